@@ -1,0 +1,29 @@
+#pragma once
+
+#include "HidBackend.h"
+
+#include <QMutex>
+
+// HID access through hidapi's hidraw backend. hidapi keeps global state, so
+// hid_init and hid_exit are counted: the library stays initialised while an
+// enumeration runs or a connection is open, and every call that touches the
+// global state holds one process-wide lock.
+class HidApiBackend : public HidBackend
+{
+public:
+    static HidApiBackend& shared();
+
+    QList<HidDeviceInfo> enumerate(quint16 vendorId = 0, quint16 productId = 0) override;
+    std::unique_ptr<HidConnection> openPath(const QString& path) override;
+
+    bool acquire();
+    void release();
+
+private:
+    HidApiBackend() = default;
+
+    QMutex m_lock;
+    int m_users = 0;
+
+    friend class HidApiConnection;
+};

@@ -1,0 +1,250 @@
+#include "ChildProcess.h"
+#include "TestMain.h"
+
+#include "shell/QtLocalPeer.h"
+#include "shell/QtSingleApplication.h"
+
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QWindow>
+#include <QtEndian>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString kMessage = QStringLiteral("Show first window.");
+
+void say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Child roles:
+//   second <id> <message>          a later start: reports isRunning and the send
+//   first <id>                     a first start that stays until killed
+//   activate <id> <true|false>     a first start with a hidden activation window
+int childMain(int argc, char** argv)
+{
+    const QString role = QString::fromUtf8(argv[2]);
+    const QString id = QString::fromUtf8(argv[3]);
+    QtSingleApplication app(QtSingleApplication::WindowStart, id, argc, argv);
+    if (role == QLatin1String("second")) {
+        say(QStringLiteral("running=%1").arg(app.isRunning()));
+        say(QStringLiteral("sent=%1").arg(app.sendMessage(QString::fromUtf8(argv[4]), 5000)));
+        return 0;
+    }
+    if (app.isRunning())
+        return 2;
+    QWindow window;
+    if (role == QLatin1String("activate")) {
+        app.setActivationWindow(&window, qstrcmp(argv[4], "true") == 0);
+        QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [&] {
+            QTimer::singleShot(0, &app, [&] {
+                say(QStringLiteral("visible=%1").arg(window.isVisible()));
+                app.quit();
+            });
+        });
+    }
+    say(QStringLiteral("listening"));
+    return app.exec();
+}
+
+QByteArray lengthPrefix(quint32 length)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(length, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private:
+    int counter = 0;
+    QString uniqueId() { return QStringLiteral("Tavix single test %1 %2").arg(::getpid()).arg(++counter); }
+
+    // The GUI thread keeps its pace while the peer deals with a connection.
+    static void verifyEventLoopStaysResponsive()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        bool fired = false;
+        QTimer::singleShot(50, [&] { fired = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fired, 1000);
+        QVERIFY(timer.elapsed() < 400);
+    }
+
+private slots:
+    void socketNames_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("product") << "Orvel" << "Orvel";
+        QTest::newRow("edition, cut to six letters") << "Orvel Office" << "OrvelO";
+        QTest::newRow("no letters") << "1234 5678" << "";
+    }
+
+    void socketNames()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, prefix);
+        const QString name = QtLocalPeer::socketNameFor(id);
+        const QRegularExpression form(QStringLiteral("^qtsingleapp-%1-[0-9a-f]{1,4}-%2$")
+                                          .arg(QRegularExpression::escape(prefix), QString::number(::getuid(), 16)));
+        QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+        QVERIFY(QtLocalPeer::socketNameFor(id + "x") != name);
+
+        QtLocalPeer peer(nullptr, id);
+        QCOMPARE(peer.socketName(), QtLocalPeer::socketFolder() + "/" + name);
+    }
+
+    void secondStartDeliversItsMessage()
+    {
+        const QString id = uniqueId();
+        QtLocalPeer first(nullptr, id);
+        QVERIFY(!first.isClient());
+        QVERIFY(!first.isClient());
+        QVERIFY(!first.sendMessage(kMessage, 1000));
+        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+
+        ChildProcess second;
+        second.start("second", {id, kMessage});
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.at(0).at(0).toString(), kMessage);
+        QCOMPARE(second.waitForExit(), 0);
+        QVERIFY(second.output().contains("running=1"));
+        QVERIFY(second.output().contains("sent=1"));
+    }
+
+    void killedFirstInstanceLeavesNoLock()
+    {
+        const QString id = uniqueId();
+        {
+            ChildProcess crashed;
+            crashed.start("first", {id});
+            QVERIFY(crashed.waitForLine("listening"));
+            crashed.kill();
+        }
+        QtLocalPeer next(nullptr, id);
+        QVERIFY(QFile::exists(next.socketName()));
+        QVERIFY(!next.isClient());
+
+        QSignalSpy received(&next, &QtLocalPeer::messageReceived);
+        ChildProcess second;
+        second.start("second", {id, "again"});
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("again"));
+        QCOMPARE(second.waitForExit(), 0);
+    }
+
+    void hostilePeersAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("huge announced length") << lengthPrefix(0x7FFFFFFF) + QByteArray("abc");
+        QTest::newRow("over the cap") << lengthPrefix(QtLocalPeer::MaxMessageBytes + 1) + QByteArray(64, 'x');
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("stops early") << lengthPrefix(100) + QByteArray("only part");
+    }
+
+    void hostilePeersAreDropped()
+    {
+        QFETCH(QByteArray, bytes);
+        const int savedTimeout = QtLocalPeer::receiveTimeoutMs;
+        QtLocalPeer::receiveTimeoutMs = 300;
+        QtLocalPeer first(nullptr, uniqueId());
+        QVERIFY(!first.isClient());
+        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+
+        QLocalSocket peer;
+        QSignalSpy dropped(&peer, &QLocalSocket::disconnected);
+        peer.connectToServer(first.socketName());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write(bytes);
+        peer.flush();
+
+        verifyEventLoopStaysResponsive();
+        QVERIFY(dropped.count() == 1 || dropped.wait(2000));
+        QCOMPARE(received.count(), 0);
+        QtLocalPeer::receiveTimeoutMs = savedTimeout;
+    }
+
+    void messageEndsAtFirstZeroByte()
+    {
+        QtLocalPeer first(nullptr, uniqueId());
+        QVERIFY(!first.isClient());
+        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+        QLocalSocket peer;
+        peer.connectToServer(first.socketName());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write(lengthPrefix(7) + QByteArray("abc\0def", 7));
+        QByteArray answer;
+        connect(&peer, &QLocalSocket::readyRead, this, [&] { answer += peer.readAll(); });
+        QVERIFY(received.wait(2000));
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("abc"));
+        QTRY_COMPARE(answer, QByteArray("ack"));
+    }
+
+    void activationWindowFollowsItsFlag_data()
+    {
+        QTest::addColumn<QString>("activate");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("activate on message") << "true" << "visible=1";
+        QTest::newRow("message only") << "false" << "visible=0";
+    }
+
+    void activationWindowFollowsItsFlag()
+    {
+        QFETCH(QString, activate);
+        QFETCH(QString, visible);
+        const QString id = uniqueId();
+        ChildProcess first;
+        first.start("activate", {id, activate});
+        QVERIFY(first.waitForLine("listening"));
+
+        QtLocalPeer second(nullptr, id);
+        QVERIFY(second.isClient());
+        QVERIFY(second.sendMessage(kMessage, 5000));
+        QVERIFY(first.waitForLine(visible));
+        QCOMPARE(first.waitForExit(), 0);
+    }
+
+    void programSecondStartExitsAtOnce()
+    {
+        QProcess first;
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(QStringLiteral(TAVIX_BIN_DIR "/TavixDriver"), QStringList());
+        QVERIFY(first.waitForStarted());
+        // The first instance is up once its peer listens.
+        const QString socket = QtLocalPeer::socketFolder() + "/" + QtLocalPeer::socketNameFor("Orvel");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QLocalSocket probe;
+                probe.connectToServer(socket);
+                return probe.waitForConnected(100);
+            }(),
+            10000);
+
+        QElapsedTimer timer;
+        timer.start();
+        QProcess second;
+        second.start(QStringLiteral(TAVIX_BIN_DIR "/TavixDriver"), QStringList());
+        QVERIFY(second.waitForFinished(6000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(timer.elapsed() < 6000);
+
+        QVERIFY(first.state() == QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+    }
+};
+
+TAVIX_TEST_MAIN_WITH_CHILD(TestSingleInstance, childMain)
+#include "tst_singleinstance.moc"
