@@ -43,9 +43,8 @@ int main(int argc, char** argv)
     config.setAppInfo(appInfoConstants());
     config.setContext(QStringLiteral("SurroundDoNotRemindAgain"), QJsonValue(false));
 
-    QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [](const QString& message) {
-        qInfo() << "Second start:" << message;
-    });
+    QObject::connect(&app, &QtSingleApplication::messageReceived, &app,
+                     [](const QString& message) { qInfo() << "Second start:" << message; });
     qInfo() << instanceName << AppVersion << "started" << (hidden ? "hidden" : "");
     return app.exec();
 }

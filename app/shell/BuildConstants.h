@@ -25,8 +25,7 @@ inline const QString AISortwarePath = QStringLiteral("aiSortware");
 
 inline const QString AppUpdateFilePath =
     QStringLiteral("http://download.tavix.example/TavixDriver/Software/repositoryGameMac/");
-inline const QString FirmwareUpdateFilePath =
-    QStringLiteral("http://download.tavix.example/TavixDriver/Firmware/");
+inline const QString FirmwareUpdateFilePath = QStringLiteral("http://download.tavix.example/TavixDriver/Firmware/");
 inline const QString CloudDriverUrl = QStringLiteral("http://cloud.tavix.example/driver/");
 inline const QString IGMUrl = QStringLiteral("http://igm.tavix.example:19100/");
 inline const QString LoginUrl = QStringLiteral("http://account.tavix.example/api/");

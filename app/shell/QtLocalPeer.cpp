@@ -64,8 +64,8 @@ QString QtLocalPeer::socketNameFor(const QString& appId)
 
     const QByteArray idBytes = id.toUtf8();
     const quint16 checksum = qChecksum(idBytes.constData(), uint(idBytes.size()));
-    return QStringLiteral("qtsingleapp-") + prefix + QLatin1Char('-') + QString::number(checksum, 16)
-        + QLatin1Char('-') + QString::number(::getuid(), 16);
+    return QStringLiteral("qtsingleapp-") + prefix + QLatin1Char('-') + QString::number(checksum, 16) + QLatin1Char('-')
+        + QString::number(::getuid(), 16);
 }
 
 QString QtLocalPeer::socketFolder()
@@ -88,8 +88,7 @@ bool QtLocalPeer::isClient()
         listening = m_server->listen(m_socketName);
     }
     if (!listening)
-        qWarning("QtSingleCoreApplication: listen on local socket failed, %s",
-                 qPrintable(m_server->errorString()));
+        qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::receiveConnection, Qt::UniqueConnection);
     return false;
 }

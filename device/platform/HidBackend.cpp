@@ -6,7 +6,7 @@
 
 namespace {
 
-std::atomic<HidBackend*> s_installed{nullptr};
+std::atomic<HidBackend*> s_installed {nullptr};
 
 } // namespace
 

@@ -53,8 +53,7 @@ public:
     // The path of the first interface with these ids (and this serial number,
     // when one is given); empty when there is none. Opening by ids opens it.
     QString pathFor(quint16 vendorId, quint16 productId, const QString& serialNumber = QString());
-    std::unique_ptr<HidConnection> open(quint16 vendorId, quint16 productId,
-                                        const QString& serialNumber = QString());
+    std::unique_ptr<HidConnection> open(quint16 vendorId, quint16 productId, const QString& serialNumber = QString());
 
     // The backend every transport uses; hidapi unless a test installed
     // another one. Installing nullptr restores hidapi. Not owned.

@@ -15,8 +15,7 @@ void ChildProcess::start(const QString& role, const QStringList& arguments)
 {
     m_output.clear();
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QCoreApplication::applicationFilePath(),
-                    QStringList{QStringLiteral("--child"), role} + arguments);
+    m_process.start(QCoreApplication::applicationFilePath(), QStringList {QStringLiteral("--child"), role} + arguments);
     m_process.waitForStarted(10000);
 }
 

@@ -192,7 +192,8 @@ private slots:
 
     void shippedDefaultsHoldTheDocumentedTypes()
     {
-        const QJsonDocument shipped = Engine::loadJsonConfig(QStringLiteral(TAVIX_SOURCE_DIR "/resource/default/config.json"));
+        const QJsonDocument shipped =
+            Engine::loadJsonConfig(QStringLiteral(TAVIX_SOURCE_DIR "/resource/default/config.json"));
         QVERIFY(shipped.isObject());
         const QJsonObject defaults = shipped.object();
         for (const char* key : {"StartUpAuto", "PopWindow", "OrvelPopup", "WindowsPopup", "MinimizeOnClose",

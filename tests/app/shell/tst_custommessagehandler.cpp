@@ -10,8 +10,8 @@
 
 namespace {
 
-const QRegularExpression kLine(
-    QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} (Debug|Info|Critical|Fatal): (.*) \\(:0, \\)$"));
+const QRegularExpression kLine(QStringLiteral(
+    "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} (Debug|Info|Critical|Fatal): (.*) \\(:0, \\)$"));
 
 QStringList logLines()
 {
@@ -42,10 +42,7 @@ private:
     TestAppEnvironment env;
     QtMessageHandler testHandler = nullptr;
 
-    void installed()
-    {
-        QVERIFY(CustomMessageHandler::installMessageHandler());
-    }
+    void installed() { QVERIFY(CustomMessageHandler::installMessageHandler()); }
 
 private slots:
     void initTestCase()

@@ -86,9 +86,12 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("product") << "Orvel" << "Orvel";
-        QTest::newRow("edition, cut to six letters") << "Orvel Office" << "OrvelO";
-        QTest::newRow("no letters") << "1234 5678" << "";
+        QTest::newRow("product") << "Orvel"
+                                 << "Orvel";
+        QTest::newRow("edition, cut to six letters") << "Orvel Office"
+                                                     << "OrvelO";
+        QTest::newRow("no letters") << "1234 5678"
+                                    << "";
     }
 
     void socketNames()
@@ -195,8 +198,10 @@ private slots:
     {
         QTest::addColumn<QString>("activate");
         QTest::addColumn<QString>("visible");
-        QTest::newRow("activate on message") << "true" << "visible=1";
-        QTest::newRow("message only") << "false" << "visible=0";
+        QTest::newRow("activate on message") << "true"
+                                             << "visible=1";
+        QTest::newRow("message only") << "false"
+                                      << "visible=0";
     }
 
     void activationWindowFollowsItsFlag()
