@@ -282,8 +282,7 @@ bool CXearSdkWrapper::setEventSettings(const EventSettings& settings, CmErr& cod
         code = NotResolved;
         return false;
     }
-    const EventSettings copy = settings;
-    code = m_sdk.setEventSettings(1, 1, copy.bytes.data());
+    code = m_sdk.setEventSettings(1, 1, settings.bytes.data());
     return code == 0;
 }
 

@@ -54,24 +54,32 @@ static int elementSize(int type)
     }
 }
 
-/* Type 1 blocks that the host sends are arrays of wide-string pointers. */
-static void recordBlock(FakeXearCall* call, int type, int count, const void* data)
+static FakeXearCall* recordBlock(const char* function, const FakeXearGuid* endpoint, const wchar_t* name, int type,
+                                 int count, const void* data)
 {
+    FakeXearCall* call = record(function, endpoint, name);
     call->type = type;
     call->count = count;
     call->dataIsNull = data == NULL;
+    return call;
+}
+
+/* Type 1 blocks that the host sends are arrays of wide-string pointers. */
+static void copyElements(FakeXearCall* call, const void* data)
+{
     if (!data)
         return;
-    if (type == 1) {
+    if (call->type == 1) {
         const wchar_t* const* texts = (const wchar_t* const*)data;
-        for (int i = 0; i < count && i < FAKE_XEAR_ITEMS; ++i) {
+        for (int i = 0; i < call->count && i < FAKE_XEAR_ITEMS; ++i) {
             call->textIsNull[i] = texts[i] == NULL;
             copyText(call->texts[i], texts[i]);
         }
         return;
     }
-    int size = elementSize(type) * count;
-    memcpy(call->bytes, data, size < FAKE_XEAR_BYTES ? size : FAKE_XEAR_BYTES);
+    int size = elementSize(call->type) * call->count;
+    if (size > 0)
+        memcpy(call->bytes, data, size < FAKE_XEAR_BYTES ? size : FAKE_XEAR_BYTES);
 }
 
 static int handOut(int* type, int* count, void** data)
@@ -112,10 +120,7 @@ EXPORT int CmGetLogSettings(int* type, int* count, void** data)
 
 EXPORT int CmSetLogSettings(int type, int count, const void* data)
 {
-    FakeXearCall* call = record("CmSetLogSettings", NULL, NULL);
-    call->type = type;
-    call->count = count;
-    call->dataIsNull = data == NULL;
+    FakeXearCall* call = recordBlock("CmSetLogSettings", NULL, NULL, type, count, data);
     if (data) {
         const FakeXearLogRecord* settings = (const FakeXearLogRecord*)data;
         call->value = (unsigned int)settings->level;
@@ -134,10 +139,7 @@ EXPORT int CmGetEventSettings(int* type, int* count, void** data)
 
 EXPORT int CmSetEventSettings(int type, int count, const void* data)
 {
-    FakeXearCall* call = record("CmSetEventSettings", NULL, NULL);
-    call->type = type;
-    call->count = count;
-    call->dataIsNull = data == NULL;
+    FakeXearCall* call = recordBlock("CmSetEventSettings", NULL, NULL, type, count, data);
     if (data)
         memcpy(call->bytes, data, 16);
     return s_result;
@@ -152,14 +154,14 @@ EXPORT int CmGetAudioEndpoint(int* type, int* count, void** data)
 EXPORT int CmGetProperty(const FakeXearGuid* endpoint, const wchar_t* name, int inType, int inCount, const void* inData,
                          int* outType, int* outCount, void** outData)
 {
-    recordBlock(record("CmGetProperty", endpoint, name), inType, inCount, inData);
+    copyElements(recordBlock("CmGetProperty", endpoint, name, inType, inCount, inData), inData);
     return handOut(outType, outCount, outData);
 }
 
 #ifndef FAKE_XEAR_WITHOUT_SET_PROPERTY
 EXPORT int CmSetProperty(const FakeXearGuid* endpoint, const wchar_t* name, int type, int count, const void* data)
 {
-    recordBlock(record("CmSetProperty", endpoint, name), type, count, data);
+    copyElements(recordBlock("CmSetProperty", endpoint, name, type, count, data), data);
     return s_result;
 }
 #endif
@@ -180,10 +182,7 @@ EXPORT int CmPlayAudio(const FakeXearGuid* endpoint, const wchar_t* text, unsign
 
 EXPORT int CmFreeData(int type, int count, void* data)
 {
-    FakeXearCall* call = record("CmFreeData", NULL, NULL);
-    call->type = type;
-    call->count = count;
-    call->dataIsNull = data == NULL;
+    FakeXearCall* call = recordBlock("CmFreeData", NULL, NULL, type, count, data);
     for (int i = 0; data && i < FAKE_XEAR_CALLS; ++i) {
         if (s_handedOut[i] == data) {
             s_handedOut[i] = NULL;
