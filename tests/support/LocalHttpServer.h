@@ -19,7 +19,8 @@ struct LocalHttpState;
 // runs on a thread of its own, so a client may block the test's thread in any
 // way it likes. Routes map a path to a canned response; every request is
 // logged. With Tls it serves https with a self-signed certificate that no
-// client trusts unless a test adds it on purpose.
+// client trusts unless a test adds it on purpose. Request bodies need a
+// Content-Length, as Qt sends for every body of known size.
 //
 //     LocalHttpServer server;
 //     server.on("/fw.zip", LocalHttpServer::Response::ok(bytes).paced(256, 50));

@@ -163,7 +163,8 @@ private slots:
         clock.start();
         client.downloadFile(server.url("/stall"), folder.filePath("fw.zip"));
         QVERIFY(finished.wait(HttpPolicy::StallTimeoutMs + 10000));
-        QVERIFY(clock.elapsed() >= HttpPolicy::StallTimeoutMs - 100);
+        // Qt's coarse timers may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= HttpPolicy::StallTimeoutMs * 0.94, QByteArray::number(clock.elapsed()));
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         QVERIFY(QDir(folder.path()).isEmpty());
     }

@@ -73,7 +73,8 @@ private slots:
         const auto result = HttpServerSyncHandler::get(request("/silent"), 300);
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(result, HttpServerSyncHandler::Result(false, QByteArray()));
-        QVERIFY2(elapsed >= 290 && elapsed < 2000, QByteArray::number(elapsed));
+        // Qt's coarse timers may fire up to 5 % early.
+        QVERIFY2(elapsed >= 280 && elapsed < 2000, QByteArray::number(elapsed));
     }
 
     void lateAnswerIsIgnored()
