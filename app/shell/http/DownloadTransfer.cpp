@@ -45,12 +45,9 @@ void DownloadTransfer::cancel()
 
 void DownloadTransfer::abandon()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
+    if (m_reply)
+        HttpPolicy::drop(m_reply, this);
+    m_reply = nullptr;
     m_file.reset();
 }
 

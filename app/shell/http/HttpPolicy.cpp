@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslError>
+#include <QStringList>
 #include <QUrl>
 
 namespace {
@@ -55,6 +57,21 @@ QString failureText(const QNetworkReply* reply)
     for (const QUrl& url : {reply->url(), reply->request().url()})
         text.replace(url.toString(), loggable(url));
     return text;
+}
+
+QString sslErrorText(const QList<QSslError>& errors)
+{
+    QStringList texts;
+    for (const QSslError& error : errors)
+        texts << error.errorString();
+    return texts.join(QLatin1Char('\n'));
+}
+
+void drop(QNetworkReply* reply, const QObject* receiver)
+{
+    QObject::disconnect(reply, nullptr, receiver, nullptr);
+    reply->abort();
+    reply->deleteLater();
 }
 
 QString loggable(const QUrl& url)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QNetworkReply;
 class QNetworkRequest;
+class QObject;
+class QSslError;
 class QUrl;
 
 // The rules every HTTP client of the program follows, and their limits:
@@ -32,6 +35,10 @@ int statusCode(const QNetworkReply* reply);
 bool succeeded(const QNetworkReply* reply);
 // Why a reply did not succeed, for the log.
 QString failureText(const QNetworkReply* reply);
+// The certificate problems of a refused https exchange, one per line.
+QString sslErrorText(const QList<QSslError>& errors);
+// Ends a reply that nobody waits for any more; receiver hears nothing of it.
+void drop(QNetworkReply* reply, const QObject* receiver);
 // A URL as the log may show it: no query, user info or fragment, which can
 // carry credentials or personal data.
 QString loggable(const QUrl& url);

@@ -87,21 +87,16 @@ void HttpServerHandler::onDownloadFinished(DownloadTransfer::Outcome outcome)
 
 void HttpServerHandler::sslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
 {
-    QStringList texts;
-    for (const QSslError& error : errors)
-        texts << error.errorString();
     // Never ignored: the exchange fails.
-    qInfo().noquote() << "errorString:" << texts.join(QLatin1Char('\n')) << "for" << HttpPolicy::loggable(reply->url());
+    qInfo().noquote() << "errorString:" << HttpPolicy::sslErrorText(errors) << "for"
+                      << HttpPolicy::loggable(reply->url());
 }
 
 void HttpServerHandler::abandonCurrent()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
+    if (m_reply)
+        HttpPolicy::drop(m_reply, this);
+    m_reply = nullptr;
     if (m_download) {
         m_download->disconnect(this);
         m_download->abandon();

@@ -142,10 +142,7 @@ QSharedPointer<bool> HttpServerSyncHandler::watch(QNetworkReply* reply, int time
 
     // Certificate errors are logged and never ignored: the request then fails.
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [url](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& error : errors)
-            texts << error.errorString();
-        qInfo().noquote() << "HTTP::handle: certificate refused for" << url << ":" << texts.join(QLatin1Char('\n'));
+        qInfo().noquote() << "HTTP::handle: certificate refused for" << url << ":" << HttpPolicy::sslErrorText(errors);
     });
 
     QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [=](QNetworkReply::NetworkError error) {
