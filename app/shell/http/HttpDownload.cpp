@@ -13,7 +13,7 @@
 HttpDownload::HttpDownload(QObject* parent)
     : QObject(parent)
 {
-    connect(&m_transfer, &DownloadTransfer::progress, this, &HttpDownload::slot_SaveProgress);
+    connect(&m_transfer, &DownloadTransfer::progress, this, &HttpDownload::sig_SaveProcess);
     connect(&m_transfer, &DownloadTransfer::finished, this, &HttpDownload::httpFinished);
 }
 
@@ -77,11 +77,6 @@ void HttpDownload::httpFinished(DownloadTransfer::Outcome outcome)
     emit sig_SortFinished();
     if (outcome == DownloadTransfer::Failed)
         emit sig_DownloadError();
-}
-
-void HttpDownload::slot_SaveProgress(qlonglong bytesRead, qlonglong totalBytes)
-{
-    emit sig_SaveProcess(bytesRead, totalBytes);
 }
 
 void HttpDownload::keepOnlyDownloadedFile() const

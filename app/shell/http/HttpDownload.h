@@ -39,7 +39,6 @@ signals:
 
 private slots:
     void httpFinished(DownloadTransfer::Outcome outcome);
-    void slot_SaveProgress(qlonglong bytesRead, qlonglong totalBytes);
 
 private:
     void keepOnlyDownloadedFile() const;

@@ -60,17 +60,12 @@ void HttpServerHandler::downloadFile(const QString& url, const QString& filePath
     request.setRawHeader("Accept", ArchiveAccept);
     request.setRawHeader("User-Agent", BrowserUserAgent);
     m_download = new DownloadTransfer(this);
-    connect(m_download, &DownloadTransfer::progress, this, &HttpServerHandler::onDownloadProgress);
+    connect(m_download, &DownloadTransfer::progress, this, &HttpServerHandler::downloadProgress);
     connect(m_download, &DownloadTransfer::finished, this, &HttpServerHandler::onDownloadFinished);
     if (!m_download->start(&m_manager, request, filePath)) {
         abandonCurrent();
         emit downloadFinished(false, filePath);
     }
-}
-
-void HttpServerHandler::onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
-{
-    emit downloadProgress(bytesReceived, bytesTotal);
 }
 
 void HttpServerHandler::onDownloadFinished(DownloadTransfer::Outcome outcome)

@@ -33,7 +33,6 @@ signals:
 
 private slots:
     void onHttpRequestFinished();
-    void onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void onDownloadFinished(DownloadTransfer::Outcome outcome);
     void sslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
 
