@@ -111,27 +111,27 @@ void LocalHttpConnection::answer()
         m_socket->write(r.body.left(int(r.stallAfter)));
         return;
     }
-    if (r.pieceSize > 0) {
-        sendPiece(0);
+    if (r.sliceSize > 0) {
+        sendSlice(0);
         return;
     }
     m_socket->write(r.body);
     close();
 }
 
-void LocalHttpConnection::sendPiece(int offset)
+void LocalHttpConnection::sendSlice(int offset)
 {
-    const QByteArray piece = m_response.body.mid(offset, m_response.pieceSize);
+    const QByteArray slice = m_response.body.mid(offset, m_response.sliceSize);
     const bool chunked = m_response.chunkedCoding;
-    if (piece.isEmpty()) {
+    if (slice.isEmpty()) {
         if (chunked)
             m_socket->write("0\r\n\r\n");
         close();
         return;
     }
-    m_socket->write(chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece);
-    const int next = offset + piece.size();
-    QTimer::singleShot(m_response.pieceDelayMs, this, [this, next] { sendPiece(next); });
+    m_socket->write(chunked ? QByteArray::number(slice.size(), 16) + "\r\n" + slice + "\r\n" : slice);
+    const int next = offset + slice.size();
+    QTimer::singleShot(m_response.sliceDelayMs, this, [this, next] { sendSlice(next); });
 }
 
 void LocalHttpConnection::close()

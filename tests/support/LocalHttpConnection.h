@@ -21,7 +21,7 @@ private:
     void readRequest();
     bool parseRequest(LocalHttpServer::Request& request);
     void answer();
-    void sendPiece(int offset);
+    void sendSlice(int offset);
     void close();
 
     QTcpSocket* m_socket;

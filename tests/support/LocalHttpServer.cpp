@@ -64,8 +64,8 @@ LocalHttpServer::Response LocalHttpServer::Response::delayed(int ms) const
 LocalHttpServer::Response LocalHttpServer::Response::paced(int size, int delayBetweenMs) const
 {
     Response copy = *this;
-    copy.pieceSize = size;
-    copy.pieceDelayMs = delayBetweenMs;
+    copy.sliceSize = size;
+    copy.sliceDelayMs = delayBetweenMs;
     return copy;
 }
 

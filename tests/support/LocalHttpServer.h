@@ -54,9 +54,9 @@ public:
         Headers headers;
         QByteArray body;
         int delayMs = 0;            // before the status line
-        int pieceSize = 0;          // > 0: the body goes out in pieces of this size
-        int pieceDelayMs = 0;       // between pieces
-        bool chunkedCoding = false; // pieces as chunks, total unknown to the client
+        int sliceSize = 0;          // > 0: the body goes out in slices of this size
+        int sliceDelayMs = 0;       // between slices
+        bool chunkedCoding = false; // slices as chunks, total unknown to the client
         bool withLength = true;     // false: no Content-Length, the body ends with the connection
         qint64 stallAfter = -1;     // >= 0: send this many body bytes, then go silent
         bool silent = false;        // read the request, never answer
@@ -69,7 +69,7 @@ public:
 
         Response header(const QByteArray& name, const QByteArray& value) const;
         Response delayed(int ms) const;
-        // With Content-Length, in pieces: the client sees steady progress.
+        // With Content-Length, in slices: the client sees steady progress.
         Response paced(int size, int delayBetweenMs) const;
         // Chunked transfer coding: the client learns the size only at the end.
         Response chunked(int size, int delayBetweenMs = 0) const;
