@@ -41,20 +41,15 @@ void BaseDevice::connectTransport()
     const auto current = [this, connection] { return connection == m_connection; };
 
     connect(this, &BaseDevice::emitOpenDevice, m_transport, &Passage::openDevice, Qt::QueuedConnection);
-    connect(
-        m_transport, &Passage::emitOpenSucceed, this,
-        [this, current] {
+    const auto relay = [this, current](void (BaseDevice::*slot)()) {
+        return [this, current, slot] {
             if (current())
-                deviceOpenSucceedSlot();
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_transport, &Passage::emitOpenFail, this,
-        [this, current] {
-            if (current())
-                deviceOpenFailSlot();
-        },
-        Qt::QueuedConnection);
+                (this->*slot)();
+        };
+    };
+    connect(m_transport, &Passage::emitOpenSucceed, this, relay(&BaseDevice::deviceOpenSucceedSlot),
+            Qt::QueuedConnection);
+    connect(m_transport, &Passage::emitOpenFail, this, relay(&BaseDevice::deviceOpenFailSlot), Qt::QueuedConnection);
     connect(m_transport, &Passage::emitDisconnect, this, [this, current](const QString& path) {
         if (current())
             deviceDisconnectSlot(path);
