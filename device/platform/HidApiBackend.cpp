@@ -25,7 +25,7 @@ public:
     ~HidApiConnection() override
     {
         {
-            QMutexLocker locker(&m_backend.m_lock);
+            std::lock_guard<std::mutex> locker(m_backend.m_lock);
             hid_close(m_device);
         }
         m_backend.release();
@@ -62,7 +62,7 @@ HidApiBackend& HidApiBackend::shared()
 
 bool HidApiBackend::acquire()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     if (m_users == 0 && hid_init() != 0)
         return false;
     ++m_users;
@@ -71,7 +71,7 @@ bool HidApiBackend::acquire()
 
 void HidApiBackend::release()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     if (m_users > 0 && --m_users == 0)
         hid_exit();
 }
@@ -82,7 +82,7 @@ QList<HidDeviceInfo> HidApiBackend::enumerate(quint16 vendorId, quint16 productI
     if (!acquire())
         return entries;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         hid_device_info* list = hid_enumerate(vendorId, productId);
         QSet<QString> seenPaths;
         for (const hid_device_info* info = list; info; info = info->next) {
@@ -116,7 +116,7 @@ std::unique_ptr<HidConnection> HidApiBackend::openPath(const QString& path)
         return nullptr;
     hid_device* device = nullptr;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         device = hid_open_path(path.toUtf8().constData());
     }
     if (!device) {

@@ -2,12 +2,13 @@
 
 #include "HidBackend.h"
 
-#include <QMutex>
+#include <mutex>
 
 // HID access through hidapi's hidraw backend. hidapi keeps global state, so
 // hid_init and hid_exit are counted: the library stays initialised while an
 // enumeration runs or a connection is open, and every call that touches the
-// global state holds one process-wide lock.
+// global state holds one process-wide lock (a standard mutex, so thread
+// checkers see it).
 class HidApiBackend : public HidBackend
 {
 public:
@@ -22,7 +23,7 @@ public:
 private:
     HidApiBackend() = default;
 
-    QMutex m_lock;
+    std::mutex m_lock;
     int m_users = 0;
 
     friend class HidApiConnection;

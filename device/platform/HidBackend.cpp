@@ -10,18 +10,19 @@ std::atomic<HidBackend*> s_installed {nullptr};
 
 } // namespace
 
-QString HidBackend::pathFor(quint16 vendorId, quint16 productId, const QString& serialNumber)
+QString HidBackend::pathFor(quint16 vendorId, quint16 productId, const std::optional<QString>& serialNumber)
 {
     const QList<HidDeviceInfo> entries = enumerate(vendorId, productId);
     for (const HidDeviceInfo& entry : entries) {
         if (entry.vendorId == vendorId && entry.productId == productId
-            && (serialNumber.isEmpty() || entry.serialNumber == serialNumber))
+            && (!serialNumber || entry.serialNumber == *serialNumber))
             return entry.path;
     }
     return QString();
 }
 
-std::unique_ptr<HidConnection> HidBackend::open(quint16 vendorId, quint16 productId, const QString& serialNumber)
+std::unique_ptr<HidConnection> HidBackend::open(quint16 vendorId, quint16 productId,
+                                                const std::optional<QString>& serialNumber)
 {
     const QString path = pathFor(vendorId, productId, serialNumber);
     if (path.isEmpty())

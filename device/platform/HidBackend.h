@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // One HID interface as the system lists it. On Linux one hidraw node may be
 // listed once per top-level usage pair; the backend keeps the first entry of
@@ -50,10 +51,12 @@ public:
     virtual QList<HidDeviceInfo> enumerate(quint16 vendorId = 0, quint16 productId = 0) = 0;
     virtual std::unique_ptr<HidConnection> openPath(const QString& path) = 0;
 
-    // The path of the first interface with these ids (and this serial number,
-    // when one is given); empty when there is none. Opening by ids opens it.
-    QString pathFor(quint16 vendorId, quint16 productId, const QString& serialNumber = QString());
-    std::unique_ptr<HidConnection> open(quint16 vendorId, quint16 productId, const QString& serialNumber = QString());
+    // The path of the first interface with these ids and, when one is given,
+    // exactly this serial number (an empty one matches only an empty serial
+    // number); empty when there is none. Opening by ids opens that path.
+    QString pathFor(quint16 vendorId, quint16 productId, const std::optional<QString>& serialNumber = std::nullopt);
+    std::unique_ptr<HidConnection> open(quint16 vendorId, quint16 productId,
+                                        const std::optional<QString>& serialNumber = std::nullopt);
 
     // The backend every transport uses; hidapi unless a test installed
     // another one. Installing nullptr restores hidapi. Not owned.

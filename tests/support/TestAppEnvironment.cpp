@@ -4,6 +4,7 @@
 #include "shell/ConfigEngine.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -38,7 +39,12 @@ QString TestAppEnvironment::configLocation() const
 
 QString TestAppEnvironment::configFilePath() const
 {
-    return configLocation() + QLatin1Char('/') + AppVer3ConfigPath + QStringLiteral("/config.json");
+    return configurationsFolder() + QStringLiteral("/config.json");
+}
+
+QString TestAppEnvironment::configurationsFolder() const
+{
+    return configLocation() + QLatin1Char('/') + AppVer3ConfigPath;
 }
 
 void TestAppEnvironment::writeDefaultConfig(const QJsonObject& values) const
@@ -50,14 +56,34 @@ void TestAppEnvironment::writeDefaultConfig(const QJsonObject& values) const
 
 void TestAppEnvironment::writeConfig(const QByteArray& bytes) const
 {
-    QDir().mkpath(QFileInfo(configFilePath()).absolutePath());
-    QFile file(configFilePath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    writeFile(configFilePath(), bytes);
 }
 
 QByteArray TestAppEnvironment::readConfig() const
 {
-    QFile file(configFilePath());
+    return readFile(configFilePath());
+}
+
+void TestAppEnvironment::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray TestAppEnvironment::readFile(const QString& path)
+{
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList TestAppEnvironment::filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A clean application environment for one test: the application's config
@@ -15,11 +16,19 @@ public:
 
     QString configLocation() const;
     QString configFilePath() const;
+    // The folder beside config.json that holds one folder per device model.
+    QString configurationsFolder() const;
     QString defaultConfigFolder() const { return m_defaults.path(); }
 
     void writeDefaultConfig(const QJsonObject& values) const;
     void writeConfig(const QByteArray& bytes) const;
     QByteArray readConfig() const;
+
+    // Any file, its folder made when missing.
+    static void writeFile(const QString& path, const QByteArray& bytes);
+    static QByteArray readFile(const QString& path);
+    // Every file below folder, relative to it, sorted.
+    static QStringList filesBelow(const QString& folder);
 
 private:
     void wipe() const;

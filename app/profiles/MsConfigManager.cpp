@@ -1,0 +1,31 @@
+#include "MsConfigManager.h"
+
+#include <QJsonObject>
+
+MsConfigManager::MsConfigManager(QString deviceName, int chipType, QObject* parent)
+    : ConfigManager(std::move(deviceName), chipType, parent)
+{
+}
+
+void MsConfigManager::setDeviceContext(const QString& key, const QVariantMap& value)
+{
+    if (key.isEmpty() || value.isEmpty())
+        return;
+    storeSetting(key, QJsonObject::fromVariantMap(value));
+}
+
+QVariantMap MsConfigManager::deviceContext(const QString& key)
+{
+    return storedSetting(key).toObject().toVariantMap();
+}
+
+QVariantMap MsConfigManager::getAllDeviceContext(QString fileName)
+{
+    // A document that is not an object gives an empty map: nothing to write.
+    return loadProfile(fileName).object().toVariantMap();
+}
+
+void MsConfigManager::onDeviceData(const QVariantMap& dataMap, const QString& fileName)
+{
+    saveUploadCopy(QJsonDocument(QJsonObject::fromVariantMap(dataMap)), fileName);
+}

@@ -1,0 +1,89 @@
+#include "ConfigManager.h"
+
+#include "DeviceConfigEngine.h"
+
+ConfigManager::ConfigManager(QString deviceName, int chipType, QObject* parent)
+    : QObject(parent)
+    , m_deviceName(std::move(deviceName))
+    , m_chipType(chipType)
+{
+}
+
+bool ConfigManager::shouldWriteConfig() const
+{
+    return DeviceConfigEngine::instance().isFirstWrite();
+}
+
+void ConfigManager::setIsFirstWrite(bool isFirst)
+{
+    DeviceConfigEngine::instance().setIsFirstWrite(isFirst);
+}
+
+bool ConfigManager::loadConfigForDevice(const QString& configName)
+{
+    DeviceConfigEngine& engine = DeviceConfigEngine::instance();
+    const bool loaded = engine.loadConfigForDevice(m_deviceName, configName);
+    m_config = engine.getDeviceConfig().object();
+    return loaded;
+}
+
+void ConfigManager::readDeviceData(const QString& fileName)
+{
+    emit requestDeviceData(fileName);
+}
+
+bool ConfigManager::deleteDeviceConfig()
+{
+    return DeviceConfigEngine::instance().deleteDeviceConfig(QString());
+}
+
+bool ConfigManager::deleteDeviceConfig(const QString& deviceName, const QString& configName, int unused)
+{
+    return DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, configName, unused);
+}
+
+bool ConfigManager::clearDirectory()
+{
+    return DeviceConfigEngine::instance().clearDirectory();
+}
+
+void ConfigManager::onDeviceData(const QVariantMap&, const QString&)
+{
+}
+
+bool ConfigManager::storeSetting(const QString& key, const QJsonValue& value)
+{
+    m_config.insert(key, value);
+    return DeviceConfigEngine::instance().saveDeviceConfig(QJsonDocument(m_config));
+}
+
+QJsonValue ConfigManager::storedSetting(const QString& key) const
+{
+    return DeviceConfigEngine::instance().getDeviceConfig().object().value(key);
+}
+
+QJsonDocument ConfigManager::loadProfile(const QString& fileName) const
+{
+    const DeviceConfigEngine& engine = DeviceConfigEngine::instance();
+    return fileName.isEmpty() ? engine.getDeviceConfig() : engine.getDeviceConfig(fileName);
+}
+
+bool ConfigManager::saveUploadCopy(const QJsonDocument& document, const QString& fileName)
+{
+    if (!DeviceConfigEngine::instance().saveCloudDriverConfig(document, m_deviceName, fileName))
+        return false;
+    emit cloudConfigSaved();
+    return true;
+}
+
+QVariant ConfigManager::nestedValue(const QVariantMap& map, const QStringList& path, const QString& key)
+{
+    QVariantMap current = map;
+    for (const QString& step : path) {
+        const QVariant next = current.value(step);
+        if (!next.canConvert<QVariantMap>())
+            return QVariant();
+        current = next.toMap();
+    }
+    return key.isEmpty() ? QVariant(current) : current.value(key);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <type_traits>
+
+// Base of the configuration translators: keeps the open device's
+// configuration in step with the device, turns the stored file into the map
+// the data engine writes back, and the engine's read results into a document
+// for upload. The registry owns the one translator and wires its signals to
+// the data engine.
+class ConfigManager : public QObject
+{
+    Q_OBJECT
+public:
+    ConfigManager(QString deviceName, int chipType, QObject* parent);
+
+    // Stores one setting that a page has just written to the device.
+    virtual void setDeviceContext(const QString& key, const QVariantMap& value) = 0;
+    virtual QVariantMap deviceContext(const QString& key) = 0;
+    // The whole profile of fileName (the current device file when empty) as
+    // the map the data engine's write tasks consume.
+    virtual QVariantMap getAllDeviceContext(QString fileName) = 0;
+
+    QString deviceName() const { return m_deviceName; }
+    int chipType() const { return m_chipType; }
+    QJsonObject configuration() const { return m_config; }
+
+    bool shouldWriteConfig() const;
+    void setIsFirstWrite(bool isFirst);
+    bool loadConfigForDevice(const QString& configName);
+    void readDeviceData(const QString& fileName);
+    bool deleteDeviceConfig();
+    bool deleteDeviceConfig(const QString& deviceName, const QString& configName, int unused);
+    bool clearDirectory();
+
+    // Reads map[path[0]][path[1]]...[key] as a T; the default when a step is
+    // not a map, the value is missing or null, blank (strings), or empty
+    // (lists and maps). An empty key takes the map reached by the path. An int
+    // read of a text that is not a number gives 0, as the conversion does.
+    template<typename T>
+    T getNestedTypedValueOrEmpty(const QVariantMap& map, const QStringList& path, const QString& key,
+                                 const T& defaultValue) const;
+
+public slots:
+    virtual void onDeviceData(const QVariantMap& dataMap, const QString& fileName);
+
+signals:
+    void requestDeviceData(QString fileName = QString());
+    void writeDeviceData(QVariantMap dataMap, int writeType);
+    void cloudConfigSaved();
+
+protected:
+    // Puts value under key in the configuration and saves the whole object.
+    bool storeSetting(const QString& key, const QJsonValue& value);
+    // The value stored under key in the current device file.
+    QJsonValue storedSetting(const QString& key) const;
+    QJsonDocument loadProfile(const QString& fileName) const;
+    // Writes the upload copy and announces it when it is on disk.
+    bool saveUploadCopy(const QJsonDocument& document, const QString& fileName);
+
+    QString m_deviceName;
+    int m_chipType;
+    QJsonObject m_config;
+
+private:
+    static QVariant nestedValue(const QVariantMap& map, const QStringList& path, const QString& key);
+};
+
+template<typename T>
+T ConfigManager::getNestedTypedValueOrEmpty(const QVariantMap& map, const QStringList& path, const QString& key,
+                                            const T& defaultValue) const
+{
+    static_assert(
+        std::is_same_v<
+            T, QString> || std::is_same_v<T, int> || std::is_same_v<T, QVariantList> || std::is_same_v<T, QVariantMap>,
+        "nested reads come as QString, int, QVariantList or QVariantMap");
+    const QVariant candidate = nestedValue(map, path, key);
+    if (!candidate.isValid() || candidate.isNull() || !candidate.canConvert<T>())
+        return defaultValue;
+    const T value = candidate.value<T>();
+    if constexpr (std::is_same_v<T, int>)
+        return value;
+    else if constexpr (std::is_same_v<T, QString>)
+        return value.trimmed().isEmpty() ? defaultValue : value;
+    else
+        return value.isEmpty() ? defaultValue : value;
+}

@@ -1,0 +1,216 @@
+#include "DeviceConfigEngine.h"
+
+#include "BuildConstants.h"
+#include "Engine.h"
+#include "SafeName.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString kJsonSuffix = QStringLiteral(".json");
+const QString kUploadSuffix = QStringLiteral("_upload.json");
+const QByteArray kEmptyDocument = QByteArrayLiteral("{}");
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+DeviceConfigEngine& DeviceConfigEngine::instance()
+{
+    static DeviceConfigEngine engine;
+    return engine;
+}
+
+DeviceConfigEngine::DeviceConfigEngine(QObject* parent)
+    : ConfigEngine(parent)
+{
+}
+
+QString DeviceConfigEngine::configurationsFolder()
+{
+    return configBasePath() + QLatin1Char('/') + AppVer3ConfigPath;
+}
+
+QString DeviceConfigEngine::tempFolder()
+{
+    return configBasePath() + QStringLiteral("/temp");
+}
+
+QString DeviceConfigEngine::configurationFilePath(const QString& deviceName, const QString& configName)
+{
+    if (!isSafePathName(deviceName) || !isSafePathName(configName)) {
+        qCritical() << "Refused device configuration name:" << deviceName << configName;
+        return QString();
+    }
+    return configurationsFolder() + QLatin1Char('/') + deviceName + QLatin1Char('/') + configName + kJsonSuffix;
+}
+
+bool DeviceConfigEngine::isManagedPath(const QString& path)
+{
+    return isInsideFolder(path, configurationsFolder()) || isInsideFolder(path, tempFolder());
+}
+
+bool DeviceConfigEngine::loadConfigForDevice(const QString& deviceName, const QString& configName)
+{
+    m_info->deviceConfigFilePath = configurationFilePath(deviceName, configName);
+    if (checkDeviceConfig())
+        return true;
+    qCritical() << "Create User Config Error.";
+    return false;
+}
+
+DeviceConfigEngine::FileState DeviceConfigEngine::ensureDeviceFile(const QString& path)
+{
+    if (!isManagedPath(path)) {
+        qCritical() << "deviceConfig is not created: outside the configuration folders:" << path;
+        return FileState::Failed;
+    }
+    const QFileInfo fileInfo(path);
+    if (fileInfo.isFile())
+        return FileState::Present;
+    const QDir folder(fileInfo.absolutePath());
+    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
+        return FileState::Failed;
+    if (fileInfo.exists())
+        return FileState::Present;
+    return writeFile(path, kEmptyDocument, "deviceConfig is not created") ? FileState::Created : FileState::Failed;
+}
+
+bool DeviceConfigEngine::checkDeviceConfig()
+{
+    const QString path = m_info->deviceConfigFilePath;
+    const FileState state = ensureDeviceFile(path);
+    // A fresh, empty file holds nothing to write back into the device.
+    if (state == FileState::Created)
+        m_settledFiles.insert(path);
+    return state != FileState::Failed;
+}
+
+bool DeviceConfigEngine::checkDeviceConfig(const QString& path)
+{
+    return ensureDeviceFile(path) != FileState::Failed;
+}
+
+void DeviceConfigEngine::setIsFirstWrite(bool isFirst)
+{
+    const QString path = m_info->deviceConfigFilePath;
+    if (isFirst)
+        m_settledFiles.remove(path);
+    else if (!path.isEmpty())
+        m_settledFiles.insert(path);
+}
+
+bool DeviceConfigEngine::isFirstWrite() const
+{
+    const QString path = m_info->deviceConfigFilePath;
+    return !path.isEmpty() && !m_settledFiles.contains(path);
+}
+
+bool DeviceConfigEngine::writeFile(const QString& path, const QByteArray& bytes, const char* failure)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    qCritical() << failure << path << file.errorString();
+    return false;
+}
+
+bool DeviceConfigEngine::saveDeviceConfig(const QJsonDocument& document)
+{
+    m_info->deviceConfigDocument = document;
+    return writeFile(m_info->deviceConfigFilePath, document.toJson(), "deviceConfig is not created");
+}
+
+QJsonDocument DeviceConfigEngine::getDeviceConfig() const
+{
+    return Engine::loadJsonConfig(m_info->deviceConfigFilePath);
+}
+
+QJsonDocument DeviceConfigEngine::getDeviceConfig(const QString& path) const
+{
+    return Engine::loadJsonConfig(path);
+}
+
+bool DeviceConfigEngine::saveCloudDriverConfig(const QJsonDocument& document, const QString& deviceName,
+                                               const QString& fileName)
+{
+    const QString baseName = fileName.isEmpty() ? deviceName : fileName;
+    if (!isSafePathName(deviceName) || !isSafePathName(baseName)) {
+        qCritical() << "Create Device Temp Config Error. Refused name:" << deviceName << fileName;
+        return false;
+    }
+    m_info->cloudDriverConfigPath =
+        tempFolder() + QLatin1Char('/') + deviceName + QLatin1Char('/') + baseName + kUploadSuffix;
+    if (!checkDeviceConfig(m_info->cloudDriverConfigPath)) {
+        qCritical() << "Create Device Temp Config Error.";
+        return false;
+    }
+    return writeFile(m_info->cloudDriverConfigPath, document.toJson(), "deviceConfig is not created");
+}
+
+QString DeviceConfigEngine::getCloudDriverConfigPath() const
+{
+    return m_info->cloudDriverConfigPath;
+}
+
+bool DeviceConfigEngine::deleteDeviceConfig(const QString& path)
+{
+    const QString target = path.isEmpty() ? m_info->deviceConfigFilePath : path;
+    if (!isManagedPath(target)) {
+        qCritical() << "delete deviceConfig error: outside the configuration folders:" << target;
+        return false;
+    }
+    if (!QFileInfo::exists(target)) {
+        qCritical() << "deviceConfig is not exist" << target;
+        return false;
+    }
+    QFile file(target);
+    if (file.remove())
+        return true;
+    qCritical() << "delete deviceConfig error" << target << file.errorString();
+    return false;
+}
+
+bool DeviceConfigEngine::deleteDeviceConfig(const QString& deviceName, const QString& configName, int)
+{
+    if (deviceName.isEmpty() || configName.isEmpty()) {
+        qCritical() << "deleteConfig error";
+        return false;
+    }
+    const QString path = configurationFilePath(deviceName, configName);
+    return !path.isEmpty() && deleteDeviceConfig(path);
+}
+
+bool DeviceConfigEngine::clearDirectory()
+{
+    // Only ever the folder of one device model, directly below the
+    // configurations folder, which also holds config.json.
+    const QString filePath = m_info->deviceConfigFilePath;
+    const QString folder = QFileInfo(filePath).absolutePath();
+    const bool deviceFolder = !filePath.isEmpty() && isSafePathName(QFileInfo(folder).fileName())
+        && cleanAbsolute(QFileInfo(folder).absolutePath()) == cleanAbsolute(configurationsFolder());
+    if (!deviceFolder) {
+        qCritical() << "Refused to clear a folder that is not a device's configuration folder:" << filePath;
+        return false;
+    }
+    qDebug() << "dirFromPath:" << folder;
+    QDir dir(folder);
+    return !dir.exists() || dir.removeRecursively();
+}
+
+QFileInfo DeviceConfigEngine::deviceConfigInfo() const
+{
+    return QFileInfo(m_info->deviceConfigFilePath);
+}
+
+bool DeviceConfigEngine::clearDeviceConfig()
+{
+    return writeFile(m_info->deviceConfigFilePath, kEmptyDocument, "Failed to open deviceConfigFile");
+}

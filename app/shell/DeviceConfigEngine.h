@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ConfigEngine.h"
+
+#include <QSet>
+
+// The per-device configuration files: one JSON document per device model and
+// configuration under <config location>/configs/<device>/<configuration>.json,
+// and the copies written for cloud uploads under <config location>/temp/.
+// One store per process; every name that becomes part of a path is checked,
+// and nothing is created or deleted outside those two folders.
+class DeviceConfigEngine : public ConfigEngine
+{
+    Q_OBJECT
+public:
+    static DeviceConfigEngine& instance();
+
+    explicit DeviceConfigEngine(QObject* parent = nullptr);
+
+    static QString configurationsFolder();
+    static QString tempFolder();
+
+    // Makes the file of that device and configuration the current one and
+    // creates it (holding "{}") when missing. A refused name leaves no current
+    // file, so later saves fail instead of landing in another device's file.
+    bool loadConfigForDevice(const QString& deviceName, const QString& configName);
+
+    bool checkDeviceConfig();
+    static bool checkDeviceConfig(const QString& path);
+
+    // True while the stored profile of the current device file has not been
+    // written back into the device in this run. Kept per file, so opening a
+    // second device still restores its own profile.
+    void setIsFirstWrite(bool isFirst);
+    bool isFirstWrite() const;
+
+    bool saveDeviceConfig(const QJsonDocument& document);
+    QJsonDocument getDeviceConfig() const;
+    QJsonDocument getDeviceConfig(const QString& path) const;
+
+    bool saveCloudDriverConfig(const QJsonDocument& document, const QString& deviceName, const QString& fileName);
+    QString getCloudDriverConfigPath() const;
+
+    bool deleteDeviceConfig(const QString& path);
+    bool deleteDeviceConfig(const QString& deviceName, const QString& configName, int unused);
+    bool clearDirectory();
+
+    QFileInfo deviceConfigInfo() const;
+    bool clearDeviceConfig();
+
+private:
+    enum class FileState { Present, Created, Failed };
+    static FileState ensureDeviceFile(const QString& path);
+    static bool isManagedPath(const QString& path);
+    static QString configurationFilePath(const QString& deviceName, const QString& configName);
+    static bool writeFile(const QString& path, const QByteArray& bytes, const char* failure);
+
+    // Device files whose profile needs no write-back any more: written back
+    // already, or created empty.
+    QSet<QString> m_settledFiles;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DownloadTransfer.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+class QFile;
+
+// Downloads one URL into a folder of its own under the application's
+// configuration location, named after the URL's last path segment. After a
+// complete download the folder holds that file alone; a failed or cancelled
+// one leaves the folder as it was.
+class HttpDownload : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpDownload(QObject* parent = nullptr);
+
+    // False, with no signal, when nothing was started: an empty or invalid
+    // URL, a URL whose last segment is no safe file name, an unsafe folder
+    // name, or a folder or file that cannot be created.
+    bool downloadFile(const QString& url, const QString& folderName);
+    // The network half of downloadFile, into the file it chose; false when
+    // no file was chosen yet or it cannot be created.
+    bool startRequest(const QUrl& url);
+    QFile* openFileForWrite(const QString& fileName);
+
+    QString localFilePath() const { return m_fileName; }
+
+public slots:
+    void cancelDownload();
+
+signals:
+    void sig_SaveProcess(qlonglong bytesRead, qlonglong totalBytes);
+    void sig_SortFinished();
+    void sig_DownloadError();
+
+private slots:
+    void httpFinished(DownloadTransfer::Outcome outcome);
+
+private:
+    void keepOnlyDownloadedFile() const;
+
+    QNetworkAccessManager m_manager;
+    DownloadTransfer m_transfer;
+    QString m_fileName;
+};

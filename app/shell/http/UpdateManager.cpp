@@ -1,0 +1,69 @@
+#include "UpdateManager.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Truncated toward zero, so 1023 of 1024 is 99: only a complete file shows 100.
+int percentOf(qlonglong received, qlonglong total)
+{
+    if (total <= 0 || received <= 0)
+        return 0;
+    return int(qMin<qlonglong>(received, total) * 100 / total);
+}
+
+} // namespace
+
+UpdateManager::UpdateManager(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void UpdateManager::downloadUpdate(const QString& url, const QString& filePath)
+{
+    // One connection of each kind, however many downloads this manager made.
+    m_client.disconnect();
+    connect(&m_client, &HttpServerHandler::downloadProgress, this, &UpdateManager::onDownloadProgress);
+    connect(&m_client, &HttpServerHandler::downloadFinished, this, &UpdateManager::onDownloadFinished);
+    m_lastPercent = -1;
+    m_client.downloadFile(url, filePath);
+}
+
+void UpdateManager::checkForUpdates(const QString& url, const QByteArray& body)
+{
+    m_client.disconnect();
+    connect(&m_client, &HttpServerHandler::httpRequestFinished, this, &UpdateManager::onVersionCheckFinished);
+    m_client.httpRequest(url, body);
+}
+
+void UpdateManager::onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
+{
+    emitProgress(percentOf(bytesReceived, bytesTotal));
+}
+
+void UpdateManager::onDownloadFinished(bool success, QString filePath)
+{
+    Q_UNUSED(filePath)
+    // A transfer of unknown size never reported its end as a percentage.
+    if (success && m_lastPercent != 100)
+        emitProgress(100);
+    emit downloadFinished(success);
+}
+
+void UpdateManager::onVersionCheckFinished(bool state, QByteArray data)
+{
+    if (!state)
+        return;
+    const QJsonObject answer = QJsonDocument::fromJson(data).object();
+    const QJsonObject details = answer.value(QStringLiteral("data")).toObject();
+    qDebug().noquote() << "version check: code" << answer.value(QStringLiteral("code")).toInt() << "version"
+                       << details.value(QStringLiteral("version")).toString();
+}
+
+void UpdateManager::emitProgress(int percent)
+{
+    m_lastPercent = percent;
+    emit downloadProgress(percent);
+}

@@ -1,0 +1,130 @@
+#include "Passage.h"
+
+#include "HandOffLocker.h"
+
+#include <cstring>
+
+Passage::Passage(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void Passage::armReply(ReplyKind kind)
+{
+    m_replyKind = kind;
+    m_replyState = m_bLinkLost ? ReplyState::Failed : ReplyState::Pending;
+}
+
+bool Passage::awaitReply(QWaitCondition* condition, QMutex* mutex, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_replyState == ReplyState::Pending) {
+        if (!waitHandingOff(condition, mutex, deadline))
+            break;
+    }
+    return m_replyState == ReplyState::Delivered;
+}
+
+void Passage::disarmReply()
+{
+    m_replyState = ReplyState::Idle;
+}
+
+void Passage::deliverReply(QWaitCondition* condition)
+{
+    m_replyState = ReplyState::Delivered;
+    condition->wakeAll();
+}
+
+void Passage::startListening()
+{
+    m_bLinkLost = false;
+    m_ringIndex = -1;
+}
+
+void Passage::stopListening(QWaitCondition* condition)
+{
+    m_bLinkLost = true;
+    if (m_replyState == ReplyState::Pending)
+        m_replyState = ReplyState::Failed;
+    condition->wakeAll();
+}
+
+QByteArray Passage::putIntoRing(const unsigned char* report)
+{
+    m_ringIndex = (m_ringIndex + 1) % HidReport::RingSlots;
+    QByteArray& slot = m_recvRing[m_ringIndex];
+    slot = QByteArray(reinterpret_cast<const char*>(report), HidReport::Size);
+    return slot;
+}
+
+int Passage::writeDevice(unsigned char*, unsigned short)
+{
+    return 0;
+}
+
+int Passage::readDeviceData(unsigned char*, unsigned short)
+{
+    return 0;
+}
+
+int Passage::readDeviceDataFast(unsigned char*, unsigned short)
+{
+    return 0;
+}
+
+int Passage::readDeviceDataBolutek(unsigned char*, unsigned short)
+{
+    return 0;
+}
+
+void Passage::openDevice(QString, QString)
+{
+}
+
+bool Passage::open(const QString&, const QString&)
+{
+    return false;
+}
+
+void Passage::listenDevice()
+{
+}
+
+int Passage::readDevice(unsigned char*, unsigned short)
+{
+    return 0;
+}
+
+unsigned char* Passage::getBuf()
+{
+    return m_replyBuf;
+}
+
+bool Passage::readTimeout(unsigned char*, unsigned short)
+{
+    return false;
+}
+
+void Passage::initasynDataBuf()
+{
+    std::memset(m_asynDataBuf, 0, sizeof m_asynDataBuf);
+}
+
+bool Passage::openSingleDevice(QString)
+{
+    return false;
+}
+
+void Passage::openDeviceMac(int, int, QString)
+{
+}
+
+void Passage::openReportDeviceMac(int, int, QString, QString)
+{
+}
+
+QList<QVariant> Passage::getDeviceList(unsigned short, unsigned short, unsigned short, unsigned short)
+{
+    return {};
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/TavixDeviceGlobal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+
+class QMutex;
+class QWaitCondition;
+
+// The HID report of the device protocol: byte 0 the report id, bytes 1-64
+// the data. In a reply byte 0 is the status.
+namespace HidReport {
+
+constexpr int Size = 65;
+constexpr int RingSlots = 32;
+constexpr int BulkBufferSize = 4096;
+constexpr int BulkPayloadOffset = 4;
+
+constexpr unsigned char StatusOk = 1;
+constexpr unsigned char StatusBusy = 2;
+
+constexpr unsigned char BulkFrameId = 0xBD;   // BD FF n - payload...
+constexpr unsigned char FrameAnswerId = 0xBC; // BC FF 01 ...: answer to a frame exchange
+constexpr unsigned char DirectReplyId = 0x04; // handed to any waiting frame exchange
+constexpr unsigned char FrameMarker = 0xFF;
+
+} // namespace HidReport
+
+// The transport through which everything in the library reaches a device.
+// The base versions of the operations do nothing; UHid implements them
+// over USB HID.
+//
+// Reply hand-off. A requester that waits for a reply the listening loop
+// collects (a bulk transfer, a frame exchange, copy-all mode) holds the
+// shared mutex, sets the shared reply-awaited flag and calls armReply(),
+// then awaitReply(). The loop routes reports to it only while the reply is
+// pending, and when the loop ends (unplug, close, read error) a pending
+// reply fails: a woken requester never mistakes an old reply for its own.
+class TAVIX_DEVICE_EXPORT Passage : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class ReplyKind {
+        Frame, // the first frame answer (or any report in copy-all mode) goes to getBuf()
+        Bulk,  // bulk frames fill m_asynDataBuf until m_nAsynLen bytes arrived
+    };
+
+    explicit Passage(QObject* parent = nullptr);
+
+    // Requester side of the hand-off; all three with the shared mutex held.
+    void armReply(ReplyKind kind);
+    // True when the loop delivered the reply; false on time-out, or when the
+    // loop ended. Releases the mutex while waiting.
+    bool awaitReply(QWaitCondition* condition, QMutex* mutex, int timeoutMs);
+    void disarmReply();
+
+public slots:
+    // Writes one output report: 0 or more on success, negative on failure.
+    virtual int writeDevice(unsigned char* data, unsigned short len);
+    // Take one report from the device's input stream (2000, 10, 50 ms): 1 or 0.
+    virtual int readDeviceData(unsigned char* data, unsigned short len);
+    virtual int readDeviceDataFast(unsigned char* data, unsigned short len);
+    virtual int readDeviceDataBolutek(unsigned char* data, unsigned short len);
+    // Opens by path in the transport's thread; the outcome arrives by signal.
+    virtual void openDevice(QString path, QString reportPath);
+    virtual bool open(const QString& address, const QString& name);
+    virtual void listenDevice();
+    // Requests the input report whose id is in data[0], retrying while busy.
+    virtual int readDevice(unsigned char* data, unsigned short len);
+    virtual unsigned char* getBuf();
+    virtual bool readTimeout(unsigned char* data, unsigned short len);
+    virtual void initasynDataBuf();
+    virtual bool openSingleDevice(QString path);
+    virtual void openDeviceMac(int vid, int pid, QString serial);
+    virtual void openReportDeviceMac(int vid, int pid, QString serial, QString reportSerial);
+    virtual QList<QVariant> getDeviceList(unsigned short vid, unsigned short pid, unsigned short usage,
+                                          unsigned short usagePage);
+
+signals:
+    // An unsolicited input report, as a copy of its 65 bytes.
+    void emitRecvCmd(QByteArray report);
+    void emitOpenSucceed();
+    void emitOpenFail();
+    void emitDisconnect(QString m_sPath);
+    void batteryValueChanged(int Value);
+
+public:
+    // Shared with the protocol object and the device object. The run and
+    // copy-all flags are read by the loop without a lock; the rest is
+    // guarded by the shared mutex.
+    std::atomic<bool> m_bRun {true};
+    std::atomic<bool> m_bCopyAll {false};
+    bool m_bAsynWait = false;
+    int m_nAsynLen = 0;
+    int m_nAsynRecvLen = 0;
+    unsigned char m_asynDataBuf[HidReport::BulkBufferSize] = {};
+
+protected:
+    // Loop side of the hand-off, with the shared mutex held.
+    bool replyPending() const { return m_replyState == ReplyState::Pending; }
+    ReplyKind replyKind() const { return m_replyKind; }
+    void deliverReply(QWaitCondition* condition);
+    void startListening();
+    void stopListening(QWaitCondition* condition);
+
+    // Keeps a copy of the report in the next ring slot and returns it.
+    QByteArray putIntoRing(const unsigned char* report);
+
+    unsigned char m_inputBuf[HidReport::Size] = {};
+    unsigned char m_replyBuf[HidReport::Size] = {};
+    std::array<QByteArray, HidReport::RingSlots> m_recvRing;
+    int m_ringIndex = -1;
+
+private:
+    enum class ReplyState { Idle, Pending, Delivered, Failed };
+
+    ReplyState m_replyState = ReplyState::Idle;
+    ReplyKind m_replyKind = ReplyKind::Frame;
+    bool m_bLinkLost = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// Waits, pauses and retry counts of the USB HID transport, in one place.
+namespace TransportTiming {
+
+constexpr int InputReadMs = 2000;   // readDeviceData
+constexpr int FastReadMs = 10;      // readDeviceDataFast
+constexpr int BolutekReadMs = 50;   // readDeviceDataBolutek
+constexpr int ReportReadMs = 100;   // readTimeout
+constexpr int ListenReadMs = 10;    // one round of the listening loop
+constexpr int ListenPauseUs = 2000; // after every routed report
+constexpr int BusyRetryCount = 250; // get-report requests while the device answers busy
+constexpr int BusyRetryPauseUs = 2000;
+
+} // namespace TransportTiming

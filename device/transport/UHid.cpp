@@ -1,0 +1,364 @@
+#include "UHid.h"
+
+#include "BusyWait.h"
+#include "HandOffLocker.h"
+#include "TransportTiming.h"
+#include "platform/HidBackend.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTransport, "tavix.transport")
+
+// Feature reports of the device protocol are at most this long.
+constexpr int MaxFeatureReport = 249;
+
+} // namespace
+
+UHid::UHid(QWaitCondition* condition, QMutex* mutex, bool* waitReply, QObject* parent)
+    : Passage(parent)
+    , m_pCondition(condition)
+    , m_pMutex(mutex)
+    , m_pWaitReply(waitReply)
+{
+}
+
+UHid::~UHid() = default;
+
+UHid::Handle UHid::mainHandle() const
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    return m_pHidDevice;
+}
+
+UHid::Handle UHid::reportHandle() const
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    return m_pReportDevice;
+}
+
+void UHid::setHandles(Handle main, Handle report)
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    m_pHidDevice = std::move(main);
+    m_pReportDevice = std::move(report);
+}
+
+void UHid::setPath(const QString& path)
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    m_sPath = path;
+}
+
+QString UHid::path() const
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    return m_sPath;
+}
+
+bool UHid::closeDevice()
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    // The report handle is often the main handle itself; then it goes too.
+    if (m_pReportDevice == m_pHidDevice)
+        m_pReportDevice.reset();
+    m_pHidDevice.reset();
+    return true;
+}
+
+bool UHid::closeWCHDevice()
+{
+    return closeDevice();
+}
+
+void UHid::openDevice(QString path, QString)
+{
+    closeDevice();
+    Handle device = HidBackend::instance()->openPath(path);
+    if (!device) {
+        setPath(QString());
+        m_bRun = false;
+        qCInfo(lcTransport) << "OpenFail";
+        emit emitOpenFail();
+        return;
+    }
+    setHandles(device, device);
+    // Kept so that a disconnect names the device that went away.
+    setPath(path);
+    emit emitOpenSucceed();
+}
+
+void UHid::openDeviceMac(int vid, int pid, QString serial)
+{
+    openBySerial(vid, pid, serial, nullptr);
+}
+
+void UHid::openReportDeviceMac(int vid, int pid, QString serial, QString reportSerial)
+{
+    openBySerial(vid, pid, serial, &reportSerial);
+}
+
+UHid::Handle UHid::openByIds(int vid, int pid, const QString& serial, QString* path)
+{
+    HidBackend* backend = HidBackend::instance();
+    *path = backend->pathFor(quint16(vid), quint16(pid), serial);
+    return path->isEmpty() ? nullptr : Handle(backend->openPath(*path));
+}
+
+bool UHid::openBySerial(int vid, int pid, const QString& serial, const QString* reportSerial)
+{
+    closeDevice();
+    QString path;
+    Handle device = openByIds(vid, pid, serial, &path);
+    if (!device) {
+        setPath(QString());
+        qCInfo(lcTransport) << "OpenFail";
+        emit emitOpenFail();
+        return false;
+    }
+    Handle report = device;
+    if (reportSerial) {
+        QString reportPath;
+        report = openByIds(vid, pid, *reportSerial, &reportPath);
+        if (!report) {
+            setHandles(device, nullptr);
+            setPath(QString());
+            m_bRun = false;
+            qCInfo(lcTransport) << "设备监听线程打开失败";
+            emit emitOpenFail();
+            return false;
+        }
+    }
+    setHandles(device, report);
+    setPath(path);
+    m_bRun = true;
+    qCInfo(lcTransport) << "设备监听线程打开成功";
+    emit emitOpenSucceed();
+    return true;
+}
+
+bool UHid::replaceMainHandle(Handle device, const QString& path)
+{
+    // The report handle stays as it is: only the main handle is replaced.
+    const Handle report = reportHandle();
+    setHandles(device, report);
+    if (!device)
+        return false;
+    setPath(path);
+    return true;
+}
+
+bool UHid::openSingleDevice(QString path)
+{
+    replaceMainHandle(nullptr, QString());
+    return replaceMainHandle(Handle(HidBackend::instance()->openPath(path)), path);
+}
+
+bool UHid::openSingleDeviceMac(int vid, int pid, QString serial)
+{
+    replaceMainHandle(nullptr, QString());
+    QString path;
+    Handle device = openByIds(vid, pid, serial, &path);
+    return replaceMainHandle(device, path);
+}
+
+int UHid::writeDevice(unsigned char* data, unsigned short len)
+{
+    const Handle device = mainHandle();
+    if (!device || !data || len > HidReport::Size)
+        return -1;
+    unsigned char report[HidReport::Size] = {};
+    std::memcpy(report, data, len);
+    return device->write(report, len) < 0 ? -1 : 0;
+}
+
+int UHid::writeDeviceData(unsigned char* data, unsigned short len)
+{
+    const Handle device = mainHandle();
+    if (!device || !data)
+        return -1;
+    return device->write(data, len) < 0 ? -1 : 0;
+}
+
+int UHid::readInput(unsigned char* data, unsigned short len, int ms)
+{
+    const Handle device = mainHandle();
+    if (!device || !data)
+        return 0;
+    return device->readTimeout(data, len, ms) > 0 ? 1 : 0;
+}
+
+int UHid::readDeviceData(unsigned char* data, unsigned short len)
+{
+    return readInput(data, len, TransportTiming::InputReadMs);
+}
+
+int UHid::readDeviceDataFast(unsigned char* data, unsigned short len)
+{
+    return readInput(data, len, TransportTiming::FastReadMs);
+}
+
+int UHid::readDeviceDataBolutek(unsigned char* data, unsigned short len)
+{
+    return readInput(data, len, TransportTiming::BolutekReadMs);
+}
+
+bool UHid::readTimeout(unsigned char* data, unsigned short len)
+{
+    return readTimeout(data, len, TransportTiming::ReportReadMs);
+}
+
+bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
+{
+    const Handle device = mainHandle();
+    if (!device || !data)
+        return false;
+    // A buffer of its own: the listening loop owns the input buffer.
+    unsigned char report[HidReport::Size] = {};
+    if (device->readTimeout(report, HidReport::Size, ms) <= 0)
+        return false;
+    std::memcpy(data, report, std::min<int>(len, HidReport::Size));
+    return true;
+}
+
+int UHid::readDevice(unsigned char* data, unsigned short len)
+{
+    const Handle device = mainHandle();
+    if (!device || !data || len == 0)
+        return 0;
+    const unsigned char reportId = data[0];
+    int result = 0;
+    for (int attempt = 0; attempt < TransportTiming::BusyRetryCount; ++attempt) {
+        data[0] = reportId;
+        result = device->getInputReport(data, len);
+        if (result <= 0 || data[0] != HidReport::StatusBusy)
+            return result;
+        delayMicroseconds(TransportTiming::BusyRetryPauseUs);
+    }
+    return result;
+}
+
+int UHid::setFeatureDevice(unsigned char* data, unsigned short len)
+{
+    const Handle device = mainHandle();
+    if (!device || !data || len > MaxFeatureReport)
+        return -1;
+    return device->sendFeatureReport(data, len) < 0 ? -1 : 0;
+}
+
+int UHid::getFeatureDevice(unsigned char* data, unsigned short len)
+{
+    const Handle device = mainHandle();
+    if (!device || !data || len == 0 || len > MaxFeatureReport)
+        return 0;
+    // Zeroed, so a shorter answer never hands back stale bytes.
+    unsigned char report[MaxFeatureReport] = {};
+    report[0] = data[0];
+    if (device->getFeatureReport(report, len) <= 0)
+        return 0;
+    std::memcpy(data, report, len);
+    return 1;
+}
+
+void UHid::delayMicroseconds(int us)
+{
+    busyWaitMicroseconds(us);
+}
+
+void UHid::listenDevice()
+{
+    const bool canHandOff = m_pCondition && m_pMutex && m_pWaitReply;
+    if (!canHandOff)
+        qCWarning(lcTransport) << "A transport without hand-off objects cannot listen";
+    else {
+        HandOffLocker locker(m_pMutex);
+        startListening();
+    }
+    const Handle device = reportHandle();
+    while (canHandOff && device && m_bRun) {
+        std::memset(m_inputBuf, 0, sizeof m_inputBuf);
+        const int result = device->readTimeout(m_inputBuf, HidReport::Size, TransportTiming::ListenReadMs);
+        if (result == 0)
+            continue;
+        if (result == -1) {
+            m_bRun = false;
+            break;
+        }
+        if (result > 0 && !routeReport(result))
+            continue;
+        if (!m_bCopyAll)
+            delayMicroseconds(TransportTiming::ListenPauseUs);
+    }
+    if (canHandOff) {
+        HandOffLocker locker(m_pMutex);
+        stopListening(m_pCondition);
+    }
+    emit emitDisconnect(path());
+}
+
+bool UHid::routeReport(int length)
+{
+    using namespace HidReport;
+    const unsigned char* report = m_inputBuf;
+    const auto takeReply = [&](int bytes) {
+        std::memset(m_replyBuf, 0, sizeof m_replyBuf);
+        std::memcpy(m_replyBuf, report, bytes);
+        deliverReply(m_pCondition);
+    };
+
+    QByteArray unsolicited;
+    bool pause = true;
+    {
+        HandOffLocker locker(m_pMutex);
+        const bool frameAwaited = replyKind() == ReplyKind::Frame;
+        if (!*m_pWaitReply || !replyPending()) {
+            unsolicited = putIntoRing(report);
+        } else if (m_bCopyAll && frameAwaited && report[0] != BulkFrameId) {
+            takeReply(Size);
+        } else if (m_bAsynWait && !frameAwaited && report[0] == BulkFrameId) {
+            if (report[1] == FrameMarker)
+                pause = appendBulkFrame(length);
+            else
+                unsolicited = putIntoRing(report);
+        } else if (m_bAsynWait && frameAwaited && report[0] == FrameAnswerId) {
+            if (report[1] == FrameMarker && report[2] == 1) {
+                m_bAsynWait = false;
+                takeReply(Size - 1);
+            } else {
+                unsolicited = putIntoRing(report);
+            }
+        } else if (frameAwaited && report[0] == DirectReplyId) {
+            takeReply(Size - 1);
+        } else {
+            unsolicited = putIntoRing(report);
+        }
+    }
+    // Emitted after the lock is released, so a receiver connected directly
+    // may start an exchange of its own.
+    if (!unsolicited.isNull())
+        emit emitRecvCmd(unsolicited);
+    return pause;
+}
+
+bool UHid::appendBulkFrame(int length)
+{
+    using namespace HidReport;
+    // The length byte comes from the device: copy no more than the frame
+    // holds and the buffer has room for.
+    const int received = std::clamp(m_nAsynRecvLen, 0, BulkBufferSize);
+    const int count =
+        std::min({int(m_inputBuf[2]), std::max(0, length - BulkPayloadOffset), BulkBufferSize - received});
+    std::memcpy(m_asynDataBuf + received, m_inputBuf + BulkPayloadOffset, count);
+    m_nAsynRecvLen = received + count;
+    qCDebug(lcTransport) << "len:" << m_nAsynLen << "receLen:" << m_nAsynRecvLen;
+    if (m_nAsynRecvLen < m_nAsynLen)
+        return false;
+    m_bAsynWait = false;
+    deliverReply(m_pCondition);
+    return true;
+}

@@ -1,0 +1,186 @@
+#include "TestAppEnvironment.h"
+#include "TestMain.h"
+
+#include "profiles/KbConfigManager.h"
+#include "profiles/MsConfigManager.h"
+#include "shell/DeviceConfigEngine.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+#include <memory>
+
+class TestConfigManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestAppEnvironment> env;
+
+    QString deviceFile(const QString& device, const QString& config) const
+    {
+        return env->configurationsFolder() + '/' + device + '/' + config + ".json";
+    }
+
+    static QVariantMap readResults()
+    {
+        return {
+            {"blank", "   "},
+            {"padded", " a "},
+            {"number", "12"},
+            {"word", "abc"},
+            {"count", 7},
+            {"list", QVariantList {1, 2}},
+            {"emptyList", QVariantList {}},
+            {"emptyMap", QVariantMap {}},
+            {"none", QVariant()},
+            {"Light", QVariantMap {{"Mode", QVariantMap {{"Name", "Wave"}, {"Speed", 3}}}}},
+        };
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestAppEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void nestedTypedReads_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("defaultValue");
+        QTest::addColumn<QVariant>("expected");
+
+        const QVariant noText("-");
+        QTest::newRow("blank text") << QStringList() << "blank" << noText << noText;
+        QTest::newRow("padded text untrimmed") << QStringList() << "padded" << noText << QVariant(" a ");
+        QTest::newRow("missing text") << QStringList() << "absent" << noText << noText;
+        QTest::newRow("null value") << QStringList() << "none" << noText << noText;
+        QTest::newRow("text through path") << QStringList {"Light", "Mode"} << "Name" << noText << QVariant("Wave");
+
+        QTest::newRow("number text") << QStringList() << "number" << QVariant(-1) << QVariant(12);
+        QTest::newRow("non-number text") << QStringList() << "word" << QVariant(-1) << QVariant(0);
+        QTest::newRow("missing number") << QStringList() << "absent" << QVariant(-1) << QVariant(-1);
+        QTest::newRow("number through path") << QStringList {"Light", "Mode"} << "Speed" << QVariant(-1) << QVariant(3);
+        QTest::newRow("path through a text")
+            << QStringList {"padded", "Mode"} << "Speed" << QVariant(-1) << QVariant(-1);
+        QTest::newRow("path through a number") << QStringList {"count"} << "Speed" << QVariant(-1) << QVariant(-1);
+        QTest::newRow("missing path") << QStringList {"Dpi"} << "Speed" << QVariant(-1) << QVariant(-1);
+
+        const QVariant noList(QVariantList {"default"});
+        QTest::newRow("list") << QStringList() << "list" << noList << QVariant(QVariantList {1, 2});
+        QTest::newRow("empty list") << QStringList() << "emptyList" << noList << noList;
+
+        const QVariant noMap(QVariantMap {{"default", 1}});
+        QTest::newRow("whole map") << QStringList() << "" << noMap << QVariant(readResults());
+        QTest::newRow("map at path end") << QStringList {"Light"} << "" << noMap << readResults().value("Light");
+        QTest::newRow("empty map") << QStringList {"emptyMap"} << "" << noMap << noMap;
+    }
+
+    void nestedTypedReads()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, key);
+        QFETCH(QVariant, defaultValue);
+        QFETCH(QVariant, expected);
+        MsConfigManager translator("M1", 0, nullptr);
+        const QVariantMap map = readResults();
+
+        switch (defaultValue.userType()) {
+        case QMetaType::QString:
+            QCOMPARE(translator.getNestedTypedValueOrEmpty(map, path, key, defaultValue.toString()),
+                     expected.toString());
+            break;
+        case QMetaType::Int:
+            QCOMPARE(translator.getNestedTypedValueOrEmpty(map, path, key, defaultValue.toInt()), expected.toInt());
+            break;
+        case QMetaType::QVariantList:
+            QCOMPARE(translator.getNestedTypedValueOrEmpty(map, path, key, defaultValue.toList()), expected.toList());
+            break;
+        default:
+            QCOMPARE(translator.getNestedTypedValueOrEmpty(map, path, key, defaultValue.toMap()), expected.toMap());
+        }
+    }
+
+    void loadingCreatesAndReadsTheDeviceFile()
+    {
+        KbConfigManager translator("K1", 3, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Default"));
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("K1", "Default")), QByteArray("{}"));
+        QVERIFY(translator.configuration().isEmpty());
+        QVERIFY(!translator.shouldWriteConfig());
+
+        TestAppEnvironment::writeFile(deviceFile("K1", "Game"), "{\"Light\": {\"Mode\": 2}}");
+        QVERIFY(translator.loadConfigForDevice("Game"));
+        QCOMPARE(translator.configuration(), (QJsonObject {{"Light", QJsonObject {{"Mode", 2}}}}));
+        QVERIFY(translator.shouldWriteConfig());
+        translator.setIsFirstWrite(false);
+        QVERIFY(!translator.shouldWriteConfig());
+    }
+
+    void settingsAreStoredAndReadBack()
+    {
+        MsConfigManager translator("M1", 0, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Default"));
+        translator.setDeviceContext("Dpi", {{"Level", 3}, {"Value", 1600}});
+        translator.setDeviceContext("Ignored", {});
+        translator.setDeviceContext("", {{"Level", 1}});
+
+        const QJsonObject stored =
+            QJsonDocument::fromJson(TestAppEnvironment::readFile(deviceFile("M1", "Default"))).object();
+        QCOMPARE(stored, (QJsonObject {{"Dpi", QJsonObject {{"Level", 3}, {"Value", 1600}}}}));
+        QCOMPARE(translator.deviceContext("Dpi"), (QVariantMap {{"Level", 3}, {"Value", 1600}}));
+        QCOMPARE(translator.getAllDeviceContext(QString()), QJsonObject(stored).toVariantMap());
+    }
+
+    void wholeProfiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("object") << QByteArray("{\"Dpi\": {\"Level\": 2}}")
+                                << QVariantMap {{"Dpi", QVariantMap {{"Level", 2}}}};
+        QTest::newRow("empty object") << QByteArray("{}") << QVariantMap();
+        QTest::newRow("array") << QByteArray("[1]") << QVariantMap();
+        QTest::newRow("broken") << QByteArray("{\"Dpi\": ") << QVariantMap();
+    }
+
+    void wholeProfiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QVariantMap, expected);
+        const QString exported = env->configLocation() + "/export/profile.json";
+        TestAppEnvironment::writeFile(exported, content);
+        KbConfigManager keyboard("K1", 0, nullptr);
+        MsConfigManager mouse("M1", 0, nullptr);
+        QCOMPARE(keyboard.getAllDeviceContext(exported), expected);
+        QCOMPARE(mouse.getAllDeviceContext(exported), expected);
+    }
+
+    void readResultsBecomeAnUploadCopy()
+    {
+        MsConfigManager translator("M1", 0, nullptr);
+        QSignalSpy saved(&translator, &ConfigManager::cloudConfigSaved);
+        const QVariantMap results {{"Dpi", QVariantMap {{"Level", 2}}}};
+
+        translator.onDeviceData(results, "Cloud 1");
+        QCOMPARE(saved.count(), 1);
+        const QString copy = DeviceConfigEngine::instance().getCloudDriverConfigPath();
+        QCOMPARE(copy, env->configLocation() + "/temp/M1/Cloud 1_upload.json");
+        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(copy)).object().toVariantMap(), results);
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Create Device Temp Config Error"));
+        translator.onDeviceData(results, "../../Cloud 2");
+        QCOMPARE(saved.count(), 1);
+    }
+
+    void deletingThroughTheTranslator()
+    {
+        KbConfigManager translator("K1", 0, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Game"));
+        QVERIFY(translator.loadConfigForDevice("Default"));
+        QVERIFY(translator.deleteDeviceConfig("K1", "Game", 0));
+        QVERIFY(translator.deleteDeviceConfig());
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configurationsFolder()), QStringList());
+    }
+};
+
+TAVIX_TEST_MAIN(TestConfigManager)
+#include "tst_configmanager.moc"

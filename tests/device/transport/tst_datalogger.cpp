@@ -1,0 +1,96 @@
+#include "TestMain.h"
+
+#include "transport/DataLogger.h"
+#include "transport/WorkerThread.h"
+
+#include <QTemporaryDir>
+
+#include <thread>
+
+class TestDataLogger : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    static QByteArray read(const QString& filePath)
+    {
+        QFile file(filePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void appendsOneLinePerDatumOnTheNextTurn()
+    {
+        const QString file = path("turn.log");
+        QFile seed(file);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write("old\n");
+        seed.close();
+        DataLogger logger(file);
+
+        logger.appendData("a");
+        logger.appendData(QString::fromUtf8("\xC3\xA4 b"));
+        QCOMPARE(read(file), QByteArray("old\n"));
+
+        QCoreApplication::processEvents();
+        QCOMPARE(read(file), QByteArray("old\na\n\xC3\xA4 b\n"));
+    }
+
+    void unwritablePathKeepsTheBuffer()
+    {
+        DataLogger logger(path("missing/folder/x.log"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Error opening file: .+"));
+        logger.appendData("kept");
+        QCoreApplication::processEvents();
+
+        logger.setFileFath(path("later.log"));
+        logger.flushBufferToFile();
+        QCOMPARE(read(path("later.log")), QByteArray("kept\n"));
+    }
+
+    void linesFromManyThreadsAreAllWritten()
+    {
+        const QString file = path("threads.log");
+        DataLogger logger(file);
+        constexpr int PerThread = 300;
+        auto writer = [&logger](char tag) {
+            for (int i = 0; i < PerThread; ++i)
+                logger.appendData(QStringLiteral("%1%2").arg(tag).arg(i));
+        };
+        std::thread first(writer, 'a');
+        std::thread second(writer, 'b');
+        first.join();
+        second.join();
+        QCoreApplication::processEvents();
+
+        const QList<QByteArray> lines = read(file).split('\n');
+        QCOMPARE(lines.size(), 2 * PerThread + 1);
+        QCOMPARE(lines.count("a299"), 1);
+        QCOMPARE(lines.count("b0"), 1);
+    }
+
+    void workerThreadRunsAnEventLoopUntilAskedToQuit()
+    {
+        DataLogger logger(path("worker.log"));
+        WorkerThread thread(&logger);
+        QCOMPARE(thread.logger(), &logger);
+        thread.start();
+
+        QObject inThread;
+        inThread.moveToThread(&thread);
+        QAtomicInt ran = 0;
+        QMetaObject::invokeMethod(
+            &inThread, [&ran] { ran = 1; }, Qt::QueuedConnection);
+        QTRY_COMPARE(ran.loadRelaxed(), 1);
+
+        thread.quit();
+        QVERIFY(thread.wait(5000));
+    }
+};
+
+TAVIX_TEST_MAIN(TestDataLogger)
+#include "tst_datalogger.moc"

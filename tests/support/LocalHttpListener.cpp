@@ -1,0 +1,58 @@
+#include "LocalHttpListener.h"
+
+#include "LocalHttpConnection.h"
+
+#include <QFile>
+#include <QSslSocket>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+LocalHttpListener::LocalHttpListener(std::shared_ptr<LocalHttpState> state, bool tls)
+    : m_state(std::move(state))
+    , m_tls(tls)
+{
+    if (m_tls) {
+        m_certificate = QSslCertificate(readFile(certificatePath()), QSsl::Pem);
+        m_key = QSslKey(readFile(keyPath()), QSsl::Rsa, QSsl::Pem);
+    }
+}
+
+QString LocalHttpListener::certificatePath()
+{
+    return QStringLiteral(TAVIX_SOURCE_DIR "/tests/support/certs/localhost.crt");
+}
+
+QString LocalHttpListener::keyPath()
+{
+    return QStringLiteral(TAVIX_SOURCE_DIR "/tests/support/certs/localhost.key");
+}
+
+void LocalHttpListener::incomingConnection(qintptr descriptor)
+{
+    if (!m_tls) {
+        auto* socket = new QTcpSocket;
+        if (socket->setSocketDescriptor(descriptor))
+            new LocalHttpConnection(socket, m_state, this);
+        else
+            delete socket;
+        return;
+    }
+    auto* socket = new QSslSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    new LocalHttpConnection(socket, m_state, this);
+    socket->startServerEncryption();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/BaseDevice.h"
+#include "transport/HandOffLocker.h"
+#include "transport/Passage.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QSignalSpy>
+#include <QTest>
+
+// A device object that opens for real (transport thread, listening loop) and
+// lets a test reach its connection: the transport, the reply hand-off, and
+// the unsolicited reports it decoded.
+class ProbeDevice : public BaseDevice
+{
+public:
+    explicit ProbeDevice(const QString& name = QStringLiteral("Sim Device"),
+                         const QString& connectType = QStringLiteral("wired"))
+        : BaseDevice(name, connectType)
+    {
+    }
+
+    // Opens by path and waits for the outcome; the listening loop starts
+    // right after a success.
+    bool openAndWait(const QString& path, int timeoutMs = 5000)
+    {
+        QSignalSpy succeeded(this, &BaseDevice::emitOpenDeviceSucceed);
+        QSignalSpy failed(this, &BaseDevice::emitOpenDeviceFail);
+        openDevice(path, QString(), QString(), getConnectType());
+        QElapsedTimer clock;
+        clock.start();
+        while (succeeded.isEmpty() && failed.isEmpty() && clock.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return !succeeded.isEmpty();
+    }
+
+    Passage* transport() const { return m_transport; }
+
+    // The requester's side of the reply hand-off, as an exchange runs it.
+    void armReply(Passage::ReplyKind kind)
+    {
+        HandOffLocker locker(&m_replyMutex);
+        m_replyAwaited = true;
+        if (kind == Passage::ReplyKind::Bulk) {
+            m_transport->initasynDataBuf();
+            m_transport->m_nAsynLen = HidReport::BulkBufferSize;
+            m_transport->m_nAsynRecvLen = 0;
+        }
+        m_transport->m_bAsynWait = true;
+        m_transport->armReply(kind);
+    }
+
+    bool awaitReply(int timeoutMs, QByteArray* reply = nullptr)
+    {
+        HandOffLocker locker(&m_replyMutex);
+        const bool delivered = m_transport->awaitReply(&m_replyCondition, &m_replyMutex, timeoutMs);
+        if (reply)
+            *reply = QByteArray(reinterpret_cast<const char*>(m_transport->getBuf()), HidReport::Size - 1);
+        m_replyAwaited = false;
+        m_transport->m_bAsynWait = false;
+        m_transport->disarmReply();
+        return delivered;
+    }
+
+    QByteArray bulkData(int length) const
+    {
+        return QByteArray(reinterpret_cast<const char*>(m_transport->m_asynDataBuf), length);
+    }
+
+    void RecvSlot(unsigned char* report) override
+    {
+        received.append(QByteArray(reinterpret_cast<const char*>(report), HidReport::Size));
+    }
+
+    QList<QByteArray> received;
+};

@@ -1,0 +1,246 @@
+#include "SimDevice.h"
+
+#include "platform/HidBackend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+// One open handle: each has an input queue of its own, as each hidraw file
+// descriptor does.
+class SimHidConnection : public HidConnection
+{
+public:
+    explicit SimHidConnection(std::shared_ptr<SimDevice> device)
+        : m_device(std::move(device))
+        , m_queue(std::make_shared<SimDevice::InputQueue>())
+    {
+        m_device->attach(m_queue);
+    }
+    ~SimHidConnection() override { m_device->detach(m_queue); }
+
+    int write(const unsigned char* data, size_t length) override { return m_device->write(data, length); }
+    int readTimeout(unsigned char* data, size_t length, int milliseconds) override
+    {
+        return m_device->read(*m_queue, data, length, milliseconds);
+    }
+    int getInputReport(unsigned char* data, size_t length) override { return m_device->getInputReport(data, length); }
+    int sendFeatureReport(const unsigned char* data, size_t length) override
+    {
+        return m_device->sendFeatureReport(data, length);
+    }
+    int getFeatureReport(unsigned char* data, size_t length) override
+    {
+        return m_device->getFeatureReport(data, length);
+    }
+
+private:
+    std::shared_ptr<SimDevice> m_device;
+    std::shared_ptr<SimDevice::InputQueue> m_queue;
+};
+
+SimDevice::SimDevice(SimIdentity identity)
+    : m_identity(std::move(identity))
+{
+}
+
+SimDevice::~SimDevice() = default;
+
+void SimDevice::setHandler(Handler handler)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_handler = std::move(handler);
+}
+
+void SimDevice::queueReply(SimReply reply)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_script.push_back(std::move(reply));
+}
+
+void SimDevice::pushInputReport(const QByteArray& report)
+{
+    sendInput({report});
+}
+
+void SimDevice::sendInput(const QList<QByteArray>& reports)
+{
+    if (reports.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        for (const auto& queue : qAsConst(m_queues)) {
+            if (!queue->dead)
+                queue->reports.insert(queue->reports.end(), reports.begin(), reports.end());
+        }
+    }
+    m_inputArrived.notify_all();
+}
+
+void SimDevice::unplug()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_plugged = false;
+        for (const auto& queue : qAsConst(m_queues))
+            queue->dead = true;
+    }
+    m_inputArrived.notify_all();
+}
+
+bool SimDevice::isPlugged() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_plugged;
+}
+
+void SimDevice::setOpenable(bool openable)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_openable = openable;
+}
+
+QList<QByteArray> SimDevice::writes() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_writes;
+}
+
+void SimDevice::clearWrites()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_writes.clear();
+}
+
+int SimDevice::openConnections() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_queues.size();
+}
+
+int SimDevice::inputReportRequests() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_inputReportRequests;
+}
+
+QByteArray SimDevice::report(std::initializer_list<int> bytes, int size)
+{
+    QByteArray report(std::max<int>(size, int(bytes.size())), '\0');
+    int index = 0;
+    for (int byte : bytes)
+        report[index++] = char(byte);
+    return report;
+}
+
+QByteArray SimDevice::status(unsigned char status, int size)
+{
+    return report({status}, size);
+}
+
+std::unique_ptr<HidConnection> SimDevice::open()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (!m_plugged || !m_openable)
+            return nullptr;
+    }
+    return std::make_unique<SimHidConnection>(shared_from_this());
+}
+
+void SimDevice::attach(const std::shared_ptr<InputQueue>& queue)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_queues.append(queue);
+}
+
+void SimDevice::detach(const std::shared_ptr<InputQueue>& queue)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_queues.removeOne(queue);
+}
+
+int SimDevice::write(const unsigned char* data, size_t length)
+{
+    const QByteArray request(reinterpret_cast<const char*>(data), int(length));
+    Handler handler;
+    SimReply reply;
+    bool scripted = false;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (!m_plugged)
+            return -1;
+        m_writes.append(request);
+        scripted = !m_script.empty();
+        if (scripted) {
+            reply = std::move(m_script.front());
+            m_script.pop_front();
+        } else {
+            handler = m_handler;
+        }
+    }
+    // The firmware runs without the lock, so it may push reports itself.
+    if (!scripted && handler)
+        reply = handler(request);
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_answer = reply;
+        m_answered = scripted || handler;
+    }
+    sendInput(reply.inputReports);
+    return int(length);
+}
+
+int SimDevice::read(InputQueue& queue, unsigned char* data, size_t length, int milliseconds)
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    const auto ready = [&] { return !queue.reports.empty() || queue.dead; };
+    if (milliseconds < 0)
+        m_inputArrived.wait(locker, ready);
+    else if (!m_inputArrived.wait_for(locker, std::chrono::milliseconds(milliseconds), ready))
+        return 0;
+    if (queue.reports.empty())
+        return -1;
+    const QByteArray report = queue.reports.front();
+    queue.reports.pop_front();
+    const size_t count = std::min(length, size_t(report.size()));
+    std::memcpy(data, report.constData(), count);
+    return int(count);
+}
+
+int SimDevice::getInputReport(unsigned char* data, size_t length)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    ++m_inputReportRequests;
+    if (!m_plugged || !m_answered || m_answer.report.isEmpty())
+        return -1;
+    if (m_answer.busyPolls > 0) {
+        --m_answer.busyPolls;
+        std::memset(data, 0, length);
+        data[0] = 2;
+        return int(length);
+    }
+    const size_t count = std::min(length, size_t(m_answer.report.size()));
+    std::memcpy(data, m_answer.report.constData(), count);
+    return int(count);
+}
+
+int SimDevice::sendFeatureReport(const unsigned char* data, size_t length)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (!m_plugged || length == 0)
+        return -1;
+    m_featureReports.insert(data[0], QByteArray(reinterpret_cast<const char*>(data), int(length)));
+    return int(length);
+}
+
+int SimDevice::getFeatureReport(unsigned char* data, size_t length)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    const auto stored = m_featureReports.constFind(data[0]);
+    if (!m_plugged || stored == m_featureReports.constEnd())
+        return -1;
+    const size_t count = std::min(length, size_t(stored->size()));
+    std::memcpy(data, stored->constData(), count);
+    return int(count);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class HidConnection;
+
+// What the system lists for a simulated HID interface.
+struct SimIdentity
+{
+    quint16 vendorId = 0x3A5C;
+    quint16 productId = 0x0001;
+    int interfaceNumber = 1;
+    quint16 usagePage = 0xFF00;
+    quint16 usage = 0x0001;
+    QString path = QStringLiteral("/dev/hidraw-sim0");
+    QString manufacturer = QStringLiteral("Tavix");
+    QString product = QStringLiteral("Sim Device");
+    QString serialNumber;
+    quint16 releaseNumber = 0x0100;
+    int busType = 1; // USB
+};
+
+// The device's answer to one output report.
+struct SimReply
+{
+    // What a get-input-report request returns; empty means the device does
+    // not answer (the request fails). A longer or shorter answer is cut or
+    // returned as it is, as the kernel does.
+    QByteArray report;
+    // Busy answers (status 2) given before the report.
+    int busyPolls = 0;
+    // Reports the device sends on its input stream right after the request.
+    QList<QByteArray> inputReports;
+};
+
+// A simulated HID device behind SimHidBackend: the firmware model that tests
+// drive the transports against. What it answers is pluggable: replies queued
+// by the test go first, one per request, then the handler (the firmware)
+// answers. Everything it received is logged byte for byte. Mice, keyboards,
+// receivers and boot loaders are configurations of this class.
+class SimDevice : public std::enable_shared_from_this<SimDevice>
+{
+public:
+    using Handler = std::function<SimReply(const QByteArray& request)>;
+
+    explicit SimDevice(SimIdentity identity);
+    ~SimDevice();
+
+    const SimIdentity& identity() const { return m_identity; }
+
+    void setHandler(Handler handler);
+    void queueReply(SimReply reply);
+    // An unsolicited input report, sent at once.
+    void pushInputReport(const QByteArray& report);
+    // Reads that wait get -1 once the queued reports are taken; every later
+    // call fails and the device leaves the enumeration.
+    void unplug();
+    bool isPlugged() const;
+    // A device the system lists but refuses to open.
+    void setOpenable(bool openable);
+
+    // Every output report written, byte for byte, oldest first.
+    QList<QByteArray> writes() const;
+    void clearWrites();
+    int openConnections() const;
+    int inputReportRequests() const;
+
+    // A report of the given size: the bytes, then zeros.
+    static QByteArray report(std::initializer_list<int> bytes, int size = 65);
+    static QByteArray status(unsigned char status, int size = 65);
+
+    std::unique_ptr<HidConnection> open();
+
+private:
+    struct InputQueue
+    {
+        std::deque<QByteArray> reports;
+        bool dead = false;
+    };
+    friend class SimHidConnection;
+
+    int write(const unsigned char* data, size_t length);
+    int read(InputQueue& queue, unsigned char* data, size_t length, int milliseconds);
+    int getInputReport(unsigned char* data, size_t length);
+    int sendFeatureReport(const unsigned char* data, size_t length);
+    int getFeatureReport(unsigned char* data, size_t length);
+    void attach(const std::shared_ptr<InputQueue>& queue);
+    void detach(const std::shared_ptr<InputQueue>& queue);
+    void sendInput(const QList<QByteArray>& reports);
+
+    const SimIdentity m_identity;
+    mutable std::mutex m_lock;
+    std::condition_variable m_inputArrived;
+    Handler m_handler;
+    std::deque<SimReply> m_script;
+    SimReply m_answer;
+    bool m_answered = false;
+    int m_inputReportRequests = 0;
+    bool m_plugged = true;
+    bool m_openable = true;
+    QList<QByteArray> m_writes;
+    QMap<unsigned char, QByteArray> m_featureReports;
+    QList<std::shared_ptr<InputQueue>> m_queues;
+};

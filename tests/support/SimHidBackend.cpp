@@ -1,0 +1,57 @@
+#include "SimHidBackend.h"
+
+SimHidBackend::SimHidBackend()
+{
+    HidBackend::install(this);
+}
+
+SimHidBackend::~SimHidBackend()
+{
+    HidBackend::install(nullptr);
+}
+
+std::shared_ptr<SimDevice> SimHidBackend::plug(const SimIdentity& identity)
+{
+    auto device = std::make_shared<SimDevice>(identity);
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_devices.append(device);
+    return device;
+}
+
+QList<HidDeviceInfo> SimHidBackend::enumerate(quint16 vendorId, quint16 productId)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    QList<HidDeviceInfo> entries;
+    for (const auto& device : qAsConst(m_devices)) {
+        const SimIdentity& id = device->identity();
+        if (!device->isPlugged() || (vendorId && id.vendorId != vendorId) || (productId && id.productId != productId))
+            continue;
+        HidDeviceInfo entry;
+        entry.path = id.path;
+        entry.vendorId = id.vendorId;
+        entry.productId = id.productId;
+        entry.serialNumber = id.serialNumber;
+        entry.releaseNumber = id.releaseNumber;
+        entry.manufacturer = id.manufacturer;
+        entry.product = id.product;
+        entry.usagePage = id.usagePage;
+        entry.usage = id.usage;
+        entry.interfaceNumber = id.interfaceNumber;
+        entry.busType = id.busType;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+std::unique_ptr<HidConnection> SimHidBackend::openPath(const QString& path)
+{
+    std::shared_ptr<SimDevice> match;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        for (const auto& device : qAsConst(m_devices)) {
+            if (device->identity().path == path && device->isPlugged())
+                match = device;
+        }
+    }
+    return match ? match->open() : nullptr;
+}
