@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseDevice.h"
+#include "protocol/BaseProtocol.h"
 #include "transport/HandOffLocker.h"
 #include "transport/Passage.h"
 
@@ -37,6 +38,9 @@ public:
     }
 
     Passage* transport() const { return m_transport; }
+    BaseProtocol* protocol() const { return m_protocol; }
+    QMutex* replyMutex() { return &m_replyMutex; }
+    bool replyAwaited() const { return m_replyAwaited; }
 
     // The requester's side of the reply hand-off, as an exchange runs it.
     void armReply(Passage::ReplyKind kind)
