@@ -197,14 +197,7 @@ bool BaseProtocol::canHandOff() const
 void BaseProtocol::beginHandOff(Passage::ReplyKind kind)
 {
     HandOffLocker locker(m_mutex);
-    if (kind == Passage::ReplyKind::Bulk) {
-        m_transport->initasynDataBuf();
-        m_transport->m_nAsynLen = HidReport::BulkBufferSize;
-        m_transport->m_nAsynRecvLen = 0;
-    }
-    m_transport->m_bAsynWait = true;
-    *m_replyAwaited = true;
-    m_transport->armReply(kind);
+    m_transport->armReply(kind, m_replyAwaited);
 }
 
 // A time-out of 0 only ends the hand-off.
@@ -214,9 +207,7 @@ bool BaseProtocol::finishHandOff(int timeoutMs, unsigned char* answer)
     const bool delivered = timeoutMs > 0 && m_transport->awaitReply(m_condition, m_mutex, timeoutMs);
     if (delivered && answer)
         std::memcpy(answer, m_transport->getBuf(), FrameSize);
-    *m_replyAwaited = false;
-    m_transport->m_bAsynWait = false;
-    m_transport->disarmReply();
+    m_transport->disarmReply(m_replyAwaited);
     return delivered;
 }
 

@@ -46,14 +46,7 @@ public:
     void armReply(Passage::ReplyKind kind)
     {
         HandOffLocker locker(&m_replyMutex);
-        m_replyAwaited = true;
-        if (kind == Passage::ReplyKind::Bulk) {
-            m_transport->initasynDataBuf();
-            m_transport->m_nAsynLen = HidReport::BulkBufferSize;
-            m_transport->m_nAsynRecvLen = 0;
-        }
-        m_transport->m_bAsynWait = true;
-        m_transport->armReply(kind);
+        m_transport->armReply(kind, &m_replyAwaited);
     }
 
     bool awaitReply(int timeoutMs, QByteArray* reply = nullptr)
@@ -62,9 +55,7 @@ public:
         const bool delivered = m_transport->awaitReply(&m_replyCondition, &m_replyMutex, timeoutMs);
         if (reply)
             *reply = QByteArray(reinterpret_cast<const char*>(m_transport->getBuf()), HidReport::Size - 1);
-        m_replyAwaited = false;
-        m_transport->m_bAsynWait = false;
-        m_transport->disarmReply();
+        m_transport->disarmReply(&m_replyAwaited);
         return delivered;
     }
 
