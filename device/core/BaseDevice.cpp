@@ -1,5 +1,6 @@
 #include "BaseDevice.h"
 
+#include "protocol/BaseProtocol.h"
 #include "transport/UHid.h"
 
 #include <QThread>
@@ -28,6 +29,8 @@ bool BaseDevice::openDevice(QString path, QString reportPath, QString, QString)
         closeDevice();
     m_transportThread = new QThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
+    m_protocol = new BaseProtocol(m_transport, m_deviceInfo, &m_replyCondition, &m_replyMutex, &m_replyAwaited);
+    connect(m_protocol, &BaseProtocol::emitFailNumber, this, &BaseDevice::emitFailNumber, Qt::QueuedConnection);
     m_transport->moveToThread(m_transportThread);
     connectTransport();
     m_transportThread->start();
@@ -77,6 +80,8 @@ bool BaseDevice::closeDevice()
     m_transportThread = nullptr;
     delete m_transport;
     m_transport = nullptr;
+    delete m_protocol;
+    m_protocol = nullptr;
     return true;
 }
 

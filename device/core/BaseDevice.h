@@ -8,13 +8,15 @@
 #include <QVariantMap>
 #include <QWaitCondition>
 
+class BaseProtocol;
 class Passage;
 class QThread;
 
 // The base of every device object: its identity map and its connection. A
 // USB connection has a transport living in a thread of its own, which opens
 // the device, runs the listening loop and hands unsolicited reports back to
-// this object's thread.
+// this object's thread, and a protocol object through which requests run on
+// the caller's thread.
 class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
 {
     Q_OBJECT
@@ -45,9 +47,12 @@ signals:
     void emitOpenDeviceSucceed();
     void emitOpenDeviceFail();
     void emitDisconnect(QString m_sPath);
+    // Relayed from the protocol object: repeated exchange failures.
+    void emitFailNumber(int num);
 
 protected:
     Passage* m_transport = nullptr;
+    BaseProtocol* m_protocol = nullptr;
     QThread* m_transportThread = nullptr;
 
     // Shared by the transport and the requests of this device for the reply
