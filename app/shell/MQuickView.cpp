@@ -96,7 +96,10 @@ void MQuickView::followWindowState()
             restoreFrame();
         }
         m_restorePending = false;
-        setWindowStates(m_savedState);
+        // Asking for the state the window is in would still reach the
+        // window system, whose late answer could undo a newer state.
+        if (windowStates() != m_savedState)
+            setWindowStates(m_savedState);
     }
     setFlags(framelessFlags());
 }

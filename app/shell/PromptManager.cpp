@@ -6,6 +6,8 @@ PromptManager::PromptManager(QObject* parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
 {
+    // A toast's time is what the user is promised, not a hint.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &PromptManager::timeOut);
 }
 
