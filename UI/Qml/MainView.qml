@@ -16,6 +16,7 @@ Item {
 
     Rectangle {
         id: body
+        objectName: "body"
         anchors.fill: parent
         anchors.margins: window.shadowWeight
         radius: window.radius * root.scaleFactor

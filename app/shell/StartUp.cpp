@@ -3,7 +3,9 @@
 #include "QtSingleApplication.h"
 #include "ViewHandler.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QScreen>
 
 namespace {
@@ -35,6 +37,13 @@ bool startHidden(int argc, char** argv)
 
 std::unique_ptr<ViewHandler> openMainWindow(QtSingleApplication& app, bool hidden)
 {
+    // Platforms without a display have no OpenGL either; Qt Quick would stop
+    // the program for want of a context instead of drawing in software.
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+
     auto view = std::make_unique<ViewHandler>();
     s_mainWindow = view.get();
     view->setSource(QUrl(MainViewSource));

@@ -33,6 +33,7 @@ void say(const QString& line)
 //   first <id>                     a first start that stays until killed
 //   activate <id> <true|false>     a first start with a hidden activation window
 //   program <id> <arguments...>    the program's own start, reporting its window
+//   reopen <id>                    a hidden start whose icon is clicked
 int childMain(int argc, char** argv)
 {
     const QString role = QString::fromUtf8(argv[2]);
@@ -52,6 +53,18 @@ int childMain(int argc, char** argv)
             app.quit();
         });
         return app.exec();
+    }
+    if (role == QLatin1String("reopen")) {
+        TestAppEnvironment env;
+        env.writeDefaultConfig({{"StartUpAuto", "false"}});
+        std::unique_ptr<ViewHandler> view = StartUp::openMainWindow(app, true);
+        StartUp::handleReopen(true);
+        say(QStringLiteral("other window visible: visible=%1").arg(view->isVisible()));
+        StartUp::handleReopen(false);
+        say(QStringLiteral("none visible: visible=%1").arg(view->isVisible()));
+        view.reset();
+        say(QStringLiteral("gone: handled=%1").arg(StartUp::handleReopen(false)));
+        return 0;
     }
     if (role == QLatin1String("second")) {
         say(QStringLiteral("running=%1").arg(app.isRunning()));
@@ -289,6 +302,17 @@ private slots:
         QCOMPARE(second.waitForExit(), 0);
         QVERIFY2(first.waitForLine(after), qPrintable(first.output()));
         QCOMPARE(first.waitForExit(), 0);
+    }
+
+    void iconClickBringsBackTheHiddenWindow()
+    {
+        ChildProcess first;
+        first.start("reopen", {uniqueId()});
+        QCOMPARE(first.waitForExit(), 0);
+        const QString output = first.output();
+        QVERIFY2(output.contains("other window visible: visible=0"), qPrintable(output));
+        QVERIFY2(output.contains("none visible: visible=1"), qPrintable(output));
+        QVERIFY2(output.contains("gone: handled=1"), qPrintable(output));
     }
 
     void programSecondStartExitsAtOnce()

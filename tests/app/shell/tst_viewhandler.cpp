@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -42,12 +43,12 @@ private:
 
     QJsonObject storedConfig() const { return QJsonDocument::fromJson(env->readConfig()).object(); }
 
-    void loadAndShow()
+    // Loaded, not drawn: Qt Quick's software renderer keeps the pictures it
+    // drew until exit, which the leak checker of the checking build reports.
+    void loadFrame()
     {
         view->setSource(QUrl(StartUp::MainViewSource));
         QCOMPARE(view->status(), QQuickView::Ready);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     }
 
 private slots:
@@ -61,7 +62,7 @@ private slots:
     {
         startWith({});
         LogCapture log;
-        loadAndShow();
+        loadFrame();
         QVERIFY2(log.texts(QtWarningMsg).isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
 
         QQmlContext* context = view->rootContext();
@@ -86,6 +87,21 @@ private slots:
         QCOMPARE(view->buildTime(), QStringLiteral("20260717"));
         QVERIFY(!view->loginSuccess());
         QCOMPARE(view->permission(), 3);
+    }
+
+    // The frame keeps following the theme after the QML housekeeping has
+    // emptied the component cache.
+    void frameFollowsTheTheme()
+    {
+        startWith({});
+        loadFrame();
+        auto* body = view->rootObject()->findChild<QQuickItem*>("body");
+        QVERIFY(body);
+        QTRY_COMPARE(body->property("color").value<QColor>(), QColor("#F4F6F7"));
+        QTest::qWait(MQuickView::HousekeepingIntervalMs + 200);
+
+        view->themeManager()->setCurrentTheme(ThemeManager::DarkTheme);
+        QTRY_COMPARE(body->property("color").value<QColor>(), QColor("#111111"));
     }
 
     void firstStartWritesDefaults()
@@ -298,7 +314,8 @@ private slots:
     void closingHidesEverythingAndReleasesTheLanguages()
     {
         startWith({});
-        loadAndShow();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QWindow other;
         other.show();
         QPointer<LanguageManager> languages = view->languageManager();
