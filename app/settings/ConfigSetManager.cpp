@@ -4,15 +4,9 @@
 #include "shell/ConfigEngine.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
+#include "shell/SettingsKeys.h"
 
 namespace {
-
-const QString kStartUpAuto = QStringLiteral("StartUpAuto");
-const QString kMinimizeOnClose = QStringLiteral("MinimizeOnClose");
-const QString kMinimizeOnStartUp = QStringLiteral("MinimizeOnStartUp");
-const QString kPopWindow = QStringLiteral("PopWindow");
-const QString kOrvelPopup = QStringLiteral("OrvelPopup");
-const QString kWindowsPopup = QStringLiteral("WindowsPopup");
 
 QString switchWord(bool on)
 {
@@ -27,12 +21,12 @@ ConfigSetManager::ConfigSetManager(MQuickView* view, LanguageManager* languageMa
     , m_languageManager(languageManager)
 {
     // Anything but "true" or "false" is taken as off and stored as such.
-    setStartUpAuto(switchText(kStartUpAuto) == switchWord(true));
-    defaultSwitch(kPopWindow, false, &ConfigSetManager::setPopWindow);
-    defaultSwitch(kOrvelPopup, true, &ConfigSetManager::setOrvelPopup);
-    defaultSwitch(kWindowsPopup, true, &ConfigSetManager::setWindowsPopup);
-    defaultSwitch(kMinimizeOnClose, true, &ConfigSetManager::setMinimizeOnClose);
-    defaultSwitch(kMinimizeOnStartUp, false, &ConfigSetManager::setMinimizeOnStartUp);
+    setStartUpAuto(switchText(SettingsKeys::StartUpAuto) == switchWord(true));
+    defaultSwitch(SettingsKeys::PopWindow, false, &ConfigSetManager::setPopWindow);
+    defaultSwitch(SettingsKeys::OrvelPopup, true, &ConfigSetManager::setOrvelPopup);
+    defaultSwitch(SettingsKeys::WindowsPopup, true, &ConfigSetManager::setWindowsPopup);
+    defaultSwitch(SettingsKeys::MinimizeOnClose, true, &ConfigSetManager::setMinimizeOnClose);
+    defaultSwitch(SettingsKeys::MinimizeOnStartUp, false, &ConfigSetManager::setMinimizeOnStartUp);
 }
 
 // A switch missing from both settings files gets its own default.
@@ -84,66 +78,66 @@ void ConfigSetManager::setWelcomePageVisible(bool visible)
 
 bool ConfigSetManager::startUpAuto() const
 {
-    return readSwitch(kStartUpAuto);
+    return readSwitch(SettingsKeys::StartUpAuto);
 }
 
 void ConfigSetManager::setStartUpAuto(bool on)
 {
-    if (writeSwitch(kStartUpAuto, on))
+    if (writeSwitch(SettingsKeys::StartUpAuto, on))
         emit isStartUpAuto();
 }
 
 bool ConfigSetManager::minimizeOnClose() const
 {
-    return readSwitch(kMinimizeOnClose);
+    return readSwitch(SettingsKeys::MinimizeOnClose);
 }
 
 void ConfigSetManager::setMinimizeOnClose(bool on)
 {
-    if (writeSwitch(kMinimizeOnClose, on))
+    if (writeSwitch(SettingsKeys::MinimizeOnClose, on))
         emit minimizeOnCloseChanged();
 }
 
 bool ConfigSetManager::minimizeOnStartUp() const
 {
-    return readSwitch(kMinimizeOnStartUp);
+    return readSwitch(SettingsKeys::MinimizeOnStartUp);
 }
 
 void ConfigSetManager::setMinimizeOnStartUp(bool on)
 {
-    if (writeSwitch(kMinimizeOnStartUp, on))
+    if (writeSwitch(SettingsKeys::MinimizeOnStartUp, on))
         emit minimizeOnStartUpChanged();
 }
 
 bool ConfigSetManager::popWindow() const
 {
-    return readSwitch(kPopWindow);
+    return readSwitch(SettingsKeys::PopWindow);
 }
 
 void ConfigSetManager::setPopWindow(bool on)
 {
-    if (writeSwitch(kPopWindow, on))
+    if (writeSwitch(SettingsKeys::PopWindow, on))
         emit popWindowChanged();
 }
 
 bool ConfigSetManager::orvelPopup() const
 {
-    return readSwitch(kOrvelPopup);
+    return readSwitch(SettingsKeys::OrvelPopup);
 }
 
 void ConfigSetManager::setOrvelPopup(bool on)
 {
-    if (writeSwitch(kOrvelPopup, on))
+    if (writeSwitch(SettingsKeys::OrvelPopup, on))
         emit orvelPopupChanged();
 }
 
 bool ConfigSetManager::windowsPopup() const
 {
-    return readSwitch(kWindowsPopup);
+    return readSwitch(SettingsKeys::WindowsPopup);
 }
 
 void ConfigSetManager::setWindowsPopup(bool on)
 {
-    if (writeSwitch(kWindowsPopup, on))
+    if (writeSwitch(SettingsKeys::WindowsPopup, on))
         emit windowsPopupChanged();
 }

@@ -7,6 +7,7 @@
 #include "NameMapping.h"
 #include "PointerCenter.h"
 #include "PromptManager.h"
+#include "SettingsKeys.h"
 #include "ThemeManager.h"
 #include "account/LoginManager.h"
 #include "devices/DeviceListManager.h"
@@ -27,11 +28,6 @@ namespace {
 const QString kSkinMode = QStringLiteral("SkinMode");
 const QString kIsUserControlSize = QStringLiteral("IsUserControlSize");
 const QString kUserScale = QStringLiteral("UserScale");
-const QString kMinimizeOnStartUp = QStringLiteral("MinimizeOnStartUp");
-const QString kStartUpAuto = QStringLiteral("StartUpAuto");
-const QString kPopWindow = QStringLiteral("PopWindow");
-const QString kWindowsPopup = QStringLiteral("WindowsPopup");
-const QString kOrvelPopup = QStringLiteral("OrvelPopup");
 const QString kSurroundDoNotRemindAgain = QStringLiteral("SurroundDoNotRemindAgain");
 const QString kColorType = QStringLiteral("ColorType");
 const QString kProdColorTypeSuffix = QStringLiteral("_prodColorType");
@@ -83,6 +79,7 @@ ViewHandler::ViewHandler(QWindow* parent)
     setBuildTime(QString(BuildTime).replace(QLatin1Char(' '), QLatin1Char('0')));
 
     connect(getConfig(), &ConfigEngine::configChanged, this, &ViewHandler::refreshNotificationSwitch);
+    // The notice types the notification window and the tray icon know.
     const std::pair<void (DeviceListManager::*)(QVariantMap), int> notices[] = {
         {&DeviceListManager::emitConfigChange, 1},
         {&DeviceListManager::rtChanged, 2},
@@ -217,11 +214,11 @@ void ViewHandler::display()
         setIsUserControlScale(false);
     }
 
-    if (config->context(kMinimizeOnStartUp, true).toString() == kTrue
-        && config->context(kStartUpAuto, true).toString() == kTrue)
+    if (config->context(SettingsKeys::MinimizeOnStartUp, true).toString() == kTrue
+        && config->context(SettingsKeys::StartUpAuto, true).toString() == kTrue)
         hideWindow();
 
-    for (const QString& key : {kPopWindow, kWindowsPopup, kOrvelPopup})
+    for (const QString& key : {SettingsKeys::PopWindow, SettingsKeys::WindowsPopup, SettingsKeys::OrvelPopup})
         refreshNotificationSwitch(key);
 }
 
@@ -334,10 +331,10 @@ void ViewHandler::applySkinMode()
 
 void ViewHandler::refreshNotificationSwitch(const QString& key)
 {
-    bool* target = key == kPopWindow ? &m_popupsOn
-        : key == kWindowsPopup       ? &m_trayPopup
-        : key == kOrvelPopup         ? &m_ownPopup
-                                     : nullptr;
+    bool* target = key == SettingsKeys::PopWindow ? &m_popupsOn
+        : key == SettingsKeys::WindowsPopup       ? &m_trayPopup
+        : key == SettingsKeys::OrvelPopup         ? &m_ownPopup
+                                                  : nullptr;
     if (target)
         *target = getConfig()->context(key).toString() == kTrue;
 }

@@ -33,19 +33,28 @@ void say(const QString& line)
 //   first <id>                     a first start that stays until killed
 //   activate <id> <true|false>     a first start with a hidden activation window
 //   program <id> <arguments...>    the program's own start, reporting its window
-//   reopen <id>                    a hidden start whose icon is clicked
+//   reopen <id> <arguments...>     the same, whose icon is then clicked
 int childMain(int argc, char** argv)
 {
     const QString role = QString::fromUtf8(argv[2]);
     const QString id = QString::fromUtf8(argv[3]);
     QtSingleApplication app(QtSingleApplication::WindowStart, id, argc, argv);
-    if (role == QLatin1String("program")) {
+    if (role == QLatin1String("program") || role == QLatin1String("reopen")) {
         if (app.isRunning())
             return 2;
         TestAppEnvironment env;
         env.writeDefaultConfig({{"StartUpAuto", "false"}});
         std::unique_ptr<ViewHandler> view = StartUp::openMainWindow(app, StartUp::startHidden(argc - 3, argv + 3));
         say(QStringLiteral("started visible=%1").arg(view->isVisible()));
+        if (role == QLatin1String("reopen")) {
+            StartUp::handleReopen(true);
+            say(QStringLiteral("other window visible: visible=%1").arg(view->isVisible()));
+            StartUp::handleReopen(false);
+            say(QStringLiteral("none visible: visible=%1").arg(view->isVisible()));
+            view.reset();
+            say(QStringLiteral("gone: handled=%1").arg(StartUp::handleReopen(false)));
+            return 0;
+        }
         QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [&] {
             say(QStringLiteral("after message visible=%1 active=%2")
                     .arg(view->isVisible())
@@ -53,18 +62,6 @@ int childMain(int argc, char** argv)
             app.quit();
         });
         return app.exec();
-    }
-    if (role == QLatin1String("reopen")) {
-        TestAppEnvironment env;
-        env.writeDefaultConfig({{"StartUpAuto", "false"}});
-        std::unique_ptr<ViewHandler> view = StartUp::openMainWindow(app, true);
-        StartUp::handleReopen(true);
-        say(QStringLiteral("other window visible: visible=%1").arg(view->isVisible()));
-        StartUp::handleReopen(false);
-        say(QStringLiteral("none visible: visible=%1").arg(view->isVisible()));
-        view.reset();
-        say(QStringLiteral("gone: handled=%1").arg(StartUp::handleReopen(false)));
-        return 0;
     }
     if (role == QLatin1String("second")) {
         say(QStringLiteral("running=%1").arg(app.isRunning()));
@@ -307,7 +304,7 @@ private slots:
     void iconClickBringsBackTheHiddenWindow()
     {
         ChildProcess first;
-        first.start("reopen", {uniqueId()});
+        first.start("reopen", {uniqueId(), "-mini"});
         QCOMPARE(first.waitForExit(), 0);
         const QString output = first.output();
         QVERIFY2(output.contains("other window visible: visible=0"), qPrintable(output));
