@@ -1,5 +1,6 @@
 #include "BaseDevice.h"
 
+#include "transport/BleDevice.h"
 #include "transport/UHid.h"
 
 #include <QThread>
@@ -21,11 +22,16 @@ BaseDevice::~BaseDevice()
 }
 
 // A Bluetooth LE device that the system lists as a HID interface has a path
-// and opens like a USB one; the mac address is not needed for that.
-bool BaseDevice::openDevice(QString path, QString reportPath, QString, QString)
+// and opens like a USB one; only one known by its identifier alone needs the
+// Bluetooth LE transport.
+bool BaseDevice::openDevice(QString path, QString reportPath, QString mac, QString connectType)
 {
-    if (m_transportThread)
+    if (m_transport)
         closeDevice();
+    if (connectType == QLatin1String("ble") && path.isEmpty()) {
+        openBleDevice(mac);
+        return true;
+    }
     m_transportThread = new QThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
     m_transport->moveToThread(m_transportThread);
@@ -33,6 +39,16 @@ bool BaseDevice::openDevice(QString path, QString reportPath, QString, QString)
     m_transportThread->start();
     emit emitOpenDevice(path, reportPath);
     return true;
+}
+
+// The outcome arrives by the transport's signals once this thread's events run.
+void BaseDevice::openBleDevice(const QString& mac)
+{
+    auto* ble = new BleDevice(m_deviceInfo);
+    m_transport = ble;
+    connectTransport();
+    connect(this, &BaseDevice::emitLinkMACAddress, ble, &BleDevice::open, Qt::QueuedConnection);
+    emit emitLinkMACAddress(mac, m_deviceName);
 }
 
 void BaseDevice::connectTransport()
@@ -66,15 +82,17 @@ void BaseDevice::connectTransport()
 
 bool BaseDevice::closeDevice()
 {
-    if (!m_transportThread)
+    if (!m_transport)
         return true;
     // Whatever the closed transport still has queued for us is stale.
     ++m_connection;
     m_transport->m_bRun = false;
-    m_transportThread->quit();
-    m_transportThread->wait();
-    delete m_transportThread;
-    m_transportThread = nullptr;
+    if (m_transportThread) {
+        m_transportThread->quit();
+        m_transportThread->wait();
+        delete m_transportThread;
+        m_transportThread = nullptr;
+    }
     delete m_transport;
     m_transport = nullptr;
     return true;

@@ -14,7 +14,8 @@ class QThread;
 // The base of every device object: its identity map and its connection. A
 // USB connection has a transport living in a thread of its own, which opens
 // the device, runs the listening loop and hands unsolicited reports back to
-// this object's thread.
+// this object's thread. A Bluetooth LE peripheral known only by its
+// identifier gets the Bluetooth LE transport on this object's thread.
 class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
 
 signals:
     void emitOpenDevice(QString path, QString reportPath);
+    // Opens the Bluetooth LE transport by peripheral identifier.
+    void emitLinkMACAddress(QString address, QString name);
     void emitlistenDevice();
     void emitOpenDeviceSucceed();
     void emitOpenDeviceFail();
@@ -62,6 +65,7 @@ protected:
 
 private:
     void connectTransport();
+    void openBleDevice(const QString& mac);
 
     // Counts connections, so that signals a closed transport left queued are
     // not taken for those of the current one.
