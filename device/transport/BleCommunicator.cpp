@@ -49,6 +49,16 @@ QString hex(const QByteArray& data)
     return QString::fromLatin1(data.toHex().toUpper());
 }
 
+QDebug bleDebug()
+{
+    return qDebug().noquote() << "[BLE]";
+}
+
+QDebug bleWarning()
+{
+    return qWarning().noquote() << "[BLE]";
+}
+
 } // namespace
 
 BleCommunicator::BleCommunicator(QObject* parent)
@@ -86,7 +96,7 @@ QStringList BleCommunicator::byteArrayToHexArray(const QByteArray& data)
 
 void BleCommunicator::scanFinished(QString address)
 {
-    qDebug().noquote() << "Scan finished.";
+    bleDebug() << "Scan finished.";
     // A new monitoring connection replaces the last one, which would
     // otherwise stay connected and logging for the client's lifetime.
     m_controller = BleBackend::instance()->link(address);
@@ -120,7 +130,7 @@ void BleCommunicator::scanFinished(QString address)
             });
     connect(link, &BleLink::notificationsEnabled, this,
             [](const QBluetoothUuid&, const QBluetoothUuid&, const QByteArray& value) {
-                qDebug().noquote() << "Notifications enabled:" << hex(value);
+                bleDebug() << "Notifications enabled:" << hex(value);
             });
     connect(link, &BleLink::serviceError, this,
             [this](const QBluetoothUuid&, QLowEnergyService::ServiceError error) { serviceError(error); });
@@ -134,17 +144,17 @@ void BleCommunicator::deviceConnected()
 
 void BleCommunicator::deviceDisconnected()
 {
-    qDebug().noquote() << "Device disconnected.";
+    bleDebug() << "Device disconnected.";
 }
 
 void BleCommunicator::handleError(QLowEnergyController::Error error, const QString& text)
 {
-    qDebug().noquote() << "Connection error:" << text << " (Error code:" << enumName(error) << ")";
+    bleDebug() << QStringLiteral("Connection error: %1 (Error code: %2)").arg(text, enumName(error));
 }
 
 void BleCommunicator::serviceDiscovered(const QBluetoothUuid& service)
 {
-    qDebug().noquote() << "Service discovered:" << service.toString();
+    bleDebug() << "Service discovered:" << service.toString();
     if (service == m_commandService || service == m_deviceInfoService)
         m_controller->discoverDetails(service);
 }
@@ -164,14 +174,14 @@ bool BleCommunicator::findCharacteristic(const QBluetoothUuid& service, const QB
 void BleCommunicator::logCharacteristics(const QBluetoothUuid& service, const char* label) const
 {
     for (const BleCharacteristic& c : m_controller->characteristics(service))
-        qDebug().noquote() << label << c.uuid.toString() << "Properties:" << int(c.properties);
+        bleDebug() << label << c.uuid.toString() << "Properties:" << int(c.properties);
 }
 
 void BleCommunicator::onServiceStateChanged(QLowEnergyService::ServiceState state)
 {
     if (state != QLowEnergyService::ServiceDiscovered)
         return;
-    qDebug().noquote() << "Service details discovered.";
+    bleDebug() << "Service details discovered.";
     logCharacteristics(m_commandService, "- UUID:");
     setupNotifications();
 }
@@ -181,11 +191,11 @@ void BleCommunicator::setupNotifications()
     BleCharacteristic response;
     if (findCharacteristic(m_commandService, m_responseCharacteristic, &response)) {
         if (!(response.properties & QLowEnergyCharacteristic::Notify))
-            qDebug().noquote() << "Response characteristic does not support notifications";
+            bleDebug() << "Response characteristic does not support notifications";
         else if (m_controller->enableNotifications(m_commandService, m_responseCharacteristic))
-            qDebug().noquote() << "Notifications enabled for response characteristic";
+            bleDebug() << "Notifications enabled for response characteristic";
         else
-            qWarning().noquote() << "CCC descriptor not found for response characteristic";
+            bleWarning() << "CCC descriptor not found for response characteristic";
     }
     // Tied to the connection: a replaced one sends nothing.
     QTimer::singleShot(BleTiming::ms(BleTiming::CommandDelayMs), m_controller.get(),
@@ -199,7 +209,7 @@ void BleCommunicator::writeDataToCharacteristic()
         || !(target.properties & QLowEnergyCharacteristic::Write))
         return;
     m_lastWritten = FixedCommand;
-    qDebug().noquote() << "Writing data to characteristic:" << hex(m_lastWritten);
+    bleDebug() << "Writing data to characteristic:" << hex(m_lastWritten);
     const auto mode = (target.properties & QLowEnergyCharacteristic::WriteNoResponse)
         ? BleLink::WriteMode::WithoutResponse
         : BleLink::WriteMode::WithResponse;
@@ -208,22 +218,22 @@ void BleCommunicator::writeDataToCharacteristic()
 
 void BleCommunicator::characteristicWritten(const QBluetoothUuid& characteristic, const QByteArray& value)
 {
-    qDebug().noquote() << "Characteristic written:" << characteristic.toString() << "Value:" << hex(value);
+    bleDebug() << "Characteristic written:" << characteristic.toString() << "Value:" << hex(value);
 }
 
 void BleCommunicator::characteristicChanged(const QBluetoothUuid& characteristic, const QByteArray& value)
 {
-    qDebug().noquote() << "Entering characteristicChanged function.";
+    bleDebug() << "Entering characteristicChanged function.";
     if (characteristic == m_responseCharacteristic)
-        qDebug().noquote() << "Notification received from Notify characteristic. Value:"
-                           << byteArrayToHexArray(value).join(QLatin1Char(' '));
+        bleDebug() << "Notification received from Notify characteristic. Value:"
+                   << byteArrayToHexArray(value).join(QLatin1Char(' '));
 }
 
 void BleCommunicator::onDeviceInfoServiceStateChanged(QLowEnergyService::ServiceState state)
 {
     if (state != QLowEnergyService::ServiceDiscovered)
         return;
-    qDebug().noquote() << "Device Info Service details discovered.";
+    bleDebug() << "Device Info Service details discovered.";
     readDeviceInfoCharacteristics();
 }
 
@@ -234,39 +244,39 @@ void BleCommunicator::readDeviceInfoCharacteristics()
     if (!findCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic, &pnpId))
         return;
     m_controller->readCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic);
-    qDebug().noquote() << "Reading PnP ID characteristic for VID/PID";
+    bleDebug() << "Reading PnP ID characteristic for VID/PID";
 }
 
 void BleCommunicator::characteristicRead(const QBluetoothUuid& characteristic, const QByteArray& value)
 {
-    qDebug().noquote() << "Characteristic read:" << characteristic.toString() << "Value:" << hex(value);
+    bleDebug() << "Characteristic read:" << characteristic.toString() << "Value:" << hex(value);
     if (characteristic != m_pnpIdCharacteristic)
         return;
     const auto id = PnpId::parse(value, PnpId::FullLength);
     if (!id) {
-        qWarning().noquote() << "Invalid PnP ID data size:" << value.size();
+        bleWarning() << "Invalid PnP ID data size:" << value.size();
         return;
     }
-    qDebug().noquote() << "PnP ID:";
-    qDebug().noquote() << "  Vendor ID Source:" << id->vendorIdSource
-                       << (id->vendorIdSource == PnpId::BluetoothSigSource ? "(Bluetooth SIG)" : "(USB-IF)");
-    qDebug().noquote() << "  Vendor ID:" << QString::number(id->vendorId, 16);
-    qDebug().noquote() << "  Product ID:" << QString::number(id->productId, 16);
-    qDebug().noquote() << "  Product Version:" << QString::number(id->productVersion, 16);
+    bleDebug() << "PnP ID:";
+    bleDebug() << "  Vendor ID Source:" << int(id->vendorIdSource)
+               << (id->vendorIdSource == PnpId::BluetoothSigSource ? "(Bluetooth SIG)" : "(USB-IF)");
+    bleDebug() << "  Vendor ID:" << QString::number(id->vendorId, 16);
+    bleDebug() << "  Product ID:" << QString::number(id->productId, 16);
+    bleDebug() << "  Product Version:" << QString::number(id->productVersion, 16);
 }
 
 void BleCommunicator::serviceError(QLowEnergyService::ServiceError error)
 {
     if (error == QLowEnergyService::CharacteristicReadError)
-        qDebug().noquote() << "Read error occurred after writing data:" << hex(m_lastWritten);
-    qDebug().noquote() << "Service error:" << describe(error) << " (Error code:" << enumName(error) << ")";
+        bleDebug() << "Read error occurred after writing data:" << hex(m_lastWritten);
+    bleDebug() << QStringLiteral("Service error: %1 (Error code: %2)").arg(describe(error), enumName(error));
     if (error == QLowEnergyService::CharacteristicWriteError)
-        qDebug().noquote() << "Write operation failed!";
+        bleDebug() << "Write operation failed!";
 }
 
 void BleCommunicator::serviceDiscoveryFinished()
 {
-    qDebug().noquote() << "Service discovery finished.";
+    bleDebug() << "Service discovery finished.";
 }
 
 QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs)

@@ -61,16 +61,21 @@ private slots:
     {
         QTest::addColumn<int>("writeProperties");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("write") << int(QLowEnergyCharacteristic::Write) << true;
+        QTest::addColumn<bool>("realDelay");
+        QTest::newRow("write, at the real delay") << int(QLowEnergyCharacteristic::Write) << true << true;
         QTest::newRow("write and write without response")
-            << int(QLowEnergyCharacteristic::Write | QLowEnergyCharacteristic::WriteNoResponse) << true;
-        QTest::newRow("write without response only") << int(QLowEnergyCharacteristic::WriteNoResponse) << false;
+            << int(QLowEnergyCharacteristic::Write | QLowEnergyCharacteristic::WriteNoResponse) << true << false;
+        QTest::newRow("write without response only")
+            << int(QLowEnergyCharacteristic::WriteNoResponse) << false << false;
     }
 
     void monitoringSendsTheCommand()
     {
         QFETCH(int, writeProperties);
         QFETCH(bool, sent);
+        QFETCH(bool, realDelay);
+        if (realDelay)
+            BleTiming::setDivisorForTests(1);
         SimBleBackend backend;
         auto peripheral = backend.add(Address);
         peripheral->addService(commandService(QLowEnergyCharacteristic::PropertyTypes(writeProperties)));
@@ -78,7 +83,11 @@ private slots:
         LogCapture log(LogCapture::Quiet);
         BleCommunicator client;
         client.scanFinished(Address);
-        QTRY_VERIFY(log.texts(QtDebugMsg).contains("Notifications enabled for response characteristic"));
+        QTRY_VERIFY(log.texts(QtDebugMsg).contains("[BLE] Notifications enabled for response characteristic"));
+        if (realDelay) {
+            QTest::qWait(BleTiming::CommandDelayMs * 3 / 4);
+            QVERIFY(peripheral->writes(WriteCharacteristic).isEmpty());
+        }
         QTest::qWait(BleTiming::ms(BleTiming::CommandDelayMs) + 100);
         const QList<QByteArray> writes = peripheral->writes(WriteCharacteristic);
         QCOMPARE(writes,
@@ -87,7 +96,7 @@ private slots:
 
         peripheral->notify(ResponseCharacteristic, QByteArray::fromHex("0A04A0"));
         QTRY_VERIFY(
-            log.texts(QtDebugMsg).contains("Notification received from Notify characteristic. Value: 0A 04 A0"));
+            log.texts(QtDebugMsg).contains("[BLE] Notification received from Notify characteristic. Value: 0A 04 A0"));
     }
 
     void anotherMonitoringConnectionReplacesTheFirst()

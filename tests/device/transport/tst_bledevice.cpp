@@ -157,8 +157,6 @@ private slots:
         QTest::newRow("gone during discovery")
             << Identifier << int(SimBlePeripheral::ConnectAnswer::DropOnDiscovery) << "full"
             << "[BLE] Device disconnected during set-up";
-        QTest::newRow("never answers") << Identifier << int(SimBlePeripheral::ConnectAnswer::Silent) << "full"
-                                       << "[BLE] Device not fully ready after timeout";
         QTest::newRow("no write characteristic") << Identifier << accept << "notify only"
                                                  << "[BLE] Command characteristics not found";
         QTest::newRow("no notify characteristic") << Identifier << accept << "write only"
@@ -202,10 +200,26 @@ private slots:
         QTRY_COMPARE(peripheral->connectedLinks(), 0);
     }
 
-    // The real wait, once: the caller's events keep running through it.
-    void adapterOffFailsAfterItsWait()
+    // The real waits, once each: the caller's events keep running through them.
+    void failsAfterItsWaitWithEventsRunning_data()
     {
-        m_backend->setAdapterState(BleAdapterState::PoweredOff);
+        QTest::addColumn<bool>("adapterOff");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("adapter off") << true << BleTiming::PowerOnWaitMs << "[BLE] Central not powered on";
+        QTest::newRow("peripheral never answers")
+            << false << BleTiming::ConnectWaitMs << "[BLE] Device not fully ready after timeout";
+    }
+
+    void failsAfterItsWaitWithEventsRunning()
+    {
+        QFETCH(bool, adapterOff);
+        QFETCH(int, waitMs);
+        QFETCH(QString, logged);
+        if (adapterOff)
+            m_backend->setAdapterState(BleAdapterState::PoweredOff);
+        else
+            m_peripheral->setConnectAnswer(SimBlePeripheral::ConnectAnswer::Silent);
         BleDevice ble({});
         QSignalSpy failed(&ble, &Passage::emitOpenFail);
         int ticks = 0;
@@ -217,10 +231,10 @@ private slots:
         clock.start();
         QVERIFY(!ble.open(Identifier, QString()));
         const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= 4900 && elapsed < 6500, qPrintable(QString::number(elapsed)));
-        QVERIFY2(ticks >= 40, qPrintable(QString::number(ticks)));
+        QVERIFY2(elapsed >= waitMs - 100 && elapsed < waitMs + 1500, qPrintable(QString::number(elapsed)));
+        QVERIFY2(ticks >= waitMs / 100 - 10, qPrintable(QString::number(ticks)));
         QCOMPARE(failed.count(), 1);
-        QVERIFY(log.texts(QtWarningMsg).contains("[BLE] Central not powered on"));
+        QVERIFY(log.texts(QtWarningMsg).contains(logged));
     }
 
     void adapterPoweredOnDuringTheWaitOpens()
