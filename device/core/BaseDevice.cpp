@@ -1,5 +1,6 @@
 #include "BaseDevice.h"
 
+#include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
 #include "transport/UHid.h"
 
@@ -34,6 +35,7 @@ bool BaseDevice::openDevice(QString path, QString reportPath, QString mac, QStri
     }
     m_transportThread = new QThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
+    createProtocol();
     m_transport->moveToThread(m_transportThread);
     connectTransport();
     m_transportThread->start();
@@ -46,9 +48,16 @@ void BaseDevice::openBleDevice(const QString& mac)
 {
     auto* ble = new BleDevice(m_deviceInfo);
     m_transport = ble;
+    createProtocol();
     connectTransport();
     connect(this, &BaseDevice::emitLinkMACAddress, ble, &BleDevice::open, Qt::QueuedConnection);
     emit emitLinkMACAddress(mac, m_deviceName);
+}
+
+void BaseDevice::createProtocol()
+{
+    m_protocol = new BaseProtocol(m_transport, m_deviceInfo, &m_replyCondition, &m_replyMutex, &m_replyAwaited);
+    connect(m_protocol, &BaseProtocol::emitFailNumber, this, &BaseDevice::emitFailNumber, Qt::QueuedConnection);
 }
 
 void BaseDevice::connectTransport()
@@ -95,6 +104,8 @@ bool BaseDevice::closeDevice()
     }
     delete m_transport;
     m_transport = nullptr;
+    delete m_protocol;
+    m_protocol = nullptr;
     return true;
 }
 

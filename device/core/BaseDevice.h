@@ -8,14 +8,16 @@
 #include <QVariantMap>
 #include <QWaitCondition>
 
+class BaseProtocol;
 class Passage;
 class QThread;
 
 // The base of every device object: its identity map and its connection. A
 // USB connection has a transport living in a thread of its own, which opens
 // the device, runs the listening loop and hands unsolicited reports back to
-// this object's thread. A Bluetooth LE peripheral known only by its
-// identifier gets the Bluetooth LE transport on this object's thread.
+// this object's thread, and a protocol object through which requests run on
+// the caller's thread. A Bluetooth LE peripheral known only by its identifier
+// gets the Bluetooth LE transport, on this object's thread.
 class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
 {
     Q_OBJECT
@@ -48,9 +50,12 @@ signals:
     void emitOpenDeviceSucceed();
     void emitOpenDeviceFail();
     void emitDisconnect(QString m_sPath);
+    // Relayed from the protocol object: repeated exchange failures.
+    void emitFailNumber(int num);
 
 protected:
     Passage* m_transport = nullptr;
+    BaseProtocol* m_protocol = nullptr;
     QThread* m_transportThread = nullptr;
 
     // Shared by the transport and the requests of this device for the reply
@@ -64,6 +69,7 @@ protected:
     QVariantMap m_deviceInfo;
 
 private:
+    void createProtocol();
     void connectTransport();
     void openBleDevice(const QString& mac);
 

@@ -3,6 +3,7 @@
 #include "BleDeviceDelegate.h"
 #include "BleTiming.h"
 #include "BleWait.h"
+#include "TransportTiming.h"
 
 #include "platform/BleBackend.h"
 
@@ -159,9 +160,19 @@ bool BleDevice::write(const QByteArray& data)
 
 int BleDevice::readDevice(unsigned char* buffer, unsigned short length)
 {
+    return takeNotification(buffer, length, BleTiming::ms(BleTiming::NotificationWaitMs));
+}
+
+bool BleDevice::readTimeout(unsigned char* buffer, unsigned short length)
+{
+    return takeNotification(buffer, length, BleTiming::ms(TransportTiming::ReportReadMs)) > 0;
+}
+
+int BleDevice::takeNotification(unsigned char* buffer, unsigned short length, int waitMs)
+{
     if (!buffer)
         return 0;
-    const QDeadlineTimer deadline(BleTiming::ms(BleTiming::NotificationWaitMs));
+    const QDeadlineTimer deadline(waitMs);
     QMutexLocker locker(&d->queueLock);
     while (d->notifications.empty()) {
         if (deadline.hasExpired())

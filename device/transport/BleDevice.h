@@ -37,6 +37,9 @@ public:
     // Bytes copied from the oldest notification (the rest of it is dropped),
     // 0 when none arrives within a second.
     int readDevice(unsigned char* buffer, unsigned short length) override;
+    // The same with the short wait of a report read, for the protocol's
+    // Bluetooth LE exchanges: true when a notification came.
+    bool readTimeout(unsigned char* buffer, unsigned short length) override;
     bool write(const QByteArray& data);
     // Cancels the connection and drops what was queued.
     void close();
@@ -67,6 +70,7 @@ private:
     // another attempt (or a close) came since.
     void post(quint64 attempt, std::function<void()> handler);
     bool failOpen(const QString& message);
+    int takeNotification(unsigned char* buffer, unsigned short length, int waitMs);
 
     std::unique_ptr<BleDevicePrivate> d;
     std::atomic<bool> m_open {false};

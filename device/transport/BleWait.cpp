@@ -36,6 +36,8 @@ BleWait::Outcome BleWait::run()
         return m_outcome;
     QTimer deadline;
     deadline.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, this, [this] { end(Outcome::TimedOut); });
     deadline.start(int(qMax<qint64>(0, m_deadline.remainingTime())));
     m_loop.exec();

@@ -9,8 +9,15 @@ Passage::Passage(QObject* parent)
 {
 }
 
-void Passage::armReply(ReplyKind kind)
+void Passage::armReply(ReplyKind kind, bool* replyAwaited)
 {
+    if (kind == ReplyKind::Bulk) {
+        initasynDataBuf();
+        m_nAsynLen = HidReport::BulkBufferSize;
+        m_nAsynRecvLen = 0;
+    }
+    m_bAsynWait = true;
+    *replyAwaited = true;
     m_replyKind = kind;
     m_replyState = m_bLinkLost ? ReplyState::Failed : ReplyState::Pending;
 }
@@ -25,8 +32,10 @@ bool Passage::awaitReply(QWaitCondition* condition, QMutex* mutex, int timeoutMs
     return m_replyState == ReplyState::Delivered;
 }
 
-void Passage::disarmReply()
+void Passage::disarmReply(bool* replyAwaited)
 {
+    *replyAwaited = false;
+    m_bAsynWait = false;
     m_replyState = ReplyState::Idle;
 }
 

@@ -37,9 +37,9 @@ constexpr unsigned char FrameMarker = 0xFF;
 // over USB HID.
 //
 // Reply hand-off. A requester that waits for a reply the listening loop
-// collects (a bulk transfer, a frame exchange, copy-all mode) holds the
-// shared mutex, sets the shared reply-awaited flag and calls armReply(),
-// then awaitReply(). The loop routes reports to it only while the reply is
+// collects (a bulk transfer, a frame exchange, copy-all mode) calls
+// armReply() before it sends, then awaitReply() and disarmReply(), each with
+// the shared mutex held. The loop routes reports to it only while the reply is
 // pending, and when the loop ends (unplug, close, read error) a pending
 // reply fails: a woken requester never mistakes an old reply for its own.
 class TAVIX_DEVICE_EXPORT Passage : public QObject
@@ -55,11 +55,13 @@ public:
     explicit Passage(QObject* parent = nullptr);
 
     // Requester side of the hand-off; all three with the shared mutex held.
-    void armReply(ReplyKind kind);
+    // Arming prepares the transport for the reply (an empty bulk buffer
+    // expecting 4096 bytes) and sets the shared reply-awaited flag.
+    void armReply(ReplyKind kind, bool* replyAwaited);
     // True when the loop delivered the reply; false on time-out, or when the
     // loop ended. Releases the mutex while waiting.
     bool awaitReply(QWaitCondition* condition, QMutex* mutex, int timeoutMs);
-    void disarmReply();
+    void disarmReply(bool* replyAwaited);
 
 public slots:
     // Writes one output report: 0 or more on success, negative on failure.

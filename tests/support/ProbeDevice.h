@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseDevice.h"
+#include "protocol/BaseProtocol.h"
 #include "transport/HandOffLocker.h"
 #include "transport/Passage.h"
 
@@ -37,19 +38,15 @@ public:
     }
 
     Passage* transport() const { return m_transport; }
+    BaseProtocol* protocol() const { return m_protocol; }
+    QMutex* replyMutex() { return &m_replyMutex; }
+    bool replyAwaited() const { return m_replyAwaited; }
 
     // The requester's side of the reply hand-off, as an exchange runs it.
     void armReply(Passage::ReplyKind kind)
     {
         HandOffLocker locker(&m_replyMutex);
-        m_replyAwaited = true;
-        if (kind == Passage::ReplyKind::Bulk) {
-            m_transport->initasynDataBuf();
-            m_transport->m_nAsynLen = HidReport::BulkBufferSize;
-            m_transport->m_nAsynRecvLen = 0;
-        }
-        m_transport->m_bAsynWait = true;
-        m_transport->armReply(kind);
+        m_transport->armReply(kind, &m_replyAwaited);
     }
 
     bool awaitReply(int timeoutMs, QByteArray* reply = nullptr)
@@ -58,9 +55,7 @@ public:
         const bool delivered = m_transport->awaitReply(&m_replyCondition, &m_replyMutex, timeoutMs);
         if (reply)
             *reply = QByteArray(reinterpret_cast<const char*>(m_transport->getBuf()), HidReport::Size - 1);
-        m_replyAwaited = false;
-        m_transport->m_bAsynWait = false;
-        m_transport->disarmReply();
+        m_transport->disarmReply(&m_replyAwaited);
         return delivered;
     }
 

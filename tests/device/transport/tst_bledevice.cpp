@@ -100,6 +100,13 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<char*>(buffer), 8), bytes(8, 0x30));
         // The other 12 bytes went with it.
         QCOMPARE(ble.readDevice(buffer, sizeof buffer), 0);
+
+        // The protocol's short read takes notifications the same way.
+        notify(bytes(5, 0x50));
+        QTRY_COMPARE(received.count(), 4);
+        QVERIFY(ble.readTimeout(buffer, sizeof buffer));
+        QCOMPARE(buffer[4], 0x54);
+        QVERIFY(!ble.readTimeout(buffer, sizeof buffer));
     }
 
     void readWaitsOneSecondForANotification()

@@ -1,0 +1,106 @@
+#include "LanguageManager.h"
+
+#include "LanguageHandler.h"
+
+#include <QQmlEngine>
+#include <QQuickView>
+
+namespace {
+
+struct OfferedLanguage
+{
+    const char* displayName; // UTF-8, in the language itself
+    const char* code;
+};
+
+// Pages compare the display names "中文(简体)" and "日本語" with optLanguageName.
+constexpr OfferedLanguage kLanguages[] = {
+    {"中文(简体)", "zh_CN"}, {"English(United States)", "en_US"}, {"中文(繁体)", "zh_TW"}, {"日本語", "ja_JP"},
+    {"한국어", "ko_KR"},
+};
+
+} // namespace
+
+LanguageManager::LanguageManager(QQuickView* view, ConfigEngine* config, QObject* parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_langModel(new LanguageModel(this))
+    , m_handler(new LanguageHandler(config, this))
+{
+    connect(m_handler, &LanguageHandler::languageChange, this, [this](const QString& code) {
+        emit languageChange(code);
+        if (m_view && m_view->engine())
+            m_view->engine()->retranslate();
+    });
+    for (const OfferedLanguage& language : kLanguages)
+        m_langModel->append(true, QString::fromUtf8(language.displayName), false, QLocale(language.code));
+    loadLanguage();
+}
+
+void LanguageManager::setLangModel(LanguageModel* model)
+{
+    if (model == m_langModel)
+        return;
+    m_langModel = model;
+    emit langModelChanged();
+}
+
+void LanguageManager::setOptLanguageIndex(int index)
+{
+    if (!m_langModel || index < 0 || index >= m_langModel->rowCount())
+        return;
+    checkRows([index](int row, const QString&) { return row == index; });
+    m_handler->setLanguage(m_langModel->rows().at(index).locale.name());
+    emit optLanguageNameChanged();
+}
+
+int LanguageManager::optLanguageIndex() const
+{
+    if (!m_langModel)
+        return 0;
+    const QVector<LanguageModel::LanguageInfo>& rows = m_langModel->rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).checked)
+            return row;
+    }
+    return 0;
+}
+
+QString LanguageManager::optLanguageName() const
+{
+    if (!m_langModel)
+        return QString();
+    for (const LanguageModel::LanguageInfo& info : m_langModel->rows()) {
+        if (info.checked)
+            return info.lang;
+    }
+    return QString();
+}
+
+void LanguageManager::loadLanguage()
+{
+    QString code = m_handler->language();
+    if (code.isEmpty())
+        code = QLocale(QLocale::system().language()).name();
+    m_handler->setLanguage(code);
+    reloadModel();
+}
+
+void LanguageManager::reloadModel()
+{
+    const QString code = m_handler->language();
+    checkRows([&code](int, const QString& rowCode) { return rowCode == code; });
+    emit optLanguageNameChanged();
+}
+
+// Rows are replaced one by one, so each view hears of its row.
+void LanguageManager::checkRows(const std::function<bool(int row, const QString& code)>& checked)
+{
+    if (!m_langModel)
+        return;
+    for (int row = 0; row < m_langModel->rowCount(); ++row) {
+        LanguageModel::LanguageInfo info = m_langModel->rows().at(row);
+        info.checked = checked(row, info.locale.name());
+        m_langModel->replace(row, info);
+    }
+}

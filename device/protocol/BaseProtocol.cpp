@@ -1,0 +1,355 @@
+#include "BaseProtocol.h"
+
+#include "ProtocolTiming.h"
+#include "transport/BusyWait.h"
+#include "transport/HandOffLocker.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcProtocol, "tavix.protocol")
+
+// A request frame; replies are read into buffers of HidReport::Size.
+constexpr int FrameSize = 64;
+// Chip type 12 answers on the input stream, without a status byte.
+constexpr int InputStreamChip = 12;
+// Six failures in a row are reported.
+constexpr int FailuresBeforeReport = 5;
+
+constexpr unsigned short ReadDeviceMemory = 2004;
+constexpr unsigned short WriteDeviceMemory = 2005;
+constexpr int MemoryDataOffset = 4;
+
+constexpr unsigned char NearLinkReportId = 0xBA;
+constexpr unsigned char NearLinkWiredTarget = 0xFF;
+constexpr unsigned char NearLinkTarget = 0xA5;
+constexpr unsigned char NearLinkOpcode = 0xD3;
+constexpr int NearLinkPayloadMax = FrameSize - 3;
+
+constexpr unsigned char BleAccepted = 0xA0;
+
+} // namespace
+
+BaseProtocol::BaseProtocol(Passage* transport, QMap<QString, QVariant> info, QWaitCondition* condition, QMutex* mutex,
+                           bool* replyAwaited, QObject* parent)
+    : QObject(parent)
+    , m_transport(transport)
+    , m_condition(condition)
+    , m_mutex(mutex)
+    , m_replyAwaited(replyAwaited)
+    , m_deviceInfo(info)
+    , m_connectType(info.value(QStringLiteral("ConnectType")).toString())
+    , m_deviceType(info.value(QStringLiteral("DeviceType")).toInt())
+    , m_chipType(info.value(QStringLiteral("ChipType")).toInt())
+{
+    const QString name = info.value(QStringLiteral("DeviceName")).toString();
+    m_framing = ProtocolFraming::forDevice(m_connectType, name, m_deviceType, m_chipType);
+    m_commandTable = MessageManager::getMessageList(m_connectType, name, m_deviceType, m_framing.target,
+                                                    m_framing.reportId, m_chipType);
+}
+
+void BaseProtocol::delayMicroseconds(int us)
+{
+    busyWaitMicroseconds(us);
+}
+
+void BaseProtocol::delay(int ms)
+{
+    delayMicroseconds(ms * 1000);
+}
+
+bool BaseProtocol::set_input_report(unsigned char* buf, unsigned short len)
+{
+    if (!m_transport || len > FrameSize)
+        return false;
+    unsigned char frame[FrameSize] = {};
+    if (buf)
+        std::memcpy(frame, buf, len);
+    return m_transport->writeDevice(frame, len) >= 0;
+}
+
+bool BaseProtocol::get_input_report(unsigned char* buf, unsigned short len)
+{
+    if (!m_transport || !buf || len > HidReport::Size)
+        return false;
+    if (m_chipType == InputStreamChip)
+        return m_transport->readDeviceDataBolutek(buf, len) > 0;
+    // A shorter reply is not the reply asked for.
+    return m_transport->readDevice(buf, len) >= len;
+}
+
+bool BaseProtocol::read_input_report(unsigned char* buf, unsigned short len)
+{
+    return m_transport && buf && m_transport->readDeviceData(buf, len) > 0;
+}
+
+int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len, int delayMs, bool secondDelay,
+                           bool copyReportId, bool statusExempt)
+{
+    // Refused before anything is sent: the caller's mistake, not the device's.
+    if (!reply || !request || len > FrameSize)
+        return 0;
+    delay(delayMs);
+    if (!set_input_report(request, len)) {
+        countFailure();
+        return 0;
+    }
+    if (secondDelay)
+        delay(delayMs);
+    if (copyReportId)
+        reply[0] = request[0];
+    if (!get_input_report(reply, m_framing.replyLength)) {
+        countFailure();
+        return 0;
+    }
+    if (statusExempt || reply[0] == HidReport::StatusOk)
+        m_failNumber = 0;
+    else
+        countFailure();
+    return 1;
+}
+
+int BaseProtocol::sendMessage(unsigned char* reply, unsigned char* request, unsigned char len, bool copyReportId)
+{
+    return exchange(reply, request, len, m_framing.delayMs, true, copyReportId, m_chipType == InputStreamChip);
+}
+
+int BaseProtocol::sendMessage(unsigned char* reply, unsigned char* request, unsigned char len, int delayMs,
+                              bool copyReportId)
+{
+    return exchange(reply, request, len, delayMs, true, copyReportId, false);
+}
+
+int BaseProtocol::sendMessage(unsigned char* reply, unsigned short commandId)
+{
+    const std::vector<unsigned char>* bytes = findTemplate(commandId);
+    if (!bytes)
+        return -1;
+    unsigned char frame[FrameSize] = {};
+    std::copy(bytes->begin(), bytes->end(), frame);
+    const bool inputStream = m_chipType == InputStreamChip;
+    return exchange(reply, frame, int(bytes->size()), m_framing.delayMs, !inputStream, true, inputStream);
+}
+
+int BaseProtocol::sendMessageNoResponce(unsigned char*, unsigned char* request, unsigned char len, bool)
+{
+    if (len > FrameSize)
+        return 0;
+    delay(m_framing.delayMs);
+    return set_input_report(request, len) ? 1 : 0;
+}
+
+int BaseProtocol::sendHeadPhoneData(unsigned char* buf, unsigned short len)
+{
+    if (!buf || len > FrameSize)
+        return 0;
+    delay(m_framing.delayMs);
+    if (!set_input_report(buf, len)) {
+        countFailure();
+        return 0;
+    }
+    delay(m_framing.delayMs);
+    // No report within the wait is a failure: the buffer still holds the request.
+    if (!read_input_report(buf, len)) {
+        countFailure();
+        return 0;
+    }
+    if (buf[0] == HidReport::StatusOk)
+        m_failNumber = 0;
+    else
+        countFailure();
+    return 1;
+}
+
+void BaseProtocol::countFailure()
+{
+    const int before = m_failNumber++;
+    if (before < FailuresBeforeReport)
+        return;
+    const int reported = m_connectType == QLatin1String("wireless") ? m_failNumber : -1;
+    m_failNumber = 0;
+    emit emitFailNumber(reported);
+}
+
+void BaseProtocol::setFailNumber(bool failed)
+{
+    if (failed)
+        countFailure();
+    else
+        m_failNumber = 0;
+}
+
+bool BaseProtocol::canHandOff() const
+{
+    return m_transport && m_condition && m_mutex && m_replyAwaited;
+}
+
+// Everything is in place before the request goes out, so that answers sent
+// at once are routed to this request and not lost.
+void BaseProtocol::beginHandOff(Passage::ReplyKind kind)
+{
+    HandOffLocker locker(m_mutex);
+    m_transport->armReply(kind, m_replyAwaited);
+}
+
+// A time-out of 0 only ends the hand-off.
+bool BaseProtocol::finishHandOff(int timeoutMs, unsigned char* answer)
+{
+    HandOffLocker locker(m_mutex);
+    const bool delivered = timeoutMs > 0 && m_transport->awaitReply(m_condition, m_mutex, timeoutMs);
+    if (delivered && answer)
+        std::memcpy(answer, m_transport->getBuf(), FrameSize);
+    m_transport->disarmReply(m_replyAwaited);
+    return delivered;
+}
+
+int BaseProtocol::sendAsynMessage(unsigned char*, unsigned char* request, unsigned char len, bool)
+{
+    if (!canHandOff() || !request || len > FrameSize)
+        return 0;
+    beginHandOff(Passage::ReplyKind::Bulk);
+    delay(m_framing.delayMs);
+    if (!set_input_report(request, len)) {
+        finishHandOff(0, nullptr);
+        return 0;
+    }
+    delay(m_framing.delayMs);
+    unsigned char acknowledgement[HidReport::Size] = {request[0]};
+    if (!get_input_report(acknowledgement, FrameSize) || acknowledgement[0] != HidReport::StatusOk) {
+        finishHandOff(0, nullptr);
+        qCDebug(lcProtocol) << "sendAsynMessage get_input_report ERROR";
+        return 0;
+    }
+    if (!finishHandOff(ProtocolTiming::current().bulkReplyMs, nullptr)) {
+        qCDebug(lcProtocol) << "sendAsynMessage MG_ERROR_TIMEOUT";
+        return 0;
+    }
+    return 1;
+}
+
+int BaseProtocol::sendAsynMessageForNL(unsigned char* reply, unsigned char* payload, unsigned char len, bool)
+{
+    if (!canHandOff() || !reply || (!payload && len > 0) || len > NearLinkPayloadMax)
+        return 0;
+    // The frame has a header of its own, whatever the connection's framing.
+    const bool wired = m_connectType == QLatin1String("wired");
+    unsigned char frame[FrameSize] = {NearLinkReportId, wired ? NearLinkWiredTarget : NearLinkTarget, NearLinkOpcode};
+    if (len > 0)
+        std::memcpy(frame + 3, payload, len);
+    beginHandOff(Passage::ReplyKind::Frame);
+    if (!set_input_report(frame, len + 3)) {
+        finishHandOff(0, nullptr);
+        return 0;
+    }
+    if (!finishHandOff(ProtocolTiming::current().nearLinkReplyMs, reply)) {
+        qCDebug(lcProtocol) << "sendAsynMessage MG_ERROR_TIMEOUT";
+        return 0;
+    }
+    return 1;
+}
+
+int BaseProtocol::sendBleMessage(unsigned char* reply, unsigned short commandId, unsigned char len)
+{
+    const std::vector<unsigned char>* bytes = findTemplate(commandId);
+    if (!bytes) {
+        qCDebug(lcProtocol) << "sendBleMessage function is not supported!";
+        return -1;
+    }
+    if (!reply || !m_transport || len > FrameSize)
+        return 0;
+    unsigned char frame[FrameSize] = {};
+    std::copy(bytes->begin(), bytes->end(), frame);
+    QThread::msleep(m_framing.delayMs);
+    if (!set_input_report(frame, len)) {
+        countFailure();
+        return 0;
+    }
+    QThread::msleep(m_framing.delayMs);
+    // Reports of other kinds (battery and the like) are skipped, but not for ever.
+    const QDeadlineTimer deadline(ProtocolTiming::current().bleReplyMs);
+    reply[0] = frame[0];
+    while (m_transport->readTimeout(reply, len)) {
+        if (reply[0] == frame[0]) {
+            if (reply[2] == BleAccepted)
+                m_failNumber = 0;
+            else
+                countFailure();
+            return 1;
+        }
+        if (deadline.hasExpired())
+            break;
+    }
+    countFailure();
+    return 0;
+}
+
+const std::vector<unsigned char>* BaseProtocol::findTemplate(unsigned short commandId) const
+{
+    const auto found = m_commandTable.find(commandId);
+    return found == m_commandTable.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+bool BaseProtocol::bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len,
+                                  const char* operation)
+{
+    if (!buf)
+        return false;
+    const std::vector<unsigned char>* bytes = findTemplate(commandId);
+    const int length = bytes ? int(bytes->size()) + len : 0;
+    if (!bytes || length > FrameSize) {
+        qCDebug(lcProtocol).nospace() << operation << (bytes ? " request too long" : " function is not supported!");
+        std::memset(buf, 0, HidReport::Size);
+        return false;
+    }
+    unsigned char frame[FrameSize] = {};
+    std::copy(bytes->begin(), bytes->end(), frame);
+    std::memcpy(frame + bytes->size(), buf, len);
+    std::memset(buf, 0, HidReport::Size);
+    const int result = sendMessage(buf, frame, static_cast<unsigned char>(length), true);
+    if (result == 1 && buf[0] == HidReport::StatusOk)
+        return true;
+    qCDebug(lcProtocol).nospace() << operation << " error: res=" << result << " pBuf[0]=" << buf[0];
+    return false;
+}
+
+bool BaseProtocol::getDeviceMemory(unsigned char* buf, unsigned char len)
+{
+    // The data starts at reply byte 4: a longer read would come back cut short.
+    if (buf && len > 0 && buf[0] > m_framing.replyLength - MemoryDataOffset) {
+        qCDebug(lcProtocol) << "getDeviceMemory: cannot read" << buf[0] << "bytes at once";
+        std::memset(buf, 0, HidReport::Size);
+        return false;
+    }
+    return bufferExchange(ReadDeviceMemory, buf, len, "getDeviceMemory");
+}
+
+bool BaseProtocol::setDeviceMemory(unsigned char* buf, unsigned char len)
+{
+    return bufferExchange(WriteDeviceMemory, buf, len, "setDeviceMemory");
+}
+
+void BaseProtocol::test()
+{
+    unsigned char request[] = {0xBA, 0x00, 0xE8, 0x03};
+    std::vector<unsigned char> reply(HidReport::BulkBufferSize);
+    qCDebug(lcProtocol) << "test:" << sendAsynMessage(reply.data(), request, sizeof request, true);
+}
+
+void BaseProtocol::calculateAndFillChecksum(unsigned char* frame, int len)
+{
+    if (!frame || len < 4)
+        return;
+    quint16 sum = 0;
+    for (int i = 3; i < len; ++i)
+        sum = quint16(sum + frame[i]);
+    frame[1] = static_cast<unsigned char>(sum & 0xFF);
+    frame[2] = static_cast<unsigned char>(sum >> 8);
+}

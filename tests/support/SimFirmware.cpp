@@ -1,0 +1,210 @@
+#include "SimFirmware.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr unsigned short ReadDeviceMemory = 2004;
+constexpr unsigned short WriteDeviceMemory = 2005;
+// [count][address, 32-bit little-endian]
+constexpr int MemoryHeader = 5;
+constexpr int AnswerDataOffset = 4;
+constexpr int BulkChunk = 61;
+
+bool memoryHeader(const QByteArray& payload, int* count, quint32* address)
+{
+    if (payload.size() < MemoryHeader)
+        return false;
+    *count = quint8(payload[0]);
+    *address = qFromLittleEndian<quint32>(payload.constData() + 1);
+    return true;
+}
+
+} // namespace
+
+SimFirmware::SimFirmware(std::shared_ptr<SimDevice> device, const Config& config)
+    : m_device(std::move(device))
+    , m_config(config)
+    , m_framing(ProtocolFraming::forDevice(config.connectType, config.deviceName, config.deviceType, config.chipType))
+    , m_table(MessageManager::getMessageList(config.connectType, config.deviceName, config.deviceType, m_framing.target,
+                                             m_framing.reportId, config.chipType))
+{
+    m_handlers.insert(ReadDeviceMemory, [this](const QByteArray& request, const QByteArray& payload) {
+        return readMemory(request, payload);
+    });
+    m_handlers.insert(WriteDeviceMemory, [this](const QByteArray& request, const QByteArray& payload) {
+        return storeMemory(request, payload);
+    });
+    m_device->setHandler([this](const QByteArray& request) { return handle(request); });
+}
+
+SimFirmware::~SimFirmware()
+{
+    m_device->setHandler(nullptr);
+}
+
+QVariantMap SimFirmware::deviceInfo() const
+{
+    return {{QStringLiteral("DeviceName"), m_config.deviceName},
+            {QStringLiteral("DeviceRealName"), m_config.deviceName},
+            {QStringLiteral("ConnectType"), m_config.connectType},
+            {QStringLiteral("DeviceType"), m_config.deviceType},
+            {QStringLiteral("ChipType"), m_config.chipType}};
+}
+
+void SimFirmware::onCommand(unsigned short commandId, Command handler)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_handlers.insert(commandId, std::move(handler));
+}
+
+void SimFirmware::failNext(unsigned char status, int count)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_failures.insert(m_failures.end(), count, status);
+}
+
+void SimFirmware::busyFor(int polls)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_busyPolls = polls;
+}
+
+void SimFirmware::writeMemory(quint32 address, const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    for (int i = 0; i < bytes.size(); ++i)
+        m_memory.insert(address + quint32(i), bytes.at(i));
+}
+
+QByteArray SimFirmware::memory(quint32 address, int count) const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes[i] = m_memory.value(address + quint32(i), '\0');
+    return bytes;
+}
+
+QList<unsigned short> SimFirmware::commands() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_commands;
+}
+
+SimReply SimFirmware::answer(unsigned char status, const QByteArray& request, const QByteArray& data)
+{
+    QByteArray report = SimDevice::status(status);
+    report.replace(1, qMin(3, qMax(0, request.size() - 1)), request.mid(1, 3));
+    report.replace(AnswerDataOffset, qMin(data.size(), report.size() - AnswerDataOffset),
+                   data.left(report.size() - AnswerDataOffset));
+    return SimReply {report, 0, {}};
+}
+
+QList<QByteArray> SimFirmware::bulkFrames(const QByteArray& data)
+{
+    QList<QByteArray> frames;
+    for (int offset = 0; offset < data.size(); offset += BulkChunk) {
+        const QByteArray chunk = data.mid(offset, BulkChunk);
+        QByteArray frame = SimDevice::report({0xBD, 0xFF, chunk.size(), 0});
+        frame.replace(4, chunk.size(), chunk);
+        frames.append(frame);
+    }
+    return frames;
+}
+
+QByteArray SimFirmware::nearLinkAnswer(const QByteArray& data)
+{
+    QByteArray frame = SimDevice::report({0xBC, 0xFF, 0x01, data.size()});
+    frame.replace(AnswerDataOffset, qMin(data.size(), frame.size() - AnswerDataOffset),
+                  data.left(frame.size() - AnswerDataOffset));
+    return frame;
+}
+
+bool SimFirmware::isNearLinkFrame(const QByteArray& request)
+{
+    return request.size() >= 3 && quint8(request[0]) == 0xBA
+        && (quint8(request[1]) == 0xFF || quint8(request[1]) == 0xA5) && quint8(request[2]) == 0xD3;
+}
+
+// The longest template the request starts with; among equal ones, a command
+// with a handler of its own.
+unsigned short SimFirmware::recognise(const QByteArray& request, int* templateLength) const
+{
+    unsigned short best = 0;
+    int bestLength = 0;
+    bool bestHandled = false;
+    for (const auto& entry : m_table) {
+        const QByteArray bytes(reinterpret_cast<const char*>(entry.second.data()), int(entry.second.size()));
+        if (bytes.isEmpty() || !request.startsWith(bytes))
+            continue;
+        const bool handled = m_handlers.contains(entry.first);
+        if (bytes.size() > bestLength || (bytes.size() == bestLength && handled && !bestHandled)) {
+            best = entry.first;
+            bestLength = bytes.size();
+            bestHandled = handled;
+        }
+    }
+    *templateLength = bestLength;
+    return best;
+}
+
+SimReply SimFirmware::handle(const QByteArray& request)
+{
+    const bool nearLink = isNearLinkFrame(request);
+    unsigned short id = 0;
+    int templateLength = 0;
+    Command handler;
+    int busyPolls = 0;
+    int failure = -1;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (!nearLink) {
+            id = recognise(request, &templateLength);
+            m_commands.append(id);
+            handler = m_handlers.value(id);
+        }
+        busyPolls = std::exchange(m_busyPolls, 0);
+        if (!m_failures.empty()) {
+            failure = m_failures.front();
+            m_failures.pop_front();
+        }
+    }
+
+    SimReply reply;
+    if (failure >= 0) {
+        reply = answer(static_cast<unsigned char>(failure), request);
+    } else if (nearLink) {
+        // Its payload is a memory read; the answer comes as an input report.
+        int count = 0;
+        quint32 address = 0;
+        reply = answer(StatusOk, request);
+        if (memoryHeader(request.mid(3), &count, &address))
+            reply.inputReports.append(nearLinkAnswer(memory(address, count)));
+    } else if (handler) {
+        reply = handler(request, request.mid(templateLength));
+    } else {
+        reply = answer(id ? StatusOk : StatusError, request);
+    }
+    reply.busyPolls += busyPolls;
+    return reply;
+}
+
+SimReply SimFirmware::readMemory(const QByteArray& request, const QByteArray& payload)
+{
+    int count = 0;
+    quint32 address = 0;
+    if (!memoryHeader(payload, &count, &address))
+        return answer(StatusError, request);
+    return answer(StatusOk, request, memory(address, count));
+}
+
+SimReply SimFirmware::storeMemory(const QByteArray& request, const QByteArray& payload)
+{
+    int count = 0;
+    quint32 address = 0;
+    if (!memoryHeader(payload, &count, &address) || payload.size() < MemoryHeader + count)
+        return answer(StatusError, request);
+    writeMemory(address, payload.mid(MemoryHeader, count));
+    return answer(StatusOk, request);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "SimDevice.h"
+
+#include "protocol/MessageManager.h"
+#include "protocol/ProtocolFraming.h"
+
+#include <QHash>
+#include <QMap>
+#include <QVariantMap>
+
+#include <deque>
+
+// The firmware of a simulated device that speaks the command protocol. It
+// frames like the connection it is configured as, recognises a request by
+// the command template it starts with, and answers with a status byte (OK,
+// busy for some polls, or an error) followed by the command's data. A device
+// memory answers the memory commands and NearLink frames; other commands get
+// handlers of their own.
+//
+// Answers: byte 0 the status, bytes 1-3 the request's bytes 1-3, data from
+// byte 4.
+class SimFirmware
+{
+public:
+    struct Config
+    {
+        QString connectType = QStringLiteral("wired");
+        QString deviceName = QStringLiteral("Sim Device");
+        int deviceType = 0;
+        int chipType = 0;
+    };
+    // Gets the request's bytes after the template.
+    using Command = std::function<SimReply(const QByteArray& request, const QByteArray& payload)>;
+
+    static constexpr unsigned char StatusOk = 1;
+    static constexpr unsigned char StatusError = 3;
+
+    // Becomes the device's handler for as long as it exists.
+    SimFirmware(std::shared_ptr<SimDevice> device, const Config& config);
+    ~SimFirmware();
+
+    const ProtocolFraming& framing() const { return m_framing; }
+    // The device-information map a device object of this configuration has.
+    QVariantMap deviceInfo() const;
+
+    void onCommand(unsigned short commandId, Command handler);
+    // The next count requests are answered with this status and change nothing.
+    void failNext(unsigned char status, int count = 1);
+    // The next request is answered only after this many busy polls.
+    void busyFor(int polls);
+
+    void writeMemory(quint32 address, const QByteArray& bytes);
+    QByteArray memory(quint32 address, int count) const;
+    // The command ids of the requests received, oldest first; 0 for a
+    // request it did not recognise.
+    QList<unsigned short> commands() const;
+
+    static SimReply answer(unsigned char status, const QByteArray& request, const QByteArray& data = QByteArray());
+    // A bulk transfer of data: BD FF n 00 and up to 61 bytes per frame.
+    static QList<QByteArray> bulkFrames(const QByteArray& data);
+    // The answer frame of a NearLink exchange: BC FF 01 n, data from byte 4.
+    static QByteArray nearLinkAnswer(const QByteArray& data);
+
+private:
+    SimReply handle(const QByteArray& request);
+    unsigned short recognise(const QByteArray& request, int* templateLength) const;
+    static bool isNearLinkFrame(const QByteArray& request);
+    SimReply readMemory(const QByteArray& request, const QByteArray& payload);
+    SimReply storeMemory(const QByteArray& request, const QByteArray& payload);
+
+    std::shared_ptr<SimDevice> m_device;
+    const Config m_config;
+    const ProtocolFraming m_framing;
+    const CommandTable m_table;
+
+    mutable std::mutex m_lock;
+    QMap<unsigned short, Command> m_handlers;
+    std::deque<unsigned char> m_failures;
+    int m_busyPolls = 0;
+    QHash<quint32, char> m_memory;
+    QList<unsigned short> m_commands;
+};
