@@ -3,6 +3,7 @@
 #include "BleDeviceDelegate.h"
 #include "BleTiming.h"
 #include "BleWait.h"
+#include "HandOffLocker.h"
 #include "TransportTiming.h"
 
 #include "platform/BleBackend.h"
@@ -50,8 +51,7 @@ BleDevice::~BleDevice()
 
 void BleDevice::runOnQueue(std::function<void()> work, bool blocking)
 {
-    QMetaObject::invokeMethod(d->queue, std::move(work),
-                              blocking ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    invokeOrdered(d->queue, std::move(work), blocking ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
 bool BleDevice::open(const QString& identifier, const QString& name)
@@ -130,7 +130,7 @@ void BleDevice::close()
         },
         true);
     {
-        QMutexLocker locker(&d->queueLock);
+        HandOffLocker locker(&d->queueLock);
         d->notifications.clear();
         d->overflowing = false;
     }
@@ -173,11 +173,11 @@ int BleDevice::takeNotification(unsigned char* buffer, unsigned short length, in
     if (!buffer)
         return 0;
     const QDeadlineTimer deadline(waitMs);
-    QMutexLocker locker(&d->queueLock);
+    HandOffLocker locker(&d->queueLock);
     while (d->notifications.empty()) {
         if (deadline.hasExpired())
             return 0;
-        d->notificationArrived.wait(&d->queueLock, deadline);
+        waitHandingOff(&d->notificationArrived, &d->queueLock, deadline);
     }
     const QByteArray oldest = d->notifications.front();
     d->notifications.pop_front();
@@ -188,7 +188,7 @@ int BleDevice::takeNotification(unsigned char* buffer, unsigned short length, in
 
 void BleDevice::queueNotification(const QByteArray& data)
 {
-    QMutexLocker locker(&d->queueLock);
+    HandOffLocker locker(&d->queueLock);
     if (d->notifications.size() >= size_t(BleTiming::NotificationQueueLimit)) {
         d->notifications.pop_front();
         if (!d->overflowing)
@@ -203,7 +203,7 @@ void BleDevice::queueNotification(const QByteArray& data)
 
 void BleDevice::post(quint64 attempt, std::function<void()> handler)
 {
-    QMetaObject::invokeMethod(
+    invokeOrdered(
         this,
         [this, attempt, handler] {
             if (attempt == m_attempt)

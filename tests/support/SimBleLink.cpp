@@ -2,6 +2,8 @@
 
 #include "SimBlePeripheral.h"
 
+#include "transport/HandOffLocker.h"
+
 SimBleLink::SimBleLink(std::shared_ptr<SimBlePeripheral> peripheral)
     : m_peripheral(std::move(peripheral))
 {
@@ -14,7 +16,7 @@ SimBleLink::~SimBleLink()
 
 void SimBleLink::post(std::function<void()> work)
 {
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    invokeOrdered(this, std::move(work), Qt::QueuedConnection);
 }
 
 void SimBleLink::lose()

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -29,7 +30,7 @@ QByteArray bytes(int count, int first = 0)
 // Reads on a thread of its own, as the device-data thread does.
 int readElsewhere(BleDevice& ble, unsigned char* buffer, unsigned short length)
 {
-    int count = -1;
+    std::atomic<int> count {-1};
     std::thread reader([&] { count = ble.readDevice(buffer, length); });
     while (count < 0)
         QTest::qWait(5);
