@@ -49,6 +49,19 @@ QString hex(const QByteArray& data)
     return QString::fromLatin1(data.toHex().toUpper());
 }
 
+// The characteristic of a service of the link, if the service offers it.
+bool findCharacteristic(const BleLink& link, const QBluetoothUuid& service, const QBluetoothUuid& uuid,
+                        BleCharacteristic* found)
+{
+    for (const BleCharacteristic& c : link.characteristics(service)) {
+        if (c.uuid == uuid) {
+            *found = c;
+            return true;
+        }
+    }
+    return false;
+}
+
 QDebug bleDebug()
 {
     return qDebug().noquote() << "[BLE]";
@@ -159,18 +172,6 @@ void BleCommunicator::serviceDiscovered(const QBluetoothUuid& service)
         m_controller->discoverDetails(service);
 }
 
-bool BleCommunicator::findCharacteristic(const QBluetoothUuid& service, const QBluetoothUuid& uuid,
-                                         BleCharacteristic* found) const
-{
-    for (const BleCharacteristic& c : m_controller->characteristics(service)) {
-        if (c.uuid == uuid) {
-            *found = c;
-            return true;
-        }
-    }
-    return false;
-}
-
 void BleCommunicator::logCharacteristics(const QBluetoothUuid& service, const char* label) const
 {
     for (const BleCharacteristic& c : m_controller->characteristics(service))
@@ -189,7 +190,7 @@ void BleCommunicator::onServiceStateChanged(QLowEnergyService::ServiceState stat
 void BleCommunicator::setupNotifications()
 {
     BleCharacteristic response;
-    if (findCharacteristic(m_commandService, m_responseCharacteristic, &response)) {
+    if (findCharacteristic(*m_controller, m_commandService, m_responseCharacteristic, &response)) {
         if (!(response.properties & QLowEnergyCharacteristic::Notify))
             bleDebug() << "Response characteristic does not support notifications";
         else if (m_controller->enableNotifications(m_commandService, m_responseCharacteristic))
@@ -205,7 +206,7 @@ void BleCommunicator::setupNotifications()
 void BleCommunicator::writeDataToCharacteristic()
 {
     BleCharacteristic target;
-    if (!findCharacteristic(m_commandService, m_writeCharacteristic, &target)
+    if (!findCharacteristic(*m_controller, m_commandService, m_writeCharacteristic, &target)
         || !(target.properties & QLowEnergyCharacteristic::Write))
         return;
     m_lastWritten = FixedCommand;
@@ -241,7 +242,7 @@ void BleCommunicator::readDeviceInfoCharacteristics()
 {
     logCharacteristics(m_deviceInfoService, " - Characteristic UUID:");
     BleCharacteristic pnpId;
-    if (!findCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic, &pnpId))
+    if (!findCharacteristic(*m_controller, m_deviceInfoService, m_pnpIdCharacteristic, &pnpId))
         return;
     m_controller->readCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic);
     bleDebug() << "Reading PnP ID characteristic for VID/PID";
@@ -293,21 +294,16 @@ QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs
         done.finish();
     };
     const auto readPnpId = [&] {
-        BleCharacteristic pnpId {};
-        bool found = false;
-        for (const BleCharacteristic& c : link->characteristics(m_deviceInfoService)) {
-            if (c.uuid == m_pnpIdCharacteristic) {
-                pnpId = c;
-                found = true;
-            }
-        }
-        if (!found)
+        BleCharacteristic pnpId;
+        if (!findCharacteristic(*link, m_deviceInfoService, m_pnpIdCharacteristic, &pnpId)) {
             qWarning().noquote() << "[BLE] PnP ID characteristic not found.";
-        else if (!(pnpId.properties & QLowEnergyCharacteristic::Read))
+            stop();
+        } else if (!(pnpId.properties & QLowEnergyCharacteristic::Read)) {
             qWarning().noquote() << "[BLE] Characteristic does not support read.";
-        else
-            return link->readCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic);
-        stop();
+            stop();
+        } else {
+            link->readCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic);
+        }
     };
     connect(link.get(), &BleLink::errorOccurred, &done, [&](QLowEnergyController::Error error, const QString&) {
         qWarning().noquote() << "[BLE] Controller error:" << enumName(error);

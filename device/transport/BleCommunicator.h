@@ -47,9 +47,6 @@ public:
     void serviceDiscoveryFinished();
 
 private:
-    // The characteristic of a service of the monitoring connection, if the
-    // service offers it.
-    bool findCharacteristic(const QBluetoothUuid& service, const QBluetoothUuid& uuid, BleCharacteristic* found) const;
     void logCharacteristics(const QBluetoothUuid& service, const char* label) const;
 
     std::unique_ptr<BleLink> m_controller;
