@@ -141,8 +141,8 @@ void BleDevice::close()
 int BleDevice::writeDevice(unsigned char* data, unsigned short length)
 {
     if (!data)
-        return 0;
-    return write(QByteArray(reinterpret_cast<const char*>(data), length)) ? 1 : 0;
+        return -1;
+    return write(QByteArray(reinterpret_cast<const char*>(data), length)) ? 1 : -1;
 }
 
 bool BleDevice::write(const QByteArray& data)

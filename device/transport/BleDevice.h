@@ -32,7 +32,8 @@ public:
     // and its notifications on; emits emitOpenSucceed or emitOpenFail as well.
     // A close() or another open() meanwhile ends it with false.
     bool open(const QString& identifier, const QString& name) override;
-    // 1 when the write went out to the peripheral, 0 when not open.
+    // 1 when the write went out to the peripheral; -1, as the transports
+    // report a failed write, when not open.
     int writeDevice(unsigned char* data, unsigned short length) override;
     // Bytes copied from the oldest notification (the rest of it is dropped),
     // 0 when none arrives within a second.

@@ -105,8 +105,21 @@ void SimBlePeripheral::detach(SimBleLink* link)
     m_links.removeAll(link);
 }
 
-void SimBlePeripheral::recordWrite(const QBluetoothUuid& characteristic, const QByteArray& value)
+void SimBlePeripheral::setResponder(Responder responder)
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_writes[characteristic].append(value);
+    m_responder = std::move(responder);
+}
+
+void SimBlePeripheral::recordWrite(const QBluetoothUuid& characteristic, const QByteArray& value)
+{
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_writes[characteristic].append(value);
+        responder = m_responder;
+    }
+    const QByteArray answer = responder ? responder(value) : QByteArray();
+    if (!answer.isEmpty())
+        notify(NotifyCharacteristic, answer);
 }

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 class SimBleLink;
@@ -32,6 +33,10 @@ struct SimGattService
 class SimBlePeripheral
 {
 public:
+    // The firmware's answer to what was written: a notification of the
+    // notify characteristic, or none when empty.
+    using Responder = std::function<QByteArray(const QByteArray& written)>;
+
     enum class ConnectAnswer {
         Accept,
         Refuse,          // the connection fails with an error
@@ -57,6 +62,7 @@ public:
     bool isListedConnected() const;
     void setConnectAnswer(ConnectAnswer answer);
     ConnectAnswer connectAnswer() const;
+    void setResponder(Responder responder);
 
     // A notification to every link subscribed to the characteristic.
     void notify(const QBluetoothUuid& characteristic, const QByteArray& value);
@@ -79,6 +85,7 @@ private:
     QList<SimGattService> m_services;
     bool m_listedConnected = true;
     ConnectAnswer m_answer = ConnectAnswer::Accept;
+    Responder m_responder;
     QList<SimBleLink*> m_links;
     QMap<QBluetoothUuid, QList<QByteArray>> m_writes;
 };

@@ -4,6 +4,8 @@
 #include "ProbeDevice.h"
 #include "SimBleBackend.h"
 #include "SimHidBackend.h"
+#include "core/ModelData.h"
+#include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
 #include "transport/BleTiming.h"
 #include "transport/UHid.h"
@@ -73,7 +75,7 @@ private slots:
     {
         BleDevice ble({});
         unsigned char report[8] = {0xBA, 0xFF, 0xA3, 1, 2, 3, 4, 5};
-        QCOMPARE(ble.writeDevice(report, sizeof report), 0);
+        QCOMPARE(ble.writeDevice(report, sizeof report), -1);
 
         QSignalSpy succeeded(&ble, &Passage::emitOpenSucceed);
         QSignalSpy enabled(&ble, &BleDevice::notificationsEnabled);
@@ -203,7 +205,7 @@ private slots:
         QVERIFY(!ble.isOpen());
         QVERIFY2(log.texts(QtWarningMsg).contains(logged), qPrintable(log.texts(QtWarningMsg).join('\n')));
         unsigned char report[4] = {1, 2, 3, 4};
-        QCOMPARE(ble.writeDevice(report, sizeof report), 0);
+        QCOMPARE(ble.writeDevice(report, sizeof report), -1);
         // A failed attempt leaves no connection behind.
         QTRY_COMPARE(peripheral->connectedLinks(), 0);
     }
@@ -265,7 +267,7 @@ private slots:
         QCOMPARE(disconnect.first().first().toString(), Identifier);
         QVERIFY(!ble.isOpen());
         unsigned char report[4] = {1, 2, 3, 4};
-        QCOMPARE(ble.writeDevice(report, sizeof report), 0);
+        QCOMPARE(ble.writeDevice(report, sizeof report), -1);
         QTest::qWait(50);
         QCOMPARE(lost.count(), 1);
     }
@@ -322,14 +324,18 @@ private slots:
     }
 
     // A device object opens the Bluetooth LE transport when all it has is a
-    // peripheral identifier; one that the system lists as a HID interface
-    // opens over USB HID, whatever its connection type.
+    // peripheral identifier, and its protocol exchanges run over it; one that
+    // the system lists as a HID interface opens over USB HID, whatever its
+    // connection type.
     void deviceObjectChoosesItsTransport()
     {
         SimHidBackend hid;
         const QString path = hid.plug()->identity().path;
+        m_peripheral->setResponder([](const QByteArray& written) {
+            return written.startsWith('\x06') ? SimDevice::report({0x06, 0x11, 0xA0, 0x42}, 21) : QByteArray();
+        });
 
-        ProbeDevice device(QStringLiteral("Sim BLE Device"), QStringLiteral("ble"));
+        ProbeDevice device(ModelData::aiKeyboardModel(), QStringLiteral("ble"));
         QSignalSpy succeeded(&device, &BaseDevice::emitOpenDeviceSucceed);
         QSignalSpy disconnect(&device, &BaseDevice::emitDisconnect);
         QVERIFY(device.openDevice(QString(), QString(), Identifier, QStringLiteral("ble")));
@@ -337,6 +343,12 @@ private slots:
         auto* ble = qobject_cast<BleDevice*>(device.transport());
         QVERIFY(ble);
         QVERIFY(ble->isOpen());
+
+        unsigned char reply[65] = {};
+        QCOMPARE(device.protocol()->sendBleMessage(reply, 3001, 21), 1);
+        QCOMPARE(m_peripheral->writes(SimBlePeripheral::WriteCharacteristic).last(), SimDevice::report({0x06}, 21));
+        QCOMPARE(int(reply[3]), 0x42);
+
         m_peripheral->drop();
         QTRY_COMPARE(disconnect.count(), 1);
         QCOMPARE(disconnect.first().first().toString(), Identifier);
