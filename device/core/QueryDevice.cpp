@@ -4,6 +4,7 @@
 #include "DeviceInfoManager.h"
 #include "ModelData.h"
 #include "transport/UHid.h"
+#include "transport/bluetooth_mac.h"
 
 namespace {
 
@@ -15,18 +16,6 @@ struct Enumerator : UHid
     {
     }
 };
-
-// Bluetooth LE discovery is not part of this build yet: no peripheral is
-// ever connected.
-QVariantList connectedBlePeripherals()
-{
-    return {};
-}
-
-QVariantList blePnpIds(const QString&, const QString&)
-{
-    return {};
-}
 
 } // namespace
 
@@ -73,12 +62,12 @@ int QueryDevice::getDeviceNum(unsigned short vid, unsigned short pid) const
 
 QVariantList QueryDevice::getDeviceListBle() const
 {
-    return connectedBlePeripherals();
+    return bluetooth_mac().getConnectedDevices();
 }
 
 QVariantList QueryDevice::transmitMacAddress(const QString& identifier, const QString& name) const
 {
-    return blePnpIds(identifier, name);
+    return bluetooth_mac().getDeviceDetails(identifier, name);
 }
 
 QVariantList QueryDevice::getCorrespondingDevice(unsigned short vid, unsigned short blePid,

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "SimBleBackend.h"
 #include "SimHidBackend.h"
 #include "core/CatalogueLookup.h"
 #include "core/DeviceInfoManager.h"
@@ -7,6 +8,7 @@
 #include "core/QueryDevice.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
 
 namespace {
 
@@ -164,6 +166,30 @@ private slots:
         QCOMPARE(fixtureIds.value("e").toString(), QStringLiteral("Bravo"));
         QCOMPARE(fixtureIds.value(QString::number(ModelData::VendorId, 16)).toString(), QStringLiteral("Bravo"));
         QVERIFY(!fixtureIds.contains("04a0") && !fixtureIds.contains("4A0"));
+    }
+
+    // What the discovery thread does for a Bluetooth LE device: list the
+    // connected peripherals, read the ids of each, find its model.
+    void bluetoothMatch()
+    {
+        const unsigned short blePid = DeviceInfoManager::getDevices(0).at("Lumo Office M2")[RowField::BlePid];
+        QByteArray pnpId(7, 0);
+        pnpId[0] = 0x02;
+        qToLittleEndian<quint16>(ModelData::VendorId, pnpId.data() + 1);
+        qToLittleEndian<quint16>(blePid, pnpId.data() + 3);
+        SimBleBackend backend;
+        backend.add("C0:FF:EE:00:00:01", "Office mouse")->addService(SimBlePeripheral::deviceInformation(pnpId));
+
+        const QueryDevice query(1);
+        const QVariantList peripherals = query.getDeviceListBle();
+        QCOMPARE(peripherals.size(), 1);
+        const QString mac = peripherals.first().toMap().value("mac").toString();
+        const QVariantList ids = query.transmitMacAddress(mac, "Office mouse");
+        QCOMPARE(ids, (QVariantList {int(ModelData::VendorId), int(blePid)}));
+        const QVariantMap device =
+            query.getCorrespondingDevice(quint16(ids.at(0).toInt()), quint16(ids.at(1).toInt()), mac).first().toMap();
+        QCOMPARE(device.value("name").toString(), QStringLiteral("Lumo Office M2"));
+        QCOMPARE(device.value("address").toString(), mac);
     }
 
     // No adapter on this machine: empty answers within the stated waits.
