@@ -15,8 +15,12 @@ struct Line
 };
 
 // clang-format off
-//   name                 Pid   Wireless Type  Usage      Chip     Wireless  Wireless  BlePid  Ble
-//                              Pid        Iface  UsageRep   WIface WUsage WUsageRep WChip   Iface Usage UsageRep
+// Columns: Pid, WPid (receiver), T (device type), then per connection the
+// interface, usage, report usage and chip: cable (If Use URep Chip), receiver
+// (WIf WUse WURep WChip), Bluetooth LE (BlePid BIf BUse BURep).
+//                          Pid          T     Use      Chip    WUse     WChip        BIf   BURep
+//                                 WPid    If      URep     WIf     WURep       BlePid   BUse
+// The main product line.
 const Line MainGroup[] = {
     // Realtek mice
     {"Astrel A1",        0x5001, 0x6001, 1, 1,  14,   2,   0, 1,  14,   2,   0,      0, 1, 14,  0},
@@ -195,6 +199,7 @@ const Line MainGroup[] = {
     {"Caldo Hub H1",          0, 0x6092, 5, 0,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
 };
 
+// The internet-cafe line, in the same columns.
 const Line CafeGroup[] = {
     // Internet-cafe mice, nRF52
     {"Ludex G1",         0x5093,      0, 1, 1,  14,   2,   9, 1,  14,   2,   9,      0, 0,  0,  0},
