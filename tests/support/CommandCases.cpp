@@ -7,6 +7,15 @@ QByteArray frame(const char* hex, int length)
     return QByteArray::fromHex(hex).leftJustified(length, '\0');
 }
 
+Call withBuffer(const std::function<int(BaseProtocol&, unsigned char*)>& call, const QByteArray& payload)
+{
+    return [call, payload](BaseProtocol& protocol) {
+        unsigned char buffer[65] = {};
+        std::copy(payload.begin(), payload.end(), buffer);
+        return call(protocol, buffer);
+    };
+}
+
 void addColumns()
 {
     QTest::addColumn<SimFirmware::Config>("config");
@@ -37,6 +46,33 @@ void check()
         QCOMPARE(connection.device->writes(), QList<QByteArray> {request});
         QCOMPARE(result, results[answer]);
     }
+}
+
+void addRefusalColumns()
+{
+    QTest::addColumn<SimFirmware::Config>("config");
+    QTest::addColumn<QList<int>>("dropped");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<int>("result");
+}
+
+void addRefusal(const char* name, const SimFirmware::Config& config, const QList<int>& droppedCommands,
+                const Call& call, int result)
+{
+    QTest::newRow(name) << config << droppedCommands << call << result;
+}
+
+void checkRefusal()
+{
+    QFETCH(SimFirmware::Config, config);
+    QFETCH(QList<int>, dropped);
+    QFETCH(Call, call);
+    QFETCH(int, result);
+    SimConnection connection(config);
+    for (int commandId : dropped)
+        connection.protocol->dropCommand(quint16(commandId));
+    QCOMPARE(call(*connection.protocol), result);
+    QVERIFY(connection.device->writes().isEmpty());
 }
 
 SimFirmware::Config wiredKeyboard()

@@ -13,6 +13,9 @@
 //
 //   void requests_data() { CommandCases::addColumns(); CommandCases::addRow(...); }
 //   void requests() { CommandCases::check(); }
+//
+// And calls that send nothing, on a connection lacking some commands:
+// addRefusalColumns(), addRefusal(...), checkRefusal().
 namespace CommandCases {
 
 // Returns the call's result as an int (a bool as 0 or 1).
@@ -23,11 +26,18 @@ using Results = std::array<int, 3>; // by Answer
 
 // Hexadecimal bytes (spaces allowed), padded with zeros to length.
 QByteArray frame(const char* hex, int length = 0);
+// A call given a 65-byte buffer of the caller's that starts with payload.
+Call withBuffer(const std::function<int(BaseProtocol&, unsigned char*)>& call, const QByteArray& payload = {});
 
 void addColumns();
 void addRow(const char* name, const SimFirmware::Config& config, const Call& call, const QByteArray& request,
             const Results& results);
 void check();
+
+void addRefusalColumns();
+void addRefusal(const char* name, const SimFirmware::Config& config, const QList<int>& droppedCommands,
+                const Call& call, int result);
+void checkRefusal();
 
 // Connections the tables use, each framed as its name says.
 SimFirmware::Config wiredKeyboard();

@@ -16,16 +16,6 @@ constexpr Results Acknowledged {1, 0, 0};
 constexpr Results Queried {1, 1, 0};
 constexpr Results Written {1, 1, 1};
 
-// A call with a buffer of the caller's: its first bytes are the payload.
-Call withBuffer(std::function<int(BaseProtocol&, unsigned char*)> call, QByteArray payload = {})
-{
-    return [call, payload](BaseProtocol& protocol) {
-        unsigned char buffer[65] = {};
-        std::copy(payload.begin(), payload.end(), buffer);
-        return call(protocol, buffer);
-    };
-}
-
 using Fixed = bool (BaseProtocol::*)();
 using Data = bool (BaseProtocol::*)(unsigned char*, unsigned char);
 using Query = int (BaseProtocol::*)(unsigned char*);
@@ -173,8 +163,7 @@ private slots:
                withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); }, frame("05 06")),
                frame("BA 0A 05 06"), Written);
 
-        const SimFirmware::Config interrupt {"wired", "Sim Mouse", 1, 18};
-        addRow("interrupt battery", interrupt,
+        addRow("interrupt battery", interruptReceiver(),
                withBuffer(
                    [](BaseProtocol& p, unsigned char* b) {
                        const int result = p.getElectricity_Interrupt(b, 1);
@@ -183,7 +172,7 @@ private slots:
                    frame("07")),
                frame("04 B4 00 AD 07", 64), Written);
         addRow(
-            "interrupt factory reset", interrupt, [](BaseProtocol& p) { return p.resDefaultSet_Interrupt(); },
+            "interrupt factory reset", interruptReceiver(), [](BaseProtocol& p) { return p.resDefaultSet_Interrupt(); },
             frame("04 A9 00 A9", 64), Written);
 
         // Boot-load entry: the device may leave before it answers.
@@ -213,76 +202,58 @@ private slots:
     // would not fit a report.
     void refusedRequestsSendNothing_data()
     {
-        QTest::addColumn<SimFirmware::Config>("config");
-        QTest::addColumn<QList<int>>("dropped");
-        QTest::addColumn<Call>("call");
-        QTest::addColumn<int>("result");
+        addRefusalColumns();
         const SimFirmware::Config keyboard = wiredKeyboard();
         const SimFirmware::Config ble {"ble", "Sim Keyboard", 0, 0};
-        auto row = [](const char* name, const SimFirmware::Config& config, QList<int> dropped, Call call, int result) {
-            QTest::newRow(name) << config << dropped << call << result;
-        };
-
-        row("station version on a keyboard", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationVersion(b, 0); }), -1);
-        row("station configuration on a keyboard", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationConfig(b, 0); }), -1);
-        row("headset light on a keyboard", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDeviceLightInfo(b); }), 0);
-        row("set headset light on a keyboard", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); }), 0);
-        row("interrupt battery without interrupt mode", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getElectricity_Interrupt(b, 1); }), -1);
-        row(
+        addRefusal("station version on a keyboard", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationVersion(b, 0); }), -1);
+        addRefusal("station configuration on a keyboard", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationConfig(b, 0); }), -1);
+        addRefusal("headset light on a keyboard", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDeviceLightInfo(b); }), 0);
+        addRefusal("set headset light on a keyboard", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); }), 0);
+        addRefusal("interrupt battery without interrupt mode", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getElectricity_Interrupt(b, 1); }), -1);
+        addRefusal(
             "interrupt reset without interrupt mode", keyboard, {},
             [](BaseProtocol& p) { return p.resDefaultSet_Interrupt(); }, 0);
-        row("serial number over a cable", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getAIDeviceSNData(r); }), 0);
-        row("serial number of another keyboard", ble, {},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getAIDeviceSNData(r); }), 0);
-        row(
+        addRefusal("serial number over a cable", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getAIDeviceSNData(r); }), 0);
+        addRefusal("serial number of another keyboard", ble, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getAIDeviceSNData(r); }), 0);
+        addRefusal(
             "boot loader over ble", ble, {}, [](BaseProtocol& p) { return p.entryBootLoad(); }, 0);
-        row(
+        addRefusal(
             "upgrade over ble", ble, {}, [](BaseProtocol& p) { return p.inFirmwareUpgrade(1); }, 0);
-        row("version query", keyboard, {CommandId::DeviceVersion},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getFWVersion(r); }), -1);
-        row(
+        addRefusal("version query", keyboard, {CommandId::DeviceVersion},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getFWVersion(r); }), -1);
+        addRefusal(
             "fixed command", keyboard, {CommandId::EnterDemoMode}, [](BaseProtocol& p) { return p.inDemoMode(); }, 0);
-        row(
+        addRefusal(
             "boot loader", keyboard, {CommandId::DeviceBootLoad}, [](BaseProtocol& p) { return p.entryBootLoad(); }, 0);
 
-        row("calibration data too long", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.inAtiCalib(b, 44); }), 0);
-        row("profile too long", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.addConfig(b, 62); }), 0);
-        row(
+        addRefusal("calibration data too long", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.inAtiCalib(b, 44); }), 0);
+        addRefusal("profile too long", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.addConfig(b, 62); }), 0);
+        addRefusal(
             "data command without data", keyboard, {}, [](BaseProtocol& p) { return p.inTestMode(nullptr, 3); }, 0);
-        row(
+        addRefusal(
             "profile 256", keyboard, {}, [](BaseProtocol& p) { return p.deleteConfig(256); }, 0);
-        row(
+        addRefusal(
             "profile -1", keyboard, {}, [](BaseProtocol& p) { return p.deleteConfig(-1); }, 0);
-        row(
+        addRefusal(
             "custom light 300", keyboard, {}, [](BaseProtocol& p) { return p.deleteCustomLighMode(300); }, 0);
-        row("headset light too long", headset(), {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 63); }), 0);
-        row("interrupt battery too long", {"wired", "Sim Mouse", 1, 18}, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getElectricity_Interrupt(b, 61); }), 0);
-        row("radio memory read longer than a reply carries", keyboard, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getRfRAM(b, 5); }, frame("1D 30")), 0);
+        addRefusal("headset light too long", headset(), {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 63); }), 0);
+        addRefusal("interrupt battery too long", interruptReceiver(), {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getElectricity_Interrupt(b, 61); }), 0);
+        addRefusal("radio memory read longer than a reply carries", keyboard, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getRfRAM(b, 5); }, frame("1D 30")), 0);
     }
 
-    void refusedRequestsSendNothing()
-    {
-        QFETCH(SimFirmware::Config, config);
-        QFETCH(QList<int>, dropped);
-        QFETCH(Call, call);
-        QFETCH(int, result);
-        SimConnection connection(config);
-        for (int commandId : dropped)
-            connection.protocol->dropCommand(quint16(commandId));
-        QCOMPARE(call(*connection.protocol), result);
-        QVERIFY(connection.device->writes().isEmpty());
-    }
+    void refusedRequestsSendNothing() { checkRefusal(); }
 
     // Commands whose result is the write's own report a device that is gone.
     void failedWritesFail_data()
@@ -293,7 +264,7 @@ private slots:
             << headset() << withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); });
         QTest::newRow("boot loader") << wiredKeyboard() << Call([](BaseProtocol& p) { return p.entryBootLoad(); });
         QTest::newRow("upgrade") << wiredKeyboard() << Call([](BaseProtocol& p) { return p.inFirmwareUpgrade(1); });
-        QTest::newRow("interrupt reset") << SimFirmware::Config {"wired", "Sim Mouse", 1, 18}
+        QTest::newRow("interrupt reset") << interruptReceiver()
                                          << Call([](BaseProtocol& p) { return p.resDefaultSet_Interrupt(); });
         QTest::newRow("fixed command") << wiredKeyboard() << Call([](BaseProtocol& p) { return p.resetDevice(); });
     }

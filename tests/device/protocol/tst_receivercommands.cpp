@@ -19,16 +19,6 @@ constexpr Results Acknowledged {1, 0, 0};
 constexpr Results Completed {1, 1, 0};
 constexpr Results Written {1, 1, 1};
 
-// A call with a buffer of the caller's: its first bytes are the payload.
-Call withBuffer(std::function<int(BaseProtocol&, unsigned char*)> call, QByteArray payload = {})
-{
-    return [call, payload](BaseProtocol& protocol) {
-        unsigned char buffer[65] = {};
-        std::copy(payload.begin(), payload.end(), buffer);
-        return call(protocol, buffer);
-    };
-}
-
 } // namespace
 
 // The commands that address the receiver, against a simulated receiver.
@@ -269,62 +259,45 @@ private slots:
     // would not fit a report.
     void refusedRequestsSendNothing_data()
     {
-        QTest::addColumn<SimFirmware::Config>("config");
-        QTest::addColumn<QList<int>>("dropped");
-        QTest::addColumn<Call>("call");
-        QTest::addColumn<int>("result");
+        addRefusalColumns();
         const SimFirmware::Config receiver = wirelessReceiver();
         const SimFirmware::Config officeBle {"ble", ModelData::officeSeriesPrefix() + " M2", 1, 0};
-        auto row = [](const char* name, const SimFirmware::Config& config, QList<int> dropped, Call call, int result) {
-            QTest::newRow(name) << config << dropped << call << result;
-        };
-
-        row(
+        addRefusal(
             "interrupt command without interrupt mode", receiver, {},
             [](BaseProtocol& p) { return p.setWorkMode_Interrupt(); }, 0);
-        row(
+        addRefusal(
             "interrupt product id without interrupt mode", receiver, {},
             [](BaseProtocol& p) { return p.setDonglePid_Interrupt(0x1234); }, -1);
-        row(
+        addRefusal(
             "mode command", receiver, {CommandId::ReceiverMode},
             [](BaseProtocol& p) { return p.setTelinkDgPaiMode(1, 2); }, 0);
-        row(
+        addRefusal(
             "pairing poll", receiver, {CommandId::PairingState},
             [](BaseProtocol& p) { return p.getDgTelinkPaiMode(0); }, 0);
-        row("pairing state", receiver, {CommandId::PairingState},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgPaiState(r); }), -1);
-        row(
+        addRefusal("pairing state", receiver, {CommandId::PairingState},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgPaiState(r); }), -1);
+        addRefusal(
             "current mode", receiver, {CommandId::CurrentMode},
             [](BaseProtocol& p) { return int(p.getDgCurrentMode()); }, 0xFF);
-        row("firmware version", receiver, {CommandId::ReceiverVersion},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgFWVersion(r); }), -1);
+        addRefusal("firmware version", receiver, {CommandId::ReceiverVersion},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgFWVersion(r); }), -1);
         // Not even pairing mode goes out.
-        row("product id", receiver, {CommandId::ReceiverProductId},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.setDonglePid(0x1234, r, 1); }), -1);
-        row("light mode", receiver, {CommandId::CurrentLightMode},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgCurLightModel(r); }), 0);
-        row("buffer command too long", receiver, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.updateDgLightModeInfo(b, 63); }), 0);
-        row("memory read longer than a reply carries", receiver, {},
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDgMemory(b, 5); }, frame("1D 30")), 0);
-        row("pairing id longer than a reply carries", receiver, {},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 29, 52); }), 0);
-        row("pairing id on a one-byte template", officeBle, {},
-            withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 8, 76); }), 0);
+        addRefusal("product id", receiver, {CommandId::ReceiverProductId},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.setDonglePid(0x1234, r, 1); }), -1);
+        addRefusal("light mode", receiver, {CommandId::CurrentLightMode},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgCurLightModel(r); }), 0);
+        addRefusal("buffer command too long", receiver, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.updateDgLightModeInfo(b, 63); }), 0);
+        addRefusal("memory read longer than a reply carries", receiver, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDgMemory(b, 5); }, frame("1D 30")),
+                   0);
+        addRefusal("pairing id longer than a reply carries", receiver, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 29, 52); }), 0);
+        addRefusal("pairing id on a one-byte template", officeBle, {},
+                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 8, 76); }), 0);
     }
 
-    void refusedRequestsSendNothing()
-    {
-        QFETCH(SimFirmware::Config, config);
-        QFETCH(QList<int>, dropped);
-        QFETCH(Call, call);
-        QFETCH(int, result);
-        SimConnection connection(config);
-        for (int commandId : dropped)
-            connection.protocol->dropCommand(quint16(commandId));
-        QCOMPARE(call(*connection.protocol), result);
-        QVERIFY(connection.device->writes().isEmpty());
-    }
+    void refusedRequestsSendNothing() { checkRefusal(); }
 
     void leavingPairingResetsTheReceiver_data()
     {
