@@ -56,7 +56,9 @@ public:
     // Receiver commands. Results: bool true when the receiver accepted
     // (status 1); the getters that read into the caller's 65-byte buffer are
     // true (or 1) once a reply was read and leave its status in byte 0 to the
-    // caller; int results are -1 when the connection lacks the command.
+    // caller; int results are -1 when the connection lacks the command. The
+    // interrupt commands (_Interrupt) only say that the frame went out: the
+    // answer comes later, as an unsolicited report.
     // Buffer commands take the caller's buffer: its first length bytes follow
     // the template, and the reply replaces them.
     virtual bool setDgNormalMode();

@@ -74,6 +74,8 @@ bool BaseProtocol::setDeviceMemory(unsigned char* buf, unsigned char len)
 
 bool BaseProtocol::getDeviceLightInfo(unsigned char* buf)
 {
+    if (!buf)
+        return false;
     // The status is the caller's to judge.
     const int result = send(request(HeadsetLight, __func__), buf);
     if (result == 0)

@@ -233,6 +233,12 @@ private slots:
         addRefusal(
             "boot loader", keyboard, {CommandId::DeviceBootLoad}, [](BaseProtocol& p) { return p.entryBootLoad(); }, 0);
 
+        addRefusal(
+            "headset light without a buffer", headset(), {},
+            [](BaseProtocol& p) { return p.getDeviceLightInfo(nullptr); }, 0);
+        addRefusal(
+            "memory read without a buffer", keyboard, {}, [](BaseProtocol& p) { return p.getDeviceMemory(nullptr, 5); },
+            0);
         addRefusal("calibration data too long", keyboard, {},
                    withBuffer([](BaseProtocol& p, unsigned char* b) { return p.inAtiCalib(b, 44); }), 0);
         addRefusal("profile too long", keyboard, {},

@@ -286,6 +286,12 @@ private slots:
                    withBuffer([](BaseProtocol& p, unsigned char* r) { return p.setDonglePid(0x1234, r, 1); }), -1);
         addRefusal("light mode", receiver, {CommandId::CurrentLightMode},
                    withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgCurLightModel(r); }), 0);
+        addRefusal(
+            "pairing state without a buffer", receiver, {}, [](BaseProtocol& p) { return p.getDgPaiState(nullptr); },
+            0);
+        addRefusal(
+            "product id without a reply buffer", receiver, {},
+            [](BaseProtocol& p) { return p.setDonglePid(0x1234, nullptr, 1); }, 0);
         addRefusal("buffer command too long", receiver, {},
                    withBuffer([](BaseProtocol& p, unsigned char* b) { return p.updateDgLightModeInfo(b, 63); }), 0);
         addRefusal("memory read longer than a reply carries", receiver, {},
