@@ -64,11 +64,11 @@ constexpr MemoryRecord ChannelRecord {0x70, 8};
 constexpr unsigned char RadioLevelCodes[] = {0x00, 0x01, 0x02, 0x06, 0x08, 0x0B, 0x0E, 0x12, 0x17, 0x1E};
 
 // The product-id record of the interrupt-mode receivers; the markers are
-// the receiver firmware's, the vendor id the maker's.
+// the receiver firmware's, the vendor id the maker's (the catalogue's).
 constexpr unsigned char ProductIdRecord = 0xAF;
 constexpr unsigned char ProductIdStart[] = {0x5A, 0xA5};
 constexpr unsigned char ProductIdEnd[] = {0xA5, 0x5A};
-constexpr quint16 MakerVendorId = 0x3A5C;
+constexpr quint16 MakerVendorId = 0x7D1A;
 
 constexpr int HeadPhoneDataLength = 64;
 

@@ -196,10 +196,10 @@ private slots:
         addRow(
             "interrupt receiver product id", interrupt,
             [](BaseProtocol& p) { return p.setDonglePid_Interrupt(0x1234); },
-            frame("04 00 00 AF 5A A5 5C 3A 34 12 A5 5A", 64), Written);
+            frame("04 00 00 AF 5A A5 1A 7D 34 12 A5 5A", 64), Written);
         addRow(
             "interrupt mouse product id", interrupt, [](BaseProtocol& p) { return p.setMousePid_Interrupt(0x1234); },
-            frame("04 00 00 AF 5A A5 5C 3A 34 12 A5 5A", 64), Written);
+            frame("04 00 00 AF 5A A5 1A 7D 34 12 A5 5A", 64), Written);
     }
 
     void requests() { check(); }
