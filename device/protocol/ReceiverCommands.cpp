@@ -43,6 +43,7 @@ constexpr unsigned char NoCurrentMode = 0xFF;
 constexpr int TelinkRequestLength = 20;
 constexpr int OfficeRequestLength = 32;
 constexpr int OfficeHeadLength = 3;
+constexpr int OfficePairingHeadLength = 2;
 constexpr unsigned char OfficePairingDevice = 0x01;
 constexpr unsigned char OfficePairingTimeout = 0xC8;
 constexpr int SwitchAddressIndex = 0xFF;
@@ -69,6 +70,8 @@ constexpr unsigned char ProductIdRecord = 0xAF;
 constexpr unsigned char ProductIdStart[] = {0x5A, 0xA5};
 constexpr unsigned char ProductIdEnd[] = {0xA5, 0x5A};
 constexpr quint16 MakerVendorId = 0x7D1A;
+// The report id and the two checksum bytes stay.
+constexpr int InterruptHeadLength = 3;
 
 constexpr int HeadPhoneDataLength = 64;
 
@@ -118,7 +121,7 @@ bool BaseProtocol::setTelinkDgPaiMode(unsigned char kind, int pid)
 
 bool BaseProtocol::setTelinkYZPairMode(unsigned int address, int deviceId)
 {
-    return acknowledged(request(ReceiverMode, __func__, 2)
+    return acknowledged(request(ReceiverMode, __func__, OfficePairingHeadLength)
                             .add({PairingMode, OfficePairingDevice, static_cast<unsigned char>(deviceId)})
                             .fill(0xFF, 8)
                             .add({OfficePairingTimeout})
@@ -292,7 +295,7 @@ int BaseProtocol::writeProductId(unsigned short commandId, unsigned short pid, c
     if (m_chipType != InterruptModeChip)
         return writeInterrupt(request(commandId, operation), false);
     // The record's own opcode replaces the template's.
-    return writeInterrupt(request(commandId, operation, OfficeHeadLength)
+    return writeInterrupt(request(commandId, operation, InterruptHeadLength)
                               .add({ProductIdRecord})
                               .add(ProductIdStart, 2)
                               .addLittleEndian16(MakerVendorId)
