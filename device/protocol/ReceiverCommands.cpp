@@ -70,7 +70,7 @@ constexpr unsigned char ProductIdRecord = 0xAF;
 constexpr unsigned char ProductIdStart[] = {0x5A, 0xA5};
 constexpr unsigned char ProductIdEnd[] = {0xA5, 0x5A};
 constexpr quint16 MakerVendorId = 0x7D1A;
-// The report id and the two checksum bytes stay.
+// The report id and the two bytes other interrupt frames keep for their sum.
 constexpr int InterruptHeadLength = 3;
 
 constexpr int HeadPhoneDataLength = 64;
