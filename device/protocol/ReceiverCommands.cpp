@@ -5,6 +5,7 @@
 
 #include "CommandId.h"
 #include "ProtocolLog.h"
+#include "core/ModelData.h"
 
 #include <iterator>
 
@@ -69,7 +70,6 @@ constexpr unsigned char RadioLevelCodes[] = {0x00, 0x01, 0x02, 0x06, 0x08, 0x0B,
 constexpr unsigned char ProductIdRecord = 0xAF;
 constexpr unsigned char ProductIdStart[] = {0x5A, 0xA5};
 constexpr unsigned char ProductIdEnd[] = {0xA5, 0x5A};
-constexpr quint16 MakerVendorId = 0x7D1A;
 // The report id and the two bytes other interrupt frames keep for their sum.
 constexpr int InterruptHeadLength = 3;
 
@@ -298,7 +298,7 @@ int BaseProtocol::writeProductId(unsigned short commandId, unsigned short pid, c
     return writeInterrupt(request(commandId, operation, InterruptHeadLength)
                               .add({ProductIdRecord})
                               .add(ProductIdStart, 2)
-                              .addLittleEndian16(MakerVendorId)
+                              .addLittleEndian16(ModelData::VendorId)
                               .addLittleEndian16(pid)
                               .add(ProductIdEnd, 2),
                           false);
