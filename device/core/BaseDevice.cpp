@@ -1,6 +1,7 @@
 #include "BaseDevice.h"
 
 #include "protocol/BaseProtocol.h"
+#include "transport/BleDevice.h"
 #include "transport/UHid.h"
 
 #include <QThread>
@@ -22,20 +23,41 @@ BaseDevice::~BaseDevice()
 }
 
 // A Bluetooth LE device that the system lists as a HID interface has a path
-// and opens like a USB one; the mac address is not needed for that.
-bool BaseDevice::openDevice(QString path, QString reportPath, QString, QString)
+// and opens like a USB one; only one known by its identifier alone needs the
+// Bluetooth LE transport.
+bool BaseDevice::openDevice(QString path, QString reportPath, QString mac, QString connectType)
 {
-    if (m_transportThread)
+    if (m_transport)
         closeDevice();
+    if (connectType == QLatin1String("ble") && path.isEmpty()) {
+        openBleDevice(mac);
+        return true;
+    }
     m_transportThread = new QThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
-    m_protocol = new BaseProtocol(m_transport, m_deviceInfo, &m_replyCondition, &m_replyMutex, &m_replyAwaited);
-    connect(m_protocol, &BaseProtocol::emitFailNumber, this, &BaseDevice::emitFailNumber, Qt::QueuedConnection);
+    createProtocol();
     m_transport->moveToThread(m_transportThread);
     connectTransport();
     m_transportThread->start();
     emit emitOpenDevice(path, reportPath);
     return true;
+}
+
+// The outcome arrives by the transport's signals once this thread's events run.
+void BaseDevice::openBleDevice(const QString& mac)
+{
+    auto* ble = new BleDevice(m_deviceInfo);
+    m_transport = ble;
+    createProtocol();
+    connectTransport();
+    connect(this, &BaseDevice::emitLinkMACAddress, ble, &BleDevice::open, Qt::QueuedConnection);
+    emit emitLinkMACAddress(mac, m_deviceName);
+}
+
+void BaseDevice::createProtocol()
+{
+    m_protocol = new BaseProtocol(m_transport, m_deviceInfo, &m_replyCondition, &m_replyMutex, &m_replyAwaited);
+    connect(m_protocol, &BaseProtocol::emitFailNumber, this, &BaseDevice::emitFailNumber, Qt::QueuedConnection);
 }
 
 void BaseDevice::connectTransport()
@@ -69,15 +91,17 @@ void BaseDevice::connectTransport()
 
 bool BaseDevice::closeDevice()
 {
-    if (!m_transportThread)
+    if (!m_transport)
         return true;
     // Whatever the closed transport still has queued for us is stale.
     ++m_connection;
     m_transport->m_bRun = false;
-    m_transportThread->quit();
-    m_transportThread->wait();
-    delete m_transportThread;
-    m_transportThread = nullptr;
+    if (m_transportThread) {
+        m_transportThread->quit();
+        m_transportThread->wait();
+        delete m_transportThread;
+        m_transportThread = nullptr;
+    }
     delete m_transport;
     m_transport = nullptr;
     delete m_protocol;

@@ -16,7 +16,8 @@ class QThread;
 // USB connection has a transport living in a thread of its own, which opens
 // the device, runs the listening loop and hands unsolicited reports back to
 // this object's thread, and a protocol object through which requests run on
-// the caller's thread.
+// the caller's thread. A Bluetooth LE peripheral known only by its identifier
+// gets the Bluetooth LE transport, on this object's thread.
 class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
 
 signals:
     void emitOpenDevice(QString path, QString reportPath);
+    // Opens the Bluetooth LE transport by peripheral identifier.
+    void emitLinkMACAddress(QString address, QString name);
     void emitlistenDevice();
     void emitOpenDeviceSucceed();
     void emitOpenDeviceFail();
@@ -66,7 +69,9 @@ protected:
     QVariantMap m_deviceInfo;
 
 private:
+    void createProtocol();
     void connectTransport();
+    void openBleDevice(const QString& mac);
 
     // Counts connections, so that signals a closed transport left queued are
     // not taken for those of the current one.

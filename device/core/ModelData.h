@@ -1,14 +1,82 @@
 #pragma once
 
+#include "core/DeviceCatalogue.h"
 #include "core/TavixDeviceGlobal.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
-// The model data of the library in one place: the names the catalogue,
-// the factory, the protocol, the memory maps and the data engine look up.
-// Names are matched exactly and case-sensitively unless stated otherwise.
+// The model data of the library in one place: the catalogue rows and the
+// names the factory, the protocol, the memory maps and the data engine look
+// up. Names are matched exactly and case-sensitively unless stated otherwise.
 namespace ModelData {
+
+// The maker's USB vendor id, in element 0 of every catalogue row.
+constexpr unsigned short VendorId = 0x7D1A;
+// The USB manufacturer string of the maker's devices.
+TAVIX_DEVICE_EXPORT QString manufacturer();
+
+struct CatalogueEntry
+{
+    QString name;
+    DeviceRow row;
+};
+
+// The two disjoint groups of the catalogue: the main product line and the
+// internet-cafe line.
+TAVIX_DEVICE_EXPORT const QVector<CatalogueEntry>& mainGroup();
+TAVIX_DEVICE_EXPORT const QVector<CatalogueEntry>& cafeGroup();
+
+// The device classes the factory chooses from.
+enum class DeviceClass {
+    MouseForRealtek,
+    MouseForNordic52,
+    MouseForNordic54,
+    MouseForNearLink,
+    MouseForTelink3228C,
+    MouseForTelink,
+    MouseForTelink8373,
+    MouseForNearLink21E,
+    MouseForTelinkAi,
+    MouseForWCH,
+    MouseForInternet,
+    MouseForInternetNordic54,
+    BaseStation,
+    BaseStationForInternet,
+    Unsupported, // no device object
+    KBForTelink,
+    KBForWCH585,
+    KBForAI,
+    KeyBoard, // every name no rule takes
+};
+
+struct FactoryRule
+{
+    DeviceClass deviceClass;
+    bool byContainment; // the name contains one of the texts; otherwise equals one
+    QStringList names;
+};
+
+// The factory's rules in the order it tests them; the first that holds
+// decides, and a name that none takes gets a KeyBoard.
+TAVIX_DEVICE_EXPORT const QVector<FactoryRule>& factoryRules();
+
+// The DIY keyboard series, whose members carry suffixes: found anywhere in a
+// name (case-sensitive).
+TAVIX_DEVICE_EXPORT QString diySeriesText();
+// Keyboards that keep the second part of their dynamic lighting at page
+// offset 0xBC, as the DIY series does (twelve lighting modes).
+TAVIX_DEVICE_EXPORT const QStringList& twelveModeKeyboards();
+// Keyboards with a separate lighting controller whose version and product id
+// the settings summary shows.
+TAVIX_DEVICE_EXPORT const QStringList& lightControllerKeyboards();
+// The keyboard outside the DIY series whose settings summary shows its report
+// rate.
+TAVIX_DEVICE_EXPORT QString reportRateKeyboard();
+// Models whose device map from the USB listing names its path twice, as
+// command and report path.
+TAVIX_DEVICE_EXPORT const QStringList& pathReportModels();
 
 // The wireless mouse whose receiver is reached at target byte 0xF7 and which
 // has an opcode set of its own (a NearLink mouse).

@@ -1,21 +1,21 @@
 #include "BaseProtocol.h"
 
+#include "ProtocolLog.h"
 #include "ProtocolTiming.h"
 #include "transport/BusyWait.h"
 #include "transport/HandOffLocker.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QThread>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcProtocol, "tavix.protocol")
+
+namespace {
 
 // A request frame; replies are read into buffers of HidReport::Size.
 constexpr int FrameSize = 64;
@@ -24,8 +24,7 @@ constexpr int InputStreamChip = 12;
 // Six failures in a row are reported.
 constexpr int FailuresBeforeReport = 5;
 
-constexpr unsigned short ReadDeviceMemory = 2004;
-constexpr unsigned short WriteDeviceMemory = 2005;
+// Memory reads carry their data from reply byte 4.
 constexpr int MemoryDataOffset = 4;
 
 constexpr unsigned char NearLinkReportId = 0xBA;
@@ -297,43 +296,99 @@ const std::vector<unsigned char>* BaseProtocol::findTemplate(unsigned short comm
     return found == m_commandTable.end() || found->second.empty() ? nullptr : &found->second;
 }
 
-bool BaseProtocol::bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len,
-                                  const char* operation)
+CommandRequest BaseProtocol::request(unsigned short commandId, const char* operation, int keep) const
+{
+    return CommandRequest(findTemplate(commandId), operation, keep);
+}
+
+// Unsupported and oversized requests are the caller's business, not the
+// device's: they send nothing and leave the failure count alone.
+bool BaseProtocol::ready(const CommandRequest& request) const
+{
+    if (!request.supported())
+        qCDebug(lcProtocol).nospace() << request.operation() << " function is not supported!";
+    else if (!request.fits())
+        qCDebug(lcProtocol).nospace() << request.operation() << ": Buffer overflow risk!";
+    return request.fits();
+}
+
+int BaseProtocol::send(CommandRequest request, unsigned char* reply, int delayMs)
+{
+    if (!reply)
+        return 0;
+    std::memset(reply, 0, HidReport::Size);
+    if (!ready(request))
+        return request.supported() ? 0 : -1;
+    const auto length = static_cast<unsigned char>(request.length());
+    if (delayMs == ConnectionDelay)
+        return sendMessage(reply, request.frame(), length, true);
+    return sendMessage(reply, request.frame(), length, delayMs, true);
+}
+
+bool BaseProtocol::acknowledged(const CommandRequest& request, unsigned char status)
+{
+    unsigned char reply[HidReport::Size];
+    return send(request, reply) == 1 && reply[0] == status;
+}
+
+int BaseProtocol::bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation)
 {
     if (!buf)
-        return false;
-    const std::vector<unsigned char>* bytes = findTemplate(commandId);
-    const int length = bytes ? int(bytes->size()) + len : 0;
-    if (!bytes || length > FrameSize) {
-        qCDebug(lcProtocol).nospace() << operation << (bytes ? " request too long" : " function is not supported!");
-        std::memset(buf, 0, HidReport::Size);
-        return false;
-    }
-    unsigned char frame[FrameSize] = {};
-    std::copy(bytes->begin(), bytes->end(), frame);
-    std::memcpy(frame + bytes->size(), buf, len);
-    std::memset(buf, 0, HidReport::Size);
-    const int result = sendMessage(buf, frame, static_cast<unsigned char>(length), true);
+        return 0;
+    CommandRequest exchanged = request(commandId, operation);
+    exchanged.add(buf, len);
+    const int result = send(exchanged, buf);
     if (result == 1 && buf[0] == HidReport::StatusOk)
+        return 1;
+    if (result >= 0)
+        qCDebug(lcProtocol).nospace() << operation << " error: res=" << result << " pBuf[0]=" << buf[0];
+    return result == 1 ? 0 : result;
+}
+
+bool BaseProtocol::readFits(unsigned char count, const char* operation) const
+{
+    if (count <= m_framing.replyLength - MemoryDataOffset)
         return true;
-    qCDebug(lcProtocol).nospace() << operation << " error: res=" << result << " pBuf[0]=" << buf[0];
+    qCDebug(lcProtocol) << operation << "cannot read" << count << "bytes at once";
     return false;
 }
 
-bool BaseProtocol::getDeviceMemory(unsigned char* buf, unsigned char len)
+bool BaseProtocol::memoryRead(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation)
 {
-    // The data starts at reply byte 4: a longer read would come back cut short.
-    if (buf && len > 0 && buf[0] > m_framing.replyLength - MemoryDataOffset) {
-        qCDebug(lcProtocol) << "getDeviceMemory: cannot read" << buf[0] << "bytes at once";
+    if (buf && len > 0 && !readFits(buf[0], operation)) {
         std::memset(buf, 0, HidReport::Size);
         return false;
     }
-    return bufferExchange(ReadDeviceMemory, buf, len, "getDeviceMemory");
+    return bufferExchange(commandId, buf, len, operation) == 1;
 }
 
-bool BaseProtocol::setDeviceMemory(unsigned char* buf, unsigned char len)
+int BaseProtocol::writeInterrupt(CommandRequest request, bool checksum)
 {
-    return bufferExchange(WriteDeviceMemory, buf, len, "setDeviceMemory");
+    if (!request.supported()) {
+        qCDebug(lcProtocol).nospace() << request.operation() << " function is not supported";
+        return -1;
+    }
+    if (!ready(request.padTo(CommandRequest::FrameSize)))
+        return 0;
+    if (checksum && m_chipType == InterruptModeChip)
+        calculateAndFillChecksum(request.frame(), CommandRequest::FrameSize);
+    return set_input_report(request.frame(), CommandRequest::FrameSize) ? 1 : 0;
+}
+
+bool BaseProtocol::poll(const CommandRequest& request, const std::function<bool(const unsigned char*)>& matches)
+{
+    if (!ready(request))
+        return false;
+    unsigned char reply[HidReport::Size];
+    const ProtocolTiming timing = ProtocolTiming::current();
+    for (int attempt = 0; attempt < timing.pairingPolls; ++attempt) {
+        QThread::msleep(timing.pairingPollIntervalMs);
+        if (send(request, reply) != 1)
+            return false;
+        if (matches(reply))
+            return true;
+    }
+    return false;
 }
 
 void BaseProtocol::test()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandRequest.h"
 #include "MessageManager.h"
 #include "ProtocolFraming.h"
 #include "transport/Passage.h"
@@ -7,6 +8,8 @@
 #include <QMap>
 #include <QObject>
 #include <QVariant>
+
+#include <functional>
 
 class QMutex;
 class QWaitCondition;
@@ -50,17 +53,156 @@ public:
                                      bool copyReportId);
     virtual int sendBleMessage(unsigned char* reply, unsigned short commandId, unsigned char len);
 
+    // Receiver commands. Results: bool true when the receiver accepted
+    // (status 1); the getters that read into the caller's 65-byte buffer are
+    // true (or 1) once a reply was read and leave its status in byte 0 to the
+    // caller; int results are -1 when the connection lacks the command. The
+    // interrupt commands (_Interrupt) only say that the frame went out: the
+    // answer comes later, as an unsolicited report.
+    // Buffer commands take the caller's buffer: its first length bytes follow
+    // the template, and the reply replaces them.
+    virtual bool setDgNormalMode();
+    virtual bool setDgPaiMode();
+    virtual bool setDgPaiMode_Interrupt();
+    // kind 1, 0 or another value: the pairing kind, with pid in the fields it uses.
+    virtual bool setTelinkDgPaiMode(unsigned char kind, int pid);
+    virtual bool setTelinkYZPairMode(unsigned int address, int deviceId);
+    // Polls until the receiver reports the pairing kind asked for.
+    virtual bool getDgTelinkPaiMode(unsigned char kind);
+    virtual bool setTelinkYZSwitchPairDongle(unsigned int address, const int& first, int second, int index);
+    // buffer holds the 32-byte matrix record from byte 3 on; the reply replaces it.
+    virtual bool setMouseDgMatrixInfo(unsigned char* buffer);
+    virtual bool getMouseDgMatrixInfo(unsigned char* reply);
+    virtual bool cleanMouseDgMatrixInfo(unsigned char unused);
+    virtual bool setDgTestMode();
+    virtual bool setDgMTPMode();
+    virtual bool setDgPCBATestMode();
+    virtual bool setWorkMode_Interrupt();
+    virtual bool setNormalMode_Interrupt();
+    virtual int getDgPaiState(unsigned char* reply);
+    // which 0, 1 or 2; any other value clears the whole state.
+    virtual bool clearDgPaiState(unsigned char which);
+    // Both reset the receiver once it accepted the exit.
+    virtual bool exitDgPaiState();
+    virtual bool exitTelinkDgPaiState();
+    virtual bool updateDgRFAddress(unsigned int address, bool withGap);
+    virtual bool updateDgCh585RFAddress(unsigned int address, bool unused);
+    // data: 64 bytes, written and answered on the input stream into the same buffer.
+    virtual bool writeHeadPhoneData(unsigned char* data);
+    virtual bool setDgCurrentMode(unsigned char* buffer, unsigned char length);
+    // Reply byte 1, or 0xFF when the receiver did not accept.
+    virtual unsigned char getDgCurrentMode();
+    virtual bool resetDongle();
+    virtual bool resDgDefaultSet();
+    virtual int getDgFWVersion(unsigned char* reply);
+    virtual int getDgMultiFWVersion(unsigned char* buffer, unsigned char length);
+    // Puts the receiver into pairing mode, then sends the product id; 0 when
+    // pairing mode was refused.
+    virtual int setDonglePid(unsigned short pid, unsigned char* reply, unsigned short value);
+    virtual int setDonglePid_Interrupt(unsigned short pid);
+    virtual int setMousePid_Interrupt(unsigned short pid);
+    virtual bool getDgRFAddress(unsigned char* reply);
+    // Receiver memory, laid out as the device memory (getDeviceMemory).
+    virtual bool getDgMemory(unsigned char* buffer, unsigned char length);
+    virtual bool setDgMemory(unsigned char* buffer, unsigned char length);
+    virtual bool getDgCurLightModel(unsigned char* reply);
+    virtual bool changeDgCurLightModel(unsigned char* buffer, unsigned char length);
+    virtual bool getDgLogoCurLightModel(unsigned char* reply);
+    virtual bool changeDgLogoCurLightModel(unsigned char* buffer, unsigned char length);
+    virtual bool getDgLightModelInfo(unsigned char* buffer, unsigned char length);
+    virtual bool getDgLogoLightModelInfo(unsigned char* buffer, unsigned char length);
+    virtual bool getDgSingleLightModelInfo(unsigned char* buffer, unsigned char length);
+    virtual bool updateDgLightModeInfo(unsigned char* buffer, unsigned char length);
+    virtual bool updateDgLogoLightModeInfo(unsigned char* buffer, unsigned char length);
+    virtual bool setDgChargeLightModeInfo(unsigned char* buffer, unsigned char length);
+    virtual bool setDgLightModeOnOffInfo(unsigned char* buffer, unsigned char length);
+    virtual bool updateSingleDgLightModeInfo(unsigned char* buffer, unsigned char length);
+    virtual bool transLCDData(unsigned char* buffer, unsigned char length);
+    virtual bool setLightTest();
+    // Reads count bytes of device memory at a 16-bit address; data from reply byte 4.
+    virtual bool devicePairID(unsigned char* reply, unsigned char count, unsigned short address);
+    virtual bool getDgID(unsigned char* reply);
+    virtual bool getDgNode(unsigned char* reply);
+    virtual bool getDgGateway(unsigned char* reply);
+    virtual bool getDgChannel(unsigned char* reply);
+    virtual bool setDgChannel(unsigned char channel);
+    virtual bool getDgChannelNordic54(unsigned char* reply);
+    virtual bool setDgChannelNordic54(unsigned char* buffer, unsigned char length);
+    // level 0-9 is sent as its level code, larger values as they are.
+    virtual bool set433MHzTestMode(unsigned char mode, unsigned char level);
+    virtual bool inDgWorkModeTest();
+    virtual bool setWorkModeSingle();
+    virtual bool setWorkModeRF();
+    virtual bool setWorkModeLF();
+    virtual bool setWorkModeIF();
+    virtual bool setWorkModeHF();
+    virtual bool inWorkMode(unsigned char mode);
+    virtual bool inWorkMode(unsigned char* buffer, unsigned char length);
+
+    // Device commands. Results as for the receiver commands; the template
+    // queries (one-argument reply getters returning int) leave the status in
+    // reply byte 0 to the caller.
+    virtual int getFWVersion(unsigned char* reply);
+    virtual int getFWVersion(unsigned char* buf, unsigned char len);
+    virtual int getBaseStationVersion(unsigned char* buf, unsigned char len);
+    virtual int getBaseStationConfig(unsigned char* buf, unsigned char len);
+    virtual int getMultiFWVersion(unsigned char* buf, unsigned char len);
     // Device memory: buf holds [count][address, 32-bit little-endian] and, for
     // a write, the data; len is 5 (plus the count for a write). The reply
     // replaces buf: status in byte 0, the data read from byte 4.
     virtual bool getDeviceMemory(unsigned char* buf, unsigned char len);
     virtual bool setDeviceMemory(unsigned char* buf, unsigned char len);
+    virtual bool getDeviceLightInfo(unsigned char* buf);
+    // Written without a reply: true when the write went out.
+    virtual bool setDeviceLightInfo(unsigned char* buf, unsigned char len);
+    // The radio module's memory, laid out as the device memory.
+    virtual bool getRfRAM(unsigned char* buf, unsigned char len);
+    virtual bool setRfRAM(unsigned char* buf, unsigned char len);
+    virtual int getElectricity(unsigned char* reply);
+    // The device answers later, with an unsolicited report; buf is cleared.
+    virtual int getElectricity_Interrupt(unsigned char* buf, unsigned char len);
+    virtual bool resetDevice();
+    virtual bool resDefaultSet();
+    virtual bool restoreAdminSettings();
+    virtual bool resDefaultSet_Interrupt();
+    virtual bool resStationDefaultSet();
+    virtual int getLightMCUInfo(unsigned char* reply);
+    virtual bool inLightMCU();
+    virtual bool inAdminConfigMode();
+    virtual bool exitAdminConfigMode();
+    virtual bool inCalibration(unsigned char mode);
+    virtual bool exitCalibration();
+    // Waits longer around the request than other commands (ProtocolTiming).
+    virtual bool inMaxDeltaCalib();
+    virtual bool saveMaxDeltaCalib(unsigned char* buf, unsigned char len);
+    virtual bool inAtiCalib(unsigned char* buf, unsigned char len);
+    virtual bool saveAtiCalib(unsigned char* buf, unsigned char len);
+    virtual bool keyRelease(unsigned char* buf, unsigned char len);
+    virtual bool keyPressed(unsigned char* buf, unsigned char len);
+    virtual bool saveKeyCalib(unsigned char* buf, unsigned char len);
+    virtual int getKeyLevel(unsigned char* reply);
+    virtual bool inDemoMode();
+    virtual bool exitDemoMode();
+    virtual bool inTestMode(unsigned char* buf, unsigned char len);
+    // Colour 3 is confirmed with status 3, every other colour with status 1.
+    virtual bool setLightColor(unsigned char color);
+    // The device leaves for its boot loader: true once the request went out.
+    virtual bool entryBootLoad();
+    virtual bool inFirmwareUpgrade(int value);
+    // index 0-255; others are refused.
+    virtual bool deleteConfig(int index);
+    virtual bool addConfig(unsigned char* buf, unsigned char len);
+    virtual bool deleteCustomLighMode(int index);
+    // Bluetooth LE only: the reply (21 bytes) holds the serial number.
+    virtual bool getAIDeviceSNData(unsigned char* reply);
 
     void test();
     // For callers that judge an exchange themselves.
     void setFailNumber(bool failed);
     // The 16-bit sum of bytes 3 to len - 1, little-endian into bytes 1 and 2.
     void calculateAndFillChecksum(unsigned char* frame, int len);
+    // Reads the receiver's RF test record (4 bytes at 0) into reply.
+    bool testGetRF(unsigned char* reply);
 
     const ProtocolFraming& framing() const { return m_framing; }
     const CommandTable& commandTable() const { return m_commandTable; }
@@ -69,11 +211,43 @@ signals:
     void emitFailNumber(int num);
 
 protected:
+    static constexpr int ConnectionDelay = -1;
+    // The chip type whose commands go out as checked frames without a reply.
+    static constexpr int InterruptModeChip = 18;
+
     // The template of a command, or null when the connection lacks it.
     const std::vector<unsigned char>* findTemplate(unsigned short commandId) const;
-    // Template + the first len bytes of buf, exchanged with the reply into
-    // buf; true when the device accepted. buf never keeps the request.
-    bool bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation);
+    // A request headed by the command's template (or its first keep bytes).
+    CommandRequest request(unsigned short commandId, const char* operation, int keep = 0) const;
+    // True when the request may go out; says why not otherwise.
+    bool ready(const CommandRequest& request) const;
+    // A memory read of count bytes comes back whole: the data starts at
+    // reply byte 4.
+    bool readFits(unsigned char count, const char* operation) const;
+
+    // The shapes every command takes. Nothing is sent unless the connection
+    // has the command and the request fits one report.
+    //
+    // Synchronous exchange with the reply into reply (65 bytes, cleared
+    // first): 1 a reply was read, 0 the exchange failed or the request was
+    // refused, -1 the connection lacks the command.
+    int send(CommandRequest request, unsigned char* reply, int delayMs = ConnectionDelay);
+    // The same with a reply buffer of its own: true when the reply carries
+    // this status.
+    bool acknowledged(const CommandRequest& request, unsigned char status = HidReport::StatusOk);
+    // Template + the first len bytes of buf, the reply into buf: 1 accepted,
+    // 0 not, -1 lacking. buf never keeps the request.
+    int bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation);
+    // A buffer exchange in the memory layout, refused unless readFits.
+    bool memoryRead(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation);
+    // Writes the whole 64-byte frame and reads nothing: 1 written, 0 not,
+    // -1 lacking. On the interrupt-mode chip the checksum fills bytes 1-2.
+    int writeInterrupt(CommandRequest request, bool checksum);
+    // Sends the request until a reply matches, at most pairingPolls times:
+    // false at the first failed exchange or when no reply matched.
+    bool poll(const CommandRequest& request, const std::function<bool(const unsigned char* reply)>& matches);
+    // The product-id record of the interrupt-mode receivers, without checksum.
+    int writeProductId(unsigned short commandId, unsigned short pid, const char* operation);
     void countFailure();
 
     Passage* m_transport;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QMetaObject>
 #include <QMutex>
+#include <QObject>
 #include <QWaitCondition>
 
+#include <functional>
+
 // The distribution's Qt is not built for ThreadSanitizer, which therefore
-// cannot see that a QMutex orders memory. In such a build the hand-off lock
-// announces itself to the checker; elsewhere these cost nothing.
+// cannot see that a QMutex, or a call posted to another thread, orders
+// memory. In such a build the hand-off lock and invokeOrdered() announce it
+// to the checker; elsewhere these cost nothing.
 #if defined(__SANITIZE_THREAD__)
 #define TAVIX_THREAD_CHECK 1
 #elif defined(__has_feature)
@@ -18,19 +23,19 @@
 #ifdef TAVIX_THREAD_CHECK
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
-inline void announceAcquired(QMutex* mutex)
+inline void announceAcquired(void* address)
 {
-    __tsan_acquire(mutex);
+    __tsan_acquire(address);
 }
-inline void announceReleased(QMutex* mutex)
+inline void announceReleased(void* address)
 {
-    __tsan_release(mutex);
+    __tsan_release(address);
 }
 #else
-inline void announceAcquired(QMutex*)
+inline void announceAcquired(void*)
 {
 }
-inline void announceReleased(QMutex*)
+inline void announceReleased(void*)
 {
 }
 #endif
@@ -64,4 +69,51 @@ inline bool waitHandingOff(QWaitCondition* condition, QMutex* mutex, QDeadlineTi
     const bool woken = condition->wait(mutex, deadline);
     announceAcquired(mutex);
     return woken;
+}
+
+// Work handed to another thread. Qt stores it anew while posting; every
+// store announces itself once written, so the receiving thread, which
+// announces its side before it runs the work, is seen to read what was
+// posted. Its end is announced as well, for a caller that blocks on it.
+class OrderedWork
+{
+public:
+    explicit OrderedWork(std::function<void()> work)
+        : m_work(std::move(work))
+    {
+        announceReleased(&s_order);
+    }
+    OrderedWork(OrderedWork&& other) noexcept
+        : m_work(std::move(other.m_work))
+    {
+        announceReleased(&s_order);
+    }
+    OrderedWork(const OrderedWork& other)
+        : m_work(other.m_work)
+    {
+        announceReleased(&s_order);
+    }
+    OrderedWork& operator=(const OrderedWork&) = delete;
+
+    void operator()()
+    {
+        announceAcquired(&s_order);
+        m_work();
+        announceReleased(&s_order);
+    }
+
+    static void seen() { announceAcquired(&s_order); }
+
+private:
+    static inline char s_order = 0;
+    std::function<void()> m_work;
+};
+
+// Runs work on the context object's thread, as QMetaObject::invokeMethod
+// does with a queued or blocking call; for a blocking one, what the work did
+// is seen once this returns.
+inline void invokeOrdered(QObject* context, std::function<void()> work, Qt::ConnectionType type)
+{
+    QMetaObject::invokeMethod(context, OrderedWork(std::move(work)), type);
+    OrderedWork::seen();
 }

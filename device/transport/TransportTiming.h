@@ -1,6 +1,7 @@
 #pragma once
 
-// Waits, pauses and retry counts of the USB HID transport, in one place.
+// Waits, pauses and retry counts of the USB HID transport and the serial
+// port, in one place.
 namespace TransportTiming {
 
 constexpr int InputReadMs = 2000;   // readDeviceData
@@ -13,3 +14,12 @@ constexpr int BusyRetryCount = 250; // get-report requests while the device answ
 constexpr int BusyRetryPauseUs = 2000;
 
 } // namespace TransportTiming
+
+// The serial port of the boot loaders.
+namespace SerialTiming {
+
+constexpr int OpenAttempts = 5;
+constexpr int OpenRetryPauseMs = 200; // after every failed attempt
+constexpr int WriteOutMs = 1000;      // sendData waits this long for the bytes to leave
+
+} // namespace SerialTiming

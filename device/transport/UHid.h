@@ -2,6 +2,8 @@
 
 #include "Passage.h"
 
+#include "core/DeviceCatalogue.h"
+
 #include <memory>
 #include <mutex>
 
@@ -47,6 +49,46 @@ public:
 
     // The path last opened (by path, by serial number or by openSingleDevice).
     QString path() const;
+
+    // Enumeration. Each call lists the HID interfaces attached right now and
+    // returns one device map per kept interface. Every interface hidraw lists
+    // can be opened by its path, and its interface number, usage and bus type
+    // come from the system.
+
+    // Interfaces with these ids and interface number; the last argument is
+    // not used.
+    QList<QVariant> getDeviceList(unsigned short vid, unsigned short pid, int iface, QString);
+    QList<QVariant> getDeviceList(unsigned short vid, unsigned short pid, int iface, unsigned short);
+    // Interfaces with these ids, usage and usage page (note the order).
+    QList<QVariant> getDeviceList(unsigned short vid, unsigned short pid, unsigned short usage,
+                                  unsigned short usagePage) override;
+    QList<QVariant> getDeviceList(unsigned short vid, unsigned short pid, int usagePage, unsigned short usage, QString);
+    // The device under its own ids first; only when nothing at all has those,
+    // the maker's device under the second ids (a boot loader).
+    QList<QVariant> getTwoDeviceList(unsigned short vid1, unsigned short pid1, unsigned short vid2, unsigned short pid2,
+                                     int usagePage, unsigned short usage, QString);
+    // The maker's USB interfaces named by maps with "vid", "pid" and "iface"
+    // (-1: any interface).
+    virtual QList<QVariant> getDeviceList(QList<QVariant> filters);
+    // The maker's devices against the catalogue: one map per product id,
+    // with the model name and the connection ("wired", "wireless", "ble"),
+    // in the order of the product id as text.
+    QList<QVariant> getDeviceList(unsigned short vid, const DeviceCatalogue& catalogue);
+    // As above for the AI devices, Bluetooth entries included: those are
+    // matched by product id and usage.
+    QList<QVariant> getDeviceListAI(unsigned short vid, const DeviceCatalogue& catalogue);
+    // Interfaces whose "|<vid><pid>|" (decimal) occurs in keys.
+    QList<QVariant> getDeviceList(QString keys, int iface);
+    int getDeviceCount(unsigned short vid, unsigned short pid);
+
+    // One map per "pathID", its "path" and "path_report" taken from the
+    // members whose path names collection 4 and 5.
+    QList<QVariant> screenDeviceList(QList<QVariant> devices);
+    // One map per model name; a wired connection takes precedence.
+    QList<QVariant> filterDevices(QList<QVariant> devices);
+    // The instance part of a path of the form ...#<instance>#{<class>}; empty
+    // for paths without one, as hidraw paths are.
+    static QString extractUniqueIdentifier(const QString& path);
 
 private:
     using Handle = std::shared_ptr<HidConnection>;

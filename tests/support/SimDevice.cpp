@@ -1,10 +1,38 @@
 #include "SimDevice.h"
 
+#include "core/DeviceInfoManager.h"
 #include "platform/HidBackend.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+
+SimIdentity SimIdentity::forModel(const QString& model, const QString& connectType, const QString& path)
+{
+    using namespace RowField;
+    const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
+    const auto found = catalogue.find(model);
+    const DeviceRow row = found == catalogue.end() ? DeviceRow {} : found->second;
+    SimIdentity identity;
+    identity.path = path;
+    identity.product = model;
+    identity.vendorId = row[Vid];
+    if (connectType == QLatin1String("wireless")) {
+        identity.productId = row[WirelessPid];
+        identity.interfaceNumber = row[WirelessIface];
+        identity.usage = row[WirelessUsage];
+    } else if (connectType == QLatin1String("ble")) {
+        identity.productId = row[BlePid];
+        identity.interfaceNumber = -1;
+        identity.usage = row[BleUsage];
+        identity.busType = 2;
+    } else {
+        identity.productId = row[Pid];
+        identity.interfaceNumber = row[Iface];
+        identity.usage = row[Usage];
+    }
+    return identity;
+}
 
 // One open handle: each has an input queue of its own, as each hidraw file
 // descriptor does.

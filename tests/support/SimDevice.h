@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ModelData.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -16,7 +18,7 @@ class HidConnection;
 // What the system lists for a simulated HID interface.
 struct SimIdentity
 {
-    quint16 vendorId = 0x3A5C;
+    quint16 vendorId = ModelData::VendorId;
     quint16 productId = 0x0001;
     int interfaceNumber = 1;
     quint16 usagePage = 0xFF00;
@@ -27,6 +29,11 @@ struct SimIdentity
     QString serialNumber;
     quint16 releaseNumber = 0x0100;
     int busType = 1; // USB
+
+    // A catalogue model on one connection ("wired", "wireless" or "ble"):
+    // the product id, interface and usage of its row; over Bluetooth LE the
+    // entry has no interface number and the Bluetooth bus type.
+    static SimIdentity forModel(const QString& model, const QString& connectType, const QString& path);
 };
 
 // The device's answer to one output report.

@@ -1,15 +1,46 @@
 #include "SimFirmware.h"
 
+#include "protocol/CommandId.h"
+
 #include <QtEndian>
 
 namespace {
 
-constexpr unsigned short ReadDeviceMemory = 2004;
-constexpr unsigned short WriteDeviceMemory = 2005;
+constexpr int ReportSize = 64;
 // [count][address, 32-bit little-endian]
 constexpr int MemoryHeader = 5;
 constexpr int AnswerDataOffset = 4;
 constexpr int BulkChunk = 61;
+
+struct MemoryCommand
+{
+    unsigned short read;
+    unsigned short write;
+    SimFirmware::Memory memory;
+};
+const MemoryCommand MemoryCommands[] = {
+    {CommandId::ReadDeviceMemory, CommandId::WriteDeviceMemory, SimFirmware::Memory::Device},
+    {CommandId::ReadReceiverMemory, CommandId::WriteReceiverMemory, SimFirmware::Memory::Receiver},
+    {CommandId::ReadRadioMemory, CommandId::WriteRadioMemory, SimFirmware::Memory::RadioModule},
+};
+
+// Interrupt frames carry their checksum where the template has zeros.
+bool isInterruptCommand(unsigned short commandId)
+{
+    return commandId / 1000 == 6;
+}
+
+bool startsWithTemplate(const QByteArray& request, const QByteArray& bytes, unsigned short commandId)
+{
+    if (request.size() < bytes.size())
+        return false;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const bool checksum = isInterruptCommand(commandId) && (i == 1 || i == 2);
+        if (!checksum && request[i] != bytes[i])
+            return false;
+    }
+    return true;
+}
 
 bool memoryHeader(const QByteArray& payload, int* count, quint32* address)
 {
@@ -29,12 +60,15 @@ SimFirmware::SimFirmware(std::shared_ptr<SimDevice> device, const Config& config
     , m_table(MessageManager::getMessageList(config.connectType, config.deviceName, config.deviceType, m_framing.target,
                                              m_framing.reportId, config.chipType))
 {
-    m_handlers.insert(ReadDeviceMemory, [this](const QByteArray& request, const QByteArray& payload) {
-        return readMemory(request, payload);
-    });
-    m_handlers.insert(WriteDeviceMemory, [this](const QByteArray& request, const QByteArray& payload) {
-        return storeMemory(request, payload);
-    });
+    for (const MemoryCommand& command : MemoryCommands) {
+        const Memory memory = command.memory;
+        m_handlers.insert(command.read, [this, memory](const QByteArray& request, const QByteArray& payload) {
+            return readMemory(memory, request, payload);
+        });
+        m_handlers.insert(command.write, [this, memory](const QByteArray& request, const QByteArray& payload) {
+            return storeMemory(memory, request, payload);
+        });
+    }
     m_device->setHandler([this](const QByteArray& request) { return handle(request); });
 }
 
@@ -70,26 +104,36 @@ void SimFirmware::busyFor(int polls)
     m_busyPolls = polls;
 }
 
-void SimFirmware::writeMemory(quint32 address, const QByteArray& bytes)
+void SimFirmware::writeMemory(quint32 address, const QByteArray& bytes, Memory memory)
 {
     std::lock_guard<std::mutex> locker(m_lock);
+    QHash<quint32, char>& cells = m_memories[int(memory)];
     for (int i = 0; i < bytes.size(); ++i)
-        m_memory.insert(address + quint32(i), bytes.at(i));
+        cells.insert(address + quint32(i), bytes.at(i));
 }
 
-QByteArray SimFirmware::memory(quint32 address, int count) const
+QByteArray SimFirmware::memory(quint32 address, int count, Memory memory) const
 {
     std::lock_guard<std::mutex> locker(m_lock);
+    const QHash<quint32, char>& cells = m_memories[int(memory)];
     QByteArray bytes(count, '\0');
     for (int i = 0; i < count; ++i)
-        bytes[i] = m_memory.value(address + quint32(i), '\0');
+        bytes[i] = cells.value(address + quint32(i), '\0');
     return bytes;
+}
+
+QList<SimFirmware::Received> SimFirmware::received() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_received;
 }
 
 QList<unsigned short> SimFirmware::commands() const
 {
-    std::lock_guard<std::mutex> locker(m_lock);
-    return m_commands;
+    QList<unsigned short> ids;
+    for (const Received& request : received())
+        ids.append(request.commandId);
+    return ids;
 }
 
 SimReply SimFirmware::answer(unsigned char status, const QByteArray& request, const QByteArray& data)
@@ -136,7 +180,7 @@ unsigned short SimFirmware::recognise(const QByteArray& request, int* templateLe
     bool bestHandled = false;
     for (const auto& entry : m_table) {
         const QByteArray bytes(reinterpret_cast<const char*>(entry.second.data()), int(entry.second.size()));
-        if (bytes.isEmpty() || !request.startsWith(bytes))
+        if (bytes.isEmpty() || !startsWithTemplate(request, bytes, entry.first))
             continue;
         const bool handled = m_handlers.contains(entry.first);
         if (bytes.size() > bestLength || (bytes.size() == bestLength && handled && !bestHandled)) {
@@ -149,8 +193,9 @@ unsigned short SimFirmware::recognise(const QByteArray& request, int* templateLe
     return best;
 }
 
-SimReply SimFirmware::handle(const QByteArray& request)
+SimReply SimFirmware::handle(const QByteArray& written)
 {
+    const QByteArray request = written.leftJustified(ReportSize, '\0');
     const bool nearLink = isNearLinkFrame(request);
     unsigned short id = 0;
     int templateLength = 0;
@@ -161,9 +206,9 @@ SimReply SimFirmware::handle(const QByteArray& request)
         std::lock_guard<std::mutex> locker(m_lock);
         if (!nearLink) {
             id = recognise(request, &templateLength);
-            m_commands.append(id);
             handler = m_handlers.value(id);
         }
+        m_received.append({id, written});
         busyPolls = std::exchange(m_busyPolls, 0);
         if (!m_failures.empty()) {
             failure = m_failures.front();
@@ -190,21 +235,21 @@ SimReply SimFirmware::handle(const QByteArray& request)
     return reply;
 }
 
-SimReply SimFirmware::readMemory(const QByteArray& request, const QByteArray& payload)
+SimReply SimFirmware::readMemory(Memory memory, const QByteArray& request, const QByteArray& payload)
 {
     int count = 0;
     quint32 address = 0;
     if (!memoryHeader(payload, &count, &address))
         return answer(StatusError, request);
-    return answer(StatusOk, request, memory(address, count));
+    return answer(StatusOk, request, this->memory(address, count, memory));
 }
 
-SimReply SimFirmware::storeMemory(const QByteArray& request, const QByteArray& payload)
+SimReply SimFirmware::storeMemory(Memory memory, const QByteArray& request, const QByteArray& payload)
 {
     int count = 0;
     quint32 address = 0;
     if (!memoryHeader(payload, &count, &address) || payload.size() < MemoryHeader + count)
         return answer(StatusError, request);
-    writeMemory(address, payload.mid(MemoryHeader, count));
+    writeMemory(address, payload.mid(MemoryHeader, count), memory);
     return answer(StatusOk, request);
 }

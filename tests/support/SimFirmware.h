@@ -11,12 +11,18 @@
 
 #include <deque>
 
-// The firmware of a simulated device that speaks the command protocol. It
-// frames like the connection it is configured as, recognises a request by
-// the command template it starts with, and answers with a status byte (OK,
-// busy for some polls, or an error) followed by the command's data. A device
-// memory answers the memory commands and NearLink frames; other commands get
-// handlers of their own.
+// The firmware of a simulated device that speaks the command protocol: a
+// mouse, keyboard, headset or station, or the receiver in front of one, by
+// its configuration. It frames like the connection it is configured as,
+// recognises a request by the command template it starts with (bytes 1-2 of
+// interrupt frames hold a checksum), and answers with a status byte (OK,
+// busy for some polls, or an error) followed by the command's data.
+//
+// Three sparse memories answer the memory commands: the device's (and the
+// NearLink frames), the receiver's and the radio module's. Other commands
+// get handlers of their own; without one a known command is accepted. A
+// request shorter than a report reads as padded with zeros, as a fixed-size
+// HID report does.
 //
 // Answers: byte 0 the status, bytes 1-3 the request's bytes 1-3, data from
 // byte 4.
@@ -30,7 +36,14 @@ public:
         int deviceType = 0;
         int chipType = 0;
     };
-    // Gets the request's bytes after the template.
+    enum class Memory { Device, Receiver, RadioModule };
+    // A request as it arrived, byte for byte; command id 0 when unrecognised.
+    struct Received
+    {
+        unsigned short commandId;
+        QByteArray bytes;
+    };
+    // Gets the report and its bytes after the template.
     using Command = std::function<SimReply(const QByteArray& request, const QByteArray& payload)>;
 
     static constexpr unsigned char StatusOk = 1;
@@ -50,10 +63,10 @@ public:
     // The next request is answered only after this many busy polls.
     void busyFor(int polls);
 
-    void writeMemory(quint32 address, const QByteArray& bytes);
-    QByteArray memory(quint32 address, int count) const;
-    // The command ids of the requests received, oldest first; 0 for a
-    // request it did not recognise.
+    void writeMemory(quint32 address, const QByteArray& bytes, Memory memory = Memory::Device);
+    QByteArray memory(quint32 address, int count, Memory memory = Memory::Device) const;
+    // Every request received, oldest first.
+    QList<Received> received() const;
     QList<unsigned short> commands() const;
 
     static SimReply answer(unsigned char status, const QByteArray& request, const QByteArray& data = QByteArray());
@@ -66,8 +79,8 @@ private:
     SimReply handle(const QByteArray& request);
     unsigned short recognise(const QByteArray& request, int* templateLength) const;
     static bool isNearLinkFrame(const QByteArray& request);
-    SimReply readMemory(const QByteArray& request, const QByteArray& payload);
-    SimReply storeMemory(const QByteArray& request, const QByteArray& payload);
+    SimReply readMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
+    SimReply storeMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
 
     std::shared_ptr<SimDevice> m_device;
     const Config m_config;
@@ -78,6 +91,6 @@ private:
     QMap<unsigned short, Command> m_handlers;
     std::deque<unsigned char> m_failures;
     int m_busyPolls = 0;
-    QHash<quint32, char> m_memory;
-    QList<unsigned short> m_commands;
+    QHash<quint32, char> m_memories[3];
+    QList<Received> m_received;
 };

@@ -1,12 +1,10 @@
 #include "TestMain.h"
 
 #include "ProbeDevice.h"
-#include "SimFirmware.h"
-#include "SimHidBackend.h"
+#include "SimConnection.h"
 
 #include "core/ModelData.h"
 #include "protocol/ProtocolTiming.h"
-#include "transport/UHid.h"
 
 #include <QElapsedTimer>
 
@@ -20,34 +18,6 @@ QByteArray bytes(const unsigned char* data, int length)
 {
     return QByteArray(reinterpret_cast<const char*>(data), length);
 }
-
-// A protocol object whose command table lacks some commands.
-class TrimmedProtocol : public BaseProtocol
-{
-public:
-    using BaseProtocol::BaseProtocol;
-    void drop(unsigned short commandId) { m_commandTable.erase(commandId); }
-};
-
-// A device opened without a listening loop, as upgraders and pairing
-// threads use one: replies on the input stream reach the requester.
-struct UnlistenedDevice
-{
-    explicit UnlistenedDevice(const SimFirmware::Config& config)
-        : device(backend.plug())
-        , firmware(device, config)
-        , hid(nullptr, nullptr, nullptr)
-    {
-        hid.openSingleDevice(device->identity().path);
-        protocol = std::make_unique<BaseProtocol>(&hid, firmware.deviceInfo(), nullptr, nullptr, nullptr);
-    }
-
-    SimHidBackend backend;
-    std::shared_ptr<SimDevice> device;
-    SimFirmware firmware;
-    UHid hid;
-    std::unique_ptr<BaseProtocol> protocol;
-};
 
 } // namespace
 
@@ -212,8 +182,8 @@ private slots:
     void memoryReadWithoutItsCommandFails()
     {
         QVERIFY(connectDevice(config("wired")));
-        TrimmedProtocol trimmed(m_probe->transport(), m_firmware->deviceInfo(), nullptr, nullptr, nullptr);
-        trimmed.drop(2004);
+        ProbeProtocol trimmed(m_probe->transport(), m_firmware->deviceInfo(), nullptr, nullptr, nullptr);
+        trimmed.dropCommand(2004);
         unsigned char buf[65] = {4, 0x30, 0, 0, 0};
         QVERIFY(!trimmed.getDeviceMemory(buf, 5));
         QCOMPARE(bytes(buf, 5), QByteArray(5, '\0'));
@@ -334,7 +304,7 @@ private slots:
     {
         QFETCH(QList<QByteArray>, reports);
         QFETCH(int, result);
-        UnlistenedDevice keyboard(config("ble", ModelData::aiKeyboardModel(), 0));
+        SimConnection keyboard(config("ble", ModelData::aiKeyboardModel(), 0));
         keyboard.device->queueReply({SimDevice::status(1), 0, reports});
         unsigned char reply[65] = {};
         QCOMPARE(keyboard.protocol->sendBleMessage(reply, 3001, 21), result);
@@ -345,7 +315,7 @@ private slots:
 
     void bleExchangeEndsWhileOtherReportsKeepComing()
     {
-        UnlistenedDevice keyboard(config("ble", ModelData::aiKeyboardModel(), 0));
+        SimConnection keyboard(config("ble", ModelData::aiKeyboardModel(), 0));
         std::atomic<bool> sending {true};
         std::thread sender([&] {
             while (sending) {
@@ -376,13 +346,13 @@ private slots:
     {
         QFETCH(bool, replies);
         const QList<QByteArray> reports {SimDevice::report({0x01, 0x0E})};
-        UnlistenedDevice headset(config("wired", "Sim Headset", 3));
+        SimConnection headset(config("wired", "Sim Headset", 3));
         headset.device->queueReply({SimDevice::status(1), 0, replies ? reports : QList<QByteArray>()});
         unsigned char data[65] = {0x01, 0x0E, 0x01};
         QCOMPARE(headset.protocol->sendHeadPhoneData(data, 64), replies ? 1 : 0);
 
         // Chip type 12 answers on the input stream without a status byte.
-        UnlistenedDevice keyboard(config("wired", "Sim Keyboard", 0, 12));
+        SimConnection keyboard(config("wired", "Sim Keyboard", 0, 12));
         keyboard.device->queueReply({SimDevice::status(1), 0, replies ? reports : QList<QByteArray>()});
         unsigned char reply[65] = {};
         QCOMPARE(keyboard.protocol->sendMessage(reply, 2010), replies ? 1 : 0);
@@ -390,7 +360,7 @@ private slots:
 
     void writeOnlyReportsTheWrite()
     {
-        UnlistenedDevice light(config("wired", "Sim Headset", 3));
+        SimConnection light(config("wired", "Sim Headset", 3));
         unsigned char request[] = {0xBA, 0x0A, 0x03};
         unsigned char unused[65] = {};
         QCOMPARE(light.protocol->sendMessageNoResponce(unused, request, sizeof request, true), 1);

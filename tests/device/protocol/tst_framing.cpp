@@ -206,6 +206,8 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("sum into bytes 1 and 2")
             << QByteArray::fromHex("04000092010203") << 7 << QByteArray::fromHex("04980092010203");
+        QTest::newRow("an interrupt frame of 0xFF") << QByteArray::fromHex("040000") + QByteArray(61, char(0xFF)) << 64
+                                                    << QByteArray::fromHex("04C33C") + QByteArray(61, char(0xFF));
         QTest::newRow("sum wraps at 16 bits")
             << QByteArray(300, char(0xFF)) << 300 << QByteArray::fromHex("FFD727") + QByteArray(297, char(0xFF));
         QTest::newRow("too short to carry one") << QByteArray::fromHex("040102") << 3 << QByteArray::fromHex("040102");

@@ -1,0 +1,374 @@
+#include "TestMain.h"
+
+#include "core/DeviceInfoManager.h"
+#include "core/ModelData.h"
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+using Facet = std::function<QString(const DeviceRow&)>;
+
+QString typeName(unsigned short type)
+{
+    switch (type) {
+    case 0:
+        return QStringLiteral("keyboard");
+    case 1:
+        return QStringLiteral("mouse");
+    case 3:
+        return QStringLiteral("headset");
+    default:
+        return QStringLiteral("type %1").arg(type);
+    }
+}
+
+QString joined(const DeviceRow& row, std::initializer_list<std::size_t> fields)
+{
+    QStringList values;
+    for (std::size_t field : fields)
+        values << QString::number(row[field]);
+    return values.join(QLatin1Char(','));
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("y") : QStringLiteral("n");
+}
+
+// Each facet sorts a row into one bucket of a table; an empty bucket leaves
+// the row out.
+const QMap<QString, Facet>& facets()
+{
+    using namespace RowField;
+    static const QMap<QString, Facet> all {
+        {"type", [](const DeviceRow& r) { return typeName(r[DeviceType]); }},
+        {"connections", [](const DeviceRow& r) { return yesNo(r[Pid]) + yesNo(r[WirelessPid]) + yesNo(r[BlePid]); }},
+        {"chips",
+         [](const DeviceRow& r) {
+             return QStringLiteral("%1/%2 %3").arg(r[ChipType]).arg(r[WirelessChipType]).arg(typeName(r[DeviceType]));
+         }},
+        {"ifaces",
+         [](const DeviceRow& r) {
+             return joined(r, {Iface, WirelessIface});
+         }},
+        {"usages",
+         [](const DeviceRow& r) {
+             return joined(r, {Usage, UsageReport, WirelessUsage, WirelessUsageReport});
+         }},
+        {"ble triples",
+         [](const DeviceRow& r) {
+             return joined(r, {BleIface, BleUsage, BleUsageReport}) + QLatin1Char(' ') + typeName(r[DeviceType])
+                 + (r[BlePid] ? QStringLiteral(" ble") : QString());
+         }},
+        {"ble ids",
+         [](const DeviceRow& r) {
+             if (!r[BlePid])
+                 return QString();
+             const QString kind = r[BlePid] == r[Pid] ? QStringLiteral("cable id")
+                 : r[Pid]                             ? QStringLiteral("other id")
+                                                      : QStringLiteral("own id");
+             return kind + QLatin1Char(' ') + typeName(r[DeviceType]);
+         }},
+        {"no cable", [](const DeviceRow& r) { return r[Pid] ? QString() : typeName(r[DeviceType]); }},
+        {"no receiver", [](const DeviceRow& r) { return r[WirelessPid] ? QString() : QStringLiteral("rows"); }},
+        {"cable and receiver",
+         [](const DeviceRow& r) {
+             return QStringLiteral("cable ") + yesNo(r[Pid]) + QStringLiteral(" receiver ") + yesNo(r[WirelessPid]);
+         }},
+        {"ble extras",
+         [](const DeviceRow& r) {
+             return joined(r, {BleIface, BleUsage, BleUsageReport});
+         }},
+    };
+    return all;
+}
+
+// "a=1; b=2" as a map.
+QMap<QString, int> counts(const QString& text)
+{
+    QMap<QString, int> result;
+    for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList pair = item.split(QLatin1Char('='));
+        result.insert(pair.at(0).trimmed(), pair.at(1).toInt());
+    }
+    return result;
+}
+
+QMap<QString, int> histogram(const DeviceCatalogue& catalogue, const Facet& facet)
+{
+    QMap<QString, int> result;
+    for (const auto& [name, row] : catalogue) {
+        const QString bucket = facet(row);
+        if (!bucket.isEmpty())
+            ++result[bucket];
+    }
+    return result;
+}
+
+QStringList namesOf(const DeviceCatalogue& catalogue)
+{
+    QStringList names;
+    for (const auto& entry : catalogue)
+        names << entry.first;
+    return names;
+}
+
+// The class the factory's rules give a name.
+ModelData::DeviceClass classFor(const QString& name)
+{
+    for (const ModelData::FactoryRule& rule : ModelData::factoryRules()) {
+        for (const QString& text : rule.names) {
+            if (rule.byContainment ? name.contains(text) : name == text)
+                return rule.deviceClass;
+        }
+    }
+    return ModelData::DeviceClass::KeyBoard;
+}
+
+} // namespace
+
+// The built-in catalogue: its groups, its shape, lookups, and the model lists
+// that must agree with it.
+class TestDeviceCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groups()
+    {
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        const DeviceCatalogue main = DeviceInfoManager::getDevices(1);
+        const DeviceCatalogue cafe = DeviceInfoManager::getDevices(2);
+        QCOMPARE(int(all.size()), 189);
+        QCOMPARE(int(main.size()), 146);
+        QCOMPARE(int(cafe.size()), 43);
+
+        // Disjoint, and together the whole catalogue, row for row.
+        DeviceCatalogue joinedGroups = main;
+        joinedGroups.insert(cafe.begin(), cafe.end());
+        QCOMPARE(int(joinedGroups.size()), 189);
+        QVERIFY(joinedGroups == all);
+
+        // The first copy is the caller's: the later rebuild leaves it alone.
+        QCOMPARE(int(main.size()), 146);
+        QVERIFY(DeviceInfoManager::getDevices(3).empty());
+        QVERIFY(DeviceInfoManager::getDevices(-1).empty());
+        QVERIFY(DeviceInfoManager::getDevices(2) == cafe);
+    }
+
+    void shape_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("facet");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("main types") << 1 << "type"
+                                    << "keyboard=16; mouse=127; type 4=2; type 5=1";
+        QTest::newRow("cafe types") << 2 << "type"
+                                    << "keyboard=3; mouse=31; headset=1; type 5=6; type 6=1; type 7=1";
+        QTest::newRow("main connections") << 1 << "connections"
+                                          << "yyy=83; yyn=46; nyn=13; ynn=3; nyy=1";
+        QTest::newRow("cafe connections") << 2 << "connections"
+                                          << "yyn=1; nyn=1; ynn=41";
+        QTest::newRow("main cable and receiver")
+            << 1 << "cable and receiver"
+            << "cable y receiver y=129; cable y receiver n=3; cable n receiver y=14";
+        QTest::newRow("main chips") << 1 << "chips"
+                                    << "0/0 mouse=27; 0/0 keyboard=3; 2/2 keyboard=8; 2/2 type 4=2; 2/4 keyboard=1;"
+                                       "3/3 mouse=12; 4/4 mouse=1; 6/11 mouse=40; 7/7 mouse=11; 8/11 keyboard=3;"
+                                       "9/9 mouse=8; 10/10 mouse=1; 11/11 type 5=1; 13/13 mouse=7;"
+                                       "15/187 mouse=1; 15/187 keyboard=1; 17/17 mouse=18; 18/18 mouse=1";
+        QTest::newRow("cafe chips") << 2 << "chips"
+                                    << "6/6 mouse=1; 6/6 headset=1; 6/6 type 6=1; 8/8 keyboard=3; 9/9 mouse=19;"
+                                       "9/9 type 5=1; 9/9 type 7=1; 11/11 mouse=11; 11/11 type 5=5";
+        QTest::newRow("ifaces") << 0 << "ifaces"
+                                << "1,1=165; 2,2=18; 0,1=3; 3,3=2; 2,5=1";
+        QTest::newRow("usages") << 0 << "usages"
+                                << "14,2,14,2=184; 14,2,14,18=2; 6,2,14,2=1; 146,2,146,2=1; 1,140,1,140=1";
+        QTest::newRow("main ble triples")
+            << 1 << "ble triples"
+            << "0,6,1 mouse ble=69; 0,6,1 keyboard ble=1; 1,14,0 keyboard=9; 1,14,0 keyboard ble=1;"
+               "1,14,0 mouse=27; 0,1,12 mouse ble=10; 0,1,12 mouse=9; 0,14,0 keyboard ble=1;"
+               "0,0,0 keyboard=2; 0,0,0 keyboard ble=2; 0,0,0 mouse=12; 0,0,0 type 4=2; 0,0,0 type 5=1";
+        QTest::newRow("cafe ble extras") << 2 << "ble extras"
+                                         << "0,0,0=43";
+        QTest::newRow("main ble ids") << 1 << "ble ids"
+                                      << "cable id mouse=79; cable id keyboard=1; other id keyboard=3;"
+                                         "own id keyboard=1";
+        QTest::newRow("cafe ble ids") << 2 << "ble ids"
+                                      << "";
+        QTest::newRow("no cable") << 0 << "no cable"
+                                  << "keyboard=2; mouse=12; type 5=1";
+        QTest::newRow("no receiver") << 0 << "no receiver"
+                                     << "rows=44";
+    }
+
+    void shape()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, facet);
+        QFETCH(QString, expected);
+        QCOMPARE(histogram(DeviceInfoManager::getDevices(kind), facets().value(facet)), counts(expected));
+    }
+
+    // Every row carries the maker's vendor id, and each product id names one
+    // model: no other row holds that value anywhere, so the hex-id map and the
+    // USB listing find the model by it.
+    void idsIdentifyTheirModel()
+    {
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        QMultiMap<unsigned short, QString> holders;
+        for (const auto& [name, row] : all) {
+            QCOMPARE(row[RowField::Vid], ModelData::VendorId);
+            for (unsigned short value : QSet<unsigned short>(row.begin(), row.end()))
+                holders.insert(value, name);
+        }
+        for (const auto& [name, row] : all) {
+            for (std::size_t field : {RowField::Pid, RowField::WirelessPid, RowField::BlePid}) {
+                if (row[field])
+                    QCOMPARE(holders.values(row[field]), QStringList {name});
+            }
+        }
+    }
+
+    void lookupIsExact()
+    {
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        QVERIFY(all.count(QStringLiteral("Oskel X1 Pro_8K")));
+        QVERIFY(all.count(QStringLiteral("Oskel X1 Pro")));
+        QVERIFY(!all.count(QStringLiteral("oskel x1 pro")));
+        QVERIFY(!all.count(QStringLiteral("Oskel X1 Pro_")));
+
+        const QStringList names = namesOf(all);
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+    }
+
+    void addDeviceLastsUntilTheNextRequest()
+    {
+        const DeviceCatalogue before = DeviceInfoManager::getDevices(0);
+        DeviceInfoManager::addDevice(QStringLiteral("Test Row"), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
+        DeviceInfoManager::addDevice(QStringLiteral("Astrel A1"), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                     16);
+        QVERIFY(DeviceInfoManager::getDevices(0) == before);
+    }
+
+    // Two threads asking for different groups never see each other's rows.
+    void concurrentRequests()
+    {
+        const QStringList main = namesOf(DeviceInfoManager::getDevices(1));
+        const QStringList cafe = namesOf(DeviceInfoManager::getDevices(2));
+        std::atomic<int> wrong {0};
+        auto ask = [&wrong](int kind, const QStringList& expected) {
+            for (int i = 0; i < 1000; ++i) {
+                if (namesOf(DeviceInfoManager::getDevices(kind)) != expected)
+                    ++wrong;
+            }
+        };
+        std::thread first(ask, 1, main);
+        std::thread second(ask, 2, cafe);
+        first.join();
+        second.join();
+        QCOMPARE(wrong.load(), 0);
+    }
+
+    // The factory's lists against the catalogue: rule sizes, the rows that
+    // reach each class, and the names the catalogue does not hold.
+    void factoryListsMatchTheCatalogue()
+    {
+        using C = ModelData::DeviceClass;
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        const QVector<ModelData::FactoryRule>& rules = ModelData::factoryRules();
+
+        QVector<int> sizes;
+        QStringList notInCatalogue;
+        QStringList containmentTexts;
+        for (const ModelData::FactoryRule& rule : rules) {
+            sizes << rule.names.size();
+            for (const QString& name : rule.names) {
+                if (rule.byContainment)
+                    containmentTexts << name;
+                else if (!all.count(name))
+                    notInCatalogue << name;
+            }
+        }
+        QCOMPARE(sizes, (QVector<int> {27, 4, 72, 1, 1, 10, 7, 1, 1, 2, 16, 12, 3, 5, 3, 3, 3, 1}));
+        QCOMPARE(notInCatalogue.size(), 7);
+        QVERIFY(notInCatalogue.contains(QStringLiteral("WCH Mouse")));
+        QCOMPARE(containmentTexts.first(), ModelData::diySeriesText());
+
+        // No exact name contains a containment text, so the rules' order
+        // changes nothing for the listed names.
+        for (const ModelData::FactoryRule& rule : rules) {
+            for (const QString& name : rule.names) {
+                for (const QString& text : containmentTexts)
+                    QVERIFY2(rule.byContainment || !name.contains(text), qPrintable(name));
+            }
+        }
+
+        QMap<C, QMap<QString, int>> reaching;
+        for (const auto& [name, row] : all)
+            ++reaching[classFor(name)][facets().value("chips")(row)];
+        const QMap<C, QString> expected {
+            {C::MouseForRealtek, "0/0 mouse=27"},
+            {C::MouseForNordic52, "9/9 mouse=4"},
+            {C::MouseForNordic54, "3/3 mouse=12; 6/6 mouse=1; 6/11 mouse=40; 17/17 mouse=18"},
+            {C::MouseForNearLink, "4/4 mouse=1"},
+            {C::MouseForTelink3228C, "18/18 mouse=1"},
+            {C::MouseForTelink, "7/7 mouse=9"},
+            {C::MouseForTelink8373, "13/13 mouse=7"},
+            {C::MouseForNearLink21E, "10/10 mouse=1"},
+            {C::MouseForTelinkAi, "7/7 mouse=1"},
+            {C::MouseForWCH, "15/187 mouse=1"},
+            {C::MouseForInternet, "9/9 mouse=14; 9/9 type 5=1; 9/9 type 7=1"},
+            {C::MouseForInternetNordic54, "11/11 mouse=11"},
+            {C::BaseStation, "2/2 type 4=2; 11/11 type 5=1"},
+            {C::BaseStationForInternet, "11/11 type 5=5"},
+            {C::Unsupported, "6/6 type 6=1"},
+            {C::KBForTelink, "2/2 keyboard=7"},
+            {C::KBForWCH585, "8/11 keyboard=2"},
+            {C::KBForAI, "2/4 keyboard=1"},
+            {C::KeyBoard,
+             "0/0 keyboard=3; 2/2 keyboard=1; 8/8 keyboard=3; 8/11 keyboard=1; 15/187 keyboard=1;"
+             "9/9 mouse=9; 7/7 mouse=1; 6/6 headset=1"},
+        };
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(reaching.value(it.key()), counts(it.value()));
+    }
+
+    // The names the protocol, the memory map, the data engine and the USB
+    // listing look up are models of the kind they expect.
+    void modelListsNameCatalogueModels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("chips");
+
+        QTest::newRow("alternate target") << ModelData::alternateTargetModels().value(0) << "4/4 mouse";
+        QTest::newRow("alternate opcode") << ModelData::alternateOpcodeModels().value(0) << "0/0 keyboard";
+        QTest::newRow("AI keyboard") << ModelData::aiKeyboardModel() << "2/4 keyboard";
+        QTest::newRow("office series") << ModelData::officeSeriesPrefix() + " M1"
+                                       << "17/17 mouse";
+        QTest::newRow("twelve modes 1") << ModelData::twelveModeKeyboards().value(0) << "2/2 keyboard";
+        QTest::newRow("twelve modes 2") << ModelData::twelveModeKeyboards().value(1) << "2/2 keyboard";
+        QTest::newRow("light controller 1") << ModelData::lightControllerKeyboards().value(0) << "8/11 keyboard";
+        QTest::newRow("light controller 2") << ModelData::lightControllerKeyboards().value(1) << "8/11 keyboard";
+        QTest::newRow("report rate") << ModelData::reportRateKeyboard() << "0/0 keyboard";
+        QTest::newRow("path report headset") << ModelData::pathReportModels().value(0) << "6/6 headset";
+        QTest::newRow("path report keyboard") << ModelData::pathReportModels().value(1) << "8/8 keyboard";
+    }
+
+    void modelListsNameCatalogueModels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, chips);
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        QVERIFY2(all.count(name), qPrintable(name));
+        QCOMPARE(facets().value("chips")(all.at(name)), chips);
+    }
+};
+
+TAVIX_TEST_MAIN(TestDeviceCatalogue)
+#include "tst_devicecatalogue.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/SerialPortList.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// A boot loader behind a serial port: the far end of a pseudo-terminal pair
+// whose near end (portName()) a serial port opens. A request ends at a SLIP
+// end byte (0xC0) that follows other bytes, or at a new line (text
+// protocols); the handler answers each with chunks, each sent after its
+// delay. Everything received is logged.
+class SimBootloader
+{
+public:
+    struct Chunk
+    {
+        QByteArray bytes;
+        int delayMs = 0;
+    };
+    using Handler = std::function<QList<Chunk>(const QByteArray& request)>;
+
+    SimBootloader();
+    ~SimBootloader();
+
+    bool isValid() const { return m_master >= 0; }
+    QString portName() const { return m_portName; }
+    // How the serial port list shows this port: with these USB ids.
+    SerialPortEntry portEntry(quint16 vid, quint16 pid) const;
+
+    void setHandler(Handler handler);
+    // Bytes sent at once, unasked.
+    void send(const QByteArray& bytes);
+    QList<QByteArray> requests() const;
+
+private:
+    void run();
+    void take(const QByteArray& bytes);
+
+    int m_master = -1;
+    // Held open so that the far end stays readable while no port is open.
+    int m_slave = -1;
+    QString m_portName;
+    mutable std::mutex m_lock;
+    Handler m_handler;
+    QByteArray m_pending;
+    QList<QByteArray> m_requests;
+    std::atomic<bool> m_running {true};
+    std::thread m_thread;
+};
+
+// The serial ports the system lists while this object lives.
+class SimSerialPorts
+{
+public:
+    explicit SimSerialPorts(QList<SerialPortEntry> ports);
+    ~SimSerialPorts();
+};
