@@ -1,23 +1,40 @@
 #pragma once
 
+#include "core/CodeTable.h"
+#include "core/DeviceCatalogue.h"
+#include "core/KeyboardMemoryMap.h"
 #include "core/TavixDeviceGlobal.h"
 
+#include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QWaitCondition>
+
+#include <array>
+#include <mutex>
 
 class BaseProtocol;
 class Passage;
 class QThread;
 
-// The base of every device object: its identity map and its connection. A
-// USB connection has a transport living in a thread of its own, which opens
-// the device, runs the listening loop and hands unsolicited reports back to
-// this object's thread, and a protocol object through which requests run on
-// the caller's thread. A Bluetooth LE peripheral known only by its identifier
-// gets the Bluetooth LE transport, on this object's thread.
+// The base of every device object and the program's one view of a device:
+// its identity from the catalogue, its connection, the decoding of the
+// reports it sends on its own, and the feature operations every device
+// class answers (those it lacks harmlessly).
+//
+// A USB connection has a transport living in a thread of its own, which
+// opens the device, runs the listening loop and hands unsolicited reports
+// back to this object's thread, and a protocol object through which requests
+// run on the caller's thread. A Bluetooth LE peripheral known only by its
+// identifier gets the Bluetooth LE transport, on this object's thread.
+//
+// Operations come from the GUI thread and from the device-data thread. Every
+// one that talks to the device holds the device lock (DeviceLock) for its
+// whole run, read-modify-write included, so their exchanges, the request
+// buffer and the protocol object are never shared at the same time.
 class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
 {
     Q_OBJECT
@@ -27,15 +44,43 @@ public:
     ~BaseDevice() override;
 
     // Starts opening; the outcome arrives as emitOpenDeviceSucceed or
-    // emitOpenDeviceFail. A connection that is open is closed first.
+    // emitOpenDeviceFail. A connection that is open is closed first. "ble"
+    // with a HID path opens through the HID transport, "ble" with an
+    // identifier alone through the Bluetooth LE transport.
     bool openDevice(QString path, QString reportPath, QString mac, QString connectType);
-    // Stops the listening loop and joins the transport thread.
+    // The same by vendor id, product id and serial number, the second with a
+    // separate interface for the input reports.
+    bool openDeviceBySerial(int vid, int pid, QString serial);
+    bool openReportDeviceBySerial(int vid, int pid, QString serial, QString reportSerial);
+    // Leaves demo and calibration mode, stops the listening loop and joins
+    // the transport thread.
     bool closeDevice();
+    void testCode();
+    // The battery percentage a Bluetooth LE transport reports.
+    void bleBatteryValueChanged(int value);
 
+    // The result map of every read: {"code", "msg", "DataMap" or "DataList"}.
+    static QVariantMap getReturnResults(QString code, QString msg, QVariantMap data);
+    static QVariantMap getReturnResults(QString code, QString msg, QVariantList data);
     QString getConnectType() const;
+
+    // Life cycle. Subclasses read or drop their cached device data here.
+    virtual void loadDevice();
+    virtual void initDeviceData();
+    virtual void unloadDeviceData();
+    // The upgrade method of nRF54L15 devices: true over HID.
+    virtual void setNordicL15UpdateMethod(bool method);
+    virtual bool getNordicL15UpdateMethod();
+
+    // Device information: the identity map the rest of the system sees.
     virtual QVariantMap getDeviceInfo();
     virtual void setDeviceInfo(QVariantMap map);
 
+    // Moves the keyboard memory map to profile 1-4; any other value keeps
+    // the profile and recomputes the addresses from it.
+    virtual void getCurConfigAdd(int profile);
+
+    // Where the transport's signals arrive.
     virtual void deviceOpenSucceedSlot();
     virtual void deviceOpenFailSlot();
     virtual void deviceDisconnectSlot(QString path);
@@ -43,19 +88,74 @@ public:
     virtual void RecvSlot(unsigned char* report);
 
 signals:
+    // To the transport, in its thread.
     void emitOpenDevice(QString path, QString reportPath);
-    // Opens the Bluetooth LE transport by peripheral identifier.
     void emitLinkMACAddress(QString address, QString name);
+    void emitOpenDeviceBySerial(int vid, int pid, QString serial);
+    void emitOpenReportDeviceBySerial(int vid, int pid, QString serial, QString reportSerial);
     void emitlistenDevice();
+
     void emitOpenDeviceSucceed();
     void emitOpenDeviceFail();
     void emitDisconnect(QString m_sPath);
+    // What the device reported or changed.
+    void emitBattreyChange(QString battrey);
+    void emitCustomChange(QVariantMap customData);
+    void emitCalibrationData(QVariantList dataList);
+    void emitRTChange(QVariantMap map);
+    void emitConfigChange(QVariantMap map);
+    void emitDpiChange(QVariantMap map);
+    void emitReturnRateChange(QVariantMap map);
+    void emitResDefaultSet();
+    void emitLightChange(int id);
+    void emitStatusLightSwitch(int status);
+    void emitAiKeyPressed(QString sndata);
     // Relayed from the protocol object: repeated exchange failures.
     void emitFailNumber(int num);
+    // Firmware upgrade.
+    void emitSendUpdateProgress(int num);
+    void emitUpdateDfuFinished();
+    void updateError(int errorCode, QString errorMsg);
+    void emitInternetChange(QVariantMap internetData);
+    void updatePictureCompleted();
 
 protected:
+    // The device lock, held for the whole of every operation that talks to
+    // the device. It is recursive: operations call one another.
+    class DeviceLock
+    {
+    public:
+        explicit DeviceLock(const BaseDevice* device)
+            : m_guard(device->m_deviceMutex)
+        {
+        }
+
+    private:
+        std::lock_guard<std::recursive_mutex> m_guard;
+    };
+
+    // A catalogue value of this model (elements 0-11 of its row; 0 for a
+    // model the catalogue lacks).
+    int catalogueValue(std::size_t field) const;
+    int chipType() const;
+
+    // Limits the capability map reports.
+    int m_maxConfigNum = 4;
+    int m_maxMacroNum = 50;
+    int m_maxMacroBufLen = 512;
+    int m_maxLightNum = 15;
+    // Between the first pages of two consecutive profiles.
+    int m_configStride = 0x5000;
+    // The 0-based profile last read or reported; -1 until then.
+    int m_curConfig = -1;
+    // Kept by the mouse classes.
+    int m_curDpiGear = -1;
+    QVariantMap m_dpiListCache;
+    int m_curReturnRateIndex = -1;
+
     Passage* m_transport = nullptr;
     BaseProtocol* m_protocol = nullptr;
+    // Present while a USB connection's transport has its thread.
     QThread* m_transportThread = nullptr;
 
     // Shared by the transport and the requests of this device for the reply
@@ -64,15 +164,49 @@ protected:
     QMutex m_replyMutex;
     bool m_replyAwaited = false;
 
+    // The model name without any suffix from its first underscore on.
     QString m_deviceName;
     QString m_connectType;
+    // Elements 0-11 of the model's catalogue row, in its order.
+    using CatalogueValues = std::array<int, 12>;
+    const CatalogueValues m_catalogue;
+    bool m_headPhone = false;
+    // Set by the keyboard classes while the device is in these modes; closing
+    // leaves them.
+    bool m_calibrationMode = false;
+    bool m_demoMode = false;
+    bool m_nordicL15UpdateMethod = false;
+    bool m_screenUpgrade = false;
     QVariantMap m_deviceInfo;
 
+    // The request and reply buffer of the device-memory exchange.
+    unsigned char m_dataBuf[65] = {};
+    // Bytes of the report RecvSlot is decoding that came from the device.
+    int m_reportLength = sizeof m_dataBuf;
+
+    CodeTable m_modifierCodes {0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7};
+    CodeTable m_mouseButtonCodes {0xF0, 0xF1, 0xF2, 0xF3, 0xF4};
+    // Report-rate index 0-6 and its device code.
+    CodeTable m_returnRateCodes {0x08, 0x04, 0x02, 0x01, 0x84, 0x82, 0x81};
+    // Not read here; some mouse families refill it with their own codes.
+    CodeTable m_stepCodes {0x01, 0x02, 0x04, 0x08, 0x10, 0x18, 0x20};
+
+    KeyboardMemoryMap m_addresses;
+
 private:
+    static CatalogueValues lookUp(const QString& name);
+
+    void fillDeviceInfo(const QString& realName);
+    template<typename Request, typename Open, typename... Args>
+    void openHid(Request request, Open open, Args... args);
+    void openBleDevice(const QString& mac);
     void createProtocol();
     void connectTransport();
-    void openBleDevice(const QString& mac);
+    // Reports of the current connection reach RecvSlot through here, padded
+    // to a whole report; the default decoder knows their true length.
+    void receiveReport(QByteArray report);
 
+    mutable std::recursive_mutex m_deviceMutex;
     // Counts connections, so that signals a closed transport left queued are
     // not taken for those of the current one.
     quint64 m_connection = 0;

@@ -1,5 +1,6 @@
 #include "SimFirmware.h"
 
+#include "core/DeviceInfoManager.h"
 #include "protocol/CommandId.h"
 
 #include <QtEndian>
@@ -52,6 +53,19 @@ bool memoryHeader(const QByteArray& payload, int* count, quint32* address)
 }
 
 } // namespace
+
+SimFirmware::Config SimFirmware::Config::forModel(const QString& model, const QString& connectType)
+{
+    const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
+    const auto found = catalogue.find(model);
+    const DeviceRow row = found == catalogue.end() ? DeviceRow {} : found->second;
+    Config config;
+    config.connectType = connectType;
+    config.deviceName = model.left(model.indexOf(QLatin1Char('_')));
+    config.deviceType = row[RowField::DeviceType];
+    config.chipType = row[RowField::ChipType];
+    return config;
+}
 
 SimFirmware::SimFirmware(std::shared_ptr<SimDevice> device, const Config& config)
     : m_device(std::move(device))

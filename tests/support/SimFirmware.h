@@ -35,6 +35,10 @@ public:
         QString deviceName = QStringLiteral("Sim Device");
         int deviceType = 0;
         int chipType = 0;
+
+        // A catalogue model on one connection, framed as its device object
+        // frames it.
+        static Config forModel(const QString& model, const QString& connectType);
     };
     enum class Memory { Device, Receiver, RadioModule };
     // A request as it arrived, byte for byte; command id 0 when unrecognised.
