@@ -1,12 +1,14 @@
 #include "BaseDevice.h"
 
 #include "core/DeviceInfoManager.h"
+#include "core/DeviceLog.h"
 #include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
 #include "transport/UHid.h"
 
 #include <QRegularExpression>
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -76,6 +78,68 @@ void BaseDevice::fillDeviceInfo(const QString& realName)
     m_deviceInfo.insert(QStringLiteral("ConnectType"), m_connectType);
     for (const InfoKey& entry : CatalogueKeys)
         m_deviceInfo.insert(QLatin1String(entry.key), m_catalogue[entry.field]);
+}
+
+bool BaseDevice::readMemory(quint32 address, int count)
+{
+    return readMemory(m_dataBuf, address, count);
+}
+
+// The protocol refuses a count the reply cannot carry.
+bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
+{
+    std::fill_n(buffer, sizeof m_dataBuf, 0);
+    if (!m_protocol || count <= 0 || count > int(sizeof m_dataBuf) - MemoryDataOffset)
+        return false;
+    buffer[0] = static_cast<unsigned char>(count);
+    qToLittleEndian(address, buffer + 1);
+    return m_protocol->getDeviceMemory(buffer, MemoryHeader);
+}
+
+bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
+{
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    if (!m_protocol || data.isEmpty() || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+        return false;
+    m_dataBuf[0] = static_cast<unsigned char>(data.size());
+    qToLittleEndian(address, m_dataBuf + 1);
+    std::copy(data.cbegin(), data.cend(), m_dataBuf + MemoryHeader);
+    return m_protocol->setDeviceMemory(m_dataBuf, static_cast<unsigned char>(MemoryHeader + data.size()));
+}
+
+const unsigned char* BaseDevice::memoryData() const
+{
+    return m_dataBuf + MemoryDataOffset;
+}
+
+bool BaseDevice::logged(bool result, const char* text)
+{
+    if (!result)
+        qCDebug(lcDevice).noquote() << text << false;
+    return result;
+}
+
+bool BaseDevice::unsupported(const char* name)
+{
+    unsupportedValue(name);
+    return false;
+}
+
+bool BaseDevice::unsupportedLine(const char* line)
+{
+    qCDebug(lcDevice).noquote() << QString::fromUtf8(line);
+    return false;
+}
+
+int BaseDevice::unsupportedValue(const char* name)
+{
+    qCDebug(lcDevice).noquote() << QString::fromUtf8(name) + QStringLiteral(" function is not supported!");
+    return -1;
+}
+
+QVariantMap BaseDevice::failure(const char* message)
+{
+    return getReturnResults(QStringLiteral("0"), QString::fromUtf8(message), QVariantMap());
 }
 
 int BaseDevice::catalogueValue(std::size_t field) const
@@ -278,12 +342,6 @@ void BaseDevice::setDeviceInfo(QVariantMap map)
     m_deviceName = map.value(QStringLiteral("DeviceName")).toString();
 }
 
-void BaseDevice::getCurConfigAdd(int profile)
-{
-    const DeviceLock lock(this);
-    m_addresses.selectProfile(profile, m_deviceName, chipType());
-}
-
 // A HID transport listens once open; the Bluetooth LE transport queues what
 // the peripheral notifies by itself.
 void BaseDevice::deviceOpenSucceedSlot()
@@ -306,3 +364,5 @@ void BaseDevice::deviceDisconnectSlot(QString path)
 void BaseDevice::RecvSlot(unsigned char*)
 {
 }
+
+Q_LOGGING_CATEGORY(lcDevice, "tavix.device")

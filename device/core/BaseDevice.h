@@ -4,6 +4,7 @@
 #include "core/DeviceCatalogue.h"
 #include "core/KeyboardMemoryMap.h"
 #include "core/TavixDeviceGlobal.h"
+#include "protocol/BaseProtocol.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -11,12 +12,13 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <array>
 #include <mutex>
+#include <utility>
 
-class BaseProtocol;
 class Passage;
 class QThread;
 
@@ -56,6 +58,8 @@ public:
     // the transport thread.
     bool closeDevice();
     void testCode();
+    // Logs the receiver's RF test record.
+    void testGetRF();
     // The battery percentage a Bluetooth LE transport reports.
     void bleBatteryValueChanged(int value);
 
@@ -76,9 +80,84 @@ public:
     virtual QVariantMap getDeviceInfo();
     virtual void setDeviceInfo(QVariantMap map);
 
+    // Receiver state, versions, addresses and device matrix. The matrix
+    // operations belong to the mice that share one receiver.
+    virtual QVariantMap getSystemDisplayMode();
+    // "MSPaiState" and "KBPaiState": the pairing states of mouse and keyboard.
+    virtual QVariantMap getDgPaiState();
+    virtual bool clearDgPaiState(int which);
+    virtual bool exitDgPaiState();
+    virtual bool resetDongle();
+    virtual bool resDgDefaultSet();
+    virtual bool restoreAdminSettings();
+    virtual QVariantMap getDgFWVersion();
+    // 0 when unknown.
+    virtual unsigned int getDgRFAddress();
+    virtual unsigned int getPairedMsRFAddress();
+    virtual QVector<unsigned int> getDeviceRFBuffer(int count);
+    virtual QVector<int> getDeviceArray();
+    virtual int getDeviceID();
+    virtual bool setDeviceArray(QVector<int>& array);
+    virtual bool changeDeviceIndex(const int& index);
+    // true counts one failed exchange, false starts counting anew.
+    virtual void setFailNumber(bool failed);
+
+    // Receiver ids, channels and work modes of the 433 MHz receivers. The
+    // pair list holds eight booleans, one per slot, or nothing; the getters
+    // answer -1 when the receiver did not.
+    virtual QVariantList getDevicePairlistID();
+    virtual qint64 getDgID();
+    virtual qint64 getDgNode();
+    virtual qint64 getDgGateway();
+    virtual qint64 getDgChannel();
+    virtual bool setDgChannel(unsigned char channel);
+    virtual bool set433MHzTestMode(unsigned char mode, unsigned char level);
+    virtual bool inDgWorkModeTest();
+    virtual bool setWorkModeSingle();
+    virtual bool setWorkModeRF();
+    virtual bool setWorkModeLF();
+    virtual bool setWorkModeIF();
+    virtual bool setWorkModeHF();
+    virtual bool setDgNormalMode();
+
+    // Identity, version, battery, profiles, capabilities and serial numbers.
+    // Profiles are 0-based here; an index outside the device's profiles is
+    // refused.
+    virtual QVariantMap getFWVersion();
+    virtual QVariantMap getDevicePid();
+    virtual QVariantMap getBaseStationConfig();
+    virtual void setBaseScreenInit();
+    // Emits the battery signals when the device answered.
+    virtual bool getElectricity();
+    virtual bool setCurConfig(int index);
+    virtual QVariantMap getCurConfig();
+    virtual int getCurConfigRecord();
+    // Makes index the current and the default profile.
+    virtual bool setDefaultConfig(int index);
+    virtual bool setOnlyDefaultConfig(int index);
+    virtual QVariantMap getDefaultConfig();
     // Moves the keyboard memory map to profile 1-4; any other value keeps
     // the profile and recomputes the addresses from it.
     virtual void getCurConfigAdd(int profile);
+    // The named profiles as "DataList" of {"ID", "Name"}.
+    virtual QVariantMap getConfigInfo();
+    virtual bool addConfigInfo(QVariantMap map);
+    virtual bool setConfigName(int index, QString name);
+    virtual QString getConfigName(int index);
+    // Profile 0 is never deleted.
+    virtual bool deleteConfigInfo(int index);
+    virtual QVariantMap getSupportParaInfo();
+    virtual QVariantMap getLightMCUInfo();
+    virtual bool inLightMCU();
+    virtual bool inFirmwareUpgrade(int value);
+    virtual bool deleteConfig(int index);
+    virtual QVariantMap getSN();
+    // At most 8 Latin-1 characters; true when the device reads them back.
+    virtual bool setProductSerialNumber(QString serial);
+    virtual QVariantMap getProductSerialNumber();
+    virtual unsigned int getRFAddress();
+    virtual unsigned int getPairedDgRFAddress();
+    virtual unsigned int getRFAddressFromModule();
 
     // Where the transport's signals arrive.
     virtual void deviceOpenSucceedSlot();
@@ -133,6 +212,36 @@ protected:
     private:
         std::lock_guard<std::recursive_mutex> m_guard;
     };
+
+    // The device-memory exchange over m_dataBuf, or the buffer given, with
+    // the device lock held: count bytes read at address (data from byte 4 of
+    // the buffer, memoryData()), or data written there. False without a
+    // connection, for more than the buffer holds, or when the device did not
+    // accept.
+    static constexpr int MemoryHeader = 5; // [count][address, 32-bit little-endian]
+    static constexpr int MemoryDataOffset = 4;
+    bool readMemory(quint32 address, int count);
+    bool readMemory(unsigned char* buffer, quint32 address, int count);
+    bool writeMemory(quint32 address, const QByteArray& data);
+    const unsigned char* memoryData() const;
+
+    // Runs a protocol operation under the device lock: false without a
+    // connection.
+    template<typename... Params, typename... Args>
+    bool forward(bool (BaseProtocol::*operation)(Params...), Args&&... args)
+    {
+        const DeviceLock lock(this);
+        return m_protocol && (m_protocol->*operation)(std::forward<Args>(args)...);
+    }
+    // Logs text with "false" when result is false; returns result.
+    static bool logged(bool result, const char* text);
+    // The answers of an operation the device lacks: the log line "<name>
+    // function is not supported!" (or a line of its own), then false or -1;
+    // or the failure map with its message.
+    static bool unsupported(const char* name);
+    static bool unsupportedLine(const char* line);
+    static int unsupportedValue(const char* name);
+    static QVariantMap failure(const char* message);
 
     // A catalogue value of this model (elements 0-11 of its row; 0 for a
     // model the catalogue lacks).
@@ -195,6 +304,17 @@ protected:
 
 private:
     static CatalogueValues lookUp(const QString& name);
+
+    // A profile's name record: name empty when the profile has none.
+    struct ProfileNameRecord
+    {
+        bool read = false;
+        QString name;
+    };
+    quint32 profileNameAddress(int index) const;
+    ProfileNameRecord readProfileName(int index);
+    bool readPairList(unsigned short address, int count);
+    bool readReceiverRecord(bool (BaseProtocol::*read)(unsigned char*));
 
     void fillDeviceInfo(const QString& realName);
     template<typename Request, typename Open, typename... Args>

@@ -27,6 +27,7 @@ public:
     bool openAndWait(const QString& path, int timeoutMs = 5000) { return ::openAndWait(*this, path, timeoutMs); }
 
     Passage* transport() const { return m_transport; }
+    const KeyboardMemoryMap& addresses() const { return m_addresses; }
     BaseProtocol* protocol() const { return m_protocol; }
     QMutex* replyMutex() { return &m_replyMutex; }
     bool replyAwaited() const { return m_replyAwaited; }

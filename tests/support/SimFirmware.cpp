@@ -106,6 +106,15 @@ void SimFirmware::onCommand(unsigned short commandId, Command handler)
     m_handlers.insert(commandId, std::move(handler));
 }
 
+void SimFirmware::answerWith(unsigned short commandId, const QByteArray& fromByte1)
+{
+    onCommand(commandId, [fromByte1](const QByteArray&, const QByteArray&) {
+        QByteArray report = SimDevice::status(StatusOk);
+        report.replace(1, qMin(fromByte1.size(), report.size() - 1), fromByte1.left(report.size() - 1));
+        return SimReply {report, 0, {}};
+    });
+}
+
 void SimFirmware::failNext(unsigned char status, int count)
 {
     std::lock_guard<std::mutex> locker(m_lock);

@@ -62,6 +62,10 @@ public:
     QVariantMap deviceInfo() const;
 
     void onCommand(unsigned short commandId, Command handler);
+    // Accepts the command and answers with these bytes from byte 1 on: the
+    // queries that report in the reply itself (versions, battery, pairing
+    // state).
+    void answerWith(unsigned short commandId, const QByteArray& fromByte1);
     // The next count requests are answered with this status and change nothing.
     void failNext(unsigned char status, int count = 1);
     // The next request is answered only after this many busy polls.
