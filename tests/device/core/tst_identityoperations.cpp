@@ -1,10 +1,9 @@
 #include "TestMain.h"
 
+#include "Bytes.h"
 #include "ProbeDevice.h"
 #include "SimModel.h"
 #include "protocol/CommandId.h"
-
-#include <QtEndian>
 
 #include <functional>
 #include <memory>
@@ -16,21 +15,6 @@ constexpr quint32 ProfileSelection = 0x2C;
 constexpr quint32 SerialNumber = 0x34;
 constexpr quint32 FirstProfileName = 0x10002000 + 0xF0;
 constexpr quint32 ProfileStride = 0x5000;
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
 
 using Operation = std::function<QVariant(BaseDevice&)>;
 
@@ -82,7 +66,7 @@ private slots:
     {
         QFETCH(qint32, number);
         QFETCH(QString, version);
-        firmware().answerWith(CommandId::DeviceVersion, le32(quint32(number)));
+        firmware().answerWith(CommandId::DeviceVersion, Bytes::le32(quint32(number)));
         QCOMPARE(m_device->getFWVersion(),
                  BaseDevice::getReturnResults("1", "获版本信息成功！", QVariantMap {{"Version", version}}));
     }
@@ -114,7 +98,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, message);
 
-        firmware().answerWith(commandId, bytes({0x39, 0x30, 0x00, 0x00}));
+        firmware().answerWith(commandId, Bytes::of({0x39, 0x30, 0x00, 0x00}));
         QCOMPARE(query(*m_device).toMap().value("code").toString(), QStringLiteral("1"));
         if (status < 0)
             m_keyboard->device->queueReply(SimReply {});
@@ -125,7 +109,7 @@ private slots:
 
     void lightController()
     {
-        firmware().answerWith(CommandId::LightControllerInfo, bytes({0x02, 0x01, 0x8C, 0x50}));
+        firmware().answerWith(CommandId::LightControllerInfo, Bytes::of({0x02, 0x01, 0x8C, 0x50}));
         QCOMPARE(
             m_device->getLightMCUInfo(),
             BaseDevice::getReturnResults("1", "获取灯控信息成功！", QVariantMap {{"Version", 0x102}, {"Pid", 0x508C}}));
@@ -133,7 +117,7 @@ private slots:
 
     void productId()
     {
-        firmware().writeMemory(0x0C, bytes({0x81, 0x50}));
+        firmware().writeMemory(0x0C, Bytes::of({0x81, 0x50}));
         QCOMPARE(m_device->getDevicePid(),
                  BaseDevice::getReturnResults("1", "获取鼠标pid信息成功！", QVariantMap {{"mousePid", 0x5081}}));
         firmware().failNext(3);
@@ -155,7 +139,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, percentage);
         QFETCH(QString, battery);
-        firmware().answerWith(CommandId::Battery, bytes({1, percentage}));
+        firmware().answerWith(CommandId::Battery, Bytes::of({1, percentage}));
         if (status != 1)
             firmware().failNext(quint8(status));
         QSignalSpy batteryChanged(m_device.get(), &BaseDevice::emitBattreyChange);
@@ -175,7 +159,7 @@ private slots:
     // The profile-selection record is [a, current, default, b].
     void profileSelection()
     {
-        firmware().writeMemory(ProfileSelection, bytes({0xA0, 1, 2, 0xB0}));
+        firmware().writeMemory(ProfileSelection, Bytes::of({0xA0, 1, 2, 0xB0}));
         QCOMPARE(m_device->getCurConfigRecord(), -1);
         QCOMPARE(
             m_device->getCurConfig(),
@@ -188,39 +172,39 @@ private slots:
         QCOMPARE(requests(), before);
 
         QVERIFY(m_device->setDefaultConfig(2));
-        QCOMPARE(firmware().memory(ProfileSelection, 4), bytes({0xA0, 2, 2, 0xB0}));
+        QCOMPARE(firmware().memory(ProfileSelection, 4), Bytes::of({0xA0, 2, 2, 0xB0}));
         QCOMPARE(m_device->addresses().sleepTime, 0x1000C030u);
         QCOMPARE(m_device->getDefaultConfig(),
                  BaseDevice::getReturnResults("1", "获取默认配置成功！", QVariantMap {{"ID", 2}}));
 
         QVERIFY(m_device->setOnlyDefaultConfig(3));
-        QCOMPARE(firmware().memory(ProfileSelection, 4), bytes({0xA0, 2, 3, 0xB0}));
+        QCOMPARE(firmware().memory(ProfileSelection, 4), Bytes::of({0xA0, 2, 3, 0xB0}));
         QCOMPARE(m_device->addresses().sleepTime, 0x1000C030u);
 
         // The record is the device's answer, not what was asked of it.
         QVERIFY(m_device->setCurConfig(0));
-        QCOMPARE(firmware().memory(ProfileSelection, 4), bytes({0xA0, 0, 3, 0xB0}));
+        QCOMPARE(firmware().memory(ProfileSelection, 4), Bytes::of({0xA0, 0, 3, 0xB0}));
         QCOMPARE(m_device->getCurConfigRecord(), 1);
         QCOMPARE(m_device->addresses().sleepTime, 0x10002030u);
     }
 
     void profileSelectionFailures()
     {
-        firmware().writeMemory(ProfileSelection, bytes({0, 1, 7, 0}));
+        firmware().writeMemory(ProfileSelection, Bytes::of({0, 1, 7, 0}));
         QCOMPARE(m_device->getDefaultConfig().value("DataMap").toMap().value("ID"), QVariant(0));
 
         firmware().failNext(3);
         QCOMPARE(m_device->getCurConfig(), BaseDevice::getReturnResults("0", "获取当前配置失败！", QVariantMap()));
         QCOMPARE(m_device->addresses().sleepTime, 0x10002030u);
         // A profile the device cannot have is no answer either.
-        firmware().writeMemory(ProfileSelection, bytes({0, 9, 0, 0}));
+        firmware().writeMemory(ProfileSelection, Bytes::of({0, 9, 0, 0}));
         QCOMPARE(m_device->getCurConfig().value("code").toString(), QStringLiteral("0"));
         QCOMPARE(m_device->getCurConfigRecord(), -1);
 
         firmware().failNext(3, 2);
         QVERIFY(!m_device->setCurConfig(2));
         QVERIFY(!m_device->setDefaultConfig(2));
-        QCOMPARE(firmware().memory(ProfileSelection, 4), bytes({0, 9, 0, 0}));
+        QCOMPARE(firmware().memory(ProfileSelection, 4), Bytes::of({0, 9, 0, 0}));
     }
 
     // Nothing is sent for a profile the device does not have: 256 must not
@@ -355,7 +339,7 @@ private slots:
 
     void serialNumberValue()
     {
-        firmware().writeMemory(SerialNumber, le32(0xCAFE0102));
+        firmware().writeMemory(SerialNumber, Bytes::le32(0xCAFE0102));
         QCOMPARE(m_device->getSN(),
                  BaseDevice::getReturnResults("1", "获取设备SN号成功！", QVariantMap {{"SN", 0xCAFE0102u}}));
         firmware().failNext(3);
@@ -367,8 +351,8 @@ private slots:
 
     void rfAddress()
     {
-        firmware().writeMemory(0x18, le32(0xA1B2C3D4));
-        firmware().writeMemory(0x18, le32(0x01020304), SimFirmware::Memory::RadioModule);
+        firmware().writeMemory(0x18, Bytes::le32(0xA1B2C3D4));
+        firmware().writeMemory(0x18, Bytes::le32(0x01020304), SimFirmware::Memory::RadioModule);
         QCOMPARE(m_device->getRFAddress(), 0xA1B2C3D4u);
         QCOMPARE(m_device->getRFAddressFromModule(), 0x01020304u);
         firmware().failNext(3, 2);

@@ -1,10 +1,9 @@
 #include "TestMain.h"
 
+#include "Bytes.h"
 #include "ProbeDevice.h"
 #include "SimModel.h"
 #include "protocol/CommandId.h"
-
-#include <QtEndian>
 
 #include <functional>
 #include <memory>
@@ -13,21 +12,6 @@ namespace {
 
 const QString Keyboard = QStringLiteral("Korrin K104");
 constexpr quint32 PairList = 52;
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
 
 using Operation = std::function<QVariant(BaseDevice&)>;
 
@@ -86,7 +70,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QVariantMap, expected);
-        firmware().answerWith(CommandId::PairingState, bytes({1, 0}));
+        firmware().answerWith(CommandId::PairingState, Bytes::of({1, 0}));
         if (status < 0)
             m_wireless->plugged.device->queueReply(SimReply {});
         else if (status != 1)
@@ -119,7 +103,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(qint32, number);
         QFETCH(QVariantMap, expected);
-        firmware().answerWith(CommandId::ReceiverVersion, le32(quint32(number)));
+        firmware().answerWith(CommandId::ReceiverVersion, Bytes::le32(quint32(number)));
         if (status != 1)
             firmware().failNext(quint8(status));
         QCOMPARE(device().getDgFWVersion(), expected);
@@ -149,7 +133,7 @@ private slots:
         QFETCH(int, requests);
         Opened opened(model, QStringLiteral("wired"));
         QVERIFY(opened.device.openAndWait(opened.plugged.path()));
-        opened.plugged.firmware.writeMemory(0x84, bytes({3}));
+        opened.plugged.firmware.writeMemory(0x84, Bytes::of({3}));
         if (refused)
             opened.plugged.firmware.failNext(3);
         QCOMPARE(opened.device.getSystemDisplayMode(), expected);
@@ -163,11 +147,12 @@ private slots:
         QTest::addColumn<int>("requests");
 
         QTest::newRow("nothing paired: no list") << QByteArray(32, '\0') << QVariantList() << 1;
-        QByteArray mixed =
-            le32(0xFDBA63D5) + le32(7) + le32(0) + le32(0xFDBA63D5) + le32(0xFFFFFFFF) + le32(0) + le32(0) + le32(9);
+        QByteArray mixed = Bytes::le32(0xFDBA63D5) + Bytes::le32(7) + Bytes::le32(0) + Bytes::le32(0xFDBA63D5)
+            + Bytes::le32(0xFFFFFFFF) + Bytes::le32(0) + Bytes::le32(0) + Bytes::le32(9);
         QTest::newRow("slots") << mixed << QVariantList {false, true, false, true, false, false, false, true} << 2;
         // The first six empty, the last two not: the list stops at the first read.
-        QTest::newRow("only slots 6 and 7") << QByteArray(24, '\0') + le32(1) + le32(2) << QVariantList() << 1;
+        QTest::newRow("only slots 6 and 7")
+            << QByteArray(24, '\0') + Bytes::le32(1) + Bytes::le32(2) << QVariantList() << 1;
     }
 
     void pairList()
@@ -182,7 +167,7 @@ private slots:
 
     void pairListSecondReadFails()
     {
-        firmware().writeMemory(PairList, le32(5));
+        firmware().writeMemory(PairList, Bytes::le32(5));
         firmware().onCommand(CommandId::ReadDeviceMemory, [this](const QByteArray& request, const QByteArray& payload) {
             const quint32 address = qFromLittleEndian<quint32>(payload.constData() + 1);
             if (address != PairList)
@@ -211,11 +196,11 @@ private slots:
         const Operation node = [](BaseDevice& d) { return d.getDgNode(); };
         const Operation gateway = [](BaseDevice& d) { return d.getDgGateway(); };
         const Operation channel = [](BaseDevice& d) { return d.getDgChannel(); };
-        QTest::newRow("id") << id << 0x44u << bytes({0x10, 7}) << qint64(7);
-        QTest::newRow("node") << node << 0x5Cu << le32(0x80000000) << qint64(-2147483648LL);
-        QTest::newRow("gateway") << gateway << 0x50u << le32(0x00012345) << qint64(0x12345);
-        QTest::newRow("channel 0 is 1") << channel << 0x70u << bytes({0}) << qint64(1);
-        QTest::newRow("channel 9 is 10") << channel << 0x70u << bytes({9}) << qint64(10);
+        QTest::newRow("id") << id << 0x44u << Bytes::of({0x10, 7}) << qint64(7);
+        QTest::newRow("node") << node << 0x5Cu << Bytes::le32(0x80000000) << qint64(-2147483648LL);
+        QTest::newRow("gateway") << gateway << 0x50u << Bytes::le32(0x00012345) << qint64(0x12345);
+        QTest::newRow("channel 0 is 1") << channel << 0x70u << Bytes::of({0}) << qint64(1);
+        QTest::newRow("channel 9 is 10") << channel << 0x70u << Bytes::of({9}) << qint64(10);
     }
 
     void receiverRecords()
@@ -235,7 +220,7 @@ private slots:
 
     void receiverRfAddress()
     {
-        firmware().writeMemory(0x20, le32(0x0A0B0C0D), SimFirmware::Memory::Receiver);
+        firmware().writeMemory(0x20, Bytes::le32(0x0A0B0C0D), SimFirmware::Memory::Receiver);
         QCOMPARE(device().getDgRFAddress(), 0x0A0B0C0Du);
         firmware().failNext(3);
         QCOMPARE(device().getDgRFAddress(), 0u);
