@@ -121,7 +121,7 @@ void ReadDataHandler::setStopTask(const bool& stop)
     m_stopTask = stop;
     if (stop)
         return;
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     m_requestList.erase(std::remove_if(m_requestList.begin(), m_requestList.end(),
                                        [](const QVariantMap& request) {
                                            return TaskType::Rules[taskTypeOf(request)].kind == TaskType::Kind::PageRead;
@@ -136,7 +136,7 @@ void ReadDataHandler::setDevice(BaseDevice* device)
         return;
     }
     const DeviceIdentity identity = DeviceIdentity::of(device->getDeviceInfo());
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     m_device = device;
     m_cached = identity;
 }
@@ -147,14 +147,13 @@ void ReadDataHandler::releaseDevice(BaseDevice* device)
         return;
     QList<QVariantMap> dropped;
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         if (m_device == device) {
             m_device = nullptr;
             m_cached = DeviceIdentity();
             dropped.swap(m_requestList);
         }
-        while (m_inService && m_servedDevice == device)
-            m_serviceDone.wait(&m_mutex);
+        m_serviceDone.wait(locker, [this, device] { return !(m_inService && m_servedDevice == device); });
     }
     for (const QVariantMap& request : qAsConst(dropped))
         reportDropped(request, tr("The device was disconnected."));
@@ -162,7 +161,7 @@ void ReadDataHandler::releaseDevice(BaseDevice* device)
 
 BaseDevice* ReadDataHandler::getDevice()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     return m_device;
 }
 
@@ -180,7 +179,7 @@ void ReadDataHandler::reportDropped(const QVariantMap& request, const QString& m
 
 void ReadDataHandler::enqueue(int taskType, QVariantMap request)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     appendLocked(taskType, std::move(request));
 }
 
@@ -211,7 +210,7 @@ bool ReadDataHandler::isQueuedLocked(int taskType) const
 
 bool ReadDataHandler::stillNewest(int taskType, int layerId)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     return isNewestLocked(taskType, layerId);
 }
 
@@ -231,7 +230,7 @@ void ReadDataHandler::run()
 // costs no pause, so a burst of them clears at once.
 bool ReadDataHandler::serveNext()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_requestList.isEmpty())
         return true;
     const QVariantMap request = m_requestList.takeFirst();
@@ -243,7 +242,7 @@ bool ReadDataHandler::serveNext()
     if (taskType == TaskType::FwVersion) {
         locker.unlock();
         QThread::msleep(DataEngineTiming::current().fwVersionDelayMs);
-        locker.relock();
+        locker.lock();
     }
     // The device is fixed for the whole request only now, so that releasing
     // it during the wait above costs no waiting.
@@ -253,10 +252,10 @@ bool ReadDataHandler::serveNext()
 
     serve(request);
 
-    locker.relock();
+    locker.lock();
     m_inService = false;
     m_servedDevice = nullptr;
-    m_serviceDone.wakeAll();
+    m_serviceDone.notify_all();
     return true;
 }
 
@@ -478,7 +477,7 @@ void ReadDataHandler::setReadHpSetInfo()
 
 void ReadDataHandler::setReadMsCrossInfo()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     if (isQueuedLocked(TaskType::MsCrossInfo)) {
         qDebug() << "ReadDataHandler::setReadMsCrossInfo ignored, task already queued";
         return;
@@ -496,6 +495,6 @@ void ReadDataHandler::setWriteTask(QVariantMap dataMap, int writeType)
 
 void ReadDataHandler::getDeviceData(QString fileName)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     m_requestList.append({{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}});
 }

@@ -3,15 +3,15 @@
 #include "TaskType.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVariant>
 #include <QVariantMap>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class BaseDevice;
 
@@ -240,7 +240,8 @@ private:
     BaseDevice* m_servedDevice = nullptr;
     DeviceIdentity m_served;
     // Guards everything above but the two flags; held only for short steps,
-    // never across a device call, a handler or a sleep.
-    mutable QMutex m_mutex;
-    QWaitCondition m_serviceDone;
+    // never across a device call, a handler or a sleep. A std mutex, so that
+    // the thread checker sees it.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_serviceDone;
 };

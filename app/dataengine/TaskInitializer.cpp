@@ -23,14 +23,14 @@ TaskInitializer& TaskInitializer::instance()
 void TaskInitializer::addReadTask(const QString& key, const QString& description, std::function<bool()> isSupported,
                                   std::function<QVariantMap()> read)
 {
-    QMutexLocker locker(&m_listLock);
+    const std::lock_guard<std::mutex> locker(m_listLock);
     m_tasks.push_back(ReadTask {key, description, std::move(isSupported), std::move(read)});
 }
 
 void TaskInitializer::addWriteTask(const int& writeType, const QString& description, std::function<bool()> hasData,
                                    std::function<bool()> isSupported, std::function<bool()> write)
 {
-    QMutexLocker locker(&m_listLock);
+    const std::lock_guard<std::mutex> locker(m_listLock);
     m_tasks.push_back(WriteTask {writeType, description, std::move(hasData), std::move(isSupported), std::move(write)});
 }
 
@@ -52,7 +52,7 @@ bool TaskInitializer::start()
 
     std::deque<Task> tasks;
     {
-        QMutexLocker locker(&m_listLock);
+        const std::lock_guard<std::mutex> locker(m_listLock);
         tasks.swap(m_tasks);
     }
     m_completed = 0;

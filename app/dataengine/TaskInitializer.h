@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -8,6 +7,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <variant>
 
 class QThread;
@@ -89,7 +89,7 @@ private:
     Outcome execute(const ReadTask& task);
     Outcome execute(const WriteTask& task);
 
-    QMutex m_listLock;
+    std::mutex m_listLock;
     std::deque<Task> m_tasks;
     // The thread whose run holds the runner; none while idle.
     std::atomic<QThread*> m_owner {nullptr};

@@ -9,9 +9,9 @@ FakeDevice::FakeDevice(const QString& name, const QString& connectType)
 
 FakeDevice::~FakeDevice()
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_held.clear();
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 void FakeDevice::setInfo(const QVariantMap& entries)
@@ -24,13 +24,13 @@ void FakeDevice::setInfo(const QVariantMap& entries)
 
 void FakeDevice::setAnswer(const QString& operation, const QVariant& answer)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_answers.insert(operation, answer);
 }
 
 void FakeDevice::queueAnswers(const QString& operation, const QVariantList& answers)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_queued[operation] += answers;
 }
 
@@ -51,31 +51,27 @@ QVariantMap FakeDevice::failed(const QString& message)
 
 void FakeDevice::hold(const QString& operation)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_held.insert(operation);
 }
 
 void FakeDevice::release(const QString& operation)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_held.remove(operation);
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 bool FakeDevice::waitUntilHeld(const QString& operation, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QMutexLocker locker(&m_lock);
-    while (m_blocked.value(operation) == 0) {
-        if (!m_changed.wait(&m_lock, deadline))
-            return false;
-    }
-    return true;
+    std::unique_lock<std::mutex> locker(m_lock);
+    return m_changed.wait_for(locker, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_blocked.value(operation) > 0; });
 }
 
 QList<FakeDevice::Call> FakeDevice::callLog() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     return m_calls;
 }
 
@@ -104,19 +100,18 @@ int FakeDevice::callCount(const QString& operation) const
 
 void FakeDevice::clearCalls()
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_calls.clear();
 }
 
 QVariant FakeDevice::enter(const QString& operation, QVariantList arguments)
 {
-    QMutexLocker locker(&m_lock);
+    std::unique_lock<std::mutex> locker(m_lock);
     m_calls.append(Call {operation, std::move(arguments), QDeadlineTimer::current().deadline()});
     if (m_held.contains(operation)) {
         ++m_blocked[operation];
-        m_changed.wakeAll();
-        while (m_held.contains(operation))
-            m_changed.wait(&m_lock);
+        m_changed.notify_all();
+        m_changed.wait(locker, [&] { return !m_held.contains(operation); });
         --m_blocked[operation];
     }
     QVariantList& queued = m_queued[operation];

@@ -4,12 +4,12 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <type_traits>
 
 // An override of the operation name that logs the call and answers what is
@@ -121,8 +121,8 @@ protected:
 private:
     QVariant enter(const QString& operation, QVariantList arguments);
 
-    mutable QMutex m_lock;
-    QWaitCondition m_changed;
+    mutable std::mutex m_lock;
+    std::condition_variable m_changed;
     QHash<QString, QVariant> m_answers;
     QHash<QString, QVariantList> m_queued;
     QSet<QString> m_held;
