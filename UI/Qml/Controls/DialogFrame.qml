@@ -27,7 +27,7 @@ Rectangle {
     visible: false
     anchors.centerIn: parent
     width: 440 * s
-    height: 24 * s + heading.height + 16 * s + slot.height + 28 * s + footer.height + 24 * s
+    height: 24 * s + heading.height + 16 * s + slot.height + (footer.height > 0 ? 28 * s + footer.height : 0) + 24 * s
     radius: 16 * s
     color: Skin.current.color7
     border.width: 1

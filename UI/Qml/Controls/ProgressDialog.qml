@@ -38,7 +38,6 @@ DialogFrame {
                     height: parent.height
                     radius: height / 2
                     color: Skin.current.accent1
-                    Behavior on width { NumberAnimation { duration: 200 } }
                 }
             }
 
