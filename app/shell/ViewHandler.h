@@ -12,7 +12,9 @@ class DeviceListManager;
 class LanguageManager;
 class LoginManager;
 class NameMapping;
+class NotificationPopup;
 class PromptManager;
+class SystemTrayIcon;
 class ThemeManager;
 
 // The main window: the frameless view of "qrc:/MainView.qml". It creates
@@ -81,6 +83,13 @@ public:
     LoginManager* loginManager() const { return m_loginManager; }
     DeviceListManager* deviceListManager() const { return m_deviceListManager; }
     ConfigSetManager* configSetManager() const { return m_configSetManager; }
+    // Null once the main window was closed.
+    SystemTrayIcon* trayIcon() const;
+    NotificationPopup* notificationPopup() const { return m_popup; }
+
+    // Sets the popup's texts for a device's notice (types 1 to 4) and shows
+    // the notification window a moment later.
+    void initPopup(int type, const QVariantMap& map);
 
     int skinMode() const { return m_skinMode; }
     void setSkinMode(int mode);
@@ -174,7 +183,9 @@ private:
     ConfigSetManager* m_configSetManager = nullptr;
     ThemeManager* m_themeManager = nullptr;
     LoginManager* m_loginManager = nullptr;
+    QPointer<SystemTrayIcon> m_trayIcon;
     NameMapping* m_nameMapping = nullptr;
+    NotificationPopup* m_popup = nullptr;
 
     bool m_popupsOn = true;
     bool m_trayPopup = false;
