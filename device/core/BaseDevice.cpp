@@ -1,19 +1,58 @@
 #include "BaseDevice.h"
 
+#include "core/DeviceInfoManager.h"
+#include "core/DeviceLog.h"
 #include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
 #include "transport/UHid.h"
 
+#include <QRegularExpression>
 #include <QThread>
+#include <QtEndian>
 
+#include <algorithm>
+
+namespace {
+
+// The catalogue values under the keys of the device-information map.
+struct InfoKey
+{
+    const char* key;
+    std::size_t field;
+};
+constexpr InfoKey CatalogueKeys[] = {
+    {"Vid", RowField::Vid},
+    {"Pid", RowField::Pid},
+    {"WirelessPid", RowField::WirelessPid},
+    {"DeviceType", RowField::DeviceType},
+    {"ChipType", RowField::ChipType},
+    {"Iface", RowField::Iface},
+    {"Usage", RowField::Usage},
+    {"UsageReport", RowField::UsageReport},
+    {"WirelessIface", RowField::WirelessIface},
+    {"WirelessUsage", RowField::WirelessUsage},
+    {"WirelessUsageReport", RowField::WirelessUsageReport},
+    {"WirelessChipType", RowField::WirelessChipType},
+};
+
+constexpr int MaxBattery = 100;
+
+QString withoutSuffix(QString name)
+{
+    return name.remove(QRegularExpression(QStringLiteral("_.*")));
+}
+
+} // namespace
+
+// The catalogue knows a model by its whole name, suffix included.
 BaseDevice::BaseDevice(QString name, QString connectType, QObject* parent)
     : QObject(parent)
-    , m_deviceName(name.left(name.indexOf(QLatin1Char('_'))))
+    , m_deviceName(withoutSuffix(name))
     , m_connectType(connectType)
+    , m_catalogue(lookUp(name))
+    , m_addresses(m_deviceName, m_catalogue[RowField::ChipType])
 {
-    m_deviceInfo.insert(QStringLiteral("DeviceName"), m_deviceName);
-    m_deviceInfo.insert(QStringLiteral("DeviceRealName"), name);
-    m_deviceInfo.insert(QStringLiteral("ConnectType"), m_connectType);
+    fillDeviceInfo(name);
 }
 
 BaseDevice::~BaseDevice()
@@ -22,35 +61,150 @@ BaseDevice::~BaseDevice()
     m_replyCondition.wakeAll();
 }
 
+BaseDevice::CatalogueValues BaseDevice::lookUp(const QString& name)
+{
+    const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
+    const auto found = catalogue.find(name);
+    CatalogueValues values {};
+    if (found != catalogue.end())
+        std::copy_n(found->second.begin(), values.size(), values.begin());
+    return values;
+}
+
+void BaseDevice::fillDeviceInfo(const QString& realName)
+{
+    m_deviceInfo.insert(QStringLiteral("DeviceName"), m_deviceName);
+    m_deviceInfo.insert(QStringLiteral("DeviceRealName"), realName);
+    m_deviceInfo.insert(QStringLiteral("ConnectType"), m_connectType);
+    for (const InfoKey& entry : CatalogueKeys)
+        m_deviceInfo.insert(QLatin1String(entry.key), m_catalogue[entry.field]);
+}
+
+bool BaseDevice::readMemory(quint32 address, int count)
+{
+    return readMemory(m_dataBuf, address, count);
+}
+
+// The protocol refuses a count the reply cannot carry.
+bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
+{
+    std::fill_n(buffer, sizeof m_dataBuf, 0);
+    if (!m_protocol || count <= 0 || count > int(sizeof m_dataBuf) - MemoryDataOffset)
+        return false;
+    buffer[0] = static_cast<unsigned char>(count);
+    qToLittleEndian(address, buffer + 1);
+    return m_protocol->getDeviceMemory(buffer, MemoryHeader);
+}
+
+bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
+{
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    if (!m_protocol || data.isEmpty() || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+        return false;
+    m_dataBuf[0] = static_cast<unsigned char>(data.size());
+    qToLittleEndian(address, m_dataBuf + 1);
+    std::copy(data.cbegin(), data.cend(), m_dataBuf + MemoryHeader);
+    return m_protocol->setDeviceMemory(m_dataBuf, static_cast<unsigned char>(MemoryHeader + data.size()));
+}
+
+const unsigned char* BaseDevice::memoryData() const
+{
+    return m_dataBuf + MemoryDataOffset;
+}
+
+bool BaseDevice::logged(bool result, const char* text)
+{
+    if (!result)
+        qCDebug(lcDevice).noquote() << text << false;
+    return result;
+}
+
+bool BaseDevice::unsupported(const char* name)
+{
+    unsupportedValue(name);
+    return false;
+}
+
+bool BaseDevice::unsupportedLine(const char* line)
+{
+    qCDebug(lcDevice).noquote() << QString::fromUtf8(line);
+    return false;
+}
+
+int BaseDevice::unsupportedValue(const char* name)
+{
+    qCDebug(lcDevice).noquote() << QString::fromUtf8(name) + QStringLiteral(" function is not supported!");
+    return -1;
+}
+
+QVariantMap BaseDevice::failure(const char* message)
+{
+    return getReturnResults(QStringLiteral("0"), QString::fromUtf8(message), QVariantMap());
+}
+
+int BaseDevice::catalogueValue(std::size_t field) const
+{
+    return field < m_catalogue.size() ? m_catalogue[field] : 0;
+}
+
+int BaseDevice::chipType() const
+{
+    return m_catalogue[RowField::ChipType];
+}
+
 // A Bluetooth LE device that the system lists as a HID interface has a path
 // and opens like a USB one; only one known by its identifier alone needs the
 // Bluetooth LE transport.
 bool BaseDevice::openDevice(QString path, QString reportPath, QString mac, QString connectType)
 {
-    if (m_transport)
-        closeDevice();
-    if (connectType == QLatin1String("ble") && path.isEmpty()) {
+    const DeviceLock lock(this);
+    if (connectType == QLatin1String("ble") && path.isEmpty())
         openBleDevice(mac);
-        return true;
-    }
+    else
+        openHid(&BaseDevice::emitOpenDevice, &Passage::openDevice, path, reportPath);
+    return true;
+}
+
+bool BaseDevice::openDeviceBySerial(int vid, int pid, QString serial)
+{
+    const DeviceLock lock(this);
+    openHid(&BaseDevice::emitOpenDeviceBySerial, &Passage::openDeviceMac, vid, pid, serial);
+    return true;
+}
+
+bool BaseDevice::openReportDeviceBySerial(int vid, int pid, QString serial, QString reportSerial)
+{
+    const DeviceLock lock(this);
+    openHid(&BaseDevice::emitOpenReportDeviceBySerial, &Passage::openReportDeviceMac, vid, pid, serial, reportSerial);
+    return true;
+}
+
+// Every way of opening a HID connection reports its outcome and listens once
+// open.
+template<typename Request, typename Open, typename... Args>
+void BaseDevice::openHid(Request request, Open open, Args... args)
+{
+    closeDevice();
     m_transportThread = new QThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
     createProtocol();
     m_transport->moveToThread(m_transportThread);
+    connect(this, request, m_transport, open, Qt::QueuedConnection);
     connectTransport();
     m_transportThread->start();
-    emit emitOpenDevice(path, reportPath);
-    return true;
+    emit(this->*request)(args...);
 }
 
 // The outcome arrives by the transport's signals once this thread's events run.
 void BaseDevice::openBleDevice(const QString& mac)
 {
+    closeDevice();
     auto* ble = new BleDevice(m_deviceInfo);
     m_transport = ble;
     createProtocol();
-    connectTransport();
     connect(this, &BaseDevice::emitLinkMACAddress, ble, &BleDevice::open, Qt::QueuedConnection);
+    connectTransport();
+    connect(ble, &Passage::batteryValueChanged, this, &BaseDevice::bleBatteryValueChanged);
     emit emitLinkMACAddress(mac, m_deviceName);
 }
 
@@ -65,7 +219,6 @@ void BaseDevice::connectTransport()
     const quint64 connection = ++m_connection;
     const auto current = [this, connection] { return connection == m_connection; };
 
-    connect(this, &BaseDevice::emitOpenDevice, m_transport, &Passage::openDevice, Qt::QueuedConnection);
     const auto relay = [this, current](void (BaseDevice::*slot)()) {
         return [this, current, slot] {
             if (current())
@@ -84,15 +237,30 @@ void BaseDevice::connectTransport()
         m_transport, &Passage::emitRecvCmd, this,
         [this, current](QByteArray report) {
             if (current())
-                RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
+                receiveReport(report);
         },
         Qt::QueuedConnection);
 }
 
+void BaseDevice::receiveReport(QByteArray report)
+{
+    const int length = std::min<int>(report.size(), sizeof m_dataBuf);
+    report.resize(sizeof m_dataBuf);
+    std::fill(report.begin() + length, report.end(), '\0');
+    m_reportLength = length;
+    RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
+    m_reportLength = sizeof m_dataBuf;
+}
+
 bool BaseDevice::closeDevice()
 {
+    const DeviceLock lock(this);
     if (!m_transport)
         return true;
+    if (m_demoMode)
+        m_protocol->exitDemoMode();
+    if (m_calibrationMode)
+        m_protocol->exitCalibration();
     // Whatever the closed transport still has queued for us is stale.
     ++m_connection;
     m_transport->m_bRun = false;
@@ -109,25 +277,77 @@ bool BaseDevice::closeDevice()
     return true;
 }
 
+void BaseDevice::testCode()
+{
+    const DeviceLock lock(this);
+    if (m_protocol)
+        m_protocol->test();
+}
+
+void BaseDevice::bleBatteryValueChanged(int value)
+{
+    const QString battery = QString::number(std::clamp(value, 0, MaxBattery));
+    emit emitBattreyChange(battery);
+    emit emitCustomChange({{QStringLiteral("Electricity"), battery}, {QStringLiteral("BatStatus"), 1}});
+}
+
+QVariantMap BaseDevice::getReturnResults(QString code, QString msg, QVariantMap data)
+{
+    return {{QStringLiteral("code"), code}, {QStringLiteral("msg"), msg}, {QStringLiteral("DataMap"), data}};
+}
+
+QVariantMap BaseDevice::getReturnResults(QString code, QString msg, QVariantList data)
+{
+    return {{QStringLiteral("code"), code}, {QStringLiteral("msg"), msg}, {QStringLiteral("DataList"), data}};
+}
+
 QString BaseDevice::getConnectType() const
 {
     return m_connectType;
 }
 
+void BaseDevice::loadDevice()
+{
+}
+
+void BaseDevice::initDeviceData()
+{
+}
+
+void BaseDevice::unloadDeviceData()
+{
+}
+
+void BaseDevice::setNordicL15UpdateMethod(bool method)
+{
+    m_nordicL15UpdateMethod = method;
+}
+
+bool BaseDevice::getNordicL15UpdateMethod()
+{
+    return m_nordicL15UpdateMethod;
+}
+
 QVariantMap BaseDevice::getDeviceInfo()
 {
+    const DeviceLock lock(this);
     return m_deviceInfo;
 }
 
+// The catalogue values and the connect type stay those of construction.
 void BaseDevice::setDeviceInfo(QVariantMap map)
 {
+    const DeviceLock lock(this);
     m_deviceInfo = map;
     m_deviceName = map.value(QStringLiteral("DeviceName")).toString();
 }
 
+// A HID transport listens once open; the Bluetooth LE transport queues what
+// the peripheral notifies by itself.
 void BaseDevice::deviceOpenSucceedSlot()
 {
-    emit emitlistenDevice();
+    if (m_transportThread)
+        emit emitlistenDevice();
     emit emitOpenDeviceSucceed();
 }
 
@@ -144,3 +364,5 @@ void BaseDevice::deviceDisconnectSlot(QString path)
 void BaseDevice::RecvSlot(unsigned char*)
 {
 }
+
+Q_LOGGING_CATEGORY(lcDevice, "tavix.device")

@@ -2,6 +2,7 @@
 
 #include "HandOffLocker.h"
 
+#include <algorithm>
 #include <cstring>
 
 Passage::Passage(QObject* parent)
@@ -59,11 +60,11 @@ void Passage::stopListening(QWaitCondition* condition)
     condition->wakeAll();
 }
 
-QByteArray Passage::putIntoRing(const unsigned char* report)
+QByteArray Passage::putIntoRing(const unsigned char* report, int length)
 {
     m_ringIndex = (m_ringIndex + 1) % HidReport::RingSlots;
     QByteArray& slot = m_recvRing[m_ringIndex];
-    slot = QByteArray(reinterpret_cast<const char*>(report), HidReport::Size);
+    slot = QByteArray(reinterpret_cast<const char*>(report), std::clamp(length, 0, HidReport::Size));
     return slot;
 }
 

@@ -86,7 +86,7 @@ public slots:
                                           unsigned short usagePage);
 
 signals:
-    // An unsolicited input report, as a copy of its 65 bytes.
+    // An unsolicited input report, as a copy of the bytes read (at most 65).
     void emitRecvCmd(QByteArray report);
     void emitOpenSucceed();
     void emitOpenFail();
@@ -112,8 +112,9 @@ protected:
     void startListening();
     void stopListening(QWaitCondition* condition);
 
-    // Keeps a copy of the report in the next ring slot and returns it.
-    QByteArray putIntoRing(const unsigned char* report);
+    // Keeps a copy of the report's length bytes (at most a whole report) in
+    // the next ring slot and returns it.
+    QByteArray putIntoRing(const unsigned char* report, int length);
 
     unsigned char m_inputBuf[HidReport::Size] = {};
     unsigned char m_replyBuf[HidReport::Size] = {};

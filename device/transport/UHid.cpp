@@ -317,25 +317,25 @@ bool UHid::routeReport(int length)
         HandOffLocker locker(m_pMutex);
         const bool frameAwaited = replyKind() == ReplyKind::Frame;
         if (!*m_pWaitReply || !replyPending()) {
-            unsolicited = putIntoRing(report);
+            unsolicited = putIntoRing(report, length);
         } else if (m_bCopyAll && frameAwaited && report[0] != BulkFrameId) {
             takeReply(Size);
         } else if (m_bAsynWait && !frameAwaited && report[0] == BulkFrameId) {
             if (report[1] == FrameMarker)
                 pause = appendBulkFrame(length);
             else
-                unsolicited = putIntoRing(report);
+                unsolicited = putIntoRing(report, length);
         } else if (m_bAsynWait && frameAwaited && report[0] == FrameAnswerId) {
             if (report[1] == FrameMarker && report[2] == 1) {
                 m_bAsynWait = false;
                 takeReply(Size - 1);
             } else {
-                unsolicited = putIntoRing(report);
+                unsolicited = putIntoRing(report, length);
             }
         } else if (frameAwaited && report[0] == DirectReplyId) {
             takeReply(Size - 1);
         } else {
-            unsolicited = putIntoRing(report);
+            unsolicited = putIntoRing(report, length);
         }
     }
     // Emitted after the lock is released, so a receiver connected directly

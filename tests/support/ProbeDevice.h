@@ -1,19 +1,18 @@
 #pragma once
 
+#include "SimModel.h"
+
 #include "core/BaseDevice.h"
 #include "protocol/BaseProtocol.h"
 #include "transport/HandOffLocker.h"
 #include "transport/Passage.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
-#include <QSignalSpy>
-#include <QTest>
 
 // A device object that opens for real (transport thread, listening loop) and
 // lets a test reach its connection: the transport, the reply hand-off, and
-// the unsolicited reports it decoded.
+// the unsolicited reports it received instead of decoding them.
 class ProbeDevice : public BaseDevice
 {
 public:
@@ -25,19 +24,10 @@ public:
 
     // Opens by path and waits for the outcome; the listening loop starts
     // right after a success.
-    bool openAndWait(const QString& path, int timeoutMs = 5000)
-    {
-        QSignalSpy succeeded(this, &BaseDevice::emitOpenDeviceSucceed);
-        QSignalSpy failed(this, &BaseDevice::emitOpenDeviceFail);
-        openDevice(path, QString(), QString(), getConnectType());
-        QElapsedTimer clock;
-        clock.start();
-        while (succeeded.isEmpty() && failed.isEmpty() && clock.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return !succeeded.isEmpty();
-    }
+    bool openAndWait(const QString& path, int timeoutMs = 5000) { return ::openAndWait(*this, path, timeoutMs); }
 
     Passage* transport() const { return m_transport; }
+    const KeyboardMemoryMap& addresses() const { return m_addresses; }
     BaseProtocol* protocol() const { return m_protocol; }
     QMutex* replyMutex() { return &m_replyMutex; }
     bool replyAwaited() const { return m_replyAwaited; }
@@ -64,10 +54,20 @@ public:
         return QByteArray(reinterpret_cast<const char*>(m_transport->m_asynDataBuf), length);
     }
 
+    // What closing leaves: demo and calibration mode.
+    void setModes(bool demo, bool calibration)
+    {
+        m_demoMode = demo;
+        m_calibrationMode = calibration;
+    }
+
     void RecvSlot(unsigned char* report) override
     {
         received.append(QByteArray(reinterpret_cast<const char*>(report), HidReport::Size));
+        receivedLengths.append(m_reportLength);
     }
 
     QList<QByteArray> received;
+    // How many bytes of each came from the device.
+    QList<int> receivedLengths;
 };

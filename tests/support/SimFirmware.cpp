@@ -1,5 +1,6 @@
 #include "SimFirmware.h"
 
+#include "core/DeviceInfoManager.h"
 #include "protocol/CommandId.h"
 
 #include <QtEndian>
@@ -53,6 +54,19 @@ bool memoryHeader(const QByteArray& payload, int* count, quint32* address)
 
 } // namespace
 
+SimFirmware::Config SimFirmware::Config::forModel(const QString& model, const QString& connectType)
+{
+    const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
+    const auto found = catalogue.find(model);
+    const DeviceRow row = found == catalogue.end() ? DeviceRow {} : found->second;
+    Config config;
+    config.connectType = connectType;
+    config.deviceName = model.left(model.indexOf(QLatin1Char('_')));
+    config.deviceType = row[RowField::DeviceType];
+    config.chipType = row[RowField::ChipType];
+    return config;
+}
+
 SimFirmware::SimFirmware(std::shared_ptr<SimDevice> device, const Config& config)
     : m_device(std::move(device))
     , m_config(config)
@@ -90,6 +104,15 @@ void SimFirmware::onCommand(unsigned short commandId, Command handler)
 {
     std::lock_guard<std::mutex> locker(m_lock);
     m_handlers.insert(commandId, std::move(handler));
+}
+
+void SimFirmware::answerWith(unsigned short commandId, const QByteArray& fromByte1)
+{
+    onCommand(commandId, [fromByte1](const QByteArray&, const QByteArray&) {
+        QByteArray report = SimDevice::status(StatusOk);
+        report.replace(1, qMin(fromByte1.size(), report.size() - 1), fromByte1.left(report.size() - 1));
+        return SimReply {report, 0, {}};
+    });
 }
 
 void SimFirmware::failNext(unsigned char status, int count)

@@ -35,6 +35,10 @@ public:
         QString deviceName = QStringLiteral("Sim Device");
         int deviceType = 0;
         int chipType = 0;
+
+        // A catalogue model on one connection, framed as its device object
+        // frames it.
+        static Config forModel(const QString& model, const QString& connectType);
     };
     enum class Memory { Device, Receiver, RadioModule };
     // A request as it arrived, byte for byte; command id 0 when unrecognised.
@@ -58,6 +62,10 @@ public:
     QVariantMap deviceInfo() const;
 
     void onCommand(unsigned short commandId, Command handler);
+    // Accepts the command and answers with these bytes from byte 1 on: the
+    // queries that report in the reply itself (versions, battery, pairing
+    // state).
+    void answerWith(unsigned short commandId, const QByteArray& fromByte1);
     // The next count requests are answered with this status and change nothing.
     void failNext(unsigned char status, int count = 1);
     // The next request is answered only after this many busy polls.

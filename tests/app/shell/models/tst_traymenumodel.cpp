@@ -39,7 +39,7 @@ private slots:
         model.insertItemAt1(device("first while empty"));
         model.clear();
         model.addItem("0", 0, "", "Open", "", "", 0, "", false);
-        for (const QString& name : {"C", "B", "A"})
+        for (const char* name : {"C", "B", "A"})
             model.insertItemAt1(device(name));
         model.addItem("0", 3, "", "Quit", "", "", 0, "", false);
         QCOMPARE(names(model), (QStringList {"Open", "A", "B", "C", "Quit"}));
@@ -55,7 +55,7 @@ private slots:
     {
         TrayMenuModel model;
         model.addItem("0", 0, "", "Open", "", "", 0, "", false);
-        for (const QString& name : {"B", "A"})
+        for (const char* name : {"B", "A"})
             model.insertItemAt1(device(name));
 
         QCOMPARE(eventsOf<TrayMenuModel>(model, [](TrayMenuModel& m) { m.updateActiveStates(2, true); }),

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/TavixDeviceGlobal.h"
+
+#include <QObject>
+#include <QString>
+
+class BaseDevice;
+
+// Makes the device object of the right class for a model name. The class
+// depends on the name alone, by the ordered rules of the model data; the
+// connection type is only handed on.
+class TAVIX_DEVICE_EXPORT DeviceFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceFactory(QObject* parent = nullptr);
+
+    // A new device object without parent, which the caller owns; null for the
+    // models the library does not drive.
+    static BaseDevice* getDevice(QString name, QString connectType);
+};

@@ -1,0 +1,389 @@
+// BaseDevice: identity, version, battery, profile and serial-number
+// operations, in device memory at the keyboard map's addresses.
+
+#include "BaseDevice.h"
+
+#include "DeviceLog.h"
+#include "QueryReply.h"
+
+#include <QTextCodec>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxBattery = 100;
+
+// The profile-selection record: current and default profile in bytes 1 and
+// 2 of the four written back.
+constexpr int SelectionReadLength = 8;
+constexpr int SelectionWriteLength = 4;
+constexpr int CurrentProfileByte = 1;
+constexpr int DefaultProfileByte = 2;
+
+constexpr int ProductIdLength = 4;
+constexpr int SerialNumberLength = 8;
+constexpr int RfAddressLength = 12;
+
+// A profile name: 16 bytes, NUL-padded. Factory names and erased records
+// name no profile of the user's.
+constexpr int ProfileNameLength = 16;
+constexpr unsigned char Erased = 0xFF;
+const char* const FactoryNames[] = {"CFG_TABLE_01", "Default"};
+const char* const FactoryProfileName = "Factory Config";
+// addConfig: [profile][name, 16 bytes], sent at this length.
+constexpr int AddProfileLength = 20;
+
+// The capability constants of the analog keys.
+constexpr int PhysicalTravel = 350;
+constexpr int TravelGrade = 255;
+constexpr int MaxTriggerTravel = 330;
+constexpr int MinTriggerTravel = 10;
+constexpr int RTMaxGrade = 200;
+constexpr int RTMinGrade = 1;
+
+const QString Success = QStringLiteral("1");
+const QString Failure = QStringLiteral("0");
+
+bool isFactoryName(const QString& text)
+{
+    return std::any_of(std::begin(FactoryNames), std::end(FactoryNames),
+                       [&text](const char* name) { return text == QLatin1String(name); });
+}
+
+bool noSuchProfile(const char* operation, int index)
+{
+    qCDebug(lcDevice).nospace() << operation << ": no profile " << index;
+    return false;
+}
+
+// Names are written as UTF-8; bytes that are no UTF-8 came from elsewhere
+// and read one character each.
+QString decodeName(const QByteArray& bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    const bool utf8 = state.invalidChars == 0 && state.remainingChars == 0;
+    return utf8 ? text : QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+// The UTF-8 form, cut at a character boundary to fit the record.
+QByteArray encodeName(const QString& name)
+{
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() > ProfileNameLength) {
+        int cut = ProfileNameLength;
+        while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+        bytes.truncate(cut);
+    }
+    return bytes.leftJustified(ProfileNameLength, '\0');
+}
+
+} // namespace
+
+QVariantMap BaseDevice::getFWVersion()
+{
+    const DeviceLock lock(this);
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
+    const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
+                            "获版本信息失败！"};
+    return judgeQuery(result, m_dataBuf, texts, [this] {
+        return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<qint32>(m_dataBuf + 1))}};
+    });
+}
+
+QVariantMap BaseDevice::getDevicePid()
+{
+    const DeviceLock lock(this);
+    if (!readMemory(m_addresses.productId, ProductIdLength))
+        return failure("获取鼠标pid信息失败！");
+    return getReturnResults(Success, QStringLiteral("获取鼠标pid信息成功！"),
+                            QVariantMap {{QStringLiteral("mousePid"), qFromLittleEndian<quint16>(memoryData())}});
+}
+
+QVariantMap BaseDevice::getBaseStationConfig()
+{
+    return failure("获取底座配置失败！");
+}
+
+void BaseDevice::setBaseScreenInit()
+{
+}
+
+bool BaseDevice::getElectricity()
+{
+    const DeviceLock lock(this);
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    if (!m_protocol || m_protocol->getElectricity(m_dataBuf) != 1 || m_dataBuf[0] != HidReport::StatusOk)
+        return false;
+    const QString battery = QString::number(std::min<int>(m_dataBuf[2], MaxBattery));
+    const QVariantMap status {{QStringLiteral("Electricity"), battery},
+                              {QStringLiteral("BatStatus"), int(m_dataBuf[1])},
+                              {QStringLiteral("DeviceName"), m_deviceName}};
+    emit emitBattreyChange(battery);
+    emit emitCustomChange(status);
+    return true;
+}
+
+// The profile record of this object changes only when the device reports
+// or is asked for its profile.
+bool BaseDevice::setCurConfig(int index)
+{
+    const DeviceLock lock(this);
+    if (index < 0 || index >= m_maxConfigNum)
+        return noSuchProfile("setCurConfig", index);
+    if (index == m_curConfig)
+        return true;
+    if (!readMemory(m_addresses.curConfig, SelectionReadLength))
+        return false;
+    QByteArray selection(reinterpret_cast<const char*>(memoryData()), SelectionWriteLength);
+    selection[CurrentProfileByte] = char(index);
+    if (!logged(writeMemory(m_addresses.curConfig, selection), "setCurConfig Fail! "))
+        return false;
+    getCurConfigAdd(index + 1);
+    return true;
+}
+
+// A profile the device cannot have is no answer.
+QVariantMap BaseDevice::getCurConfig()
+{
+    const DeviceLock lock(this);
+    unsigned char buffer[sizeof m_dataBuf];
+    const bool read = readMemory(buffer, m_addresses.curConfig, SelectionReadLength);
+    const int index = buffer[MemoryDataOffset + CurrentProfileByte];
+    if (!read || index >= m_maxConfigNum) {
+        getCurConfigAdd(1);
+        return failure("获取当前配置失败！");
+    }
+    getCurConfigAdd(index + 1);
+    m_curConfig = index;
+    return getReturnResults(Success, QStringLiteral("获取当前配置成功！"),
+                            QVariantMap {{QStringLiteral("ConfigID"), index}, {QStringLiteral("DefaultIID"), index}});
+}
+
+int BaseDevice::getCurConfigRecord()
+{
+    const DeviceLock lock(this);
+    return m_curConfig;
+}
+
+bool BaseDevice::setDefaultConfig(int index)
+{
+    const DeviceLock lock(this);
+    if (index < 0 || index >= m_maxConfigNum)
+        return noSuchProfile("setDefaultConfig", index);
+    if (!readMemory(m_addresses.curConfig, SelectionReadLength))
+        return false;
+    QByteArray selection(reinterpret_cast<const char*>(memoryData()), SelectionWriteLength);
+    selection[CurrentProfileByte] = char(index);
+    selection[DefaultProfileByte] = char(index);
+    if (!logged(writeMemory(m_addresses.curConfig, selection), "setDefaultConfig Fail! "))
+        return false;
+    getCurConfigAdd(index + 1);
+    return true;
+}
+
+bool BaseDevice::setOnlyDefaultConfig(int index)
+{
+    const DeviceLock lock(this);
+    if (index < 0 || index >= m_maxConfigNum)
+        return noSuchProfile("setOnlyDefaultConfig", index);
+    if (!readMemory(m_addresses.curConfig, SelectionReadLength))
+        return false;
+    QByteArray selection(reinterpret_cast<const char*>(memoryData()), SelectionWriteLength);
+    selection[DefaultProfileByte] = char(index);
+    return logged(writeMemory(m_addresses.curConfig, selection), "setOnlyDefaultConfig Fail! ");
+}
+
+QVariantMap BaseDevice::getDefaultConfig()
+{
+    const DeviceLock lock(this);
+    if (!readMemory(m_addresses.curConfig, SelectionReadLength))
+        return failure("获默认配置失败！");
+    const int index = memoryData()[DefaultProfileByte];
+    return getReturnResults(Success, QStringLiteral("获取默认配置成功！"),
+                            QVariantMap {{QStringLiteral("ID"), index < m_maxConfigNum ? index : 0}});
+}
+
+void BaseDevice::getCurConfigAdd(int profile)
+{
+    const DeviceLock lock(this);
+    m_addresses.selectProfile(profile, m_deviceName, chipType());
+}
+
+quint32 BaseDevice::profileNameAddress(int index) const
+{
+    return quint32(m_configStride) * quint32(index) + m_addresses.profilePages[0][0] + m_addresses.profileNameOffset;
+}
+
+BaseDevice::ProfileNameRecord BaseDevice::readProfileName(int index)
+{
+    ProfileNameRecord record;
+    if (index < 0 || index >= m_maxConfigNum || !readMemory(profileNameAddress(index), ProfileNameLength))
+        return record;
+    record.read = true;
+    const QByteArray bytes(reinterpret_cast<const char*>(memoryData()), ProfileNameLength);
+    if (quint8(bytes[0]) == Erased || quint8(bytes[1]) == Erased)
+        return record;
+    const int end = bytes.indexOf('\0');
+    const QString text = decodeName(end < 0 ? bytes : bytes.left(end)).trimmed();
+    if (!isFactoryName(text))
+        record.name = text;
+    else if (index == 0)
+        record.name = QString::fromLatin1(FactoryProfileName);
+    return record;
+}
+
+QVariantMap BaseDevice::getConfigInfo()
+{
+    const DeviceLock lock(this);
+    QVariantList profiles;
+    for (int index = 0; index < m_maxConfigNum; ++index) {
+        const ProfileNameRecord record = readProfileName(index);
+        if (!record.read)
+            return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), profiles);
+        if (!record.name.isEmpty())
+            profiles.append(QVariantMap {{QStringLiteral("ID"), index}, {QStringLiteral("Name"), record.name}});
+    }
+    return getReturnResults(Success, QStringLiteral("获取配置信息成功！"), profiles);
+}
+
+bool BaseDevice::addConfigInfo(QVariantMap map)
+{
+    const DeviceLock lock(this);
+    const int index = map.value(QStringLiteral("ID")).toInt();
+    const QString name = map.value(QStringLiteral("Name")).toString();
+    if (name.isEmpty() || index < 0 || index >= m_maxConfigNum || !m_protocol)
+        return false;
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf[0] = static_cast<unsigned char>(index);
+    const QByteArray bytes = encodeName(name);
+    std::copy(bytes.cbegin(), bytes.cend(), m_dataBuf + 1);
+    return logged(m_protocol->addConfig(m_dataBuf, AddProfileLength), "addConfigInfo Fail! ");
+}
+
+bool BaseDevice::setConfigName(int index, QString name)
+{
+    const DeviceLock lock(this);
+    if (name.isEmpty() || index < 0 || index >= m_maxConfigNum)
+        return false;
+    return logged(writeMemory(profileNameAddress(index), encodeName(name)), "setConfigName Fail! ");
+}
+
+QString BaseDevice::getConfigName(int index)
+{
+    const DeviceLock lock(this);
+    return readProfileName(index).name;
+}
+
+bool BaseDevice::deleteConfigInfo(int index)
+{
+    if (index <= 0 || index >= m_maxConfigNum)
+        return false;
+    return forward(&BaseProtocol::deleteConfig, index);
+}
+
+QVariantMap BaseDevice::getSupportParaInfo()
+{
+    const QVariantMap limits {
+        {QStringLiteral("MaxConfigNum"), m_maxConfigNum},
+        {QStringLiteral("MaxMacroNum"), m_maxMacroNum},
+        {QStringLiteral("MaxMacroBufLen"), m_maxMacroBufLen},
+        {QStringLiteral("MaxLightNum"), m_maxLightNum},
+        {QStringLiteral("PhysicalTravel"), PhysicalTravel},
+        {QStringLiteral("Grade"), TravelGrade},
+        {QStringLiteral("MaxTriggerTravel"), MaxTriggerTravel},
+        {QStringLiteral("MinTriggerTravel"), MinTriggerTravel},
+        {QStringLiteral("RTMaxGrade"), RTMaxGrade},
+        {QStringLiteral("RTMinGrade"), RTMinGrade},
+    };
+    return getReturnResults(Success, QStringLiteral("获取支持参数信息成功！"), limits);
+}
+
+QVariantMap BaseDevice::getLightMCUInfo()
+{
+    const DeviceLock lock(this);
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    const int result = m_protocol ? m_protocol->getLightMCUInfo(m_dataBuf) : 0;
+    const QueryTexts texts {"getLightMCUInfo", "获取灯控信息失败！", "获取灯控信息超时！", "获取灯控信息成功！",
+                            "获取灯控信息失败！"};
+    return judgeQuery(result, m_dataBuf, texts, [this] {
+        return QVariantMap {{QStringLiteral("Version"), qFromLittleEndian<quint16>(m_dataBuf + 1)},
+                            {QStringLiteral("Pid"), qFromLittleEndian<quint16>(m_dataBuf + 3)}};
+    });
+}
+
+bool BaseDevice::inLightMCU()
+{
+    return logged(forward(&BaseProtocol::inLightMCU), "inLightMCU Fail! ");
+}
+
+bool BaseDevice::inFirmwareUpgrade(int)
+{
+    return unsupported("inFirmwareUpgrade");
+}
+
+bool BaseDevice::deleteConfig(int index)
+{
+    return logged(forward(&BaseProtocol::deleteConfig, index), "deleteConfig Fail! ");
+}
+
+QVariantMap BaseDevice::getSN()
+{
+    const DeviceLock lock(this);
+    if (!readMemory(m_addresses.serialNumber, SerialNumberLength))
+        return failure("获取设备SN号失败！");
+    return getReturnResults(Success, QStringLiteral("获取设备SN号成功！"),
+                            QVariantMap {{QStringLiteral("SN"), qFromLittleEndian<quint32>(memoryData())}});
+}
+
+// A serial number longer than its record would overwrite the next one.
+bool BaseDevice::setProductSerialNumber(QString serial)
+{
+    const DeviceLock lock(this);
+    const QByteArray bytes = serial.toLatin1();
+    const bool latin1 = std::all_of(serial.cbegin(), serial.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (!latin1 || bytes.isEmpty() || bytes.size() > SerialNumberLength) {
+        qCDebug(lcDevice) << "setProductSerialNumber: at most 8 Latin-1 characters, not" << serial;
+        return false;
+    }
+    const bool written = writeMemory(m_addresses.serialNumber, bytes);
+    const QVariantMap readBack = getProductSerialNumber().value(QStringLiteral("DataMap")).toMap();
+    return written && readBack.value(QStringLiteral("Number")).toString() == serial;
+}
+
+QVariantMap BaseDevice::getProductSerialNumber()
+{
+    const DeviceLock lock(this);
+    if (!readMemory(m_addresses.serialNumber, SerialNumberLength))
+        return failure("获取设备产品序列号失败！");
+    const QString number = QString::fromLatin1(reinterpret_cast<const char*>(memoryData()), SerialNumberLength);
+    return getReturnResults(Success, QStringLiteral("获取设备产品序列号成功！"),
+                            QVariantMap {{QStringLiteral("Number"), number}});
+}
+
+unsigned int BaseDevice::getRFAddress()
+{
+    const DeviceLock lock(this);
+    return readMemory(m_addresses.rfAddress, RfAddressLength) ? qFromLittleEndian<quint32>(memoryData()) : 0;
+}
+
+unsigned int BaseDevice::getPairedDgRFAddress()
+{
+    return 0;
+}
+
+unsigned int BaseDevice::getRFAddressFromModule()
+{
+    const DeviceLock lock(this);
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    if (!m_protocol)
+        return 0;
+    m_dataBuf[0] = RfAddressLength;
+    qToLittleEndian(m_addresses.rfAddress, m_dataBuf + 1);
+    const bool read = m_protocol->getRfRAM(m_dataBuf, MemoryHeader) && m_dataBuf[0] == HidReport::StatusOk;
+    return read ? qFromLittleEndian<quint32>(memoryData()) : 0;
+}

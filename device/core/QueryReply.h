@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+// What a query's result map says, by outcome, and the operation's name for
+// the log.
+struct QueryTexts
+{
+    const char* operation;
+    const char* failed;    // no reply, or the connection lacks the command
+    const char* timedOut;  // status 2
+    const char* succeeded; // status 1
+    const char* error;     // any other status
+};
+
+// The result map of a query whose reply (status in byte 0) the protocol
+// returned with result: data() only for status 1, an empty "DataMap"
+// otherwise.
+QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts& texts,
+                       const std::function<QVariantMap()>& data);
+
+// A firmware version number as the device codes it: 105 is "V1.5", 1012
+// "V10.12".
+QString versionText(qint32 number);

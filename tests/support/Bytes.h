@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <initializer_list>
+
+// Bytes as a test writes them into a simulated memory or reply.
+namespace Bytes {
+
+inline QByteArray of(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values)
+        result.append(char(value));
+    return result;
+}
+
+inline QByteArray le32(quint32 value)
+{
+    QByteArray result(4, '\0');
+    qToLittleEndian(value, result.data());
+    return result;
+}
+
+} // namespace Bytes

@@ -1,0 +1,25 @@
+#include "SimModel.h"
+
+#include "core/BaseDevice.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+SimModel::SimModel(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
+    : device(backend.plug(SimIdentity::forModel(model, connectType, path)))
+    , firmware(device, SimFirmware::Config::forModel(model, connectType))
+{
+}
+
+bool openAndWait(BaseDevice& device, const QString& path, int timeoutMs)
+{
+    QSignalSpy succeeded(&device, &BaseDevice::emitOpenDeviceSucceed);
+    QSignalSpy failed(&device, &BaseDevice::emitOpenDeviceFail);
+    device.openDevice(path, QString(), QString(), device.getConnectType());
+    QElapsedTimer clock;
+    clock.start();
+    while (succeeded.isEmpty() && failed.isEmpty() && clock.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return !succeeded.isEmpty();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SimFirmware.h"
+#include "SimHidBackend.h"
+
+#include <QString>
+
+#include <memory>
+
+class BaseDevice;
+
+// A catalogue model plugged into the simulated backend, its firmware
+// answering as the device object of that model frames its requests: what a
+// user plugs in. The backend must outlive it.
+//
+//     SimHidBackend backend;
+//     SimModel keyboard(backend, "Korrin K104", "wired");
+//     std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice("Korrin K104", "wired"));
+//     QVERIFY(openAndWait(*device, keyboard.path()));
+struct SimModel
+{
+    SimModel(SimHidBackend& backend, const QString& model, const QString& connectType,
+             const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    QString path() const { return device->identity().path; }
+
+    std::shared_ptr<SimDevice> device;
+    SimFirmware firmware;
+};
+
+// Opens the device object by path and waits for the outcome: true when it
+// opened (its listening loop starts right after).
+bool openAndWait(BaseDevice& device, const QString& path, int timeoutMs = 5000);
