@@ -122,8 +122,17 @@ private slots:
             QVERIFY2(!shows(missing), missing);
     }
 
-    void disconnectionReturnsToTheHomePage()
+    void returnsToTheHomePage_data()
     {
+        QTest::addColumn<bool>("byHomeButton");
+        QTest::newRow("device disconnected") << false;
+        QTest::newRow("home button") << true;
+    }
+
+    void returnsToTheHomePage()
+    {
+        QFETCH(bool, byHomeButton);
+        showWindow();
         QQuickItem* switcher = item("switchView");
         switcher->setProperty("currentIndexID", 1);
         QTRY_COMPARE(switcher->property("pageSource").toString(), QStringLiteral("qrc:/DeviceManager.qml"));
@@ -132,11 +141,27 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        emit view->deviceListManager()->deviceDisconnection();
+        if (byHomeButton)
+            click(item("homeButton"));
+        else
+            emit view->deviceListManager()->deviceDisconnection();
         QCOMPARE(switcher->property("currentIndexID").toInt(), 0);
         QCOMPARE(devicePage->pageIndex(), DeviceManager::HomePage);
         QTRY_COMPARE(switcher->property("pageSource").toString(), QStringLiteral("qrc:/DeviceList.qml"));
         QVERIFY2(clock.elapsed() >= 340, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void themeButtonSwitchesTheSkin()
+    {
+        showWindow();
+        click(item("themeButton"));
+        QCOMPARE(view->themeManager()->currentTheme(), ThemeManager::DarkTheme);
+        QCOMPARE(view->skinMode(), 1);
+        QCOMPARE(harness.stored("SkinMode"), QJsonValue("1"));
+        QTRY_COMPARE(item("body")->property("color").value<QColor>(), QColor("#111111"));
+        click(item("themeButton"));
+        QCOMPARE(view->themeManager()->currentTheme(), ThemeManager::LightTheme);
+        QCOMPARE(view->skinMode(), 0);
     }
 
     void progressDialogHoldsTheMask()
