@@ -17,6 +17,7 @@
 #include "settings/ConfigSetManager.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlContext>
@@ -492,6 +493,12 @@ void ViewHandler::exitManagerServices()
 {
     if (m_languageManager)
         m_languageManager->exitService();
+}
+
+bool ViewHandler::resourceExists(const QString& url) const
+{
+    static const QString scheme = QStringLiteral("qrc");
+    return !url.isEmpty() && QFile::exists(url.startsWith(scheme) ? url.mid(scheme.size()) : url);
 }
 
 void ViewHandler::setCurrentVersion(const QString& version)

@@ -128,6 +128,9 @@ public:
     Q_INVOKABLE int getProdColorType(const QString& deviceName);
     Q_INVOKABLE QString getProductName(const QString& productName) const;
     Q_INVOKABLE void exitManagerServices();
+    // Whether a QML file or picture ("qrc:/..." or ":/...") is part of the
+    // program; pages of other parts of the program may be missing.
+    Q_INVOKABLE bool resourceExists(const QString& url) const;
 
 public slots:
     void onResetWindowSize();

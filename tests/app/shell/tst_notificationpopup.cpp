@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "TestAppEnvironment.h"
+#include "MainViewHarness.h"
 #include "TestMain.h"
 
 #include "devices/DeviceListManager.h"
@@ -7,14 +7,10 @@
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-
-#include <memory>
 
 // The notification window of a device's own switches, on a main view at
 // scale 1 whose settings send notices to it.
@@ -23,8 +19,8 @@ class TestNotificationPopup : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppEnvironment> env;
-    std::unique_ptr<ViewHandler> view;
+    MainViewHarness harness;
+    ViewHandler* view = nullptr;
 
     NotificationPopup* popup() const { return view->notificationPopup(); }
 
@@ -39,24 +35,14 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<TestAppEnvironment>();
-        env->writeDefaultConfig({{"StartUpAuto", "false"}});
-        env->writeConfig(QJsonDocument(QJsonObject {{"IsUserControlSize", "true"},
-                                                    {"UserScale", 1.0},
-                                                    {"PopWindow", "true"},
-                                                    {"OrvelPopup", "true"}})
-                             .toJson());
-        view = std::make_unique<ViewHandler>();
+        view = harness.start(
+            {{"IsUserControlSize", "true"}, {"UserScale", 1.0}, {"PopWindow", "true"}, {"OrvelPopup", "true"}});
         view->display();
         QCOMPARE(view->scale(), 1.0f);
         QTRY_VERIFY(popup()->component()->isReady());
     }
 
-    void cleanup()
-    {
-        view.reset();
-        env.reset();
-    }
+    void cleanup() { harness.reset(); }
 
     // The caller is not held up; the window shows a moment later in the
     // bottom-right corner of the screen's free area.

@@ -1,5 +1,5 @@
 #include "LogCapture.h"
-#include "TestAppEnvironment.h"
+#include "MainViewHarness.h"
 #include "TestMain.h"
 
 #include "devices/DeviceListManager.h"
@@ -9,13 +9,10 @@
 #include "shell/ViewHandler.h"
 #include "shell/models/TrayMenuModel.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
-
-#include <memory>
 
 // The tray icon of a main view with its real managers. There is no system
 // tray on the offscreen platform; the icon is read back from the tray object.
@@ -24,26 +21,18 @@ class TestSystemTrayIcon : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppEnvironment> env;
-    std::unique_ptr<ViewHandler> view;
+    MainViewHarness harness;
+    ViewHandler* view = nullptr;
 
     // Black digits: nothing else in the battery pictures is that dark.
     void startWith(const QJsonObject& stored = {})
     {
-        view.reset();
-        env = std::make_unique<TestAppEnvironment>();
-        env->writeDefaultConfig({{"StartUpAuto", "false"}, {"TrayIconColor", "1"}});
-        if (!stored.isEmpty())
-            env->writeConfig(QJsonDocument(stored).toJson());
-        view = std::make_unique<ViewHandler>();
+        view = harness.start(stored, {{"StartUpAuto", "false"}, {"TrayIconColor", "1"}});
     }
 
     SystemTrayIcon* tray() const { return view->trayIcon(); }
     DeviceModel* devices() const { return view->deviceListManager()->deviceModel(); }
-    QJsonValue stored(const QString& key) const
-    {
-        return QJsonDocument::fromJson(env->readConfig()).object().value(key);
-    }
+    QJsonValue stored(const QString& key) const { return harness.stored(key); }
 
     static DeviceDataInfo device(const QString& name, const QString& connectType, const QString& battery,
                                  int deviceType = 1)
@@ -117,11 +106,7 @@ private:
     }
 
 private slots:
-    void cleanup()
-    {
-        view.reset();
-        env.reset();
-    }
+    void cleanup() { harness.reset(); }
 
     void startsWithTheApplicationIcon()
     {
