@@ -1,50 +1,29 @@
 #include "shell/BuildConstants.h"
-#include "shell/ConfigEngine.h"
 #include "shell/CustomMessageHandler.h"
 #include "shell/QtSingleApplication.h"
+#include "shell/StartUp.h"
+#include "shell/ViewHandler.h"
 
-#include <QDebug>
 #include <QIcon>
-#include <QJsonValue>
-
-namespace {
-
-const QString kShowFirstWindow = QStringLiteral("Show first window.");
-constexpr int kSecondStartTimeoutMs = 5000;
-
-// Only the arguments count: a program path that happens to contain the word
-// must not start the program hidden.
-bool startHidden(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (QString::fromUtf8(argv[i]).contains(QLatin1String("-mini")))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     const QString instanceName = productDisplayName();
-    const bool hidden = startHidden(argc, argv);
+    const bool hidden = StartUp::startHidden(argc, argv);
 
     QtSingleApplication app(QtSingleApplication::WindowStart, instanceName, argc, argv);
     CustomMessageHandler::installMessageHandler();
+    // QIcon reads resources by ":/", not by the "qrc:" URL form.
     app.setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tavix.tavixdriver.ico")));
 
     if (app.isRunning()) {
-        app.sendMessage(kShowFirstWindow, kSecondStartTimeoutMs);
+        app.sendMessage(StartUp::ShowFirstWindowMessage, StartUp::SecondStartTimeoutMs);
         return 0;
     }
 
-    ConfigEngine config;
-    config.setAppInfo(appInfoConstants());
-    config.setContext(QStringLiteral("SurroundDoNotRemindAgain"), QJsonValue(false));
-
-    QObject::connect(&app, &QtSingleApplication::messageReceived, &app,
-                     [](const QString& message) { qInfo() << "Second start:" << message; });
-    qInfo() << instanceName << AppVersion << "started" << (hidden ? "hidden" : "");
-    return app.exec();
+    std::unique_ptr<ViewHandler> view = StartUp::openMainWindow(app, hidden);
+    const int result = app.exec();
+    // The view and its managers go before the application object.
+    view.reset();
+    return result;
 }

@@ -1,8 +1,12 @@
 #include "ChildProcess.h"
+#include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "shell/QtLocalPeer.h"
 #include "shell/QtSingleApplication.h"
+#include "shell/StartUp.h"
+#include "shell/SystemTrayIcon.h"
+#include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -11,7 +15,9 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -27,11 +33,41 @@ void say(const QString& line)
 //   second <id> <message>          a later start: reports isRunning and the send
 //   first <id>                     a first start that stays until killed
 //   activate <id> <true|false>     a first start with a hidden activation window
+//   program <id> <arguments...>    the program's own start, reporting its window
+//   reopen <id> <arguments...>     the same, whose icon is then clicked
 int childMain(int argc, char** argv)
 {
     const QString role = QString::fromUtf8(argv[2]);
     const QString id = QString::fromUtf8(argv[3]);
     QtSingleApplication app(QtSingleApplication::WindowStart, id, argc, argv);
+    if (role == QLatin1String("program") || role == QLatin1String("reopen")) {
+        if (app.isRunning())
+            return 2;
+        TestAppEnvironment env;
+        env.writeDefaultConfig({{"StartUpAuto", "false"}});
+        std::unique_ptr<ViewHandler> view = StartUp::openMainWindow(app, StartUp::startHidden(argc - 3, argv + 3));
+        say(QStringLiteral("started visible=%1").arg(view->isVisible()));
+        if (role == QLatin1String("reopen")) {
+            StartUp::handleReopen(true);
+            say(QStringLiteral("other window visible: visible=%1").arg(view->isVisible()));
+            StartUp::handleReopen(false);
+            say(QStringLiteral("none visible: visible=%1").arg(view->isVisible()));
+            // The tray icon's click is the same click.
+            view->hideWindow();
+            view->trayIcon()->onActivated(QSystemTrayIcon::Trigger);
+            say(QStringLiteral("tray click: visible=%1").arg(view->isVisible()));
+            view.reset();
+            say(QStringLiteral("gone: handled=%1").arg(StartUp::handleReopen(false)));
+            return 0;
+        }
+        QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [&] {
+            say(QStringLiteral("after message visible=%1 active=%2")
+                    .arg(view->isVisible())
+                    .arg(view->windowStates() == Qt::WindowNoState));
+            app.quit();
+        });
+        return app.exec();
+    }
     if (role == QLatin1String("second")) {
         say(QStringLiteral("running=%1").arg(app.isRunning()));
         say(QStringLiteral("sent=%1").arg(app.sendMessage(QString::fromUtf8(argv[4]), 5000)));
@@ -218,6 +254,68 @@ private slots:
         QVERIFY(second.sendMessage(kMessage, 5000));
         QVERIFY(first.waitForLine(visible));
         QCOMPARE(first.waitForExit(), 0);
+    }
+
+    void hiddenStartArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("none") << QStringList {"/opt/app/TavixDriver"} << false;
+        QTest::newRow("the word") << QStringList {"/opt/app/TavixDriver", "-mini"} << true;
+        QTest::newRow("inside a longer option") << QStringList {"/opt/app/TavixDriver", "--start-minimised"} << true;
+        QTest::newRow("without its dash") << QStringList {"/opt/app/TavixDriver", "mini"} << false;
+        QTest::newRow("another case") << QStringList {"/opt/app/TavixDriver", "-MINI"} << false;
+        QTest::newRow("only in the program path") << QStringList {"/opt/app-mini/TavixDriver", "--verbose"} << false;
+    }
+
+    void hiddenStartArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, hidden);
+        QList<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& argument : arguments)
+            bytes << argument.toUtf8();
+        for (QByteArray& argument : bytes)
+            argv.push_back(argument.data());
+        QCOMPARE(StartUp::startHidden(int(argv.size()), argv.data()), hidden);
+    }
+
+    void secondStartBringsBackTheHiddenWindow_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the program's message") << kMessage << "after message visible=1 active=1";
+        QTest::newRow("any other message") << "Show all windows."
+                                           << "after message visible=0";
+    }
+
+    void secondStartBringsBackTheHiddenWindow()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        const QString id = uniqueId();
+        ChildProcess first;
+        first.start("program", {id, "--start-mini"});
+        QVERIFY(first.waitForLine("started visible=0"));
+
+        ChildProcess second;
+        second.start("second", {id, message});
+        QCOMPARE(second.waitForExit(), 0);
+        QVERIFY2(first.waitForLine(after), qPrintable(first.output()));
+        QCOMPARE(first.waitForExit(), 0);
+    }
+
+    void iconClickBringsBackTheHiddenWindow()
+    {
+        ChildProcess first;
+        first.start("reopen", {uniqueId(), "-mini"});
+        QCOMPARE(first.waitForExit(), 0);
+        const QString output = first.output();
+        QVERIFY2(output.contains("other window visible: visible=0"), qPrintable(output));
+        QVERIFY2(output.contains("none visible: visible=1"), qPrintable(output));
+        QVERIFY2(output.contains("tray click: visible=1"), qPrintable(output));
+        QVERIFY2(output.contains("gone: handled=1"), qPrintable(output));
     }
 
     void programSecondStartExitsAtOnce()

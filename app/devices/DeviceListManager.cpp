@@ -1,0 +1,53 @@
+#include "DeviceListManager.h"
+
+#include "shell/AssignIfChanged.h"
+#include "shell/LanguageManager.h"
+#include "shell/MQuickView.h"
+#include "shell/PromptManager.h"
+
+#include <QQmlContext>
+
+DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
+                                     QObject* parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_promptManager(promptManager)
+    , m_languageManager(languageManager)
+    , m_deviceModel(new DeviceModel)
+{
+    m_configureManager = new ConfigureManager(view, promptManager);
+    m_deviceManager = new DeviceManager(view, promptManager, languageManager);
+    connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
+    connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
+    m_pairManager = new DevicePairManager(this);
+    publish();
+}
+
+DeviceListManager::~DeviceListManager()
+{
+    delete m_deviceModel;
+    delete m_deviceManager;
+    delete m_configureManager;
+}
+
+void DeviceListManager::publish()
+{
+    if (!m_view)
+        return;
+    QQmlContext* context = m_view->rootContext();
+    context->setContextProperty(QStringLiteral("device_manager_HL"), m_deviceManager);
+    context->setContextProperty(QStringLiteral("configure_Manager"), m_configureManager);
+    context->setContextProperty(QStringLiteral("pairmanager"), m_pairManager);
+}
+
+void DeviceListManager::setCurrentIndex(int index)
+{
+    if (assignIfChanged(m_currentIndex, index))
+        emit currentIndexChanged();
+}
+
+void DeviceListManager::setProductSeries(const QString& series)
+{
+    if (assignIfChanged(m_productSeries, series))
+        emit productSeriesChanged();
+}

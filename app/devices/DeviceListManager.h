@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DeviceManager.h"
+#include "DevicePairManager.h"
+#include "settings/ConfigureManager.h"
+#include "shell/models/DeviceModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class LanguageManager;
+class MQuickView;
+class PromptManager;
+
+// The home page's controller ("device_list_HL"): the device list model that
+// the home page and the tray show, and the page managers it publishes for
+// the QML (the device page, the configurations page and receiver pairing).
+// It forwards the notices the listed devices give of changes they made by
+// themselves, and the main view's scale to the pages.
+class DeviceListManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(DeviceModel* deviceModel READ deviceModel NOTIFY deviceModelChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
+public:
+    DeviceListManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
+                      QObject* parent = nullptr);
+    ~DeviceListManager() override;
+
+    // Null once the model is gone.
+    DeviceModel* deviceModel() const { return m_deviceModel; }
+    ConfigureManager* configureManager() const { return m_configureManager; }
+    DeviceManager* deviceManager() const { return m_deviceManager; }
+    DevicePairManager* pairManager() const { return m_pairManager; }
+
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+    QString productSeries() const { return m_productSeries; }
+    void setProductSeries(const QString& series);
+
+    // Whether the device list leaves out devices that are not the maker's
+    // own (the receiver pairing page lists them all).
+    bool isFilterDevices() const { return m_isFilterDevices; }
+    Q_INVOKABLE void setIsFilterDevices(bool isFilterDevices) { m_isFilterDevices = isFilterDevices; }
+    // Writes each listed device's current configuration into its row; the
+    // list holds devices once discovery runs.
+    Q_INVOKABLE void initCurConfig() { }
+
+signals:
+    void deviceModelChanged();
+    void deviceListChanged();
+    void deviceDisconnection();
+    void scaleFactorChanged(float scaleFactor);
+    void currentIndexChanged();
+    void trayDeviceInfo(DeviceDataInfo dataInfo);
+    void productSeriesChanged();
+    // A device switched, by itself, its configuration, rapid-trigger
+    // setting, DPI or report rate.
+    void emitConfigChange(QVariantMap map);
+    void rtChanged(QVariantMap map);
+    void emitDpiChange(QVariantMap map);
+    void emitReturnRateChange(QVariantMap map);
+
+private:
+    void publish();
+
+    const QPointer<MQuickView> m_view;
+    const QPointer<PromptManager> m_promptManager;
+    const QPointer<LanguageManager> m_languageManager;
+    QPointer<DeviceModel> m_deviceModel;
+    QPointer<ConfigureManager> m_configureManager;
+    QPointer<DeviceManager> m_deviceManager;
+    QPointer<DevicePairManager> m_pairManager;
+    int m_currentIndex = -1;
+    QString m_productSeries;
+    bool m_isFilterDevices = true;
+};

@@ -1,0 +1,186 @@
+#include "MQuickView.h"
+
+#include "AssignIfChanged.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHideEvent>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QTimer>
+
+namespace {
+
+// The housekeeping beat runs while any view lives; the tray's menu window
+// comes and goes while the main view stays.
+int s_liveViews = 0;
+
+} // namespace
+
+MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
+    : QQuickView(parent)
+    , m_radius(radius)
+    , m_defaultRadius(radius)
+    , m_shadowWeight(shadowWeight)
+    , m_fileSelector(new QQmlFileSelector(engine(), this))
+    , m_defaultShadowWeight(shadowWeight)
+{
+    connect(engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    connect(engine(), &QQmlEngine::exit, qApp, &QCoreApplication::exit);
+
+    // Page components are loaded again from their source the next time they
+    // are created, and script garbage does not pile up between pages.
+    QTimer* timer = runTimer();
+    connect(timer, &QTimer::timeout, engine(), &QQmlEngine::trimComponentCache);
+    connect(timer, &QTimer::timeout, engine(), &QQmlEngine::collectGarbage);
+    connect(timer, &QTimer::timeout, engine(), &QQmlEngine::clearComponentCache);
+
+    m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
+    engine()->addImportPath(QStringLiteral("qrc:/qt5"));
+    ++s_liveViews;
+    timer->start(HousekeepingIntervalMs);
+}
+
+// The QML goes while the objects it shows are still there.
+MQuickView::~MQuickView()
+{
+    setSource(QUrl());
+    if (--s_liveViews == 0)
+        runTimer()->stop();
+    releaseResources();
+    delete m_fileSelector;
+}
+
+Qt::WindowFlags MQuickView::framelessFlags()
+{
+    return Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+}
+
+QTimer* MQuickView::runTimer()
+{
+    static QTimer* const timer = new QTimer;
+    return timer;
+}
+
+void MQuickView::showMinimized()
+{
+    m_restorePending = true;
+    m_savedState = windowStates();
+    m_savedGeometry = QRectF(geometry());
+    setFlags(Qt::Window);
+    QQuickView::showMinimized();
+    setFlags(framelessFlags());
+}
+
+bool MQuickView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        followWindowState();
+        break;
+    case QEvent::Close:
+        closeEvent(static_cast<QCloseEvent*>(event));
+        return true;
+    case QEvent::Hide:
+        hideEvent(static_cast<QHideEvent*>(event));
+        return false;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+void MQuickView::followWindowState()
+{
+    const Qt::WindowStates state = windowStates();
+    if (state & Qt::WindowMinimized)
+        return;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        dropFrame();
+        return;
+    }
+    restoreFrame();
+    if (m_restorePending) {
+        if (m_savedState & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            dropFrame();
+        } else {
+            setGeometry(m_savedGeometry.toRect());
+            restoreFrame();
+        }
+        m_restorePending = false;
+        // Asking for the state the window is in would still reach the
+        // window system, whose late answer could undo a newer state.
+        if (windowStates() != m_savedState)
+            setWindowStates(m_savedState);
+    }
+    setFlags(framelessFlags());
+}
+
+void MQuickView::dropFrame()
+{
+    setRadius(0);
+    setShadowWeight(0);
+}
+
+void MQuickView::restoreFrame()
+{
+    setRadius(m_defaultRadius);
+    setShadowWeight(m_defaultShadowWeight);
+}
+
+void MQuickView::hideEvent(QHideEvent* event)
+{
+    if (isVisible())
+        setVisible(false);
+    // The scene graph still has to learn that the window is gone.
+    QQuickView::hideEvent(event);
+    event->ignore();
+}
+
+void MQuickView::closeEvent(QCloseEvent* event)
+{
+    setProperty("visible", false);
+    event->accept();
+}
+
+void MQuickView::setSysSkinType(int type)
+{
+    if (assignIfChanged(m_sysSkinType, type))
+        emit sysSkinTypeChanged();
+}
+
+void MQuickView::setRadius(int radius)
+{
+    if (assignIfChanged(m_radius, radius))
+        emit radiusChanged();
+}
+
+void MQuickView::setShadowWeight(int weight)
+{
+    if (assignIfChanged(m_shadowWeight, weight))
+        emit shadowWeightChanged();
+}
+
+void MQuickView::setLoginSuccess(bool success)
+{
+    if (assignIfChanged(m_loginSuccess, success))
+        emit loginSuccessChanged();
+}
+
+void MQuickView::setToken(const QString& token)
+{
+    if (assignIfChanged(m_token, token))
+        emit tokenChanged();
+}
+
+void MQuickView::setPermission(int permission)
+{
+    if (assignIfChanged(m_permission, permission))
+        emit permissionChanged();
+}
+
+void MQuickView::setModuleName(const QString& name)
+{
+    if (assignIfChanged(m_moduleName, name))
+        emit moduleNameChanged();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Keys of config.json that more than one part of the program reads or
+// writes. The switches are stored as the texts "true" and "false".
+namespace SettingsKeys {
+
+inline const QString StartUpAuto = QStringLiteral("StartUpAuto");
+inline const QString MinimizeOnStartUp = QStringLiteral("MinimizeOnStartUp");
+inline const QString MinimizeOnClose = QStringLiteral("MinimizeOnClose");
+// Device notices at all; in the program's own window; in the tray's.
+inline const QString PopWindow = QStringLiteral("PopWindow");
+inline const QString OrvelPopup = QStringLiteral("OrvelPopup");
+inline const QString WindowsPopup = QStringLiteral("WindowsPopup");
+
+} // namespace SettingsKeys
