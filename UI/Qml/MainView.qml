@@ -1,17 +1,151 @@
-import QtQuick 2.15
 import "qrc:/Component"
+import "qrc:/Controls"
 import "qrc:/GraphicalEffects"
+import QtQuick 2.15
 
-// The main window: the themed, rounded body with its shadow, the title bar
-// and the toast bar.
+// The main window: the themed, rounded body with its shadow, the page
+// switcher with the title bar, the overlays (configurations, software
+// settings, user centre) each behind its mask, and every dialog that a
+// manager's notice opens. Pages, overlays and dialogs of other parts of the
+// program are loaded by file name and may be missing from a build.
 Item {
     id: root
 
     property real scaleFactor: window.scale
+    property int selectedIndex: -1
+    property int previousId: -1
+    readonly property bool cybercafe: window.productSeries === "Cybercafe"
+
+    signal resetConfigure()
+    signal appConfigure()
+    signal configureInfooo()
+    signal resetConfigSet()
+    signal loginSuccess()
+
+    onResetConfigure: switchView.titleBar.resetConfigure()
+
+    // Pages read the palette as theme.item and the faces as
+    // Qt.application.fontManager; this window's own controls use Skin.
+    Loader {
+        id: theme
+        source: "qrc:/Theme/" + themeManager.currentTheme
+        onLoaded: Qt.application.themeManager = item
+    }
 
     Loader {
-        id: themeLoader
-        source: "qrc:/Theme/" + themeManager.currentTheme
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+        onLoaded: {
+            Qt.application.fontManager = item
+            Skin.fonts = item
+        }
+    }
+
+    Binding {
+        target: Skin
+        property: "themeName"
+        value: themeManager.currentTheme
+    }
+
+    Binding {
+        target: Skin
+        property: "scale"
+        value: root.scaleFactor
+    }
+
+    // A notice: a title, a text and one button that closes it and its mask.
+    function showNotice(mask, title, text, buttonText) {
+        notice.mask = mask
+        notice.titleText = title
+        notice.titleText2 = text
+        notice.titleText3 = buttonText || qsTr("Confirm")
+        mask.show()
+        notice.open()
+    }
+
+    function openConfigurations() {
+        profileMask.show()
+        configurations.open()
+        previousId = configure_Manager.getDeviceCurConfig()
+    }
+
+    function openSettings() {
+        settingsMask.show()
+        settings.open()
+    }
+
+    function openUserCentre() {
+        settingsMask.show()
+        userCentre.open()
+        if (userCentre.item) {
+            userCentre.item.selectedTab = "login"
+        }
+    }
+
+    function closeUserCentre() {
+        settingsMask.hide()
+        userCentre.close()
+        switchView.exitUser()
+    }
+
+    function openDialog(dialog) {
+        dialogMask.show()
+        dialog.open()
+    }
+
+    function closeDialog(dialog) {
+        dialog.close()
+        dialogMask.hide()
+    }
+
+    function showProgress(progress) {
+        if (progress === 100) {
+            closeDialog(progressDialog)
+            return
+        }
+        progressDialog.progress = progress
+        if (!progressDialog.visible)
+            openDialog(progressDialog)
+    }
+
+    function openNameEntry(title, action) {
+        nameEntry.action = action
+        nameEntry.titleText = title
+        nameEntry.titleText3 = qsTr("Confirm")
+        dialogMask.show()
+        nameEntry.openWith("")
+    }
+
+    function openUpload() {
+        nameEntry.action = "upload"
+        nameEntry.titleText = qsTr("Upload configuration")
+        nameEntry.titleText3 = qsTr("Upload")
+        dialogMask.show()
+        nameEntry.openWith(qsTr(configure_Manager.curConfigName))
+    }
+
+    function confirmDeletion(title, text, action) {
+        confirmation.action = action
+        confirmation.titleText = title
+        confirmation.titleText2 = text
+        openDialog(confirmation)
+    }
+
+    function openZoomConfirmation() {
+        openDialog(zoomConfirmation)
+    }
+
+    function showUpdateLog() {
+        if (updateLog.visible)
+            return
+        config_set_HL.getRemoteDriverUpdateLog()
+        noticeMask.show()
+        updateLog.open()
+    }
+
+    function openFirmwareDialog(manager, family, deviceOnly) {
+        settingsMask.show()
+        firmwareDialog.openFor(family, deviceOnly || manager.isWired ? "device" : "receiver")
     }
 
     Rectangle {
@@ -20,7 +154,7 @@ Item {
         anchors.fill: parent
         anchors.margins: window.shadowWeight
         radius: window.radius * root.scaleFactor
-        color: themeLoader.item ? themeLoader.item.backgroundColor : "transparent"
+        color: Skin.current.backgroundColor
 
         Behavior on color { ColorAnimation { duration: 300 } }
 
@@ -34,17 +168,517 @@ Item {
             radius: 5
         }
 
-        WindowTitleBar {
-            id: titleBar
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            theme: themeLoader.item
-            scaleFactor: root.scaleFactor
+        SwitchView {
+            id: switchView
+            objectName: "switchView"
+            anchors.fill: parent
+            currentIndexID: 0
+            onConfigure: root.openConfigurations()
+            onConfigset: root.openSettings()
+            onUserCerten: root.openUserCentre()
+            onNodifyPassword: root.openDialog(passwordDialog)
+            onBindOriPopup: root.openDialog(bindAccountDialog)
+            onBindWeixin: root.openDialog(weChatBindDialog)
+            onNewVersion: root.showUpdateLog()
+        }
+
+        Mask {
+            id: profileMask
+            objectName: "profileMask"
+            color: Qt.rgba(0, 0, 0, 0.5)
+            onClicked: {
+                hide()
+                if (configurations.shown) {
+                    configure_Manager.initDevice(device_list_HL.deviceModel.get(device_list_HL.currentIndex))
+                    configure_Manager.currentDeviceID = device_list_HL.currentIndex
+                    configurations.close()
+                    configure_Manager.changeTip()
+                }
+                root.resetConfigure()
+            }
+        }
+
+        PageHost {
+            id: configurations
+            objectName: "configurations"
+            anchors.fill: parent
+            page: "qrc:/UserConfigure.qml"
+        }
+
+        Connections {
+            target: configurations.item
+            ignoreUnknownSignals: true
+            function onAddConfigure() { root.openNameEntry(qsTr("Add new configuration package"), "add") }
+            function onRenameConfigure() { root.openNameEntry(qsTr("rename"), "rename") }
+            function onDeleteKeyboardConfigure(index) {
+                root.selectedIndex = index
+                root.confirmDeletion(qsTr("Delete keyboard configuration"),
+                                     qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
+                                     "keyboard")
+            }
+            function onDeleteMouseConfigure(index) {
+                root.selectedIndex = index
+                root.confirmDeletion(qsTr("Delete mouse configuration"),
+                                     qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
+                                     "mouse")
+            }
+            function onDefaultConfigureUndeletable() {
+                root.showNotice(dialogMask, qsTr("Delete keyboard configuration"), qsTr("Cannot delete default configuration"))
+            }
+            function onDeleteAppConfigure(index) {
+                root.selectedIndex = index
+                root.confirmDeletion(qsTr("Delete game/app configuration"),
+                                     qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
+                                     "application")
+            }
+            function onAddApplication() { root.openDialog(applicationDialog) }
+            function onApplicationDetails() { root.openDialog(applicationDetails) }
+            function onUploadConfigure() { root.openUpload() }
+            function onDownloadConfigure() { root.openDialog(downloadDialog) }
+        }
+
+        Mask {
+            id: settingsMask
+            objectName: "settingsMask"
+            color: Qt.rgba(0, 0, 0, 0.5)
+            onClicked: {
+                hide()
+                if (settings.shown) {
+                    settings.close()
+                    config_set_HL.hide()
+                    pairmanager.setPairState(0)
+                }
+                root.resetConfigure()
+                device_list_HL.setIsFilterDevices(true)
+                productCorrection.close()
+                userCentre.close()
+                switchView.exitUser()
+            }
+        }
+
+        PageHost {
+            id: settings
+            objectName: "settings"
+            anchors.fill: parent
+            page: "qrc:/ConfigSetting.qml"
+        }
+
+        Connections {
+            target: settings.item
+            ignoreUnknownSignals: true
+            function onProductCorrection() { root.openDialog(productCorrection) }
+            function onPairingSuccess() { root.openDialog(pairGuide) }
+            function onZoomConfirm() { root.openZoomConfirmation() }
+            function onWeChat() { root.openDialog(weChatLogin) }
+        }
+
+        PageHost {
+            id: userCentre
+            objectName: "userCentre"
+            anchors.fill: parent
+            page: "qrc:/UserCenter.qml"
+        }
+
+        Connections {
+            target: userCentre.item
+            ignoreUnknownSignals: true
+            function onForgetPassword() { root.openDialog(forgetPassword) }
+            function onLogOut() {
+                root.confirmDeletion(qsTr("Log out of community account"),
+                                     qsTr("Confirm logout from community account; re-login required."), "logout")
+            }
+            function onLoginPageClosed() {
+                if (login_manager.loginSuccess || login_manager.regisSuccess)
+                    root.closeUserCentre()
+            }
+        }
+
+        FirmwareUpgradeDialog {
+            id: firmwareDialog
+            objectName: "firmwareDialog"
+            onStartAction: {
+                close()
+                firmwareStart.open()
+            }
+            onCloseAction: {
+                close()
+                settingsMask.hide()
+            }
+            onCancelAction: close()
+        }
+
+        PageHost {
+            id: firmwareStart
+            anchors.fill: parent
+            page: "qrc:/Firmware/FirmwareStartUp.qml"
+        }
+
+        Connections {
+            target: firmwareStart.item
+            ignoreUnknownSignals: true
+            function onCloseAction() {
+                firmwareStart.close()
+                settingsMask.hide()
+            }
+        }
+
+        Mask {
+            id: dialogMask
+            objectName: "dialogMask"
+            color: Qt.rgba(0, 0, 0, 0.2)
+            onClicked: {
+                if (progressDialog.visible)
+                    return
+                applicationDetails.close()
+                if (nameEntry.action === "upload")
+                    nameEntry.close()
+                if (confirmation.action === "keyboard")
+                    confirmation.close()
+                downloadDialog.close()
+                if (weChatBindDialog.shown) {
+                    weChatBindDialog.close()
+                    login_manager.stopScanPolling()
+                }
+                forgetPassword.close()
+                passwordDialog.close()
+                bindAccountDialog.close()
+                productCorrection.close()
+                hide()
+            }
+        }
+
+        AddConfigure {
+            id: nameEntry
+            objectName: "nameEntry"
+
+            property string action: "add"
+
+            onConfirmAction: function(name) {
+                root.closeDialog(nameEntry)
+                if (action === "add")
+                    configure_Manager.addDeviceConfigInfo({ "Name": name })
+                else if (action === "rename")
+                    configure_Manager.setDeviceConfigName(name)
+                else {
+                    root.showProgress(0)
+                    configure_Manager.readDeviceProfile(name)
+                }
+            }
+            onCancelAction: root.closeDialog(nameEntry)
+            onTextIsZero: root.showNotice(dialogMask, qsTr("Input is empty"), qsTr("Name cannot be empty"))
+        }
+
+        DeleteInfo {
+            id: confirmation
+            objectName: "confirmation"
+
+            property string action
+
+            onConfirmAction: {
+                root.closeDialog(confirmation)
+                if (action === "keyboard")
+                    configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
+                    configurations.item.deleteMouseConfiguration(root.selectedIndex)
+                else if (action === "application")
+                    configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
+                else if (action === "logout" && userCentre.item && userCentre.item.logOut)
+                    userCentre.item.logOut()
+            }
+            onCancelAction: root.closeDialog(confirmation)
+        }
+
+        DeleteInfo {
+            id: zoomConfirmation
+            objectName: "zoomConfirmation"
+            titleText: qsTr("Save zoom ratio")
+            titleText2: qsTr("Whether to save the zoom ratio")
+            timerCalcutert: true
+            onConfirmAction: root.closeDialog(zoomConfirmation)
+            onCancelAction: {
+                window.setUserScale(window.previousScale)
+                window.setScale(window.previousScale)
+                root.closeDialog(zoomConfirmation)
+            }
+        }
+
+        PageHost { id: applicationDialog; anchors.fill: parent; page: "qrc:/Configure/AddApplication.qml" }
+        PageHost { id: applicationDetails; anchors.fill: parent; page: "qrc:/Configure/ApplicationDetails.qml" }
+        PageHost { id: downloadDialog; anchors.fill: parent; page: "qrc:/Configure/DownloadConfigure.qml" }
+        PageHost { id: productCorrection; anchors.fill: parent; page: "qrc:/SoftwareSettings/ProductCorrection.qml" }
+        PageHost { id: pairGuide; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairGuide.qml" }
+        PageHost { id: officePairGuide; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
+        PageHost { id: weChatLogin; anchors.fill: parent; page: "qrc:/Account/WeChatLogin.qml" }
+        PageHost { id: weChatBindDialog; anchors.fill: parent; page: "qrc:/Account/WeChatBind.qml" }
+        PageHost { id: forgetPassword; anchors.fill: parent; page: "qrc:/Account/ForgetPassword.qml" }
+        PageHost { id: passwordDialog; anchors.fill: parent; page: "qrc:/Account/ModifyPassword.qml" }
+        PageHost { id: bindAccountDialog; anchors.fill: parent; page: "qrc:/Account/BindAccount.qml" }
+
+        Connections {
+            target: downloadDialog.item
+            ignoreUnknownSignals: true
+            function onConfirmAction(index) {
+                root.closeDialog(downloadDialog)
+                root.showProgress(0)
+                configure_Manager.downloadConfig(index)
+            }
+            function onDeleteAction(index) {
+                root.selectedIndex = index
+                secondaryMask.show()
+                cloudDeletion.open()
+            }
+            function onCancelAction() { root.closeDialog(downloadDialog) }
+        }
+
+        Connections {
+            target: forgetPassword.item
+            ignoreUnknownSignals: true
+            function onConfirmAction() {
+                forgetPassword.close()
+                passwordDialog.open()
+            }
+        }
+
+        // Hosted dialogs close themselves, with the dialog mask, by this one
+        // signal.
+        Repeater {
+            model: [applicationDialog, applicationDetails, productCorrection, pairGuide, officePairGuide,
+                    weChatLogin, weChatBindDialog, forgetPassword, passwordDialog, bindAccountDialog]
+
+            Item {
+                Connections {
+                    target: modelData.item
+                    ignoreUnknownSignals: true
+                    function onCloseAction() { root.closeDialog(modelData) }
+                }
+            }
+        }
+
+        ProgressDialog {
+            id: progressDialog
+            objectName: "progressDialog"
+        }
+
+        Mask {
+            id: secondaryMask
+            objectName: "secondaryMask"
+            color: Qt.rgba(0, 0, 0, 0.2)
+            onClicked: {
+                cloudDeletion.close()
+                hide()
+            }
+        }
+
+        DeleteInfo {
+            id: cloudDeletion
+            objectName: "cloudDeletion"
+            titleText: qsTr("Delete cloud profile")
+            titleText2: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
+            onConfirmAction: {
+                close()
+                secondaryMask.hide()
+                configure_Manager.deleteConfig(root.selectedIndex)
+            }
+            onCancelAction: {
+                close()
+                secondaryMask.hide()
+            }
+        }
+
+        DeleteInfo {
+            id: notice
+            objectName: "notice"
+
+            property Item mask
+
+            showCancel: false
+            onConfirmAction: {
+                close()
+                if (mask)
+                    mask.hide()
+            }
         }
 
         PromptPopup {
             scaleFactor: root.scaleFactor
+        }
+
+        Mask {
+            id: noticeMask
+            objectName: "noticeMask"
+            color: "#4D000000"
+            onClicked: {
+                failureNotice.close()
+                initNotice.close()
+                updateLog.close()
+                softwareUpdate.close()
+                hide()
+            }
+        }
+
+        DeleteInfo {
+            id: failureNotice
+            objectName: "failureNotice"
+            showCancel: false
+            titleText: qsTr("Prompt")
+            titleText2: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
+            titleText3: qsTr("Confrim")
+            onConfirmAction: {
+                close()
+                noticeMask.hide()
+            }
+        }
+
+        DeleteInfo {
+            id: initNotice
+            objectName: "initNotice"
+            showCancel: false
+            titleText: qsTr("Prompt")
+            titleText2: qsTr("Device initialization failed. Please try again later.")
+            titleText3: qsTr("Confrim")
+            onConfirmAction: {
+                close()
+                noticeMask.hide()
+            }
+        }
+
+        UpdateLogPopup {
+            id: updateLog
+            objectName: "updateLog"
+            anchors.centerIn: undefined
+            anchors.top: parent.top
+            anchors.topMargin: 74 * root.scaleFactor
+            anchors.right: parent.right
+            anchors.rightMargin: 32 * root.scaleFactor
+            onVisibleChanged: if (!visible) noticeMask.hide()
+            onUpdateAction: {
+                close()
+                config_set_HL.performUpdate()
+            }
+        }
+
+        CustomPopup {
+            id: softwareUpdate
+            objectName: "softwareUpdate"
+            m_title: qsTr("Software updates")
+            m_prompt: qsTr("A new version of the program is available. Update now?")
+            m_rightBtnText: qsTr("Update")
+            onLeftBtnClicked: {
+                close()
+                noticeMask.hide()
+            }
+            onRightBtnClicked: {
+                close()
+                noticeMask.hide()
+                config_set_HL.performUpdate()
+            }
+        }
+
+        PageHost {
+            id: welcomePage
+            anchors.fill: parent
+            page: "qrc:/WelcomePage.qml"
+            shown: config_set_HL.welcomePageVisible
+        }
+    }
+
+    Connections {
+        target: configure_Manager
+        function onProgressChanged(progress) { root.showProgress(progress) }
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onProgressChanged(progress) { root.showProgress(progress) }
+        function onEmitFailNumber(failNumber) {
+            noticeMask.show()
+            failureNotice.open()
+        }
+        function onCommunicationFailure() {
+            root.showNotice(profileMask, qsTr("Device communication"),
+                            qsTr("Device communication failed, please re-plug the device or re-code"))
+        }
+        function onInitFailed() {
+            noticeMask.show()
+            initNotice.open()
+        }
+    }
+
+    Connections {
+        target: pairmanager
+        function onPairingResultChanged() {
+            if (pairmanager.deviceType === 1 && (pairmanager.chipType === 7 || pairmanager.chipType === 10))
+                root.openDialog(officePairGuide)
+        }
+    }
+
+    Connections {
+        target: login_manager
+        function onWeixinLoginSuccess() { root.closeUserCentre() }
+        function onBindSuccessful() { root.closeDialog(weChatBindDialog) }
+        function onLogStateChanged(permission, signedIn) {
+            if (root.cybercafe && (permission === 1 || permission === 2))
+                switchView.currentIndexID = 0
+        }
+    }
+
+    Connections {
+        target: config_set_HL
+        function onNoVersion() {
+            root.showNotice(dialogMask, qsTr("Software updates"), qsTr("No updates available"))
+        }
+        function onFailUpdate() {
+            root.showNotice(dialogMask, qsTr("Software updates"),
+                            qsTr("Could not check for updates. Please check the network connection and try again."))
+        }
+        function onLowVersion() {
+            noticeMask.show()
+            softwareUpdate.open()
+        }
+        function onDriverUpdateLogCleared() { updateLog.clearLog() }
+        function onDriverUpdateLogAppended(str) { updateLog.appendLog(str) }
+        function onDriverUpdateLogPopupOpened() {
+            noticeMask.show()
+            updateLog.open()
+        }
+    }
+
+    Connections {
+        target: kb_travelDistance_manager
+        function onNoDeviceKeyClicked() {
+            root.showNotice(profileMask, qsTr("Button settings"), qsTr("Please click the button that needs to be set first"))
+        }
+    }
+
+    // The firmware notices of the settings pages of the four device kinds.
+    Repeater {
+        model: [
+            { "manager": kb_set_manager, "family": "keyboard" },
+            { "manager": ms_set_manager, "family": "mouse" },
+            { "manager": hp_settings_manager, "family": "headset" },
+            { "manager": st_setting_manager, "family": "station" }
+        ]
+
+        Item {
+            Connections {
+                target: modelData.manager
+                ignoreUnknownSignals: true
+                function onLowFwVersionTip() { root.openFirmwareDialog(modelData.manager, modelData.family, false) }
+                function onLowFwVersionDeviceTip() { root.openFirmwareDialog(modelData.manager, modelData.family, true) }
+                function onNeedWiredTip() {
+                    root.showNotice(profileMask, qsTr("Firmware update"),
+                                    device_list_HL.productSeries === "Cybercafe"
+                                    ? qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.")
+                                    : qsTr("Please connect to wired mode when upgrading firmware"))
+                }
+                function onLastFwVersionTip() {
+                    root.showNotice(profileMask, qsTr("Firmware update"), qsTr("The current firmware is already the latest version"))
+                }
+                function onNoFwVersionTip() {
+                    root.showNotice(profileMask, qsTr("Firmware update"),
+                                    qsTr("Could not check for new firmware. Please check the network connection and try again."))
+                }
+            }
         }
     }
 }

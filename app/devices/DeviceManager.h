@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class LanguageManager;
 class MQuickView;
@@ -16,6 +17,8 @@ class DeviceManager : public QObject
 public:
     // The page index while the home page shows.
     static constexpr int HomePage = -1;
+    // The page managers an open device's page publishes under these names.
+    static const QStringList PageManagerNames;
 
     DeviceManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
                   QObject* parent = nullptr);

@@ -9,6 +9,14 @@
 #include <QQmlFileSelector>
 #include <QTimer>
 
+namespace {
+
+// The housekeeping beat runs while any view lives; the tray's menu window
+// comes and goes while the main view stays.
+int s_liveViews = 0;
+
+} // namespace
+
 MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
     : QQuickView(parent)
     , m_radius(radius)
@@ -29,12 +37,16 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
 
     m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
     engine()->addImportPath(QStringLiteral("qrc:/qt5"));
+    ++s_liveViews;
     timer->start(HousekeepingIntervalMs);
 }
 
+// The QML goes while the objects it shows are still there.
 MQuickView::~MQuickView()
 {
-    runTimer()->stop();
+    setSource(QUrl());
+    if (--s_liveViews == 0)
+        runTimer()->stop();
     releaseResources();
     delete m_fileSelector;
 }

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "HeadlessPlatform.h"
 #include "QtSingleApplication.h"
 #include "ViewHandler.h"
 
@@ -39,9 +40,7 @@ std::unique_ptr<ViewHandler> openMainWindow(QtSingleApplication& app, bool hidde
 {
     // Platforms without a display have no OpenGL either; Qt Quick would stop
     // the program for want of a context instead of drawing in software.
-    const QString platform = QGuiApplication::platformName();
-    if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+    if (isHeadlessPlatform() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 
     auto view = std::make_unique<ViewHandler>();

@@ -3,18 +3,21 @@
 #include "AssignIfChanged.h"
 #include "BuildConstants.h"
 #include "ConfigEngine.h"
+#include "DeviceNotice.h"
 #include "LanguageManager.h"
 #include "NameMapping.h"
+#include "NotificationPopup.h"
 #include "PointerCenter.h"
 #include "PromptManager.h"
 #include "SettingsKeys.h"
+#include "SystemTrayIcon.h"
 #include "ThemeManager.h"
 #include "account/LoginManager.h"
 #include "devices/DeviceListManager.h"
 #include "settings/ConfigSetManager.h"
 
 #include <QClipboard>
-#include <QDebug>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlContext>
@@ -78,6 +81,8 @@ ViewHandler::ViewHandler(QWindow* parent)
     setVersionType(AppVersionType);
     setBuildTime(QString(BuildTime).replace(QLatin1Char(' '), QLatin1Char('0')));
 
+    m_popup = new NotificationPopup(this, m_languageManager, m_themeManager);
+
     connect(getConfig(), &ConfigEngine::configChanged, this, &ViewHandler::refreshNotificationSwitch);
     // The notice types the notification window and the tray icon know.
     const std::pair<void (DeviceListManager::*)(QVariantMap), int> notices[] = {
@@ -97,6 +102,8 @@ ViewHandler::ViewHandler(QWindow* parent)
 ViewHandler::~ViewHandler()
 {
     setSource(QUrl());
+    // The tray's menu shows some of the managers below.
+    delete m_trayIcon.data();
     ConfigEngine* config = getConfig();
     delete m_languageManager.data();
     delete m_deviceListManager;
@@ -109,6 +116,7 @@ ViewHandler::~ViewHandler()
     delete m_promptManager.data();
     delete m_configSetManager;
     delete m_nameMapping;
+    delete m_popup;
     setConfig(nullptr);
     delete config;
 }
@@ -121,6 +129,11 @@ PromptManager* ViewHandler::promptManager() const
 LanguageManager* ViewHandler::languageManager() const
 {
     return m_languageManager;
+}
+
+SystemTrayIcon* ViewHandler::trayIcon() const
+{
+    return m_trayIcon;
 }
 
 void ViewHandler::initAppIcon()
@@ -152,7 +165,16 @@ void ViewHandler::createManagers()
     m_configSetManager = new ConfigSetManager(this, m_languageManager);
     m_themeManager = new ThemeManager(this);
 
+    m_trayIcon = new SystemTrayIcon(this, m_deviceListManager);
+    m_trayIcon->setConfigEngine(config);
+    connect(m_trayIcon, &SystemTrayIcon::resetWindowSize, this, &ViewHandler::onResetWindowSize);
+
+    connect(m_deviceListManager, &DeviceListManager::deviceListChanged, this, [this] {
+        if (m_trayIcon)
+            m_trayIcon->setFirstIcon();
+    });
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkinMode);
+    connect(m_themeManager, &ThemeManager::themeChanged, m_trayIcon, &SystemTrayIcon::slotThemeChanged);
 }
 
 void ViewHandler::loadConfig()
@@ -350,15 +372,31 @@ ViewHandler::NotificationTarget ViewHandler::notificationTarget() const
     return NotificationTarget::None;
 }
 
-// The notification window and the tray icon show the notice; until they
-// exist it only reaches the log.
 void ViewHandler::dispatchNotification(int type, const QVariantMap& map)
 {
-    const NotificationTarget target = notificationTarget();
-    if (target == NotificationTarget::None)
-        return;
-    qDebug() << "Device notice" << type << map.value(QStringLiteral("DeviceName")).toString() << "for the"
-             << (target == NotificationTarget::Popup ? "notification window" : "tray icon");
+    switch (notificationTarget()) {
+    case NotificationTarget::Popup:
+        initPopup(type, map);
+        break;
+    case NotificationTarget::Tray:
+        if (m_trayIcon)
+            m_trayIcon->initPopup(type, map);
+        break;
+    case NotificationTarget::None:
+        break;
+    }
+}
+
+void ViewHandler::initPopup(int type, const QVariantMap& map)
+{
+    const DeviceNotice notice = DeviceNotice::fromMap(type, map);
+    if (notice.known) {
+        setDeviceName(notice.deviceName);
+        setPopupTextOne(notice.what);
+        setPopupTextTwo(notice.label);
+        setPopupTextThree(notice.value);
+    }
+    m_popup->schedule();
 }
 
 bool ViewHandler::inDragStrip(const QPoint& position) const
@@ -408,6 +446,7 @@ void ViewHandler::closeEvent(QCloseEvent* event)
         rootContext()->setContextProperty(QStringLiteral("lang_HL"), nullptr);
         delete m_languageManager.data();
     }
+    delete m_trayIcon.data();
     QCoreApplication::quit();
 }
 
@@ -454,6 +493,12 @@ void ViewHandler::exitManagerServices()
 {
     if (m_languageManager)
         m_languageManager->exitService();
+}
+
+bool ViewHandler::resourceExists(const QString& url) const
+{
+    static const QString scheme = QStringLiteral("qrc");
+    return !url.isEmpty() && QFile::exists(url.startsWith(scheme) ? url.mid(scheme.size()) : url);
 }
 
 void ViewHandler::setCurrentVersion(const QString& version)

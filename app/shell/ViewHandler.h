@@ -12,7 +12,9 @@ class DeviceListManager;
 class LanguageManager;
 class LoginManager;
 class NameMapping;
+class NotificationPopup;
 class PromptManager;
+class SystemTrayIcon;
 class ThemeManager;
 
 // The main window: the frameless view of "qrc:/MainView.qml". It creates
@@ -81,6 +83,13 @@ public:
     LoginManager* loginManager() const { return m_loginManager; }
     DeviceListManager* deviceListManager() const { return m_deviceListManager; }
     ConfigSetManager* configSetManager() const { return m_configSetManager; }
+    // Null once the main window was closed.
+    SystemTrayIcon* trayIcon() const;
+    NotificationPopup* notificationPopup() const { return m_popup; }
+
+    // Sets the popup's texts for a device's notice (types 1 to 4) and shows
+    // the notification window a moment later.
+    void initPopup(int type, const QVariantMap& map);
 
     int skinMode() const { return m_skinMode; }
     void setSkinMode(int mode);
@@ -119,6 +128,9 @@ public:
     Q_INVOKABLE int getProdColorType(const QString& deviceName);
     Q_INVOKABLE QString getProductName(const QString& productName) const;
     Q_INVOKABLE void exitManagerServices();
+    // Whether a QML file or picture ("qrc:/..." or ":/...") is part of the
+    // program; pages of other parts of the program may be missing.
+    Q_INVOKABLE bool resourceExists(const QString& url) const;
 
 public slots:
     void onResetWindowSize();
@@ -174,7 +186,9 @@ private:
     ConfigSetManager* m_configSetManager = nullptr;
     ThemeManager* m_themeManager = nullptr;
     LoginManager* m_loginManager = nullptr;
+    QPointer<SystemTrayIcon> m_trayIcon;
     NameMapping* m_nameMapping = nullptr;
+    NotificationPopup* m_popup = nullptr;
 
     bool m_popupsOn = true;
     bool m_trayPopup = false;

@@ -5,6 +5,7 @@
 #include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
 #include "transport/UHid.h"
+#include "upgrade/FirmwareUpgrade.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -59,6 +60,12 @@ BaseDevice::~BaseDevice()
 {
     closeDevice();
     m_replyCondition.wakeAll();
+    if (m_upgradeWorker) {
+        m_upgradeWorker->running = false;
+        m_upgradeWorker->exit(0);
+        m_upgradeWorker->wait();
+        delete m_upgradeWorker;
+    }
 }
 
 BaseDevice::CatalogueValues BaseDevice::lookUp(const QString& name)
@@ -306,18 +313,6 @@ QString BaseDevice::getConnectType() const
     return m_connectType;
 }
 
-void BaseDevice::loadDevice()
-{
-}
-
-void BaseDevice::initDeviceData()
-{
-}
-
-void BaseDevice::unloadDeviceData()
-{
-}
-
 void BaseDevice::setNordicL15UpdateMethod(bool method)
 {
     m_nordicL15UpdateMethod = method;
@@ -359,10 +354,6 @@ void BaseDevice::deviceOpenFailSlot()
 void BaseDevice::deviceDisconnectSlot(QString path)
 {
     emit emitDisconnect(path);
-}
-
-void BaseDevice::RecvSlot(unsigned char*)
-{
 }
 
 Q_LOGGING_CATEGORY(lcDevice, "tavix.device")

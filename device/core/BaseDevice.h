@@ -7,8 +7,10 @@
 #include "protocol/BaseProtocol.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -19,6 +21,7 @@
 #include <mutex>
 #include <utility>
 
+class FirmwareUpgrade;
 class Passage;
 class QThread;
 
@@ -68,10 +71,16 @@ public:
     static QVariantMap getReturnResults(QString code, QString msg, QVariantList data);
     QString getConnectType() const;
 
+    // The feature interface, which every device class answers. An operation
+    // a class lacks answers harmlessly: false, -1, 0, nothing or an empty
+    // value after the debug line "<name> function is not supported!" (a few
+    // log a line of their own or another operation's name, as they always
+    // have), or the failure map with its message and an empty "DataMap".
+
     // Life cycle. Subclasses read or drop their cached device data here.
-    virtual void loadDevice();
-    virtual void initDeviceData();
-    virtual void unloadDeviceData();
+    virtual void loadDevice() { }
+    virtual void initDeviceData() { }
+    virtual void unloadDeviceData() { }
     // The upgrade method of nRF54L15 devices: true over HID.
     virtual void setNordicL15UpdateMethod(bool method);
     virtual bool getNordicL15UpdateMethod();
@@ -79,6 +88,21 @@ public:
     // Device information: the identity map the rest of the system sees.
     virtual QVariantMap getDeviceInfo();
     virtual void setDeviceInfo(QVariantMap map);
+
+    // Firmware upgrade. An upgrader for the chip type takes the images of the
+    // unpacked package folder in a thread of its own and reports through
+    // emitSendUpdateProgress, then emitUpdateDfuFinished or updateError.
+    // "code" is an integer here: 1 once the upgrader runs. A chip type of -1
+    // and an empty info stand for the device's own.
+    virtual QVariantMap firmwareUpgrade(QString folder, int chipType, const QVariantMap& info);
+    virtual QVariantMap firmwareUpgradeForLight(QString folder, QVariantMap info);
+    virtual QVariantMap firmwareUpgradeForTransparent(QString folder, QVariantMap info);
+    virtual QVariantMap firmwareUpgradeForScreen(QString folder, QVariantMap info);
+    virtual QVariantMap firmwareUpgradeForCmedia(QString folder, QVariantMap info);
+    // The upgrader's end and error reports arrive here.
+    virtual void updateDfuFinished();
+    virtual void updateDeviceIsHeadPhone(bool headPhone);
+    virtual void updateDfuError(int errorCode, QString errorMsg);
 
     // Receiver state, versions, addresses and device matrix. The matrix
     // operations belong to the mice that share one receiver.
@@ -93,14 +117,28 @@ public:
     virtual QVariantMap getDgFWVersion();
     // 0 when unknown.
     virtual unsigned int getDgRFAddress();
-    virtual unsigned int getPairedMsRFAddress();
-    virtual QVector<unsigned int> getDeviceRFBuffer(int count);
-    virtual QVector<int> getDeviceArray();
-    virtual int getDeviceID();
-    virtual bool setDeviceArray(QVector<int>& array);
-    virtual bool changeDeviceIndex(const int& index);
+    virtual unsigned int getPairedMsRFAddress() { return 0; }
+    virtual QVector<unsigned int> getDeviceRFBuffer(int) { return {}; }
+    virtual QVector<int> getDeviceArray() { return {}; }
+    virtual int getDeviceID() { return 0; }
+    virtual bool setDeviceArray(QVector<int>&) { return false; }
+    virtual bool changeDeviceIndex(const int&) { return false; }
     // true counts one failed exchange, false starts counting anew.
     virtual void setFailNumber(bool failed);
+
+    // Receiver lighting: the effects of base-station receivers.
+    virtual QVariantMap getDgCurLightModel() { return failure("获取getDgCurLightModel信息失败！"); }
+    virtual bool changeDgCurLightModel(int) { return unsupported("changeDgCurLightModel"); }
+    virtual QVariantMap getDgLogoCurLightModel() { return failure("获取getDgLogoCurLightModel信息失败！"); }
+    virtual bool changeDgLogoCurLightModel(int) { return unsupported("changeDgLogoCurLightModel"); }
+    virtual QVariantMap getDgLightModelInfo(int) { return failure("获取getDgLightModelInfo信息失败！"); }
+    virtual QVariantMap getDgLogoLightModelInfo(int) { return failure("获取getDgLogoLightModelInfo信息失败！"); }
+    virtual QVariantMap getDgSingleLightModelInfo(int) { return failure("获取getDgSingLightModelInfo信息失败！"); }
+    virtual bool updateDgLightModeInfo(QVariantMap) { return unsupported("updateDgLightModeInfo"); }
+    virtual bool updateDgLogoLightModeInfo(QVariantMap) { return unsupported("updateDgLogoLightModeInfo"); }
+    virtual bool setDgChargeLightModeInfo(QVariantMap) { return unsupported("setDgChargeLightModeInfo"); }
+    virtual bool setDgLightModeOnOffInfo(QVariantMap) { return unsupported("setDgLightModeOnOffInfo"); }
+    virtual bool updateSingleDgLightModeInfo(QVariantMap) { return unsupported("updateSingleDgLightModeInfo"); }
 
     // Receiver ids, channels and work modes of the 433 MHz receivers. The
     // pair list holds eight booleans, one per slot, or nothing; the getters
@@ -125,8 +163,8 @@ public:
     // refused.
     virtual QVariantMap getFWVersion();
     virtual QVariantMap getDevicePid();
-    virtual QVariantMap getBaseStationConfig();
-    virtual void setBaseScreenInit();
+    virtual QVariantMap getBaseStationConfig() { return failure("获取底座配置失败！"); }
+    virtual void setBaseScreenInit() { }
     // Emits the battery signals when the device answered.
     virtual bool getElectricity();
     virtual bool setCurConfig(int index);
@@ -149,21 +187,331 @@ public:
     virtual QVariantMap getSupportParaInfo();
     virtual QVariantMap getLightMCUInfo();
     virtual bool inLightMCU();
-    virtual bool inFirmwareUpgrade(int value);
+    virtual bool inFirmwareUpgrade(int) { return unsupported("inFirmwareUpgrade"); }
     virtual bool deleteConfig(int index);
     virtual QVariantMap getSN();
     // At most 8 Latin-1 characters; true when the device reads them back.
     virtual bool setProductSerialNumber(QString serial);
     virtual QVariantMap getProductSerialNumber();
     virtual unsigned int getRFAddress();
-    virtual unsigned int getPairedDgRFAddress();
+    virtual unsigned int getPairedDgRFAddress() { return 0; }
     virtual unsigned int getRFAddressFromModule();
+
+    // Settings: power, performance, locks, radio, report rate, key scan and
+    // resets.
+    virtual bool setSleepTime(int) { return unsupported("setSleepTime"); }
+    virtual QVariantMap getSleepTime() { return failure("获取SleepTime信息失败！"); }
+    virtual bool setPerformanceMode(int) { return unsupported("setPerformanceMode"); }
+    virtual QVariantMap getPerformanceMode() { return failure("获取getPerformanceMode信息失败！"); }
+    virtual QString getCurPerformanceModeName() { return {}; }
+    virtual bool setAutoSupernucleus(int) { return unsupported("setAutoSupernucleus"); }
+    virtual bool setAutoTopSpeed(int) { return unsupported("setAutoTopSpeed"); }
+    virtual bool setEvaluationMode(int) { return unsupported("setEvaluationMode"); }
+    virtual QVariantMap getEvaluationMode() { return failure("获取getEvaluationMode信息失败！"); }
+    virtual bool setDevicePerformanceMode(int) { return unsupported("setDevicePerformanceMode"); }
+    virtual QVariantMap getDevicePerformanceMode() { return failure("获取getDevicePerformanceMode信息失败！"); }
+    virtual bool setWaveFilter(int) { return unsupported("setWaveFilter"); }
+    virtual QVariantMap getWaveFilter() { return failure("获取getWaveFilter信息失败！"); }
+    virtual bool setWASDSwitch(int) { return unsupported("setWASDSwitch"); }
+    virtual QVariantMap getWASDSwitch() { return failure("获取WASDSwitch信息失败！"); }
+    virtual bool setFullKeyLock(int) { return unsupported("setFullKeyLock"); }
+    virtual QVariantMap getFullKeyLock() { return failure("获取FullKeyLock信息失败！"); }
+    virtual bool setWinLock(int) { return unsupported("setWinLock"); }
+    virtual QVariantMap getWinLock() { return failure("获取WinLock信息失败！"); }
+    virtual bool setRFStrengthenSwitch(int) { return unsupported("setRFStrengthenSwitch"); }
+    virtual QVariantMap getRFStrengthenSwitch() { return failure("获取RFStrengthenSwitch信息失败！"); }
+    virtual bool setLowPowerSwitch(int) { return unsupported("setLowPowerSwitch"); }
+    virtual QVariantMap getLowPowerSwitch() { return failure("获取LowPowerSwitch信息失败！"); }
+    virtual bool setDCSwitch(int) { return unsupported("setDCSwitch"); }
+    virtual QVariantMap getDCSwitch() { return failure("获取DCSwitch信息失败！"); }
+    virtual bool setReturnRate(int, int) { return unsupported("setReturnRate"); }
+    virtual QVariantMap getReturnRate() { return failure("获取getReturnRate信息失败！"); }
+    virtual bool setKeyScanRate(int) { return unsupported("setKeyScanRate"); }
+    virtual int getKeyScanRate() { return unsupportedValue("getKeyScanRate"); }
+    virtual bool setKeyType(int) { return unsupported("setKeyType"); }
+    virtual int getKeyType() { return unsupportedValue("getKeyType"); }
+    virtual bool setRollerType(int) { return unsupported("setRollerType"); }
+    virtual int getRollerType() { return unsupportedValue("getRollerType"); }
+    // The catalogue's chip type, whatever setDeviceInfo did.
+    virtual int getChipInfo();
+    virtual bool setSendPackageType(int) { return unsupported("setSendPackageType"); }
+    virtual int getSendPackageType() { return unsupportedValue("getSendPackageType"); }
+    virtual bool setWireless8KSwitch(int) { return unsupported("setWireless8KSwitch"); }
+    virtual bool resetDevice();
+    virtual bool resDefaultSet() { return unsupported("resDefaultSet"); }
+
+    // Mouse sensor parameters, and the battery life they leave.
+    virtual bool setSilentHeight(int) { return unsupported("setSilentHeight"); }
+    virtual QVariantMap getSilentHeight() { return failure("获取当前静默高度信息失败！"); }
+    virtual bool setMotionSync(int) { return unsupported("setMotionSync"); }
+    virtual QVariantMap getMotionSync() { return failure("获取当前移动同步信息失败！"); }
+    virtual bool setRippleCorrection(int) { return unsupported("setRippleCorrection"); }
+    virtual QVariantMap getRippleCorrection() { return failure("获取当前曲线修正信息失败！"); }
+    virtual bool setLinearCorrection(int) { return unsupported("setLinearCorrection"); }
+    virtual QVariantMap getLinearCorrection() { return failure("获取当前直线修正信息失败！"); }
+    virtual bool setSensorAngle(int) { return unsupported("setSensorAngle"); }
+    virtual QVariantMap getSensorAngle() { return failure("获取当前传感器角度信息失败！"); }
+    virtual bool setGlassOver(int) { return unsupported("setGlassOver"); }
+    virtual QVariantMap getGlassOver() { return failure("获取当前玻璃过面信息失败！"); }
+    virtual bool setBtnPressDelay(int) { return unsupported("setBtnPressDelay"); }
+    virtual QVariantMap getBtnPressDelay() { return failure("获取当前按键按下延时信息失败！"); }
+    virtual bool setBtnLiftDelay(int) { return unsupported("setBtnLiftDelay"); }
+    virtual QVariantMap getBtnLiftDelay() { return failure("获取当前按键抬起延时信息失败！"); }
+    virtual QVariantMap getParameterListInfo() { return failure("获取参数列表信息"); }
+    virtual QVariantMap getSupportParameterInfo() { return failure("获取鼠参数支持信息"); }
+    virtual bool setSensorMode(int, int) { return unsupported("setSensorMode"); }
+    virtual QVariantMap getSensorModeInfo() { return failure("获取传感器模式信息"); }
+    virtual QVariantMap getSensorModeMapping(int) { return failure("获取性能模式映射表"); }
+    // The runtime the power settings leave, as text; empty without an estimate.
+    virtual QString getBatteryLife(int, int, int, int, int);
+
+    // Lighting: effects, custom effects and their keys, the backlight and the
+    // side, charge and atmosphere lights.
+    virtual QVariantMap getCurLightModel() { return failure("获取当前灯效模式信息失败！"); }
+    virtual bool changeCurLightModel(int) { return unsupported("changeLightModel"); }
+    virtual QVariantMap getTrendLightModelInfo() { return failure("获取动态灯效模式信息失败！"); }
+    virtual bool updateTrendLightModeInfo(QVariantMap) { return unsupported("updateTrendLightModeInfo"); }
+    virtual QVariantMap getCustomLightModelInfo() { return failure("获取自定义灯效模式信息失败！"); }
+    virtual bool addCustomLightModeInfo(QVariantMap) { return unsupported("addCustomLightModeInfo"); }
+    virtual bool updateCustomLightModeInfo(QVariantMap) { return unsupported("updateCustomLightModeInfo"); }
+    virtual bool updateCustomLightModeConfigInfo(QVariantMap)
+    {
+        return unsupportedLine("updateCustomLightModeConfigInfo function is not supported");
+    }
+    // Custom effects the device keeps fixed: 5 unless it says otherwise, -1
+    // when it did not answer.
+    virtual int getFixedCustomLightNum();
+    virtual QVariantMap getCustomLightModel(int) { return failure("获取自定义灯效模式矩阵信息失败！"); }
+    virtual QVariantMap getCustomLightModel(int, QVariantList) { return failure("获取自定义灯效模式矩阵信息失败！"); }
+    virtual bool updateCustomLightMode(QVariantMap) { return unsupported("updateCustomLightMode"); }
+    virtual bool setCustomLighModeName(int, QString) { return unsupported("setCustomLighModeName"); }
+    virtual bool deleteCustomLighMode(int index);
+    virtual bool setBacklightSwitch(int) { return unsupported("setBacklight"); }
+    virtual QVariantMap getBacklightSwitch() { return failure("获取背光灯开关信息失败！"); }
+    virtual bool updateLightModelInfo(QVariantMap) { return unsupported("updateLightModelInfo"); }
+    // A plain map, without "code".
+    virtual QVariantMap getLightModelInfo();
+    virtual QVariantMap getOtherlightSwitch() { return failure("获取其它灯开关信息失败！"); }
+    virtual bool setSidelightSwitch(int) { return unsupported("setSidelightSwitch"); }
+    virtual QVariantMap getCurSideLightModel() { return failure("获取当前侧灯模式信息失败！"); }
+    virtual bool changeCurSideLightModel(int) { return unsupported("changeCurSideLightModel"); }
+    virtual QVariantMap getChargeLightModelInfo() { return failure("获取充电灯模式信息失败！"); }
+    virtual bool updateChargeLightModeInfo(QVariantMap) { return unsupported("updateChargeLightModeInfo"); }
+    virtual QVariantMap getAtmosphereLightModelInfo() { return failure("获取氛围灯模式信息失败！"); }
+    virtual bool updateAtmosphereLightModeInfo(QVariantMap) { return unsupported("updateAtmosphereLightModeInfo"); }
+    virtual QVariantMap getSideLightModelInfo() { return failure("获取侧灯灯模式信息失败！"); }
+    virtual bool updateSideeLightModeInfo(QVariantMap) { return unsupported("updateSideeLightModeInfo"); }
+
+    // Keys: what keys, mouse buttons and the roller do.
+    virtual QVariantMap getKeyInfoList(QVariantList, int) { return failure("获取按键列表信息失败！"); }
+    virtual QVariantMap getRollerKeyInfoList() { return failure("获取旋钮按键列表信息失败！"); }
+    virtual bool setKey(QVariantMap) { return unsupported("setKey"); }
+    virtual bool setRollerKey(QVariantMap) { return unsupported("setRollerKey"); }
+    virtual bool setKeyNotCache(QVariantMap) { return unsupportedLine("setKeyNotCache function is not supported"); }
+    virtual QVariantMap getKeySupportInfo() { return failure("获取按键支持信息失败！"); }
+
+    // Magnetic-switch travel, calibration, demo, work and test modes. The
+    // per-key travel settings take positions in the trigger list with their
+    // values; their NoCache twins take per-key maps with "ID", as a stored
+    // profile holds them.
+    virtual QVariantMap getGlobalRTConfigID() { return failure("获取全局RT配置ID失败！"); }
+    virtual bool setGlobalRTConfigID(int) { return unsupportedLine("设置全局RT配置ID失败！"); }
+    virtual QVariantMap getGlobalRTConfigInfo(int) { return failure("设置全局RT配置ID失败！"); }
+    virtual bool setGlobalRTConfigInfo(QVariantMap) { return unsupportedLine("设置触发列表信息失败！"); }
+    virtual QVariantMap getTriggerInfoList() { return failure("获取触发列表信息失败"); }
+    virtual QVariantMap getTriggerInfoList(QVariantList) { return failure("获取触发列表信息失败！"); }
+    virtual bool setTriggerInfoList(QVariantList) { return unsupportedLine("setTriggerInfoList is not supported"); }
+    virtual bool setTriggerTravel(QHash<int, int>, int) { return unsupported("setTriggerTravel"); }
+    virtual bool setTriggerTravelNoCache(QVariantList) { return unsupported("setTriggerTarvelNoCache"); }
+    virtual bool setContRapidTrigger(QHash<int, int>, int) { return unsupported("setContRapidTrigger"); }
+    virtual bool setContRapidTriggerNoCache(QVariantList) { return unsupported("setConRapidTriggerNoCache"); }
+    virtual bool setSensitivity(QHash<int, int>, int, int) { return unsupported("setSensitivity"); }
+    virtual bool setSensitivityNoCache(QVariantList) { return unsupported("setSensitivityNoCache"); }
+    virtual bool setDeadZone(QHash<int, int>, int) { return unsupported("setDeadZone"); }
+    virtual bool setDeadZoneNoCache(QVariantList) { return unsupported("setDeadZoneNoCache"); }
+    virtual bool inAdminConfigMode() { return unsupportedLine("inAdminConfigMode() is not supported!"); }
+    virtual bool exitAdminConfigMode() { return unsupportedLine("exitAdminConfigMode() is not supported!"); }
+    virtual bool inCalibration(int, bool, bool) { return unsupported("inCalibration"); }
+    virtual bool exitCalibration() { return unsupported("exitCalibration"); }
+    virtual bool inMaxDeltaCalib() { return unsupported("inMaxDeltaCalib"); }
+    virtual bool saveMaxDeltaCalib(QSet<int>) { return unsupported("saveMaxDeltaCalib"); }
+    virtual bool inAtiCalib(QVariantMap) { return unsupported("inAtiCalib"); }
+    virtual bool saveAtiCalib(QSet<int>) { return unsupported("saveAtiCalib"); }
+    virtual bool keyRelease() { return unsupported("keyRelease"); }
+    virtual bool keyPressed() { return unsupported("keyPressed"); }
+    virtual bool saveKeyCalib() { return unsupported("saveKeyCalib"); }
+    virtual QVariantMap getKeyLevel() { return failure("获取按键等级失败！"); }
+    virtual bool inDemoMode() { return unsupported("inDemoMode"); }
+    virtual bool exitDemoMode() { return unsupported("exitDemoMode"); }
+    virtual bool inWorkMode(unsigned char mode);
+    // The radio test mode: "Mode", "Channel", "Dbm" and "DataRate", a byte each.
+    virtual bool inTestMode(QVariantMap parameters);
+    virtual bool setLightColor(unsigned char color);
+
+    // Analog mouse buttons: rapid trigger, trigger level and motor per button.
+    virtual bool setLeftKeyRTSwitch(int) { return unsupported("setLeftKeyRTSwitch"); }
+    virtual QVariantMap getLeftKeyRTSwitch() { return failure("获取左键RT开关失败！"); }
+    virtual bool setLeftKeyTriggerLevel(int) { return unsupported("setLeftKeyTriggerLevel"); }
+    virtual QVariantMap getLeftKeyTriggerLevel() { return failure("获取左键触发等级失败！"); }
+    virtual bool setLeftKeyRTTriggerLevel(int) { return unsupported("setLeftKeyRTTriggerLevel"); }
+    virtual bool setRightKeyRTSwitch(int) { return unsupported("setRightKeyRTSwitch"); }
+    virtual QVariantMap getRightKeyRTSwitch() { return failure("获取右键RT开关失败！"); }
+    virtual bool setRightKeyTriggerLevel(int) { return unsupported("setRightKeyTriggerLevel"); }
+    virtual QVariantMap getRightKeyTriggerLevel() { return failure("获取右键触发等级失败！"); }
+    virtual bool setRightKeyRTTriggerLevel(int) { return unsupported("setRightKeyRTTriggerLevel"); }
+    virtual bool setLeftKeyMotorLevel(int) { return unsupported("setLeftKeyMotorLevel"); }
+    virtual QVariantMap getLeftKeyMotorLevel() { return failure("获取左键马达震动等级失败！"); }
+    virtual bool setRightKeyMotorLevel(int) { return unsupported("setRightKeyMotorLevel"); }
+    virtual QVariantMap getRightKeyMotorLevel() { return failure("获取右键马达震动等级失败！"); }
+
+    // Macros and DPI levels.
+    virtual QVariantMap getMacroInfo() { return failure("获取宏信息失败失败！"); }
+    virtual QVariantMap getMacro(int) { return failure("获取宏详细信息失败！"); }
+    virtual bool setMacro(QVariantMap) { return unsupported("setMacro"); }
+    virtual bool setMacroName(int, QString) { return unsupported("setMacro"); }
+    virtual bool deleteMacro(int) { return unsupported("deleteMacro"); }
+    virtual QVariantMap getMultMacroInfo() { return failure("获取多宏信息失败失败！"); }
+    virtual QVariantMap getMultMacro(int) { return failure("获取多宏详细信息失败！"); }
+    virtual bool setMultMacroName(int, QString) { return unsupported("setMultMacroName"); }
+    virtual bool setMultMacro(QVariantMap) { return unsupported("setMultMacro"); }
+    virtual bool deleteMultMacro(int) { return unsupported("deleteMultMacro"); }
+    virtual bool setDPIListInfo(QVariantMap) { return unsupported("setDPIListInfo"); }
+    virtual QVariantMap getDPIListInfo() { return failure("获取DPI列表信息失败！"); }
+    virtual bool setCurDPIGear(int) { return unsupported("setCurDPIGear"); }
+    virtual QVariantMap getCurDPIGear() { return failure("获取当前DPI档位信息失败！"); }
+    virtual QVariantMap getDPISupportInfo() { return failure("获取DPI支持信息失败！"); }
+    virtual QVariantMap getBleDPISupportInfo() { return failure("获取蓝牙DPI支持信息失败！"); }
+    virtual QVariantMap getDPIKeyInfoList(QVariantList, int) { return failure("获取按键列表信息失败！"); }
+
+    // Sensor diagnostics: the WASD shake settings and the registers and
+    // readings of the analog-key sensor.
+    virtual QVariantMap getWASDShake() { return failure("获取WASD抖动失败！"); }
+    virtual bool changeWASDShake() { return unsupported("changeWASDShake"); }
+    virtual bool setWASDShake(int) { return unsupported("setWASDShake"); }
+    virtual QVariantMap getChipControlInfo(int) { return failure("获取电感芯片控制信息失败！"); }
+    virtual bool setChipControlInfo(QVariantMap) { return unsupported("setChipControlInfo"); }
+    virtual QVariantMap getChipConfigInfo(int) { return failure("获取电感芯片配置信息失败！"); }
+    virtual bool setChipConfigInfo(QVariantMap) { return unsupported("setChipConfigInfo"); }
+    virtual QVariantMap getSamplingInterval(int) { return failure("获取电感芯片采样间隔信息失败！"); }
+    virtual bool setSamplingInterval(QVariantMap) { return unsupported("setSamplingInterval"); }
+    virtual QVariantMap getChannelInfo(int) { return failure("获取电感芯片通道信息失败！"); }
+    virtual bool setChannelInfo(QVariantMap) { return unsupported("setChannelInfo"); }
+    virtual QVariantMap getSystemStatus(int) { return failure("获取电感芯片状态失败！"); }
+    virtual bool setSystemStatus(QVariantMap) { return unsupported("setSystemStatus"); }
+    virtual QVariantMap getEffectiveMaxDelta(int) { return failure("获取有效最大增量信息失败！"); }
+    virtual bool setEffectiveMaxDelta(int, QVariantList) { return unsupported("setEffectiveMaxDelta"); }
+    virtual QVariantMap getReferenceHaltThresh(int) { return failure("getReferenceHaltThresh失败！"); }
+    virtual bool setReferenceHaltThresh(int, QVariantList) { return unsupported("setReferenceHaltThresh"); }
+    virtual bool setConfigure(int) { return unsupportedLine("setConfiguresetConfigure function is not supported!"); }
+    virtual bool setReseed(int) { return unsupported("setReseed"); }
+    virtual QVariantMap getSamplesMaxDelta(int) { return failure("获取getSamplesMaxDelta失败！"); }
+    virtual QVariantMap getDelta(int) { return failure("获取getDelta失败！"); }
+    virtual QVariantMap getNormalisedDelta() { return failure("获取Normalised Delta失败！"); }
+    virtual QVariantMap getU6NormalisedDelta() { return failure("获取U6Normalised Delta失败！"); }
+    virtual QVariantMap getWASDNormalisedDelta(int) { return failure("获取getWASDNormalisedDelta失败！"); }
+    virtual QVariantMap getActivationThresholds() { return failure("获取getActivationThresholds失败！"); }
+    virtual QVariantMap getReferenceHaltThresholds() { return failure("获取getReferenceHaltThresholds失败！"); }
+    virtual QVariantMap getNegativeMovementThresholds() { return failure("获取getNegativeMovementThresholds失败！"); }
+    virtual QVariantMap getPositiveMovementThresholds() { return failure("获取getPositiveMovementThresholds失败！"); }
+    virtual QVariantMap getCounts(int) { return failure("获取getCount失败！"); }
+    virtual QVariantMap getLTA(int) { return failure("获取getLTA失败！"); }
+    virtual QVariantMap getRawCounts(int) { return failure("获取getRawCounts失败！"); }
+    virtual QVariantMap getMovement() { return failure("获取getMovement失败！"); }
+
+    // The AI device's serial numbers.
+    virtual QVariantMap getAIDeviceSN() { return failure("获取getAIDeviceSN失败！"); }
+    virtual QVariantMap getAIDeviceSNMAC() { return failure("获取getAIDeviceSN失败！"); }
+
+    // Station screen: pictures, their order and names, brightness, tests and
+    // its firmware mode.
+    virtual bool sendPictureInfo(QString, unsigned int) { return unsupported("sendPictureInfo"); }
+    virtual bool setIntervalTime(int) { return unsupported("setIntervalTime"); }
+    virtual bool inTestMode() { return unsupported("inTestMode"); }
+    virtual bool inScreenUpdateMode() { return unsupported("inScreenUpdateMode"); }
+    virtual QVariantMap getScreenVersion() { return failure("获取ScreenVersion信息失败！"); }
+    virtual QVariantMap getScreenIsBootloader() { return failure("获取ScreenIsBootloader信息失败！"); }
+    virtual bool setScreenSelfTest() { return false; }
+    virtual bool setLightTest() { return false; }
+    virtual bool setScreenLight(int) { return unsupported("setScreenLight"); }
+    virtual int getScreenLight() { return 0; }
+    virtual bool endScreenUpdate() { return unsupported("endScreenUpdate"); }
+    virtual bool isBaseScreenNull() { return false; }
+    virtual bool setHomeBackground(int) { return unsupported("setHomeBackground"); }
+    virtual QVariantMap getHomeBackground() { return failure("获取HomeBackground失败！"); }
+    virtual QVariantMap getPlayOrder() { return failure("获取getCount失败！"); }
+    virtual bool setPlayOrder(QVariantList, int) { return unsupported("setPlayOrder"); }
+    virtual bool setImageName(int, QString) { return unsupported("setImageName"); }
+    virtual QVariantMap getImageName() { return failure("获取getCount失败！"); }
+    virtual bool deleteImage(int) { return unsupported("deleteImage"); }
+    virtual bool setReplacement() { return unsupported("setReplacement"); }
+    virtual QVariantMap getScreenCvtTime() { return failure("获取getScreenCvtTime信息失败！"); }
+    virtual bool setScreenCvtTime(int, int) { return unsupported("setScreenCvtTime"); }
+    virtual QVariantMap getBaseStandVersion() { return failure("获取baseStandVersion信息失败！"); }
+    virtual bool resStationDefaultSet() { return unsupported("resDefaultSet"); }
+
+    // Headset audio. No device class has it: setters do nothing, getters answer 0.
+    virtual void setMainVolumnValue(int) { }
+    virtual int getMainVolumnValue() { return 0; }
+    virtual void setLeftVolumnValue(int) { }
+    virtual int getLeftVolumnValue() { return 0; }
+    virtual void setRightVolumnValue(int) { }
+    virtual int getRightVolumnValue() { return 0; }
+    virtual void setLockVolStateValue(int) { }
+    virtual int getLockVolStateValue() { return 0; }
+    virtual void setEQStateValue(int) { }
+    virtual int getEQStateValue() { return 0; }
+    virtual void setVirtualBassState(int) { }
+    virtual int getVirtualBassState() { return 0; }
+    virtual void setVirtualBassLevel(int) { }
+    virtual int getVirtualBassLevel() { return 0; }
+    virtual void setVirtualBassCutOffFrequency(int) { }
+    virtual int getVirtualBassCutOffFrequency() { return 0; }
+    virtual void setAudioBrilliantState(int) { }
+    virtual int getAudioBrilliantState() { return 0; }
+    virtual void setAudioBrilliantLevel(int) { }
+    virtual int getAudioBrilliantLevel() { return 0; }
+    virtual void setSurroundOnOffValue(int) { }
+    virtual int getSurroundOnOffValue() { return 0; }
+    virtual void setXearSurroundMode(int) { }
+    virtual int getXearSurroundMode() { return 0; }
+    virtual void seGFSControl(int) { }
+    virtual int getGFSControl() { return 0; }
+    virtual void setSurroundValue(int, int) { }
+    virtual int getSurroundValue(int) { return 0; }
+    virtual void setSyncSurroundPannerValue(int) { }
+    virtual int getSyncSurroundPannerValue() { return 0; }
+    virtual void setRoomOnOffValue(int) { }
+    virtual int getRoomOnOffValue() { return 0; }
+    virtual void setRoomTypeValue(int) { }
+    virtual int getRoomTypeValue() { return 0; }
+    virtual void setVirtualOnOffValue(int) { }
+    virtual int getVirtualOnOffValue() { return 0; }
+    virtual void setEqValue(int, int) { }
+    virtual QVariantList getEqValues() { return {}; }
+    virtual void setENCStateValue(int) { }
+    virtual int getENCStateValue() { return 0; }
+    virtual void setENCIntensityValue(int) { }
+    virtual int getENCIntensityValue() { return 0; }
+    virtual void setMicOnOffValue(int) { }
+    virtual int getMicOnOffValue() { return 0; }
+    virtual void setMagicOnOffValue(int) { }
+    virtual int getMagicOnOffValue() { return 0; }
+    virtual void setMagicType(int) { }
+    virtual int getMagicType() { return 0; }
+    virtual void setMicInputValue(int) { }
+    virtual int getMicInputValue() { return 0; }
+    virtual void setMicSensitivityOnOffValue(int) { }
+    virtual int getMicSensitivityOnOffValue() { return 0; }
+    virtual void setMicSensitivityValue(int) { }
+    virtual int getMicSensitivityValue() { return 0; }
+    virtual void loadHpSettingInfo() { }
 
     // Where the transport's signals arrive.
     virtual void deviceOpenSucceedSlot();
     virtual void deviceOpenFailSlot();
     virtual void deviceDisconnectSlot(QString path);
-    // Decodes one unsolicited report of 65 bytes.
+    // Decodes one unsolicited report of 65 bytes into the signals. Reports too
+    // short for their layout are dropped; overrides hold the device lock too.
     virtual void RecvSlot(unsigned char* report);
 
 signals:
@@ -243,6 +591,12 @@ protected:
     static int unsupportedValue(const char* name);
     static QVariantMap failure(const char* message);
 
+    // The upgrade dispatch hands an upgrader over: held and wired to this
+    // device (progress passed on, end and error to the slots), then started
+    // at the highest priority.
+    void holdUpgrader(FirmwareUpgrade* upgrader);
+    void startUpgrader();
+
     // A catalogue value of this model (elements 0-11 of its row; 0 for a
     // model the catalogue lacks).
     int catalogueValue(std::size_t field) const;
@@ -301,6 +655,8 @@ protected:
     CodeTable m_stepCodes {0x01, 0x02, 0x04, 0x08, 0x10, 0x18, 0x20};
 
     KeyboardMemoryMap m_addresses;
+    // The upgrader of the upgrade in progress, if any.
+    FirmwareUpgrade* m_upgradeWorker = nullptr;
 
 private:
     static CatalogueValues lookUp(const QString& name);
@@ -314,6 +670,18 @@ private:
     quint32 profileNameAddress(int index) const;
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);
+    QVariantMap dispatchUpgrade(const QString& folder, int chipType);
+    void releaseUpgrader();
+
+    // The default decoders of the reports a device sends on its own.
+    void decodeStatus(const QByteArray& report);
+    void decodeProfileSwitch(const QByteArray& report);
+    void decodeProfileStatus(const QByteArray& report);
+    void decodeCalibration(const QByteArray& report);
+    void decodeRapidTrigger(const QByteArray& report);
+    void decodeAiKey(const QByteArray& report);
+    // Records a profile the device switched to; false for one it cannot have.
+    bool switchProfile(int index);
     bool readReceiverRecord(bool (BaseProtocol::*read)(unsigned char*));
 
     void fillDeviceInfo(const QString& realName);

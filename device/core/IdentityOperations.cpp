@@ -104,15 +104,6 @@ QVariantMap BaseDevice::getDevicePid()
                             QVariantMap {{QStringLiteral("mousePid"), qFromLittleEndian<quint16>(memoryData())}});
 }
 
-QVariantMap BaseDevice::getBaseStationConfig()
-{
-    return failure("获取底座配置失败！");
-}
-
-void BaseDevice::setBaseScreenInit()
-{
-}
-
 bool BaseDevice::getElectricity()
 {
     const DeviceLock lock(this);
@@ -321,11 +312,6 @@ bool BaseDevice::inLightMCU()
     return logged(forward(&BaseProtocol::inLightMCU), "inLightMCU Fail! ");
 }
 
-bool BaseDevice::inFirmwareUpgrade(int)
-{
-    return unsupported("inFirmwareUpgrade");
-}
-
 bool BaseDevice::deleteConfig(int index)
 {
     return logged(forward(&BaseProtocol::deleteConfig, index), "deleteConfig Fail! ");
@@ -369,11 +355,6 @@ unsigned int BaseDevice::getRFAddress()
 {
     const DeviceLock lock(this);
     return readMemory(m_addresses.rfAddress, RfAddressLength) ? qFromLittleEndian<quint32>(memoryData()) : 0;
-}
-
-unsigned int BaseDevice::getPairedDgRFAddress()
-{
-    return 0;
 }
 
 unsigned int BaseDevice::getRFAddressFromModule()

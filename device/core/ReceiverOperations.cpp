@@ -118,36 +118,6 @@ unsigned int BaseDevice::getDgRFAddress()
     return read ? qFromLittleEndian<quint32>(memoryData()) : 0;
 }
 
-unsigned int BaseDevice::getPairedMsRFAddress()
-{
-    return 0;
-}
-
-QVector<unsigned int> BaseDevice::getDeviceRFBuffer(int)
-{
-    return {};
-}
-
-QVector<int> BaseDevice::getDeviceArray()
-{
-    return {};
-}
-
-int BaseDevice::getDeviceID()
-{
-    return 0;
-}
-
-bool BaseDevice::setDeviceArray(QVector<int>&)
-{
-    return false;
-}
-
-bool BaseDevice::changeDeviceIndex(const int&)
-{
-    return false;
-}
-
 void BaseDevice::setFailNumber(bool failed)
 {
     const DeviceLock lock(this);

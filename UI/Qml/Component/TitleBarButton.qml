@@ -1,8 +1,10 @@
+import "qrc:/Controls"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A picture button of the title bar: its picture follows the pointer
-// (normal, hover, pressed) and its tool tip shows after a short rest.
+// (normal, hover, pressed) and its tool tip shows after a short rest. A
+// checked button keeps its pressed picture.
 Item {
     id: button
 
@@ -10,7 +12,8 @@ Item {
     property string hoverSource
     property string pressedSource
     property string toolTipText
-    property real scaleFactor: 1
+    property bool checked: false
+    property real scaleFactor: Skin.scale
 
     signal clicked()
 
@@ -20,13 +23,14 @@ Item {
     Image {
         anchors.fill: parent
         sourceSize: Qt.size(width, height)
-        source: area.pressed ? button.pressedSource
-                             : area.containsMouse ? button.hoverSource : button.normalSource
+        source: area.pressed || button.checked ? button.pressedSource
+                                               : area.containsMouse ? button.hoverSource : button.normalSource
     }
 
     MouseArea {
         id: area
         anchors.fill: parent
+        anchors.margins: -6 * button.scaleFactor
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()

@@ -1,15 +1,50 @@
+import "qrc:/Controls"
 import QtQuick 2.15
 
-// The top strip of the main window. The window moves when this strip is
-// dragged (the view does that); a double click maximises the window or
-// brings it back.
+// The top strip of a window: home and "My profile" at the left; new
+// version, user, theme, settings, minimise and close at the right. The main
+// window moves when this strip is dragged (the view does that); a double
+// click maximises the window or brings it back. Buttons whose page is not
+// part of the program are left out.
 Item {
     id: titleBar
 
-    property var theme
-    property real scaleFactor: 1
+    property bool dialogType: false
+    property bool minimizeFlag: true
+    property bool closeFlag: true
+    property bool homeChecked: true
+    readonly property real s: Skin.scale
+    readonly property bool dark: themeManager.currentTheme === "DarkTheme.qml"
+    readonly property var theme: Skin.current
+    readonly property bool hasProfiles: window.resourceExists("qrc:/UserConfigure.qml")
+    readonly property bool hasSettings: window.resourceExists("qrc:/ConfigSetting.qml")
+    readonly property bool hasUserCentre: window.resourceExists("qrc:/UserCenter.qml")
 
-    height: 94 * scaleFactor
+    signal homeClicked()
+    signal myConfigure()
+    signal myConfigSet()
+    signal myUser()
+    signal nodifyPassword()
+    signal bindOriPopup()
+    signal bindWeixin()
+    signal newVersion()
+
+    // The overlays of "My profile" and the settings have closed.
+    function resetConfigure() {
+        profileButton.checked = false
+        settingsButton.checked = false
+    }
+
+    function userCentreClosed() {
+        userButton.checked = false
+    }
+
+    function showLoginTip() {
+        loginTip.registration = login_manager.regisSuccess
+        loginTip.show()
+    }
+
+    height: (dialogType ? 48 : 94) * s
 
     MouseArea {
         anchors.fill: parent
@@ -17,47 +52,171 @@ Item {
     }
 
     Row {
-        anchors.right: parent.right
-        anchors.rightMargin: 32 * titleBar.scaleFactor
+        visible: !titleBar.dialogType
+        anchors.left: parent.left
+        anchors.leftMargin: 28 * titleBar.s
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 24 * titleBar.scaleFactor
+        spacing: 8 * titleBar.s
+
+        TitleTextButton {
+            objectName: "homeButton"
+            text: qsTr("Homepage")
+            checked: titleBar.homeChecked
+            normalSource: titleBar.theme.homePage_normal
+            hoverSource: titleBar.theme.homePage_hover
+            pressedSource: titleBar.theme.homePage_clicked
+            onClicked: {
+                titleBar.homeChecked = true
+                settingsButton.checked = false
+                titleBar.homeClicked()
+            }
+        }
+
+        TitleTextButton {
+            id: profileButton
+            objectName: "profileButton"
+            visible: titleBar.hasProfiles
+            text: configure_Manager.curConfigName.length > 0 ? qsTr("My profile: ") + qsTr(configure_Manager.curConfigName)
+                                                             : qsTr("My profile")
+            normalSource: titleBar.theme.profile_normal
+            hoverSource: titleBar.theme.profile_hover
+            pressedSource: titleBar.theme.profile_clicked
+            onClicked: {
+                checked = true
+                titleBar.myConfigure()
+            }
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 32 * titleBar.s
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 24 * titleBar.s
+
+        TitleTextButton {
+            id: newVersionButton
+            objectName: "newVersionButton"
+            visible: config_set_HL.updated && !titleBar.dialogType
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("New version")
+            normalSource: titleBar.theme.updateImage
+            hoverSource: titleBar.theme.updateImage
+            pressedSource: titleBar.theme.updateImage
+            onClicked: titleBar.newVersion()
+        }
 
         TitleBarButton {
-            readonly property bool dark: themeManager.currentTheme === "DarkTheme.qml"
-            scaleFactor: titleBar.scaleFactor
-            normalSource: titleBar.theme ? (dark ? titleBar.theme.light_normal : titleBar.theme.moon_normal) : ""
-            hoverSource: titleBar.theme ? (dark ? titleBar.theme.light_hover : titleBar.theme.moon_hover) : ""
-            pressedSource: titleBar.theme ? (dark ? titleBar.theme.light_clicked : titleBar.theme.moon_clicked) : ""
-            toolTipText: dark ? qsTr("Light") : qsTr("Dark")
+            id: userButton
+            objectName: "userButton"
+            visible: titleBar.hasUserCentre && titleBar.minimizeFlag
+            anchors.verticalCenter: parent.verticalCenter
+            readonly property string picture: "qrc:/Image/TitleView/user_" + (login_manager.loginSuccess ? "login" : "logout")
+            readonly property string ink: titleBar.dark ? "_dark.svg" : "_day.svg"
+            normalSource: picture + "_normal" + ink
+            hoverSource: picture + "_hover" + ink
+            pressedSource: picture + "_clicked" + ink
+            toolTipText: qsTr("user")
             onClicked: {
-                themeManager.currentTheme = dark ? "LightTheme.qml" : "DarkTheme.qml"
-                window.skinMode = dark ? 0 : 1
+                if (login_manager.loginSuccess) {
+                    userMenu.visible ? userMenu.close() : userMenu.open()
+                    return
+                }
+                checked = true
+                titleBar.myUser()
+            }
+
+            UserMenuPopup {
+                id: userMenu
+                anchors.top: parent.bottom
+                anchors.topMargin: 12 * titleBar.s
+                anchors.right: parent.right
+                anchors.rightMargin: -12 * titleBar.s
+                onNodifyPassword: titleBar.nodifyPassword()
+                onBindOriPopup: titleBar.bindOriPopup()
+                onBindWeixin: titleBar.bindWeixin()
+            }
+
+            LoginTipPopup {
+                id: loginTip
+                anchors.top: parent.bottom
+                anchors.topMargin: 12 * titleBar.s
+                anchors.horizontalCenter: parent.horizontalCenter
+                onHidden: login_manager.setRegisSuccess(false)
+            }
+        }
+
+        TitleBarButton {
+            objectName: "themeButton"
+            visible: titleBar.minimizeFlag
+            anchors.verticalCenter: parent.verticalCenter
+            normalSource: titleBar.dark ? titleBar.theme.light_normal : titleBar.theme.moon_normal
+            hoverSource: titleBar.dark ? titleBar.theme.light_hover : titleBar.theme.moon_hover
+            pressedSource: titleBar.dark ? titleBar.theme.light_clicked : titleBar.theme.moon_clicked
+            toolTipText: titleBar.dark ? qsTr("Light") : qsTr("Dark")
+            onClicked: {
+                var toDark = !titleBar.dark
+                themeManager.currentTheme = toDark ? "DarkTheme.qml" : "LightTheme.qml"
+                window.skinMode = toDark ? 1 : 0
+            }
+        }
+
+        TitleBarButton {
+            id: settingsButton
+            objectName: "settingsButton"
+            visible: titleBar.hasSettings && titleBar.minimizeFlag
+            anchors.verticalCenter: parent.verticalCenter
+            normalSource: titleBar.theme.setting_normal
+            hoverSource: titleBar.theme.setting_hover
+            pressedSource: titleBar.theme.setting_clicked
+            toolTipText: qsTr("Setting")
+            onClicked: {
+                checked = true
+                titleBar.myConfigSet()
+                pairmanager.init()
             }
         }
 
         Rectangle {
+            visible: titleBar.minimizeFlag
             width: 1
-            height: 16 * titleBar.scaleFactor
+            height: 16 * titleBar.s
             anchors.verticalCenter: parent.verticalCenter
-            color: titleBar.theme ? titleBar.theme.neutral7 : "transparent"
+            color: titleBar.theme.neutral7
         }
 
         TitleBarButton {
-            scaleFactor: titleBar.scaleFactor
-            normalSource: titleBar.theme ? titleBar.theme.minus_normal : ""
-            hoverSource: titleBar.theme ? titleBar.theme.minus_hover : ""
-            pressedSource: titleBar.theme ? titleBar.theme.minus_clicked : ""
+            objectName: "minimizeButton"
+            visible: titleBar.minimizeFlag
+            anchors.verticalCenter: parent.verticalCenter
+            normalSource: titleBar.theme.minus_normal
+            hoverSource: titleBar.theme.minus_hover
+            pressedSource: titleBar.theme.minus_clicked
             toolTipText: qsTr("Minimize")
             onClicked: window.showMinimized()
         }
 
         TitleBarButton {
-            scaleFactor: titleBar.scaleFactor
-            normalSource: titleBar.theme ? titleBar.theme.close_normal : ""
-            hoverSource: titleBar.theme ? titleBar.theme.close_hover : ""
-            pressedSource: titleBar.theme ? titleBar.theme.close_clicked : ""
+            objectName: "closeButton"
+            visible: titleBar.closeFlag
+            anchors.verticalCenter: parent.verticalCenter
+            normalSource: titleBar.theme.close_normal
+            hoverSource: titleBar.theme.close_hover
+            pressedSource: titleBar.theme.close_clicked
             toolTipText: qsTr("Close")
             onClicked: config_set_HL.minimizeOnClose ? window.hide() : window.close()
+        }
+    }
+
+    Connections {
+        target: login_manager
+        function onLoginSuccessChanged() {
+            if (login_manager.loginSuccess)
+                titleBar.showLoginTip()
+        }
+        function onRegisSuccessChanged() {
+            if (login_manager.regisSuccess)
+                titleBar.showLoginTip()
         }
     }
 }

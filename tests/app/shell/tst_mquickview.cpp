@@ -68,12 +68,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
     }
 
+    // A view that goes (the tray's menu window) leaves the beat to the
+    // views that stay; the last one stops it.
     void sharedHousekeepingBeat()
     {
         auto first = std::make_unique<MQuickView>(20, 3);
-        MQuickView second(0, 0);
+        auto second = std::make_unique<MQuickView>(0, 0);
         QTimer* beat = MQuickView::runTimer();
         QCOMPARE(beat->interval(), MQuickView::HousekeepingIntervalMs);
+        QVERIFY(beat->isActive());
+        second.reset();
         QVERIFY(beat->isActive());
         first.reset();
         QVERIFY(!beat->isActive());

@@ -5,6 +5,7 @@
 #include "shell/QtLocalPeer.h"
 #include "shell/QtSingleApplication.h"
 #include "shell/StartUp.h"
+#include "shell/SystemTrayIcon.h"
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,10 @@ int childMain(int argc, char** argv)
             say(QStringLiteral("other window visible: visible=%1").arg(view->isVisible()));
             StartUp::handleReopen(false);
             say(QStringLiteral("none visible: visible=%1").arg(view->isVisible()));
+            // The tray icon's click is the same click.
+            view->hideWindow();
+            view->trayIcon()->onActivated(QSystemTrayIcon::Trigger);
+            say(QStringLiteral("tray click: visible=%1").arg(view->isVisible()));
             view.reset();
             say(QStringLiteral("gone: handled=%1").arg(StartUp::handleReopen(false)));
             return 0;
@@ -309,6 +314,7 @@ private slots:
         const QString output = first.output();
         QVERIFY2(output.contains("other window visible: visible=0"), qPrintable(output));
         QVERIFY2(output.contains("none visible: visible=1"), qPrintable(output));
+        QVERIFY2(output.contains("tray click: visible=1"), qPrintable(output));
         QVERIFY2(output.contains("gone: handled=1"), qPrintable(output));
     }
 

@@ -313,7 +313,9 @@ private slots:
 
     void closingHidesEverythingAndReleasesTheLanguages()
     {
-        startWith({});
+        startWith({{"PopWindow", "true"}, {"WindowsPopup", "true"}, {"OrvelPopup", "false"}});
+        view->display();
+        QCOMPARE(view->notificationTarget(), ViewHandler::NotificationTarget::Tray);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QWindow other;
@@ -326,7 +328,11 @@ private slots:
         QVERIFY(!other.isVisible());
         QVERIFY(!languages);
         QVERIFY(view->rootContext()->contextProperty("lang_HL").value<QObject*>() == nullptr);
+        QVERIFY(!view->trayIcon());
         view->exitManagerServices();
+        // Device notices after the close reach no tray.
+        emit view->deviceListManager()->emitDpiChange({{"DeviceName", "TX-M5"}, {"DpiX", 800}, {"DpiY", 800}});
+        emit view->deviceListManager()->deviceListChanged();
     }
 };
 

@@ -1,8 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
-#include "ProbeDevice.h"
-#include "SimModel.h"
+#include "OpenedModel.h"
 #include "protocol/CommandId.h"
 
 #include <functional>
@@ -29,28 +28,21 @@ class TestIdentityOperations : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimHidBackend> m_backend;
-    std::unique_ptr<SimModel> m_keyboard;
-    std::unique_ptr<ProbeDevice> m_device;
+    std::unique_ptr<OpenedModel> m_keyboard;
+    ProbeDevice* m_device = nullptr;
 
-    SimFirmware& firmware() { return m_keyboard->firmware; }
+    SimFirmware& firmware() { return m_keyboard->firmware(); }
     int requests() { return firmware().received().size(); }
 
 private slots:
     void init()
     {
-        m_backend = std::make_unique<SimHidBackend>();
-        m_keyboard = std::make_unique<SimModel>(*m_backend, Keyboard, QStringLiteral("wired"));
-        m_device = std::make_unique<ProbeDevice>(Keyboard);
-        QVERIFY(m_device->openAndWait(m_keyboard->path()));
+        m_keyboard = std::make_unique<OpenedModel>(Keyboard, QStringLiteral("wired"));
+        m_device = &m_keyboard->device;
+        QVERIFY(m_keyboard->open());
     }
 
-    void cleanup()
-    {
-        m_device.reset();
-        m_keyboard.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_keyboard.reset(); }
 
     void firmwareVersion_data()
     {
@@ -101,7 +93,7 @@ private slots:
         firmware().answerWith(commandId, Bytes::of({0x39, 0x30, 0x00, 0x00}));
         QCOMPARE(query(*m_device).toMap().value("code").toString(), QStringLiteral("1"));
         if (status < 0)
-            m_keyboard->device->queueReply(SimReply {});
+            m_keyboard->plugged.device->queueReply(SimReply {});
         else
             firmware().failNext(quint8(status));
         QCOMPARE(query(*m_device).toMap(), BaseDevice::getReturnResults("0", message, QVariantMap()));
@@ -142,8 +134,8 @@ private slots:
         firmware().answerWith(CommandId::Battery, Bytes::of({1, percentage}));
         if (status != 1)
             firmware().failNext(quint8(status));
-        QSignalSpy batteryChanged(m_device.get(), &BaseDevice::emitBattreyChange);
-        QSignalSpy statusChanged(m_device.get(), &BaseDevice::emitCustomChange);
+        QSignalSpy batteryChanged(m_device, &BaseDevice::emitBattreyChange);
+        QSignalSpy statusChanged(m_device, &BaseDevice::emitCustomChange);
 
         QCOMPARE(m_device->getElectricity(), !battery.isEmpty());
         if (battery.isEmpty()) {
@@ -266,8 +258,8 @@ private slots:
         QCOMPARE(m_device->getConfigName(3), QString());
 
         // The list keeps what it read before a failed read.
-        m_keyboard->device->queueReply(SimFirmware::answer(1, SimDevice::report({0}), QByteArray("Default")));
-        m_keyboard->device->queueReply(SimReply {});
+        m_keyboard->plugged.device->queueReply(SimFirmware::answer(1, SimDevice::report({0}), QByteArray("Default")));
+        m_keyboard->plugged.device->queueReply(SimReply {});
         QCOMPARE(m_device->getConfigInfo(),
                  BaseDevice::getReturnResults("0", "获取配置信息失败！", QVariantList {expected.first()}));
     }

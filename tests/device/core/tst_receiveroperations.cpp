@@ -1,8 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
-#include "ProbeDevice.h"
-#include "SimModel.h"
+#include "OpenedModel.h"
 #include "protocol/CommandId.h"
 
 #include <functional>
@@ -15,20 +14,6 @@ constexpr quint32 PairList = 52;
 
 using Operation = std::function<QVariant(BaseDevice&)>;
 
-// A device of one model opened on a simulated one.
-struct Opened
-{
-    Opened(const QString& model, const QString& connectType)
-        : plugged(backend, model, connectType)
-        , device(model, connectType)
-    {
-    }
-
-    SimHidBackend backend;
-    SimModel plugged;
-    ProbeDevice device;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -39,16 +24,16 @@ class TestReceiverOperations : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Opened> m_wireless;
+    std::unique_ptr<OpenedModel> m_wireless;
 
-    SimFirmware& firmware() { return m_wireless->plugged.firmware; }
+    SimFirmware& firmware() { return m_wireless->firmware(); }
     ProbeDevice& device() { return m_wireless->device; }
 
 private slots:
     void init()
     {
-        m_wireless = std::make_unique<Opened>(Keyboard, QStringLiteral("wireless"));
-        QVERIFY(device().openAndWait(m_wireless->plugged.path()));
+        m_wireless = std::make_unique<OpenedModel>(Keyboard, QStringLiteral("wireless"));
+        QVERIFY(m_wireless->open());
     }
 
     void cleanup() { m_wireless.reset(); }
@@ -131,8 +116,8 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QVariantMap, expected);
         QFETCH(int, requests);
-        Opened opened(model, QStringLiteral("wired"));
-        QVERIFY(opened.device.openAndWait(opened.plugged.path()));
+        OpenedModel opened(model, QStringLiteral("wired"));
+        QVERIFY(opened.open());
         opened.plugged.firmware.writeMemory(0x84, Bytes::of({3}));
         if (refused)
             opened.plugged.firmware.failNext(3);

@@ -1,0 +1,38 @@
+import QtQuick 2.15
+
+// A dialog's button: the main action filled with the accent colour, the
+// other outlined.
+Rectangle {
+    id: button
+
+    property alias text: label.text
+    property bool primary: true
+    readonly property real s: Skin.scale
+
+    signal clicked()
+
+    implicitWidth: Math.max(112 * s, label.implicitWidth + 32 * s)
+    implicitHeight: 36 * s
+    radius: 8 * s
+    color: primary ? (area.pressed ? Skin.current.accent0 : Skin.current.accent1)
+                   : (area.containsMouse ? Skin.current.themeOneColor9 : "transparent")
+    border.width: primary ? 0 : 1
+    border.color: Skin.current.neutral7
+    opacity: enabled ? 1 : 0.4
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        color: button.primary ? Skin.current.universalWhite : Skin.current.color2
+        font.family: Skin.medium
+        font.pixelSize: 14 * button.s
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

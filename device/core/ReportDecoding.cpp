@@ -1,0 +1,192 @@
+// BaseDevice: the reports a device sends on its own, decoded into signals.
+
+#include "BaseDevice.h"
+
+#include "DeviceLog.h"
+#include "DeviceTiming.h"
+
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int AnySubcode = -1;
+constexpr int MaxBattery = 100;
+// Until the device reports one, the gear is taken for the second.
+constexpr int DefaultDpiGear = 2;
+constexpr int ChipZeroSystemMode = 2;
+
+QString batteryText(unsigned char percentage)
+{
+    return QString::number(std::min<int>(percentage, MaxBattery));
+}
+
+} // namespace
+
+// The report is decoded from a copy of the bytes the device sent; one too
+// short for its layout is dropped.
+void BaseDevice::RecvSlot(unsigned char* report)
+{
+    using Decoder = void (BaseDevice::*)(const QByteArray&);
+    struct Layout
+    {
+        unsigned char id;
+        int subcode;
+        int length;
+        Decoder decode;
+    };
+    static const Layout Layouts[] = {
+        {0xBB, AnySubcode, 7, &BaseDevice::decodeStatus}, {0x07, 0x01, 9, &BaseDevice::decodeProfileSwitch},
+        {0x07, 0x02, 14, &BaseDevice::decodeCalibration}, {0x07, 0x03, 8, &BaseDevice::decodeRapidTrigger},
+        {0x07, 0xA0, 6, &BaseDevice::decodeAiKey},        {0xBD, 0x01, 11, &BaseDevice::decodeProfileStatus},
+        {0xBD, 0x02, 14, &BaseDevice::decodeCalibration}, {0xBD, 0xA0, 6, &BaseDevice::decodeAiKey},
+    };
+
+    const QByteArray copy(reinterpret_cast<const char*>(report), m_reportLength);
+    if (copy.size() < 2)
+        return;
+    const auto layout = std::find_if(std::begin(Layouts), std::end(Layouts), [&copy](const Layout& candidate) {
+        return candidate.id == quint8(copy[0])
+            && (candidate.subcode == AnySubcode || candidate.subcode == quint8(copy[1]));
+    });
+    if (layout == std::end(Layouts))
+        return;
+    if (copy.size() < layout->length) {
+        qCDebug(lcDevice) << "Report" << copy.left(2).toHex() << "shorter than its layout:" << copy.size() << "bytes";
+        return;
+    }
+    const DeviceLock lock(this);
+    (this->*layout->decode)(copy);
+}
+
+// Battery and DPI: the level whose X value the device reports becomes the
+// gear.
+void BaseDevice::decodeStatus(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    const int dpi = qFromLittleEndian<quint16>(bytes + 3);
+    int gear = m_curDpiGear == -1 ? DefaultDpiGear : m_curDpiGear;
+    if (m_dpiListCache.isEmpty())
+        getDPIListInfo();
+    if (!m_dpiListCache.isEmpty()) {
+        const QVariantList xs = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();
+        const QVariantList ys = m_dpiListCache.value(QStringLiteral("DPIListY")).toList();
+        for (int level = 0; level < xs.size(); ++level) {
+            if (xs[level].toInt() != dpi || level + 1 == m_curDpiGear)
+                continue;
+            qCDebug(lcDevice) << "dpiLevel:" << level + 1;
+            gear = level + 1;
+            // A list without its own Y values has the X values for both.
+            if (m_curDpiGear != -1)
+                emit emitDpiChange({{QStringLiteral("DpiX"), xs[level]},
+                                    {QStringLiteral("DpiY"), level < ys.size() ? ys[level] : xs[level]},
+                                    {QStringLiteral("DeviceName"), m_deviceName},
+                                    {QStringLiteral("DpiLevel"), level}});
+        }
+    }
+    m_curDpiGear = gear;
+    const QString battery = batteryText(bytes[6]);
+    emit emitBattreyChange(battery);
+    emit emitCustomChange({{QStringLiteral("Electricity"), battery},
+                           {QStringLiteral("BatStatus"), int(bytes[5])},
+                           {QStringLiteral("DeviceName"), m_deviceName},
+                           {QStringLiteral("DpiCurrentLevel"), gear}});
+}
+
+void BaseDevice::decodeProfileSwitch(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    const int index = bytes[2];
+    if (!switchProfile(index))
+        return;
+    const QString battery = batteryText(bytes[8]);
+    emit emitBattreyChange(battery);
+    emit emitCustomChange({{QStringLiteral("CurConfigID"), index},
+                           {QStringLiteral("Electricity"), battery},
+                           {QStringLiteral("BatStatus"), int(bytes[7])},
+                           {QStringLiteral("DeviceName"), m_deviceName}});
+}
+
+void BaseDevice::decodeProfileStatus(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    const int index = bytes[2] >> 4;
+    if (!switchProfile(index))
+        return;
+    const quint16 status = qFromLittleEndian<quint16>(bytes + 8);
+    const QString battery = batteryText(bytes[10]);
+    emit emitBattreyChange(battery);
+    emit emitCustomChange({{QStringLiteral("Electricity"), battery},
+                           {QStringLiteral("BatStatus"), status >> 14},
+                           {QStringLiteral("CurConfigID"), index},
+                           {QStringLiteral("DeviceName"), m_deviceName},
+                           {QStringLiteral("SystemMode"), chipType() == 0 ? ChipZeroSystemMode : status & 1}});
+}
+
+// The name of a profile the device switched to is read a moment later, on
+// this thread's event loop: the device is still busy switching.
+bool BaseDevice::switchProfile(int index)
+{
+    if (index >= m_maxConfigNum) {
+        qCDebug(lcDevice) << "Report of profile" << index << "which the device does not have";
+        return false;
+    }
+    if (m_curConfig != -1 && m_curConfig != index) {
+        QTimer::singleShot(DeviceTiming::ProfileNameDelayMs, this, [this, index] {
+            const QString name = getConfigName(index);
+            emit emitConfigChange({{QStringLiteral("DeviceName"), m_deviceName},
+                                   {QStringLiteral("CurConfigID"), index},
+                                   {QStringLiteral("ConfigName"), name}});
+        });
+    }
+    m_curConfig = index;
+    return true;
+}
+
+void BaseDevice::decodeCalibration(const QByteArray& report)
+{
+    const auto* record = reinterpret_cast<const unsigned char*>(report.constData()) + 2;
+    const int word = qFromLittleEndian<quint16>(record);
+    const QVariantMap sample {
+        {QStringLiteral("KeyID"), ((word >> 3) & 0x1F) + (word & 7) * 22},
+        {QStringLiteral("ATIError"), (word >> 8) & 1},
+        {QStringLiteral("ATIStatus"), (word >> 9) & 3},
+        {QStringLiteral("MaxDeltaStatus"), (word >> 11) & 3},
+        {QStringLiteral("ATIHavePress"), (word >> 13) & 1},
+        {QStringLiteral("KeyDisErr"), (word >> 14) & 1},
+        {QStringLiteral("Save"), word >> 15},
+        {QStringLiteral("NormalisedDelta"), int(record[2])},
+        {QStringLiteral("Movement"), int(record[3])},
+        {QStringLiteral("Counts"), int(qFromLittleEndian<quint16>(record + 4))},
+        {QStringLiteral("LTA"), int(qFromLittleEndian<quint16>(record + 6))},
+        {QStringLiteral("MulDivPar"), int(qFromLittleEndian<quint16>(record + 8))},
+        {QStringLiteral("SampleMaxDelta"), int(qFromLittleEndian<quint16>(record + 10))},
+    };
+    emit emitCalibrationData({sample});
+}
+
+void BaseDevice::decodeRapidTrigger(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    const int id = bytes[2];
+    const quint32 settings = qFromLittleEndian<quint32>(bytes + 3);
+    emit emitRTChange({{QStringLiteral("ID"), id},
+                       {QStringLiteral("TTravel"), settings & 0x3FF},
+                       {QStringLiteral("PSensitivity"), (settings >> 10) & 0x3FF},
+                       {QStringLiteral("RSensitivity"), (settings >> 20) & 0x3FF},
+                       {QStringLiteral("RTSwitch"), settings >> 31},
+                       {QStringLiteral("CRTSwitch"), (settings >> 30) & 1},
+                       {QStringLiteral("DeadZone"), int(bytes[7])}});
+    qCDebug(lcDevice) << "RT切换：" << id;
+}
+
+void BaseDevice::decodeAiKey(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    if (bytes[0] == 0x07)
+        qCDebug(lcDevice) << "AI键触发";
+    emit emitAiKeyPressed(QString::number(qFromLittleEndian<quint32>(bytes + 2), 16));
+}

@@ -1,0 +1,319 @@
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "TestMain.h"
+
+#include "account/LoginManager.h"
+#include "devices/DeviceListManager.h"
+#include "settings/ConfigSetManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/ThemeManager.h"
+#include "shell/ViewHandler.h"
+
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQuickItem>
+
+// A device settings page's manager as the main window sees it: whether the
+// device is wired, and the notices of its firmware check.
+class FirmwareCheckStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isWired MEMBER isWired)
+public:
+    bool isWired = true;
+
+signals:
+    void lowFwVersionTip();
+    void lowFwVersionDeviceTip();
+    void needWiredTip();
+    void lastFwVersionTip();
+    void noFwVersionTip();
+};
+
+// The main window's QML on the offscreen platform with the real managers.
+class TestMainView : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainViewHarness harness;
+    ViewHandler* view = nullptr;
+
+    QQuickItem* item(const QString& name) const
+    {
+        QQuickItem* found = harness.item(name);
+        if (!found)
+            qWarning() << "no item" << name;
+        return found;
+    }
+
+    bool shows(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+
+    QString noticeText() const
+    {
+        return item("notice")->findChild<QQuickItem*>("message")->property("text").toString();
+    }
+
+    void call(const char* function, const QVariantList& arguments = {})
+    {
+        QGenericArgument args[3];
+        for (int i = 0; i < arguments.size(); ++i)
+            args[i] = Q_ARG(QVariant, arguments.at(i));
+        QVERIFY(QMetaObject::invokeMethod(view->rootObject(), function, args[0], args[1], args[2]));
+    }
+
+    // Shown, so that it takes clicks and keys.
+    void showWindow()
+    {
+        view->setScale(1.0f);
+        view->show();
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+    }
+
+    void click(QQuickItem* target, QPointF at = {})
+    {
+        const QPointF local = at.isNull() ? QPointF(target->width() / 2, target->height() / 2) : at;
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, target->mapToScene(local).toPoint());
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+
+    QString nameField() const { return item("nameField")->property("text").toString(); }
+
+    static QStringList qmlWarnings(const LogCapture& log) { return log.texts(QtWarningMsg).filter(".qml"); }
+
+private slots:
+    void init()
+    {
+        view = harness.start();
+        QVERIFY(harness.loadFrame());
+    }
+
+    void cleanup() { harness.reset(); }
+
+    // What a user sees with no device and none of the other parts' pages.
+    void loadsCleanAndShowsTheEmptyHomePage()
+    {
+        harness.reset();
+        LogCapture log;
+        view = harness.start();
+        QVERIFY(harness.loadFrame());
+        showWindow();
+        view->themeManager()->setCurrentTheme(ThemeManager::DarkTheme);
+        view->themeManager()->setCurrentTheme(ThemeManager::LightTheme);
+        QVERIFY2(log.texts(QtWarningMsg).filter("qrc:").isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
+        QVERIFY2(log.texts(QtCriticalMsg).isEmpty(), qPrintable(log.texts(QtCriticalMsg).join('\n')));
+
+        QTRY_VERIFY(harness.item("emptyTitle"));
+        QCOMPARE(item("emptyTitle")->property("text").toString(), QStringLiteral("No device connected"));
+        QVERIFY(shows("homeButton"));
+        QVERIFY(shows("themeButton"));
+        QVERIFY(shows("closeButton"));
+        for (const char* missing : {"profileButton", "settingsButton", "userButton", "newVersionButton"})
+            QVERIFY2(!shows(missing), missing);
+    }
+
+    void returnsToTheHomePage_data()
+    {
+        QTest::addColumn<bool>("byHomeButton");
+        QTest::newRow("device disconnected") << false;
+        QTest::newRow("home button") << true;
+    }
+
+    void returnsToTheHomePage()
+    {
+        QFETCH(bool, byHomeButton);
+        showWindow();
+        QQuickItem* switcher = item("switchView");
+        switcher->setProperty("currentIndexID", 1);
+        QTRY_COMPARE(switcher->property("pageSource").toString(), QStringLiteral("qrc:/DeviceManager.qml"));
+        DeviceManager* devicePage = view->deviceListManager()->deviceManager();
+        devicePage->setPageIndex(2);
+
+        QElapsedTimer clock;
+        clock.start();
+        if (byHomeButton)
+            click(item("homeButton"));
+        else
+            emit view->deviceListManager()->deviceDisconnection();
+        QCOMPARE(switcher->property("currentIndexID").toInt(), 0);
+        QCOMPARE(devicePage->pageIndex(), DeviceManager::HomePage);
+        QTRY_COMPARE(switcher->property("pageSource").toString(), QStringLiteral("qrc:/DeviceList.qml"));
+        QVERIFY2(clock.elapsed() >= 340, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void themeButtonSwitchesTheSkin()
+    {
+        showWindow();
+        click(item("themeButton"));
+        QCOMPARE(view->themeManager()->currentTheme(), ThemeManager::DarkTheme);
+        QCOMPARE(view->skinMode(), 1);
+        QCOMPARE(harness.stored("SkinMode"), QJsonValue("1"));
+        QTRY_COMPARE(item("body")->property("color").value<QColor>(), QColor("#111111"));
+        click(item("themeButton"));
+        QCOMPARE(view->themeManager()->currentTheme(), ThemeManager::LightTheme);
+        QCOMPARE(view->skinMode(), 0);
+    }
+
+    void progressDialogHoldsTheMask()
+    {
+        showWindow();
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        emit configurations->progressChanged(40);
+        QVERIFY(shows("progressDialog"));
+        QVERIFY(shows("dialogMask"));
+        QCOMPARE(item("progressDialog")->property("progress").toInt(), 40);
+
+        QQuickItem* mask = item("dialogMask");
+        click(mask, QPointF(20, mask->height() - 20));
+        QVERIFY2(shows("progressDialog") && shows("dialogMask"), "a click on the mask closes nothing");
+
+        emit view->deviceListManager()->deviceManager()->progressChanged(100);
+        QVERIFY(!shows("progressDialog"));
+        QVERIFY(!shows("dialogMask"));
+
+        // Without the progress dialog a click takes the mask away.
+        emit view->deviceListManager()->deviceManager()->progressChanged(55);
+        emit configurations->progressChanged(100);
+        emit view->configSetManager()->noVersion();
+        QCOMPARE(noticeText(), QStringLiteral("No updates available"));
+        click(mask, QPointF(20, mask->height() - 20));
+        QVERIFY(!shows("dialogMask"));
+    }
+
+    void configurationNameLimits()
+    {
+        showWindow();
+        call("openNameEntry", {"Add new configuration package", "add"});
+        QVERIFY(shows("nameEntry"));
+        QTRY_VERIFY(item("nameField")->hasActiveFocus());
+
+        type("abcdefghijklmnop");
+        QCOMPARE(nameField(), QStringLiteral("abcdefghijklmnop"));
+        type("q");
+        QCOMPARE(nameField(), QStringLiteral("abcdefghijklmnop"));
+
+        call("openNameEntry", {"Add new configuration package", "add"});
+        type(QString::fromUtf8("配置名称一二"));
+        QCOMPARE(nameField(), QString::fromUtf8("配置名称一"));
+        type("a");
+        QCOMPARE(nameField(), QString::fromUtf8("配置名称一a"));
+        type("b");
+        QCOMPARE(nameField(), QString::fromUtf8("配置名称一a"));
+
+        call("openNameEntry", {"Add new configuration package", "add"});
+        type(" ");
+        QCOMPARE(nameField(), QString());
+        type("ab");
+        QTest::keyClick(view, Qt::Key_Home);
+        type(" ");
+        QCOMPARE(nameField(), QStringLiteral("ab"));
+
+        call("openNameEntry", {"Add new configuration package", "add"});
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!shows("nameEntry"));
+        QVERIFY(shows("notice"));
+        QCOMPARE(item("notice")->property("title").toString(), QStringLiteral("Input is empty"));
+        QCOMPARE(noticeText(), QStringLiteral("Name cannot be empty"));
+    }
+
+    void unconfirmedZoomIsTakenBack()
+    {
+        view->setUserScale(1.0f);
+        view->setIsUserControlScale(true);
+        QCOMPARE(view->scale(), 1.0f);
+        view->setUserScale(1.25f);
+        view->setScale(1.25f);
+        QCOMPARE(view->previousScale(), 1.0f);
+
+        QQuickItem* confirmation = item("zoomConfirmation");
+        confirmation->setProperty("initialCountdown", 2);
+        call("openZoomConfirmation");
+        QVERIFY(shows("zoomConfirmation"));
+        QCOMPARE(confirmation->findChild<QQuickItem*>("cancelButton")->property("text").toString(),
+                 QStringLiteral("Cancel (2s)"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shows("zoomConfirmation"), 3000);
+        QCOMPARE(view->scale(), 1.0f);
+        QCOMPARE(view->userScale(), 1.0f);
+        QVERIFY(!shows("dialogMask"));
+    }
+
+    void firmwareNotices()
+    {
+        FirmwareCheckStandIn keyboard;
+        FirmwareCheckStandIn headset;
+        headset.isWired = false;
+        view->rootContext()->setContextProperty("kb_set_manager", &keyboard);
+        view->rootContext()->setContextProperty("hp_settings_manager", &headset);
+        QQuickItem* dialog = item("firmwareDialog");
+
+        emit keyboard.lowFwVersionTip();
+        QVERIFY(shows("firmwareDialog"));
+        QVERIFY(shows("settingsMask"));
+        QCOMPARE(dialog->property("family").toString(), QStringLiteral("keyboard"));
+        QCOMPARE(dialog->property("target").toString(), QStringLiteral("device"));
+        keyboard.isWired = false;
+        emit keyboard.lowFwVersionTip();
+        QCOMPARE(dialog->property("target").toString(), QStringLiteral("receiver"));
+        emit headset.lowFwVersionDeviceTip();
+        QCOMPARE(dialog->property("family").toString(), QStringLiteral("headset"));
+        QCOMPARE(dialog->property("target").toString(), QStringLiteral("device"));
+
+        emit keyboard.lastFwVersionTip();
+        QCOMPARE(noticeText(), QStringLiteral("The current firmware is already the latest version"));
+        QVERIFY(shows("profileMask"));
+
+        // Failures say that something failed, not that nothing is new.
+        emit keyboard.noFwVersionTip();
+        QVERIFY(noticeText().startsWith("Could not check for new firmware"));
+        emit view->configSetManager()->failUpdate();
+        QVERIFY(noticeText().startsWith("Could not check for updates"));
+        QCOMPARE(item("notice")->property("title").toString(), QStringLiteral("Software updates"));
+
+        view->rootContext()->setContextProperty("kb_set_manager", static_cast<QObject*>(nullptr));
+        view->rootContext()->setContextProperty("hp_settings_manager", static_cast<QObject*>(nullptr));
+    }
+
+    void closeButtonFollowsTheSetting()
+    {
+        showWindow();
+        view->configSetManager()->setMinimizeOnClose(true);
+        click(item("closeButton"));
+        QVERIFY(!view->isVisible());
+        QVERIFY2(view->languageManager(), "the program keeps running");
+    }
+
+    void signInReturnsHomeOnlyInTheCybercafeEdition_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<int>("permission");
+        QTest::addColumn<int>("page");
+        QTest::newRow("cybercafe administrator") << "Cybercafe" << 1 << 0;
+        QTest::newRow("cybercafe administrator 2") << "Cybercafe" << 2 << 0;
+        QTest::newRow("cybercafe user") << "Cybercafe" << 3 << 1;
+        QTest::newRow("game") << "Game" << 1 << 1;
+    }
+
+    void signInReturnsHomeOnlyInTheCybercafeEdition()
+    {
+        QFETCH(QString, edition);
+        QFETCH(int, permission);
+        QFETCH(int, page);
+        view->setProductSeries(edition);
+        item("switchView")->setProperty("currentIndexID", 1);
+        emit view->loginManager()->logStateChanged(permission, true);
+        QCOMPARE(item("switchView")->property("currentIndexID").toInt(), page);
+    }
+};
+
+TAVIX_TEST_MAIN(TestMainView)
+#include "tst_mainview.moc"

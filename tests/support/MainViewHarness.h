@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TestAppEnvironment.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <memory>
+
+class QQuickItem;
+class ViewHandler;
+
+// The program's main window with its real managers, over a clean settings
+// folder: for tests of the window, its QML, the tray and the notification
+// window. Nothing is drawn until a test shows the window.
+class MainViewHarness
+{
+public:
+    MainViewHarness();
+    ~MainViewHarness();
+
+    // A fresh window over these stored settings (none when empty) and
+    // default settings.
+    ViewHandler* start(const QJsonObject& stored = {},
+                       const QJsonObject& defaults = {{QStringLiteral("StartUpAuto"), QStringLiteral("false")}});
+    // Loads "qrc:/MainView.qml"; false when it did not load.
+    bool loadFrame();
+    void reset();
+
+    ViewHandler* view() const { return m_view.get(); }
+    // A key of the stored settings file.
+    QJsonValue stored(const QString& key) const;
+    // An item of the loaded frame by its objectName; null when none.
+    QQuickItem* item(const QString& objectName) const;
+
+private:
+    std::unique_ptr<TestAppEnvironment> m_env;
+    std::unique_ptr<ViewHandler> m_view;
+};

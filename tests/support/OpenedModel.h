@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ProbeDevice.h"
+#include "SimModel.h"
+
+// A catalogue model plugged in, and a device object of that model to open on
+// it: where the tests of the device operations start.
+//
+//     OpenedModel keyboard("Korrin K104", "wired");
+//     QVERIFY(keyboard.open());
+//     keyboard.device.getFWVersion();
+struct OpenedModel
+{
+    OpenedModel(const QString& model, const QString& connectType)
+        : plugged(backend, model, connectType)
+        , device(model, connectType)
+    {
+    }
+
+    bool open() { return device.openAndWait(plugged.path()); }
+    SimFirmware& firmware() { return plugged.firmware; }
+
+    SimHidBackend backend;
+    SimModel plugged;
+    ProbeDevice device;
+};
