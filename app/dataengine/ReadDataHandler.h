@@ -172,15 +172,11 @@ private:
     void appendLocked(int taskType, QVariantMap request);
     bool isNewestLocked(int taskType, int layerId) const;
     bool isQueuedLocked(int taskType) const;
-    // Takes out the queued requests that match, answering the profile runs
-    // among them with message.
-    template<typename Drop>
-    void dropQueued(Drop drop, const QString& message);
+    // Tells whoever waits for a profile that its request was dropped.
     void reportDropped(const QVariantMap& request, const QString& message);
 
-    // The worker's side.
-    void waitStep(int ms) const;
-    // Serves the request at the head of the queue; false when there was none.
+    // The worker's side. Serves the request at the head of the queue, if
+    // any; false when the worker goes on at once (after a displaced request).
     bool serveNext();
     // After a reader's device calls: whether its request is still the newest.
     bool stillNewest(int taskType, int layerId = 0);
