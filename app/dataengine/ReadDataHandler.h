@@ -1,27 +1,247 @@
 #pragma once
 
-#include <QObject>
+#include "TaskType.h"
+
+#include <QList>
 #include <QString>
+#include <QThread>
+#include <QVariant>
 #include <QVariantMap>
 
-// The device data engine as the configuration translators meet it: a
-// whole-profile read whose results come back with the file name it was asked
-// for, and a whole-profile write. The worker thread and the task runner that
-// carry out these requests belong to the engine itself.
-class ReadDataHandler : public QObject
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class BaseDevice;
+
+// The device-data engine: serves the pages' reads, a few writes, and the
+// whole-profile reads and writes against the current device on a worker
+// thread, so that slow device exchanges never block the user interface.
+//
+// The setters run on the GUI thread, where the engine object stays: each
+// queues a request keyed by its task type and, for most types, marks that
+// type as the newest requested. The worker takes the requests oldest first,
+// drops those a newer request of another kind has displaced, serves the rest
+// one at a time, and answers through the signals, which reach receivers on
+// the GUI thread as queued calls. A reader whose request was displaced while
+// it talked to the device keeps its stale result to itself.
+class ReadDataHandler : public QThread
 {
     Q_OBJECT
 public:
     explicit ReadDataHandler(QObject* parent = nullptr);
+    // Ends the worker after the request in service and waits for it.
+    ~ReadDataHandler() override;
 
-public slots:
-    // Reads the whole profile of the open device; the results arrive through
-    // emitReadDeviceData with the same file name.
-    void getDeviceData(QString fileName);
-    // Write type 1 writes the stored local profile, 0 a cloud profile; any
-    // other type does nothing.
+    // Ends the worker after the request in service; does not wait.
+    void stopService();
+    // true pauses the worker once the request in service is done. false
+    // resumes it and drops the page reads that waited meanwhile; queued
+    // writes and profile runs are still served.
+    void setStopTask(const bool& stop);
+    // Makes device the current device and caches its identity; a request in
+    // service goes on with what it has. Null releases the current device.
+    void setDevice(BaseDevice* device);
+    // To be called before a device object is deleted. When it is the current
+    // device, the engine lets go of it and of every request queued for it (a
+    // profile run among them is answered with an error); in any case this
+    // returns only once the request in service no longer uses it. Requests
+    // that follow find no device.
+    void releaseDevice(BaseDevice* device);
+    BaseDevice* getDevice();
+
+    // The request setters, one per task type.
+    void setReadKeyInfoList(const QVariantList& keyList, int layerId);
+    void setReadTriggerInfoList(const QVariantList& keyList);
+    void setDynamicLightList();
+    void setFixedLightList();
+    void setReadTypeToMacroInfo();
+    void setReadTypeToMacro(int macroId);
+    void setReadTypeAsGetMacros(const QVariantList& macroIds);
+    void setReadTypeToPerformanceMode();
+    void setReadKBSetInfo();
+    void setInDemoMode();
+    void setExitDemoMode();
+    void setReadTypeToFwVersion();
+    void setWASDShake(int shake);
+    void setReadWASDShake();
+    void setReadConfigInfo();
+    void setReadTypeAsGetRemapConfig();
+    void setReadCurConfigInfo();
+    void setWriteCurConfigInfo(int config);
+    void setReadTypeToGetCurLightModel();
+    void setReadTypeToGetFixedCustomLightNum();
+    void setReadCurDPIListInfo();
+    void setReadMsSetInfo();
+    void setReadMsPerformanceInfo();
+    void setReadMsParameterInfo();
+    void setReadDPICurLevelInfo();
+    void setReadDPIKeyList(const QVariantList& keyList, int layerId);
+    void setReadTypeAsGetGlobalRTConfigID();
+    void setReadTypeAsSetGlobalRTConfigID(int id);
+    void setReadDeviceData(const QString& fileName);
+    void setWriteCloudConfig(const QVariantMap& deviceData);
+    void setWriteLocalConfig(const QVariantMap& deviceData);
+    void setReadTypeAsGetDgCurLightModel(int lightType);
+    void setReadTypeAsGetDgLightModelInfo(int id, int lightType);
+    void setReadTypeAsGetSingleDgLightModelInfo(int id);
+    void setReadTypeAsGetImageName();
+    void setReadTypeAsGetPlayOrderList();
+    void setReadTypeAsGetScreenTimeList();
+    void setReadScreenBackground();
+    void setReadTypeToGetBacklightSwitch();
+    void setReadStSetInfo();
+    void setReadRollerKeyInfoList();
+    void setReadHpSetInfo();
+    // Queues nothing while one is waiting or in service.
+    void setReadMsCrossInfo();
+
+    // A whole profile to write into the device: write type 0 came from the
+    // cloud, 1 from a local file; any other type is ignored.
     void setWriteTask(QVariantMap dataMap, int writeType);
+    // The configuration translator's whole-profile read. It is served on the
+    // worker like every request, beside the pages' reads without displacing
+    // them; the profile arrives through emitReadDeviceData with fileName.
+    void getDeviceData(QString fileName);
 
 signals:
-    void emitReadDeviceData(QVariantMap dataMap, QString fileName);
+    void emitKeyInfoListChanged(QVariantMap retMap);
+    void emitRollerKeyInfoListChanged(QVariantMap retMap);
+    void emitTriggerInfoListChanged(QVariantMap retMap);
+    void emitDynamicLightListChanged(QVariantMap retMap);
+    void emitFixedLightListChanged(QVariantMap retMap);
+    void emitMacroInfoListChanged(QVariantMap retMap);
+    void emitMacroChanged(QVariantMap retMap);
+    void emitGetMacros(QVariantMap retMap);
+    void emitPerformanceModeChanged(QVariantMap retMap);
+    void emitFwVersionChanged(QVariantMap retMap);
+    void emitKBSetInfoListChanged(QVariantMap retMap);
+    void emitWASDShakeChanged(QVariantMap retMap);
+    void emitConfigInfoChanged(QVariantMap retMap);
+    void emitRemapConfigChanged(QVariantMap retMap);
+    void emitCurConfigInfoChanged(QVariantMap retMap);
+    void emitCurLightModelChanged(QVariantMap retMap);
+    void emitFixedCustomLightNum(int num);
+    void emitCurDPIListInfoChanged(QVariantMap retMap);
+    void emitMsSetInfoListChanged(QVariantMap retMap);
+    void emitStSetInfoListChanged(QVariantMap retMap);
+    void emitHpSetInfoListChanged(QVariantMap retMap);
+    void emitMsPerformanceChanged(QVariantMap retMap);
+    void emitMsParameterChanged(QVariantMap retMap);
+    void emitCurDPILevelInfoChanged(QVariantMap retMap);
+    void emitDPIKeyInfoListChanged(QVariantMap retMap);
+    void emitGetGlobalRTConfigID(QVariantMap retMap);
+    void emitSetGlobalRTConfigID();
+    void emitGetDgLightModelInfo(QVariantMap retMap);
+    void emitGetSingleDgLightModelInfo(QVariantMap retMap);
+    void emitGetDgCurLightModel(QVariantMap retMap);
+    void emitGetImageName(QVariantMap retMap);
+    void emitGetPlayOrderList(QVariantMap retMap);
+    void emitGetScreenTimeList(QVariantMap retMap);
+    void emitGetScreenBackGround(QVariantMap retMap);
+    void emitGetBacklightSwitch(QVariantMap retMap);
+    void emitGetMsCrossInfoChanged(QVariantMap retMap);
+    void emitReadDeviceData(QVariantMap retMap, QString fileName);
+    void readProgressChanged(int percent, QString msg);
+    void readDataError(QString msg);
+    void writeProgressChanged(int percent, QString msg, int writeType);
+    void writeDataError(QString msg);
+
+protected:
+    void run() override;
+
+private:
+    // What the handlers read of the device information.
+    struct DeviceIdentity
+    {
+        QString deviceName;
+        QString connectType;
+        int chipType = 0;
+        int deviceType = 0;
+        int oldDeviceType = 0;
+        QString oldName;
+
+        static DeviceIdentity of(const QVariantMap& info);
+    };
+    using Handler = void (*)(ReadDataHandler& engine, const QVariantMap& request);
+    static const Handler Handlers[TaskType::Count];
+
+    // Queueing, under m_mutex.
+    void enqueue(int taskType, QVariantMap request = QVariantMap());
+    void appendLocked(int taskType, QVariantMap request);
+    bool isNewestLocked(int taskType, int layerId) const;
+    bool isQueuedLocked(int taskType) const;
+    // Takes out the queued requests that match, answering the profile runs
+    // among them with message.
+    template<typename Drop>
+    void dropQueued(Drop drop, const QString& message);
+    void reportDropped(const QVariantMap& request, const QString& message);
+
+    // The worker's side.
+    void waitStep(int ms) const;
+    // Serves the request at the head of the queue; false when there was none.
+    bool serveNext();
+    void serve(const QVariantMap& request);
+    // After a reader's device calls: whether its request is still the newest.
+    bool stillNewest(int taskType, int layerId = 0);
+    using MapSignal = void (ReadDataHandler::*)(QVariantMap);
+    // A plain reader: what read answers with the served device, emitted
+    // when the request is still the newest of its kind (and layer).
+    template<typename Read>
+    void readIfNewest(int taskType, Read read, MapSignal signal, int layerId = 0)
+    {
+        if (!m_servedDevice)
+            return;
+        const QVariantMap result = read(*m_servedDevice);
+        if (stillNewest(taskType, layerId))
+            emit(this->*signal)(result);
+    }
+
+    // The request handlers: the device as it was when the request was taken
+    // is m_servedDevice (null without a device), its identity m_served.
+    void getConfigInfo();
+    void getRemapConfig();
+    void getCurConfigInfo();
+    void setCurConfigInfoFuc(int config);
+
+    // Whole-profile runs.
+    void readDeviceProfile(const QString& fileName);
+    void writeDeviceData(QVariantMap request);
+    struct RunOutcome;
+    using ErrorSignal = void (ReadDataHandler::*)(QString);
+    // Prepares and executes one run when there is a device and the runner is
+    // free; failures to start, and a run with nothing to do, are reported on
+    // reportError.
+    void runProfile(ErrorSignal reportError, const QString& nothingToDo,
+                    const std::function<void(RunOutcome&)>& prepareAndStart);
+    void initReadTaskInitializer(QVariantMap& map, const QString& fileName, RunOutcome& outcome);
+    void initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome);
+    void resetInitializer();
+    static bool isSupported(const QString& key, const QVariantMap& supportMap);
+    static bool containsKey(const QString& key, const QVariantMap& map);
+    // The task lists per device kind.
+    void initKeyboardReadTaskList();
+    void initMouseReadTaskList();
+    void initKeyboardWriteTaskList(QVariantMap request);
+    void initMouseWriteTaskList(QVariantMap request);
+
+    QList<QVariantMap> m_requestList;
+    std::atomic<bool> m_isRunning {true};
+    std::atomic<bool> m_stopTask {false};
+    int m_lastTaskType = -1;
+    int m_lastLayerID = 0;
+    int m_curTaskType = -1;
+    BaseDevice* m_device = nullptr;
+    DeviceIdentity m_cached;
+    // The request the worker took off the queue is in service; it uses
+    // m_servedDevice until it is done.
+    bool m_inService = false;
+    BaseDevice* m_servedDevice = nullptr;
+    DeviceIdentity m_served;
+    // Guards everything above but the two flags; held only for short steps,
+    // never across a device call, a handler or a sleep. A std mutex, so that
+    // the thread checker sees it.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_serviceDone;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+// The data engine's waits in one place. Tests may shorten them through
+// setForTest.
+struct DataEngineTiming
+{
+    // After every served request, and between looks at an empty queue.
+    static constexpr int DefaultRequestPauseMs = 5;
+    // One step of waiting while the engine is paused.
+    static constexpr int DefaultPausedStepMs = 500;
+    // Before the firmware versions are read: the device settles after a page opens.
+    static constexpr int DefaultFwVersionDelayMs = 1000;
+    // After each task of a profile run.
+    static constexpr int DefaultReadTaskPauseMs = 50;
+    static constexpr int DefaultMouseWriteTaskPauseMs = 50;
+    static constexpr int DefaultKeyboardWriteTaskPauseMs = 100;
+    // After the task that failed a run.
+    static constexpr int DefaultFailedRunPauseMs = 25;
+
+    int requestPauseMs = DefaultRequestPauseMs;
+    int pausedStepMs = DefaultPausedStepMs;
+    int fwVersionDelayMs = DefaultFwVersionDelayMs;
+    int readTaskPauseMs = DefaultReadTaskPauseMs;
+    int mouseWriteTaskPauseMs = DefaultMouseWriteTaskPauseMs;
+    int keyboardWriteTaskPauseMs = DefaultKeyboardWriteTaskPauseMs;
+    int failedRunPauseMs = DefaultFailedRunPauseMs;
+
+    static DataEngineTiming current();
+    static void setForTest(const DataEngineTiming& timing);
+};

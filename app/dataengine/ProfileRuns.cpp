@@ -1,0 +1,190 @@
+#include "ReadDataHandler.h"
+
+#include "DataEngineTiming.h"
+#include "TaskInitializer.h"
+
+#include "core/BaseDevice.h"
+
+#include <QDebug>
+
+// Whole-profile reads and writes: a run of the task list of the device's
+// kind, prepared and executed on the worker, its progress and outcome turned
+// into the engine's signals.
+
+namespace {
+
+constexpr int KeyboardDeviceType = 0;
+constexpr int MouseDeviceType = 1;
+
+void logTaskStarted(int taskNumber, int total, const QString& description)
+{
+    qDebug().noquote() << QStringLiteral("Task %1 of %2 started: %3").arg(taskNumber).arg(total).arg(description);
+}
+
+} // namespace
+
+// How a run ended, as its handlers saw it: a run that neither finished nor
+// failed had nothing to do.
+struct ReadDataHandler::RunOutcome
+{
+    bool finished = false;
+    bool failed = false;
+};
+
+void ReadDataHandler::readDeviceProfile(const QString& fileName)
+{
+    runProfile(&ReadDataHandler::readDataError, tr("The device has no settings to read."),
+               [this, &fileName](RunOutcome& outcome) {
+                   QVariantMap collected;
+                   initReadTaskInitializer(collected, fileName, outcome);
+                   TaskInitializer::instance().start();
+               });
+}
+
+void ReadDataHandler::writeDeviceData(QVariantMap request)
+{
+    runProfile(&ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
+               [this, &request](RunOutcome& outcome) {
+                   initWriteTaskInitializer(request, outcome);
+                   TaskInitializer::instance().start();
+               });
+}
+
+void ReadDataHandler::runProfile(ErrorSignal reportError, const QString& nothingToDo,
+                                 const std::function<void(RunOutcome&)>& prepareAndStart)
+{
+    if (!m_servedDevice) {
+        emit(this->*reportError)(tr("No device is connected."));
+        return;
+    }
+    if (!TaskInitializer::instance().claim()) {
+        emit(this->*reportError)(tr("Another profile transfer is in progress."));
+        return;
+    }
+    RunOutcome outcome;
+    prepareAndStart(outcome);
+    resetInitializer();
+    if (!outcome.finished && !outcome.failed)
+        emit(this->*reportError)(nothingToDo);
+}
+
+// The handlers refer to this run's map and file name; the run's end takes
+// them down again, so no later run can reach them.
+void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& fileName, RunOutcome& outcome)
+{
+    TaskInitializer& runner = TaskInitializer::instance();
+    resetInitializer();
+    connect(
+        &runner, &TaskInitializer::readTaskStarted, this,
+        [](int taskNumber, int total, const QString& description) {
+            qDebug().noquote()
+                << QStringLiteral("Task %1 of %2 started: %3").arg(taskNumber).arg(total).arg(description);
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &TaskInitializer::readTaskFinished, this,
+        [this, &map](int completed, int total, const QString& key, const QString& description,
+                     const QVariantMap& result) {
+            if (total == 0)
+                return;
+            const int percent = completed * 100 / total;
+            qDebug().noquote() << QStringLiteral("== Progress: %1(%2)").arg(percent).arg(description);
+            emit readProgressChanged(percent, description);
+            if (!result.isEmpty())
+                map.insert(key, result);
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &TaskInitializer::readTaskError, this,
+        [this, &outcome](const QString& message) {
+            outcome.failed = true;
+            qDebug().noquote() << QStringLiteral("error data: ") + message;
+            emit readDataError(message);
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &TaskInitializer::allTasksFinished, this,
+        [this, &map, &outcome, fileName]() {
+            outcome.finished = true;
+            qDebug() << "All read tasks have been completed!";
+            emit emitReadDeviceData(map, fileName);
+        },
+        Qt::DirectConnection);
+
+    runner.setPause(DataEngineTiming::current().readTaskPauseMs);
+    const QVariantMap info = m_servedDevice->getDeviceInfo();
+    const int deviceType = info.value(QStringLiteral("DeviceType")).toInt();
+    map.insert(QStringLiteral("deviceType"), deviceType);
+    map.insert(QStringLiteral("deviceName"), m_served.deviceName);
+    map.insert(QStringLiteral("chipType"), info.value(QStringLiteral("ChipType")).toInt());
+    if (deviceType == MouseDeviceType)
+        initMouseReadTaskList();
+    else if (deviceType == KeyboardDeviceType)
+        initKeyboardReadTaskList();
+}
+
+void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome)
+{
+    TaskInitializer& runner = TaskInitializer::instance();
+    resetInitializer();
+    connect(
+        &runner, &TaskInitializer::writeTaskStarted, this,
+        [](int taskNumber, int total, const QString& description) {
+            qDebug().noquote()
+                << QStringLiteral("Task %1 of %2 started: %3").arg(taskNumber).arg(total).arg(description);
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &TaskInitializer::writeTaskFinished, this,
+        [this](int completed, int total, const QString& description, int writeType) {
+            if (total != 0)
+                emit writeProgressChanged(completed * 100 / total, description, writeType);
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &TaskInitializer::writeTaskError, this,
+        [this, &outcome](const QString& message) {
+            outcome.failed = true;
+            emit writeDataError(message);
+        },
+        Qt::DirectConnection);
+    connect(
+        &runner, &TaskInitializer::allTasksFinished, this,
+        [&outcome]() {
+            outcome.finished = true;
+            qDebug() << "All write tasks have been completed";
+        },
+        Qt::DirectConnection);
+
+    const DataEngineTiming timing = DataEngineTiming::current();
+    const int deviceType = m_servedDevice->getDeviceInfo().value(QStringLiteral("DeviceType")).toInt();
+    if (deviceType == MouseDeviceType) {
+        runner.setPause(timing.mouseWriteTaskPauseMs);
+        initMouseWriteTaskList(request);
+    } else if (deviceType == KeyboardDeviceType) {
+        runner.setPause(timing.keyboardWriteTaskPauseMs);
+        initKeyboardWriteTaskList(request);
+    }
+}
+
+void ReadDataHandler::resetInitializer()
+{
+    TaskInitializer& runner = TaskInitializer::instance();
+    disconnect(&runner, &TaskInitializer::allTasksFinished, nullptr, nullptr);
+    disconnect(&runner, &TaskInitializer::readTaskStarted, nullptr, nullptr);
+    disconnect(&runner, &TaskInitializer::readTaskError, nullptr, nullptr);
+    disconnect(&runner, &TaskInitializer::readTaskFinished, nullptr, nullptr);
+    disconnect(&runner, &TaskInitializer::writeTaskStarted, nullptr, nullptr);
+    disconnect(&runner, &TaskInitializer::writeTaskError, nullptr, nullptr);
+    disconnect(&runner, &TaskInitializer::writeTaskFinished, nullptr, nullptr);
+}
+
+bool ReadDataHandler::isSupported(const QString& key, const QVariantMap& supportMap)
+{
+    return supportMap.value(key).toBool();
+}
+
+bool ReadDataHandler::containsKey(const QString& key, const QVariantMap& map)
+{
+    return map.contains(key);
+}

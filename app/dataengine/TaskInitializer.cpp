@@ -1,0 +1,133 @@
+#include "TaskInitializer.h"
+
+#include "DataEngineTiming.h"
+
+#include <QDebug>
+#include <QThread>
+
+#include <algorithm>
+
+const QString TaskInitializer::MacroKey = QStringLiteral("macro");
+
+TaskInitializer::TaskInitializer()
+    : m_pause(DataEngineTiming::current().failedRunPauseMs)
+{
+}
+
+TaskInitializer& TaskInitializer::instance()
+{
+    static TaskInitializer runner;
+    return runner;
+}
+
+void TaskInitializer::addReadTask(const QString& key, const QString& description, std::function<bool()> isSupported,
+                                  std::function<QVariantMap()> read)
+{
+    const std::lock_guard<std::mutex> locker(m_listLock);
+    m_tasks.push_back(ReadTask {key, description, std::move(isSupported), std::move(read)});
+}
+
+void TaskInitializer::addWriteTask(const int& writeType, const QString& description, std::function<bool()> hasData,
+                                   std::function<bool()> isSupported, std::function<bool()> write)
+{
+    const std::lock_guard<std::mutex> locker(m_listLock);
+    m_tasks.push_back(WriteTask {writeType, description, std::move(hasData), std::move(isSupported), std::move(write)});
+}
+
+bool TaskInitializer::claim()
+{
+    QThread* idle = nullptr;
+    return m_owner.compare_exchange_strong(idle, QThread::currentThread());
+}
+
+// The tasks of the run are taken off the list at its start, so the list is
+// never held while a task runs and a task added meanwhile waits for the next
+// run instead of joining this one uncounted.
+bool TaskInitializer::start()
+{
+    QThread* const self = QThread::currentThread();
+    QThread* holder = nullptr;
+    if (!m_owner.compare_exchange_strong(holder, self) && holder != self)
+        return false;
+
+    std::deque<Task> tasks;
+    {
+        const std::lock_guard<std::mutex> locker(m_listLock);
+        tasks.swap(m_tasks);
+    }
+    m_completed = 0;
+    m_total = int(std::count_if(tasks.cbegin(), tasks.cend(), &TaskInitializer::counts));
+
+    bool failed = false;
+    for (const Task& task : tasks) {
+        const Outcome outcome = std::visit([this](const auto& t) { return execute(t); }, task);
+        if (outcome == Outcome::Skipped)
+            continue;
+        if (outcome == Outcome::Failed) {
+            failed = true;
+            m_pause = DataEngineTiming::current().failedRunPauseMs;
+            m_total = 0;
+            m_completed = 0;
+        }
+        qDebug().noquote() << QStringLiteral("sleep: %1").arg(m_pause.load());
+        QThread::msleep(m_pause.load());
+        if (failed)
+            break;
+    }
+    // Emitted before the runner is given back, so that no other thread's run
+    // can be prepared in time to receive it.
+    if (!failed && m_total > 0 && m_completed == m_total)
+        emit allTasksFinished();
+    m_owner = nullptr;
+    return true;
+}
+
+bool TaskInitializer::counts(const Task& task)
+{
+    if (const auto* read = std::get_if<ReadTask>(&task))
+        return read->isSupported();
+    const auto& write = std::get<WriteTask>(task);
+    return write.isSupported() && write.hasData();
+}
+
+TaskInitializer::Outcome TaskInitializer::execute(const ReadTask& task)
+{
+    if (!task.isSupported()) {
+        qDebug().noquote() << QStringLiteral("Skipping unsupported task: ") + task.description;
+        return Outcome::Skipped;
+    }
+    emit readTaskStarted(m_completed + 1, m_total, task.description);
+    const QVariantMap result = task.read();
+    if (result.value(QStringLiteral("code")).toString() == QLatin1String("0")) {
+        emit readTaskError(result.value(QStringLiteral("msg")).toString());
+        return Outcome::Failed;
+    }
+    if (result.isEmpty() && task.key != MacroKey) {
+        emit readTaskError(
+            QStringLiteral("%1%2%3").arg(QStringLiteral("读取"), task.description, QStringLiteral("失败")));
+        return Outcome::Failed;
+    }
+    emit readTaskFinished(++m_completed, m_total, task.key, task.description, result);
+    return Outcome::Finished;
+}
+
+TaskInitializer::Outcome TaskInitializer::execute(const WriteTask& task)
+{
+    if (!task.isSupported()) {
+        qDebug().noquote() << QStringLiteral("Skipping unsupported task: ") + task.description;
+        return Outcome::Skipped;
+    }
+    if (!task.hasData()) {
+        qDebug().noquote() << QStringLiteral("Map does not exist: ") + task.description;
+        return Outcome::Skipped;
+    }
+    emit writeTaskStarted(m_completed + 1, m_total, task.description);
+    if (!task.write()) {
+        emit writeTaskError(QStringLiteral("Write failed"));
+        qDebug().noquote() << QStringLiteral("%1%2%3").arg(QStringLiteral("写入"), task.description,
+                                                           QStringLiteral("失败"));
+        return Outcome::Failed;
+    }
+    emit writeTaskFinished(++m_completed, m_total, task.description, task.writeType);
+    return Outcome::Finished;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <variant>
+
+class QThread;
+
+// Runs a whole-profile read or write as a list of small tasks, each reading
+// or writing one part of the profile, one after another on the calling
+// thread, with a pause after each. Tasks the device does not support, and
+// write tasks the profile holds no data for, are skipped without a pause; the
+// first failure ends the run and discards what is left.
+//
+// One runner serves the process. A run is prepared (its tasks added, its
+// signals connected) and started on one thread; claim() keeps another
+// thread's run from starting in between.
+class TaskInitializer : public QObject
+{
+    Q_OBJECT
+public:
+    struct ReadTask
+    {
+        // Where the result goes in the collected profile.
+        QString key;
+        QString description;
+        std::function<bool()> isSupported;
+        std::function<QVariantMap()> read;
+    };
+    struct WriteTask
+    {
+        // 0 a profile from the cloud, 1 one from a local file; passed on with
+        // the progress.
+        int writeType;
+        QString description;
+        std::function<bool()> hasData;
+        std::function<bool()> isSupported;
+        std::function<bool()> write;
+    };
+
+    // The one task whose empty result means "nothing stored", not a failure.
+    static const QString MacroKey;
+
+    static TaskInitializer& instance();
+
+    void addReadTask(const QString& key, const QString& description, std::function<bool()> isSupported,
+                     std::function<QVariantMap()> read);
+    void addWriteTask(const int& writeType, const QString& description, std::function<bool()> hasData,
+                      std::function<bool()> isSupported, std::function<bool()> write);
+
+    // The sleep after each executed task of the next run; a failed run
+    // leaves the short pause after failures.
+    void setPause(int ms) { m_pause = ms; }
+    int pause() const { return m_pause; }
+
+    // Takes the runner for the calling thread until its next start() has
+    // run; false while a run (or its preparation) holds it.
+    bool claim();
+    bool isRunning() const { return m_owner.load() != nullptr; }
+
+public slots:
+    // Runs every task added so far; false, with nothing done, while another
+    // thread holds the runner.
+    bool start();
+
+signals:
+    // After the last task of a run in which every counted task finished.
+    void allTasksFinished();
+    void readTaskStarted(int taskNumber, int total, QString description);
+    void readTaskError(QString description);
+    void readTaskFinished(int completed, int total, QString key, QString description, const QVariantMap& result);
+    void writeTaskStarted(int taskNumber, int total, QString description);
+    void writeTaskError(QString description);
+    void writeTaskFinished(int completed, int total, QString description, int writeType);
+
+private:
+    TaskInitializer();
+
+    using Task = std::variant<ReadTask, WriteTask>;
+    enum class Outcome { Skipped, Finished, Failed };
+
+    static bool counts(const Task& task);
+    Outcome execute(const ReadTask& task);
+    Outcome execute(const WriteTask& task);
+
+    std::mutex m_listLock;
+    std::deque<Task> m_tasks;
+    // The thread whose run holds the runner; none while idle.
+    std::atomic<QThread*> m_owner {nullptr};
+    std::atomic<int> m_total {0};
+    std::atomic<int> m_completed {0};
+    std::atomic<int> m_pause;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+// The kinds of request the data engine serves, by the number a request map
+// carries under "TaskType", and how each is queued and served.
+namespace TaskType {
+
+enum : int {
+    KeyInfoList = 0,
+    TriggerInfoList = 1,
+    DynamicLightList = 2,
+    FixedLightList = 3,
+    MacroInfoList = 4,
+    Macro = 5,
+    Macros = 6,
+    PerformanceMode = 7,
+    KBSetInfo = 8,
+    InDemoMode = 9,
+    ExitDemoMode = 10,
+    FwVersion = 11,
+    SetWASDShake = 12,
+    WASDShake = 13,
+    ConfigInfo = 14,
+    RemapConfig = 15,
+    CurConfigInfo = 16,
+    SetCurConfig = 17,
+    CurLightModel = 18,
+    FixedCustomLightNum = 19,
+    CurDPIListInfo = 20,
+    MsSetInfo = 21,
+    MsPerformanceInfo = 22,
+    MsParameterInfo = 23,
+    CurDPILevelInfo = 24,
+    DPIKeyInfoList = 25,
+    GetGlobalRTConfigID = 26,
+    SetGlobalRTConfigID = 27,
+    ReadDeviceData = 28,
+    WriteCloudConfig = 29,
+    WriteLocalConfig = 30,
+    DgCurLightModel = 31,
+    DgLightModelInfo = 32,
+    SingleDgLightModelInfo = 33,
+    ImageName = 34,
+    PlayOrderList = 35,
+    ScreenTimeList = 36,
+    ScreenBackground = 37,
+    BacklightSwitch = 38,
+    StSetInfo = 39,
+    RollerKeyInfoList = 40,
+    HpSetInfo = 41,
+    MsCrossInfo = 42,
+    Count = 43
+};
+
+// What a request does to the device: page reads are dropped when the engine
+// resumes after a pause; writes and whole-profile runs never are.
+enum class Kind { PageRead, Write, ProfileRun };
+
+struct Rule
+{
+    // Its setter records the type as the newest requested.
+    bool marksNewest;
+    // The worker drops it unserved once a request of another type (or, for
+    // the key lists, of another layer) has been marked newest.
+    bool servedOnlyIfNewest;
+    // The newest test compares the layer too.
+    bool checksLayer;
+    Kind kind;
+};
+
+constexpr Rule Rules[Count] = {
+    {true, true, true, Kind::PageRead},    // 0 key list of a layer
+    {true, true, false, Kind::PageRead},   // 1 trigger list
+    {true, true, false, Kind::PageRead},   // 2 dynamic lighting
+    {true, false, false, Kind::PageRead},  // 3 fixed lighting
+    {true, true, false, Kind::PageRead},   // 4 macro list
+    {true, true, false, Kind::PageRead},   // 5 one macro
+    {true, true, false, Kind::PageRead},   // 6 several macros
+    {true, true, false, Kind::PageRead},   // 7 performance mode
+    {true, true, false, Kind::PageRead},   // 8 keyboard settings
+    {false, false, false, Kind::Write},    // 9 enter demo mode
+    {false, false, false, Kind::Write},    // 10 leave demo mode
+    {false, false, false, Kind::PageRead}, // 11 firmware versions
+    {false, false, false, Kind::Write},    // 12 WASD shake
+    {true, false, false, Kind::PageRead},  // 13 WASD shake
+    {true, true, false, Kind::PageRead},   // 14 profiles
+    {true, true, false, Kind::PageRead},   // 15 profiles of the remap page
+    {false, false, false, Kind::PageRead}, // 16 current profile
+    {true, false, false, Kind::Write},     // 17 select profile
+    {true, true, false, Kind::PageRead},   // 18 current lighting mode
+    {true, true, false, Kind::PageRead},   // 19 custom lighting count
+    {true, true, false, Kind::PageRead},   // 20 DPI list
+    {true, true, false, Kind::PageRead},   // 21 mouse settings
+    {true, true, false, Kind::PageRead},   // 22 mouse performance
+    {true, true, false, Kind::PageRead},   // 23 sensor parameters
+    {true, true, false, Kind::PageRead},   // 24 DPI level
+    {true, true, true, Kind::PageRead},    // 25 DPI key list of a layer
+    {true, true, false, Kind::PageRead},   // 26 rapid-trigger configuration
+    // A write: a newer read must not cost the user the setting.
+    {true, false, false, Kind::Write},      // 27 select rapid-trigger configuration
+    {true, false, false, Kind::ProfileRun}, // 28 read the whole profile
+    {true, false, false, Kind::ProfileRun}, // 29 write a cloud profile
+    {true, false, false, Kind::ProfileRun}, // 30 write a local profile
+    {true, true, false, Kind::PageRead},    // 31 station lighting mode
+    {true, true, false, Kind::PageRead},    // 32 station lighting details
+    {true, true, false, Kind::PageRead},    // 33 one station lighting mode
+    {true, true, false, Kind::PageRead},    // 34 picture names
+    {true, true, false, Kind::PageRead},    // 35 play order
+    {true, true, false, Kind::PageRead},    // 36 display times
+    {true, true, false, Kind::PageRead},    // 37 home background
+    {true, true, false, Kind::PageRead},    // 38 backlight switch
+    {true, true, false, Kind::PageRead},    // 39 station settings
+    {true, true, false, Kind::PageRead},    // 40 roller keys
+    {true, true, false, Kind::PageRead},    // 41 headset settings
+    {true, true, false, Kind::PageRead},    // 42 receiver cross-device information
+};
+
+constexpr bool isKnown(int type)
+{
+    return type >= 0 && type < Count;
+}
+
+} // namespace TaskType

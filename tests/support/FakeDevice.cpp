@@ -1,0 +1,121 @@
+#include "FakeDevice.h"
+
+#include <QDeadlineTimer>
+
+FakeDevice::FakeDevice(const QString& name, const QString& connectType)
+    : BaseDevice(name, connectType)
+{
+}
+
+FakeDevice::~FakeDevice()
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_held.clear();
+    m_changed.notify_all();
+}
+
+void FakeDevice::setInfo(const QVariantMap& entries)
+{
+    QVariantMap info = BaseDevice::getDeviceInfo();
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        info.insert(entry.key(), entry.value());
+    setDeviceInfo(info);
+}
+
+void FakeDevice::setAnswer(const QString& operation, const QVariant& answer)
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_answers.insert(operation, answer);
+}
+
+void FakeDevice::queueAnswers(const QString& operation, const QVariantList& answers)
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_queued[operation] += answers;
+}
+
+QVariantMap FakeDevice::success(const QVariantMap& data)
+{
+    return getReturnResults(QStringLiteral("1"), QStringLiteral("ok"), data);
+}
+
+QVariantMap FakeDevice::successList(const QVariantList& data)
+{
+    return getReturnResults(QStringLiteral("1"), QStringLiteral("ok"), data);
+}
+
+QVariantMap FakeDevice::failed(const QString& message)
+{
+    return getReturnResults(QStringLiteral("0"), message, QVariantMap());
+}
+
+void FakeDevice::hold(const QString& operation)
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_held.insert(operation);
+}
+
+void FakeDevice::release(const QString& operation)
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_held.remove(operation);
+    m_changed.notify_all();
+}
+
+bool FakeDevice::waitUntilHeld(const QString& operation, int timeoutMs)
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    return m_changed.wait_for(locker, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_blocked.value(operation) > 0; });
+}
+
+QList<FakeDevice::Call> FakeDevice::callLog() const
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    return m_calls;
+}
+
+QList<FakeDevice::Call> FakeDevice::callsOf(const QString& operation) const
+{
+    QList<Call> calls;
+    for (const Call& call : callLog()) {
+        if (call.operation == operation)
+            calls.append(call);
+    }
+    return calls;
+}
+
+QStringList FakeDevice::calls() const
+{
+    QStringList operations;
+    for (const Call& call : callLog())
+        operations.append(call.operation);
+    return operations;
+}
+
+int FakeDevice::callCount(const QString& operation) const
+{
+    return callsOf(operation).size();
+}
+
+void FakeDevice::clearCalls()
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_calls.clear();
+}
+
+QVariant FakeDevice::enter(const QString& operation, QVariantList arguments)
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    m_calls.append(Call {operation, std::move(arguments), QDeadlineTimer::current().deadline()});
+    if (m_held.contains(operation)) {
+        ++m_blocked[operation];
+        m_changed.notify_all();
+        m_changed.wait(locker, [&] { return !m_held.contains(operation); });
+        --m_blocked[operation];
+    }
+    QVariantList& queued = m_queued[operation];
+    if (!queued.isEmpty())
+        return queued.takeFirst();
+    return m_answers.value(operation);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/BaseDevice.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+
+#include <condition_variable>
+#include <mutex>
+#include <type_traits>
+
+// An override of the operation name that logs the call and answers what is
+// scripted: without parameters, or with parameters of these types.
+#define FAKE_OPERATION(Result, name)                                                                                   \
+    Result name() override                                                                                             \
+    {                                                                                                                  \
+        return answer<Result>(#name, {}, [this] { return BaseDevice::name(); });                                       \
+    }
+#define FAKE_OPERATION_1(Result, name, Type1)                                                                          \
+    Result name(Type1 a1) override                                                                                     \
+    {                                                                                                                  \
+        return answer<Result>(#name, {QVariant::fromValue(a1)}, [&] { return BaseDevice::name(a1); });                 \
+    }
+#define FAKE_OPERATION_2(Result, name, Type1, Type2)                                                                   \
+    Result name(Type1 a1, Type2 a2) override                                                                           \
+    {                                                                                                                  \
+        return answer<Result>(#name, {QVariant::fromValue(a1), QVariant::fromValue(a2)},                               \
+                              [&] { return BaseDevice::name(a1, a2); });                                               \
+    }
+
+// A device object for the code that drives devices (data engine, task
+// tables, translators): its operations answer what the test scripts, every
+// call is logged, and calls can be held until the test lets them go, so that
+// a test can act while an operation is in progress. Thread-safe: the
+// operations may run on any thread.
+//
+//     FakeDevice device;
+//     device.setInfo({{"DeviceType", 1}, {"ConnectType", "wireless"}});
+//     device.setAnswer("getConfigInfo", FakeDevice::success({{"ID", 0}}));
+//     device.hold("getConfigInfo");
+//     ... something calls getConfigInfo on another thread ...
+//     QVERIFY(device.waitUntilHeld("getConfigInfo"));
+//     ... act while the call is in progress ...
+//     device.release("getConfigInfo");
+//     QCOMPARE(device.callCount("getConfigInfo"), 1);
+//
+// An operation without a scripted answer answers as the base class does for
+// a device that is not connected. Covering one more operation takes one line
+// in the class, one of the macros below.
+class FakeDevice : public BaseDevice
+{
+public:
+    struct Call
+    {
+        QString operation;
+        QVariantList arguments;
+        // When it was made, in monotonic milliseconds.
+        qint64 atMs;
+    };
+
+    explicit FakeDevice(const QString& name = QStringLiteral("Fake Device"),
+                        const QString& connectType = QStringLiteral("wired"));
+    ~FakeDevice() override;
+
+    // Sets these entries of the device-information map, keeping the others.
+    void setInfo(const QVariantMap& entries);
+
+    // The answer to every call of operation, converted to its result type.
+    void setAnswer(const QString& operation, const QVariant& answer);
+    // Answers to the next calls, one each, before the answer above.
+    void queueAnswers(const QString& operation, const QVariantList& answers);
+    // Result maps as the devices give them.
+    static QVariantMap success(const QVariantMap& data);
+    static QVariantMap successList(const QVariantList& data);
+    static QVariantMap failed(const QString& message = QStringLiteral("failed"));
+
+    // Calls of operation block from now until release(operation).
+    void hold(const QString& operation);
+    void release(const QString& operation);
+    // True once a call of operation is blocked by hold().
+    bool waitUntilHeld(const QString& operation, int timeoutMs = 5000);
+
+    QList<Call> callLog() const;
+    QList<Call> callsOf(const QString& operation) const;
+    // The operations called, oldest first.
+    QStringList calls() const;
+    int callCount(const QString& operation) const;
+    void clearCalls();
+
+    FAKE_OPERATION(QVariantMap, getDeviceInfo)
+    FAKE_OPERATION(QVariantMap, getFWVersion)
+    FAKE_OPERATION(QVariantMap, getDgFWVersion)
+    FAKE_OPERATION(QVariantMap, getLightMCUInfo)
+    FAKE_OPERATION(QVariantMap, getSupportParaInfo)
+    FAKE_OPERATION(QVariantMap, getConfigInfo)
+    FAKE_OPERATION(QVariantMap, getCurConfig)
+    FAKE_OPERATION_1(bool, setCurConfig, int)
+
+protected:
+    // Logs the call, blocks while the operation is held, and answers what
+    // was scripted or else what the base class answers.
+    // An operation without a result runs the base class's body unless an
+    // answer (any) is scripted.
+    template<typename Result, typename BaseAnswer>
+    Result answer(const char* operation, QVariantList arguments, BaseAnswer baseAnswer)
+    {
+        const QVariant scripted = enter(QLatin1String(operation), std::move(arguments));
+        if constexpr (std::is_void_v<Result>) {
+            if (!scripted.isValid())
+                baseAnswer();
+        } else {
+            if (scripted.isValid())
+                return qvariant_cast<Result>(scripted);
+            return baseAnswer();
+        }
+    }
+
+private:
+    QVariant enter(const QString& operation, QVariantList arguments);
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_changed;
+    QHash<QString, QVariant> m_answers;
+    QHash<QString, QVariantList> m_queued;
+    QSet<QString> m_held;
+    QHash<QString, int> m_blocked;
+    QList<Call> m_calls;
+};
