@@ -1,8 +1,191 @@
 #include "ReadDataHandler.h"
 
+#include "ReaderResults.h"
+
 #include "core/BaseDevice.h"
+#include "core/ModelData.h"
+
+using namespace ReaderResults;
 
 // The readers of the keyboard pages and those every device page shares.
+
+namespace {
+
+constexpr int StationDeviceType = 4;
+constexpr int ReceiverDeviceType = 5;
+constexpr int ReceiverOldDeviceTypes[] = {5, 6};
+// The chip whose receiver and screen are asked before the device itself.
+constexpr int ReceiverFirstChipType = 12;
+// What a light controller reporting product id 0 has.
+const QString DefaultLightControllerPid = QStringLiteral("23369");
+
+} // namespace
+
+void ReadDataHandler::getKeyInfoList(const QVariantList& keyList, int layerId)
+{
+    readIfNewest(
+        TaskType::KeyInfoList, [&](BaseDevice& device) { return device.getKeyInfoList(keyList, layerId); },
+        &ReadDataHandler::emitKeyInfoListChanged, layerId);
+}
+
+void ReadDataHandler::getTriggerInfoList(const QVariantList& keyList)
+{
+    readIfNewest(
+        TaskType::TriggerInfoList, [&](BaseDevice& device) { return device.getTriggerInfoList(keyList); },
+        &ReadDataHandler::emitTriggerInfoListChanged);
+}
+
+void ReadDataHandler::getDynamicLightList()
+{
+    readIfNewest(
+        TaskType::DynamicLightList, [](BaseDevice& device) { return device.getTrendLightModelInfo(); },
+        &ReadDataHandler::emitDynamicLightListChanged);
+}
+
+void ReadDataHandler::getFixedLightList()
+{
+    if (m_servedDevice)
+        emit emitFixedLightListChanged(m_servedDevice->getCustomLightModelInfo());
+}
+
+void ReadDataHandler::getMacroInfoList()
+{
+    readIfNewest(
+        TaskType::MacroInfoList, [](BaseDevice& device) { return device.getMacroInfo(); },
+        &ReadDataHandler::emitMacroInfoListChanged);
+}
+
+void ReadDataHandler::getMacro(int macroId)
+{
+    readIfNewest(
+        TaskType::Macro, [macroId](BaseDevice& device) { return device.getMacro(macroId); },
+        &ReadDataHandler::emitMacroChanged);
+}
+
+// Progress counts the macros read; the first failure ends the read, and the
+// list goes out only while it is still wanted.
+void ReadDataHandler::readMacros(const QVariantList& macroIds)
+{
+    if (!m_servedDevice)
+        return;
+    emit readProgressChanged(0, QString());
+    QVariantList macros;
+    for (const QVariant& id : macroIds) {
+        const QVariantMap macro = m_servedDevice->getMacro(id.toInt());
+        if (macro.value(QStringLiteral("code")).toString() == QLatin1String("0")) {
+            emit emitGetMacros({{QStringLiteral("code"), 0}});
+            emit readDataError(tr("Failed to read macros"));
+            return;
+        }
+        macros.append(macro);
+        emit readProgressChanged(macros.size() * 100 / macroIds.size(), QString());
+    }
+    emit readProgressChanged(100, QString());
+    if (stillNewest(TaskType::Macros))
+        emit emitGetMacros({{QStringLiteral("code"), 1}, {QStringLiteral("DataList"), macros}});
+}
+
+void ReadDataHandler::getPerformanceMode()
+{
+    readIfNewest(
+        TaskType::PerformanceMode, [](BaseDevice& device) { return device.getPerformanceMode(); },
+        &ReadDataHandler::emitPerformanceModeChanged);
+}
+
+void ReadDataHandler::getKBSetInfo()
+{
+    if (!m_servedDevice)
+        return;
+    BaseDevice& device = *m_servedDevice;
+    QVariantMap summary;
+    putStrings(summary, dataOf(device.getFWVersion()), {DeviceVersion, DeviceSecondVersion});
+    if (ModelData::lightControllerKeyboards().contains(m_served.deviceName)) {
+        const QVariantMap controller = dataOf(device.getLightMCUInfo());
+        QString pid = controller.value(QStringLiteral("Pid")).toString();
+        if (pid == QLatin1String("0"))
+            pid = DefaultLightControllerPid;
+        summary.insert(QStringLiteral("CurTransparentVersion"), controller.value(QStringLiteral("Version")).toString());
+        summary.insert(QStringLiteral("LightMCUPid"), pid);
+    }
+    if (m_served.connectType == QLatin1String("wireless"))
+        putStrings(summary, dataOf(device.getDgFWVersion()), {ReceiverVersion, ReceiverSecondVersion});
+    if (m_served.deviceName.contains(ModelData::diySeriesText())
+        || m_served.deviceName == ModelData::reportRateKeyboard()) {
+        const QVariantMap rate = device.getReturnRate();
+        const QString key = m_served.connectType == QLatin1String("wired") ? QStringLiteral("WiredReturnRate")
+                                                                           : QStringLiteral("WirelessReturnRate");
+        const bool read = rate.value(QStringLiteral("code")).toString() == QLatin1String("1");
+        summary.insert(QStringLiteral("UsbReport"),
+                       read ? rate.value(QStringLiteral("DataMap")).toMap().value(key).toInt() : 0);
+    }
+    summary.insert(QStringLiteral("SleepTime"),
+                   dataOf(device.getSleepTime()).value(QStringLiteral("SleepTime")).toInt());
+    emit emitKBSetInfoListChanged(summary);
+}
+
+void ReadDataHandler::setDemoMode()
+{
+    if (m_servedDevice)
+        m_servedDevice->inDemoMode();
+}
+
+void ReadDataHandler::setExitDemoModeFuc()
+{
+    if (m_servedDevice)
+        m_servedDevice->exitDemoMode();
+}
+
+// The device, its receiver and its screen; a chip that reaches the device
+// through its receiver is asked in the other order.
+void ReadDataHandler::getFwVersion()
+{
+    if (!m_servedDevice)
+        return;
+    BaseDevice& device = *m_servedDevice;
+    QVariantMap versions;
+    const auto devicePart = [&] {
+        QVariantMap answer;
+        if (m_served.deviceType == StationDeviceType)
+            answer = device.getBaseStandVersion();
+        else if (m_served.deviceType == ReceiverDeviceType)
+            answer = device.getDgFWVersion();
+        else
+            answer = device.getFWVersion();
+        putStrings(versions, dataOf(answer), {DeviceVersion, DeviceSecondVersion, DeviceChipId});
+    };
+    const auto receiverPart = [&] {
+        const bool hasReceiver = m_served.connectType == QLatin1String("wireless")
+            || std::find(std::begin(ReceiverOldDeviceTypes), std::end(ReceiverOldDeviceTypes), m_served.oldDeviceType)
+                != std::end(ReceiverOldDeviceTypes);
+        if (hasReceiver)
+            putStrings(versions, dataOf(device.getDgFWVersion()),
+                       {ReceiverVersion, ReceiverSecondVersion, ReceiverChipId});
+    };
+    const auto screenPart = [&] { putScreen(versions, device, false); };
+    if (m_served.chipType == ReceiverFirstChipType) {
+        receiverPart();
+        screenPart();
+        devicePart();
+    } else {
+        devicePart();
+        receiverPart();
+        screenPart();
+    }
+    emit emitFwVersionChanged(versions);
+}
+
+void ReadDataHandler::setWASDShakeFuc(int shake)
+{
+    if (m_servedDevice)
+        m_servedDevice->setWASDShake(shake);
+}
+
+void ReadDataHandler::getWASDShake()
+{
+    readIfNewest(
+        TaskType::WASDShake, [](BaseDevice& device) { return device.getWASDShake(); },
+        &ReadDataHandler::emitWASDShakeChanged);
+}
 
 void ReadDataHandler::getConfigInfo()
 {
@@ -28,4 +211,27 @@ void ReadDataHandler::setCurConfigInfoFuc(int config)
 {
     if (m_servedDevice)
         m_servedDevice->setCurConfig(config);
+}
+
+void ReadDataHandler::getCurLightModel()
+{
+    readIfNewest(
+        TaskType::CurLightModel, [](BaseDevice& device) { return device.getCurLightModel(); },
+        &ReadDataHandler::emitCurLightModelChanged);
+}
+
+void ReadDataHandler::getFixedCustomLightNum()
+{
+    if (!m_servedDevice)
+        return;
+    const int count = m_servedDevice->getFixedCustomLightNum();
+    if (stillNewest(TaskType::FixedCustomLightNum))
+        emit emitFixedCustomLightNum(count);
+}
+
+void ReadDataHandler::getCurDPIListInfo()
+{
+    readIfNewest(
+        TaskType::CurDPIListInfo, [](BaseDevice& device) { return device.getDPIListInfo(); },
+        &ReadDataHandler::emitCurDPIListInfoChanged);
 }

@@ -35,55 +35,60 @@ int intOf(const QVariantMap& request, const QString& key)
     return request.value(key).toInt();
 }
 
+QVariantList listOf(const QVariantMap& request, const QString& key)
+{
+    return request.value(key).toList();
+}
+
 } // namespace
 
 // How the worker calls each request's handler with the request's
 // parameters; a missing parameter reads as 0 or empty.
 const ReadDataHandler::Handler ReadDataHandler::Handlers[TaskType::Count] = {
-    nullptr, // 0
-    nullptr, // 1
-    nullptr, // 2
-    nullptr, // 3
-    nullptr, // 4
-    nullptr, // 5
-    nullptr, // 6
-    nullptr, // 7
-    nullptr, // 8
-    nullptr, // 9
-    nullptr, // 10
-    nullptr, // 11
-    nullptr, // 12
-    nullptr, // 13
-    [](ReadDataHandler& engine, const QVariantMap&) { engine.getConfigInfo(); },
-    [](ReadDataHandler& engine, const QVariantMap&) { engine.getRemapConfig(); },
-    [](ReadDataHandler& engine, const QVariantMap&) { engine.getCurConfigInfo(); },
-    [](ReadDataHandler& engine, const QVariantMap& r) { engine.setCurConfigInfoFuc(intOf(r, CurConfigKey)); },
-    nullptr, // 18
-    nullptr, // 19
-    nullptr, // 20
-    nullptr, // 21
-    nullptr, // 22
-    nullptr, // 23
-    nullptr, // 24
-    nullptr, // 25
-    nullptr, // 26
-    nullptr, // 27
-    [](ReadDataHandler& engine, const QVariantMap& r) { engine.readDeviceProfile(r.value(FileNameKey).toString()); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.getKeyInfoList(listOf(r, KeyListKey), intOf(r, LayerKey)); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.getTriggerInfoList(listOf(r, KeyListKey)); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getDynamicLightList(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getFixedLightList(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getMacroInfoList(); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.getMacro(intOf(r, MacroIdKey)); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.readMacros(listOf(r, MacroIdsKey)); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getPerformanceMode(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getKBSetInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.setDemoMode(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.setExitDemoModeFuc(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getFwVersion(); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.setWASDShakeFuc(intOf(r, WasdShakeKey)); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getWASDShake(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getConfigInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getRemapConfig(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getCurConfigInfo(); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.setCurConfigInfoFuc(intOf(r, CurConfigKey)); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getCurLightModel(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getFixedCustomLightNum(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getCurDPIListInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getMsSetInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getMsPerformanceInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getReadMsParameterInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getCurDPILevelInfo(); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.getDPIKeyInfoList(listOf(r, KeyListKey), intOf(r, LayerKey)); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.readGlobalRTConfigID(); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.writeGlobalRTConfigID(intOf(r, IdKey)); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.readDeviceProfile(r.value(FileNameKey).toString()); },
     // The whole request: its task type tells a cloud profile from a local one.
-    [](ReadDataHandler& engine, const QVariantMap& r) { engine.writeDeviceData(r); },
-    [](ReadDataHandler& engine, const QVariantMap& r) { engine.writeDeviceData(r); },
-    nullptr, // 31
-    nullptr, // 32
-    nullptr, // 33
-    nullptr, // 34
-    nullptr, // 35
-    nullptr, // 36
-    nullptr, // 37
-    nullptr, // 38
-    nullptr, // 39
-    nullptr, // 40
-    nullptr, // 41
-    nullptr, // 42
+    [](ReadDataHandler& e, const QVariantMap& r) { e.writeDeviceData(r); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.writeDeviceData(r); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.readDgCurLightModel(intOf(r, LightTypeKey)); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.readDgLightModelInfo(intOf(r, IdKey), intOf(r, LightTypeKey)); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.readDgSingleLightModelInfo(intOf(r, IdKey)); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.readImageName(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.readPlayOrderList(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.readScreenTimeList(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.readScreenBackGround(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.readBacklightSwitch(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getStSetInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getReadRollerKeyInfoList(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getHpSetInfo(); },
+    [](ReadDataHandler& e, const QVariantMap&) { e.getMsCrossInfo(); },
 };
 
 ReadDataHandler::DeviceIdentity ReadDataHandler::DeviceIdentity::of(const QVariantMap& info)
@@ -250,19 +255,13 @@ bool ReadDataHandler::serveNext()
     m_served = m_cached;
     locker.unlock();
 
-    serve(request);
+    Handlers[taskType](*this, request);
 
     locker.lock();
     m_inService = false;
     m_servedDevice = nullptr;
     m_serviceDone.notify_all();
     return true;
-}
-
-void ReadDataHandler::serve(const QVariantMap& request)
-{
-    if (const Handler handler = Handlers[taskTypeOf(request)])
-        handler(*this, request);
 }
 
 void ReadDataHandler::setReadKeyInfoList(const QVariantList& keyList, int layerId)

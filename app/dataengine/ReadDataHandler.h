@@ -172,17 +172,12 @@ private:
     void appendLocked(int taskType, QVariantMap request);
     bool isNewestLocked(int taskType, int layerId) const;
     bool isQueuedLocked(int taskType) const;
-    // Takes out the queued requests that match, answering the profile runs
-    // among them with message.
-    template<typename Drop>
-    void dropQueued(Drop drop, const QString& message);
+    // Tells whoever waits for a profile that its request was dropped.
     void reportDropped(const QVariantMap& request, const QString& message);
 
-    // The worker's side.
-    void waitStep(int ms) const;
-    // Serves the request at the head of the queue; false when there was none.
+    // The worker's side. Serves the request at the head of the queue, if
+    // any; false when the worker goes on at once (after a displaced request).
     bool serveNext();
-    void serve(const QVariantMap& request);
     // After a reader's device calls: whether its request is still the newest.
     bool stillNewest(int taskType, int layerId = 0);
     using MapSignal = void (ReadDataHandler::*)(QVariantMap);
@@ -200,10 +195,49 @@ private:
 
     // The request handlers: the device as it was when the request was taken
     // is m_servedDevice (null without a device), its identity m_served.
+    // Keyboard pages and those of every device.
+    void getKeyInfoList(const QVariantList& keyList, int layerId);
+    void getTriggerInfoList(const QVariantList& keyList);
+    void getDynamicLightList();
+    void getFixedLightList();
+    void getMacroInfoList();
+    void getMacro(int macroId);
+    void readMacros(const QVariantList& macroIds);
+    void getPerformanceMode();
+    void getKBSetInfo();
+    void setDemoMode();
+    void setExitDemoModeFuc();
+    void getFwVersion();
+    void setWASDShakeFuc(int shake);
+    void getWASDShake();
     void getConfigInfo();
     void getRemapConfig();
     void getCurConfigInfo();
     void setCurConfigInfoFuc(int config);
+    void getCurLightModel();
+    void getFixedCustomLightNum();
+    void getCurDPIListInfo();
+    // Mouse pages, the further keyboard reads and the receiver.
+    void getMsSetInfo();
+    void getMsPerformanceInfo();
+    void getReadMsParameterInfo();
+    void getCurDPILevelInfo();
+    void getDPIKeyInfoList(const QVariantList& keyList, int layerId);
+    void readGlobalRTConfigID();
+    void writeGlobalRTConfigID(int id);
+    void readBacklightSwitch();
+    void getReadRollerKeyInfoList();
+    void getMsCrossInfo();
+    // Station and headset pages.
+    void readDgCurLightModel(int lightType);
+    void readDgLightModelInfo(int id, int lightType);
+    void readDgSingleLightModelInfo(int id);
+    void readImageName();
+    void readPlayOrderList();
+    void readScreenTimeList();
+    void readScreenBackGround();
+    void getStSetInfo();
+    void getHpSetInfo();
 
     // Whole-profile runs.
     void readDeviceProfile(const QString& fileName);

@@ -9,6 +9,11 @@ FakeDevice::FakeDevice(const QString& name, const QString& connectType)
 
 FakeDevice::~FakeDevice()
 {
+    releaseAll();
+}
+
+void FakeDevice::releaseAll()
+{
     const std::lock_guard<std::mutex> locker(m_lock);
     m_held.clear();
     m_changed.notify_all();

@@ -80,6 +80,7 @@ public:
     // Calls of operation block from now until release(operation).
     void hold(const QString& operation);
     void release(const QString& operation);
+    void releaseAll();
     // True once a call of operation is blocked by hold().
     bool waitUntilHeld(const QString& operation, int timeoutMs = 5000);
 
@@ -91,13 +92,68 @@ public:
     void clearCalls();
 
     FAKE_OPERATION(QVariantMap, getDeviceInfo)
+    // Identity, versions, profiles.
     FAKE_OPERATION(QVariantMap, getFWVersion)
     FAKE_OPERATION(QVariantMap, getDgFWVersion)
+    FAKE_OPERATION(QVariantMap, getBaseStandVersion)
     FAKE_OPERATION(QVariantMap, getLightMCUInfo)
     FAKE_OPERATION(QVariantMap, getSupportParaInfo)
+    FAKE_OPERATION(QVariantMap, getSupportParameterInfo)
     FAKE_OPERATION(QVariantMap, getConfigInfo)
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
+    // Settings.
+    FAKE_OPERATION(QVariantMap, getSleepTime)
+    FAKE_OPERATION(QVariantMap, getPerformanceMode)
+    FAKE_OPERATION(QVariantMap, getReturnRate)
+    FAKE_OPERATION(QVariantMap, getLowPowerSwitch)
+    FAKE_OPERATION(QVariantMap, getRFStrengthenSwitch)
+    FAKE_OPERATION(int, getKeyScanRate)
+    FAKE_OPERATION(int, getSendPackageType)
+    FAKE_OPERATION(QVariantMap, getParameterListInfo)
+    FAKE_OPERATION(QVariantMap, getSensorModeInfo)
+    // Lighting.
+    FAKE_OPERATION(QVariantMap, getCurLightModel)
+    FAKE_OPERATION(QVariantMap, getTrendLightModelInfo)
+    FAKE_OPERATION(QVariantMap, getCustomLightModelInfo)
+    FAKE_OPERATION(int, getFixedCustomLightNum)
+    FAKE_OPERATION(QVariantMap, getBacklightSwitch)
+    FAKE_OPERATION(QVariantMap, getLightModelInfo)
+    // Keys, triggers, macros, DPI.
+    FAKE_OPERATION_2(QVariantMap, getKeyInfoList, QVariantList, int)
+    FAKE_OPERATION(QVariantMap, getRollerKeyInfoList)
+    FAKE_OPERATION(QVariantMap, getGlobalRTConfigID)
+    FAKE_OPERATION_1(bool, setGlobalRTConfigID, int)
+    FAKE_OPERATION(QVariantMap, getTriggerInfoList)
+    FAKE_OPERATION_1(QVariantMap, getTriggerInfoList, QVariantList)
+    FAKE_OPERATION(bool, inDemoMode)
+    FAKE_OPERATION(bool, exitDemoMode)
+    FAKE_OPERATION(QVariantMap, getMacroInfo)
+    FAKE_OPERATION_1(QVariantMap, getMacro, int)
+    FAKE_OPERATION(QVariantMap, getDPIListInfo)
+    FAKE_OPERATION(QVariantMap, getCurDPIGear)
+    FAKE_OPERATION_2(QVariantMap, getDPIKeyInfoList, QVariantList, int)
+    FAKE_OPERATION(QVariantMap, getWASDShake)
+    FAKE_OPERATION_1(bool, setWASDShake, int)
+    // Receiver.
+    FAKE_OPERATION(unsigned int, getDgRFAddress)
+    FAKE_OPERATION_1(QVector<unsigned int>, getDeviceRFBuffer, int)
+    FAKE_OPERATION(QVector<int>, getDeviceArray)
+    FAKE_OPERATION(int, getDeviceID)
+    // Station lighting and screen.
+    FAKE_OPERATION(QVariantMap, getDgCurLightModel)
+    FAKE_OPERATION(QVariantMap, getDgLogoCurLightModel)
+    FAKE_OPERATION_1(QVariantMap, getDgLightModelInfo, int)
+    FAKE_OPERATION_1(QVariantMap, getDgLogoLightModelInfo, int)
+    FAKE_OPERATION_1(QVariantMap, getDgSingleLightModelInfo, int)
+    FAKE_OPERATION(QVariantMap, getScreenVersion)
+    FAKE_OPERATION(QVariantMap, getScreenIsBootloader)
+    FAKE_OPERATION(int, getScreenLight)
+    FAKE_OPERATION(bool, isBaseScreenNull)
+    FAKE_OPERATION(QVariantMap, getHomeBackground)
+    FAKE_OPERATION(QVariantMap, getPlayOrder)
+    FAKE_OPERATION(QVariantMap, getImageName)
+    FAKE_OPERATION(QVariantMap, getScreenCvtTime)
 
 protected:
     // Logs the call, blocks while the operation is held, and answers what

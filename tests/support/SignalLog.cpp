@@ -24,3 +24,13 @@ qint64 SignalLog::nowMs()
 {
     return QDeadlineTimer::current().deadline();
 }
+
+void SignalLog::dropLast(const QString& name)
+{
+    for (int i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries.at(i).name == name) {
+            m_entries.removeAt(i);
+            return;
+        }
+    }
+}

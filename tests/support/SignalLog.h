@@ -40,6 +40,8 @@ public:
     // The arguments of each recording of name, oldest first.
     QList<QVariantList> arguments(const QString& name) const;
     void clear() { m_entries.clear(); }
+    // Forgets the latest recording of name.
+    void dropLast(const QString& name);
 
     static qint64 nowMs();
 

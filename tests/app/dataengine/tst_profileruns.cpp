@@ -1,9 +1,7 @@
 #include "TestMain.h"
 
-#include "FakeDevice.h"
-#include "SignalLog.h"
+#include "EngineUnderTest.h"
 #include "dataengine/DataEngineTiming.h"
-#include "dataengine/ReadDataHandler.h"
 #include "dataengine/TaskInitializer.h"
 
 #include <QSemaphore>
@@ -39,41 +37,16 @@ class TestProfileRuns : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDevice> m_device;
-    std::unique_ptr<ReadDataHandler> m_engine;
-    std::unique_ptr<SignalLog> m_log;
+    std::unique_ptr<EngineUnderTest> m_fixture;
 
     TaskInitializer& runner() { return TaskInitializer::instance(); }
-
-    void useDeviceType(int deviceType)
-    {
-        m_device->setInfo({{"DeviceType", deviceType}});
-        m_engine->setDevice(m_device.get());
-    }
+    ReadDataHandler& engine() { return m_fixture->engine; }
+    SignalLog& log() { return m_fixture->log; }
 
 private slots:
-    void init()
-    {
-        m_device = std::make_unique<FakeDevice>("Fake Keyboard", "wireless");
-        m_device->setInfo({{"DeviceType", 2}, {"ChipType", 7}});
-        m_engine = std::make_unique<ReadDataHandler>();
-        m_engine->setDevice(m_device.get());
-        m_engine->start();
-        m_log = std::make_unique<SignalLog>();
-        m_log->watch(m_engine.get(), &ReadDataHandler::readProgressChanged, "readProgress");
-        m_log->watch(m_engine.get(), &ReadDataHandler::readDataError, "readError");
-        m_log->watch(m_engine.get(), &ReadDataHandler::emitReadDeviceData, "profile");
-        m_log->watch(m_engine.get(), &ReadDataHandler::writeProgressChanged, "writeProgress");
-        m_log->watch(m_engine.get(), &ReadDataHandler::writeDataError, "writeError");
-    }
+    void init() { m_fixture = std::make_unique<EngineUnderTest>(QVariantMap {{"ChipType", 7}}, "Fake Keyboard"); }
 
-    void cleanup()
-    {
-        m_device->release("getConfigInfo");
-        m_engine.reset();
-        m_log.reset();
-        m_device.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // Three supported parts report 33, 66 and 100, then the profile with the
     // device's identity; the reads run on the engine's worker, not on the
@@ -88,14 +61,14 @@ private slots:
         runner().addReadTask("skipped", "S", no, [] { return part(0); });
         runner().addReadTask("b", "B", yes, [] { return part(2); });
         runner().addReadTask("macro", "M", yes, [] { return QVariantMap(); });
-        m_engine->getDeviceData("keyboard.json");
+        engine().getDeviceData("keyboard.json");
 
-        QTRY_COMPARE(m_log->count("profile"), 1);
-        QCOMPARE(m_log->arguments("readProgress"), (QList<QVariantList> {{33, "A"}, {66, "B"}, {100, "M"}}));
+        QTRY_COMPARE(log().count("emitReadDeviceData"), 1);
+        QCOMPARE(log().arguments("readProgressChanged"), (QList<QVariantList> {{33, "A"}, {66, "B"}, {100, "M"}}));
         const QVariantMap expected {
             {"deviceType", 2}, {"deviceName", "Fake Keyboard"}, {"chipType", 7}, {"a", part(1)}, {"b", part(2)}};
-        QCOMPARE(m_log->arguments("profile"), (QList<QVariantList> {{expected, "keyboard.json"}}));
-        QCOMPARE(m_log->names().last(), QStringLiteral("profile"));
+        QCOMPARE(log().arguments("emitReadDeviceData"), (QList<QVariantList> {{expected, "keyboard.json"}}));
+        QCOMPARE(log().names().last(), QStringLiteral("emitReadDeviceData"));
         QVERIFY(readOn && readOn != QThread::currentThread());
     }
 
@@ -105,12 +78,12 @@ private slots:
         runner().addReadTask("a", "A", yes, [] { return part(1); });
         runner().addReadTask("b", "B", yes, [] { return FakeDevice::failed("X"); });
         runner().addReadTask("c", "C", yes, [] { return part(3); });
-        m_engine->getDeviceData("keyboard.json");
+        engine().getDeviceData("keyboard.json");
 
-        QTRY_COMPARE(m_log->count("readError"), 1);
+        QTRY_COMPARE(log().count("readDataError"), 1);
         QTest::qWait(100);
-        QCOMPARE(m_log->names(), (QStringList {"readProgress", "readError"}));
-        QCOMPARE(m_log->arguments("readError"), QList<QVariantList> {{"X"}});
+        QCOMPARE(log().names(), (QStringList {"readProgressChanged", "readDataError"}));
+        QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{"X"}});
     }
 
     // A failed part stops the write: "Write failed", the parts after it are
@@ -127,13 +100,13 @@ private slots:
         runner().addWriteTask(1, "W1", yes, yes, writing("W1", true));
         runner().addWriteTask(1, "W2", yes, yes, writing("W2", false));
         runner().addWriteTask(1, "W3", yes, yes, writing("W3", true));
-        m_engine->setWriteTask({{"sleepTime", QVariantMap()}}, 1);
+        engine().setWriteTask({{"sleepTime", QVariantMap()}}, 1);
 
-        QTRY_COMPARE(m_log->count("writeError"), 1);
+        QTRY_COMPARE(log().count("writeDataError"), 1);
         QTest::qWait(100);
         QCOMPARE(written, (QStringList {"W1", "W2"}));
-        QCOMPARE(m_log->arguments("writeProgress"), (QList<QVariantList> {{33, "W1", 1}}));
-        QCOMPARE(m_log->arguments("writeError"), QList<QVariantList> {{"Write failed"}});
+        QCOMPARE(log().arguments("writeProgressChanged"), (QList<QVariantList> {{33, "W1", 1}}));
+        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{"Write failed"}});
     }
 
     void pauseByKindOfRun_data()
@@ -153,7 +126,7 @@ private slots:
         QFETCH(bool, write);
         QFETCH(int, pauseMs);
 
-        useDeviceType(deviceType);
+        m_fixture->setInfo({{"DeviceType", deviceType}});
         QList<qint64> at;
         for (int i = 0; i < 3; ++i) {
             if (write) {
@@ -169,10 +142,10 @@ private slots:
             }
         }
         if (write)
-            m_engine->setWriteLocalConfig({{"sleepTime", QVariantMap()}});
+            engine().setWriteLocalConfig({{"sleepTime", QVariantMap()}});
         else
-            m_engine->getDeviceData("f");
-        QTRY_COMPARE(m_log->count(write ? "writeProgress" : "profile"), write ? 3 : 1);
+            engine().getDeviceData("f");
+        QTRY_COMPARE(log().count(write ? "writeProgressChanged" : "emitReadDeviceData"), write ? 3 : 1);
         QCOMPARE(at.size(), 3);
         for (int i = 1; i < 3; ++i) {
             const qint64 gap = at.at(i) - at.at(i - 1);
@@ -193,17 +166,19 @@ private slots:
             return true;
         });
         runner().addWriteTask(0, "W2", yes, yes, yes);
-        m_engine->setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+        engine().setWriteCloudConfig({{"sleepTime", QVariantMap()}});
         QVERIFY(writing.tryAcquire(1, 5000));
 
         runner().addReadTask("a", "A", yes, [] { return part(1); });
-        m_engine->getDeviceData("export.json");
+        engine().getDeviceData("export.json");
         proceed.release();
 
-        QTRY_COMPARE(m_log->count("profile"), 1);
-        QCOMPARE(m_log->names(), (QStringList {"writeProgress", "writeProgress", "readProgress", "profile"}));
-        QCOMPARE(m_log->arguments("writeProgress"), (QList<QVariantList> {{50, "W1", 0}, {100, "W2", 0}}));
-        QCOMPARE(m_log->arguments("profile").at(0).at(0).toMap().value("a"), QVariant(part(1)));
+        QTRY_COMPARE(log().count("emitReadDeviceData"), 1);
+        QCOMPARE(log().names(),
+                 (QStringList {"writeProgressChanged", "writeProgressChanged", "readProgressChanged",
+                               "emitReadDeviceData"}));
+        QCOMPARE(log().arguments("writeProgressChanged"), (QList<QVariantList> {{50, "W1", 0}, {100, "W2", 0}}));
+        QCOMPARE(log().arguments("emitReadDeviceData").at(0).at(0).toMap().value("a"), QVariant(part(1)));
     }
 
     // A run that someone else started holds the runner: the engine's read
@@ -224,13 +199,13 @@ private slots:
         std::thread other([this] { runner().start(); });
         QVERIFY(entered.tryAcquire(1, 5000));
 
-        m_engine->getDeviceData("export.json");
-        QTRY_COMPARE(m_log->count("readError"), 1);
-        QCOMPARE(m_log->arguments("readError"), QList<QVariantList> {{"Another profile transfer is in progress."}});
+        engine().getDeviceData("export.json");
+        QTRY_COMPARE(log().count("readDataError"), 1);
+        QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{"Another profile transfer is in progress."}});
         proceed.release();
         other.join();
         QTRY_COMPARE(direct.count("finished"), 2);
-        QCOMPARE(m_log->names(), QStringList {"readError"});
+        QCOMPARE(log().names(), QStringList {"readDataError"});
     }
 };
 

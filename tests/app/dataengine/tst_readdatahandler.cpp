@@ -1,39 +1,41 @@
 #include "TestMain.h"
 
-#include "FakeDevice.h"
+#include "EngineUnderTest.h"
 #include "LogCapture.h"
-#include "SignalLog.h"
 #include "dataengine/DataEngineTiming.h"
-#include "dataengine/ReadDataHandler.h"
 
 #include <QElapsedTimer>
 
-#include <functional>
 #include <memory>
 #include <thread>
 
 namespace {
 
-using Request = std::function<void(ReadDataHandler&)>;
+using Request = void (*)(ReadDataHandler&);
 
-// What a page asks for, by task type.
-Request requestOf(int taskType)
+// What the pages ask for in these tests, by a short name: the task type,
+// and the layer of a key list.
+const QHash<QString, Request>& requests()
 {
-    switch (taskType) {
-    case TaskType::ConfigInfo:
-        return [](ReadDataHandler& engine) { engine.setReadConfigInfo(); };
-    case TaskType::RemapConfig:
-        return [](ReadDataHandler& engine) { engine.setReadTypeAsGetRemapConfig(); };
-    case TaskType::CurConfigInfo:
-        return [](ReadDataHandler& engine) { engine.setReadCurConfigInfo(); };
-    case TaskType::SetCurConfig:
-        return [](ReadDataHandler& engine) { engine.setWriteCurConfigInfo(2); };
-    }
-    return {};
+    static const QHash<QString, Request> byName {
+        {"keys/1", [](ReadDataHandler& e) { e.setReadKeyInfoList({}, 1); }},
+        {"keys/2", [](ReadDataHandler& e) { e.setReadKeyInfoList({}, 2); }},
+        {"keys/3", [](ReadDataHandler& e) { e.setReadKeyInfoList({}, 3); }},
+        {"dpiKeys/3", [](ReadDataHandler& e) { e.setReadDPIKeyList({}, 3); }},
+        {"2", [](ReadDataHandler& e) { e.setDynamicLightList(); }},
+        {"3", [](ReadDataHandler& e) { e.setFixedLightList(); }},
+        {"14", [](ReadDataHandler& e) { e.setReadConfigInfo(); }},
+        {"15", [](ReadDataHandler& e) { e.setReadTypeAsGetRemapConfig(); }},
+        {"16", [](ReadDataHandler& e) { e.setReadCurConfigInfo(); }},
+        {"17", [](ReadDataHandler& e) { e.setWriteCurConfigInfo(2); }},
+        {"18", [](ReadDataHandler& e) { e.setReadTypeToGetCurLightModel(); }},
+        {"20", [](ReadDataHandler& e) { e.setReadCurDPIListInfo(); }},
+    };
+    return byName;
 }
 
 const QString NoDevice = QStringLiteral("No device is connected.");
-const QString Settled = QStringLiteral("The device has no settings to read.");
+const QString Disconnected = QStringLiteral("The device was disconnected.");
 
 } // namespace
 
@@ -45,177 +47,158 @@ class TestReadDataHandler : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDevice> m_device;
-    std::unique_ptr<ReadDataHandler> m_engine;
-    std::unique_ptr<SignalLog> m_log;
+    std::unique_ptr<EngineUnderTest> m_fixture;
+
+    FakeDevice& device() { return m_fixture->device; }
+    ReadDataHandler& engine() { return m_fixture->engine; }
+    SignalLog& log() { return m_fixture->log; }
 
     // The device calls the requests made, leaving out the identity reads.
-    QStringList deviceCalls() const
+    QStringList deviceCalls()
     {
-        QStringList calls = m_device->calls();
+        QStringList calls = device().calls();
         calls.removeAll(QStringLiteral("getDeviceInfo"));
         return calls;
     }
 
-    // Holds the worker in a request of type 16 until release().
+    // Holds the worker in a request for the current profile until the
+    // test lets getCurConfig go.
     void occupyWorker()
     {
-        m_device->hold("getCurConfig");
-        m_engine->setReadCurConfigInfo();
-        QVERIFY(m_device->waitUntilHeld("getCurConfig"));
+        device().hold("getCurConfig");
+        engine().setReadCurConfigInfo();
+        QVERIFY(device().waitUntilHeld("getCurConfig"));
     }
 
-    // Returns once everything queued so far has been served: a profile read
-    // of a device that has nothing to read is queued last, is never
-    // displaced, and answers with an error of its own (as do the profile
-    // reads already waiting).
-    void settle(int profileReadsWaiting = 0)
+    void ask(const QStringList& names)
     {
-        const int before = m_log->count("readDataError");
-        m_engine->getDeviceData("settle");
-        QTRY_COMPARE(m_log->count("readDataError"), before + profileReadsWaiting + 1);
-        QCOMPARE(m_log->arguments("readDataError").last().at(0).toString(), Settled);
-    }
-
-    QStringList pageSignals() const
-    {
-        QStringList names = m_log->names();
-        names.removeAll(QStringLiteral("readDataError"));
-        return names;
+        for (const QString& name : names)
+            requests().value(name)(engine());
     }
 
 private slots:
-    void init()
-    {
-        m_device = std::make_unique<FakeDevice>();
-        // A headset: no profile task list, so a profile read has nothing to do.
-        m_device->setInfo({{"DeviceType", 2}});
-        m_device->setAnswer("getConfigInfo", FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "A"}}}));
-        m_device->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}}));
-        m_device->setAnswer("setCurConfig", true);
-        m_engine = std::make_unique<ReadDataHandler>();
-        m_engine->setDevice(m_device.get());
-        m_engine->start();
-        m_log = std::make_unique<SignalLog>();
-        m_log->watch(m_engine.get(), &ReadDataHandler::emitConfigInfoChanged, "config");
-        m_log->watch(m_engine.get(), &ReadDataHandler::emitRemapConfigChanged, "remap");
-        m_log->watch(m_engine.get(), &ReadDataHandler::emitCurConfigInfoChanged, "current");
-        m_log->watch(m_engine.get(), &ReadDataHandler::readDataError, "readDataError");
-        m_log->watch(m_engine.get(), &ReadDataHandler::writeDataError, "writeDataError");
-    }
-
-    void cleanup()
-    {
-        m_device->release("getCurConfig");
-        m_device->release("getConfigInfo");
-        m_engine.reset();
-        m_log.reset();
-        m_device.reset();
-    }
+    void init() { m_fixture = std::make_unique<EngineUnderTest>(); }
+    void cleanup() { m_fixture.reset(); }
 
     // Requests queued while the worker is busy, then served: which reach the
     // device and which answer.
     void newestRequestWins_data()
     {
-        QTest::addColumn<QList<int>>("queued");
+        QTest::addColumn<QStringList>("queued");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("emitted");
 
-        QTest::newRow("a newer kind displaces a waiting one")
-            << QList<int> {14, 15} << QStringList {"getConfigInfo"} << QStringList {"remap"};
-        QTest::newRow("the same kind twice: both served")
-            << QList<int> {14, 14} << QStringList {"getConfigInfo", "getConfigInfo"}
-            << QStringList {"config", "config"};
+        QTest::newRow("of three kinds the last") << QStringList {"2", "18", "20"} << QStringList {"getDPIListInfo"}
+                                                 << QStringList {"emitCurDPIListInfoChanged"};
+        QTest::newRow("the same kind twice: both")
+            << QStringList {"20", "20"} << QStringList {"getDPIListInfo", "getDPIListInfo"}
+            << QStringList {"emitCurDPIListInfoChanged", "emitCurDPIListInfoChanged"};
+        QTest::newRow("key lists: the newer layer")
+            << QStringList {"keys/1", "keys/2"} << QStringList {"getKeyInfoList"}
+            << QStringList {"emitKeyInfoListChanged"};
+        QTest::newRow("key list, then DPI key list of the same layer")
+            << QStringList {"keys/3", "dpiKeys/3"} << QStringList {"getDPIKeyInfoList"}
+            << QStringList {"emitDPIKeyInfoListChanged"};
         QTest::newRow("a profile selection displaces a waiting read and is served")
-            << QList<int> {14, 17} << QStringList {"setCurConfig"} << QStringList {};
+            << QStringList {"14", "17"} << QStringList {"setCurConfig"} << QStringList();
+        QTest::newRow("fixed lighting is served even when displaced")
+            << QStringList {"2", "3", "20"} << QStringList {"getCustomLightModelInfo", "getDPIListInfo"}
+            << QStringList {"emitFixedLightListChanged", "emitCurDPIListInfoChanged"};
         QTest::newRow("a kind that marks nothing displaces nothing")
-            << QList<int> {14, 16} << QStringList {"getConfigInfo", "getCurConfig"}
-            << QStringList {"config", "current"};
-        QTest::newRow("a kind served regardless survives a newer mark")
-            << QList<int> {16, 14} << QStringList {"getCurConfig", "getConfigInfo"}
-            << QStringList {"current", "config"};
+            << QStringList {"14", "16"} << QStringList {"getConfigInfo", "getCurConfig"}
+            << QStringList {"emitConfigInfoChanged", "emitCurConfigInfoChanged"};
         QTest::newRow("the mark stays with the last kind that set it")
-            << QList<int> {15, 16, 14, 16} << QStringList {"getCurConfig", "getConfigInfo", "getCurConfig"}
-            << QStringList {"current", "config", "current"};
+            << QStringList {"15", "16", "14", "16"} << QStringList {"getCurConfig", "getConfigInfo", "getCurConfig"}
+            << QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged", "emitCurConfigInfoChanged"};
     }
 
     void newestRequestWins()
     {
-        QFETCH(QList<int>, queued);
+        QFETCH(QStringList, queued);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, emitted);
 
         occupyWorker();
-        for (int taskType : queued)
-            requestOf(taskType)(*m_engine);
-        m_device->release("getCurConfig");
-        settle();
+        ask(queued);
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
 
         QCOMPARE(deviceCalls(), QStringList {"getCurConfig"} + calls);
-        QCOMPARE(pageSignals(), QStringList {"current"} + emitted);
+        QCOMPARE(log().names(), QStringList {"emitCurConfigInfoChanged"} + emitted);
     }
 
     // A request queued while a reader talks to the device: the reader keeps
-    // a result that is no longer wanted, unless its kind always answers.
+    // a result that is no longer wanted.
     void newerRequestDuringTheCall_data()
     {
-        QTest::addColumn<int>("inService");
+        QTest::addColumn<QString>("inService");
         QTest::addColumn<QString>("heldCall");
-        QTest::addColumn<int>("queued");
+        QTest::addColumn<QString>("queued");
         QTest::addColumn<QStringList>("emitted");
 
-        QTest::newRow("superseded") << 14 << "getConfigInfo" << 15 << QStringList {"remap"};
-        QTest::newRow("the same kind again") << 14 << "getConfigInfo" << 14 << QStringList {"config", "config"};
-        QTest::newRow("a kind that always answers") << 16 << "getCurConfig" << 14 << QStringList {"current", "config"};
+        QTest::newRow("another kind") << "14"
+                                      << "getConfigInfo"
+                                      << "15" << QStringList {"emitRemapConfigChanged"};
+        QTest::newRow("the same kind again") << "14"
+                                             << "getConfigInfo"
+                                             << "14" << QStringList {"emitConfigInfoChanged", "emitConfigInfoChanged"};
+        QTest::newRow("another layer") << "keys/1"
+                                       << "getKeyInfoList"
+                                       << "keys/2" << QStringList {"emitKeyInfoListChanged"};
     }
 
     void newerRequestDuringTheCall()
     {
-        QFETCH(int, inService);
+        QFETCH(QString, inService);
         QFETCH(QString, heldCall);
-        QFETCH(int, queued);
+        QFETCH(QString, queued);
         QFETCH(QStringList, emitted);
 
-        m_device->hold(heldCall);
-        requestOf(inService)(*m_engine);
-        QVERIFY(m_device->waitUntilHeld(heldCall));
-        requestOf(queued)(*m_engine);
-        m_device->release(heldCall);
-        settle();
+        device().hold(heldCall);
+        ask({inService});
+        QVERIFY(device().waitUntilHeld(heldCall));
+        ask({queued});
+        device().release(heldCall);
+        QVERIFY(m_fixture->settle());
 
-        QCOMPARE(pageSignals(), emitted);
+        QCOMPARE(log().names(), emitted);
+        if (heldCall == "getKeyInfoList")
+            QCOMPARE(device().callsOf(heldCall).at(1).arguments, (QVariantList {QVariantList(), 2}));
     }
 
     void resultsArriveOnTheGuiThread()
     {
         QThread* receivedOn = nullptr;
-        QVariantMap received;
-        connect(m_engine.get(), &ReadDataHandler::emitConfigInfoChanged, this, [&](const QVariantMap& retMap) {
-            receivedOn = QThread::currentThread();
-            received = retMap;
-        });
-        m_engine->setReadConfigInfo();
+        connect(&engine(), &ReadDataHandler::emitConfigInfoChanged, this,
+                [&] { receivedOn = QThread::currentThread(); });
+        engine().setReadConfigInfo();
         QTRY_VERIFY(receivedOn);
         QCOMPARE(receivedOn, QThread::currentThread());
-        QCOMPARE(received, FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "A"}}}));
     }
 
     // A second request for the receiver's cross-device information while
-    // one waits is refused without touching the marks: the profile read
-    // queued in between stays the newest and is served.
+    // one waits, or is in service, is refused without touching the marks:
+    // the request queued in between stays the newest and is served.
     void crossInfoIsQueuedOnce()
     {
         LogCapture capture;
         occupyWorker();
-        m_engine->setReadMsCrossInfo();
-        m_engine->setReadConfigInfo();
-        m_engine->setReadMsCrossInfo();
-        m_device->release("getCurConfig");
-        settle();
+        engine().setReadMsCrossInfo();
+        engine().setReadConfigInfo();
+        engine().setReadMsCrossInfo();
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged"}));
 
+        device().hold("getDeviceRFBuffer");
+        engine().setReadMsCrossInfo();
+        QVERIFY(device().waitUntilHeld("getDeviceRFBuffer"));
+        engine().setReadMsCrossInfo();
+        device().release("getDeviceRFBuffer");
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(log().count("emitGetMsCrossInfoChanged"), 1);
         QCOMPARE(capture.texts(QtDebugMsg).count("ReadDataHandler::setReadMsCrossInfo ignored, task already queued"),
-                 1);
-        QCOMPARE(pageSignals(), (QStringList {"current", "config"}));
+                 2);
     }
 
     void writeTaskByWriteType_data()
@@ -235,13 +218,13 @@ private slots:
         QFETCH(bool, queued);
 
         occupyWorker();
-        m_engine->setReadConfigInfo();
-        m_engine->setWriteTask({{"sleepTime", QVariantMap()}}, writeType);
-        m_device->release("getCurConfig");
-        settle();
+        engine().setReadConfigInfo();
+        engine().setWriteTask({{"sleepTime", QVariantMap()}}, writeType);
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
 
-        QCOMPARE(m_log->count("writeDataError"), queued ? 1 : 0);
-        QCOMPARE(m_log->count("config"), queued ? 0 : 1);
+        QCOMPARE(log().count("writeDataError"), queued ? 1 : 0);
+        QCOMPARE(log().count("emitConfigInfoChanged"), queued ? 0 : 1);
     }
 
     // Paused, the worker finishes the request in service and serves nothing
@@ -251,51 +234,53 @@ private slots:
     void pauseAndResume()
     {
         occupyWorker();
-        m_engine->setStopTask(true);
-        m_engine->setReadConfigInfo();
-        m_engine->setWriteCurConfigInfo(3);
-        m_engine->setWriteLocalConfig({{"sleepTime", QVariantMap()}});
-        m_engine->setReadCurConfigInfo();
-        m_device->release("getCurConfig");
-        QTRY_COMPARE(m_log->count("current"), 1);
+        engine().setStopTask(true);
+        engine().setReadConfigInfo();
+        engine().setWriteCurConfigInfo(3);
+        engine().setWriteLocalConfig({{"sleepTime", QVariantMap()}});
+        engine().setReadCurConfigInfo();
+        device().release("getCurConfig");
+        QTRY_COMPARE(log().count("emitCurConfigInfoChanged"), 1);
         QTest::qWait(100);
         QCOMPARE(deviceCalls(), QStringList {"getCurConfig"});
 
-        m_engine->setStopTask(false);
-        settle();
+        engine().setStopTask(false);
+        QVERIFY(m_fixture->settle());
         QCOMPARE(deviceCalls(), (QStringList {"getCurConfig", "setCurConfig"}));
-        QCOMPARE(m_device->callsOf("setCurConfig").at(0).arguments, QVariantList {3});
+        QCOMPARE(device().callsOf("setCurConfig").at(0).arguments, QVariantList {3});
         // The profile write was served too: this device has nothing to take.
-        QCOMPARE(pageSignals(), (QStringList {"current", "writeDataError"}));
+        QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "writeDataError"}));
 
         // Resuming while not paused forgets the waiting reads all the same.
         occupyWorker();
-        m_engine->setReadConfigInfo();
-        m_engine->setStopTask(false);
-        m_device->release("getCurConfig");
-        settle();
-        QCOMPARE(m_log->count("config"), 0);
+        engine().setReadConfigInfo();
+        engine().setStopTask(false);
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(log().count("emitConfigInfoChanged"), 0);
     }
 
     void stopServiceEndsAfterTheRequestInService()
     {
         occupyWorker();
-        m_engine->setReadConfigInfo();
-        m_engine->stopService();
-        m_device->release("getCurConfig");
-        QVERIFY(m_engine->wait(2000));
+        engine().setReadConfigInfo();
+        engine().stopService();
+        device().release("getCurConfig");
+        QVERIFY(engine().wait(2000));
         QCOMPARE(deviceCalls(), QStringList {"getCurConfig"});
-        QTRY_COMPARE(pageSignals(), QStringList {"current"});
+        QTRY_COMPARE(log().names(), QStringList {"emitCurConfigInfoChanged"});
     }
 
     // At the real pause step: the worker ends when its current step is over.
     void deletingAPausedEngineWaitsOneStepAtMost()
     {
-        m_engine->setStopTask(true);
+        auto engine = std::make_unique<ReadDataHandler>();
+        engine->start();
+        engine->setStopTask(true);
         QTest::qWait(50);
         QElapsedTimer timer;
         timer.start();
-        m_engine.reset();
+        engine.reset();
         QVERIFY2(timer.elapsed() <= DataEngineTiming::DefaultPausedStepMs + 100,
                  qPrintable(QString::number(timer.elapsed())));
     }
@@ -306,16 +291,15 @@ private slots:
     {
         occupyWorker();
         for (int i = 0; i < 3; ++i)
-            m_engine->setReadCurConfigInfo();
+            engine().setReadCurConfigInfo();
         for (int i = 0; i < 100; ++i)
-            m_engine->setReadConfigInfo();
-        m_engine->setReadTypeAsGetRemapConfig();
-        m_device->release("getCurConfig");
-        settle();
+            engine().setReadConfigInfo();
+        engine().setReadTypeAsGetRemapConfig();
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
 
-        const QList<FakeDevice::Call> log = m_device->callLog();
         QList<qint64> served;
-        for (const FakeDevice::Call& call : log) {
+        for (const FakeDevice::Call& call : device().callLog()) {
             if (call.operation != "getDeviceInfo")
                 served.append(call.atMs);
         }
@@ -327,7 +311,7 @@ private slots:
     }
 
     // Before any device: every request is taken and dropped without a device
-    // call; a profile read says there is no device.
+    // call; a profile read or write says there is no device.
     void requestsWithoutADevice()
     {
         ReadDataHandler engine;
@@ -355,39 +339,43 @@ private slots:
     // later call would touch the deleted object.)
     void releasingTheDevice()
     {
-        m_device->hold("getConfigInfo");
-        m_engine->setReadConfigInfo();
-        QVERIFY(m_device->waitUntilHeld("getConfigInfo"));
-        m_engine->setReadCurConfigInfo();
-        m_engine->setWriteCurConfigInfo(1);
-        m_engine->getDeviceData("export");
-        m_engine->setWriteLocalConfig({{"sleepTime", QVariantMap()}});
+        auto released = std::make_unique<FakeDevice>();
+        released->setInfo({{"DeviceType", 2}});
+        engine().setDevice(released.get());
+        released->hold("getConfigInfo");
+        engine().setReadConfigInfo();
+        QVERIFY(released->waitUntilHeld("getConfigInfo"));
+        engine().setReadCurConfigInfo();
+        engine().setWriteCurConfigInfo(1);
+        engine().getDeviceData("export");
+        engine().setWriteLocalConfig({{"sleepTime", QVariantMap()}});
 
-        std::thread finishCall([this] {
+        std::thread finishCall([&released] {
             QThread::msleep(100);
-            m_device->release("getConfigInfo");
+            released->release("getConfigInfo");
         });
         QElapsedTimer timer;
         timer.start();
-        m_engine->setDevice(nullptr);
+        engine().setDevice(nullptr);
         const qint64 waited = timer.elapsed();
         finishCall.join();
         QVERIFY2(waited >= 90, qPrintable(QString::number(waited)));
-        QCOMPARE(deviceCalls(), QStringList {"getConfigInfo"});
-        m_device.reset();
+        QStringList calls = released->calls();
+        calls.removeAll("getDeviceInfo");
+        QCOMPARE(calls, QStringList {"getConfigInfo"});
+        released.reset();
 
-        QCOMPARE(m_log->arguments("readDataError"), QList<QVariantList> {{"The device was disconnected."}});
-        QCOMPARE(m_log->arguments("writeDataError"), QList<QVariantList> {{"The device was disconnected."}});
-        QVERIFY(!m_engine->getDevice());
+        QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{Disconnected}});
+        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{Disconnected}});
+        QVERIFY(!engine().getDevice());
 
-        m_engine->setReadConfigInfo();
-        m_engine->setReadCurConfigInfo();
-        m_engine->setWriteCurConfigInfo(1);
-        m_engine->getDeviceData("later");
-        QTRY_COMPARE(m_log->count("readDataError"), 2);
-        QCOMPARE(m_log->arguments("readDataError").last().at(0).toString(), NoDevice);
-        QCOMPARE(pageSignals(), QStringList {"writeDataError"});
-        m_device = std::make_unique<FakeDevice>(); // for cleanup
+        log().clear();
+        engine().setReadConfigInfo();
+        engine().setReadCurConfigInfo();
+        engine().setWriteCurConfigInfo(1);
+        engine().getDeviceData("later");
+        QTRY_COMPARE(log().names(), QStringList {"readDataError"});
+        QCOMPARE(log().arguments("readDataError").at(0).at(0).toString(), NoDevice);
     }
 
     // A device that is no longer the current one but still in use by the
@@ -397,22 +385,22 @@ private slots:
     {
         FakeDevice next;
         next.setInfo({{"DeviceType", 2}});
-        m_device->hold("getConfigInfo");
-        m_engine->setReadConfigInfo();
-        QVERIFY(m_device->waitUntilHeld("getConfigInfo"));
-        m_engine->setDevice(&next);
-        m_engine->setReadCurConfigInfo();
+        device().hold("getConfigInfo");
+        engine().setReadConfigInfo();
+        QVERIFY(device().waitUntilHeld("getConfigInfo"));
+        engine().setDevice(&next);
+        engine().setReadCurConfigInfo();
 
         std::thread finishCall([this] {
             QThread::msleep(100);
-            m_device->release("getConfigInfo");
+            device().release("getConfigInfo");
         });
-        m_engine->releaseDevice(m_device.get());
+        engine().releaseDevice(&device());
         finishCall.join();
-        QCOMPARE(m_engine->getDevice(), &next);
+        QCOMPARE(engine().getDevice(), &next);
         QTRY_COMPARE(next.callCount("getCurConfig"), 1);
         QCOMPARE(deviceCalls(), QStringList {"getConfigInfo"});
-        m_engine->setDevice(nullptr);
+        engine().setDevice(nullptr);
     }
 
     // The configuration translator's profile read goes through the queue
@@ -420,11 +408,11 @@ private slots:
     void translatorReadLeavesPageReadsAlone()
     {
         occupyWorker();
-        m_engine->setReadConfigInfo();
-        m_engine->getDeviceData("export");
-        m_device->release("getCurConfig");
-        settle(1);
-        QCOMPARE(pageSignals(), (QStringList {"current", "config"}));
+        engine().setReadConfigInfo();
+        engine().getDeviceData("export");
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged", "readDataError"}));
     }
 };
 

@@ -1,0 +1,92 @@
+#include "EngineUnderTest.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int HeadsetDeviceType = 2;
+const QString SettleSignal = QStringLiteral("readDataError");
+
+template<typename... Args>
+void watch(SignalLog& log, ReadDataHandler& engine, void (ReadDataHandler::*signal)(Args...), const char* name)
+{
+    log.watch(&engine, signal, QLatin1String(name));
+}
+
+} // namespace
+
+#define WATCH(signal) watch(log, engine, &ReadDataHandler::signal, #signal)
+
+// A headset by default: it has no profile task list, so a profile read
+// answers at once that there is nothing to read.
+EngineUnderTest::EngineUnderTest(const QVariantMap& info, const QString& deviceName)
+    : device(deviceName)
+{
+    device.setInfo({{QStringLiteral("DeviceType"), HeadsetDeviceType}});
+    WATCH(emitKeyInfoListChanged);
+    WATCH(emitRollerKeyInfoListChanged);
+    WATCH(emitTriggerInfoListChanged);
+    WATCH(emitDynamicLightListChanged);
+    WATCH(emitFixedLightListChanged);
+    WATCH(emitMacroInfoListChanged);
+    WATCH(emitMacroChanged);
+    WATCH(emitGetMacros);
+    WATCH(emitPerformanceModeChanged);
+    WATCH(emitFwVersionChanged);
+    WATCH(emitKBSetInfoListChanged);
+    WATCH(emitWASDShakeChanged);
+    WATCH(emitConfigInfoChanged);
+    WATCH(emitRemapConfigChanged);
+    WATCH(emitCurConfigInfoChanged);
+    WATCH(emitCurLightModelChanged);
+    WATCH(emitFixedCustomLightNum);
+    WATCH(emitCurDPIListInfoChanged);
+    WATCH(emitMsSetInfoListChanged);
+    WATCH(emitStSetInfoListChanged);
+    WATCH(emitHpSetInfoListChanged);
+    WATCH(emitMsPerformanceChanged);
+    WATCH(emitMsParameterChanged);
+    WATCH(emitCurDPILevelInfoChanged);
+    WATCH(emitDPIKeyInfoListChanged);
+    WATCH(emitGetGlobalRTConfigID);
+    WATCH(emitSetGlobalRTConfigID);
+    WATCH(emitGetDgLightModelInfo);
+    WATCH(emitGetSingleDgLightModelInfo);
+    WATCH(emitGetDgCurLightModel);
+    WATCH(emitGetImageName);
+    WATCH(emitGetPlayOrderList);
+    WATCH(emitGetScreenTimeList);
+    WATCH(emitGetScreenBackGround);
+    WATCH(emitGetBacklightSwitch);
+    WATCH(emitGetMsCrossInfoChanged);
+    WATCH(emitReadDeviceData);
+    WATCH(readProgressChanged);
+    WATCH(readDataError);
+    WATCH(writeProgressChanged);
+    WATCH(writeDataError);
+    setInfo(info);
+    engine.start();
+}
+
+EngineUnderTest::~EngineUnderTest()
+{
+    device.releaseAll();
+    engine.stopService();
+    engine.wait();
+}
+
+void EngineUnderTest::setInfo(const QVariantMap& info)
+{
+    device.setInfo(info);
+    engine.setDevice(&device);
+}
+
+bool EngineUnderTest::settle()
+{
+    const int before = log.count(SettleSignal);
+    engine.getDeviceData(QStringLiteral("settle"));
+    if (!QTest::qWaitFor([&] { return log.count(SettleSignal) > before; }))
+        return false;
+    log.dropLast(SettleSignal);
+    return true;
+}
