@@ -74,13 +74,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
 {
     TaskInitializer& runner = TaskInitializer::instance();
     resetInitializer();
-    connect(
-        &runner, &TaskInitializer::readTaskStarted, this,
-        [](int taskNumber, int total, const QString& description) {
-            qDebug().noquote()
-                << QStringLiteral("Task %1 of %2 started: %3").arg(taskNumber).arg(total).arg(description);
-        },
-        Qt::DirectConnection);
+    connect(&runner, &TaskInitializer::readTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
     connect(
         &runner, &TaskInitializer::readTaskFinished, this,
         [this, &map](int completed, int total, const QString& key, const QString& description,
@@ -127,13 +121,7 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
 {
     TaskInitializer& runner = TaskInitializer::instance();
     resetInitializer();
-    connect(
-        &runner, &TaskInitializer::writeTaskStarted, this,
-        [](int taskNumber, int total, const QString& description) {
-            qDebug().noquote()
-                << QStringLiteral("Task %1 of %2 started: %3").arg(taskNumber).arg(total).arg(description);
-        },
-        Qt::DirectConnection);
+    connect(&runner, &TaskInitializer::writeTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
     connect(
         &runner, &TaskInitializer::writeTaskFinished, this,
         [this](int completed, int total, const QString& description, int writeType) {
