@@ -81,8 +81,15 @@ bool BaseProtocol::get_input_report(unsigned char* buf, unsigned short len)
         return false;
     if (m_chipType == InputStreamChip)
         return m_transport->readDeviceDataBolutek(buf, len) > 0;
-    // A shorter reply is not the reply asked for.
-    return m_transport->readDevice(buf, len) >= len;
+    const int count = m_transport->readDevice(buf, len);
+    if (m_transport->readsWholeMessages()) {
+        // A notification may be shorter than the frame; what it leaves out is zero.
+        if (count > 0)
+            std::memset(buf + count, 0, size_t(len - count));
+        return count > 0;
+    }
+    // A shorter report is not the reply asked for.
+    return count >= len;
 }
 
 bool BaseProtocol::read_input_report(unsigned char* buf, unsigned short len)

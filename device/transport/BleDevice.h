@@ -38,6 +38,7 @@ public:
     // Bytes copied from the oldest notification (the rest of it is dropped),
     // 0 when none arrives within a second.
     int readDevice(unsigned char* buffer, unsigned short length) override;
+    bool readsWholeMessages() const override { return true; }
     // The same with the short wait of a report read, for the protocol's
     // Bluetooth LE exchanges: true when a notification came.
     bool readTimeout(unsigned char* buffer, unsigned short length) override;

@@ -76,6 +76,9 @@ public slots:
     virtual void listenDevice();
     // Requests the input report whose id is in data[0], retrying while busy.
     virtual int readDevice(unsigned char* data, unsigned short len);
+    // True where each read is one whole message of its own length (a
+    // Bluetooth LE notification), not a report of the size asked for.
+    virtual bool readsWholeMessages() const { return false; }
     virtual unsigned char* getBuf();
     virtual bool readTimeout(unsigned char* data, unsigned short len);
     virtual void initasynDataBuf();

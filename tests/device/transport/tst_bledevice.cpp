@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -355,6 +356,25 @@ private slots:
 
         QVERIFY(device.openAndWait(path));
         QVERIFY(qobject_cast<UHid*>(device.transport()));
+        QVERIFY(device.closeDevice());
+    }
+
+    // A peripheral notifies replies shorter than the frame; the protocol takes
+    // them whole, with the bytes left out read as zero.
+    void shortNotificationIsAWholeReply()
+    {
+        m_peripheral->setResponder([](const QByteArray&) { return SimDevice::report({0x01, 0xEE}, 20); });
+        ProbeDevice device(QStringLiteral("Lumo Office M2"), QStringLiteral("ble"));
+        QSignalSpy succeeded(&device, &BaseDevice::emitOpenDeviceSucceed);
+        QVERIFY(device.openDevice(QString(), QString(), Identifier, QStringLiteral("ble")));
+        QTRY_COMPARE(succeeded.count(), 1);
+
+        unsigned char reply[65];
+        std::memset(reply, 0xAB, sizeof reply);
+        QCOMPARE(device.protocol()->sendMessage(reply, 2003), 1);
+        QCOMPARE(int(reply[0]), 1);
+        QCOMPARE(int(reply[1]), 0xEE);
+        QCOMPARE(int(reply[20]), 0);
         QVERIFY(device.closeDevice());
     }
 };
