@@ -240,9 +240,11 @@ bool BaseProtocol::writeHeadPhoneData(unsigned char* data)
     if (!data)
         return false;
     const int result = sendHeadPhoneData(data, HeadPhoneDataLength);
-    if (result != 1)
+    // The exchange completes even when the headset refuses the data.
+    const bool written = result == 1 && data[0] == HidReport::StatusOk;
+    if (!written)
         qCDebug(lcProtocol).nospace() << "writeHeadPhoneData error: res=" << result << " pBuf[0]=" << data[0];
-    return result == 1;
+    return written;
 }
 
 bool BaseProtocol::setDgCurrentMode(unsigned char* buffer, unsigned char length)

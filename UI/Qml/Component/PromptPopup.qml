@@ -1,3 +1,4 @@
+import "qrc:/Controls"
 import QtQuick 2.15
 
 // The toast bar: shown (opacity 1) and hidden (opacity 0) by the toast
@@ -46,6 +47,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.Wrap
             color: prompt.tip ? "#57585A" : "#000000"
+            font.family: Skin.medium
             font.weight: Font.Medium
             font.pixelSize: 14 * prompt.scaleFactor
         }

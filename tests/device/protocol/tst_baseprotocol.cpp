@@ -337,25 +337,33 @@ private slots:
 
     void inputStreamReplies_data()
     {
-        QTest::addColumn<bool>("replies");
-        QTest::newRow("a reply comes") << true;
-        QTest::newRow("nothing comes") << false;
+        QTest::addColumn<QList<QByteArray>>("reports");
+        QTest::addColumn<int>("exchanged");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("accepted") << QList<QByteArray> {SimDevice::report({0x01, 0x0E})} << 1 << true;
+        // The exchange completed, but the headset did not take the data.
+        QTest::newRow("refused") << QList<QByteArray> {SimDevice::report({0x03, 0x0E})} << 1 << false;
+        QTest::newRow("nothing comes") << QList<QByteArray>() << 0 << false;
     }
 
     void inputStreamReplies()
     {
-        QFETCH(bool, replies);
-        const QList<QByteArray> reports {SimDevice::report({0x01, 0x0E})};
+        QFETCH(QList<QByteArray>, reports);
+        QFETCH(int, exchanged);
+        QFETCH(bool, written);
         SimConnection headset(config("wired", "Sim Headset", 3));
-        headset.device->queueReply({SimDevice::status(1), 0, replies ? reports : QList<QByteArray>()});
+        for (int i = 0; i < 2; ++i)
+            headset.device->queueReply({SimDevice::status(1), 0, reports});
         unsigned char data[65] = {0x01, 0x0E, 0x01};
-        QCOMPARE(headset.protocol->sendHeadPhoneData(data, 64), replies ? 1 : 0);
+        QCOMPARE(headset.protocol->sendHeadPhoneData(data, 64), exchanged);
+        unsigned char more[65] = {0x01, 0x0E, 0x01};
+        QCOMPARE(headset.protocol->writeHeadPhoneData(more), written);
 
         // Chip type 12 answers on the input stream without a status byte.
         SimConnection keyboard(config("wired", "Sim Keyboard", 0, 12));
-        keyboard.device->queueReply({SimDevice::status(1), 0, replies ? reports : QList<QByteArray>()});
+        keyboard.device->queueReply({SimDevice::status(1), 0, reports});
         unsigned char reply[65] = {};
-        QCOMPARE(keyboard.protocol->sendMessage(reply, 2010), replies ? 1 : 0);
+        QCOMPARE(keyboard.protocol->sendMessage(reply, 2010), exchanged);
     }
 
     void writeOnlyReportsTheWrite()
