@@ -404,6 +404,27 @@ QString aiKeyboardModel()
     return QStringLiteral("AIKeyboard");
 }
 
+const QMap<QString, QString>& regionalModelNames()
+{
+    static const QMap<QString, QString> names {
+        {QStringLiteral("Korrin K61"), QStringLiteral("Orvel K61")},
+        {QStringLiteral("Korrin K68"), QStringLiteral("Orvel K68")},
+        {QStringLiteral("Korrin K87"), QStringLiteral("Orvel K87")},
+        {QStringLiteral("Korrin K104"), QStringLiteral("Orvel K104")},
+    };
+    return names;
+}
+
+const QVector<QPair<QString, QString>>& displayNameReplacements()
+{
+    static const QVector<QPair<QString, QString>> replacements {
+        {QStringLiteral("MASTER"), QString::fromUtf8("大师版")},
+        {QStringLiteral("Pellix P5"), QString::fromUtf8("Pellix P 五键版")},
+        {QStringLiteral("Pellix P3"), QString::fromUtf8("Pellix P 三键版")},
+    };
+    return replacements;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

@@ -3,6 +3,8 @@
 #include "core/DeviceCatalogue.h"
 #include "core/TavixDeviceGlobal.h"
 
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -88,6 +90,13 @@ TAVIX_DEVICE_EXPORT const QStringList& alternateOpcodeModels();
 TAVIX_DEVICE_EXPORT QString officeSeriesPrefix();
 // The Bluetooth LE keyboard with an AI key.
 TAVIX_DEVICE_EXPORT QString aiKeyboardModel();
+
+// Models sold under another name in the region with code "1": whole
+// catalogue names to the names shown there.
+TAVIX_DEVICE_EXPORT const QMap<QString, QString>& regionalModelNames();
+// Parts of a name shown otherwise in every region, replaced in this order
+// wherever they stand: an edition word and two editions of one mouse.
+TAVIX_DEVICE_EXPORT const QVector<QPair<QString, QString>>& displayNameReplacements();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

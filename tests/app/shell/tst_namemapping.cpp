@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "core/ModelData.h"
 #include "shell/NameMapping.h"
 
 class TestNameMapping : public QObject
@@ -14,20 +15,20 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         QTest::newRow("regional name outside its region") << "0"
-                                                          << "TX-K7 Pro"
-                                                          << "TX-K7 Pro";
+                                                          << "Korrin K87"
+                                                          << "Korrin K87";
         QTest::newRow("regional name") << "1"
-                                       << "TX-K7 Pro"
-                                       << "Orvel Kestrel Pro";
+                                       << "Korrin K87"
+                                       << "Orvel K87";
         QTest::newRow("prefix of a regional name") << "1"
-                                                   << "TX-K7 Pro X"
-                                                   << "TX-K7 Pro X";
+                                                   << "Korrin K87 Pro"
+                                                   << "Korrin K87 Pro";
         QTest::newRow("regional names are case-sensitive") << "1"
-                                                           << "tx-k7 pro"
-                                                           << "tx-k7 pro";
+                                                           << "korrin k87"
+                                                           << "korrin k87";
         QTest::newRow("unknown name") << "1"
-                                      << "Orvel M1"
-                                      << "Orvel M1";
+                                      << "Oskel X1"
+                                      << "Oskel X1";
         QTest::newRow("edition word") << "0"
                                       << "X MASTER" << QString::fromUtf8("X 大师版");
         QTest::newRow("edition word in the middle") << "1"
@@ -36,9 +37,10 @@ private slots:
                                                     << "master"
                                                     << "master";
         QTest::newRow("five-key edition") << "0"
-                                          << "TX-M5 5K" << QString::fromUtf8("TX-M5 五键版");
-        QTest::newRow("three-key edition, master") << "1"
-                                                   << "TX-M5 3K MASTER" << QString::fromUtf8("TX-M5 三键版 大师版");
+                                          << "Pellix P5" << QString::fromUtf8("Pellix P 五键版");
+        QTest::newRow("three-key edition, master")
+            << "1"
+            << "Pellix P3 Pro MASTER" << QString::fromUtf8("Pellix P 三键版 Pro 大师版");
         QTest::newRow("empty") << "1"
                                << ""
                                << "";
@@ -50,6 +52,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, shown);
         QCOMPARE(NameMapping(region).GetName(name), shown);
+    }
+
+    // Names the catalogue does not have would never be shown otherwise.
+    void tablesNameCatalogueModels()
+    {
+        QStringList catalogue;
+        for (const auto& entry : ModelData::mainGroup() + ModelData::cafeGroup())
+            catalogue.append(entry.name);
+        for (const QString& name : ModelData::regionalModelNames().keys())
+            QVERIFY2(catalogue.contains(name), qPrintable(name));
+        for (const auto& [part, shown] : ModelData::displayNameReplacements().mid(1))
+            QVERIFY2(catalogue.contains(part), qPrintable(part));
     }
 };
 
