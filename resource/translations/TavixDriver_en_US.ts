@@ -2,11 +2,558 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddConfigure</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Please enter configuration name</source>
+        <translation>Please enter configuration name</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Do not remind again</source>
+        <translation>Do not remind again</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteInfo</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/DeleteInfo.qml" line="+12"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeDialog</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>
+        <source>New firmware is available for the keyboard. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the keyboard. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the mouse. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the mouse. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the headset. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the headset. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the station. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the station. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the headset&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the headset&apos;s receiver. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the station&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>New firmware is available for the station&apos;s receiver. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <source>Registration successful</source>
+        <translation>Registration successful</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Login successful</source>
+        <translation>Login successful</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="525"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+61"/>
+        <location line="+53"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Upload configuration</source>
+        <translation>Upload configuration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Add new configuration package</source>
+        <translation>Add new configuration package</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>rename</source>
+        <translation>rename</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+11"/>
+        <source>Delete keyboard configuration</source>
+        <translation>Delete keyboard configuration</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
+        <translation>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Delete mouse configuration</source>
+        <translation>Delete mouse configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot delete default configuration</source>
+        <translation>Cannot delete default configuration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete game/app configuration</source>
+        <translation>Delete game/app configuration</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Log out of community account</source>
+        <translation>Log out of community account</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm logout from community account; re-login required.</source>
+        <translation>Confirm logout from community account; re-login required.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Input is empty</source>
+        <translation>Input is empty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name cannot be empty</source>
+        <translation>Name cannot be empty</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Save zoom ratio</source>
+        <translation>Save zoom ratio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether to save the zoom ratio</source>
+        <translation>Whether to save the zoom ratio</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Delete cloud profile</source>
+        <translation>Delete cloud profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
+        <translation>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+13"/>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
+        <translation>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
         <source>Confrim</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Device initialization failed. Please try again later.</source>
+        <translation>Device initialization failed. Please try again later.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+65"/>
+        <location line="+3"/>
+        <source>Software updates</source>
+        <translation>Software updates</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>A new version of the program is available. Update now?</source>
+        <translation>A new version of the program is available. Update now?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Device communication</source>
+        <translation>Device communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device communication failed, please re-plug the device or re-code</source>
+        <translation>Device communication failed, please re-plug the device or re-code</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No updates available</source>
+        <translation>No updates available</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not check for updates. Please check the network connection and try again.</source>
+        <translation>Could not check for updates. Please check the network connection and try again.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Button settings</source>
+        <translation>Button settings</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please click the button that needs to be set first</source>
+        <translation>Please click the button that needs to be set first</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
+        <translation>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please connect to wired mode when upgrading firmware</source>
+        <translation>Please connect to wired mode when upgrading firmware</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current firmware is already the latest version</source>
+        <translation>The current firmware is already the latest version</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not check for new firmware. Please check the network connection and try again.</source>
+        <translation>Could not check for new firmware. Please check the network connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <source>Syncing configuration</source>
+        <translation>Syncing configuration</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Keep the device connected until the configuration has been transferred.</source>
+        <translation>Keep the device connected until the configuration has been transferred.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDataHandler</name>
+    <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <source>Failed to read macros</source>
+        <translation>Failed to read macros</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <source>The device has no settings to read.</source>
+        <translation>The device has no settings to read.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile holds no settings this device takes.</source>
+        <translation>The profile holds no settings this device takes.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No device is connected.</source>
+        <translation>No device is connected.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another profile transfer is in progress.</source>
+        <translation>Another profile transfer is in progress.</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <source>The device was disconnected.</source>
+        <translation>The device was disconnected.</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchView</name>
+    <message>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
+        <source>No device connected</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
+        <translation>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This device cannot be set up here</source>
+        <translation>This device cannot be set up here</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program has no settings page for the device.</source>
+        <translation>This version of the program has no settings page for the device.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTrayIcon</name>
+    <message>
+        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+30"/>
+        <source>Factory Config</source>
+        <translation>Factory Config</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIconMenu</name>
+    <message>
+        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+47"/>
+        <source>Open Orvel</source>
+        <translation>Open Orvel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset window size</source>
+        <translation>Reset window size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimized</source>
+        <translation>Minimized</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLogPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+21"/>
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Loading the update log…</source>
+        <translation>Loading the update log…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Update now</source>
+        <translation>Update now</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenuPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UserMenuPopup.qml" line="+37"/>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind account</source>
+        <translation>Bind account</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind WeChat</source>
+        <translation>Bind WeChat</translation>
+    </message>
+</context>
+<context>
+    <name>ViewHandler</name>
+    <message>
+        <location filename="../../app/shell/DeviceNotice.cpp" line="+24"/>
+        <source>Custom Value</source>
+        <translation>Custom Value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Switch configuration successful</source>
+        <translation>Switch configuration successful</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current configuration</source>
+        <translation>Current configuration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch RT successfully</source>
+        <translation>Switch RT successfully</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT trigger sensitivity</source>
+        <translation>RT trigger sensitivity</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch DPI successfully</source>
+        <translation>Switch DPI successfully</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching return rate successfully</source>
+        <translation>Switching return rate successfully</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of return</source>
+        <translation>Rate of return</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitleBar</name>
+    <message>
+        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+63"/>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>My profile: </source>
+        <translation>My profile: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My profile</source>
+        <translation>My profile</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>user</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,559 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
+<context>
+    <name>AddConfigure</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Please enter configuration name</source>
+        <translation>プロファイル名を入力してください</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Do not remind again</source>
+        <translation>今後表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteInfo</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/DeleteInfo.qml" line="+12"/>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeDialog</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>
+        <source>New firmware is available for the keyboard. Upgrading brings new features and fixes.</source>
+        <translation>キーボードの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the mouse. Upgrading brings new features and fixes.</source>
+        <translation>マウスの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the headset. Upgrading brings new features and fixes.</source>
+        <translation>ヘッドセットの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the station. Upgrading brings new features and fixes.</source>
+        <translation>ステーションの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>キーボードのレシーバーの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>マウスのレシーバーの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the headset&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>ヘッドセットのレシーバーの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the station&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>ステーションのレシーバーの新しいファームウェアがあります。アップデートすると新機能や修正が適用されます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Firmware update</source>
+        <translation>ファームウェアアップデート</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upgrade</source>
+        <translation>アップデート</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <source>Registration successful</source>
+        <translation>登録が完了しました</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Login successful</source>
+        <translation>ログインしました</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <location filename="../../UI/Qml/MainView.qml" line="+61"/>
+        <location line="+53"/>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Upload configuration</source>
+        <translation>プロファイルをアップロード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Add new configuration package</source>
+        <translation>新しいプロファイルを追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+11"/>
+        <source>Delete keyboard configuration</source>
+        <translation>キーボードのプロファイルを削除</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
+        <translation>このプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Delete mouse configuration</source>
+        <translation>マウスのプロファイルを削除</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot delete default configuration</source>
+        <translation>デフォルトのプロファイルは削除できません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete game/app configuration</source>
+        <translation>ゲーム/アプリのプロファイルを削除</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Log out of community account</source>
+        <translation>コミュニティアカウントからログアウト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm logout from community account; re-login required.</source>
+        <translation>コミュニティアカウントからログアウトしますか？再度ログインが必要になります。</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Input is empty</source>
+        <translation>入力されていません</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name cannot be empty</source>
+        <translation>名前を入力してください</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Save zoom ratio</source>
+        <translation>表示倍率を保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether to save the zoom ratio</source>
+        <translation>現在の表示倍率を保存しますか？</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Delete cloud profile</source>
+        <translation>クラウドプロファイルを削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
+        <translation>このクラウドプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+13"/>
+        <source>Prompt</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
+        <translation>デバイスとの通信に繰り返し失敗しました。デバイスが 2.4G モードで、スリープ状態でないことを確認してください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>Confrim</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Device initialization failed. Please try again later.</source>
+        <translation>デバイスの初期化に失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+65"/>
+        <location line="+3"/>
+        <source>Software updates</source>
+        <translation>ソフトウェアアップデート</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>A new version of the program is available. Update now?</source>
+        <translation>新しいバージョンがあります。今すぐ更新しますか？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Device communication</source>
+        <translation>デバイス通信</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device communication failed, please re-plug the device or re-code</source>
+        <translation>デバイスとの通信に失敗しました。デバイスを挿し直すか、再ペアリングしてください</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No updates available</source>
+        <translation>利用可能なアップデートはありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not check for updates. Please check the network connection and try again.</source>
+        <translation>アップデートを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Button settings</source>
+        <translation>ボタン設定</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please click the button that needs to be set first</source>
+        <translation>先に設定するボタンをクリックしてください</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>Firmware update</source>
+        <translation>ファームウェアアップデート</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
+        <translation>新しいファームウェアが見つかりました。アップデートすると新しいドライバーや機能を利用できます。レシーバーのケーブルでマウスを接続し、有線接続後にマウスのアイコンをクリックしてアップデートしてください。詳しくは更新履歴をご覧ください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please connect to wired mode when upgrading firmware</source>
+        <translation>ファームウェアのアップデートは有線モードで接続して行ってください</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current firmware is already the latest version</source>
+        <translation>ファームウェアは最新バージョンです</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not check for new firmware. Please check the network connection and try again.</source>
+        <translation>新しいファームウェアを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <source>Syncing configuration</source>
+        <translation>プロファイルを同期中</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Keep the device connected until the configuration has been transferred.</source>
+        <translation>プロファイルの転送が完了するまで、デバイスを接続したままにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDataHandler</name>
+    <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <source>Failed to read macros</source>
+        <translation>マクロの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <source>The device has no settings to read.</source>
+        <translation>このデバイスには読み込める設定がありません。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile holds no settings this device takes.</source>
+        <translation>このプロファイルには、このデバイスに適用できる設定がありません。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No device is connected.</source>
+        <translation>デバイスが接続されていません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another profile transfer is in progress.</source>
+        <translation>別のプロファイルを転送中です。</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <source>The device was disconnected.</source>
+        <translation>デバイスの接続が切断されました。</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchView</name>
+    <message>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
+        <source>No device connected</source>
+        <translation>デバイスが接続されていません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
+        <translation>ケーブルまたはレシーバーでデバイスを接続してください。検出されるとすぐにここに表示されます。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This device cannot be set up here</source>
+        <translation>このデバイスはここでは設定できません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program has no settings page for the device.</source>
+        <translation>このバージョンのプログラムには、このデバイスの設定ページがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTrayIcon</name>
+    <message>
+        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+30"/>
+        <source>Factory Config</source>
+        <translation>工場出荷時プロファイル</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIconMenu</name>
+    <message>
+        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+47"/>
+        <source>Open Orvel</source>
+        <translation>Orvel を開く</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset window size</source>
+        <translation>ウィンドウサイズをリセット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimized</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLogPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+21"/>
+        <source>New version</source>
+        <translation>新しいバージョン</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Loading the update log…</source>
+        <translation>更新履歴を読み込み中…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Update now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenuPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UserMenuPopup.qml" line="+37"/>
+        <source>Change password</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind account</source>
+        <translation>アカウントを連携</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind WeChat</source>
+        <translation>WeChat を連携</translation>
+    </message>
+</context>
+<context>
+    <name>ViewHandler</name>
+    <message>
+        <location filename="../../app/shell/DeviceNotice.cpp" line="+24"/>
+        <source>Custom Value</source>
+        <translation>カスタム値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Switch configuration successful</source>
+        <translation>プロファイルを切り替えました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current configuration</source>
+        <translation>現在のプロファイル</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch RT successfully</source>
+        <translation>RT を切り替えました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT trigger sensitivity</source>
+        <translation>RT トリガー感度</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch DPI successfully</source>
+        <translation>DPI を切り替えました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching return rate successfully</source>
+        <translation>ポーリングレートを切り替えました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of return</source>
+        <translation>ポーリングレート</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitleBar</name>
+    <message>
+        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+63"/>
+        <source>Homepage</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>My profile: </source>
+        <translation>マイプロファイル: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My profile</source>
+        <translation>マイプロファイル</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>New version</source>
+        <translation>新しいバージョン</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>user</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,559 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>AddConfigure</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Please enter configuration name</source>
+        <translation>프로필 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Do not remind again</source>
+        <translation>다시 알리지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteInfo</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/DeleteInfo.qml" line="+12"/>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeDialog</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>
+        <source>New firmware is available for the keyboard. Upgrading brings new features and fixes.</source>
+        <translation>키보드의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the mouse. Upgrading brings new features and fixes.</source>
+        <translation>마우스의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the headset. Upgrading brings new features and fixes.</source>
+        <translation>헤드셋의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the station. Upgrading brings new features and fixes.</source>
+        <translation>스테이션의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>키보드 리시버의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>마우스 리시버의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the headset&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>헤드셋 리시버의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware is available for the station&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation>스테이션 리시버의 새 펌웨어가 있습니다. 업그레이드하면 새로운 기능과 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <source>Registration successful</source>
+        <translation>가입되었습니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Login successful</source>
+        <translation>로그인되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <location filename="../../UI/Qml/MainView.qml" line="+61"/>
+        <location line="+53"/>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Upload configuration</source>
+        <translation>프로필 업로드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upload</source>
+        <translation>업로드</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Add new configuration package</source>
+        <translation>새 프로필 추가</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+11"/>
+        <source>Delete keyboard configuration</source>
+        <translation>키보드 프로필 삭제</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
+        <translation>이 프로필을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Delete mouse configuration</source>
+        <translation>마우스 프로필 삭제</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot delete default configuration</source>
+        <translation>기본 프로필은 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete game/app configuration</source>
+        <translation>게임/앱 프로필 삭제</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Log out of community account</source>
+        <translation>커뮤니티 계정 로그아웃</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm logout from community account; re-login required.</source>
+        <translation>커뮤니티 계정에서 로그아웃하시겠습니까? 다시 로그인해야 합니다.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Input is empty</source>
+        <translation>입력된 내용이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name cannot be empty</source>
+        <translation>이름을 입력하세요</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Save zoom ratio</source>
+        <translation>배율 저장</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether to save the zoom ratio</source>
+        <translation>현재 배율을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Delete cloud profile</source>
+        <translation>클라우드 프로필 삭제</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
+        <translation>이 클라우드 프로필을 삭제하시겠습니까? 삭제하면 복원할 수 없으며 다시 추가해야 합니다.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+13"/>
+        <source>Prompt</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
+        <translation>장치와의 통신에 여러 번 실패했습니다. 장치가 2.4G 모드이며 절전 상태가 아닌지 확인하세요.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>Confrim</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Device initialization failed. Please try again later.</source>
+        <translation>장치 초기화에 실패했습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+65"/>
+        <location line="+3"/>
+        <source>Software updates</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>A new version of the program is available. Update now?</source>
+        <translation>새 버전이 있습니다. 지금 업데이트하시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Device communication</source>
+        <translation>장치 통신</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device communication failed, please re-plug the device or re-code</source>
+        <translation>장치 통신에 실패했습니다. 장치를 다시 연결하거나 다시 페어링하세요</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No updates available</source>
+        <translation>사용 가능한 업데이트가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not check for updates. Please check the network connection and try again.</source>
+        <translation>업데이트를 확인할 수 없습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Button settings</source>
+        <translation>버튼 설정</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please click the button that needs to be set first</source>
+        <translation>먼저 설정할 버튼을 클릭하세요</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
+        <translation>새 펌웨어가 감지되었습니다. 업그레이드하면 새 드라이버와 더 많은 기능을 사용할 수 있습니다. 리시버 케이블로 마우스를 연결한 후 마우스 아이콘을 클릭하여 업그레이드하세요. 자세한 내용은 업데이트 내역을 참조하세요.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please connect to wired mode when upgrading firmware</source>
+        <translation>펌웨어 업그레이드 시 유선 모드로 연결하세요</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current firmware is already the latest version</source>
+        <translation>현재 펌웨어가 최신 버전입니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could not check for new firmware. Please check the network connection and try again.</source>
+        <translation>새 펌웨어를 확인할 수 없습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <source>Syncing configuration</source>
+        <translation>프로필 동기화 중</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Keep the device connected until the configuration has been transferred.</source>
+        <translation>프로필 전송이 완료될 때까지 장치 연결을 유지하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDataHandler</name>
+    <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <source>Failed to read macros</source>
+        <translation>매크로를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ProfileRuns.cpp" line="+36"/>
+        <source>The device has no settings to read.</source>
+        <translation>이 장치에는 읽을 설정이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile holds no settings this device takes.</source>
+        <translation>이 프로필에는 이 장치에 적용할 수 있는 설정이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No device is connected.</source>
+        <translation>연결된 장치가 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another profile transfer is in progress.</source>
+        <translation>다른 프로필을 전송하는 중입니다.</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <source>The device was disconnected.</source>
+        <translation>장치 연결이 끊어졌습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchView</name>
+    <message>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
+        <source>No device connected</source>
+        <translation>연결된 장치가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
+        <translation>케이블 또는 리시버로 장치를 연결하세요. 장치가 감지되면 바로 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This device cannot be set up here</source>
+        <translation>이 장치는 여기에서 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program has no settings page for the device.</source>
+        <translation>이 버전의 프로그램에는 이 장치의 설정 페이지가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTrayIcon</name>
+    <message>
+        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+30"/>
+        <source>Factory Config</source>
+        <translation>공장 기본 프로필</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIconMenu</name>
+    <message>
+        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+47"/>
+        <source>Open Orvel</source>
+        <translation>Orvel 열기</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset window size</source>
+        <translation>창 크기 초기화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimized</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateLogPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+21"/>
+        <source>New version</source>
+        <translation>새 버전</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Loading the update log…</source>
+        <translation>업데이트 내역을 불러오는 중…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Update now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>UserMenuPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UserMenuPopup.qml" line="+37"/>
+        <source>Change password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind account</source>
+        <translation>계정 연동</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind WeChat</source>
+        <translation>WeChat 연동</translation>
+    </message>
+</context>
+<context>
+    <name>ViewHandler</name>
+    <message>
+        <location filename="../../app/shell/DeviceNotice.cpp" line="+24"/>
+        <source>Custom Value</source>
+        <translation>사용자 지정 값</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Switch configuration successful</source>
+        <translation>프로필이 전환되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current configuration</source>
+        <translation>현재 프로필</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch RT successfully</source>
+        <translation>RT가 전환되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT trigger sensitivity</source>
+        <translation>RT 트리거 감도</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switch DPI successfully</source>
+        <translation>DPI가 전환되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching return rate successfully</source>
+        <translation>폴링 레이트가 전환되었습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of return</source>
+        <translation>폴링 레이트</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTitleBar</name>
+    <message>
+        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+63"/>
+        <source>Homepage</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>My profile: </source>
+        <translation>내 프로필: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My profile</source>
+        <translation>내 프로필</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>New version</source>
+        <translation>새 버전</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>user</source>
+        <translation>사용자</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
 </TS>

@@ -246,6 +246,37 @@ private slots:
             QVERIFY2(translator.load(file), qPrintable(file));
         }
     }
+
+    void shippedTranslationsTranslateTheMainView_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "Firmware update" << QString::fromUtf8("固件更新");
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "Firmware update" << QString::fromUtf8("韌體更新");
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "Firmware update" << QString::fromUtf8("ファームウェアアップデート");
+        QTest::newRow("ko_KR") << "ko_KR"
+                               << "Firmware update" << QString::fromUtf8("펌웨어 업데이트");
+        // English corrects the misspelt source text.
+        QTest::newRow("en_US") << "en_US"
+                               << "Confrim"
+                               << "Confirm";
+    }
+
+    void shippedTranslationsTranslateTheMainView()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(TAVIX_BIN_DIR "/translations/TavixDriver_%1.qm").arg(code)));
+        QCOMPARE(translator.translate("MainView", qPrintable(source)), translation);
+    }
 };
 
 TAVIX_TEST_MAIN_WITH_CHILD(TestLanguageManager, childMain)
