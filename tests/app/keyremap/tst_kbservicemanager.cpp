@@ -7,6 +7,7 @@
 #include "shell/PromptManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -26,6 +27,31 @@ KeyboardConfigInfo layoutOf(const QList<KeyButtonConfigInfo>& keys, double width
 }
 
 } // namespace
+
+// What a key's pop-ups read of the remap page's manager.
+class RemapPageStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool displayed MEMBER displayed NOTIFY changed)
+    Q_PROPERTY(int layerID MEMBER layerID NOTIFY changed)
+    Q_PROPERTY(int x MEMBER x)
+    Q_PROPERTY(int y MEMBER y)
+public:
+    bool displayed = false;
+    int layerID = 0;
+    int x = 0;
+    int y = 0;
+    int restores = 0;
+
+    Q_INVOKABLE bool restoreKeyInfo()
+    {
+        ++restores;
+        return true;
+    }
+
+signals:
+    void changed();
+};
 
 // The on-screen keyboard built from synthetic profiles, in the main view's
 // QML engine on the offscreen platform.
@@ -337,12 +363,83 @@ private slots:
         QCOMPARE(items.at(idOfA + 1)->height(), 67.5);
     }
 
+    void popups_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("centerText");
+        QTest::addColumn<QString>("rightBottomText");
+        QTest::addColumn<int>("funcType");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("text");
+
+        const QStringList one = {"oneElementPopup"};
+        QTest::newRow("remapped key") << "remap" << "B" << "B" << 1 << 0 << false << one << "Original Key:A";
+        QTest::newRow("toggle key") << "TGL" << "B" << "" << 11 << 2 << false << one << "Click:A";
+        QTest::newRow("dynamic keystroke") << "DKS" << "B" << "" << 12 << 0 << false << one << "Key:A";
+        QTest::newRow("macro") << "macro" << "M1" << "M1" << 8 << 0 << false << one << "A";
+        QTest::newRow("editing panel open") << "remap" << "B" << "B" << 1 << 0 << true << QStringList() << "";
+        QTest::newRow("the Fn key") << "remap" << "Fn" << "Fn" << 9 << 0 << false << QStringList() << "";
+        QTest::newRow("rapid trigger key") << "remap" << "RT" << "RT" << 9 << 0 << false << QStringList() << "";
+        QTest::newRow("keyboard function on a Fn layer") << "remap" << "LED" << "LED" << 9 << 1 << false
+                                                         << QStringList() << "";
+        QTest::newRow("Fn given to a key on a Fn layer") << "remap" << "Fn" << "" << 9 << 3 << false << one
+                                                         << "Original Key:A";
+        QTest::newRow("key on a Fn layer") << "remap" << "B" << "B" << 1 << 1 << false << one << "Original Key:A";
+        QTest::newRow("mod-tap") << "MT" << "B" << "" << 10 << 0 << false << QStringList {"twoElementPopup"} << "";
+        QTest::newRow("rapid-trigger pair") << "RS" << "W" << "" << 13 << 0 << false << QStringList {"rsocdPopup"}
+                                            << "";
+        QTest::newRow("lighting") << "lighting" << "B" << "B" << 1 << 0 << false << QStringList() << "";
+    }
+
+    void popups()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, layer);
+        QFETCH(bool, panelOpen);
+        RemapPageStandIn page;
+        page.layerID = layer;
+        page.displayed = panelOpen;
+        view->rootContext()->setContextProperty("kb_remap_manager", &page);
+        auto kb = service("Quenta Q75");
+        kb->keyboardTopItem()->setParentItem(view->contentItem());
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+
+        QQuickItem* key = keyNamed(*kb, "A");
+        key->setState(state);
+        QFETCH(QString, centerText);
+        QFETCH(QString, rightBottomText);
+        QFETCH(int, funcType);
+        key->setProperty("centerText", centerText);
+        key->setProperty("rightBottomText", rightBottomText);
+        key->setProperty("funcType", funcType);
+        key->setProperty("tglText", "A");
+        QTest::mouseMove(view, key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        QTRY_VERIFY(key->property("hovered").toBool());
+
+        QStringList shown;
+        for (const char* name : {"oneElementPopup", "twoElementPopup", "rsocdPopup"}) {
+            if (key->findChild<QObject*>(name)->property("visible").toBool())
+                shown.append(name);
+        }
+        QTEST(shown, "shown");
+        QFETCH(QString, text);
+        if (!text.isEmpty()) {
+            QVariant result;
+            QVERIFY(QMetaObject::invokeMethod(key, "oneElementText", Q_RETURN_ARG(QVariant, result)));
+            QCOMPARE(result.toString(), text);
+        }
+        view->hide();
+        view->rootContext()->setContextProperty("kb_remap_manager", nullptr);
+    }
+
     void pointerOnThePane()
     {
         auto kb = service("Quenta Q75");
         QQuickItem* pane = kb->keyboardTopItem();
         pane->setParentItem(view->contentItem());
-        view->resize(900, 400);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QQuickItem* q = keyNamed(*kb, "Q");
