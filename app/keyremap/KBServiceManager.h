@@ -96,7 +96,7 @@ private:
     template<typename Predicate>
     void selectWhere(Predicate chosen);
 
-    MQuickView* const m_view;
+    const QPointer<MQuickView> m_view;
     const QPointer<PromptManager> m_promptManager;
     const QString m_deviceName;
     QPointer<QQuickItem> m_pane;

@@ -150,6 +150,11 @@ private slots:
         QCOMPARE(two->y(), 45.0);
         QCOMPARE(QSizeF(two->width(), two->height()), QSizeF(45, 45));
         QCOMPARE(kb->productSeries(), QString());
+
+        // The keyboard's picture in the light theme.
+        QObject* picture = pane->findChild<QObject*>("picture");
+        QCOMPARE(picture->property("source").toUrl(), QUrl("qrc:/Image/BackImage/Quenta-Q75_0.png"));
+        QTRY_COMPARE(picture->property("status").toInt(), 1);
     }
 
     void keysUnknownToTheTableAreBlank()

@@ -38,6 +38,16 @@ private slots:
             QCOMPARE(it.value().keywords, it.key());
     }
 
+    void everyFunctionIconExists()
+    {
+        for (const KeyCodeConfigInfo& entry : table()) {
+            if (!entry.image.isEmpty()) {
+                const QString icon = ":/Image/Function/Remap/Characters/" + entry.image + "_day.svg";
+                QVERIFY2(QFile::exists(icon), qPrintable(icon));
+            }
+        }
+    }
+
     void keyCodeEntries_data()
     {
         QTest::addColumn<QString>("keywords");

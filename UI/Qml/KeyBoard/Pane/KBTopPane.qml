@@ -29,6 +29,7 @@ Item {
     Image {
         id: picture
 
+        objectName: "picture"
         anchors.centerIn: parent
         width: keyArea.width + (pane.leftPadding + pane.rightPadding) * pane.scaleFactor
         height: keyArea.height + (pane.topPadding + pane.bottomPadding) * pane.scaleFactor
