@@ -19,16 +19,21 @@ QString path(const QString& deviceName)
     return folder() + QLatin1Char('/') + fileName + QStringLiteral(".json");
 }
 
+std::optional<QJsonObject> loadObject(const QString& filePath)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = Engine::loadJsonConfig(filePath, &error);
+    if (document.isNull() || error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
 std::optional<QJsonObject> load(const QString& deviceName)
 {
     const QString file = path(deviceName);
     if (file.isEmpty())
         return std::nullopt;
-    QJsonParseError error {};
-    const QJsonDocument document = Engine::loadJsonConfig(file, &error);
-    if (document.isNull() || error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
+    return loadObject(file);
 }
 
 } // namespace DeviceProfileFile

@@ -15,6 +15,10 @@ QString folder();
 // "-", plus ".json". Empty for a name that may not become part of a path.
 QString path(const QString& deviceName);
 
+// A JSON file's top-level object; nothing for a missing file, bad JSON or a
+// top level that is not an object.
+std::optional<QJsonObject> loadObject(const QString& filePath);
+
 // The profile's top-level object; nothing for a refused name, a missing
 // file, bad JSON or a top level that is not an object.
 std::optional<QJsonObject> load(const QString& deviceName);

@@ -3,7 +3,6 @@
 #include "DeviceProfileFile.h"
 
 #include "shell/BuildConstants.h"
-#include "shell/Engine.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,18 +17,11 @@ const QString Standard = QStringLiteral("standard");
 const QString Platform = QStringLiteral("macx");
 constexpr int CellsPerUnit = 4;
 
-QJsonObject readObject(const QString& path)
+// A file of the configuration root; an empty object when it cannot be used.
+QJsonObject readConfigFile(const QString& fileName)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = Engine::loadJsonConfig(path, &error);
-    if (document.isNull() || error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    return document.object();
-}
-
-QString configFile(const QString& fileName)
-{
-    return KeyBoardDataHandler::cfgPath() + QLatin1Char('/') + fileName;
+    return DeviceProfileFile::loadObject(KeyBoardDataHandler::cfgPath() + QLatin1Char('/') + fileName)
+        .value_or(QJsonObject());
 }
 
 qint32 hexValue(const QJsonValue& value)
@@ -137,7 +129,7 @@ QString KeyBoardDataHandler::deviceCfgPath()
 KeyCodeTable KeyBoardDataHandler::loadKeyCodeConfig(const QHash<QString, QString>& query)
 {
     const QString country = query.value(QStringLiteral("country"));
-    const QJsonArray items = readObject(configFile(QStringLiteral("keycode.json")))
+    const QJsonArray items = readConfigFile(QStringLiteral("keycode.json"))
                                  .value(QStringLiteral("key_code_default"))
                                  .toObject()
                                  .value(QStringLiteral("key"))
@@ -191,7 +183,7 @@ KeyboardConfigInfo KeyBoardDataHandler::keyboardConfig(const QJsonObject& profil
 
 KeyboardLayoutInfo KeyBoardDataHandler::loadDefultKeyBoardConfig(const QString& panelName, const QString& fileName)
 {
-    const QJsonObject file = readObject(configFile(fileName));
+    const QJsonObject file = readConfigFile(fileName);
     KeyboardLayoutInfo info;
     if (file.isEmpty())
         return info;
@@ -239,8 +231,7 @@ bool KeyBoardDataHandler::loadKeyBoardPosiArray(const QString& deviceName, Posit
     return true;
 }
 
-void KeyBoardDataHandler::fillPositionGrid(const QJsonArray& layout, PositionGrid& grid, qint32& rows,
-                                           qint32& columns)
+void KeyBoardDataHandler::fillPositionGrid(const QJsonArray& layout, PositionGrid& grid, qint32& rows, qint32& columns)
 {
     for (auto& row : grid)
         std::fill(std::begin(row), std::end(row), -1);
@@ -281,7 +272,8 @@ QVariantList KeyBoardDataHandler::loadRollerKeyboardList(const QString& kind, co
     const QString panelName = Panels.value(kind);
     if (panelName.isEmpty())
         return {};
-    const QJsonArray panel = readObject(configFile(fileName)).value(QStringLiteral("type")).toObject().value(panelName).toArray();
+    const QJsonArray panel =
+        readConfigFile(fileName).value(QStringLiteral("type")).toObject().value(panelName).toArray();
     if (panel.isEmpty() || !panel.first().isArray())
         return {};
     QVariantList list;

@@ -195,10 +195,7 @@ private slots:
         QCOMPARE(heightSpy.count(), 1);
     }
 
-    void productSeriesFromTheProfile()
-    {
-        QCOMPARE(service("Ludex K1")->productSeries(), QStringLiteral("Cybercafe"));
-    }
+    void productSeriesFromTheProfile() { QCOMPARE(service("Ludex K1")->productSeries(), QStringLiteral("Cybercafe")); }
 
     void unusableProfilesGiveAnEmptyKeyboard_data()
     {
@@ -380,22 +377,45 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QStringList one = {"oneElementPopup"};
-        QTest::newRow("remapped key") << "remap" << "B" << "B" << 1 << 0 << false << one << "Original Key:A";
-        QTest::newRow("toggle key") << "TGL" << "B" << "" << 11 << 2 << false << one << "Click:A";
-        QTest::newRow("dynamic keystroke") << "DKS" << "B" << "" << 12 << 0 << false << one << "Key:A";
-        QTest::newRow("macro") << "macro" << "M1" << "M1" << 8 << 0 << false << one << "A";
-        QTest::newRow("editing panel open") << "remap" << "B" << "B" << 1 << 0 << true << QStringList() << "";
-        QTest::newRow("the Fn key") << "remap" << "Fn" << "Fn" << 9 << 0 << false << QStringList() << "";
-        QTest::newRow("rapid trigger key") << "remap" << "RT" << "RT" << 9 << 0 << false << QStringList() << "";
-        QTest::newRow("keyboard function on a Fn layer") << "remap" << "LED" << "LED" << 9 << 1 << false
-                                                         << QStringList() << "";
-        QTest::newRow("Fn given to a key on a Fn layer") << "remap" << "Fn" << "" << 9 << 3 << false << one
-                                                         << "Original Key:A";
-        QTest::newRow("key on a Fn layer") << "remap" << "B" << "B" << 1 << 1 << false << one << "Original Key:A";
-        QTest::newRow("mod-tap") << "MT" << "B" << "" << 10 << 0 << false << QStringList {"twoElementPopup"} << "";
-        QTest::newRow("rapid-trigger pair") << "RS" << "W" << "" << 13 << 0 << false << QStringList {"rsocdPopup"}
-                                            << "";
-        QTest::newRow("lighting") << "lighting" << "B" << "B" << 1 << 0 << false << QStringList() << "";
+        QTest::newRow("remapped key") << "remap"
+                                      << "B"
+                                      << "B" << 1 << 0 << false << one << "Original Key:A";
+        QTest::newRow("toggle key") << "TGL"
+                                    << "B"
+                                    << "" << 11 << 2 << false << one << "Click:A";
+        QTest::newRow("dynamic keystroke") << "DKS"
+                                           << "B"
+                                           << "" << 12 << 0 << false << one << "Key:A";
+        QTest::newRow("macro") << "macro"
+                               << "M1"
+                               << "M1" << 8 << 0 << false << one << "A";
+        QTest::newRow("editing panel open") << "remap"
+                                            << "B"
+                                            << "B" << 1 << 0 << true << QStringList() << "";
+        QTest::newRow("the Fn key") << "remap"
+                                    << "Fn"
+                                    << "Fn" << 9 << 0 << false << QStringList() << "";
+        QTest::newRow("rapid trigger key") << "remap"
+                                           << "RT"
+                                           << "RT" << 9 << 0 << false << QStringList() << "";
+        QTest::newRow("keyboard function on a Fn layer") << "remap"
+                                                         << "LED"
+                                                         << "LED" << 9 << 1 << false << QStringList() << "";
+        QTest::newRow("Fn given to a key on a Fn layer") << "remap"
+                                                         << "Fn"
+                                                         << "" << 9 << 3 << false << one << "Original Key:A";
+        QTest::newRow("key on a Fn layer") << "remap"
+                                           << "B"
+                                           << "B" << 1 << 1 << false << one << "Original Key:A";
+        QTest::newRow("mod-tap") << "MT"
+                                 << "B"
+                                 << "" << 10 << 0 << false << QStringList {"twoElementPopup"} << "";
+        QTest::newRow("rapid-trigger pair") << "RS"
+                                            << "W"
+                                            << "" << 13 << 0 << false << QStringList {"rsocdPopup"} << "";
+        QTest::newRow("lighting") << "lighting"
+                                  << "B"
+                                  << "B" << 1 << 0 << false << QStringList() << "";
     }
 
     void popups()

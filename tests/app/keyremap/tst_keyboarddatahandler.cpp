@@ -60,26 +60,46 @@ private slots:
         QTest::addColumn<int>("mCode");
         QTest::addColumn<QVariantList>("sysCode");
 
-        QTest::newRow("platform texts") << "Win_L" << "Cmd" << "Cmd" << "Left command" << 1 << 0 << 0xE3 << 0
-                                        << QVariantList {"0x37"};
-        QTest::newRow("no tip") << "Esc" << "Esc" << "Esc" << "Esc" << 1 << 0 << 0x29 << 0 << QVariantList {"0x35"};
-        QTest::newRow("two legends") << "!_1" << "!\n1" << "1" << "!\n1" << 1 << 0 << 0x1E << 0
-                                     << QVariantList {"0x12"};
-        QTest::newRow("second space") << "Space_R" << "Space-R" << "Space" << "Space-R" << 1 << 1 << 0x2C << 0
-                                      << QVariantList {};
-        QTest::newRow("windows code only") << "Fn" << "Fn" << "Fn" << "Fn key" << 9 << 0 << 1 << 0 << QVariantList {};
+        QTest::newRow("platform texts") << "Win_L"
+                                        << "Cmd"
+                                        << "Cmd"
+                                        << "Left command" << 1 << 0 << 0xE3 << 0 << QVariantList {"0x37"};
+        QTest::newRow("no tip") << "Esc"
+                                << "Esc"
+                                << "Esc"
+                                << "Esc" << 1 << 0 << 0x29 << 0 << QVariantList {"0x35"};
+        QTest::newRow("two legends") << "!_1"
+                                     << "!\n1"
+                                     << "1"
+                                     << "!\n1" << 1 << 0 << 0x1E << 0 << QVariantList {"0x12"};
+        QTest::newRow("second space") << "Space_R"
+                                      << "Space-R"
+                                      << "Space"
+                                      << "Space-R" << 1 << 1 << 0x2C << 0 << QVariantList {};
+        QTest::newRow("windows code only") << "Fn"
+                                           << "Fn"
+                                           << "Fn"
+                                           << "Fn key" << 9 << 0 << 1 << 0 << QVariantList {};
         QTest::newRow("wide code") << QString::fromUtf8("\xF0\x9F\x93\xB1") << QString::fromUtf8("\xF0\x9F\x93\xB1")
-                                   << "Calculator" << "Calculator" << 2 << 0 << 402 << 0 << QVariantList {"NULL"};
-        QTest::newRow("no alias") << QString::fromUtf8("上移") << QString::fromUtf8("上移") << "" << "Move top" << 1
-                                  << 0 << 0xF9 << 0 << QVariantList {"NULL"};
-        QTest::newRow("shortcut") << "Close window" << "Close window" << "Close window" << "Close window" << 15 << 0
-                                  << 0x3D << 0xE2 << QVariantList {};
-        QTest::newRow("double zero stype") << QString::fromUtf8("下滚") << "Roller back" << "Roller back"
+                                   << "Calculator"
+                                   << "Calculator" << 2 << 0 << 402 << 0 << QVariantList {"NULL"};
+        QTest::newRow("no alias") << QString::fromUtf8("上移") << QString::fromUtf8("上移") << ""
+                                  << "Move top" << 1 << 0 << 0xF9 << 0 << QVariantList {"NULL"};
+        QTest::newRow("shortcut") << "Close window"
+                                  << "Close window"
+                                  << "Close window"
+                                  << "Close window" << 15 << 0 << 0x3D << 0xE2 << QVariantList {};
+        QTest::newRow("double zero stype") << QString::fromUtf8("下滚") << "Roller back"
+                                           << "Roller back"
                                            << "Roller back" << 6 << 0 << 0xFF << 0 << QVariantList {"NULL"};
-        QTest::newRow("prefixed stype") << "Tavix AI assistant" << "Tavix AI assistant" << "Tavix AI assistant"
+        QTest::newRow("prefixed stype") << "Tavix AI assistant"
+                                        << "Tavix AI assistant"
+                                        << "Tavix AI assistant"
                                         << "Tavix AI assistant" << 55 << 1 << 0 << 0 << QVariantList {};
-        QTest::newRow("empty host code") << "ISO_#" << "ISO #" << "ISO #" << "ISO #" << 1 << 0 << 0x32 << 0
-                                         << QVariantList {""};
+        QTest::newRow("empty host code") << "ISO_#"
+                                         << "ISO #"
+                                         << "ISO #"
+                                         << "ISO #" << 1 << 0 << 0x32 << 0 << QVariantList {""};
     }
 
     void keyCodeEntries()
@@ -102,11 +122,21 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("keywords");
         QTest::addColumn<QString>("name");
-        QTest::newRow("standard") << "standard" << "+_=" << "+\n=";
-        QTest::newRow("japanese") << "jpn" << "+_=" << "~\n^";
-        QTest::newRow("plain text under another country") << "jpn" << "Esc" << "Esc";
-        QTest::newRow("no country") << "" << "RO" << "RO";
-        QTest::newRow("platform wins over country") << "jpn" << "Win_R" << "Cmd";
+        QTest::newRow("standard") << "standard"
+                                  << "+_="
+                                  << "+\n=";
+        QTest::newRow("japanese") << "jpn"
+                                  << "+_="
+                                  << "~\n^";
+        QTest::newRow("plain text under another country") << "jpn"
+                                                          << "Esc"
+                                                          << "Esc";
+        QTest::newRow("no country") << ""
+                                    << "RO"
+                                    << "RO";
+        QTest::newRow("platform wins over country") << "jpn"
+                                                    << "Win_R"
+                                                    << "Cmd";
     }
 
     void layoutVariantsFollowTheCountry()
@@ -297,12 +327,10 @@ private slots:
     {
         const QVariantList roller = KeyBoardDataHandler::loadRollerKeyboardList("roller", CommonFile);
         QCOMPARE(roller.size(), 14);
-        QCOMPARE(roller.first().toMap(),
-                 (QVariantMap {{"text", "Zoom In"}, {"code", "0x57"}, {"type", "15"}}));
+        QCOMPARE(roller.first().toMap(), (QVariantMap {{"text", "Zoom In"}, {"code", "0x57"}, {"type", "15"}}));
         const QVariantList clicked = KeyBoardDataHandler::loadRollerKeyboardList("clicked", CommonFile);
         QCOMPARE(clicked.size(), 17);
-        QCOMPARE(clicked.at(5).toMap(),
-                 (QVariantMap {{"text", "Double Click"}, {"code", "0xF0"}, {"type", "5"}}));
+        QCOMPARE(clicked.at(5).toMap(), (QVariantMap {{"text", "Double Click"}, {"code", "0xF0"}, {"type", "5"}}));
         QVERIFY(KeyBoardDataHandler::loadRollerKeyboardList("pressed", CommonFile).isEmpty());
         QVERIFY(KeyBoardDataHandler::loadRollerKeyboardList("roller", "missing.json").isEmpty());
     }
