@@ -1,11 +1,13 @@
 #include "TestMain.h"
 
+#include "keyremap/DeviceProfileFile.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "shell/BuildConstants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -259,6 +261,19 @@ private slots:
         QCOMPARE(grid[0][0], 7);
         QCOMPARE(rows, 3);
         QCOMPARE(columns, 5);
+    }
+
+    void byteOrderMarkIsAccepted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("profile.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF{\"productSeries\": \"Cybercafe\"}");
+        file.close();
+        const std::optional<QJsonObject> profile = DeviceProfileFile::loadObject(path);
+        QVERIFY(profile);
+        QCOMPARE(profile->value("productSeries").toString(), QStringLiteral("Cybercafe"));
     }
 
     void mouseLayoutHasNoKeys()
