@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceHandler.h"
 #include "DeviceManager.h"
 #include "DevicePairManager.h"
 #include "settings/ConfigureManager.h"
@@ -34,6 +35,7 @@ public:
     ConfigureManager* configureManager() const { return m_configureManager; }
     DeviceManager* deviceManager() const { return m_deviceManager; }
     DevicePairManager* pairManager() const { return m_pairManager; }
+    DeviceHandler* deviceHandler() const { return m_deviceHandler; }
 
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
@@ -73,6 +75,7 @@ private:
     QPointer<ConfigureManager> m_configureManager;
     QPointer<DeviceManager> m_deviceManager;
     QPointer<DevicePairManager> m_pairManager;
+    DeviceHandler* m_deviceHandler = nullptr;
     int m_currentIndex = -1;
     QString m_productSeries;
     bool m_isFilterDevices = true;
