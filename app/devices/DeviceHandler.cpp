@@ -76,17 +76,18 @@ QVariantList DeviceHandler::deviceList() const
 void DeviceHandler::run()
 {
     while (m_isRunning) {
+        const quint64 wakeups = wakeCount();
         if (!m_isFindingDevices) {
-            pause(DiscoveryTiming::PausedStepMs);
+            pause(DiscoveryTiming::PausedStepMs, wakeups);
             continue;
         }
         const int bleCount = getConnectedBLECount();
         const int count = UsbRegistry::instance()->entryCount() + bleCount;
         if (count == m_lastCount && !m_rescan.exchange(false)) {
-            pause(DiscoveryTiming::PollIntervalMs);
+            pause(DiscoveryTiming::PollIntervalMs, wakeups);
             continue;
         }
-        if (!pause(DiscoveryTiming::SettleMs))
+        if (!settle())
             break;
         QVariantList list = scan();
         if (bleCount != 0)
@@ -97,16 +98,32 @@ void DeviceHandler::run()
     }
 }
 
-bool DeviceHandler::pause(int ms)
+quint64 DeviceHandler::wakeCount()
+{
+    std::lock_guard<std::mutex> locker(m_wakeLock);
+    return m_wakeups;
+}
+
+void DeviceHandler::pause(int ms, quint64 wakeups)
 {
     std::unique_lock<std::mutex> locker(m_wakeLock);
-    return !m_woken.wait_for(locker, std::chrono::milliseconds(ms), [this] { return !m_isRunning; });
+    m_woken.wait_for(locker, std::chrono::milliseconds(ms),
+                     [this, wakeups] { return !m_isRunning || m_wakeups != wakeups; });
+}
+
+bool DeviceHandler::settle()
+{
+    std::unique_lock<std::mutex> locker(m_wakeLock);
+    return !m_woken.wait_for(locker, std::chrono::milliseconds(DiscoveryTiming::SettleMs),
+                             [this] { return !m_isRunning; });
 }
 
 void DeviceHandler::wake()
 {
-    // Taking the lock orders the flag change before the sleeper's check.
-    { std::lock_guard<std::mutex> locker(m_wakeLock); }
+    {
+        std::lock_guard<std::mutex> locker(m_wakeLock);
+        ++m_wakeups;
+    }
     m_woken.notify_all();
 }
 

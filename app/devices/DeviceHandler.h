@@ -90,8 +90,12 @@ protected:
 
 private:
     void slotDeviceListChanged();
-    // Waits up to ms; false once the thread is to stop.
-    bool pause(int ms);
+    // The thread's waits end early when it is to stop; a pause also ends
+    // when a setting changed since wakeCount() answered wakeups.
+    quint64 wakeCount();
+    void pause(int ms, quint64 wakeups);
+    // False when the thread is to stop.
+    bool settle();
     void wake();
     QVariantList scan() const;
     QVariantList bluetoothDevices() const;
@@ -118,6 +122,7 @@ private:
 
     std::mutex m_wakeLock;
     std::condition_variable m_woken;
+    quint64 m_wakeups = 0;
 
     // GUI thread only.
     QList<QPointer<DeviceInfo>> m_devicesInfoList;
