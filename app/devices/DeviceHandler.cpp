@@ -24,6 +24,7 @@ DeviceHandler::DeviceHandler(int mode, QObject* parent)
     , m_queryDevice(std::make_unique<QueryDevice>(mode))
     , m_makeDevice(&DeviceFactory::getDevice)
 {
+    setObjectName(QStringLiteral("Discovery"));
     // Queued even when emitted on the GUI thread: the reconciliation never
     // runs inside the caller that changed the list.
     connect(this, &DeviceHandler::deviceListChanged, this, &DeviceHandler::slotDeviceListChanged,
