@@ -27,8 +27,7 @@ DeviceHandler::DeviceHandler(int mode, QObject* parent)
     setObjectName(QStringLiteral("Discovery"));
     // Queued even when emitted on the GUI thread: the reconciliation never
     // runs inside the caller that changed the list.
-    connect(this, &DeviceHandler::deviceListChanged, this, &DeviceHandler::slotDeviceListChanged,
-            Qt::QueuedConnection);
+    connect(this, &DeviceHandler::deviceListChanged, this, &DeviceHandler::slotDeviceListChanged, Qt::QueuedConnection);
 }
 
 DeviceHandler::~DeviceHandler()

@@ -57,8 +57,7 @@ void DeviceInfo::openDevice()
         qWarning().noquote() << "DeviceInfo::openDevice(): no device object for" << m_dataInfo.deviceName;
         return;
     }
-    connect(m_device, &BaseDevice::emitOpenDeviceSucceed, this, &DeviceInfo::onOpenDeviceSucceed,
-            Qt::UniqueConnection);
+    connect(m_device, &BaseDevice::emitOpenDeviceSucceed, this, &DeviceInfo::onOpenDeviceSucceed, Qt::UniqueConnection);
     connect(m_device, &BaseDevice::emitCustomChange, this, &DeviceInfo::onCustomChange, Qt::UniqueConnection);
     connect(m_device, &BaseDevice::emitInternetChange, this, &DeviceInfo::onInternetChange, Qt::UniqueConnection);
     m_device->openDevice(m_dataInfo.devicePath, m_dataInfo.deviceReportPath, m_dataInfo.address,

@@ -42,7 +42,8 @@ QStringList described(const QVariantList& list)
 }
 
 // A connected Bluetooth LE peripheral that reports the ids of a model.
-std::shared_ptr<SimBlePeripheral> addPeripheral(SimBleBackend& ble, const QString& identifier, const QString& name, const QString& model)
+std::shared_ptr<SimBlePeripheral> addPeripheral(SimBleBackend& ble, const QString& identifier, const QString& name,
+                                                const QString& model)
 {
     QByteArray pnpId(7, 0);
     pnpId[0] = 0x02;
@@ -329,11 +330,9 @@ private slots:
         QTest::newRow("other -4K names keep their name")
             << QVariantList {entry("Astrel A1-4K", "wireless", "r")} << QStringList {"Astrel A1-4K wireless r"};
         QTest::newRow("other connection types dropped")
-            << QVariantList {entry("A", "serial"), entry("B", ""), entry("C", "ble", "x")}
-            << QStringList {"C ble x"};
-        QTest::newRow("sorted by name")
-            << QVariantList {entry("b", "wired"), entry("B", "wireless"), entry("A", "ble")}
-            << QStringList {"A ble A", "B wireless B", "b wired b"};
+            << QVariantList {entry("A", "serial"), entry("B", ""), entry("C", "ble", "x")} << QStringList {"C ble x"};
+        QTest::newRow("sorted by name") << QVariantList {entry("b", "wired"), entry("B", "wireless"), entry("A", "ble")}
+                                        << QStringList {"A ble A", "B wireless B", "b wired b"};
         QTest::newRow("empty") << QVariantList() << QStringList();
     }
 

@@ -106,8 +106,7 @@ private slots:
         QTest::newRow("other code") << 0xB2 << "Ludex G1" << QStringList() << false;
         // The name comes from the device and names a folder: one that could
         // leave the configurations folder deletes nothing.
-        QTest::newRow("paired, name with separator")
-            << 0xB1 << "../../x" << QStringList {"pair", "internet"} << true;
+        QTest::newRow("paired, name with separator") << 0xB1 << "../../x" << QStringList {"pair", "internet"} << true;
         QTest::newRow("paired, no name") << 0xB1 << "" << QStringList {"pair", "internet"} << true;
     }
 
