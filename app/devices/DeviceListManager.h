@@ -42,10 +42,9 @@ public:
     QString productSeries() const { return m_productSeries; }
     void setProductSeries(const QString& series);
 
-    // Whether the device list leaves out devices that are not the maker's
-    // own (the receiver pairing page lists them all).
-    bool isFilterDevices() const { return m_isFilterDevices; }
-    Q_INVOKABLE void setIsFilterDevices(bool isFilterDevices) { m_isFilterDevices = isFilterDevices; }
+    // Whether discovery lists a device connected several ways once (the
+    // receiver pairing page wants every connection).
+    Q_INVOKABLE void setIsFilterDevices(bool isFilterDevices) { m_deviceHandler->setIsFilterDevices(isFilterDevices); }
     // Writes each listed device's current configuration into its row; the
     // list holds devices once discovery runs.
     Q_INVOKABLE void initCurConfig() { }
@@ -78,5 +77,4 @@ private:
     DeviceHandler* m_deviceHandler = nullptr;
     int m_currentIndex = -1;
     QString m_productSeries;
-    bool m_isFilterDevices = true;
 };
