@@ -26,8 +26,6 @@ constexpr int MouseDeviceType = 1;
 // What a mouse in toggle playback needs between its last button and what follows.
 constexpr int ToggleTrailingDelayMs = 20;
 
-enum Role { TypeRole, NameRole, KeyCodeRole, KeyPressedRole, DelayRole, CoordinateXRole, CoordinateYRole, ChangedRole };
-
 const RoleTable<Element>& elementRoles()
 {
     static const RoleTable<Element> roles = {
