@@ -214,7 +214,7 @@ bool WindowKeyEventTap::enable(const Callback& callback)
     if (!QGuiApplication::instance())
         return false;
     m_callback = callback;
-    m_heldModifiers.clear();
+    m_heldKeys.clear();
     QGuiApplication::instance()->installEventFilter(this);
     return true;
 }
@@ -224,7 +224,7 @@ void WindowKeyEventTap::disable()
     if (QGuiApplication::instance())
         QGuiApplication::instance()->removeEventFilter(this);
     m_callback = nullptr;
-    m_heldModifiers.clear();
+    m_heldKeys.clear();
 }
 
 int WindowKeyEventTap::macKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, bool xkbScanCodes)
@@ -251,6 +251,9 @@ bool WindowKeyEventTap::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         onMouseButton(*static_cast<QMouseEvent*>(event));
         break;
+    case QEvent::FocusOut:
+        releaseHeldKeys();
+        break;
     default:
         break;
     }
@@ -266,24 +269,35 @@ void WindowKeyEventTap::onKey(const QKeyEvent& keyEvent)
         return;
     const int code =
         macKeyCode(keyEvent.key(), keyEvent.modifiers(), keyEvent.nativeScanCode(), platformGivesXkbCodes());
-    if (code < 0)
-        return;
-    Event event;
-    event.keyCode = code;
-    if (modifierMask(code) != 0) {
+    if (code >= 0)
+        report(code, pressed);
+}
+
+void WindowKeyEventTap::report(int code, bool pressed)
+{
+    const bool modifier = modifierMask(code) != 0;
+    if (pressed) {
         // A modifier held on shows no change.
-        if (pressed && m_heldModifiers.contains(code))
+        if (modifier && m_heldKeys.contains(code))
             return;
-        if (pressed)
-            m_heldModifiers.insert(code);
-        else
-            m_heldModifiers.remove(code);
-        event.type = FlagsChanged;
+        if (!m_heldKeys.contains(code))
+            m_heldKeys.append(code);
     } else {
-        event.type = pressed ? KeyDown : KeyUp;
+        m_heldKeys.removeOne(code);
     }
+    Event event;
+    event.type = modifier ? FlagsChanged : (pressed ? KeyDown : KeyUp);
+    event.keyCode = code;
     event.flags = heldFlags();
     m_callback(event);
+}
+
+// Keys let go while another window has the focus never reach this one: they
+// count as released when the focus goes, so no key stays down.
+void WindowKeyEventTap::releaseHeldKeys()
+{
+    while (!m_heldKeys.isEmpty())
+        report(m_heldKeys.last(), false);
 }
 
 void WindowKeyEventTap::onMouseButton(const QMouseEvent& mouseEvent)
@@ -296,7 +310,7 @@ void WindowKeyEventTap::onMouseButton(const QMouseEvent& mouseEvent)
 qint64 WindowKeyEventTap::heldFlags() const
 {
     qint64 flags = 0;
-    for (const int code : m_heldModifiers)
+    for (const int code : m_heldKeys)
         flags |= modifierFlags(code);
     return flags;
 }

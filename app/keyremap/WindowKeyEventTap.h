@@ -2,8 +2,8 @@
 
 #include "KeyEventTap.h"
 
+#include <QList>
 #include <QObject>
-#include <QSet>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -33,9 +33,12 @@ private:
     WindowKeyEventTap() = default;
 
     void onKey(const QKeyEvent& event);
+    void report(int code, bool pressed);
+    void releaseHeldKeys();
     void onMouseButton(const QMouseEvent& event);
     qint64 heldFlags() const;
 
     Callback m_callback;
-    QSet<int> m_heldModifiers;
+    // Keys and modifiers down, in press order.
+    QList<int> m_heldKeys;
 };

@@ -51,6 +51,12 @@ Record button(int code, int state)
     return {2, code, 0, state, 0};
 }
 
+void sendKey(QWindow& window, QEvent::Type type, int qtKey, bool autoRepeat = false)
+{
+    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
 } // namespace
 
 class TestKeyListener : public QObject
@@ -282,13 +288,28 @@ private slots:
         ListenHandler listener;
         Recorder recorder(listener);
         listener.startListener();
-        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress}) {
-            QKeyEvent repeat(type, Qt::Key_B, Qt::NoModifier, QString(), true);
-            QCoreApplication::sendEvent(&window, &repeat);
-        }
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &release);
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress})
+            sendKey(window, type, Qt::Key_B, true);
+        sendKey(window, QEvent::KeyRelease, Qt::Key_B);
         QCOMPARE(recorder.take(), (Records {key(KeyB, 1), key(KeyB, 0)}));
+    }
+
+    // Keys let go in another window would otherwise stay down: the next
+    // press would be taken for a repeat, and the macro would keep them held.
+    void focusLossReleasesHeldKeys()
+    {
+        QWindow window;
+        ListenHandler listener;
+        Recorder recorder(listener);
+        listener.startListener();
+        sendKey(window, QEvent::KeyPress, Qt::Key_Shift);
+        sendKey(window, QEvent::KeyPress, Qt::Key_A);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&window, &focusOut);
+        sendKey(window, QEvent::KeyPress, Qt::Key_A);
+        sendKey(window, QEvent::KeyPress, Qt::Key_Shift);
+        QCOMPARE(recorder.take(),
+                 (Records {key(Shift, 1), key(KeyA, 1), key(KeyA, 0), key(Shift, 0), key(KeyA, 1), key(Shift, 1)}));
     }
 };
 
