@@ -60,11 +60,11 @@ public:
     int maximumByteCount() const { return m_maximumByteCount; }
 
     bool ignored() const { return m_ignored; }
-    void setIgnored(bool ignored);
+    Q_INVOKABLE void setIgnored(bool ignored);
     int macroPlaybackMode() const { return m_macroPlaybackMode; }
-    void setMacroPlaybackMode(int mode);
+    Q_INVOKABLE void setMacroPlaybackMode(int mode);
     int timesOfCycle() const { return m_timesOfCycle; }
-    void setTimesOfCycle(int times);
+    Q_INVOKABLE void setTimesOfCycle(int times);
     int count() const { return rowCount(); }
     bool unsaved() const { return m_unsaved; }
     void setUnsaved(bool unsaved);

@@ -421,7 +421,8 @@ private slots:
         QCOMPARE(model.getOriginalTimesOfCycle(), 4);
         QVERIFY(!model.isUnsaved());
 
-        model.setTimesOfCycle(9);
+        QVERIFY(QMetaObject::invokeMethod(&model, "setTimesOfCycle", Q_ARG(int, 9)));
+        QVERIFY(model.unsaved());
         model.setMacroList(elements({"Left+"}));
         model.resetModel();
         QCOMPARE(model.timesOfCycle(), 4);
