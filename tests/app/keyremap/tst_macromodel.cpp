@@ -236,6 +236,8 @@ private slots:
                                       << QStringList {"A+", "d80", "A-"};
         QTest::newRow("merged delay capped")
             << Keyboard << 1 << QStringList {"d20000", "d15000"} << QStringList {"d30000"};
+        QTest::newRow("long delays do not wrap")
+            << Keyboard << 1 << QStringList {"d2000000000", "d2000000000"} << QStringList {"d30000"};
         QTest::newRow("movements merge and clamp")
             << Keyboard << 1 << QStringList {"m500,0", "m600,10", "m-2000,5"} << QStringList {"m-900,15"};
         QTest::newRow("movement clamped")
