@@ -27,11 +27,11 @@ constexpr CapabilityRow CommonRow {true, true, false, true, false};
 constexpr CapabilityRow FixedRateRow {true, false, false, true, false};
 constexpr CapabilityRow RapidTriggerRow {false, false, true, false, true};
 
-const char* const OfferedByAll[] = {"supCurFwVersion", "supCurLightModel", "supTrendLightModeInfo", "supCustomLight",
-                                    "supTriggerInfoList", "supKey", "supMacro"};
-const char* const OfferedByNone[] = {"supBackLightSwitch",          "supOtherLightSwitch",
-                                     "supCurSideLightModel",        "supChargeLightModelInfo",
-                                     "supAtmosphereLightModelInfo", "supSideLightModeInfo"};
+const char* const OfferedByAll[] = {"supCurFwVersion", "supCurLightModel",   "supTrendLightModeInfo",
+                                    "supCustomLight",  "supTriggerInfoList", "supKey",
+                                    "supMacro"};
+const char* const OfferedByNone[] = {"supBackLightSwitch",      "supOtherLightSwitch",         "supCurSideLightModel",
+                                     "supChargeLightModelInfo", "supAtmosphereLightModelInfo", "supSideLightModeInfo"};
 // Present only where offered.
 const char* const RapidTriggerKeys[] = {"supAutoSupernucleus", "supTriggerTravel", "supContRapidTrigger",
                                         "supSensitivity",      "supDeadZone",      "supGlobalRTConfigInfo"};

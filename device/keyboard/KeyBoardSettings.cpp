@@ -207,9 +207,9 @@ QVariantMap KeyBoard::getFullKeyLock()
 
 bool KeyBoard::setWinLock(int value)
 {
-    return isByte("setWinLock", value)
-        && patchWord("setWinLock", KeyLock, PatchReadCount,
-                     [value](QByteArray& word) { word[WinLockByte] = char(value); });
+    return isByte("setWinLock", value) && patchWord("setWinLock", KeyLock, PatchReadCount, [value](QByteArray& word) {
+               word[WinLockByte] = char(value);
+           });
 }
 
 QVariantMap KeyBoard::getWinLock()
