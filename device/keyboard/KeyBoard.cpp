@@ -1,6 +1,7 @@
 #include "KeyBoard.h"
 
 #include "KeyboardTiming.h"
+#include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
 #include "core/ModelData.h"
 #include "core/QueryReply.h"
@@ -8,6 +9,8 @@
 #include <QtEndian>
 
 namespace {
+
+const DeviceClassRegistration<KeyBoard> registration {"KeyBoard"};
 
 // Every getter reads eight bytes.
 constexpr int GetterReadCount = 8;

@@ -9,8 +9,9 @@
 #include <functional>
 
 // The keyboard device class: settings, lighting, key records and macros at the
-// addresses of the keyboard memory map. Every model no other class claims
-// gets one; the chip variants derive from it.
+// addresses of the keyboard memory map. The keyboards of no series get one,
+// and so does a name neither the catalogue nor a factory rule knows; the chip
+// variants derive from it.
 //
 // Every operation holds the device lock for its whole run (read-patch-write
 // and caches included) and releases it before it pauses or signals. A
