@@ -88,6 +88,9 @@ protected:
                          const Decoder& decode);
     // Reads count bytes of the word, patches its first four and writes them back.
     bool patchWord(const char* operation, const Word& word, int readCount, const Patch& patch);
+    // The same for one byte, the others kept; a value outside 0-255 is
+    // refused unsent.
+    bool patchByte(const char* operation, const Word& word, int readCount, int position, int value);
     bool writeWord(const char* operation, const Word& word, const QByteArray& data, int count);
     // A protocol reset, the keyboard's pause, and the signal when accepted.
     bool reset(bool (BaseProtocol::*command)(), const char* failureLine);

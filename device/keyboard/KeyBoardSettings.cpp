@@ -57,6 +57,13 @@ bool isByte(const char* operation, int value)
 
 } // namespace
 
+bool KeyBoard::patchByte(const char* operation, const Word& word, int readCount, int position, int value)
+{
+    return isByte(operation, value) && patchWord(operation, word, readCount, [position, value](QByteArray& bytes) {
+               bytes[position] = char(value);
+           });
+}
+
 KeyBoard::Decoder KeyBoard::byteAt(const char* key, int position)
 {
     return [key, position](const unsigned char* data) {
@@ -76,9 +83,7 @@ bool KeyBoard::resDefaultSet()
 
 bool KeyBoard::setSleepTime(int sleepTime)
 {
-    return isByte("setSleepTime", sleepTime)
-        && patchWord("setSleepTime", SleepAndPerformance, SleepTimeReadCount,
-                     [sleepTime](QByteArray& word) { word[SleepTimeByte] = char(sleepTime); });
+    return patchByte("setSleepTime", SleepAndPerformance, SleepTimeReadCount, SleepTimeByte, sleepTime);
 }
 
 QVariantMap KeyBoard::getSleepTime()
@@ -107,16 +112,12 @@ QVariantMap KeyBoard::getPerformanceMode()
 
 bool KeyBoard::setAutoSupernucleus(int value)
 {
-    return isByte("setAutoSupernucleus", value)
-        && patchWord("setAutoSupernucleus", SleepAndPerformance, PatchReadCount,
-                     [value](QByteArray& word) { word[AutoSupernucleusByte] = char(value); });
+    return patchByte("setAutoSupernucleus", SleepAndPerformance, PatchReadCount, AutoSupernucleusByte, value);
 }
 
 bool KeyBoard::setAutoTopSpeed(int value)
 {
-    return isByte("setAutoTopSpeed", value)
-        && patchWord("setAutoTopSpeed", SleepAndPerformance, PatchReadCount,
-                     [value](QByteArray& word) { word[AutoTopSpeedByte] = char(value); });
+    return patchByte("setAutoTopSpeed", SleepAndPerformance, PatchReadCount, AutoTopSpeedByte, value);
 }
 
 bool KeyBoard::setEvaluationMode(int mode)
@@ -194,9 +195,7 @@ QVariantMap KeyBoard::getWASDSwitch()
 
 bool KeyBoard::setFullKeyLock(int value)
 {
-    return isByte("setFullKeyLock", value)
-        && patchWord("setFullKeyLock", KeyLock, PatchReadCount,
-                     [value](QByteArray& word) { word[FullKeyLockByte] = char(value); });
+    return patchByte("setFullKeyLock", KeyLock, PatchReadCount, FullKeyLockByte, value);
 }
 
 QVariantMap KeyBoard::getFullKeyLock()
@@ -207,9 +206,7 @@ QVariantMap KeyBoard::getFullKeyLock()
 
 bool KeyBoard::setWinLock(int value)
 {
-    return isByte("setWinLock", value) && patchWord("setWinLock", KeyLock, PatchReadCount, [value](QByteArray& word) {
-               word[WinLockByte] = char(value);
-           });
+    return patchByte("setWinLock", KeyLock, PatchReadCount, WinLockByte, value);
 }
 
 QVariantMap KeyBoard::getWinLock()
