@@ -95,8 +95,9 @@ protected:
     // A protocol reset, the keyboard's pause, and the signal when accepted.
     bool reset(bool (BaseProtocol::*command)(), const char* failureLine);
 
-    // Read caches: a getter answers from one only while useReadCache and the
-    // cache's own switch are on, which nothing does yet; the reads fill them.
+    // Read caches: a getter answers from one only while m_useReadCache and
+    // the cache's own switch are on. m_useReadCache stays off, so every read
+    // goes to the device and refills its cache.
     bool m_useReadCache = false;
     bool m_useKeyCache = false;
     bool m_useTriggerCache = true;
