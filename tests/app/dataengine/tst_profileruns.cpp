@@ -39,7 +39,7 @@ class TestProfileRuns : public QObject
 private:
     std::unique_ptr<EngineUnderTest> m_fixture;
 
-    TaskInitializer& runner() { return TaskInitializer::instance(); }
+    TaskInitializer& runner() { return engine().taskRunner(); }
     ReadDataHandler& engine() { return m_fixture->engine; }
     SignalLog& log() { return m_fixture->log; }
 
@@ -206,6 +206,29 @@ private slots:
         other.join();
         QTRY_COMPARE(direct.count("finished"), 2);
         QCOMPARE(log().names(), QStringList {"readDataError"});
+    }
+
+    // Each engine has its runner: a profile held up on one device keeps
+    // another device's export neither waiting nor refused.
+    void enginesRunApart()
+    {
+        QSemaphore writing;
+        QSemaphore proceed;
+        runner().addWriteTask(0, "W1", yes, yes, [&] {
+            writing.release();
+            proceed.acquire();
+            return true;
+        });
+        engine().setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+        QVERIFY(writing.tryAcquire(1, 5000));
+
+        EngineUnderTest other(QVariantMap(), "Other Keyboard");
+        other.engine.taskRunner().addReadTask("a", "A", yes, [] { return part(1); });
+        other.engine.getDeviceData("other.json");
+        QTRY_COMPARE(other.log.count("emitReadDeviceData"), 1);
+        QCOMPARE(other.log.count("readDataError"), 0);
+        proceed.release();
+        QTRY_COMPARE(log().count("writeProgressChanged"), 1);
     }
 };
 
