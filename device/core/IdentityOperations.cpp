@@ -339,8 +339,9 @@ bool BaseDevice::setProductSerialNumber(QString serial)
     }
     const QByteArray record = bytes.leftJustified(SerialNumberLength, '\0');
     const bool written = writeMemory(m_addresses.serialNumber, record);
+    const QString expected = QString::fromLatin1(record.constData(), record.size());
     const QVariantMap readBack = getProductSerialNumber().value(QStringLiteral("DataMap")).toMap();
-    return written && readBack.value(QStringLiteral("Number")).toString() == QString::fromLatin1(record.constData(), record.size());
+    return written && readBack.value(QStringLiteral("Number")).toString() == expected;
 }
 
 QVariantMap BaseDevice::getProductSerialNumber()

@@ -150,10 +150,9 @@ private slots:
         TestAppEnvironment::writeFile(env->configurationsFolder() + "/M1/.json", "keep");
         const QStringList before = TestAppEnvironment::filesBelow(env->configLocation());
 
-        const QStringList refused {env->configFilePath(), engine->getCloudDriverConfigPath(),
-                                   env->configurationsFolder() + "/M1/notes.txt",
-                                   env->configurationsFolder() + "/M1/.json",
-                                   env->configurationsFolder() + "/M1/../config.json"};
+        const QStringList refused {
+            env->configFilePath(), engine->getCloudDriverConfigPath(), env->configurationsFolder() + "/M1/notes.txt",
+            env->configurationsFolder() + "/M1/.json", env->configurationsFolder() + "/M1/../config.json"};
         for (const QString& path : refused) {
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a device configuration file"));
             QVERIFY2(!engine->deleteDeviceConfig(path), qPrintable(path));
