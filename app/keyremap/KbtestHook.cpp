@@ -44,7 +44,7 @@ void KbtestHook::installHook()
         m_tap->disable();
     m_tap = KeyEventTap::instance();
     if (!m_tap->enable([this](const KeyEventTap::Event& event) { eventCallback(event); })) {
-        qInfo() << "Key listener: key events cannot be observed, recording sees no keys.";
+        qCritical() << "Key listener: key events cannot be observed, recording sees no keys.";
         m_tap = nullptr;
     }
     forgetState();
