@@ -379,6 +379,39 @@ private slots:
         QCOMPARE(server.requestCount(), 1);
     }
 
+    // A station's name comes from the device and ends up in the address.
+    void stationNameStaysOneSegment_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("receiverFile");
+        QTest::newRow("reserved characters") << "Dock ?x=1#y%"
+                                             << "/Dock ?x=1#y%/version.json";
+        QTest::newRow("path") << "../Dongle_Nordic52" << QString();
+        QTest::newRow("empty") << "" << QString();
+    }
+
+    void stationNameStaysOneSegment()
+    {
+        QFETCH(QString, station);
+        QFETCH(QString, receiverFile);
+        Checked fixture(server, "Ludex N2", {{"ConnectType", "wired"}, {"OldDeviceType", 6}, {"OldName", station}});
+        serve("Ludex N2", versionFile({}));
+        server.on("/Dock ?x=1#y%/version.json", Response::json(200, versionFile({})));
+        LogCapture log(LogCapture::Quiet);
+
+        fixture.start();
+        fixture.check.onGetFwVersion({{"CurFWVersion", "V0.50"}, {"CurDongleVersion", "V1.0"}});
+
+        if (receiverFile.isEmpty()) {
+            QTRY_VERIFY(QFile::exists(localVersionFile()));
+            QCoreApplication::processEvents();
+            QCOMPARE(server.requestCount(), 1);
+            return;
+        }
+        QVERIFY(server.waitForRequests(2));
+        QCOMPARE(server.lastRequest().path, receiverFile);
+    }
+
     void selectingAnotherDeviceDropsTheLoadingFile()
     {
         Checked first(server, "Astrel A3", {{"ConnectType", "wired"}});
