@@ -342,13 +342,8 @@ bool FirmwareVersionCheck::readVersions(QVariantMap& versions, bool forRetry)
 
 void FirmwareVersionCheck::onGetFwVersion(QVariantMap retMap)
 {
-    const auto text = [&retMap](const char* key) { return retMap.value(QLatin1String(key)).toString(); };
-    m_versions.device = text(DeviceVersion.to);
-    m_versions.deviceSecond = text(DeviceSecondVersion.to);
-    m_versions.receiver = text(ReceiverVersion.to);
-    m_versions.receiverSecond = text(ReceiverSecondVersion.to);
-    m_versions.receiverChipId = text(ReceiverChipId.to);
-    m_versions.screen = text("curScreenVersion");
+    takeVersions(retMap);
+    m_versions.screen = retMap.value(QStringLiteral("curScreenVersion")).toString();
     m_versions.hasScreen = retMap.value(QStringLiteral("isHaveScreen")).toBool();
     if (!m_device)
         return;
@@ -364,6 +359,16 @@ void FirmwareVersionCheck::onGetFwVersion(QVariantMap retMap)
     connect(&m_updateManager, &UpdateManager::downloadFinished, this,
             &FirmwareVersionCheck::onDownloadRemoteFwVersionFinished, Qt::UniqueConnection);
     getRemoteFwVersion();
+}
+
+void FirmwareVersionCheck::takeVersions(const QVariantMap& versions)
+{
+    const auto text = [&versions](const char* key) { return versions.value(QLatin1String(key)).toString(); };
+    m_versions.device = text(DeviceVersion.to);
+    m_versions.deviceSecond = text(DeviceSecondVersion.to);
+    m_versions.receiver = text(ReceiverVersion.to);
+    m_versions.receiverSecond = text(ReceiverSecondVersion.to);
+    m_versions.receiverChipId = text(ReceiverChipId.to);
 }
 
 void FirmwareVersionCheck::applyNordicReceiverRule(int wirelessChipType)
@@ -474,12 +479,7 @@ bool FirmwareVersionCheck::retryGetDeviceVersion()
     if (!m_device) {
         qCritical() << "retry error device empty";
     } else if (readVersions(versions, true)) {
-        const auto text = [&versions](const char* key) { return versions.value(QLatin1String(key)).toString(); };
-        m_versions.device = text(DeviceVersion.to);
-        m_versions.deviceSecond = text(DeviceSecondVersion.to);
-        m_versions.receiver = text(ReceiverVersion.to);
-        m_versions.receiverSecond = text(ReceiverSecondVersion.to);
-        m_versions.receiverChipId = text(ReceiverChipId.to);
+        takeVersions(versions);
         applyNordicReceiverRule(deviceInfo().value(QStringLiteral("WirelessChipType")).toInt());
 
         setIsDeviceResponsive(true);

@@ -150,6 +150,8 @@ private:
     // The device's and, when wireless, the receiver's versions as a version
     // map; false when a read failed. The retry logs in words of its own.
     bool readVersions(QVariantMap& versions, bool forRetry);
+    // The device's and the receiver's versions of a version map.
+    void takeVersions(const QVariantMap& versions);
     void applyNordicReceiverRule(int wirelessChipType);
     void getRemoteFwVersion();
     void getRemoteDongleVersion();
