@@ -447,6 +447,31 @@ QString asyncReadFragment()
     return QStringLiteral("Ludex N");
 }
 
+const QStringList& excludedModels()
+{
+    static const QStringList models {
+        QStringLiteral("Ludex Link L1"),   QStringLiteral("Ludex Link L0"),   QStringLiteral("Astrel Test Jig"),
+        QStringLiteral("Vantri Test Jig"), QStringLiteral("Pellix Test Jig"), QStringLiteral("Korrin Test Jig"),
+    };
+    return models;
+}
+
+const QStringList& fourKReceiverModels()
+{
+    static const QStringList models {
+        QStringLiteral("Rivel R1-4K"),
+        QStringLiteral("Rivel R2-4K"),
+        QStringLiteral("Rivel R3-4K"),
+        QStringLiteral("Rivel R4-4K"),
+    };
+    return models;
+}
+
+QString bluetoothMouseNameText()
+{
+    return QStringLiteral("Tavix BT Mouse");
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

@@ -100,6 +100,15 @@ TAVIX_DEVICE_EXPORT QString legacyTelinkReceiverFolder();
 // Internet-cafe wired mice whose full name contains this are read through
 // the data engine like every other device.
 TAVIX_DEVICE_EXPORT QString asyncReadFragment();
+// Models the device list never shows, whatever connects them: test jigs
+// and a link module driven by the receivers. Compared with the name cut at
+// its first underscore.
+TAVIX_DEVICE_EXPORT const QStringList& excludedModels();
+// Receivers of the 4K report-rate editions, each its mouse's name followed
+// by "-4K"; the device list shows them under the mouse's name.
+TAVIX_DEVICE_EXPORT const QStringList& fourKReceiverModels();
+// Found in the names of the maker's Bluetooth LE mice (case-sensitive).
+TAVIX_DEVICE_EXPORT QString bluetoothMouseNameText();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
