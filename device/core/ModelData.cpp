@@ -262,8 +262,8 @@ const Line CafeGroup[] = {
 
     // Internet-cafe keyboards
     {"Ludex K1",         "KeyBoard",                  0x50BB,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
-    {"Ludex K2",         "KeyBoard",                  0x50BC,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
-    {"Ludex K3",         "KeyBoard",                  0x50BD,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
+    {"Q41",              "KeyBoard",                  0x50BC,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
+    {"Q21",              "KeyBoard",                  0x50BD,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
 };
 // clang-format on
 
@@ -335,6 +335,26 @@ QString diySeriesText()
 const QStringList& twelveModeKeyboards()
 {
     static const QStringList models {QStringLiteral("Quenta Q75"), QStringLiteral("Quenta Q98")};
+    return models;
+}
+
+const QStringList& wasdShakeKeyboards()
+{
+    static const QStringList models {QStringLiteral("Q41"), QStringLiteral("Q21")};
+    return models;
+}
+
+const QStringList& fixedRateKeyboards()
+{
+    static const QStringList models = wasdShakeKeyboards()
+        + QStringList {QStringLiteral("Korrin K61"), QStringLiteral("Korrin K68"), QStringLiteral("Korrin K87")};
+    return models;
+}
+
+const QStringList& rapidTriggerKeyboards()
+{
+    static const QStringList models {QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K1"),
+                                     QStringLiteral("Zendra K1")};
     return models;
 }
 

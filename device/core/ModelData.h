@@ -53,6 +53,14 @@ TAVIX_DEVICE_EXPORT QString diySeriesText();
 // Keyboards that keep the second part of their dynamic lighting at page
 // offset 0xBC, as the DIY series does (twelve lighting modes).
 TAVIX_DEVICE_EXPORT const QStringList& twelveModeKeyboards();
+// Keyboards whose WASD anti-shake is set up each time they open.
+TAVIX_DEVICE_EXPORT const QStringList& wasdShakeKeyboards();
+// Keyboards of the common capabilities without a report-rate setting: the
+// WASD anti-shake keyboards and three more.
+TAVIX_DEVICE_EXPORT const QStringList& fixedRateKeyboards();
+// Magnetic-switch keyboards that offer rapid-trigger and travel settings
+// in place of sleep time, report rate and performance mode.
+TAVIX_DEVICE_EXPORT const QStringList& rapidTriggerKeyboards();
 // Keyboards with a separate lighting controller whose version and product id
 // the settings summary shows.
 TAVIX_DEVICE_EXPORT const QStringList& lightControllerKeyboards();
