@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -243,6 +244,29 @@ int UHid::readDevice(unsigned char* data, unsigned short len)
     return result;
 }
 
+// For devices that put the report id before their status: the id is
+// dropped, so the status lands in data[0].
+int UHid::readDeviceIgnoreReportID(unsigned char* data, unsigned short len)
+{
+    const Handle device = mainHandle();
+    if (!device || !data || len == 0)
+        return 0;
+    const unsigned char reportId = data[0];
+    int result = 0;
+    for (int attempt = 0; attempt < TransportTiming::IgnoreIdRetryCount; ++attempt) {
+        data[0] = reportId;
+        result = device->getInputReport(data, len);
+        if (result < 1)
+            return result;
+        std::memmove(data, data + 1, size_t(len - 1));
+        if (data[0] != HidReport::StatusBusy)
+            return result;
+        qCDebug(lcTransport).nospace() << "i:" << attempt << " res:" << result << " pdata[0]:" << data[0];
+        QThread::msleep(TransportTiming::IgnoreIdRetryPauseMs);
+    }
+    return result;
+}
+
 int UHid::setFeatureDevice(unsigned char* data, unsigned short len)
 {
     const Handle device = mainHandle();
@@ -305,35 +329,36 @@ bool UHid::routeReport(int length)
 {
     using namespace HidReport;
     const unsigned char* report = m_inputBuf;
-    const auto takeReply = [&](int bytes) {
-        std::memset(m_replyBuf, 0, sizeof m_replyBuf);
-        std::memcpy(m_replyBuf, report, bytes);
-        deliverReply(m_pCondition);
-    };
-
     QByteArray unsolicited;
     bool pause = true;
     {
         HandOffLocker locker(m_pMutex);
-        const bool frameAwaited = replyKind() == ReplyKind::Frame;
-        if (!*m_pWaitReply || !replyPending()) {
+        countRouted();
+        const bool awaited = *m_pWaitReply && replyPending();
+        const ReplyKind kind = replyKind();
+        if (!awaited) {
             unsolicited = putIntoRing(report, length);
-        } else if (m_bCopyAll && frameAwaited && report[0] != BulkFrameId) {
-            takeReply(Size);
-        } else if (m_bAsynWait && !frameAwaited && report[0] == BulkFrameId) {
+        } else if (kind == ReplyKind::Input) {
+            if (awaitsInput(report))
+                deliverReport(report, length, m_pCondition);
+            else
+                unsolicited = putIntoRing(report, length);
+        } else if (m_bCopyAll && kind == ReplyKind::Frame && report[0] != BulkFrameId) {
+            deliverReport(report, Size, m_pCondition);
+        } else if (m_bAsynWait && kind == ReplyKind::Bulk && report[0] == BulkFrameId) {
             if (report[1] == FrameMarker)
                 pause = appendBulkFrame(length);
             else
                 unsolicited = putIntoRing(report, length);
-        } else if (m_bAsynWait && frameAwaited && report[0] == FrameAnswerId) {
+        } else if (m_bAsynWait && kind == ReplyKind::Frame && report[0] == FrameAnswerId) {
             if (report[1] == FrameMarker && report[2] == 1) {
                 m_bAsynWait = false;
-                takeReply(Size - 1);
+                deliverReport(report, Size - 1, m_pCondition);
             } else {
                 unsolicited = putIntoRing(report, length);
             }
-        } else if (frameAwaited && report[0] == DirectReplyId) {
-            takeReply(Size - 1);
+        } else if (kind == ReplyKind::Frame && report[0] == DirectReplyId) {
+            deliverReport(report, Size - 1, m_pCondition);
         } else {
             unsolicited = putIntoRing(report, length);
         }

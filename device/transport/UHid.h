@@ -42,6 +42,9 @@ public:
     // Writes the bytes unchanged, at any length the device accepts.
     int writeDeviceData(unsigned char* data, unsigned short len);
     bool readTimeout(unsigned char* data, unsigned short len, int ms);
+    // readDevice for replies that carry the report id before the status:
+    // the id is dropped from the reply; fewer retries, with a sleep between.
+    int readDeviceIgnoreReportID(unsigned char* data, unsigned short len);
 
     virtual int setFeatureDevice(unsigned char* data, unsigned short len);
     virtual int getFeatureDevice(unsigned char* data, unsigned short len);

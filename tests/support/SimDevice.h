@@ -15,7 +15,15 @@
 
 class HidConnection;
 
-// What the system lists for a simulated HID interface.
+// A top-level collection of a HID interface.
+struct SimCollection
+{
+    quint16 usagePage = 0;
+    quint16 usage = 0;
+};
+
+// What the system lists for a simulated HID interface: one entry per
+// top-level collection, all with the node's path, as hidraw lists them.
 struct SimIdentity
 {
     quint16 vendorId = ModelData::VendorId;
@@ -29,6 +37,8 @@ struct SimIdentity
     QString serialNumber;
     quint16 releaseNumber = 0x0100;
     int busType = 1; // USB
+    // Collections after the first (usagePage, usage), in the node's order.
+    QList<SimCollection> moreCollections;
 
     // A catalogue model on one connection ("wired", "wireless" or "ble"):
     // the product id, interface and usage of its row; over Bluetooth LE the

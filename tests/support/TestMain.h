@@ -1,16 +1,22 @@
 #pragma once
 
+#include "core/BaseDevice.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QtTest>
 
-// Standard paths in test mode, and a private runtime folder below the test's
-// home, so sockets and lock files of parallel tests never meet.
+// Standard paths in test mode, a private runtime folder below the test's home,
+// so sockets and lock files of parallel tests never meet, and device lock
+// checks that stop the test.
 inline void prepareTestProcess()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // A device reached without its lock is a fault a test must not pass over.
+    BaseDevice::setLockViolationHandler(
+        [](const char* access) { qFatal("Device accessed without its lock: %s", access); });
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::homePath() + QStringLiteral("/.runtime");
         QDir().mkpath(runtime);

@@ -271,8 +271,8 @@ private slots:
         QTRY_COMPARE(log().names(), QStringList {"emitCurConfigInfoChanged"});
     }
 
-    // At the real pause step: the worker ends when its current step is over.
-    void deletingAPausedEngineWaitsOneStepAtMost()
+    // A paused or idle worker sleeps until it is woken: deleting it ends it at once.
+    void deletingAPausedEngineEndsAtOnce()
     {
         auto engine = std::make_unique<ReadDataHandler>();
         engine->start();
@@ -281,7 +281,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         engine.reset();
-        QVERIFY2(timer.elapsed() <= DataEngineTiming::DefaultPausedStepMs + 100,
+        QVERIFY2(timer.elapsed() <= 100,
                  qPrintable(QString::number(timer.elapsed())));
     }
 
@@ -334,7 +334,8 @@ private slots:
 
     // The device goes away while a request is in service and more wait: the
     // release returns once the call in progress is over, nothing queued
-    // reaches the device, and those waiting for a profile hear of it.
+    // reaches the device, and those waiting for a write or a profile hear of
+    // it.
     // Afterwards requests meet no device. (Run under AddressSanitizer: any
     // later call would touch the deleted object.)
     void releasingTheDevice()
@@ -366,7 +367,7 @@ private slots:
         released.reset();
 
         QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{Disconnected}});
-        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{Disconnected}});
+        QCOMPARE(log().arguments("writeDataError"), (QList<QVariantList> {{Disconnected}, {Disconnected}}));
         QVERIFY(!engine().getDevice());
 
         log().clear();
