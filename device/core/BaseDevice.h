@@ -79,6 +79,8 @@ public:
     static void setLockViolationHandler(LockViolationHandler handler);
     static QVariantMap getReturnResults(QString code, QString msg, QVariantList data);
     QString getConnectType() const;
+    // True when the calling thread holds this device's lock.
+    bool holdsDeviceLock() const;
 
     // The feature interface, which every device class answers. An operation
     // a class lacks answers harmlessly: false, -1, 0, nothing or an empty
@@ -595,8 +597,6 @@ protected:
         BaseProtocol* m_protocol = nullptr;
     };
 
-    // True when the calling thread holds this device's lock.
-    bool holdsDeviceLock() const;
     // Reports a device access made without the device lock (see
     // setLockViolationHandler).
     void checkDeviceLock(const char* access) const;

@@ -104,7 +104,8 @@ int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len
     // Refused before anything is sent: the caller's mistake, not the device's.
     if (!reply || !request || len > FrameSize)
         return 0;
-    const bool handedOff = m_chipType == InputStreamChip && armInputReply(Passage::AnyFirstByte);
+    // The reply comes as an input report under the request's report id.
+    const bool handedOff = m_chipType == InputStreamChip && armInputReply({0, request[0]});
     delay(delayMs);
     if (!set_input_report(request, len)) {
         if (handedOff)
@@ -164,7 +165,8 @@ int BaseProtocol::sendHeadPhoneData(unsigned char* buf, unsigned short len)
 {
     if (!buf || len > FrameSize)
         return 0;
-    const bool handedOff = armInputReply(Passage::AnyFirstByte);
+    // A headset's reply repeats the command byte after its status.
+    const bool handedOff = armInputReply({1, len > 1 ? buf[1] : -1});
     delay(m_framing.delayMs);
     if (!set_input_report(buf, len)) {
         if (handedOff)
@@ -233,14 +235,14 @@ bool BaseProtocol::finishHandOff(int timeoutMs, unsigned char* answer)
 // A second reader beside the listening loop would take reports the loop
 // expects, or lose the reply to it: while the loop runs, it hands the reply
 // over. Without a loop the caller reads the stream itself.
-bool BaseProtocol::armInputReply(int firstByte)
+bool BaseProtocol::armInputReply(Passage::ReplyMatch match)
 {
     if (!canHandOff())
         return false;
     HandOffLocker locker(m_mutex);
     if (!m_transport->isListening())
         return false;
-    m_transport->armReply(Passage::ReplyKind::Input, m_replyAwaited, firstByte);
+    m_transport->armReply(Passage::ReplyKind::Input, m_replyAwaited, match);
     return true;
 }
 
@@ -319,7 +321,7 @@ int BaseProtocol::sendBleMessage(unsigned char* reply, unsigned short commandId,
         return 0;
     unsigned char frame[FrameSize] = {};
     std::copy(bytes->begin(), bytes->end(), frame);
-    const bool handedOff = armInputReply(frame[0]);
+    const bool handedOff = armInputReply({0, frame[0]});
     QThread::msleep(m_framing.delayMs);
     if (!set_input_report(frame, len)) {
         if (handedOff)

@@ -272,7 +272,7 @@ private:
     bool finishHandOff(int timeoutMs, unsigned char* answer);
     // The exchanges that take their reply from the input stream: armed before
     // the request goes out when a listening loop reads the device.
-    bool armInputReply(int firstByte);
+    bool armInputReply(Passage::ReplyMatch match);
     bool takeInputReply(int quietMs, int overallMs, unsigned char* reply, int len);
     bool readBleReply(unsigned char* reply, unsigned char len, unsigned char firstByte);
 };

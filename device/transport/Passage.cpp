@@ -10,7 +10,7 @@ Passage::Passage(QObject* parent)
 {
 }
 
-void Passage::armReply(ReplyKind kind, bool* replyAwaited, int firstByte)
+void Passage::armReply(ReplyKind kind, bool* replyAwaited, ReplyMatch match)
 {
     if (kind == ReplyKind::Bulk) {
         initasynDataBuf();
@@ -20,7 +20,7 @@ void Passage::armReply(ReplyKind kind, bool* replyAwaited, int firstByte)
     m_bAsynWait = true;
     *replyAwaited = true;
     m_replyKind = kind;
-    m_replyFirstByte = firstByte;
+    m_replyMatch = match;
     m_replyLength = 0;
     m_replyState = m_bLinkLost ? ReplyState::Failed : ReplyState::Pending;
 }
@@ -44,8 +44,9 @@ void Passage::disarmReply(bool* replyAwaited)
 
 bool Passage::awaitsInput(const unsigned char* report) const
 {
+    const int offset = std::clamp(m_replyMatch.offset, 0, HidReport::Size - 1);
     return replyPending() && m_replyKind == ReplyKind::Input
-        && (m_replyFirstByte == AnyFirstByte || report[0] == m_replyFirstByte);
+        && (m_replyMatch.value < 0 || report[offset] == m_replyMatch.value);
 }
 
 void Passage::deliverReply(QWaitCondition* condition)

@@ -30,6 +30,14 @@ constexpr unsigned char FrameAnswerId = 0xBC; // BC FF 01 ...: answer to a frame
 constexpr unsigned char DirectReplyId = 0x04; // handed to any waiting frame exchange
 constexpr unsigned char FrameMarker = 0xFF;
 
+// Which input report is the reply to an exchange: the one with this value at
+// this offset; any report when no value is given.
+struct ReplyMatch
+{
+    int offset = 0;
+    int value = -1;
+};
+
 } // namespace HidReport
 
 // The transport through which everything in the library reaches a device.
@@ -50,16 +58,16 @@ public:
     enum class ReplyKind {
         Frame, // the first frame answer (or any report in copy-all mode) goes to getBuf()
         Bulk,  // bulk frames fill m_asynDataBuf until m_nAsynLen bytes arrived
-        Input, // the next report of the input stream (whose byte 0 matches, when asked) goes to getBuf()
+        Input, // the next report of the input stream that matches goes to getBuf()
     };
-    static constexpr int AnyFirstByte = -1;
+    using ReplyMatch = HidReport::ReplyMatch;
 
     explicit Passage(QObject* parent = nullptr);
 
     // Requester side of the hand-off; all three with the shared mutex held.
     // Arming prepares the transport for the reply (an empty bulk buffer
     // expecting 4096 bytes) and sets the shared reply-awaited flag.
-    void armReply(ReplyKind kind, bool* replyAwaited, int firstByte = AnyFirstByte);
+    void armReply(ReplyKind kind, bool* replyAwaited, ReplyMatch match = ReplyMatch());
     // True when the loop delivered the reply; false on time-out, or when the
     // loop ended. Releases the mutex while waiting.
     bool awaitReply(QWaitCondition* condition, QMutex* mutex, int timeoutMs);
@@ -146,7 +154,7 @@ private:
 
     ReplyState m_replyState = ReplyState::Idle;
     ReplyKind m_replyKind = ReplyKind::Frame;
-    int m_replyFirstByte = AnyFirstByte;
+    ReplyMatch m_replyMatch;
     int m_replyLength = 0;
     bool m_bLinkLost = false;
     bool m_listening = false;

@@ -379,6 +379,26 @@ private slots:
         QCOMPARE(log().arguments("readDataError").at(0).at(0).toString(), NoDevice);
     }
 
+    // Requests belong to the device they were made for: after a switch the
+    // new device receives none of them, and the write is reported failed.
+    void requestsBelongToTheirDevice()
+    {
+        FakeDevice other;
+        other.setInfo({{"DeviceType", 1}});
+        occupyWorker();
+        engine().setWriteCurConfigInfo(2);
+        engine().setReadConfigInfo();
+        engine().setDevice(&other);
+        device().release("getCurConfig");
+        QTRY_COMPARE(log().arguments("writeDataError").size(), 1);
+        QTest::qWait(50);
+        QStringList calls = other.calls();
+        calls.removeAll("getDeviceInfo");
+        QCOMPARE(calls, QStringList());
+        QCOMPARE(deviceCalls(), QStringList {"getCurConfig"});
+        engine().setDevice(&device());
+    }
+
     // A device that is no longer the current one but still in use by the
     // request in service: releasing it waits for that request, and leaves
     // the current device and its queue alone.
