@@ -13,6 +13,7 @@
 #include "SystemTrayIcon.h"
 #include "ThemeManager.h"
 #include "account/LoginManager.h"
+#include "core/ModelData.h"
 #include "devices/DeviceListManager.h"
 #include "settings/ConfigSetManager.h"
 
@@ -36,8 +37,6 @@ const QString kColorType = QStringLiteral("ColorType");
 const QString kProdColorTypeSuffix = QStringLiteral("_prodColorType");
 const QString kTrue = QStringLiteral("true");
 
-// Keyboards whose colour is kept under "ColorType" rather than per model.
-const QStringList kColorTypeModels = {QStringLiteral("Q41"), QStringLiteral("Q21")};
 constexpr int kDefaultProdColorType = 1;
 
 constexpr int kSystemSkin = 2;
@@ -475,7 +474,7 @@ int ViewHandler::getProdColorType(const QString& deviceName)
         return stored.toVariant().toInt();
 
     int colorType = kDefaultProdColorType;
-    if (kColorTypeModels.contains(deviceName)) {
+    if (ModelData::sharedColorTypeKeyboards().contains(deviceName)) {
         const QString shared = config->context(kColorType, true).toVariant().toString();
         if (!shared.isEmpty())
             colorType = shared.toInt();

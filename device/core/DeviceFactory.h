@@ -8,8 +8,9 @@
 class BaseDevice;
 
 // Makes the device object of the right class for a model name. The class
-// depends on the name alone, by the ordered rules of the model data; the
-// connection type is only handed on.
+// depends on the name alone: a catalogue model gets the class its row names,
+// any other name the class of the first factory rule that holds for it, and a
+// name no rule takes a KeyBoard. The connection type is only handed on.
 class TAVIX_DEVICE_EXPORT DeviceFactory : public QObject
 {
     Q_OBJECT

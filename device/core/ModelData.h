@@ -23,45 +23,28 @@ struct CatalogueEntry
 {
     QString name;
     DeviceRow row;
+    // The key under which the device class the factory makes for this model
+    // is registered; null for a model the library does not drive.
+    QString deviceClass;
 };
 
 // The two disjoint groups of the catalogue: the main product line and the
 // internet-cafe line.
 TAVIX_DEVICE_EXPORT const QVector<CatalogueEntry>& mainGroup();
 TAVIX_DEVICE_EXPORT const QVector<CatalogueEntry>& cafeGroup();
-
-// The device classes the factory chooses from.
-enum class DeviceClass {
-    MouseForRealtek,
-    MouseForNordic52,
-    MouseForNordic54,
-    MouseForNearLink,
-    MouseForTelink3228C,
-    MouseForTelink,
-    MouseForTelink8373,
-    MouseForNearLink21E,
-    MouseForTelinkAi,
-    MouseForWCH,
-    MouseForInternet,
-    MouseForInternetNordic54,
-    BaseStation,
-    BaseStationForInternet,
-    Unsupported, // no device object
-    KBForTelink,
-    KBForWCH585,
-    KBForAI,
-    KeyBoard, // every name no rule takes
-};
+// The row of a catalogue model of either group; null for any other name.
+TAVIX_DEVICE_EXPORT const CatalogueEntry* findModel(const QString& name);
 
 struct FactoryRule
 {
-    DeviceClass deviceClass;
-    bool byContainment; // the name contains one of the texts; otherwise equals one
+    QString deviceClass; // null: no device object
+    bool byContainment;  // the name contains one of the texts; otherwise equals one
     QStringList names;
 };
 
-// The factory's rules in the order it tests them; the first that holds
-// decides, and a name that none takes gets a KeyBoard.
+// The factory's rules for names the catalogue does not hold, in the order it
+// tests them: models no longer sold, placeholders and series members with
+// suffixes.
 TAVIX_DEVICE_EXPORT const QVector<FactoryRule>& factoryRules();
 
 // The DIY keyboard series, whose members carry suffixes: found anywhere in a
@@ -76,6 +59,8 @@ TAVIX_DEVICE_EXPORT const QStringList& lightControllerKeyboards();
 // The keyboard outside the DIY series whose settings summary shows its report
 // rate.
 TAVIX_DEVICE_EXPORT QString reportRateKeyboard();
+// Keyboards whose product colour falls back to the older, global setting.
+TAVIX_DEVICE_EXPORT const QStringList& sharedColorTypeKeyboards();
 // Models whose device map from the USB listing names its path twice, as
 // command and report path.
 TAVIX_DEVICE_EXPORT const QStringList& pathReportModels();

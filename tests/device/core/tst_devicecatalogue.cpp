@@ -115,18 +115,6 @@ QStringList namesOf(const DeviceCatalogue& catalogue)
     return names;
 }
 
-// The class the factory's rules give a name.
-ModelData::DeviceClass classFor(const QString& name)
-{
-    for (const ModelData::FactoryRule& rule : ModelData::factoryRules()) {
-        for (const QString& text : rule.names) {
-            if (rule.byContainment ? name.contains(text) : name == text)
-                return rule.deviceClass;
-        }
-    }
-    return ModelData::DeviceClass::KeyBoard;
-}
-
 } // namespace
 
 // The built-in catalogue: its groups, its shape, lookups, and the model lists
@@ -275,68 +263,73 @@ private slots:
         QCOMPARE(wrong.load(), 0);
     }
 
-    // The factory's lists against the catalogue: rule sizes, the rows that
-    // reach each class, and the names the catalogue does not hold.
-    void factoryListsMatchTheCatalogue()
+    // The class column against the catalogue: the rows that name each class,
+    // by chip family and device type.
+    void deviceClassesByChipFamily()
     {
-        using C = ModelData::DeviceClass;
-        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
-        const QVector<ModelData::FactoryRule>& rules = ModelData::factoryRules();
-
-        QVector<int> sizes;
-        QStringList notInCatalogue;
-        QStringList containmentTexts;
-        for (const ModelData::FactoryRule& rule : rules) {
-            sizes << rule.names.size();
-            for (const QString& name : rule.names) {
-                if (rule.byContainment)
-                    containmentTexts << name;
-                else if (!all.count(name))
-                    notInCatalogue << name;
-            }
+        QMap<QString, QMap<QString, int>> naming;
+        for (const QVector<ModelData::CatalogueEntry>* group : {&ModelData::mainGroup(), &ModelData::cafeGroup()}) {
+            for (const ModelData::CatalogueEntry& entry : *group)
+                ++naming[entry.deviceClass][facets().value("chips")(entry.row)];
         }
-        QCOMPARE(sizes, (QVector<int> {27, 4, 72, 1, 1, 10, 7, 1, 1, 2, 16, 12, 3, 5, 3, 3, 3, 1}));
-        QCOMPARE(notInCatalogue.size(), 7);
-        QVERIFY(notInCatalogue.contains(QStringLiteral("WCH Mouse")));
-        QCOMPARE(containmentTexts.first(), ModelData::diySeriesText());
-
-        // No exact name contains a containment text, so the rules' order
-        // changes nothing for the listed names.
-        for (const ModelData::FactoryRule& rule : rules) {
-            for (const QString& name : rule.names) {
-                for (const QString& text : containmentTexts)
-                    QVERIFY2(rule.byContainment || !name.contains(text), qPrintable(name));
-            }
-        }
-
-        QMap<C, QMap<QString, int>> reaching;
-        for (const auto& [name, row] : all)
-            ++reaching[classFor(name)][facets().value("chips")(row)];
-        const QMap<C, QString> expected {
-            {C::MouseForRealtek, "0/0 mouse=27"},
-            {C::MouseForNordic52, "9/9 mouse=4"},
-            {C::MouseForNordic54, "3/3 mouse=12; 6/6 mouse=1; 6/11 mouse=40; 17/17 mouse=18"},
-            {C::MouseForNearLink, "4/4 mouse=1"},
-            {C::MouseForTelink3228C, "18/18 mouse=1"},
-            {C::MouseForTelink, "7/7 mouse=9"},
-            {C::MouseForTelink8373, "13/13 mouse=7"},
-            {C::MouseForNearLink21E, "10/10 mouse=1"},
-            {C::MouseForTelinkAi, "7/7 mouse=1"},
-            {C::MouseForWCH, "15/187 mouse=1"},
-            {C::MouseForInternet, "9/9 mouse=14; 9/9 type 5=1; 9/9 type 7=1"},
-            {C::MouseForInternetNordic54, "11/11 mouse=11"},
-            {C::BaseStation, "2/2 type 4=2; 11/11 type 5=1"},
-            {C::BaseStationForInternet, "11/11 type 5=5"},
-            {C::Unsupported, "6/6 type 6=1"},
-            {C::KBForTelink, "2/2 keyboard=7"},
-            {C::KBForWCH585, "8/11 keyboard=2"},
-            {C::KBForAI, "2/4 keyboard=1"},
-            {C::KeyBoard,
-             "0/0 keyboard=3; 2/2 keyboard=1; 8/8 keyboard=3; 8/11 keyboard=1; 15/187 keyboard=1;"
-             "9/9 mouse=9; 7/7 mouse=1; 6/6 headset=1"},
+        const QMap<QString, QString> expected {
+            {"MouseForRealtek", "0/0 mouse=27"},
+            {"MouseForNordic52", "9/9 mouse=8"},
+            {"MouseForNordic54", "3/3 mouse=12; 6/6 mouse=1; 6/11 mouse=40; 17/17 mouse=18"},
+            {"MouseForNearLink", "4/4 mouse=1"},
+            {"MouseForTelink3228C", "18/18 mouse=1"},
+            {"MouseForTelink", "7/7 mouse=10"},
+            {"MouseForTelink8373", "13/13 mouse=7"},
+            {"MouseForNearLink21E", "10/10 mouse=1"},
+            {"MouseForTelinkAi", "7/7 mouse=1"},
+            {"MouseForWCH", "15/187 mouse=1"},
+            {"MouseForInternet", "9/9 mouse=19; 9/9 type 5=1; 9/9 type 7=1"},
+            {"MouseForInternetNordic54", "11/11 mouse=11"},
+            {"BaseStation", "2/2 type 4=2; 11/11 type 5=1"},
+            {"BaseStationForInternet", "11/11 type 5=5"},
+            {QString(), "6/6 type 6=1"},
+            {"KBForTelink", "2/2 keyboard=7"},
+            {"KBForWCH585", "8/11 keyboard=2"},
+            {"KBForAI", "2/4 keyboard=1"},
+            {"KeyBoard", "0/0 keyboard=3; 2/2 keyboard=1; 8/8 keyboard=3; 8/11 keyboard=1; 15/187 keyboard=1"},
+            {"BaseDevice", "6/6 headset=1"},
         };
+        QCOMPARE(naming.keys(), expected.keys());
         for (auto it = expected.begin(); it != expected.end(); ++it)
-            QCOMPARE(reaching.value(it.key()), counts(it.value()));
+            QCOMPARE(naming.value(it.key()), counts(it.value()));
+    }
+
+    // The factory's own rules serve only names the catalogue does not hold;
+    // the containment texts are patterns and may equal a catalogue name.
+    void factoryRulesNameNoCatalogueModel()
+    {
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        QStringList exactNames;
+        QStringList containmentTexts;
+        for (const ModelData::FactoryRule& rule : ModelData::factoryRules())
+            (rule.byContainment ? containmentTexts : exactNames) << rule.names;
+
+        QCOMPARE(exactNames.size(), 7);
+        QVERIFY(exactNames.contains(QStringLiteral("WCH Mouse")));
+        for (const QString& name : exactNames) {
+            QVERIFY2(!all.count(name), qPrintable(name));
+            // No exact name contains a containment text, so the rules' order
+            // changes nothing for the listed names.
+            for (const QString& text : containmentTexts)
+                QVERIFY2(!name.contains(text), qPrintable(name));
+        }
+        QCOMPARE(containmentTexts.first(), ModelData::diySeriesText());
+    }
+
+    void findModel()
+    {
+        const ModelData::CatalogueEntry* entry = ModelData::findModel(QStringLiteral("Ludex G9"));
+        QVERIFY(entry);
+        QCOMPARE(entry->name, QStringLiteral("Ludex G9"));
+        QCOMPARE(entry->row, DeviceInfoManager::getDevices(2).at(QStringLiteral("Ludex G9")));
+        QVERIFY(ModelData::findModel(QStringLiteral("Astrel A1")));
+        QVERIFY(!ModelData::findModel(QStringLiteral("astrel a1")));
+        QVERIFY(!ModelData::findModel(QStringLiteral("WCH Mouse")));
     }
 
     // The names the protocol, the memory map, the data engine and the USB

@@ -1,11 +1,39 @@
 #include "TestMain.h"
 
 #include "core/BaseDevice.h"
+#include "core/DeviceClassRegistry.h"
 #include "core/DeviceFactory.h"
+#include "core/ModelData.h"
 
 #include <memory>
 
-// Model name to device class, by the factory's rules in their order.
+namespace {
+
+// What a device object is to the program: the kind of page it drives.
+QString kindOf(const BaseDevice* device)
+{
+    if (!device)
+        return QStringLiteral("none");
+    if (device->inherits("KeyBoard") || device->inherits("KBForAI"))
+        return QStringLiteral("keyboard");
+    if (device->inherits("Mouse"))
+        return QStringLiteral("mouse");
+    return QStringLiteral("device base");
+}
+
+// The kind a catalogue row's device type asks for. The base stations (types
+// 4, 5 and 7) are the receivers of a mouse and derive from a mouse class.
+QString kindFor(int type)
+{
+    static const QMap<int, QString> kinds {{0, "keyboard"}, {1, "mouse"}, {3, "device base"}, {4, "mouse"},
+                                           {5, "mouse"},    {6, "none"},  {7, "mouse"}};
+    return kinds.value(type, QStringLiteral("unknown type"));
+}
+
+} // namespace
+
+// Model name to device class: the class a catalogue row names, else the
+// factory's own rules in their order.
 class TestDeviceFactory : public QObject
 {
     Q_OBJECT
@@ -66,14 +94,23 @@ private slots:
                                                   << "KBForTelink" << keyboard;
         QTest::newRow("Telink keyboard, contained") << "Quenta Q98 Lite"
                                                     << "KBForTelink" << keyboard;
-        QTest::newRow("CH585 keyboard") << "Morvi HE98"
+        QTest::newRow("CH585 keyboard") << "Morvi HE65"
                                         << "KBForWCH585" << keyboard;
         QTest::newRow("AI keyboard") << "AIKeyboard"
                                      << "KBForAI" << QStringList {"BaseDevice"};
-        QTest::newRow("keyboard without a rule") << "Korrin K104"
-                                                 << "KeyBoard" << QStringList {"BaseDevice"};
-        QTest::newRow("mouse without a rule") << "Rivel R3"
-                                              << "KeyBoard" << QStringList {"BaseDevice"};
+        QTest::newRow("keyboard of no series") << "Korrin K104"
+                                               << "KeyBoard" << QStringList {"BaseDevice"};
+        QTest::newRow("headset") << "HS61"
+                                 << "BaseDevice" << QStringList();
+        // Names outside the catalogue, known by the factory's own rules.
+        QTest::newRow("nRF54 mouse no longer sold") << "Vantri V1"
+                                                    << "MouseForNordic54" << mouse;
+        QTest::newRow("Telink mouse no longer sold") << "Pellix P7"
+                                                     << "MouseForTelink" << mouse;
+        QTest::newRow("CH585 keyboard outside the catalogue") << "Morvi HE98"
+                                                              << "KBForWCH585" << keyboard;
+        QTest::newRow("unsupported screen no longer sold") << "Ludex Screen V2" << QString() << QStringList();
+        // A name nobody knows.
         QTest::newRow("empty name") << QString() << "KeyBoard" << QStringList {"BaseDevice"};
         // Exact rules compare the whole name, letter case included.
         QTest::newRow("placeholder in lower case") << "wch mouse"
@@ -106,13 +143,66 @@ private slots:
         }
     }
 
-    // The AI keyboard and the mice are no keyboards.
-    void noKeyboardOutsideTheKeyboardClasses()
+    // Every catalogue row gets a class of its own kind: never a keyboard class
+    // for a device that is not a keyboard, nor a mouse class for a keyboard.
+    void everyCatalogueRow_data()
     {
-        for (const QString name : {"AIKeyboard", "Pellix P6", "Caldo Dock D2"}) {
-            std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(name, "wired"));
-            QVERIFY2(!device->inherits("KeyBoard"), qPrintable(name));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        for (const QVector<ModelData::CatalogueEntry>* group : {&ModelData::mainGroup(), &ModelData::cafeGroup()}) {
+            for (const ModelData::CatalogueEntry& entry : *group)
+                QTest::newRow(qPrintable(entry.name)) << entry.name << int(entry.row[RowField::DeviceType]);
         }
+    }
+
+    void everyCatalogueRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(name, "wired"));
+        QCOMPARE(kindOf(device.get()), kindFor(type));
+    }
+
+    // The rows no name rule used to reach, which fell to the keyboard class:
+    // keyboards stay there, a mouse takes the class of its line and chip
+    // family, the headset the device base.
+    void rowsWithoutRuleOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+
+        for (const char* name : {"Korrin K61", "Korrin K68", "Korrin K87", "Korrin K104", "Morvi HE87", "Zendra K1",
+                                 "Ludex K1", "Ludex K2", "Ludex K3"})
+            QTest::newRow(name) << name << "KeyBoard";
+        for (const char* name : {"Rivel R3", "Rivel R3 Pro", "Rivel R4", "Rivel R4 Pro"})
+            QTest::newRow(name) << name << "MouseForNordic52";
+        for (const char* name : {"Ludex G9", "Ludex G9 Pro", "Ludex G10", "Ludex G10 Pro", "Ludex G11"})
+            QTest::newRow(name) << name << "MouseForInternet";
+        QTest::newRow("Pellix P6 Pro") << "Pellix P6 Pro"
+                                       << "MouseForTelink";
+        QTest::newRow("HS61") << "HS61"
+                              << "BaseDevice";
+    }
+
+    void rowsWithoutRuleOfTheirOwn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(name, "wired"));
+        QVERIFY(device);
+        QCOMPARE(QString::fromLatin1(device->metaObject()->className()), className);
+    }
+
+    void registry()
+    {
+        QVERIFY(DeviceClassRegistry::find(QStringLiteral("MouseForWCH")));
+        QVERIFY(!DeviceClassRegistry::find(QStringLiteral("mouseforwch")));
+        QVERIFY(!DeviceClassRegistry::find(QString()));
+        // A second class under a taken key leaves the first one in place.
+        const DeviceClassRegistry::Constructor first = DeviceClassRegistry::find(QStringLiteral("KeyBoard"));
+        QVERIFY(!DeviceClassRegistry::add("KeyBoard",
+                                          [](const QString&, const QString&) -> BaseDevice* { return nullptr; }));
+        QVERIFY(DeviceClassRegistry::find(QStringLiteral("KeyBoard")) == first);
     }
 };
 

@@ -1,0 +1,9 @@
+#include "MouseForNordic54.h"
+
+#include "core/DeviceClassRegistry.h"
+
+namespace {
+
+const DeviceClassRegistration<MouseForNordic54> registration {"MouseForNordic54"};
+
+} // namespace

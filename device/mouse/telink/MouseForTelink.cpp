@@ -1,0 +1,9 @@
+#include "MouseForTelink.h"
+
+#include "core/DeviceClassRegistry.h"
+
+namespace {
+
+const DeviceClassRegistration<MouseForTelink> registration {"MouseForTelink"};
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "BaseStation.h"
+
+#include "core/DeviceClassRegistry.h"
+
+namespace {
+
+const DeviceClassRegistration<BaseStation> registration {"BaseStation"};
+
+} // namespace
