@@ -156,11 +156,11 @@ bool BaseDevice::readMemory(quint32 address, int count)
 }
 
 // The protocol refuses a count the reply cannot carry.
-bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
+bool BaseDevice::readMemory(ReportSpan buffer, quint32 address, int count)
 {
     checkDeviceLock("memory read");
-    std::fill_n(buffer, sizeof m_dataBuf, 0);
-    if (!m_protocol || count <= 0 || count > int(sizeof m_dataBuf) - MemoryDataOffset)
+    std::fill_n(buffer.data(), buffer.size(), 0);
+    if (!m_protocol || count <= 0 || count > buffer.size() - MemoryDataOffset)
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);

@@ -613,7 +613,7 @@ protected:
     static constexpr int MemoryHeader = 5; // [count][address, 32-bit little-endian]
     static constexpr int MemoryDataOffset = 4;
     bool readMemory(quint32 address, int count);
-    bool readMemory(unsigned char* buffer, quint32 address, int count);
+    bool readMemory(ReportSpan buffer, quint32 address, int count);
     bool writeMemory(quint32 address, const QByteArray& data);
     const unsigned char* memoryData() const;
 
@@ -729,7 +729,7 @@ private:
     void emitBattery(const QString& battery, const QVariantMap& status);
     // Records a profile the device switched to; false for one it cannot have.
     bool switchProfile(int index);
-    bool readReceiverRecord(bool (BaseProtocol::*read)(unsigned char*));
+    bool readReceiverRecord(bool (BaseProtocol::*read)(ReportSpan));
 
     void fillDeviceInfo(const QString& realName);
     template<typename Request, typename Open, typename... Args>
