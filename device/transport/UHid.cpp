@@ -229,38 +229,36 @@ bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
 
 int UHid::readDevice(unsigned char* data, unsigned short len)
 {
-    const Handle device = mainHandle();
-    if (!device || !data || len == 0)
-        return 0;
-    const unsigned char reportId = data[0];
-    int result = 0;
-    for (int attempt = 0; attempt < TransportTiming::BusyRetryCount; ++attempt) {
-        data[0] = reportId;
-        result = device->getInputReport(data, len);
-        if (result <= 0 || data[0] != HidReport::StatusBusy)
-            return result;
-        delayMicroseconds(TransportTiming::BusyRetryPauseUs);
-    }
-    return result;
+    return requestWhileBusy(data, len, TransportTiming::BusyRetryCount, false);
 }
 
 // For devices that put the report id before their status: the id is
 // dropped, so the status lands in data[0].
 int UHid::readDeviceIgnoreReportID(unsigned char* data, unsigned short len)
 {
+    return requestWhileBusy(data, len, TransportTiming::IgnoreIdRetryCount, true);
+}
+
+int UHid::requestWhileBusy(unsigned char* data, unsigned short len, int attempts, bool dropReportId)
+{
     const Handle device = mainHandle();
     if (!device || !data || len == 0)
         return 0;
     const unsigned char reportId = data[0];
     int result = 0;
-    for (int attempt = 0; attempt < TransportTiming::IgnoreIdRetryCount; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         data[0] = reportId;
         result = device->getInputReport(data, len);
-        if (result < 1)
+        if (result <= 0)
             return result;
-        std::memmove(data, data + 1, size_t(len - 1));
+        if (dropReportId)
+            std::memmove(data, data + 1, size_t(len - 1));
         if (data[0] != HidReport::StatusBusy)
             return result;
+        if (!dropReportId) {
+            delayMicroseconds(TransportTiming::BusyRetryPauseUs);
+            continue;
+        }
         qCDebug(lcTransport).nospace() << "i:" << attempt << " res:" << result << " pdata[0]:" << data[0];
         QThread::msleep(TransportTiming::IgnoreIdRetryPauseMs);
     }

@@ -101,6 +101,9 @@ private:
     void setHandles(Handle main, Handle report);
     void setPath(const QString& path);
     int readInput(unsigned char* data, unsigned short len, int ms);
+    // Requests the input report whose id is in data[0] until the device is
+    // no longer busy, at most attempts times.
+    int requestWhileBusy(unsigned char* data, unsigned short len, int attempts, bool dropReportId);
     Handle openByIds(int vid, int pid, const QString& serial, QString* path);
     bool openBySerial(int vid, int pid, const QString& serial, const QString* reportSerial);
     bool replaceMainHandle(Handle device, const QString& path);
