@@ -1,11 +1,16 @@
 #include "UHid.h"
 
 #include "BusyWait.h"
+#include "DataLogger.h"
+#include "WorkerThread.h"
 #include "HandOffLocker.h"
 #include "TransportTiming.h"
 #include "platform/HidBackend.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
 #include <QLoggingCategory>
 #include <QThread>
 
@@ -26,10 +31,42 @@ UHid::UHid(QWaitCondition* condition, QMutex* mutex, bool* waitReply, QObject* p
     , m_pCondition(condition)
     , m_pMutex(mutex)
     , m_pWaitReply(waitReply)
+    , m_debugLog(qEnvironmentVariableIsSet("TAVIX_HID_DATA_LOG"))
 {
+    if (m_debugLog)
+        startDataLog();
 }
 
-UHid::~UHid() = default;
+UHid::~UHid()
+{
+    if (!m_logThread)
+        return;
+    // Flushed in the logger's thread, before it ends.
+    QMetaObject::invokeMethod(m_dataLogger.get(), &DataLogger::flushBufferToFile, Qt::BlockingQueuedConnection);
+    m_logThread->quit();
+    m_logThread->wait();
+}
+
+// One file per transport, named by the minute it was made, in the program's
+// log folder; the logger writes in a thread of its own.
+void UHid::startDataLog()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Log");
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
+    m_dataLogger = std::make_unique<DataLogger>(folder + QStringLiteral("/tavix_") + stamp + QStringLiteral(".log"));
+    m_logThread = std::make_unique<WorkerThread>(m_dataLogger.get());
+    m_dataLogger->moveToThread(m_logThread.get());
+    m_logThread->start();
+}
+
+void UHid::logReport(const char* direction, const unsigned char* data, int length)
+{
+    if (!m_dataLogger)
+        return;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), length);
+    m_dataLogger->appendData(QString::fromLatin1(direction) + QLatin1Char(' ') + QString::fromLatin1(bytes.toHex(' ')));
+}
 
 UHid::Handle UHid::mainHandle() const
 {
@@ -175,6 +212,7 @@ int UHid::writeDevice(unsigned char* data, unsigned short len)
         return -1;
     unsigned char report[HidReport::Size] = {};
     std::memcpy(report, data, len);
+    logReport("W", report, len);
     return device->write(report, len) < 0 ? -1 : 0;
 }
 
@@ -311,6 +349,8 @@ void UHid::listenDevice()
             m_bRun = false;
             break;
         }
+        if (result > 0)
+            logReport("R", m_inputBuf, result);
         if (result > 0 && !routeReport(result))
             continue;
         if (!m_bCopyAll)

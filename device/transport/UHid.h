@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 
+class DataLogger;
 class HidConnection;
+class WorkerThread;
 
 // The USB HID transport. A device object opens it by path in a thread of its
 // own and runs the listening loop there; requests (write, then get the reply
@@ -122,4 +124,12 @@ private:
     QWaitCondition* m_pCondition;
     QMutex* m_pMutex;
     bool* m_pWaitReply;
+
+    // The debug log of the report traffic, a developer's switch: on when the
+    // environment variable TAVIX_HID_DATA_LOG is set as the transport is made.
+    void startDataLog();
+    void logReport(const char* direction, const unsigned char* data, int length);
+    const bool m_debugLog;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<WorkerThread> m_logThread;
 };
