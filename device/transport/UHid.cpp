@@ -224,9 +224,18 @@ int UHid::writeDeviceData(unsigned char* data, unsigned short len)
     return device->write(data, len) < 0 ? -1 : 0;
 }
 
+// The device's input reports come on the separate report interface when it
+// has one; the main handle's own queue, which nothing reads, would give
+// reports that waited there since the open.
+UHid::Handle UHid::inputHandle() const
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    return m_pReportDevice ? m_pReportDevice : m_pHidDevice;
+}
+
 int UHid::readInput(unsigned char* data, unsigned short len, int ms)
 {
-    const Handle device = mainHandle();
+    const Handle device = inputHandle();
     if (!device || !data)
         return 0;
     return device->readTimeout(data, len, ms) > 0 ? 1 : 0;
@@ -254,7 +263,7 @@ bool UHid::readTimeout(unsigned char* data, unsigned short len)
 
 bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
 {
-    const Handle device = mainHandle();
+    const Handle device = inputHandle();
     if (!device || !data)
         return false;
     // A buffer of its own: the listening loop owns the input buffer.

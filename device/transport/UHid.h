@@ -100,6 +100,7 @@ private:
 
     Handle mainHandle() const;
     Handle reportHandle() const;
+    Handle inputHandle() const;
     void setHandles(Handle main, Handle report);
     void setPath(const QString& path);
     int readInput(unsigned char* data, unsigned short len, int ms);

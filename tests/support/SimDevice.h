@@ -84,6 +84,10 @@ public:
     bool isPlugged() const;
     // A device the system lists but refuses to open.
     void setOpenable(bool openable);
+    // The reports this device sends in answer to a request go out on another
+    // interface of the same device, as on one with a separate report
+    // interface.
+    void sendRepliesOn(const std::shared_ptr<SimDevice>& reportInterface);
 
     // Every output report written, byte for byte, oldest first.
     QList<QByteArray> writes() const;
@@ -127,4 +131,5 @@ private:
     QList<QByteArray> m_writes;
     QMap<unsigned char, QByteArray> m_featureReports;
     QList<std::shared_ptr<InputQueue>> m_queues;
+    std::weak_ptr<SimDevice> m_replyInterface;
 };

@@ -5,6 +5,7 @@
 #include "SimHidBackend.h"
 #include "core/ModelData.h"
 #include "protocol/CommandId.h"
+#include "transport/UHid.h"
 
 #include <memory>
 
@@ -102,6 +103,44 @@ private slots:
         }
         QTRY_COMPARE(headset.probe.received.size(), 2);
         QCOMPARE(headset.probe.received.last().left(7), battery(81).left(7));
+    }
+
+    // A headset with a separate report interface: what waited on the main
+    // interface since the open is never taken for a reply, listening or not.
+    void separateReportInterface()
+    {
+        SimHidBackend backend;
+        SimIdentity main;
+        main.serialNumber = QStringLiteral("main");
+        SimIdentity reports = main;
+        reports.serialNumber = QStringLiteral("reports");
+        reports.path = QStringLiteral("/dev/hidraw-sim1");
+        auto headset = backend.plug(main);
+        auto reportInterface = backend.plug(reports);
+        headset->sendRepliesOn(reportInterface);
+        const SimFirmware::Config config {"wired", "Sim Headset", 3, 0};
+        SimFirmware firmware(headset, config);
+        ProbeDevice probe(config.deviceName, config.connectType);
+        probe.setDeviceInfo(firmware.deviceInfo());
+        QSignalSpy opened(&probe, &BaseDevice::emitOpenDeviceSucceed);
+        probe.openReportDeviceBySerial(main.vendorId, main.productId, main.serialNumber, reports.serialNumber);
+        QTRY_COMPARE(opened.size(), 1);
+        headset->pushInputReport(SimDevice::report({0x01, 0x0E, 0x99}));
+
+        headset->queueReply({SimDevice::status(1), 0, {SimDevice::report({0x03, 0x0E})}});
+        unsigned char data[65] = {0x01, 0x0E, 0x01};
+        QCOMPARE(probe.protocol()->sendHeadPhoneData(data, 64), 1);
+        QCOMPARE(int(data[0]), 3);
+
+        // Without the loop the transport reads the report interface itself.
+        UHid hid(nullptr, nullptr, nullptr);
+        hid.openReportDeviceMac(main.vendorId, main.productId, main.serialNumber, reports.serialNumber);
+        headset->pushInputReport(SimDevice::report({0x01, 0x0E, 0x99}));
+        BaseProtocol direct(&hid, firmware.deviceInfo(), nullptr, nullptr, nullptr);
+        headset->queueReply({SimDevice::status(1), 0, {SimDevice::report({0x03, 0x0E})}});
+        unsigned char more[65] = {0x01, 0x0E, 0x01};
+        QCOMPARE(direct.sendHeadPhoneData(more, 64), 1);
+        QCOMPARE(int(more[0]), 3);
     }
 
     // No reply at all: the exchange fails within its wait, and the loop
