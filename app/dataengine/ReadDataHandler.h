@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaskInitializer.h"
 #include "TaskType.h"
 
 #include <QList>
@@ -50,6 +51,9 @@ public:
     // that follow find no device.
     void releaseDevice(BaseDevice* device);
     BaseDevice* getDevice();
+    // The runner of this engine's whole-profile reads and writes; the task
+    // lists add to it while a run is prepared.
+    TaskInitializer& taskRunner() { return m_runner; }
 
     // The request setters, one per task type.
     void setReadKeyInfoList(const QVariantList& keyList, int layerId);
@@ -297,4 +301,5 @@ private:
     // Signalled when a request is queued, and when the engine pauses,
     // resumes or stops.
     std::condition_variable m_workChanged;
+    TaskInitializer m_runner;
 };

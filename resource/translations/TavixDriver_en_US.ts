@@ -368,6 +368,22 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>The device did not enter demo mode.</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>The device did not leave demo mode.</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>The device did not take the WASD shake setting.</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>The device did not switch to the profile.</translation>
+    </message>
+    <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>
         <translation>Failed to read macros</translation>

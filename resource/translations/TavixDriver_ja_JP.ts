@@ -368,6 +368,22 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>デバイスがデモモードに入りませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>デバイスがデモモードを終了しませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>デバイスが WASD の揺れ設定を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>デバイスがプロファイルを切り替えませんでした。</translation>
+    </message>
+    <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>
         <translation>マクロの読み込みに失敗しました</translation>

@@ -368,6 +368,22 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>장치가 데모 모드로 전환되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>장치가 데모 모드를 종료하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>장치가 WASD 흔들림 설정을 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>장치가 프로필을 전환하지 않았습니다.</translation>
+    </message>
+    <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>
         <translation>매크로를 읽지 못했습니다</translation>

@@ -368,6 +368,22 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>设备未进入演示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>设备未退出演示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>设备未接受 WASD 防抖设置。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>设备未切换到该配置。</translation>
+    </message>
+    <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>
         <translation>读取宏失败</translation>

@@ -368,6 +368,22 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>裝置未進入展示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>裝置未退出展示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>裝置未接受 WASD 防抖設定。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>裝置未切換到該設定檔。</translation>
+    </message>
+    <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>
         <translation>讀取巨集失敗</translation>
