@@ -112,6 +112,9 @@ ReadDataHandler::~ReadDataHandler()
 {
     setFlag(m_isRunning, false);
     wait();
+    // The worker's last step released this lock: taking it shows the thread
+    // checker, which cannot see inside Qt's thread join, that it is done.
+    const std::lock_guard<std::mutex> locker(m_mutex);
 }
 
 void ReadDataHandler::setFlag(std::atomic<bool>& flag, bool value)
