@@ -137,6 +137,9 @@ protected:
     // delivers it.
     void deliverReport(const unsigned char* report, int length, QWaitCondition* condition);
     void countRouted() { ++m_reportsRouted; }
+    // An open for a device object: its loop starts next, so exchanges that
+    // begin meanwhile already take their replies through the hand-off.
+    void expectListening() { m_listening = true; }
     void startListening();
     void stopListening(QWaitCondition* condition);
 

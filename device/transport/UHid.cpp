@@ -128,7 +128,16 @@ void UHid::openDevice(QString path, QString)
     setHandles(device, device);
     // Kept so that a disconnect names the device that went away.
     setPath(path);
+    expectLoop();
     emit emitOpenSucceed();
+}
+
+void UHid::expectLoop()
+{
+    if (!m_pCondition || !m_pMutex || !m_pWaitReply)
+        return;
+    HandOffLocker locker(m_pMutex);
+    expectListening();
 }
 
 void UHid::openDeviceMac(int vid, int pid, QString serial)
@@ -175,6 +184,7 @@ bool UHid::openBySerial(int vid, int pid, const QString& serial, const QString* 
     setHandles(device, report);
     setPath(path);
     m_bRun = true;
+    expectLoop();
     qCInfo(lcTransport) << "设备监听线程打开成功";
     emit emitOpenSucceed();
     return true;

@@ -110,6 +110,8 @@ private:
     Handle openByIds(int vid, int pid, const QString& serial, QString* path);
     bool openBySerial(int vid, int pid, const QString& serial, const QString* reportSerial);
     bool replaceMainHandle(Handle device, const QString& path);
+    // A device object's open succeeded: its listening loop follows.
+    void expectLoop();
     // Routes one report read by the loop; false when the loop should go on
     // without its pause (a bulk transfer still collecting).
     bool routeReport(int length);
