@@ -124,8 +124,12 @@ void ReadDataHandler::stopService()
 void ReadDataHandler::setStopTask(const bool& stop)
 {
     m_stopTask = stop;
-    if (stop)
-        return;
+    if (!stop)
+        dropPageReads();
+}
+
+void ReadDataHandler::dropPageReads()
+{
     const std::lock_guard<std::mutex> locker(m_mutex);
     m_requestList.erase(std::remove_if(m_requestList.begin(), m_requestList.end(),
                                        [](const QVariantMap& request) {

@@ -353,6 +353,37 @@ private slots:
         QTest::newRow("path report keyboard") << ModelData::pathReportModels().value(1) << "8/8 keyboard";
     }
 
+    // The page menus rely on the sizes and overlaps of their model lists.
+    void pageMenuListsKeepTheirShape()
+    {
+        using namespace ModelData;
+        const QStringList& layered = layeredRemapKeyboards();
+        const QStringList& cafe = internetBarKeyboards();
+        QCOMPARE(layered.size(), 5);
+        QVERIFY(layered.contains(QStringLiteral("Q41")) && layered.contains(QStringLiteral("Q21")));
+        QCOMPARE(cafe.size(), 3);
+        QVERIFY(!diyLikeKeyboard().contains(diySeriesText()));
+
+        QCOMPARE(sideLightKeyboards(), QStringList({diyLikeKeyboard(), layered.at(4), cafe.at(2)}));
+        const QStringList& underShaft = underShaftOnlyKeyboards();
+        QCOMPARE(underShaft.size(), 7);
+        QCOMPARE(underShaft.mid(0, 4), layered.mid(0, 4));
+        QCOMPARE(underShaft.mid(4, 2), cafe.mid(0, 2));
+        QVERIFY(!layered.contains(underShaft.at(6)) && !cafe.contains(underShaft.at(6)));
+
+        QCOMPARE(noPerformanceMice().size(), 10);
+        QCOMPARE(aiShortcutMice().size(), 2);
+        for (const QString& mouse : aiShortcutMice())
+            QVERIFY2(!mouse.contains(QStringLiteral("AI")), qPrintable(mouse));
+        QVERIFY(officeAiMouse().contains(officeSeriesPrefix()));
+
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        QVERIFY(all.count(settingsOnlyStation()));
+        QCOMPARE(int(all.at(settingsOnlyStation())[RowField::DeviceType]), 5);
+        for (const QString& name : cafe + QStringList {diyLikeKeyboard()} + noPerformanceMice())
+            QVERIFY2(all.count(name), qPrintable(name));
+    }
+
     void modelListsNameCatalogueModels()
     {
         QFETCH(QString, name);
