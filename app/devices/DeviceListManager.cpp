@@ -91,7 +91,7 @@ void DeviceListManager::loadDeviceParams()
     const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
     if (!profile) {
         qDebug() << "DeviceListManager::loadDeviceParams(): Failed.";
-        qDebug() << DeviceProfileFile::path(deviceName);
+        qDebug().noquote() << DeviceProfileFile::path(deviceName);
     }
     const QJsonObject values = profile.value_or(QJsonObject());
     setProductSeries(values.value(ProductSeriesKey).toString());
