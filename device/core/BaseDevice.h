@@ -571,6 +571,10 @@ protected:
     bool readMemory(quint32 address, int count);
     bool readMemory(unsigned char* buffer, quint32 address, int count);
     bool writeMemory(quint32 address, const QByteArray& data);
+    // A write whose count (0-255) is not the size of the data it carries:
+    // count 0 with no data frames a table, a count above the data lets the
+    // device fill the rest.
+    bool writeMemory(quint32 address, const QByteArray& data, int count);
     const unsigned char* memoryData() const;
 
     // Runs a protocol operation under the device lock: false without a

@@ -262,8 +262,8 @@ const Line CafeGroup[] = {
 
     // Internet-cafe keyboards
     {"Ludex K1",         "KeyBoard",                  0x50BB,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
-    {"Ludex K2",         "KeyBoard",                  0x50BC,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
-    {"Ludex K3",         "KeyBoard",                  0x50BD,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
+    {"Q41",              "KeyBoard",                  0x50BC,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
+    {"Q21",              "KeyBoard",                  0x50BD,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
 };
 // clang-format on
 
@@ -338,6 +338,26 @@ const QStringList& twelveModeKeyboards()
     return models;
 }
 
+const QStringList& wasdShakeKeyboards()
+{
+    static const QStringList models {QStringLiteral("Q41"), QStringLiteral("Q21")};
+    return models;
+}
+
+const QStringList& fixedRateKeyboards()
+{
+    static const QStringList models = wasdShakeKeyboards()
+        + QStringList {QStringLiteral("Korrin K61"), QStringLiteral("Korrin K68"), QStringLiteral("Korrin K87")};
+    return models;
+}
+
+const QStringList& rapidTriggerKeyboards()
+{
+    static const QStringList models {QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K1"),
+                                     QStringLiteral("Zendra K1")};
+    return models;
+}
+
 const QStringList& lightControllerKeyboards()
 {
     static const QStringList models {QStringLiteral("Morvi HE65"), QStringLiteral("Morvi HE75")};
@@ -402,6 +422,49 @@ const QVector<QPair<QString, QString>>& displayNameReplacements()
         {QStringLiteral("Pellix P3"), QString::fromUtf8("Pellix P 三键版")},
     };
     return replacements;
+}
+
+const QStringList& settingsOnlyStations()
+{
+    static const QStringList models {QStringLiteral("Caldo Dock D2")};
+    return models;
+}
+
+const QStringList& nordic52GameModels()
+{
+    static const QStringList models {QStringLiteral("Rivel R1 Pro"), QStringLiteral("Rivel R2 Pro"),
+                                     QStringLiteral("Rivel R3 Pro"), QStringLiteral("Rivel R4 Pro")};
+    return models;
+}
+
+QString ownReceiverSeries()
+{
+    return QStringLiteral("Oskel X9");
+}
+
+QString ownReceiverTestModel()
+{
+    return QStringLiteral("Sylvo S3");
+}
+
+QString ownReceiverFolder()
+{
+    return QStringLiteral("Dongle_TavixOne");
+}
+
+QString legacyTelinkModel()
+{
+    return QStringLiteral("Quenta Q75");
+}
+
+QString legacyTelinkReceiverFolder()
+{
+    return QStringLiteral("Dongle_Telink_Legacy");
+}
+
+QString asyncReadFragment()
+{
+    return QStringLiteral("Ludex N");
 }
 
 const QStringList& excludedModels()
