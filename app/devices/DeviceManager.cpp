@@ -45,11 +45,11 @@ constexpr DefaultPage DefaultPages[] = {
 } // namespace
 
 const std::array<const char*, DeviceManager::PageManagerCount> DeviceManager::PageManagerNames = {
-    "kb_service_manager",  "kb_lighting_manager",  "kb_performance_manager", "kb_travelDistance_manager",
-    "kb_remap_manager",    "kb_set_manager",       "ms_service_manager",     "ms_dpi_manager",
-    "ms_performance_manager", "ms_remap_manager",  "ms_parameter_manager",   "ms_set_manager",
-    "sr_device_manager",   "st_lighting_manager",  "st_setting_manager",     "hp_audio_manager",
-    "hp_surround_manager", "hp_microphone_manager", "hp_settings_manager",   "sound_effects_manager",
+    "kb_service_manager",     "kb_lighting_manager",   "kb_performance_manager", "kb_travelDistance_manager",
+    "kb_remap_manager",       "kb_set_manager",        "ms_service_manager",     "ms_dpi_manager",
+    "ms_performance_manager", "ms_remap_manager",      "ms_parameter_manager",   "ms_set_manager",
+    "sr_device_manager",      "st_lighting_manager",   "st_setting_manager",     "hp_audio_manager",
+    "hp_surround_manager",    "hp_microphone_manager", "hp_settings_manager",    "sound_effects_manager",
 };
 
 DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataHandler* dataHandler,
@@ -202,7 +202,7 @@ void DeviceManager::checkIfOverviewBtnVisible(int deviceType)
         setVisible(m_deviceName.contains(ModelData::diySeriesText()) || m_deviceName == ModelData::diyLikeKeyboard());
         break;
     case 1:
-        setVisible(m_deviceName != ModelData::settingsOnlyStation());
+        setVisible(!ModelData::settingsOnlyStations().contains(m_deviceName));
         break;
     case 3:
         setVisible(false);

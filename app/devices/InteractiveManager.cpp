@@ -137,10 +137,9 @@ bool stationHasScreen(BaseDevice* device)
     return config.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool();
 }
 
-QVector<int> screenStationModules(const QString& deviceName, BaseDevice* device, int permission,
-                                  const QString& edition)
+QVector<int> screenStationModules(const QString& deviceName, BaseDevice* device, int permission, const QString& edition)
 {
-    if (deviceName == ModelData::settingsOnlyStation())
+    if (ModelData::settingsOnlyStations().contains(deviceName))
         return {M::StationSettings};
     QVector<int> ids;
     if (stationHasScreen(device) && (edition != Cybercafe || isAdministrator(permission)))

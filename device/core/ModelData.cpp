@@ -426,7 +426,7 @@ const QVector<QPair<QString, QString>>& displayNameReplacements()
 
 const QStringList& settingsOnlyStations()
 {
-    static const QStringList models {QStringLiteral("Caldo Dock D2")};
+    static const QStringList models {QStringLiteral("Ludex Station S1")};
     return models;
 }
 
@@ -503,7 +503,7 @@ const QStringList& layeredRemapKeyboards()
 
 const QStringList& internetBarKeyboards()
 {
-    static const QStringList models {QStringLiteral("Ludex K1"), QStringLiteral("Ludex K2"), QStringLiteral("Ludex K3")};
+    static const QStringList models {QStringLiteral("Q41"), QStringLiteral("Q21"), QStringLiteral("Ludex K1")};
     return models;
 }
 
@@ -515,24 +515,24 @@ QString diyLikeKeyboard()
 const QStringList& underShaftOnlyKeyboards()
 {
     static const QStringList models {
-        QStringLiteral("Q41"),      QStringLiteral("Q21"),      QStringLiteral("Morvi HE65"), QStringLiteral("Morvi HE75"),
-        QStringLiteral("Ludex K1"), QStringLiteral("Ludex K2"), QStringLiteral("Korrin K87"),
+        QStringLiteral("Q41"),        QStringLiteral("Q21"),        QStringLiteral("Morvi HE65"),
+        QStringLiteral("Morvi HE75"), QStringLiteral("Korrin K87"),
     };
     return models;
 }
 
 const QStringList& sideLightKeyboards()
 {
-    static const QStringList models {diyLikeKeyboard(), QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K3")};
+    static const QStringList models {diyLikeKeyboard(), QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K1")};
     return models;
 }
 
 const QStringList& noPerformanceMice()
 {
     static const QStringList models {
-        QStringLiteral("Lumo Office M1"), QStringLiteral("Lumo Office M1s"), QStringLiteral("Lumo Office M2"),
-        QStringLiteral("Lumo Office M2s"), QStringLiteral("Lumo Office M3"), QStringLiteral("Lumo Office M3s"),
-        QStringLiteral("Lumo Office M5"), QStringLiteral("Lumo Office M5s"), QStringLiteral("Lumo Office M7"),
+        QStringLiteral("Lumo Office M1"),  QStringLiteral("Lumo Office M1s"), QStringLiteral("Lumo Office M2"),
+        QStringLiteral("Lumo Office M2s"), QStringLiteral("Lumo Office M3"),  QStringLiteral("Lumo Office M3s"),
+        QStringLiteral("Lumo Office M5"),  QStringLiteral("Lumo Office M5s"), QStringLiteral("Lumo Office M7"),
         QStringLiteral("Lumo Office M7s"),
     };
     return models;
@@ -547,11 +547,6 @@ const QStringList& aiShortcutMice()
 {
     static const QStringList models {officeAiMouse(), QStringLiteral("Lumo Office M7s")};
     return models;
-}
-
-QString settingsOnlyStation()
-{
-    return QStringLiteral("Ludex Station S1");
 }
 
 bool isAlternateTargetModel(const QString& name)

@@ -26,8 +26,8 @@ class tst_DevicePage : public QObject
         manager->setChipType(2);
         manager->setConnectType(QStringLiteral("wired"));
         harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
-        QTest::qWaitFor([this] { return harness.item(QStringLiteral("devicePage")) != nullptr; });
-        return harness.item(QStringLiteral("devicePage"));
+        const bool loaded = QTest::qWaitFor([this] { return harness.item(QStringLiteral("devicePage")) != nullptr; });
+        return loaded ? harness.item(QStringLiteral("devicePage")) : nullptr;
     }
 
     // Delegates are visual children only.

@@ -142,19 +142,19 @@ private slots:
         QTest::newRow("keyboard") << 0 << "Korrin K87" << 3 << 0
                                   << QStringList {"0 Lighting lighting", "2 Remap remap",
                                                   "4 Keyboard settings setting"};
-        QTest::newRow("headset keeps the page") << 3 << "HS61" << 6 << 7
-                                                << QStringList {"40 Audio audio", "41 Surround surround",
-                                                                "42 Microphone microphone",
-                                                                "43 Headphone settings setting"};
-        QTest::newRow("station keeps the page") << 4 << "Caldo Dock D1" << 2 << 7
-                                                << QStringList {"27 Screen Lights lighting",
-                                                                "28 Station setting setting"};
-        QTest::newRow("type 6 keeps the page") << 6 << "Ludex Screen V1" << 6 << 7
-                                               << QStringList {"27 Screen Lights lighting",
-                                                               "28 Station setting setting"};
-        QTest::newRow("type 5 screen station") << 5 << "Caldo Hub H1" << 11 << 25
-                                               << QStringList {"27 Screen Lights lighting",
-                                                               "28 Station setting setting"};
+        QTest::newRow("headset keeps the page")
+            << 3 << "HS61" << 6 << 7
+            << QStringList {"40 Audio audio", "41 Surround surround", "42 Microphone microphone",
+                            "43 Headphone settings setting"};
+        QTest::newRow("station keeps the page")
+            << 4 << "Caldo Dock D1" << 2 << 7
+            << QStringList {"27 Screen Lights lighting", "28 Station setting setting"};
+        QTest::newRow("type 6 keeps the page")
+            << 6 << "Ludex Screen V1" << 6 << 7
+            << QStringList {"27 Screen Lights lighting", "28 Station setting setting"};
+        QTest::newRow("type 5 screen station")
+            << 5 << "Caldo Hub H1" << 11 << 25
+            << QStringList {"27 Screen Lights lighting", "28 Station setting setting"};
     }
 
     void barPerDeviceType()

@@ -72,8 +72,7 @@ private slots:
                 QVERIFY2(key >= 1 && key <= 9, qPrintable(name));
                 QVERIFY2(colour.match(variant.value("rectColor").toString()).hasMatch(), qPrintable(name));
                 QVERIFY2(colour.match(variant.value("textColor").toString()).hasMatch(), qPrintable(name));
-                QVERIFY2(QFile::exists(QStringLiteral(":/Image/Device/%1_%2.png").arg(src).arg(key)),
-                         qPrintable(name));
+                QVERIFY2(QFile::exists(QStringLiteral(":/Image/Device/%1_%2.png").arg(src).arg(key)), qPrintable(name));
             }
             const QVariantMap params = list->loadDeviceParams(name);
             QCOMPARE(params.value("productSeries").toString(), isCafeModel(name) ? "Cybercafe" : "");
@@ -118,11 +117,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("image");
         QTest::addColumn<bool>("logged");
-        QTest::newRow("keyboard") << "Korrin K87" << "Korrin-K87" << false;
-        QTest::newRow("mouse of a family") << "Oskel X3 Pro_8K" << "Oskel-X" << false;
-        QTest::newRow("no picture named") << "Test Series Only" << "" << false;
-        QTest::newRow("no profile") << "Astrel Z9" << "Astrel Z9" << true;
-        QTest::newRow("array top level") << "Test Array Profile" << "Test Array Profile" << true;
+        QTest::newRow("keyboard") << "Korrin K87"
+                                  << "Korrin-K87" << false;
+        QTest::newRow("mouse of a family") << "Oskel X3 Pro_8K"
+                                           << "Oskel-X" << false;
+        QTest::newRow("no picture named") << "Test Series Only"
+                                          << "" << false;
+        QTest::newRow("no profile") << "Astrel Z9"
+                                    << "Astrel Z9" << true;
+        QTest::newRow("array top level") << "Test Array Profile"
+                                         << "Test Array Profile" << true;
     }
 
     void image()
@@ -141,9 +145,9 @@ private slots:
     {
         DeviceModel* model = list->deviceModel();
         model->clear();
-        for (const QString& name : {"Ludex N1", "Astrel A1", "Test Array Profile"}) {
+        for (const char* name : {"Ludex N1", "Astrel A1", "Test Array Profile"}) {
             DeviceDataInfo row;
-            row.deviceName = name;
+            row.deviceName = QString::fromLatin1(name);
             row.deviceType = 1;
             model->append(row);
         }

@@ -43,7 +43,8 @@ private slots:
         const QString ble = QStringLiteral("ble");
 
         QTest::newRow("magnetic keyboard") << 0 << "Morvi HE75" << 8 << wired << game << QVector<int> {0, 2, 1, 5, 4};
-        QTest::newRow("magnetic keyboard, cafe") << 0 << "Morvi HE75" << 8 << wired << cafe << QVector<int> {0, 2, 5, 4};
+        QTest::newRow("magnetic keyboard, cafe")
+            << 0 << "Morvi HE75" << 8 << wired << cafe << QVector<int> {0, 2, 5, 4};
         QTest::newRow("chip 0 keyboard") << 0 << "Korrin K87" << 0 << wired << game << QVector<int> {0, 2, 1, 5, 4};
         QTest::newRow("chip 3 keyboard") << 0 << "Korrin K87" << 3 << wired << game << QVector<int> {0, 2, 4};
         QTest::newRow("mouse over ble") << 1 << "Vantri V2" << 3 << ble << game << QVector<int> {20, 21, 24};
@@ -59,7 +60,7 @@ private slots:
         QTest::newRow("other headset") << 3 << "HS71" << 6 << wired << game << QVector<int> {44, 27, 43};
         QTest::newRow("station") << 4 << "Caldo Dock D1" << 2 << wired << game << QVector<int> {27, 28};
         QTest::newRow("settings-only station")
-            << 5 << ModelData::settingsOnlyStation() << 9 << wired << game << QVector<int> {28};
+            << 5 << ModelData::settingsOnlyStations().value(0) << 9 << wired << game << QVector<int> {28};
         QTest::newRow("device type 2") << 2 << "Ludex Link L1" << 9 << wired << game << QVector<int> {};
         QTest::newRow("device type 7") << 7 << "Ludex Link L1" << 9 << wired << game << QVector<int> {};
     }
@@ -99,8 +100,8 @@ private slots:
         QFETCH(QVector<int>, modules);
         const std::unique_ptr<FakeDevice> device = station(isScreen);
         for (int type : {5, 6}) {
-            QCOMPARE(InteractiveManager::getMenuConfig(type, QStringLiteral("Caldo Hub H1"), 11, QStringLiteral("wired"),
-                                                       device.get(), permission, edition),
+            QCOMPARE(InteractiveManager::getMenuConfig(type, QStringLiteral("Caldo Hub H1"), 11,
+                                                       QStringLiteral("wired"), device.get(), permission, edition),
                      modules);
         }
         QCOMPARE(device->callCount(QStringLiteral("getBaseStationConfig")), 2);
@@ -128,9 +129,9 @@ private slots:
         const auto device = station(true);
         for (int type : {0, 1, 3, 4, 5, 6}) {
             for (int chip : {0, 2, 8, 13}) {
-                for (const QString& connect : {"wired", "wireless", "ble"}) {
-                    const QVector<int> ids = InteractiveManager::getMenuConfig(type, QStringLiteral("HS81"), chip,
-                                                                               connect, device.get(), 1);
+                for (const char* connect : {"wired", "wireless", "ble"}) {
+                    const QVector<int> ids = InteractiveManager::getMenuConfig(
+                        type, QStringLiteral("HS81"), chip, QString::fromLatin1(connect), device.get(), 1);
                     QVERIFY(!ids.contains(3) && !ids.contains(50));
                     QVERIFY(!ids.isEmpty());
                 }
@@ -149,31 +150,37 @@ private slots:
         QTest::addColumn<QString>("tabs");
 
         const QString layered = ModelData::layeredRemapKeyboards().first();
-        const QString cafe = ModelData::internetBarKeyboards().first();
+        // The internet-bar keyboard outside the layered ones.
+        const QString cafe = ModelData::internetBarKeyboards().last();
         const QString office = ModelData::officeAiMouse();
-        QTest::newRow("layered, layer 0") << 0 << layered << "wired" << 8 << 0 << 3
-                                          << "Common Profile DKS MT TGL RS SOCD Macro";
-        QTest::newRow("layered, layer 1") << 0 << layered << "wired" << 8 << 1 << 3
-                                          << "Common Profile MT TGL RS SOCD Macro";
-        QTest::newRow("diy series") << 0 << "K680diy 68" << "wired" << 2 << 0 << 3 << "Common Profile Macro";
+        QTest::newRow("layered, layer 0")
+            << 0 << layered << "wired" << 8 << 0 << 3 << "Common Profile DKS MT TGL RS SOCD Macro";
+        QTest::newRow("layered, layer 1")
+            << 0 << layered << "wired" << 8 << 1 << 3 << "Common Profile MT TGL RS SOCD Macro";
+        QTest::newRow("diy series") << 0 << "K680diy 68"
+                                    << "wired" << 2 << 0 << 3 << "Common Profile Macro";
         QTest::newRow("diy-like") << 0 << ModelData::diyLikeKeyboard() << "wired" << 2 << 1 << 3
                                   << "Common Profile Macro";
-        QTest::newRow("cafe, signed out") << 0 << cafe << "wired" << 8 << 0 << 3
-                                          << "Common Profile DKS MT TGL RS SOCD Macro";
-        QTest::newRow("cafe, signed out, layer 2") << 0 << cafe << "wired" << 8 << 2 << 3
-                                                   << "Common Profile MT TGL RS SOCD Macro";
-        QTest::newRow("cafe, administrator") << 0 << cafe << "wired" << 8 << 0 << 1
-                                             << "Common DKS MT TGL RS SOCD Macro";
-        QTest::newRow("cafe, administrator, layer 1") << 0 << cafe << "wired" << 8 << 1 << 2
-                                                      << "Common MT TGL RS SOCD Macro";
-        QTest::newRow("other keyboard") << 0 << "Korrin K87" << "wired" << 0 << 0 << 3 << "";
-        QTest::newRow("mouse over ble") << 1 << "Vantri V2" << "ble" << 3 << 0 << 3 << "Common Combination";
+        QTest::newRow("cafe, signed out")
+            << 0 << cafe << "wired" << 8 << 0 << 3 << "Common Profile DKS MT TGL RS SOCD Macro";
+        QTest::newRow("cafe, signed out, layer 2")
+            << 0 << cafe << "wired" << 8 << 2 << 3 << "Common Profile MT TGL RS SOCD Macro";
+        QTest::newRow("cafe, administrator")
+            << 0 << cafe << "wired" << 8 << 0 << 1 << "Common DKS MT TGL RS SOCD Macro";
+        QTest::newRow("cafe, administrator, layer 1")
+            << 0 << cafe << "wired" << 8 << 1 << 2 << "Common MT TGL RS SOCD Macro";
+        QTest::newRow("other keyboard") << 0 << "Korrin K87"
+                                        << "wired" << 0 << 0 << 3 << "";
+        QTest::newRow("mouse over ble") << 1 << "Vantri V2"
+                                        << "ble" << 3 << 0 << 3 << "Common Combination";
         QTest::newRow("office AI mouse, receiver") << 1 << office << "wireless" << 17 << 0 << 3 << "Common Combination";
-        QTest::newRow("office AI mouse, cable") << 1 << office << "wired" << 17 << 0 << 3
-                                                << "Common Combination Macro";
-        QTest::newRow("chip 13 mouse") << 1 << "Pellix T1" << "wired" << 13 << 0 << 3 << "Common Combination";
-        QTest::newRow("mouse") << 1 << "Vantri V2" << "wireless" << 3 << 0 << 3 << "Common Combination Macro";
-        QTest::newRow("headset") << 3 << "HS61" << "wired" << 6 << 0 << 3 << "";
+        QTest::newRow("office AI mouse, cable") << 1 << office << "wired" << 17 << 0 << 3 << "Common Combination Macro";
+        QTest::newRow("chip 13 mouse") << 1 << "Pellix T1"
+                                       << "wired" << 13 << 0 << 3 << "Common Combination";
+        QTest::newRow("mouse") << 1 << "Vantri V2"
+                               << "wireless" << 3 << 0 << 3 << "Common Combination Macro";
+        QTest::newRow("headset") << 3 << "HS61"
+                                 << "wired" << 6 << 0 << 3 << "";
     }
 
     void remapTabs()
@@ -217,11 +224,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tabs");
         QTest::newRow("under-switch only") << 0 << ModelData::underShaftOnlyKeyboards().last() << "UnderShaft";
-        QTest::newRow("diy series") << 0 << "K680diy 87" << "UnderShaft SideLights RgbIndicator";
+        QTest::newRow("diy series") << 0 << "K680diy 87"
+                                    << "UnderShaft SideLights RgbIndicator";
         QTest::newRow("side lights") << 0 << ModelData::sideLightKeyboards().at(1) << "UnderShaft SideLights";
         QTest::newRow("diy-like") << 0 << ModelData::diyLikeKeyboard() << "UnderShaft SideLights";
-        QTest::newRow("other keyboard") << 0 << "Korrin K104" << "";
-        QTest::newRow("mouse") << 1 << "K680diy 87" << "";
+        QTest::newRow("other keyboard") << 0 << "Korrin K104"
+                                        << "";
+        QTest::newRow("mouse") << 1 << "K680diy 87"
+                               << "";
     }
 
     void lightTabs()
