@@ -76,8 +76,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
 DeviceManager::~DeviceManager()
 {
     // The event loop may be over: the managers go at once.
-    for (QPointer<QObject>& manager : m_pageManagers)
-        delete manager.data();
+    releasePageManagers(Release::Now);
 }
 
 MQuickView* DeviceManager::view() const
@@ -322,14 +321,22 @@ void DeviceManager::setCurrentDevice(BaseDevice* device)
 void DeviceManager::deleteDevide()
 {
     setInited(false);
+    // Deleted later, so a QML call that led here returns into a living object.
+    releasePageManagers(Release::Later);
+}
+
+void DeviceManager::releasePageManagers(Release when)
+{
     for (int slot = 0; slot < PageManagerCount; ++slot) {
         QPointer<QObject>& manager = m_pageManagers[slot];
         if (!manager)
             continue;
-        // Unpublished first, so no binding reaches it; deleted later, so a
-        // QML call that led here returns into a living object.
+        // Unpublished first, so no binding reaches it any more.
         publish(PageManagerNames[slot], nullptr);
-        manager->deleteLater();
+        if (when == Release::Later)
+            manager->deleteLater();
+        else
+            delete manager.data();
         manager.clear();
     }
 }

@@ -195,6 +195,8 @@ private:
     void onWriteProgress(int percent, int writeType);
     void onWriteError();
     QVariantList menu();
+    enum class Release { Now, Later };
+    void releasePageManagers(Release when);
     void publish(const char* name, QObject* object);
 
     const QPointer<MQuickView> m_view;

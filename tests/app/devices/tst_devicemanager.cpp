@@ -393,6 +393,20 @@ private slots:
         QCOMPARE(bindings->property("setName").toString(), QStringLiteral("none"));
     }
 
+    // At shutdown the event loop may be over: the managers go with the page.
+    void destructionReleasesTheManagersAtOnce()
+    {
+        TestAppEnvironment env;
+        MQuickView view {0, 0};
+        QPointer<QObject> lighting = new QObject;
+        {
+            DeviceManager manager(&view, nullptr, nullptr, nullptr, nullptr);
+            manager.setPageManager(DeviceManager::STLighting, lighting);
+        }
+        QVERIFY(!lighting);
+        QVERIFY(!view.rootContext()->contextProperty(QStringLiteral("st_lighting_manager")).value<QObject*>());
+    }
+
     // A manager that went by other means leaves an empty slot.
     void destroyedManagerLeavesTheSlot()
     {
