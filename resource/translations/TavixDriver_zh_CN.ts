@@ -51,6 +51,97 @@
     </message>
 </context>
 <context>
+    <name>DeviceManager</name>
+    <message>
+        <source>Lighting</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Keyboard settings</source>
+        <translation>键盘设置</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>键程</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Mouse settings</source>
+        <translation>鼠标设置</translation>
+    </message>
+    <message>
+        <source>Screen devices</source>
+        <translation>屏幕设备</translation>
+    </message>
+    <message>
+        <source>Screen playShow</source>
+        <translation>屏幕轮播</translation>
+    </message>
+    <message>
+        <source>Screen Lights</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Station setting</source>
+        <translation>底座设置</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>环绕声</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Headphone settings</source>
+        <translation>耳机设置</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Cross-device</source>
+        <translation>跨屏</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>This setting is not available here</source>
+        <translation>此处无法使用该设置</translation>
+    </message>
+    <message>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation>此版本的程序无法显示该设备的此页面。</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpgradeDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>

@@ -51,6 +51,97 @@
     </message>
 </context>
 <context>
+    <name>DeviceManager</name>
+    <message>
+        <source>Lighting</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Keyboard settings</source>
+        <translation>鍵盤設定</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>鍵程</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Mouse settings</source>
+        <translation>滑鼠設定</translation>
+    </message>
+    <message>
+        <source>Screen devices</source>
+        <translation>螢幕裝置</translation>
+    </message>
+    <message>
+        <source>Screen playShow</source>
+        <translation>螢幕輪播</translation>
+    </message>
+    <message>
+        <source>Screen Lights</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>Station setting</source>
+        <translation>底座設定</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>環繞聲</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Headphone settings</source>
+        <translation>耳機設定</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Cross-device</source>
+        <translation>跨螢幕</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>This setting is not available here</source>
+        <translation>此處無法使用該設定</translation>
+    </message>
+    <message>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpgradeDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>

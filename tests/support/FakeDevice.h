@@ -144,6 +144,7 @@ public:
     FAKE_OPERATION(QVector<int>, getDeviceArray)
     FAKE_OPERATION(int, getDeviceID)
     // Station lighting and screen.
+    FAKE_OPERATION(QVariantMap, getBaseStationConfig)
     FAKE_OPERATION(QVariantMap, getDgCurLightModel)
     FAKE_OPERATION(QVariantMap, getDgLogoCurLightModel)
     FAKE_OPERATION_1(QVariantMap, getDgLightModelInfo, int)
