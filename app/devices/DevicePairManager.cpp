@@ -2,26 +2,22 @@
 
 #include "DeviceHandler.h"
 #include "DeviceInfo.h"
+#include "PairingThreadFactory.h"
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
-#include "pairing/DevicePairingForNordicL15.h"
-#include "pairing/DevicePairingForTelink83Mouse.h"
-#include "pairing/DevicePairingForTelinkMouse.h"
-#include "pairing/DevicePairingNearLink.h"
+#include "pairing/DevicePairing.h"
 #include "shell/AssignIfChanged.h"
 
 #include <QDebug>
 #include <QThread>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
 const QString Wired = QStringLiteral("wired");
 const QString Wireless = QStringLiteral("wireless");
-const QString FourKSuffix = QStringLiteral("-4K");
 
 // Office mice whose receivers keep several devices, each under a device id.
 bool isMultiDevice(int chipType)
@@ -29,80 +25,10 @@ bool isMultiDevice(int chipType)
     return chipType == 7 || chipType == 10;
 }
 
-// nRF54L15 devices also pair through a station that holds their receiver.
-bool isNordicL15(int chipType)
-{
-    return chipType == 3 || chipType == 6 || chipType == 17;
-}
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// A cabled station holds a receiver; a receiver that stands for a paired
-// device carries the station's type as its old type.
-constexpr int StationType = 5;
-
-bool isStation(int deviceType)
-{
-    return isOneOf(deviceType, {StationType, 6});
-}
-
 // Keyboards, mice and headsets: what a cable connects for pairing.
 bool isPairableType(int deviceType)
 {
-    return isOneOf(deviceType, {0, 1, 3});
-}
-
-// When the pairing thread is to leave the receiver's product id as it is.
-enum class KeepPid {
-    Never,
-    // A station, or a receiver that already stands for a paired device.
-    ForStation,
-    // A 4K receiver of the chosen mouse.
-    ForFourKReceiver,
-};
-
-using MakeThread = DevicePairing* (*)(const QString& name, const QString& connectType);
-
-template<class Thread>
-DevicePairing* make(const QString& name, const QString& connectType)
-{
-    return new Thread(name, connectType, nullptr);
-}
-
-struct PairingThreadRow
-{
-    int receiverChipType;
-    MakeThread make;
-    KeepPid keepPid;
-    // The thread takes the chosen device id.
-    bool takesDeviceId;
-};
-
-// The pairing thread by the receiver's chip type; any other chip gets the
-// base sequence.
-const PairingThreadRow PairingThreads[] = {
-    {2, &make<DevicePairingForTelink>, KeepPid::Never, false},
-    {3, &make<DevicePairingForNordicL15>, KeepPid::ForStation, false},
-    {6, &make<DevicePairingForNordicL15>, KeepPid::ForStation, false},
-    {11, &make<DevicePairingForNordicL15>, KeepPid::ForStation, false},
-    {17, &make<DevicePairingForNordicL15>, KeepPid::ForStation, false},
-    {8, &make<DevicePairingForNordicL15>, KeepPid::Never, false},
-    {4, &make<DevicePairingNearLink>, KeepPid::Never, false},
-    {7, &make<DevicePairingForTelinkMouse>, KeepPid::Never, true},
-    {10, &make<DevicePairingForTelinkMouse>, KeepPid::Never, true},
-    {13, &make<DevicePairingForTelink83Mouse>, KeepPid::Never, false},
-    {9, &make<DevicePairing>, KeepPid::ForFourKReceiver, false},
-};
-const PairingThreadRow OtherReceivers {-1, &make<DevicePairing>, KeepPid::Never, false};
-
-const PairingThreadRow& pairingThreadFor(int receiverChipType)
-{
-    const auto row = std::find_if(std::begin(PairingThreads), std::end(PairingThreads),
-                                  [&](const PairingThreadRow& r) { return r.receiverChipType == receiverChipType; });
-    return row != std::end(PairingThreads) ? *row : OtherReceivers;
+    return deviceType == 0 || deviceType == 1 || deviceType == 3;
 }
 
 DevicePairManager::Timing timingOverride;
@@ -183,9 +109,9 @@ void DevicePairManager::devicePairing(QVariantMap map)
     m_deviceHandler->setIsFilterDevices(false);
 }
 
-QList<DevicePairManager::Listed> DevicePairManager::listed() const
+QList<ListedDevice> DevicePairManager::listed() const
 {
-    QList<Listed> result;
+    QList<ListedDevice> result;
     if (!m_deviceHandler)
         return result;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
@@ -207,22 +133,23 @@ DevicePairManager::Flow DevicePairManager::flow() const
 
 int DevicePairManager::receiverCount(Flow flow, bool stationNeedsMouse) const
 {
-    const bool throughStation = flow == Flow::Plain && isNordicL15(m_pairChipType);
-    const auto suits = [&](const Listed& record) {
+    const bool throughStation = flow == Flow::Plain && PairingThreadFactory::isNordicL15(m_pairChipType);
+    const auto suits = [&](const ListedDevice& record) {
         if (record.connectType == Wireless) {
-            return record.chipType == m_pairChipType || (throughStation && record.oldDeviceType == StationType);
+            return record.chipType == m_pairChipType
+                || (throughStation && record.oldDeviceType == PairingThreadFactory::StationType);
         }
-        return record.connectType == Wired && throughStation && record.deviceType == StationType
+        return record.connectType == Wired && throughStation && record.deviceType == PairingThreadFactory::StationType
             && (!stationNeedsMouse || m_deviceType == 1);
     };
-    const QList<Listed> records = listed();
+    const QList<ListedDevice> records = listed();
     return int(std::count_if(records.begin(), records.end(), suits));
 }
 
 QStringList DevicePairManager::cabledNames(bool pairableTypesOnly) const
 {
     QStringList names;
-    for (const Listed& record : listed()) {
+    for (const ListedDevice& record : listed()) {
         if (record.connectType == Wired && (!pairableTypesOnly || isPairableType(record.deviceType)))
             names.append(record.deviceName);
     }
@@ -296,17 +223,20 @@ void DevicePairManager::followMultiDeviceFlow()
 
 void DevicePairManager::startPairing(int id)
 {
-    const bool lastStep = m_pairState == PlainPairing || (m_pairState == MultiDevicePairing && isMultiDevice(m_chipType));
+    const bool lastStep =
+        m_pairState == PlainPairing || (m_pairState == MultiDevicePairing && isMultiDevice(m_chipType));
     if (!lastStep || !m_firstPair)
         return;
     setFirstPair(false);
 
-    const QList<Listed> records = listed();
-    const auto receiver = std::find_if(records.begin(), records.end(), [this](const Listed& record) {
-        if (record.connectType == Wireless)
+    const QList<ListedDevice> records = listed();
+    const auto receiver = std::find_if(records.begin(), records.end(), [this](const ListedDevice& record) {
+        using Factory = PairingThreadFactory;
+        if (record.connectType == Wireless) {
             return record.chipType == m_pairChipType
-                || (record.oldDeviceType == StationType && isNordicL15(m_pairChipType));
-        return record.connectType == Wired && isStation(record.deviceType);
+                || (record.oldDeviceType == Factory::StationType && Factory::isNordicL15(m_pairChipType));
+        }
+        return record.connectType == Wired && Factory::isStation(record.deviceType);
     });
     if (receiver == records.end()) {
         qWarning().noquote() << "DevicePairManager: no receiver to pair" << m_pairDeviceName << "with";
@@ -316,27 +246,15 @@ void DevicePairManager::startPairing(int id)
     startThread(*receiver, id);
 }
 
-void DevicePairManager::startThread(const Listed& receiver, int id)
+void DevicePairManager::startThread(const ListedDevice& receiver, int id)
 {
-    const int currentPid = receiver.pid.toInt();
     m_dongleName = receiver.deviceName;
     if (m_deviceHandler)
         m_deviceHandler->setIsFindingDevices(false);
     emit sigPairStatus(true);
     stopThread();
 
-    const PairingThreadRow& choice = pairingThreadFor(receiver.chipType);
-    m_pairingThread.reset(choice.make(m_pairDeviceName, receiver.connectType));
-    m_pairingThread->m_currentPid = currentPid;
-    const bool keepPid = (choice.keepPid == KeepPid::ForStation
-                          && ((receiver.connectType == Wired && isStation(receiver.deviceType))
-                              || (receiver.connectType == Wireless && receiver.oldDeviceType == StationType)))
-        || (choice.keepPid == KeepPid::ForFourKReceiver && m_dongleName == m_pairDeviceName + FourKSuffix);
-    if (keepPid)
-        m_pairingThread->m_pid = currentPid;
-    if (choice.takesDeviceId)
-        m_pairingThread->setDeviceID_YZ(id);
-
+    m_pairingThread = PairingThreadFactory::create(m_pairDeviceName, receiver, id);
     qInfo().noquote() << "DevicePairManager: pairing" << m_pairDeviceName << "through" << m_dongleName << "with"
                       << m_pairingThread->metaObject()->className();
     connect(m_pairingThread.get(), &DevicePairing::sigPairing, this, &DevicePairManager::slotPairingStateChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PairingThreadFactory.h"
 #include "shell/models/DeviceModel.h"
 
 #include <QObject>
@@ -127,20 +128,9 @@ signals:
     void firstPairChanged();
 
 private:
-    // What the flows read of one record.
-    struct Listed
-    {
-        QString connectType;
-        QString deviceName;
-        QString pid;
-        int deviceType = 0;
-        int chipType = 0;
-        // Set on a receiver or station that stands for a paired device.
-        int oldDeviceType = -1;
-    };
     enum class Flow { Plain, MultiDevice };
 
-    QList<Listed> listed() const;
+    QList<ListedDevice> listed() const;
     Flow flow() const;
     void followPlainFlow();
     void followMultiDeviceFlow();
@@ -152,7 +142,7 @@ private:
     void expectOneReceiver(int count);
     // Back to waiting for a receiver.
     void restart(int count);
-    void startThread(const Listed& receiver, int id);
+    void startThread(const ListedDevice& receiver, int id);
     void stopThread();
     // Publishes the result and returns the page and discovery to rest.
     void finish(bool result);

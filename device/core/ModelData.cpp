@@ -489,8 +489,8 @@ const QStringList& fourKReceiverModels()
 
 const QStringList& pairableOfficeModels()
 {
-    static const QStringList models {"Lumo Office M1", "Lumo Office M1s", "Lumo Office M2",
-                                     "Lumo Office M2s", "Lumo Office M3", "Lumo Office M3s"};
+    static const QStringList models {"Lumo Office M1",  "Lumo Office M1s", "Lumo Office M2",
+                                     "Lumo Office M2s", "Lumo Office M3",  "Lumo Office M3s"};
     return models;
 }
 
