@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paired</source>
+        <translation>Paired</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -363,6 +376,62 @@
         <location line="+4"/>
         <source>Could not check for new firmware. Please check the network connection and try again.</source>
         <translation>Could not check for new firmware. Please check the network connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>Make sure the keyboard is switched to 2.4g mode;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>press and hold FN+4 according to the model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>press and hold FN+R according to the model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3 seconds to enter pairing</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>Press the 3 mouse buttons [left, middle, right] simultaneously</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>Pairing..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>Pairing successful!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>Pairing failed, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>Pairing successful!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>Pairing failed, please try again</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <source>Device ID</source>
+        <translation>デバイスID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paired</source>
+        <translation>ペアリング済み</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -363,6 +376,62 @@
         <location line="+4"/>
         <source>Could not check for new firmware. Please check the network connection and try again.</source>
         <translation>新しいファームウェアを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>キーボードが2.4Gモードに切り替わっていることを確認してください；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>モデルに応じてFN+4を長押し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>モデルに応じてFN+Rを長押し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒でペアリングに入ります</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>マウスの3つのボタン［左、中、右］を同時に押してください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>ペアリング中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>ペアリングに成功しました！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>ペアリングに失敗しました。もう一度お試しください</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>ペアリングに成功しました！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>ペアリングに失敗しました。もう一度お試しください</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <source>Device ID</source>
+        <translation>장치 ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paired</source>
+        <translation>페어링됨</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -363,6 +376,62 @@
         <location line="+4"/>
         <source>Could not check for new firmware. Please check the network connection and try again.</source>
         <translation>새 펌웨어를 확인할 수 없습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>키보드가 2.4G 모드로 전환되었는지 확인하세요;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>모델에 따라 FN+4를 길게 누르기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>모델에 따라 FN+R을 길게 누르기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3초 후 페어링 모드 진입</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>마우스 버튼 3개[왼쪽, 가운데, 오른쪽]를 동시에 누르세요</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>페어링 중..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>페어링 성공!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>페어링에 실패했습니다. 다시 시도하세요</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>페어링 성공!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>페어링에 실패했습니다. 다시 시도하세요</translation>
     </message>
 </context>
 <context>

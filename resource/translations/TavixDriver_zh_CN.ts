@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <source>Device ID</source>
+        <translation>设备ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paired</source>
+        <translation>已配对</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -363,6 +376,62 @@
         <location line="+4"/>
         <source>Could not check for new firmware. Please check the network connection and try again.</source>
         <translation>检查新固件失败，请检查网络连接后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>请确保键盘已切换到2.4G模式；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>根据型号长按FN+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>根据型号长按FN+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒进入配对</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>同时按下鼠标左、中、右3个按键</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>配对中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>配对成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配对失败，请重试</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>配对成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配对失败，请重试</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,19 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <source>Device ID</source>
+        <translation>裝置ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paired</source>
+        <translation>已配對</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -363,6 +376,62 @@
         <location line="+4"/>
         <source>Could not check for new firmware. Please check the network connection and try again.</source>
         <translation>檢查新韌體失敗，請檢查網路連線後再試。</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>請確保鍵盤已切換到2.4G模式；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>依型號長按FN+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>依型號長按FN+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒進入配對</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>同時按下滑鼠左、中、右3個按鍵</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>配對中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>配對成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配對失敗，請重試</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>配對成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配對失敗，請重試</translation>
     </message>
 </context>
 <context>
