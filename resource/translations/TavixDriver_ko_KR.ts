@@ -23,11 +23,12 @@
     <name>ComBoxPairYz</name>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
         <source>Device ID</source>
         <translation>장치 ID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>Paired</source>
         <translation>페어링됨</translation>
     </message>
@@ -45,7 +46,7 @@
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>다시 알리지 않음</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -111,7 +112,7 @@
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>나중에</translation>
     </message>
@@ -133,12 +134,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>클릭:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>키:</translation>
     </message>
@@ -148,8 +149,8 @@
         <translation>원래 키:</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>복원</translation>
     </message>
@@ -162,7 +163,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>가입되었습니다</translation>
     </message>
@@ -442,7 +443,7 @@
         <translation>프로필 동기화 중</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>프로필 전송이 완료될 때까지 장치 연결을 유지하세요.</translation>
     </message>
@@ -450,23 +451,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>장치가 데모 모드로 전환되지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>장치가 데모 모드를 종료하지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>장치가 WASD 흔들림 설정을 받아들이지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>장치가 프로필을 전환하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>매크로를 읽지 못했습니다</translation>
     </message>

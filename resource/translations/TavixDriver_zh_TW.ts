@@ -23,11 +23,12 @@
     <name>ComBoxPairYz</name>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
         <source>Device ID</source>
         <translation>裝置ID</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>Paired</source>
         <translation>已配對</translation>
     </message>
@@ -45,7 +46,7 @@
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>不再提醒</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -111,7 +112,7 @@
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>稍後</translation>
     </message>
@@ -133,12 +134,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>單擊：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>按鍵：</translation>
     </message>
@@ -148,8 +149,8 @@
         <translation>原按鍵：</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>恢復</translation>
     </message>
@@ -162,7 +163,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>註冊成功</translation>
     </message>
@@ -442,7 +443,7 @@
         <translation>正在同步設定檔</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>設定檔傳輸完成前，請保持裝置連線。</translation>
     </message>
@@ -450,23 +451,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>裝置未進入展示模式。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>裝置未退出展示模式。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>裝置未接受 WASD 防抖設定。</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>裝置未切換到該設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>讀取巨集失敗</translation>
     </message>
