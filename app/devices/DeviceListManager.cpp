@@ -31,7 +31,7 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     m_deviceManager = new DeviceManager(view, m_deviceHandler, nullptr, promptManager, languageManager);
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
     connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
-    m_pairManager = new DevicePairManager(this);
+    m_pairManager = new DevicePairManager(m_deviceHandler, this);
     publish();
 }
 

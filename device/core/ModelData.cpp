@@ -487,6 +487,23 @@ const QStringList& fourKReceiverModels()
     return models;
 }
 
+const QStringList& pairableOfficeModels()
+{
+    static const QStringList models {"Lumo Office M1",  "Lumo Office M1s", "Lumo Office M2",
+                                     "Lumo Office M2s", "Lumo Office M3",  "Lumo Office M3s"};
+    return models;
+}
+
+QString fnFourPairingKeyboard()
+{
+    return QStringLiteral("Quenta Q75");
+}
+
+QString twoSlotReceiverMouse()
+{
+    return QStringLiteral("Pellix P2");
+}
+
 QString bluetoothMouseNameText()
 {
     return QStringLiteral("Tavix BT Mouse");

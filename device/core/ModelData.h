@@ -115,6 +115,13 @@ TAVIX_DEVICE_EXPORT const QStringList& excludedModels();
 // Receivers of the 4K report-rate editions, each its mouse's name followed
 // by "-4K"; the device list shows them under the mouse's name.
 TAVIX_DEVICE_EXPORT const QStringList& fourKReceiverModels();
+// Receiver pairing. Office models the pairing page offers however they are
+// connected.
+TAVIX_DEVICE_EXPORT const QStringList& pairableOfficeModels();
+// The keyboard outside the DIY series that enters pairing with FN+4.
+TAVIX_DEVICE_EXPORT QString fnFourPairingKeyboard();
+// The mouse whose receiver keeps two devices: the page offers two device ids.
+TAVIX_DEVICE_EXPORT QString twoSlotReceiverMouse();
 // Found in the names of the maker's Bluetooth LE mice (case-sensitive).
 TAVIX_DEVICE_EXPORT QString bluetoothMouseNameText();
 
