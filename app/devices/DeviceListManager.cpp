@@ -14,6 +14,7 @@
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/SettingsKeys.h"
 
 #include <QJsonObject>
 #include <QQmlContext>
@@ -23,8 +24,6 @@ namespace {
 
 const QString ProductSeriesKey = QStringLiteral("productSeries");
 const QString ConfigTypeKey = QStringLiteral("configType");
-const QString HomepageAdDisplayKey = QStringLiteral("HomepageAdDisplay");
-const QString PreviousRecordedVersionKey = QStringLiteral("PreviousRecordedVersion");
 
 // The permission of the accounts that never switch a device's configuration.
 constexpr int GuestPermission = 3;
@@ -243,15 +242,15 @@ void DeviceListManager::onLogStateChanged(int permission, bool in)
 bool DeviceListManager::advertisementsSwitchedOff()
 {
     ConfigEngine* store = settings();
-    if (!store || store->context(HomepageAdDisplayKey, true).toString() != QLatin1String("false"))
+    if (!store || store->context(SettingsKeys::HomepageAdDisplay, true).toString() != QLatin1String("false"))
         return false;
-    if (store->context(PreviousRecordedVersionKey, true).toString() == AppVersion) {
+    if (store->context(SettingsKeys::PreviousRecordedVersion, true).toString() == AppVersion) {
         qDebug().noquote()
             << "[NOTION] DeviceListManager::getHomeAdInfo(): \"HomepageAdDisplay\" is set to off.";
         return true;
     }
     // Switched off under an earlier version: a new version shows them again.
-    store->setContext(HomepageAdDisplayKey, QStringLiteral("true"));
+    store->setContext(SettingsKeys::HomepageAdDisplay, QStringLiteral("true"));
     return false;
 }
 
