@@ -13,8 +13,11 @@ Item {
     readonly property var model: device_list_HL.deviceModel
     readonly property int deviceCount: model ? model.count - device_list_HL.adCount : 0
     property string selectedPath: ""
-    readonly property var selected: strip.currentIndex >= 0 && model ? model.get(strip.currentIndex) : ({})
-    readonly property bool adSelected: selected._deviceType === 99
+    // Counts the model's changes, so that the selected row's copy follows.
+    property int revision: 0
+    readonly property var selected: revision >= 0 && strip.currentIndex >= 0 && model ? model.get(strip.currentIndex)
+                                                                                         : ({})
+    readonly property bool adSelected: selected.deviceType === 99
 
     function theme() {
         return dark ? "dark" : "day"
@@ -27,7 +30,7 @@ Item {
         }
         var index = -1
         for (var i = 0; i < deviceCount; ++i) {
-            if (model.get(i)._devicePath === selectedPath && selectedPath !== "")
+            if (model.get(i).devicePath === selectedPath && selectedPath !== "")
                 index = i
         }
         if (index < 0)
@@ -41,21 +44,21 @@ Item {
         if (index < 0 || index >= model.count)
             return
         var row = model.get(index)
-        if (row._deviceType === 99)
+        if (row.deviceType === 99)
             return
-        selectedPath = row._devicePath
+        selectedPath = row.devicePath
         if (device_manager_HL && typeof device_manager_HL.unbindingSignal === "function")
             device_manager_HL.unbindingSignal()
         if (configure_Manager)
             configure_Manager.initDevice(row)
         if (device_manager_HL) {
             device_manager_HL.setProductSeries(device_list_HL.productSeries)
-            device_manager_HL.checkIfOverviewBtnVisible(row._deviceType)
+            device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
         }
     }
 
     function openDevicePage() {
-        device_list_HL.setCurrentPath(selected._devicePath)
+        device_list_HL.setCurrentPath(selected.devicePath)
         if (device_manager_HL && typeof device_manager_HL.initDevice === "function")
             device_manager_HL.initDevice(selected)
         switcher.convertPage()
@@ -66,6 +69,12 @@ Item {
         target: device_list_HL
         function onDeviceListChanged() { home.reselect() }
         function onDeviceImgChanged() { home.selectRow(strip.currentIndex) }
+    }
+
+    Connections {
+        target: home.model
+        function onDataChanged() { ++home.revision }
+        function onModelReset() { ++home.revision }
     }
 
     Connections {
@@ -106,7 +115,7 @@ Item {
             width: 420 * home.s
             height: 300 * home.s
             fillMode: Image.PreserveAspectFit
-            source: home.selected._imageSource || ""
+            source: home.selected.imageSource || ""
             asynchronous: true
         }
 
@@ -114,7 +123,7 @@ Item {
             anchors.top: hero.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
-            text: home.selected._deviceName || ""
+            text: home.selected.deviceName || ""
             color: Skin.current.color1
             font.family: Skin.bold
             font.pixelSize: 24 * home.s
@@ -154,8 +163,8 @@ Item {
         anchors.margins: 24 * home.s
         visible: home.adSelected
         active: visible
-        pictures: home.adSelected ? home.selected._imageUrls : []
-        links: home.adSelected ? home.selected._jumpUrls : []
+        pictures: home.adSelected ? home.selected.imageUrls : []
+        links: home.adSelected ? home.selected.jumpUrls : []
     }
 
     // Every device and card, in the list's order.
