@@ -2,8 +2,6 @@
 
 #include "MacroModel.h"
 
-#include "shell/SafeName.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -188,8 +186,8 @@ QString MacroFile::fileBaseName(const QString& macroName)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     }
-    // What is left can only fail as "", "." or "..".
-    if (!isSafePathName(name))
-        name.prepend(QLatin1Char('_'));
-    return name;
+    // No hidden file, and neither "." nor "..".
+    if (name.startsWith(QLatin1Char('.')))
+        name[0] = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("_") : name;
 }

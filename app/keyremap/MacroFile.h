@@ -31,8 +31,8 @@ public:
     // maximumBytes bytes.
     static Reading read(const QByteArray& content, int maximumBytes);
 
-    // The macro name as one file-name component: separators and control
-    // characters become "_", and "", "." and ".." get a "_" before them, so
-    // the file stays inside the folder it is written to.
+    // The macro name as one visible file-name component: separators, control
+    // characters and a leading "." become "_" ("_" for an empty name), so the
+    // file stays inside the folder it is written to.
     static QString fileBaseName(const QString& macroName);
 };

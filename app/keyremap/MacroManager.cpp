@@ -443,6 +443,8 @@ bool MacroManager::saveMacroAtIndex(int index)
         return false;
     macro.insert(InfoListKey, m_macroModel->getMacroList());
     if (!m_device || !m_device->setMacro(macro)) {
+        // The model took its list as saved; it is not.
+        m_macroModel->setUnsaved(m_macroModel->isUnsaved());
         toast(QStringLiteral("error"), tr("Failed to save macro"));
         return false;
     }
