@@ -160,6 +160,144 @@
     </message>
 </context>
 <context>
+    <name>MacroElementMenu</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinate</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Failed to read macro</source>
+        <translation>Failed to read macro</translation>
+    </message>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>Number of macros reached the limit</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>Failed to add macro</translation>
+    </message>
+    <message>
+        <source>Open the macro before saving it</source>
+        <translation>Open the macro before saving it</translation>
+    </message>
+    <message>
+        <source>Failed to save macro</source>
+        <translation>Failed to save macro</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>Failed to modify macro name</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>Failed to delete selected macro</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>Remapping a blank macro is not supported</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>Select export path</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>Succeed to export macros</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>Failed to export macro &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>Select import JSON file</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON file (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>Failed to read selected JSON file</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>Failed to import macro</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>Succeed to import macro</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>Invalid JSON format and cannot be parsed</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>This JSON file is not exported from Orvel</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; key is not included</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;%1&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>The macro in the file has no name</source>
+        <translation>The macro in the file has no name</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>The macro in the file has an invalid playback mode</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>The macro in the file has an invalid number of cycles</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid element</source>
+        <translation>The macro in the file has an invalid element</translation>
+    </message>
+    <message>
+        <source>The macro in the file is too long for this device</source>
+        <translation>The macro in the file is too long for this device</translation>
+    </message>
+</context>
+<context>
     <name>MacroModel</name>
     <message>
         <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
@@ -170,6 +308,104 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>Recording reaches the maximum length, please delete elements</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <source>Wheel forward</source>
+        <translation>Wheel forward</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>Wheel back</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>Wheel left</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>Wheel right</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>Delay (ms)</translation>
+    </message>
+    <message>
+        <source>Press the keys to record</source>
+        <translation>Press the keys to record</translation>
+    </message>
+    <message>
+        <source>No recorded content</source>
+        <translation>No recorded content</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Macro settings</source>
+        <translation>Macro settings</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>Selected macro will be overwritten after import</translation>
+    </message>
+    <message>
+        <source>Times of cycle</source>
+        <translation>Times of cycle</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>Use the assigned key to switch playback on / off</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>Play when pressed</translation>
+    </message>
+    <message>
+        <source>Ignore delays</source>
+        <translation>Ignore delays</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>Delete macro file</translation>
+    </message>
+    <message>
+        <source>The macro is deleted from the device.</source>
+        <translation>The macro is deleted from the device.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,144 @@
     </message>
 </context>
 <context>
+    <name>MacroElementMenu</name>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Failed to read macro</source>
+        <translation>マクロの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>マクロの数が上限に達しました</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>マクロの追加に失敗しました</translation>
+    </message>
+    <message>
+        <source>Open the macro before saving it</source>
+        <translation>保存する前にマクロを開いてください</translation>
+    </message>
+    <message>
+        <source>Failed to save macro</source>
+        <translation>マクロの保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>マクロ名は空にできません（スペース、改行などの空白文字のみも不可）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>マクロ名の変更に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>選択したマクロの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>空のマクロは割り当てられません</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>エクスポート先を選択</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>マクロをエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>マクロのエクスポートに失敗しました：&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>インポートする JSON ファイルを選択</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>選択した JSON ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>マクロのインポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>マクロをインポートしました</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON の形式が無効なため解析できません</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>この JSON ファイルは Orvel からエクスポートされたものではありません</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; キーがありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;%1&quot; キーがありません</translation>
+    </message>
+    <message>
+        <source>The macro in the file has no name</source>
+        <translation>ファイル内のマクロに名前がありません</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>ファイル内のマクロの再生モードが無効です</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>ファイル内のマクロの繰り返し回数が無効です</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid element</source>
+        <translation>ファイル内のマクロに無効な要素があります</translation>
+    </message>
+    <message>
+        <source>The macro in the file is too long for this device</source>
+        <translation>ファイル内のマクロはこのデバイスには長すぎます</translation>
+    </message>
+</context>
+<context>
     <name>MacroModel</name>
     <message>
         <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
@@ -170,6 +308,104 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>記録が最大長に達しました。要素を削除してください</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <source>Wheel forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>遅延（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>Press the keys to record</source>
+        <translation>記録するキーを押してください</translation>
+    </message>
+    <message>
+        <source>No recorded content</source>
+        <translation>記録された内容はありません</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Macro settings</source>
+        <translation>マクロ設定</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>インポートすると選択したマクロは上書きされます</translation>
+    </message>
+    <message>
+        <source>Times of cycle</source>
+        <translation>繰り返し回数</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>割り当てたキーで再生をオン/オフ</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>押している間再生</translation>
+    </message>
+    <message>
+        <source>Ignore delays</source>
+        <translation>遅延を無視</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>記録を開始</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>マクロファイルを削除</translation>
+    </message>
+    <message>
+        <source>The macro is deleted from the device.</source>
+        <translation>マクロはデバイスから削除されます。</translation>
     </message>
 </context>
 <context>

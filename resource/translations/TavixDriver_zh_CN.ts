@@ -160,6 +160,144 @@
     </message>
 </context>
 <context>
+    <name>MacroElementMenu</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Failed to read macro</source>
+        <translation>读取宏失败</translation>
+    </message>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>宏数量已达上限</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>添加宏失败</translation>
+    </message>
+    <message>
+        <source>Open the macro before saving it</source>
+        <translation>请先打开宏再保存</translation>
+    </message>
+    <message>
+        <source>Failed to save macro</source>
+        <translation>保存宏失败</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>宏名称不能为空（包括空格、回车、换行等空白字符）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>修改宏名称失败</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>删除所选宏失败</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>不支持映射空白宏</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>选择导出路径</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>宏导出成功</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>导出宏失败：&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>选择要导入的 JSON 文件</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>读取所选 JSON 文件失败</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>导入宏失败</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>宏导入成功</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 格式无效，无法解析</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>此 JSON 文件不是由 Orvel 导出的</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>缺少 &quot;Macro&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中缺少 &quot;%1&quot; 键</translation>
+    </message>
+    <message>
+        <source>The macro in the file has no name</source>
+        <translation>文件中的宏没有名称</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>文件中的宏播放模式无效</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>文件中的宏循环次数无效</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid element</source>
+        <translation>文件中的宏包含无效元素</translation>
+    </message>
+    <message>
+        <source>The macro in the file is too long for this device</source>
+        <translation>文件中的宏超出此设备的长度</translation>
+    </message>
+</context>
+<context>
     <name>MacroModel</name>
     <message>
         <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
@@ -170,6 +308,104 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>录制已达到最大长度，请删除部分元素</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滚轮向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滚轮向后</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Press the keys to record</source>
+        <translation>请按下要录制的按键</translation>
+    </message>
+    <message>
+        <source>No recorded content</source>
+        <translation>暂无录制内容</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Macro settings</source>
+        <translation>宏设置</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>导入后将覆盖所选宏</translation>
+    </message>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>使用指定按键开启/关闭播放</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>按下时播放</translation>
+    </message>
+    <message>
+        <source>Ignore delays</source>
+        <translation>忽略延时</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>删除宏文件</translation>
+    </message>
+    <message>
+        <source>The macro is deleted from the device.</source>
+        <translation>该宏将从设备中删除。</translation>
     </message>
 </context>
 <context>

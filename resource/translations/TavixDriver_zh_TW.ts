@@ -160,6 +160,144 @@
     </message>
 </context>
 <context>
+    <name>MacroElementMenu</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延遲</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Failed to read macro</source>
+        <translation>讀取巨集失敗</translation>
+    </message>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>巨集數量已達上限</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>新增巨集失敗</translation>
+    </message>
+    <message>
+        <source>Open the macro before saving it</source>
+        <translation>請先開啟巨集再儲存</translation>
+    </message>
+    <message>
+        <source>Failed to save macro</source>
+        <translation>儲存巨集失敗</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>巨集名稱不能為空（包括空格、回車、換行等空白字元）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>修改巨集名稱失敗</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>刪除所選巨集失敗</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>不支援映射空白巨集</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>選擇匯出路徑</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>巨集匯出成功</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>匯出巨集失敗：&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>選擇要匯入的 JSON 檔案</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>讀取所選 JSON 檔案失敗</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>匯入巨集失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>巨集匯入成功</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 格式無效，無法解析</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>此 JSON 檔案不是由 Orvel 匯出的</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>缺少 &quot;Macro&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中缺少 &quot;%1&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>The macro in the file has no name</source>
+        <translation>檔案中的巨集沒有名稱</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>檔案中的巨集播放模式無效</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>檔案中的巨集循環次數無效</translation>
+    </message>
+    <message>
+        <source>The macro in the file has an invalid element</source>
+        <translation>檔案中的巨集包含無效元素</translation>
+    </message>
+    <message>
+        <source>The macro in the file is too long for this device</source>
+        <translation>檔案中的巨集超出此裝置的長度</translation>
+    </message>
+</context>
+<context>
     <name>MacroModel</name>
     <message>
         <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
@@ -170,6 +308,104 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>錄製已達到最大長度，請刪除部分元素</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滾輪向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滾輪向後</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <source>Delay (ms)</source>
+        <translation>延遲（毫秒）</translation>
+    </message>
+    <message>
+        <source>Press the keys to record</source>
+        <translation>請按下要錄製的按鍵</translation>
+    </message>
+    <message>
+        <source>No recorded content</source>
+        <translation>暫無錄製內容</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Macro settings</source>
+        <translation>巨集設定</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消選擇</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>匯入後將覆蓋所選巨集</translation>
+    </message>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>使用指定按鍵開啟/關閉播放</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>按下時播放</translation>
+    </message>
+    <message>
+        <source>Ignore delays</source>
+        <translation>忽略延遲</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>刪除巨集檔案</translation>
+    </message>
+    <message>
+        <source>The macro is deleted from the device.</source>
+        <translation>該巨集將從裝置中刪除。</translation>
     </message>
 </context>
 <context>
