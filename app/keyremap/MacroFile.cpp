@@ -1,5 +1,6 @@
 #include "MacroFile.h"
 
+#include "MacroMapKeys.h"
 #include "MacroModel.h"
 
 #include <QJsonArray>
@@ -12,19 +13,9 @@ namespace {
 
 const QString MacroKey = QStringLiteral("Macro");
 const QString PlatformKey = QStringLiteral("Platform");
-const QString NameKey = QStringLiteral("Name");
-const QString PlayTypeKey = QStringLiteral("PlayType");
-const QString CycleNumberKey = QStringLiteral("CycleNumber");
-const QString IgnoreDelayKey = QStringLiteral("IgnoreDelay");
-const QString InfoListKey = QStringLiteral("InfoList");
-const QString TypeKey = QStringLiteral("Type");
-const QString KeyCodeKey = QStringLiteral("KeyCode");
-const QString ActionKey = QStringLiteral("Action");
-const QString DelayKey = QStringLiteral("Delay");
-const QString XKey = QStringLiteral("X");
-const QString YKey = QStringLiteral("Y");
 
-const QStringList ElementKeys = {TypeKey, KeyCodeKey, ActionKey, DelayKey, XKey, YKey};
+const QStringList ElementKeys = {MacroMapKeys::Type,  MacroMapKeys::KeyCode, MacroMapKeys::Action,
+                                 MacroMapKeys::Delay, MacroMapKeys::X,       MacroMapKeys::Y};
 
 // The limits of what a device stores.
 constexpr int MinPlayType = MacroModel::PlayTimes;
@@ -45,8 +36,8 @@ constexpr int MaxWheelStep = 127;
 int wholeNumber(const QJsonValue& value)
 {
     const double number = value.toDouble(0.5);
-    const bool whole = value.isDouble() && std::floor(number) == number
-        && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    const bool whole = value.isDouble() && std::floor(number) == number && number >= std::numeric_limits<int>::min()
+        && number <= std::numeric_limits<int>::max();
     return whole ? int(number) : 0;
 }
 
@@ -67,18 +58,18 @@ bool isKeyCode(int code)
 
 bool isValidElement(const QVariantMap& element)
 {
-    const int code = element.value(KeyCodeKey).toInt();
-    const bool action = within(element.value(ActionKey).toInt(), 0, 1);
-    switch (element.value(TypeKey).toInt()) {
+    const int code = element.value(MacroMapKeys::KeyCode).toInt();
+    const bool action = within(element.value(MacroMapKeys::Action).toInt(), 0, 1);
+    switch (element.value(MacroMapKeys::Type).toInt()) {
     case MacroModel::Key:
         return action && isKeyCode(code);
     case MacroModel::MouseButton:
         return action && isButtonCode(code);
     case MacroModel::Delay:
-        return element.value(DelayKey).toInt() >= 0;
+        return element.value(MacroMapKeys::Delay).toInt() >= 0;
     case MacroModel::Movement:
-        return within(element.value(XKey).toInt(), -MaxCoordinate, MaxCoordinate)
-            && within(element.value(YKey).toInt(), -MaxCoordinate, MaxCoordinate);
+        return within(element.value(MacroMapKeys::X).toInt(), -MaxCoordinate, MaxCoordinate)
+            && within(element.value(MacroMapKeys::Y).toInt(), -MaxCoordinate, MaxCoordinate);
     case MacroModel::HorizontalWheel:
     case MacroModel::VerticalWheel:
         return code != 0 && within(code, MinWheelStep, MaxWheelStep);
@@ -108,7 +99,7 @@ int byteCount(const QVariantList& elements)
     QVector<MacroModel::MacroListElement> list;
     for (const QVariant& element : elements) {
         MacroModel::MacroListElement row;
-        row.type = element.toMap().value(TypeKey).toInt();
+        row.type = element.toMap().value(MacroMapKeys::Type).toInt();
         list.append(row);
     }
     return MacroModel::byteCountOf(list);
@@ -122,15 +113,15 @@ const QString MacroFile::Suffix = QStringLiteral(".json");
 QJsonDocument MacroFile::document(const QVariantMap& macro, const QString& name)
 {
     QJsonArray elements;
-    for (const QVariant& element : macro.value(InfoListKey).toList())
+    for (const QVariant& element : macro.value(MacroMapKeys::InfoList).toList())
         elements.append(elementObject(element.toMap()));
     const QJsonObject macroObject {
-        {QStringLiteral("ID"), macro.value(QStringLiteral("ID")).toInt()},
-        {NameKey, name},
-        {PlayTypeKey, macro.value(PlayTypeKey).toInt()},
-        {CycleNumberKey, macro.value(CycleNumberKey).toInt()},
-        {IgnoreDelayKey, macro.value(IgnoreDelayKey).toBool()},
-        {InfoListKey, elements},
+        {MacroMapKeys::Id, macro.value(MacroMapKeys::Id).toInt()},
+        {MacroMapKeys::Name, name},
+        {MacroMapKeys::PlayType, macro.value(MacroMapKeys::PlayType).toInt()},
+        {MacroMapKeys::CycleNumber, macro.value(MacroMapKeys::CycleNumber).toInt()},
+        {MacroMapKeys::IgnoreDelay, macro.value(MacroMapKeys::IgnoreDelay).toBool()},
+        {MacroMapKeys::InfoList, elements},
     };
     return QJsonDocument(QJsonObject {{PlatformKey, Platform}, {MacroKey, macroObject}});
 }
@@ -146,29 +137,29 @@ MacroFile::Reading MacroFile::read(const QByteArray& content, int maximumBytes)
     if (!root.contains(MacroKey))
         return {{}, tr("\"Macro\" key is not included")};
     const QJsonObject object = root.value(MacroKey).toObject();
-    for (const QString& key :
-         {QStringLiteral("ID"), NameKey, PlayTypeKey, CycleNumberKey, IgnoreDelayKey, InfoListKey}) {
+    for (const QString& key : {MacroMapKeys::Id, MacroMapKeys::Name, MacroMapKeys::PlayType, MacroMapKeys::CycleNumber,
+                               MacroMapKeys::IgnoreDelay, MacroMapKeys::InfoList}) {
         if (!object.contains(key))
             return {{}, tr("\"%1\" key is not included in \"Macro\" object").arg(key)};
     }
 
     QVariantList elements;
-    for (const QJsonValue& element : object.value(InfoListKey).toArray())
+    for (const QJsonValue& element : object.value(MacroMapKeys::InfoList).toArray())
         elements.append(elementOf(element.toObject()));
     const QVariantMap macro {
-        {NameKey, object.value(NameKey).toString()},
-        {PlayTypeKey, wholeNumber(object.value(PlayTypeKey))},
-        {CycleNumberKey, wholeNumber(object.value(CycleNumberKey))},
-        {IgnoreDelayKey, object.value(IgnoreDelayKey).toBool()},
-        {InfoListKey, elements},
+        {MacroMapKeys::Name, object.value(MacroMapKeys::Name).toString()},
+        {MacroMapKeys::PlayType, wholeNumber(object.value(MacroMapKeys::PlayType))},
+        {MacroMapKeys::CycleNumber, wholeNumber(object.value(MacroMapKeys::CycleNumber))},
+        {MacroMapKeys::IgnoreDelay, object.value(MacroMapKeys::IgnoreDelay).toBool()},
+        {MacroMapKeys::InfoList, elements},
     };
 
     // What the device would store wrongly, or only in part, is refused here.
-    if (macro.value(NameKey).toString().trimmed().isEmpty())
+    if (macro.value(MacroMapKeys::Name).toString().trimmed().isEmpty())
         return {{}, tr("The macro in the file has no name")};
-    if (!within(macro.value(PlayTypeKey).toInt(), MinPlayType, MaxPlayType))
+    if (!within(macro.value(MacroMapKeys::PlayType).toInt(), MinPlayType, MaxPlayType))
         return {{}, tr("The macro in the file has an invalid playback mode")};
-    if (!within(macro.value(CycleNumberKey).toInt(), 0, MaxCycleNumber))
+    if (!within(macro.value(MacroMapKeys::CycleNumber).toInt(), 0, MaxCycleNumber))
         return {{}, tr("The macro in the file has an invalid number of cycles")};
     for (const QVariant& element : elements) {
         if (!isValidElement(element.toMap()))

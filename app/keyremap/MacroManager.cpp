@@ -3,6 +3,7 @@
 #include "KeyBoardDataHandler.h"
 #include "ListenHandler.h"
 #include "MacroFile.h"
+#include "MacroMapKeys.h"
 
 #include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
@@ -25,15 +26,6 @@ namespace {
 
 using Element = MacroModel::MacroListElement;
 
-const QString IdKey = QStringLiteral("ID");
-const QString NameKey = QStringLiteral("Name");
-const QString PlayTypeKey = QStringLiteral("PlayType");
-const QString CycleNumberKey = QStringLiteral("CycleNumber");
-const QString IgnoreDelayKey = QStringLiteral("IgnoreDelay");
-const QString InfoListKey = QStringLiteral("InfoList");
-const QString TypeKey = QStringLiteral("Type");
-const QString KeyCodeKey = QStringLiteral("KeyCode");
-const QString ActionKey = QStringLiteral("Action");
 const QString CodeKey = QStringLiteral("code");
 const QString DataMapKey = QStringLiteral("DataMap");
 const QString DataListKey = QStringLiteral("DataList");
@@ -264,8 +256,7 @@ void MacroManager::recordSingelKeyEvent(int insertionIndex, bool isAdded)
         m_isRecording = false;
     } else {
         m_insertionIndex = insertionIndex;
-        connect(this, &MacroManager::keyToggleEvent, this, &MacroManager::slotSingleKeyListenner,
-                Qt::UniqueConnection);
+        connect(this, &MacroManager::keyToggleEvent, this, &MacroManager::slotSingleKeyListenner, Qt::UniqueConnection);
         listenKeyEvent(true);
         m_isRecording = true;
     }
@@ -274,8 +265,7 @@ void MacroManager::recordSingelKeyEvent(int insertionIndex, bool isAdded)
 
 void MacroManager::slotSingleKeyListenner(int type, int code, int scanCode, int state, int flags)
 {
-    qDebug() << "type:" << type << "code:" << code << "scanCode:" << scanCode << "state:" << state
-             << "flags:" << flags;
+    qDebug() << "type:" << type << "code:" << code << "scanCode:" << scanCode << "state:" << state << "flags:" << flags;
     if (type == ButtonRecord)
         return;
     const std::optional<HostKey> key = hostKey(code, scanCode, state, flags);
@@ -299,7 +289,7 @@ void MacroManager::getMacroInfo(const QVariantList& list)
     QVector<MacroInfoModel::MacroInfo> macros;
     for (const QVariant& row : list) {
         const QVariantMap macro = row.toMap();
-        macros.append({macro.value(IdKey).toInt(), macro.value(NameKey).toString(), false});
+        macros.append({macro.value(MacroMapKeys::Id).toInt(), macro.value(MacroMapKeys::Name).toString(), false});
     }
     m_macroInfoModel->setMacroInfoList(macros);
     setRecordEnabled(!macros.isEmpty());
@@ -321,42 +311,48 @@ void MacroManager::onMacroAtIndex(const QVariantMap& retMap)
 {
     // A failed read must not put an empty macro in the editor, where a save
     // would write it over the real one.
-    const bool failed = (retMap.contains(CodeKey) && retMap.value(CodeKey).toInt() == 0)
-        || !retMap.contains(InfoListKey);
+    const bool failed =
+        (retMap.contains(CodeKey) && retMap.value(CodeKey).toInt() == 0) || !retMap.contains(MacroMapKeys::InfoList);
     if (failed) {
         toast(QStringLiteral("error"), tr("Failed to read macro"));
         return;
     }
     setRecordEnabled(true);
-    m_macroModel->setMacroPlaybackMode(retMap.value(PlayTypeKey).toInt());
+    m_macroModel->setMacroPlaybackMode(retMap.value(MacroMapKeys::PlayType).toInt());
     m_macroModel->setOriginalMacroPlaybackMode();
-    m_macroModel->setIgnored(retMap.value(IgnoreDelayKey).toBool());
+    m_macroModel->setIgnored(retMap.value(MacroMapKeys::IgnoreDelay).toBool());
     m_macroModel->setOriginalIgnored();
-    m_macroModel->setTimesOfCycle(std::max(1, retMap.value(CycleNumberKey).toInt()));
+    m_macroModel->setTimesOfCycle(std::max(1, retMap.value(MacroMapKeys::CycleNumber).toInt()));
     m_macroModel->setOriginalTimesOfCycle();
     QVector<Element> elements;
-    for (const QVariant& element : retMap.value(InfoListKey).toList())
+    for (const QVariant& element : retMap.value(MacroMapKeys::InfoList).toList())
         elements.append(elementOf(element.toMap()));
     m_macroModel->setMacroList(elements);
     m_macroModel->setOriginalMacroList();
-    m_loadedMacroId = retMap.value(IdKey, m_requestedMacroId).toInt();
+    m_loadedMacroId = retMap.value(MacroMapKeys::Id, m_requestedMacroId).toInt();
 }
 
 Element MacroManager::elementOf(const QVariantMap& element) const
 {
-    const int type = element.value(TypeKey).toInt();
-    const int code = element.value(KeyCodeKey).toInt();
-    const bool pressed = element.value(ActionKey).toInt() == 1;
+    const int type = element.value(MacroMapKeys::Type).toInt();
+    const int code = element.value(MacroMapKeys::KeyCode).toInt();
+    const bool pressed = element.value(MacroMapKeys::Action).toInt() == 1;
     switch (type) {
     case MacroModel::Key:
         return {type, elementName(code, KeyboardKeyType), code, pressed, -1, -1, -1, false};
     case MacroModel::MouseButton:
         return {type, elementName(code, MouseButtonType), code, pressed, -1, -1, -1, false};
     case MacroModel::Delay:
-        return delayElement(element.value(QStringLiteral("Delay")).toInt());
+        return delayElement(element.value(MacroMapKeys::Delay).toInt());
     case MacroModel::Movement:
-        return {type, QString(), -1, false, -1, element.value(QStringLiteral("X")).toInt(),
-                element.value(QStringLiteral("Y")).toInt(), false};
+        return {type,
+                QString(),
+                -1,
+                false,
+                -1,
+                element.value(MacroMapKeys::X).toInt(),
+                element.value(MacroMapKeys::Y).toInt(),
+                false};
     case MacroModel::HorizontalWheel:
     case MacroModel::VerticalWheel: {
         const auto& [negative, positive] = WheelNames.value(type);
@@ -393,8 +389,9 @@ bool MacroManager::createMacro()
     QThread::msleep(DeviceSettleMs);
     const QString name = m_macroInfoModel->getFirstAvailableName();
     const QVariantMap macro {
-        {IdKey, id},         {PlayTypeKey, MacroModel::PlayTimes}, {CycleNumberKey, 1}, {IgnoreDelayKey, false},
-        {NameKey, name},     {InfoListKey, QVariantList()},
+        {MacroMapKeys::Id, id},         {MacroMapKeys::PlayType, MacroModel::PlayTimes},
+        {MacroMapKeys::CycleNumber, 1}, {MacroMapKeys::IgnoreDelay, false},
+        {MacroMapKeys::Name, name},     {MacroMapKeys::InfoList, QVariantList()},
     };
     if (!m_device->setMacro(macro)) {
         toast(QStringLiteral("normal"), tr("Failed to add macro"));
@@ -433,15 +430,15 @@ bool MacroManager::saveMacroAtIndex(int index)
         return false;
     }
     QVariantMap macro {
-        {IdKey, info.id},
-        {PlayTypeKey, m_macroModel->macroPlaybackMode()},
-        {CycleNumberKey, m_macroModel->timesOfCycle()},
-        {IgnoreDelayKey, m_macroModel->ignored()},
-        {NameKey, info.name},
+        {MacroMapKeys::Id, info.id},
+        {MacroMapKeys::PlayType, m_macroModel->macroPlaybackMode()},
+        {MacroMapKeys::CycleNumber, m_macroModel->timesOfCycle()},
+        {MacroMapKeys::IgnoreDelay, m_macroModel->ignored()},
+        {MacroMapKeys::Name, info.name},
     };
     if (!m_macroModel->saveMacroList())
         return false;
-    macro.insert(InfoListKey, m_macroModel->getMacroList());
+    macro.insert(MacroMapKeys::InfoList, m_macroModel->getMacroList());
     if (!m_device || !m_device->setMacro(macro)) {
         // The model took its list as saved; it is not.
         m_macroModel->setUnsaved(m_macroModel->isUnsaved());
@@ -462,8 +459,9 @@ bool MacroManager::saveMacroAtIndex(int index)
 void MacroManager::setMacroName(int index, const QString& name)
 {
     if (name.trimmed().isEmpty()) {
-        toast(QStringLiteral("error"), tr("Macro name cannot be empty (including spaces, carriage returns, line "
-                                          "breaks, or other whitespace characters)"));
+        toast(QStringLiteral("error"),
+              tr("Macro name cannot be empty (including spaces, carriage returns, line "
+                 "breaks, or other whitespace characters)"));
         return;
     }
     const int id = m_macroInfoModel->getMacroInfoAtIndex(index).id;
@@ -501,20 +499,20 @@ QVariantMap MacroManager::getMacroMapAtIndex(int index)
     if (id < 0)
         return {};
     const QVariantMap macro = m_device ? m_device->getMacro(id) : QVariantMap();
-    if (macro.value(InfoListKey).toList().isEmpty()) {
+    if (macro.value(MacroMapKeys::InfoList).toList().isEmpty()) {
         toast(QStringLiteral("error"), tr("Remapping a blank macro is not supported"));
         return {};
     }
-    return {{QStringLiteral("SKeyType"), macro.value(PlayTypeKey).toInt()},
+    return {{QStringLiteral("SKeyType"), macro.value(MacroMapKeys::PlayType).toInt()},
             {QStringLiteral("MacroID"), id},
-            {CycleNumberKey, macro.value(CycleNumberKey).toInt()}};
+            {MacroMapKeys::CycleNumber, macro.value(MacroMapKeys::CycleNumber).toInt()}};
 }
 
 QVariantMap MacroManager::getCurrentMacroMap(int index) const
 {
     return {{QStringLiteral("SKeyType"), m_macroModel->macroPlaybackMode()},
             {QStringLiteral("MacroID"), m_macroInfoModel->getMacroInfoAtIndex(index).id},
-            {CycleNumberKey, m_macroModel->timesOfCycle()}};
+            {MacroMapKeys::CycleNumber, m_macroModel->timesOfCycle()}};
 }
 
 void MacroManager::storeInConfiguration(const QVariantMap& macro) const
@@ -609,12 +607,12 @@ void MacroManager::importMacro(int index)
         return;
     }
     QVariantMap macro = reading.macro;
-    macro.insert(IdKey, target.id);
+    macro.insert(MacroMapKeys::Id, target.id);
     if (!m_device || !m_device->setMacro(macro)) {
         toast(QStringLiteral("error"), tr("Failed to import macro"));
         return;
     }
-    const QString name = macro.value(NameKey).toString();
+    const QString name = macro.value(MacroMapKeys::Name).toString();
     toast(QStringLiteral("normal"), tr("Succeed to import macro"));
     m_macroInfoModel->setMacroName(index, name);
     getMacroAtIndex(m_currentIndex);

@@ -115,7 +115,10 @@ private slots:
         call(popup, "openMacro", 1);
         QCOMPARE(manager->currentIndex(), 1);
         QCOMPARE(reads.takeFirst(), QVariantList {3});
-        manager->onMacroAtIndex({{"ID", 3}, {"PlayType", 1}, {"CycleNumber", 1}, {"IgnoreDelay", false},
+        manager->onMacroAtIndex({{"ID", 3},
+                                 {"PlayType", 1},
+                                 {"CycleNumber", 1},
+                                 {"IgnoreDelay", false},
                                  {"InfoList", QVariantList {QVariantMap {{"Type", 2}, {"Delay", 30}}}}});
         QObject* elements = popup->findChild<QObject*>("elements");
         QTRY_COMPARE(elements->property("count").toInt(), 1);

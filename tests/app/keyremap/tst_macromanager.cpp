@@ -55,8 +55,8 @@ QVariantMap delayElement(int delay)
 // A macro as the device's getMacro answers it.
 QVariantMap storedMacro(int id, const QVariantList& elements, int playType = 1, int cycles = 1)
 {
-    return {{"ID", id}, {"PlayType", playType}, {"CycleNumber", cycles}, {"IgnoreDelay", false},
-            {"InfoList", elements}};
+    return {
+        {"ID", id}, {"PlayType", playType}, {"CycleNumber", cycles}, {"IgnoreDelay", false}, {"InfoList", elements}};
 }
 
 QString describe(const Element& e)
@@ -87,8 +87,8 @@ QByteArray macroFile(const QJsonObject& macro, const QString& platform = "ORvel"
 
 QJsonObject fileMacro(const QJsonArray& elements = {QJsonObject {{"Type", 0}, {"KeyCode", HidA}, {"Action", 1}}})
 {
-    return {{"ID", 7}, {"Name", "Imported"}, {"PlayType", 2}, {"CycleNumber", 3}, {"IgnoreDelay", true},
-            {"InfoList", elements}};
+    return {{"ID", 7},          {"Name", "Imported"},  {"PlayType", 2},
+            {"CycleNumber", 3}, {"IgnoreDelay", true}, {"InfoList", elements}};
 }
 
 QJsonObject without(QJsonObject object, const QStringList& keys)
@@ -267,8 +267,8 @@ private slots:
         // The element menu's "add, then key" inserts an empty pair first.
         QTest::newRow("added pair") << QStringList {"A+", "A-", "+", "-"} << 2 << true
                                     << QStringList {"A+ 0x4", "A- 0x4", "Q+ 0x14", "Q- 0x14"};
-        QTest::newRow("modified release") << QStringList {"A+", "d10", "A-"} << 2 << false
-                                          << QStringList {"Q+ 0x14", "d10", "Q- 0x14"};
+        QTest::newRow("modified release")
+            << QStringList {"A+", "d10", "A-"} << 2 << false << QStringList {"Q+ 0x14", "d10", "Q- 0x14"};
     }
 
     void singleKeyRecording()
@@ -336,8 +336,8 @@ private slots:
         device().setAnswer("setMacro", true);
 
         QVERIFY(manager->createMacro());
-        const QVariantMap expected {{"ID", 2}, {"Name", "Macro2"}, {"PlayType", 1}, {"CycleNumber", 1},
-                                    {"IgnoreDelay", false}, {"InfoList", QVariantList()}};
+        const QVariantMap expected {{"ID", 2},          {"Name", "Macro2"},     {"PlayType", 1},
+                                    {"CycleNumber", 1}, {"IgnoreDelay", false}, {"InfoList", QVariantList()}};
         QCOMPARE(lastWrite(), expected);
         QCOMPARE(translator->deviceContext("macro"), expected);
         QCOMPARE(manager->macroInfoModel()->rowCount(), 4);
@@ -385,13 +385,14 @@ private slots:
         editor()->append(MacroModel::Delay, "", -1, false, 40, -1, -1);
 
         QVERIFY(manager->saveMacroAtIndex(0));
-        QCOMPARE(lastWrite(), (QVariantMap {{"ID", 5},
-                                            {"Name", "Fire"},
-                                            {"PlayType", 3},
-                                            {"CycleNumber", 1},
-                                            {"IgnoreDelay", false},
-                                            {"InfoList", QVariantList {keyElement(HidA, 1), keyElement(HidA, 0),
-                                                                       delayElement(40)}}}));
+        QCOMPARE(
+            lastWrite(),
+            (QVariantMap {{"ID", 5},
+                          {"Name", "Fire"},
+                          {"PlayType", 3},
+                          {"CycleNumber", 1},
+                          {"IgnoreDelay", false},
+                          {"InfoList", QVariantList {keyElement(HidA, 1), keyElement(HidA, 0), delayElement(40)}}}));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0), (QVariantList {0, 5}));
         QVERIFY(!editor()->unsaved());
@@ -416,7 +417,8 @@ private slots:
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("spaces kept") << " X " << true << " X " << QStringList();
-        QTest::newRow("blank") << " \t\n" << true << "Fire"
+        QTest::newRow("blank") << " \t\n"
+                               << true << "Fire"
                                << QStringList {"error: Macro name cannot be empty (including spaces, carriage "
                                                "returns, line breaks, or other whitespace characters)"};
         QTest::newRow("refused") << "Walk" << false << "Fire" << QStringList {"error: Failed to modify macro name"};
@@ -467,8 +469,9 @@ private slots:
     void macroKeyRecords()
     {
         manager->getMacroInfo({macroRow(3, "Empty"), macroRow(4, "Fire")});
-        device().queueAnswers("getMacro", {storedMacro(3, {}), FakeDevice::failed(),
-                                           storedMacro(4, {keyElement(HidA, 1), keyElement(HidA, 0)}, 2, 0)});
+        device().queueAnswers("getMacro",
+                              {storedMacro(3, {}), FakeDevice::failed(),
+                               storedMacro(4, {keyElement(HidA, 1), keyElement(HidA, 0)}, 2, 0)});
         QCOMPARE(manager->getMacroMapAtIndex(0), QVariantMap());
         QCOMPARE(manager->getMacroMapAtIndex(1), QVariantMap());
         QCOMPARE(toastTexts(), twice("error: Remapping a blank macro is not supported"));
@@ -491,12 +494,13 @@ private slots:
     {
         QTemporaryDir folder;
         TestAppEnvironment::writeFile(folder.filePath("Macro1.json"), "kept");
-        manager->getMacroInfo({macroRow(0, "Macro1"), macroRow(1, "Skipped"), macroRow(2, "Macro1"),
-                               macroRow(3, "../evil")});
+        manager->getMacroInfo(
+            {macroRow(0, "Macro1"), macroRow(1, "Skipped"), macroRow(2, "Macro1"), macroRow(3, "../evil")});
         for (int row : {0, 2, 3})
             manager->macroInfoModel()->setItemSelected(row, true);
-        device().queueAnswers("getMacro", {storedMacro(0, {keyElement(HidA, 1), delayElement(20), keyElement(HidA, 0)}),
-                                           storedMacro(2, {}), storedMacro(3, {}, 3, 0)});
+        device().queueAnswers("getMacro",
+                              {storedMacro(0, {keyElement(HidA, 1), delayElement(20), keyElement(HidA, 0)}),
+                               storedMacro(2, {}), storedMacro(3, {}, 3, 0)});
         ScriptedDialogs dialogs;
         dialogs.answer(folder.path());
 
@@ -579,12 +583,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("not JSON") << QByteArray("{\"Platform\": ") << "Invalid JSON format and cannot be parsed";
         QTest::newRow("array") << QByteArray("[]") << "Invalid JSON format and cannot be parsed";
-        QTest::newRow("platform case") << macroFile(fileMacro(), "orvel") << "This JSON file is not exported from Orvel";
+        QTest::newRow("platform case") << macroFile(fileMacro(), "orvel")
+                                       << "This JSON file is not exported from Orvel";
         QTest::newRow("no platform") << QJsonDocument(QJsonObject {{"Macro", fileMacro()}}).toJson()
                                      << "This JSON file is not exported from Orvel";
         QTest::newRow("no macro") << QByteArray("{\"Platform\": \"ORvel\"}") << "\"Macro\" key is not included";
-        QTest::newRow("macro not an object")
-            << QByteArray("{\"Platform\": \"ORvel\", \"Macro\": 3}") << "\"ID\" key is not included in \"Macro\" object";
+        QTest::newRow("macro not an object") << QByteArray("{\"Platform\": \"ORvel\", \"Macro\": 3}")
+                                             << "\"ID\" key is not included in \"Macro\" object";
         const QStringList order = {"ID", "Name", "PlayType", "CycleNumber", "IgnoreDelay", "InfoList"};
         for (int i = 0; i < order.size(); ++i) {
             // The first missing key is reported, whatever else is missing.
@@ -592,12 +597,14 @@ private slots:
                 << macroFile(without(fileMacro(), order.mid(i, 2)))
                 << QString("\"%1\" key is not included in \"Macro\" object").arg(order.at(i));
         }
-        QTest::newRow("blank name") << macroFile(with(fileMacro(), "Name", "  ")) << "The macro in the file has no name";
-        QTest::newRow("name not text") << macroFile(with(fileMacro(), "Name", 5)) << "The macro in the file has no name";
+        QTest::newRow("blank name") << macroFile(with(fileMacro(), "Name", "  "))
+                                    << "The macro in the file has no name";
+        QTest::newRow("name not text") << macroFile(with(fileMacro(), "Name", 5))
+                                       << "The macro in the file has no name";
         QTest::newRow("play type 4") << macroFile(with(fileMacro(), "PlayType", 4))
                                      << "The macro in the file has an invalid playback mode";
-        QTest::newRow("play type as text") << macroFile(with(fileMacro(), "PlayType", "1"))
-                                     << "The macro in the file has an invalid playback mode";
+        QTest::newRow("play type as text")
+            << macroFile(with(fileMacro(), "PlayType", "1")) << "The macro in the file has an invalid playback mode";
         QTest::newRow("cycles 65534") << macroFile(with(fileMacro(), "CycleNumber", 65534))
                                       << "The macro in the file has an invalid number of cycles";
         QTest::newRow("cycles -1") << macroFile(with(fileMacro(), "CycleNumber", -1))
@@ -659,19 +666,19 @@ private slots:
         importFile(macroFile(fileMacro(elements)), 1);
 
         const auto element = [](int type, int code, int action, int delay, int x, int y) {
-            return QVariantMap {{"Type", type}, {"KeyCode", code}, {"Action", action},
-                                {"Delay", delay}, {"X", x}, {"Y", y}};
+            return QVariantMap {{"Type", type},   {"KeyCode", code}, {"Action", action},
+                                {"Delay", delay}, {"X", x},          {"Y", y}};
         };
-        QCOMPARE(lastWrite(), (QVariantMap {{"ID", 2},
-                                            {"Name", "Imported"},
-                                            {"PlayType", 2},
-                                            {"CycleNumber", 3},
-                                            {"IgnoreDelay", true},
-                                            {"InfoList", QVariantList {element(0, HidQ, 1, 0, 0, 0),
-                                                                       element(2, 0, 0, 30, 0, 0),
-                                                                       element(3, 0, 0, 0, -999, 999),
-                                                                       element(1, 0xF4, 0, 0, 0, 0),
-                                                                       element(4, -1, 0, 0, 0, 0)}}}));
+        QCOMPARE(lastWrite(),
+                 (QVariantMap {{"ID", 2},
+                               {"Name", "Imported"},
+                               {"PlayType", 2},
+                               {"CycleNumber", 3},
+                               {"IgnoreDelay", true},
+                               {"InfoList",
+                                QVariantList {element(0, HidQ, 1, 0, 0, 0), element(2, 0, 0, 30, 0, 0),
+                                              element(3, 0, 0, 0, -999, 999), element(1, 0xF4, 0, 0, 0, 0),
+                                              element(4, -1, 0, 0, 0, 0)}}}));
         QCOMPARE(toastTexts(), QStringList {"normal: Succeed to import macro"});
         QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(1).name, QString("Imported"));
         QCOMPARE(renamed.count(), 1);
