@@ -58,6 +58,9 @@ public:
     MacroModel* macroModel() const { return m_macroModel; }
     MacroInfoModel* macroInfoModel() const { return m_macroInfoModel; }
     bool isRecording() const { return m_isRecording; }
+    // The row the editor shows: the row opened last (or written by the
+    // mouse page), -1 before any; it moves with its row when rows before it
+    // are deleted.
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     bool recordEnabled() const { return m_recordEnabled; }

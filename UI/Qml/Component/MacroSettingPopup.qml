@@ -64,7 +64,10 @@ Rectangle {
 
     function deleteMacro(row) {
         stopRecording()
+        var before = macroList.count
         manager.deleteMacroInfoAtIndex(row)
+        if (macroList.count === before)
+            return
         var last = macroList.count - 1
         if (row === 0) {
             manager.resetRecordedContentPanel()
