@@ -411,6 +411,8 @@ private slots:
         engine().setReadConfigInfo();
         engine().getDeviceData("export");
         device().release("getCurConfig");
+        // The export answers just as the settling read does: wait for it first.
+        QTRY_COMPARE(log().count("readDataError"), 1);
         QVERIFY(m_fixture->settle());
         QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged", "readDataError"}));
     }
