@@ -19,6 +19,7 @@ constexpr int BulkChunk = 61;
 constexpr int KeyboardProfiles = 4;
 constexpr quint32 KeyboardFirstPage = 0x10002000;
 constexpr quint32 KeyboardProfileStride = 0x5000;
+constexpr quint32 KeyboardPage = 0x1000;
 
 struct MemoryCommand
 {
@@ -168,6 +169,11 @@ void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArr
 quint32 SimFirmware::keyboardProfilePage(int profile)
 {
     return KeyboardFirstPage + quint32(profile) * KeyboardProfileStride;
+}
+
+quint32 SimFirmware::keyboardKeyTable(int profile, int layer)
+{
+    return keyboardProfilePage(profile) + quint32(layer + 1) * KeyboardPage;
 }
 
 QByteArray SimFirmware::memory(quint32 address, int count, Memory memory) const

@@ -85,6 +85,9 @@ public:
     // profile-selection record with its bytes: [0xA5, current, current, 0x5A].
     static quint32 keyboardProfilePage(int profile);
     static constexpr quint32 KeyboardProfileSelection = 0x2C;
+    // The key table of a layer (0-3) of a keyboard profile (0-based): one
+    // 16-byte record per key.
+    static quint32 keyboardKeyTable(int profile, int layer);
     QByteArray memory(quint32 address, int count, Memory memory = Memory::Device) const;
     // Every request received, oldest first.
     QList<Received> received() const;
