@@ -81,9 +81,21 @@ public:
     // Keeps the layer's cached key list in step: refills it first when
     // empty, refuses a write while it is stale.
     bool setKey(QVariantMap request) override;
-    // Roller positions 1-5 ("RollerType").
+    // Roller positions 1-5 ("RollerType") at the memory map's offsets in
+    // the profile block, which a variant may move.
     bool setRollerKey(QVariantMap request) override;
     bool setKeyNotCache(QVariantMap request) override;
+
+    // Macros 0 to m_maxMacroNum - 1, each in a slot of its own with a
+    // separate name record. A store is checked whole before its first write;
+    // one that fails part-way leaves the slot empty.
+    QVariantMap getMacroInfo() override;
+    // The macro map itself, without "code", once read.
+    QVariantMap getMacro(int id) override;
+    // Stores the record and then the name, through setMacroName.
+    bool setMacro(QVariantMap macro) override;
+    bool setMacroName(int id, QString name) override;
+    bool deleteMacro(int id) override;
 
     // The "KeyInfo" map of a key record's payload (the 15 bytes after its
     // type).
@@ -134,10 +146,29 @@ protected:
 private:
     // A key write checked and encoded, before anything is sent.
     struct KeyWrite;
+    // One device-memory write and the line logged when it fails.
+    struct MemoryWrite
+    {
+        quint32 address;
+        QByteArray data;
+        int count;
+        const char* failure;
+    };
+
     QString modelName();
     void clearCaches();
 
     std::optional<KeyWrite> keyWrite(const QVariantMap& request) const;
     bool writeKey(const KeyWrite& write);
     QVariantMap rollerInfo(const unsigned char* record);
+
+    bool isMacroId(const char* operation, int id) const;
+    quint32 macroSlot(int id) const;
+    quint32 macroNameAddress(int id) const;
+    // The writes in order up to the first that fails: how many went through.
+    int writeInOrder(const QVector<MemoryWrite>& writes);
+    // The two writes that clear a slot's length word.
+    static QVector<MemoryWrite> slotClearing(quint32 slot);
+    // The record in chunks and the closing empty write.
+    bool storeMacro(quint32 slot, const QByteArray& record);
 };
