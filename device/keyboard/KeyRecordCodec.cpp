@@ -1,5 +1,6 @@
 #include "KeyRecordCodec.h"
 
+#include "MacroPlayMode.h"
 #include "PointerMove.h"
 #include "core/DeviceLog.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 // Type 1: the codes fill bytes 3-15.
 constexpr int MaxKeyCodes = 13;
-// Type 8: the play modes the cycle word stands for.
-constexpr int ToggleWord = 0xFFFE;
-constexpr int WhilePressedWord = 0xFFFF;
-constexpr int RepeatMode = 1;
-constexpr int ToggleMode = 2;
-constexpr int WhilePressedMode = 3;
-constexpr int MaxCycleNumber = ToggleWord - 1;
 // Type 9: the profile switch carries its profile; the Bluetooth channels
 // read back as no function.
 constexpr int ProfileSwitch = 36;
@@ -34,13 +28,57 @@ constexpr int ActionKeys = 4;
 const char* const PositionFlags[] = {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
                                      "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
                                      "PositionFourPress",  "PositionFourRelease"};
-// Types 13 and 14: the partner key as row and column of the key matrix.
+// Types 13 and 14 keep the partner key as row and column of a key matrix.
 constexpr int MatrixColumns = 22;
 // Type 15: Left Control, and a word the firmware expects.
 constexpr unsigned char ZoomFlag = 0x01;
 constexpr unsigned char ZoomModifier = 0xE0;
 constexpr int ZoomWord = 500;
 constexpr int ZoomStepByte = 14;
+
+// The plain numbers of the layouts: a byte, a 16-bit word, or a key of the
+// matrix in two bytes.
+enum class FieldKind { Byte, Word, MatrixKey };
+struct Field
+{
+    const char* key;
+    int at;
+    FieldKind kind;
+};
+constexpr Field MediaFields[] = {{"KeyCode", 1, FieldKind::Word}};
+constexpr Field SystemFields[] = {{"KeyCode", 1, FieldKind::Byte}};
+constexpr Field WheelFields[] = {{"VerticalRoller", 5, FieldKind::Byte}, {"HorizontalRoller", 6, FieldKind::Byte}};
+constexpr Field ScrollFields[] = {
+    {"SKeyType", 1, FieldKind::Byte}, {"ScrollGrids", 2, FieldKind::Byte}, {"TimeInterval", 3, FieldKind::Word}};
+// MT and TGL: the hold time; the click's and the hold's actions follow.
+constexpr Field TapHoldFields[] = {{"TimeInterval", 1, FieldKind::Word}};
+// RS: the key and its partner; the deeper pressed one triggers.
+constexpr Field RapidPairFields[] = {{"RapidTrigger", 1, FieldKind::Byte},
+                                     {"CorrelationKeyID", 2, FieldKind::MatrixKey},
+                                     {"KeyType", 4, FieldKind::Byte},
+                                     {"KeyCode", 5, FieldKind::Word},
+                                     {"TriggerValue", 7, FieldKind::Word}};
+// SOCD: the key and its partner, with a resolution mode.
+constexpr Field SocdFields[] = {{"ModeType", 1, FieldKind::Byte},
+                                {"RapidTrigger", 2, FieldKind::Byte},
+                                {"BottomTogetherTrigger", 3, FieldKind::Byte},
+                                {"CorrelationKeyID", 4, FieldKind::MatrixKey},
+                                {"KeyType", 6, FieldKind::Byte},
+                                {"KeyCode", 7, FieldKind::Word},
+                                {"PriorityTrigger", 9, FieldKind::Byte},
+                                {"TriggerValue", 10, FieldKind::Word}};
+
+struct FieldList
+{
+    const Field* first = nullptr;
+    const Field* last = nullptr;
+};
+
+template<std::size_t N>
+constexpr FieldList fields(const Field (&list)[N])
+{
+    return {list, list + N};
+}
 
 // How a roller position stores the types it takes.
 enum class RollerForm { AsKey, Wheel, Zoom };
@@ -51,6 +89,8 @@ struct RollerRow
 };
 constexpr RollerRow RollerRows[] = {{2, RollerForm::AsKey}, {3, RollerForm::AsKey}, {4, RollerForm::Wheel},
                                     {5, RollerForm::AsKey}, {9, RollerForm::AsKey}, {15, RollerForm::Zoom}};
+
+using Bytes = std::array<unsigned char, KeyRecordCodec::RecordSize>;
 
 int valueOf(const QVariantMap& map, const char* key)
 {
@@ -67,41 +107,82 @@ QVariant byteVariant(int value)
     return QVariant::fromValue(static_cast<unsigned char>(value));
 }
 
-template<std::size_t N>
-int word(const std::array<unsigned char, N>& r, int at)
+int word(const Bytes& r, int at)
 {
     return r[at] | r[at + 1] << 8;
 }
 
-template<std::size_t N>
-void putWord(std::array<unsigned char, N>& r, int at, int value)
+void putWord(Bytes& r, int at, int value)
 {
     r[at] = static_cast<unsigned char>(value);
     r[at + 1] = static_cast<unsigned char>(value >> 8);
 }
 
-template<std::size_t N>
-void putByte(std::array<unsigned char, N>& r, int at, int value)
+void putByte(Bytes& r, int at, int value)
 {
     r[at] = static_cast<unsigned char>(value);
 }
 
 // 12-bit travel points, two packed into three bytes from r[at].
-template<std::size_t N>
-std::pair<int, int> travelPair(const std::array<unsigned char, N>& r, int at)
+std::pair<int, int> travelPair(const Bytes& r, int at)
 {
     return {r[at] | (r[at + 1] & 0x0F) << 8, r[at + 1] >> 4 | r[at + 2] << 4};
 }
 
-template<std::size_t N>
-void putTravelPair(std::array<unsigned char, N>& r, int at, int first, int second)
+void putTravelPair(Bytes& r, int at, int first, int second)
 {
     putByte(r, at, first);
     putByte(r, at + 1, (second << 4) | ((first >> 8) & 0x0F));
     putByte(r, at + 2, second >> 4);
 }
 
+int fieldValue(const Field& field, const Bytes& r)
+{
+    switch (field.kind) {
+    case FieldKind::Byte:
+        return r[field.at];
+    case FieldKind::Word:
+        return word(r, field.at);
+    case FieldKind::MatrixKey:
+        return MatrixColumns * r[field.at] + r[field.at + 1];
+    }
+    return 0;
+}
+
+void decodeFields(FieldList list, const Bytes& r, QVariantMap& info)
+{
+    for (const Field* field = list.first; field != list.last; ++field)
+        info.insert(QLatin1String(field->key), fieldValue(*field, r));
+}
+
+void encodeFields(FieldList list, const QVariantMap& info, Bytes& r)
+{
+    for (const Field* field = list.first; field != list.last; ++field) {
+        const int value = valueOf(info, field->key);
+        switch (field->kind) {
+        case FieldKind::Byte:
+            putByte(r, field->at, value);
+            break;
+        case FieldKind::Word:
+            putWord(r, field->at, value);
+            break;
+        case FieldKind::MatrixKey:
+            putByte(r, field->at, value / MatrixColumns);
+            putByte(r, field->at + 1, value % MatrixColumns);
+            break;
+        }
+    }
+}
+
 } // namespace
+
+// A type's plain numbers, and what the type adds to them.
+struct KeyRecordCodec::Layout
+{
+    FieldList fields;
+    Decoder decode;
+    Encoder encode;
+};
 
 KeyRecordCodec::KeyRecordCodec(const CodeTable& modifiers, const CodeTable& mouseButtons)
     : m_modifiers(modifiers)
@@ -112,21 +193,21 @@ KeyRecordCodec::KeyRecordCodec(const CodeTable& modifiers, const CodeTable& mous
 const KeyRecordCodec::Layout* KeyRecordCodec::layout(int keyType)
 {
     static const Layout Layouts[] = {
-        {&KeyRecordCodec::decodeNothing, &KeyRecordCodec::encodeNothing},
-        {&KeyRecordCodec::decodeKeys, &KeyRecordCodec::encodeKeys},
-        {&KeyRecordCodec::decodeMedia, &KeyRecordCodec::encodeMedia},
-        {&KeyRecordCodec::decodeSystem, &KeyRecordCodec::encodeSystem},
-        {&KeyRecordCodec::decodeMouse, &KeyRecordCodec::encodeMouse},
-        {&KeyRecordCodec::decodeClicks, &KeyRecordCodec::encodeClicks},
-        {&KeyRecordCodec::decodeScroll, &KeyRecordCodec::encodeScroll}, // vertical
-        {&KeyRecordCodec::decodeScroll, &KeyRecordCodec::encodeScroll}, // horizontal
-        {&KeyRecordCodec::decodeMacro, &KeyRecordCodec::encodeMacro},
-        {&KeyRecordCodec::decodeFunction, &KeyRecordCodec::encodeFunction},
-        {&KeyRecordCodec::decodeTapHold, &KeyRecordCodec::encodeTapHold}, // MT
-        {&KeyRecordCodec::decodeTapHold, &KeyRecordCodec::encodeTapHold}, // TGL
-        {&KeyRecordCodec::decodeDynamicStroke, &KeyRecordCodec::encodeDynamicStroke},
-        {&KeyRecordCodec::decodeRapidPair, &KeyRecordCodec::encodeRapidPair},
-        {&KeyRecordCodec::decodeSocd, &KeyRecordCodec::encodeSocd},
+        {{}, &KeyRecordCodec::decodeNothing, nullptr},
+        {{}, &KeyRecordCodec::decodeKeys, &KeyRecordCodec::encodeKeys},
+        {fields(MediaFields), nullptr, nullptr},
+        {fields(SystemFields), nullptr, nullptr},
+        {fields(WheelFields), &KeyRecordCodec::decodeMouse, &KeyRecordCodec::encodeMouse},
+        {{}, &KeyRecordCodec::decodeClicks, &KeyRecordCodec::encodeClicks},
+        {fields(ScrollFields), nullptr, nullptr}, // vertical
+        {fields(ScrollFields), nullptr, nullptr}, // horizontal
+        {{}, &KeyRecordCodec::decodeMacro, &KeyRecordCodec::encodeMacro},
+        {{}, &KeyRecordCodec::decodeFunction, &KeyRecordCodec::encodeFunction},
+        {fields(TapHoldFields), &KeyRecordCodec::decodeTapHold, &KeyRecordCodec::encodeTapHold}, // MT
+        {fields(TapHoldFields), &KeyRecordCodec::decodeTapHold, &KeyRecordCodec::encodeTapHold}, // TGL
+        {{}, &KeyRecordCodec::decodeDynamicStroke, &KeyRecordCodec::encodeDynamicStroke},
+        {fields(RapidPairFields), nullptr, nullptr},
+        {fields(SocdFields), nullptr, nullptr},
     };
     if (keyType < 0 || keyType >= int(std::size(Layouts)))
         return nullptr;
@@ -141,7 +222,9 @@ QVariantMap KeyRecordCodec::decode(int keyType, const unsigned char* payload) co
     Record record {};
     record[0] = static_cast<unsigned char>(keyType);
     std::copy_n(payload, PayloadSize, record.begin() + 1);
-    return (this->*row->decode)(record);
+    QVariantMap info = row->decode ? (this->*row->decode)(record) : QVariantMap();
+    decodeFields(row->fields, record, info);
+    return info;
 }
 
 std::optional<QByteArray> KeyRecordCodec::encode(int keyType, const QVariantMap& keyInfo) const
@@ -153,7 +236,8 @@ std::optional<QByteArray> KeyRecordCodec::encode(int keyType, const QVariantMap&
     }
     Record record {};
     record[0] = static_cast<unsigned char>(keyType);
-    if (!(this->*row->encode)(keyInfo, record)) {
+    encodeFields(row->fields, keyInfo, record);
+    if (row->encode && !(this->*row->encode)(keyInfo, record)) {
         qCDebug(lcDevice) << "A key record of type" << keyType << "cannot hold" << keyInfo;
         return std::nullopt;
     }
@@ -177,8 +261,7 @@ std::optional<QByteArray> KeyRecordCodec::encodeRoller(int keyType, bool pushBut
         if (pushButton) {
             r[1] = maskOf(m_mouseButtons, keyInfo.value(QStringLiteral("MouseKeyList")));
         } else {
-            putByte(r, 5, valueOf(keyInfo, "VerticalRoller"));
-            putByte(r, 6, valueOf(keyInfo, "HorizontalRoller"));
+            encodeFields(fields(WheelFields), keyInfo, r);
         }
         break;
     case RollerForm::Zoom:
@@ -202,11 +285,6 @@ QVariantMap KeyRecordCodec::decodeZoom(const unsigned char* payload)
 QVariantMap KeyRecordCodec::decodeNothing(const Record&) const
 {
     return {{QStringLiteral("KeyCode"), 0}};
-}
-
-bool KeyRecordCodec::encodeNothing(const QVariantMap&, Record&) const
-{
-    return true;
 }
 
 // A key or key combination. A lone modifier is kept as the modifier alone and
@@ -245,45 +323,19 @@ bool KeyRecordCodec::encodeKeys(const QVariantMap& info, Record& r) const
     return true;
 }
 
-QVariantMap KeyRecordCodec::decodeMedia(const Record& r) const
-{
-    return {{QStringLiteral("KeyCode"), word(r, 1)}};
-}
-
-bool KeyRecordCodec::encodeMedia(const QVariantMap& info, Record& r) const
-{
-    putWord(r, 1, valueOf(info, "KeyCode"));
-    return true;
-}
-
-QVariantMap KeyRecordCodec::decodeSystem(const Record& r) const
-{
-    return {{QStringLiteral("KeyCode"), int(r[1])}};
-}
-
-bool KeyRecordCodec::encodeSystem(const QVariantMap& info, Record& r) const
-{
-    putByte(r, 1, valueOf(info, "KeyCode"));
-    return true;
-}
-
 // Buttons, a pointer move and wheel steps (read back as 0-255).
 QVariantMap KeyRecordCodec::decodeMouse(const Record& r) const
 {
     const PointerMove move = PointerMove::unpack(&r[2]);
     return {{QStringLiteral("MouseKeyList"), codesOf(m_mouseButtons, r[1], true)},
             {QStringLiteral("X"), move.x},
-            {QStringLiteral("Y"), move.y},
-            {QStringLiteral("VerticalRoller"), int(r[5])},
-            {QStringLiteral("HorizontalRoller"), int(r[6])}};
+            {QStringLiteral("Y"), move.y}};
 }
 
 bool KeyRecordCodec::encodeMouse(const QVariantMap& info, Record& r) const
 {
     r[1] = maskOf(m_mouseButtons, info.value(QStringLiteral("MouseKeyList")));
     PointerMove {valueOf(info, "X"), valueOf(info, "Y")}.pack(&r[2]);
-    putByte(r, 5, valueOf(info, "VerticalRoller"));
-    putByte(r, 6, valueOf(info, "HorizontalRoller"));
     return true;
 }
 
@@ -325,39 +377,31 @@ bool KeyRecordCodec::encodeClicks(const QVariantMap& info, Record& r) const
     return true;
 }
 
-// Vertical or horizontal scrolling; the interval reads back as written.
-QVariantMap KeyRecordCodec::decodeScroll(const Record& r) const
-{
-    return {{QStringLiteral("SKeyType"), int(r[1])},
-            {QStringLiteral("ScrollGrids"), int(r[2])},
-            {QStringLiteral("TimeInterval"), word(r, 3)}};
-}
-
-bool KeyRecordCodec::encodeScroll(const QVariantMap& info, Record& r) const
-{
-    putByte(r, 1, valueOf(info, "SKeyType"));
-    putByte(r, 2, valueOf(info, "ScrollGrids"));
-    putWord(r, 3, valueOf(info, "TimeInterval"));
-    return true;
-}
-
 // A macro: one word holds the cycle count or the play mode.
 QVariantMap KeyRecordCodec::decodeMacro(const Record& r) const
 {
     const int cycles = word(r, 1);
-    const int mode = cycles == ToggleWord ? ToggleMode : cycles == WhilePressedWord ? WhilePressedMode : RepeatMode;
-    return {{QStringLiteral("SKeyType"), mode},
+    return {{QStringLiteral("SKeyType"), MacroPlayMode::modeOf(quint16(cycles))},
             {QStringLiteral("MacroID"), int(r[3])},
             {QStringLiteral("CycleNumber"), cycles}};
 }
 
 bool KeyRecordCodec::encodeMacro(const QVariantMap& info, Record& r) const
 {
-    const int mode = valueOf(info, "SKeyType");
-    const int cycles = valueOf(info, "CycleNumber");
-    if (mode == RepeatMode && (cycles < 0 || cycles > MaxCycleNumber))
+    std::optional<quint16> cycles = MacroPlayMode::WhilePressedWord;
+    switch (valueOf(info, "SKeyType")) {
+    case MacroPlayMode::Repeat:
+        cycles = MacroPlayMode::repeatWord(valueOf(info, "CycleNumber"));
+        break;
+    case MacroPlayMode::Toggle:
+        cycles = MacroPlayMode::ToggleWord;
+        break;
+    default:
+        break;
+    }
+    if (!cycles)
         return false;
-    putWord(r, 1, mode == ToggleMode ? ToggleWord : mode == RepeatMode ? cycles : WhilePressedWord);
+    putWord(r, 1, *cycles);
     putByte(r, 3, valueOf(info, "MacroID"));
     return true;
 }
@@ -384,14 +428,11 @@ bool KeyRecordCodec::encodeFunction(const QVariantMap& info, Record& r) const
 // MT and TGL: a hold time, then the click's action and the hold's.
 QVariantMap KeyRecordCodec::decodeTapHold(const Record& r) const
 {
-    return {{QStringLiteral("TimeInterval"), word(r, 1)},
-            {QStringLiteral("SingleClick"), decodeAction(r, 3)},
-            {QStringLiteral("LongPress"), decodeAction(r, 6)}};
+    return {{QStringLiteral("SingleClick"), decodeAction(r, 3)}, {QStringLiteral("LongPress"), decodeAction(r, 6)}};
 }
 
 bool KeyRecordCodec::encodeTapHold(const QVariantMap& info, Record& r) const
 {
-    putWord(r, 1, valueOf(info, "TimeInterval"));
     encodeAction(info.value(QStringLiteral("SingleClick")).toMap(), r, 3);
     encodeAction(info.value(QStringLiteral("LongPress")).toMap(), r, 6);
     return true;
@@ -462,56 +503,6 @@ bool KeyRecordCodec::encodeDynamicStroke(const QVariantMap& info, Record& r) con
             flags |= (valueOf(entry, PositionFlags[bit]) & 1) << bit;
         r[7 + key] = flags;
     }
-    return true;
-}
-
-// RS: the key and its partner; the deeper pressed one triggers.
-QVariantMap KeyRecordCodec::decodeRapidPair(const Record& r) const
-{
-    return {{QStringLiteral("RapidTrigger"), int(r[1])},
-            {QStringLiteral("CorrelationKeyID"), MatrixColumns * r[2] + r[3]},
-            {QStringLiteral("KeyType"), int(r[4])},
-            {QStringLiteral("KeyCode"), word(r, 5)},
-            {QStringLiteral("TriggerValue"), word(r, 7)}};
-}
-
-bool KeyRecordCodec::encodeRapidPair(const QVariantMap& info, Record& r) const
-{
-    const int partner = valueOf(info, "CorrelationKeyID");
-    putByte(r, 1, valueOf(info, "RapidTrigger"));
-    putByte(r, 2, partner / MatrixColumns);
-    putByte(r, 3, partner % MatrixColumns);
-    putByte(r, 4, valueOf(info, "KeyType"));
-    putWord(r, 5, valueOf(info, "KeyCode"));
-    putWord(r, 7, valueOf(info, "TriggerValue"));
-    return true;
-}
-
-// SOCD: the key and its partner with a resolution mode.
-QVariantMap KeyRecordCodec::decodeSocd(const Record& r) const
-{
-    return {{QStringLiteral("ModeType"), int(r[1])},
-            {QStringLiteral("RapidTrigger"), int(r[2])},
-            {QStringLiteral("BottomTogetherTrigger"), int(r[3])},
-            {QStringLiteral("CorrelationKeyID"), MatrixColumns * r[4] + r[5]},
-            {QStringLiteral("KeyType"), int(r[6])},
-            {QStringLiteral("KeyCode"), word(r, 7)},
-            {QStringLiteral("PriorityTrigger"), int(r[9])},
-            {QStringLiteral("TriggerValue"), word(r, 10)}};
-}
-
-bool KeyRecordCodec::encodeSocd(const QVariantMap& info, Record& r) const
-{
-    const int partner = valueOf(info, "CorrelationKeyID");
-    putByte(r, 1, valueOf(info, "ModeType"));
-    putByte(r, 2, valueOf(info, "RapidTrigger"));
-    putByte(r, 3, valueOf(info, "BottomTogetherTrigger"));
-    putByte(r, 4, partner / MatrixColumns);
-    putByte(r, 5, partner % MatrixColumns);
-    putByte(r, 6, valueOf(info, "KeyType"));
-    putWord(r, 7, valueOf(info, "KeyCode"));
-    putByte(r, 9, valueOf(info, "PriorityTrigger"));
-    putWord(r, 10, valueOf(info, "TriggerValue"));
     return true;
 }
 

@@ -45,43 +45,30 @@ public:
 
 private:
     using Record = std::array<unsigned char, RecordSize>;
+    // What a layout's plain numbers leave: the lists, packed values and
+    // special cases of its type.
     using Decoder = QVariantMap (KeyRecordCodec::*)(const Record&) const;
     // False for a value the record cannot hold.
     using Encoder = bool (KeyRecordCodec::*)(const QVariantMap&, Record&) const;
-    struct Layout
-    {
-        Decoder decode;
-        Encoder encode;
-    };
+    struct Layout;
     static const Layout* layout(int keyType);
 
     QVariantMap decodeNothing(const Record&) const;
     QVariantMap decodeKeys(const Record& r) const;
-    QVariantMap decodeMedia(const Record& r) const;
-    QVariantMap decodeSystem(const Record& r) const;
     QVariantMap decodeMouse(const Record& r) const;
     QVariantMap decodeClicks(const Record& r) const;
-    QVariantMap decodeScroll(const Record& r) const;
     QVariantMap decodeMacro(const Record& r) const;
     QVariantMap decodeFunction(const Record& r) const;
     QVariantMap decodeTapHold(const Record& r) const;
     QVariantMap decodeDynamicStroke(const Record& r) const;
-    QVariantMap decodeRapidPair(const Record& r) const;
-    QVariantMap decodeSocd(const Record& r) const;
 
-    bool encodeNothing(const QVariantMap&, Record&) const;
     bool encodeKeys(const QVariantMap& info, Record& r) const;
-    bool encodeMedia(const QVariantMap& info, Record& r) const;
-    bool encodeSystem(const QVariantMap& info, Record& r) const;
     bool encodeMouse(const QVariantMap& info, Record& r) const;
     bool encodeClicks(const QVariantMap& info, Record& r) const;
-    bool encodeScroll(const QVariantMap& info, Record& r) const;
     bool encodeMacro(const QVariantMap& info, Record& r) const;
     bool encodeFunction(const QVariantMap& info, Record& r) const;
     bool encodeTapHold(const QVariantMap& info, Record& r) const;
     bool encodeDynamicStroke(const QVariantMap& info, Record& r) const;
-    bool encodeRapidPair(const QVariantMap& info, Record& r) const;
-    bool encodeSocd(const QVariantMap& info, Record& r) const;
 
     // The action of a tap-hold half at r[at] (type) and r[at + 1..2].
     QVariantMap decodeAction(const Record& r, int at) const;

@@ -1,5 +1,6 @@
 #include "MacroCodec.h"
 
+#include "MacroPlayMode.h"
 #include "PointerMove.h"
 #include "core/DeviceLog.h"
 #include "core/Utf8Record.h"
@@ -28,14 +29,6 @@ constexpr uint IgnoredDelay = MinDelay;
 // A record ending in a move gives it this word: the keyboard plays a move
 // only with a delay after it.
 constexpr int TrailingMoveWord = 3;
-
-// The cycle word: a repetition count, or one of two play modes.
-constexpr int RepeatMode = 1;
-constexpr int ToggleMode = 2;
-constexpr int WhilePressedMode = 3;
-constexpr quint16 ToggleWord = 0xFFFE;
-constexpr quint16 WhilePressedWord = 0xFFFF;
-constexpr int MaxCycleNumber = ToggleWord - 1;
 
 constexpr char NoName = char(0xFF);
 
@@ -161,21 +154,16 @@ private:
     bool m_delayed = false;
 };
 
+// Modes other than the three leave the word 0.
 std::optional<quint16> cycleWord(const QVariantMap& macro)
 {
     switch (macro.value(QStringLiteral("PlayType")).toInt()) {
-    case RepeatMode: {
-        const int cycles = macro.value(QStringLiteral("CycleNumber")).toInt();
-        if (cycles < 0 || cycles > MaxCycleNumber) {
-            qCDebug(lcDevice) << "A macro cannot repeat" << cycles << "times";
-            return std::nullopt;
-        }
-        return quint16(cycles);
-    }
-    case ToggleMode:
-        return ToggleWord;
-    case WhilePressedMode:
-        return WhilePressedWord;
+    case MacroPlayMode::Repeat:
+        return MacroPlayMode::repeatWord(macro.value(QStringLiteral("CycleNumber")).toInt());
+    case MacroPlayMode::Toggle:
+        return MacroPlayMode::ToggleWord;
+    case MacroPlayMode::WhilePressed:
+        return MacroPlayMode::WhilePressedWord;
     default:
         return quint16(0);
     }
@@ -223,7 +211,7 @@ QVariantMap MacroCodec::decode(const QByteArray& record)
 {
     const int end = std::min(length(record), record.size());
     const quint16 cycles = record.size() >= HeaderSize ? wordAt(record, 2) : 0;
-    const int mode = cycles == ToggleWord ? ToggleMode : cycles == WhilePressedWord ? WhilePressedMode : RepeatMode;
+    const int mode = MacroPlayMode::modeOf(cycles);
     QVariantList elements;
     bool delaysIgnored = true;
     for (int at = HeaderSize; at + UnitSize <= end;) {
@@ -242,7 +230,7 @@ QVariantMap MacroCodec::decode(const QByteArray& record)
         at += size;
     }
     return {{QStringLiteral("PlayType"), mode},
-            {QStringLiteral("CycleNumber"), mode == RepeatMode ? int(cycles) : 0},
+            {QStringLiteral("CycleNumber"), mode == MacroPlayMode::Repeat ? int(cycles) : 0},
             {QStringLiteral("IgnoreDelay"), !elements.isEmpty() && delaysIgnored},
             {QStringLiteral("InfoList"), elements}};
 }
