@@ -2,7 +2,7 @@
 
 #include "Bytes.h"
 #include "LogCapture.h"
-#include "OpenedModel.h"
+#include "OpenedKeyboard.h"
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
 #include "protocol/CommandId.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString Keyboard = QStringLiteral("Korrin K104");
 // The simulated keyboard is on its first profile.
 constexpr int Profile = 0;
 constexpr quint32 RollerOffsets[] = {0x520, 0x530, 0x560, 0x550, 0x540};
@@ -94,35 +93,32 @@ class TestKeyBoardKeys : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenedDevice<CachedKeyBoard>> m_keyboard;
+    OpenedKeyboard<CachedKeyBoard> m_keyboard;
     CachedKeyBoard* m_device = nullptr;
 
-    SimFirmware& firmware() { return m_keyboard->firmware(); }
-    QStringList requestsFrom(int first) { return firmware().memoryRequests().mid(first); }
-    int requestCount() { return firmware().memoryRequests().size(); }
+    SimFirmware& firmware() { return m_keyboard.firmware(); }
 
 private slots:
     void initTestCase() { KeyboardTiming::setWaitsForTest(false); }
 
     void init()
     {
-        m_keyboard = std::make_unique<OpenedDevice<CachedKeyBoard>>(Keyboard, QStringLiteral("wired"));
-        m_device = &m_keyboard->device;
-        QVERIFY(m_keyboard->open());
+        QVERIFY(m_keyboard.open());
+        m_device = &m_keyboard.device();
         firmware().seedKeyboardProfiles(Profile, {});
         QCOMPARE(m_device->getCurConfig().value("code").toString(), QStringLiteral("1"));
         firmware().writeMemory(keyRecord(1, 10), Bytes::of({3, 0x82}));
         firmware().writeMemory(keyRecord(1, 11), Bytes::of({1, 1, 0, 4}));
     }
 
-    void cleanup() { m_keyboard.reset(); }
+    void cleanup() { m_keyboard.close(); }
 
     void keyList()
     {
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         const QVariantList rows {keyRow(0, 10, 3, SystemSleep), keyRow(1, 11, 1, KeyA)};
         QCOMPARE(m_device->getKeyInfoList({10, 11}, 1), keyListRead(rows));
-        QCOMPARE(requestsFrom(first), (QStringList {read16(keyRecord(1, 10)), read16(keyRecord(1, 11))}));
+        QCOMPARE(m_keyboard.requestsFrom(first), (QStringList {read16(keyRecord(1, 10)), read16(keyRecord(1, 11))}));
         QCOMPARE(m_device->cache(1), (QVariantMap {{"state", "1"}, {"DataList", rows}}));
     }
 
@@ -157,9 +153,9 @@ private slots:
     {
         QFETCH(QVariantList, keyIds);
         QFETCH(int, layer);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QCOMPARE(m_device->getKeyInfoList(keyIds, layer), keyListFailed());
-        QCOMPARE(requestCount(), first);
+        QCOMPARE(m_keyboard.requestCount(), first);
     }
 
     void writesOneRecord_data()
@@ -187,20 +183,20 @@ private slots:
         QFETCH(QByteArray, record);
         QVERIFY(m_device->getKeyInfoList({10, 11}, 1).value("code") == "1");
         firmware().writeMemory(keyRecord(1, 10), QByteArray(16, '\x77'));
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(write(*m_device, keyRequest(1, 10, keyType, keyInfo)));
-        QCOMPARE(requestsFrom(first), QStringList {write16(keyRecord(1, 10), record)});
+        QCOMPARE(m_keyboard.requestsFrom(first), QStringList {write16(keyRecord(1, 10), record)});
         QCOMPARE(firmware().memory(keyRecord(1, 10), 16), record.leftJustified(16, '\0'));
     }
 
     void fnGoesToEveryLayer()
     {
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(m_device->setKeyNotCache(keyRequest(2, 7, 9, {{"KeyCode", 1}})));
         QStringList expected;
         for (int layer = 0; layer < 4; ++layer)
             expected << write16(keyRecord(layer, 7), Bytes::of({9, 1}));
-        QCOMPARE(requestsFrom(first), expected);
+        QCOMPARE(m_keyboard.requestsFrom(first), expected);
     }
 
     // The layers before the refused write keep the Fn key, those after it
@@ -209,9 +205,9 @@ private slots:
     {
         LogCapture log(LogCapture::Quiet);
         firmware().failRequest(3, SimFirmware::StatusError);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(!m_device->setKeyNotCache(keyRequest(2, 7, 9, {{"KeyCode", 1}})));
-        QCOMPARE(requestsFrom(first).size(), 3);
+        QCOMPARE(m_keyboard.requestsFrom(first).size(), 3);
         QCOMPARE(firmware().memory(keyRecord(0, 7), 2), Bytes::of({9, 1}));
         QCOMPARE(firmware().memory(keyRecord(1, 7), 2), Bytes::of({9, 1}));
         QCOMPARE(firmware().memory(keyRecord(2, 7), 2), Bytes::of({0, 0}));
@@ -271,9 +267,9 @@ private slots:
         QFETCH(QVariantMap, request);
         QVERIFY(m_device->getKeyInfoList({10, 11}, 1).value("code") == "1");
         const QVariantMap cache = m_device->cache(1);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(!write(*m_device, request));
-        QCOMPARE(requestCount(), first);
+        QCOMPARE(m_keyboard.requestCount(), first);
         QCOMPARE(m_device->cache(1), cache);
     }
 
@@ -291,9 +287,9 @@ private slots:
     void setKeyRereadsAnEmptyLayer()
     {
         QVERIFY(m_device->getKeyInfoList({10, 11}, 1).value("code") == "1");
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(m_device->setKey(keyRequest(2, 11, 3, SystemSleep, 1)));
-        QCOMPARE(requestsFrom(first),
+        QCOMPARE(m_keyboard.requestsFrom(first),
                  (QStringList {read16(keyRecord(2, 10)), read16(keyRecord(2, 11)),
                                write16(keyRecord(2, 11), Bytes::of({3, 0x82}))}));
         QCOMPARE(m_device->cache(2).value("DataList").toList().size(), 2);
@@ -317,12 +313,12 @@ private slots:
         m_device->setCache(1, cache);
         if (requests)
             firmware().failNext(SimFirmware::StatusError);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(!m_device->setKey(keyRequest(1, 10, 3, SystemSleep)));
-        QCOMPARE(requestCount() - first, requests);
+        QCOMPARE(m_keyboard.requestCount() - first, requests);
         QVERIFY(m_device->cache(1).isEmpty());
         QVERIFY(m_device->setKey(keyRequest(1, 10, 3, SystemSleep)));
-        QCOMPARE(requestsFrom(first).last(), write16(keyRecord(1, 10), Bytes::of({3, 0x82})));
+        QCOMPARE(m_keyboard.requestsFrom(first).last(), write16(keyRecord(1, 10), Bytes::of({3, 0x82})));
     }
 
     // The data thread's read waits for the whole write, re-read included: no
@@ -340,17 +336,17 @@ private slots:
                                                         payload.mid(5, payload.at(0)));
                                  return SimFirmware::answer(SimFirmware::StatusOk, request);
                              });
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         bool written = false;
         std::thread gui([this, &written] { written = m_device->setKey(keyRequest(3, 10, 3, SystemSleep)); });
-        while (requestCount() == first)
+        while (m_keyboard.requestCount() == first)
             std::this_thread::yield();
         const QVariantMap sleep = m_device->getSleepTime();
         gui.join();
         QVERIFY(written);
         QCOMPARE(sleep.value("code").toString(), QStringLiteral("1"));
         QVERIFY(!overlapped);
-        QCOMPARE(requestsFrom(first).size(), 4);
+        QCOMPARE(m_keyboard.requestsFrom(first).size(), 4);
         QCOMPARE(firmware().memory(keyRecord(3, 10), 2), Bytes::of({3, 0x82}));
     }
 
@@ -361,12 +357,12 @@ private slots:
         firmware().writeMemory(roller(5), Bytes::of({15, 1, 0xE0, 0, 0, 0, 0, 0, 0xF4, 1, 0, 0, 0, 0, 253}));
         firmware().failRequest(2, SimFirmware::StatusError);
         LogCapture log(LogCapture::Quiet);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         const QVariantMap answer = m_device->getRollerKeyInfoList();
         QStringList reads;
         for (int rollerType = 1; rollerType <= 5; ++rollerType)
             reads << read16(roller(rollerType));
-        QCOMPARE(requestsFrom(first), reads);
+        QCOMPARE(m_keyboard.requestsFrom(first), reads);
         QVERIFY(log.texts(QtDebugMsg).contains("getRollerInfo Fail! RightRoller"));
         const QVariantMap wheel {
             {"MouseKeyList", QVariantList()}, {"X", 0}, {"Y", 0}, {"VerticalRoller", 3}, {"HorizontalRoller", 0}};
@@ -421,9 +417,9 @@ private slots:
         QFETCH(QVariantMap, keyInfo);
         QFETCH(QByteArray, record);
         QFETCH(QVariantMap, readBack);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(m_device->setRollerKey({{"RollerType", rollerType}, {"KeyType", keyType}, {"KeyInfo", keyInfo}}));
-        QCOMPARE(requestsFrom(first), QStringList {write16(roller(rollerType), record)});
+        QCOMPARE(m_keyboard.requestsFrom(first), QStringList {write16(roller(rollerType), record)});
         const QVariantList rows = m_device->getRollerKeyInfoList().value("DataList").toList();
         QCOMPARE(rows.at(rollerType - 1).toMap().value("KeyInfo").toMap(), readBack);
     }
@@ -443,10 +439,10 @@ private slots:
     {
         QFETCH(int, rollerType);
         QFETCH(int, keyType);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(
             !m_device->setRollerKey({{"RollerType", rollerType}, {"KeyType", keyType}, {"KeyInfo", QVariantMap()}}));
-        QCOMPARE(requestCount(), first);
+        QCOMPARE(m_keyboard.requestCount(), first);
     }
 
     void rollerWriteRefusedByTheKeyboard()

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
-#include "OpenedModel.h"
+#include "OpenedKeyboard.h"
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
 
@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString Keyboard = QStringLiteral("Korrin K104");
 constexpr int Slot = 3;
 
 QString at(quint32 address)
@@ -81,24 +80,21 @@ class TestKeyBoardMacros : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenedDevice<KeyBoard>> m_keyboard;
+    OpenedKeyboard<KeyBoard> m_keyboard;
     KeyBoard* m_device = nullptr;
 
-    SimFirmware& firmware() { return m_keyboard->firmware(); }
-    QStringList requestsFrom(int first) { return firmware().memoryRequests().mid(first); }
-    int requestCount() { return firmware().memoryRequests().size(); }
+    SimFirmware& firmware() { return m_keyboard.firmware(); }
 
 private slots:
     void initTestCase() { KeyboardTiming::setWaitsForTest(false); }
 
     void init()
     {
-        m_keyboard = std::make_unique<OpenedDevice<KeyBoard>>(Keyboard, QStringLiteral("wired"));
-        m_device = &m_keyboard->device;
-        QVERIFY(m_keyboard->open());
+        QVERIFY(m_keyboard.open());
+        m_device = &m_keyboard.device();
     }
 
-    void cleanup() { m_keyboard.reset(); }
+    void cleanup() { m_keyboard.close(); }
 
     void storesAndReadsBack()
     {
@@ -108,9 +104,9 @@ private slots:
         QCOMPARE(firmware().memoryRequests(),
                  (QStringList {written(10, slot, QByteArray::fromHex("0a000200c90004000004")), written(0, slot + 10),
                                written(16, name, QByteArray("Fire").leftJustified(16, '\0')), written(0, name + 1)}));
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QCOMPARE(m_device->getMacro(Slot), stored(Slot, Tap));
-        QCOMPARE(requestsFrom(first), QStringList {"read 24 at " + at(slot)});
+        QCOMPARE(m_keyboard.requestsFrom(first), QStringList {"read 24 at " + at(slot)});
         QCOMPARE(m_device->getMacroInfo(), listed({QVariantMap {{"ID", Slot}, {"Name", "Fire"}}}));
     }
 
@@ -132,7 +128,7 @@ private slots:
         QFETCH(QList<int>, counts);
         const QVariantList elements = presses(keys);
         QVERIFY(m_device->setMacro(macro(Slot, "Long", elements)));
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QCOMPARE(m_device->getMacro(Slot).value("InfoList").toList().size(), elements.size());
         QStringList reads;
         for (int chunk = 0; chunk < counts.size(); ++chunk) {
@@ -140,7 +136,7 @@ private slots:
                          .arg(counts.at(chunk))
                          .arg(at(SimFirmware::keyboardMacroSlot(Slot) + quint32(24 * chunk)));
         }
-        QCOMPARE(requestsFrom(first), reads);
+        QCOMPARE(m_keyboard.requestsFrom(first), reads);
     }
 
     void readsNoMacro_data()
@@ -199,9 +195,9 @@ private slots:
         QVERIFY(m_device->setMacro(macro(Slot, "Fire", Tap)));
         const quint32 slot = SimFirmware::keyboardMacroSlot(Slot);
         const quint32 name = SimFirmware::keyboardMacroName(Slot);
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         QVERIFY(m_device->deleteMacro(Slot));
-        QCOMPARE(requestsFrom(first),
+        QCOMPARE(m_keyboard.requestsFrom(first),
                  (QStringList {written(24, slot, QByteArray(24, '\0')), written(0, slot + 1),
                                written(16, name, QByteArray(16, '\0')), written(0, name + 1)}));
         QCOMPARE(m_device->getMacroInfo(), listed({}));
@@ -271,10 +267,10 @@ private slots:
         QFETCH(bool, kept);
         QVERIFY(m_device->setMacro(macro(Slot, "Fire", Tap)));
         const QVariantList longer = presses(10); // 34 bytes: two chunks
-        const int first = requestCount();
+        const int first = m_keyboard.requestCount();
         firmware().failRequest(failing, SimFirmware::StatusError);
         QVERIFY(!m_device->setMacro(macro(Slot, "Burst", longer)));
-        QCOMPARE(requestsFrom(first).mid(failing), tail);
+        QCOMPARE(m_keyboard.requestsFrom(first).mid(failing), tail);
         QCOMPARE(m_device->getMacro(Slot), kept ? stored(Slot, Tap) : missing());
     }
 };
