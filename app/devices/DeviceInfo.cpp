@@ -54,7 +54,7 @@ void DeviceInfo::openDevice()
 {
     m_dataInfo.isOpen = false;
     if (!m_device) {
-        qWarning().noquote() << "DeviceInfo::openDevice(): no device object for" << m_dataInfo.deviceName;
+        qCritical().noquote() << "DeviceInfo::openDevice(): no device object for" << m_dataInfo.deviceName;
         return;
     }
     connect(m_device, &BaseDevice::emitOpenDeviceSucceed, this, &DeviceInfo::onOpenDeviceSucceed, Qt::UniqueConnection);
@@ -92,7 +92,7 @@ void DeviceInfo::onInternetChange(const QVariantMap& internetData)
         if (isSafePathName(deviceName))
             emit deleteDeviceConfig(deviceName, 0);
         else
-            qWarning().noquote() << "DeviceInfo: a receiver reported an unusable device name; nothing deleted";
+            qCritical().noquote() << "DeviceInfo: a receiver reported an unusable device name; nothing deleted";
         emit devicePair();
     }
     emit updateInternetDeviceDataInfo(m_dataInfo, mousePid, code->connected);

@@ -190,7 +190,7 @@ DeviceInfo* DeviceHandler::createRecord(const QVariantMap& entry, const QString&
     // Every user of a record takes its device object as given.
     BaseDevice* device = m_makeDevice ? m_makeDevice(model, connectType) : nullptr;
     if (!device) {
-        qWarning().noquote() << "DeviceHandler: no device class for" << model << "- not listed";
+        qCritical().noquote() << "DeviceHandler: no device class for" << model << "- not listed";
         return nullptr;
     }
     DeviceDataInfo row;

@@ -90,7 +90,7 @@ QQuickItem* KBServiceManager::createItem(const QString& source)
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         if (component.isError())
-            qWarning() << "KBServiceManager: cannot create" << source << component.errorString();
+            qCritical() << "KBServiceManager: cannot create" << source << component.errorString();
         delete object;
         return nullptr;
     }

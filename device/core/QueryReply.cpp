@@ -24,7 +24,7 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
     return BaseDevice::getReturnResults(failure, QString::fromUtf8(texts.error), QVariantMap());
 }
 
-QString versionText(qint32 number)
+QString versionText(quint32 number)
 {
     return QStringLiteral("V%1.%2").arg(number / 100).arg(number % 100);
 }

@@ -160,6 +160,19 @@
     </message>
 </context>
 <context>
+    <name>MacroModel</name>
+    <message>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
+        <source>Recording reaches the maximum length</source>
+        <translation>Recording reaches the maximum length</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>Recording reaches the maximum length, please delete elements</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+61"/>
@@ -367,6 +380,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>The device did not enter demo mode.</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>The device did not leave demo mode.</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>The device did not take the WASD shake setting.</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>The device did not switch to the profile.</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

@@ -160,6 +160,19 @@
     </message>
 </context>
 <context>
+    <name>MacroModel</name>
+    <message>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
+        <source>Recording reaches the maximum length</source>
+        <translation>녹화가 최대 길이에 도달했습니다</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>녹화가 최대 길이에 도달했습니다. 요소를 삭제하세요</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+61"/>
@@ -367,6 +380,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>장치가 데모 모드로 전환되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>장치가 데모 모드를 종료하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>장치가 WASD 흔들림 설정을 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>장치가 프로필을 전환하지 않았습니다.</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

@@ -160,6 +160,19 @@
     </message>
 </context>
 <context>
+    <name>MacroModel</name>
+    <message>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
+        <source>Recording reaches the maximum length</source>
+        <translation>录制已达到最大长度</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>录制已达到最大长度，请删除部分元素</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+61"/>
@@ -367,6 +380,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>设备未进入演示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>设备未退出演示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>设备未接受 WASD 防抖设置。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>设备未切换到该配置。</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

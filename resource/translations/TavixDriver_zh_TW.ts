@@ -160,6 +160,19 @@
     </message>
 </context>
 <context>
+    <name>MacroModel</name>
+    <message>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
+        <source>Recording reaches the maximum length</source>
+        <translation>錄製已達到最大長度</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>錄製已達到最大長度，請刪除部分元素</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+61"/>
@@ -367,6 +380,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>裝置未進入展示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>裝置未退出展示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>裝置未接受 WASD 防抖設定。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>裝置未切換到該設定檔。</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

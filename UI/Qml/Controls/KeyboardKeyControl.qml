@@ -138,6 +138,7 @@ Button {
     contentItem: Item {
         Text {
             objectName: "centerText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 4 * key.scaleFactor
             visible: key.state !== "multimedia" && key.state !== "travel"
@@ -151,6 +152,7 @@ Button {
 
         Text {
             objectName: "rightTopText"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 3 * key.scaleFactor
@@ -163,6 +165,7 @@ Button {
 
         Text {
             objectName: "rightBottomText"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 3 * key.scaleFactor
@@ -176,6 +179,7 @@ Button {
 
         Text {
             objectName: "bottomText"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 2 * key.scaleFactor
@@ -200,6 +204,7 @@ Button {
             visible: key.state === "travel"
 
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: key.traveltext
                 color: key.textColor
@@ -208,6 +213,7 @@ Button {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: key.crtSwitch === "1"
                 text: key.pSensitivitytext + " / " + key.rSensitivitytext
@@ -233,6 +239,7 @@ Button {
             HoverHandler { id: oneElementHover }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: key.tglUrl === ""
                 text: key.oneElementText()
@@ -269,6 +276,7 @@ Button {
         padding: 6 * key.scaleFactor
 
         Text {
+            textFormat: Text.PlainText
             text: key.tglTextRsocd
             color: key.colors.color2
             font.family: Skin.regular
@@ -291,6 +299,7 @@ Button {
             HoverHandler { id: twoElementHover }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: key.clickUrl === ""
                 text: qsTr("Click:") + key.clickText
@@ -300,6 +309,7 @@ Button {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "/"
                 color: key.colors.color2
@@ -307,6 +317,7 @@ Button {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: key.longPressUrl === ""
                 text: qsTr("Long Press:") + key.longPressText

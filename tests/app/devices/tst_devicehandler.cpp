@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(d.handler->deviceList().size(), 3);
         QCOMPARE(d.recordNames(), QStringList {"Ludex N1"});
         QVERIFY(d.records().first()->getDevice());
-        QVERIFY(log.texts(QtWarningMsg).filter("Ludex Screen V1").size() == 1);
+        QVERIFY(log.texts(QtCriticalMsg).filter("Ludex Screen V1").size() == 1);
     }
 
     // Bluetooth LE devices are known by address, USB devices by path; a

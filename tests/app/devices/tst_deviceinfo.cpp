@@ -158,7 +158,7 @@ private slots:
         LogCapture quiet(LogCapture::Quiet);
         record.openDevice();
         QVERIFY(!record.getDeviceDataInfo().isOpen);
-        QCOMPARE(quiet.texts(QtWarningMsg).size(), 1);
+        QCOMPARE(quiet.texts(QtCriticalMsg).size(), 1);
     }
 };
 
