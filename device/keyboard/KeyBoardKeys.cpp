@@ -41,6 +41,14 @@ constexpr int ClicksType = 5;
 static_assert(RollerCount == std::tuple_size<decltype(KeyboardMemoryMap::rollerKeyOffsets)>::value,
               "one offset per roller position");
 
+// One roller position: its name and its record's offset in the profile
+// block, taken afresh on every read.
+struct RollerInfo
+{
+    QString name;
+    quint32 offset;
+};
+
 const char* const KeyListRead = "获取矩阵键值信息成功！";
 const char* const KeyListCached = "获取矩阵键值信息成功!";
 const char* const KeyListFailed = "获取矩阵键值信息失败！";
@@ -219,17 +227,19 @@ bool KeyBoard::writeKey(const KeyWrite& write)
 QVariantMap KeyBoard::getRollerKeyInfoList()
 {
     const DeviceLock lock(this);
+    std::array<RollerInfo, RollerCount> rollers;
+    for (int roller = 0; roller < RollerCount; ++roller)
+        rollers[roller] = {QLatin1String(RollerNames[roller]), m_addresses.rollerKeyOffsets[roller]};
     QVariantList rows;
-    for (int roller = 0; roller < RollerCount && knowsProfile(); ++roller) {
-        const QString name = QLatin1String(RollerNames[roller]);
-        if (!readMemory(m_addresses.currentPages[0] + m_addresses.rollerKeyOffsets[roller], RecordSize)) {
-            qCDebug(lcDevice).noquote() << "getRollerInfo Fail!" << name;
+    for (const RollerInfo& roller : rollers) {
+        if (!knowsProfile() || !readMemory(m_addresses.currentPages[0] + roller.offset, RecordSize)) {
+            qCDebug(lcDevice).noquote() << "getRollerInfo Fail!" << roller.name;
             continue;
         }
         m_keyRollerType = true;
         const unsigned char* record = memoryData();
         rows.append(QVariantMap {{QStringLiteral("KeyType"), int(record[0])},
-                                 {QStringLiteral("KeyName"), name},
+                                 {QStringLiteral("KeyName"), roller.name},
                                  {QStringLiteral("KeyInfo"), rollerInfo(record)},
                                  {QStringLiteral("keyRollerType"), m_keyRollerType}});
     }

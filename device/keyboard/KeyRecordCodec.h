@@ -14,8 +14,8 @@
 // bytes 1-15 its payload, numbers little-endian; modifier and mouse-button
 // lists travel as bit masks through the device's code tables.
 //
-// Each key type is one row of a layout table: a variant with another record
-// form replaces rows, not the whole codec.
+// Each key type is one row of a layout table: its plain numbers as field rows,
+// and what the type adds to them (lists, packed values, special cases).
 class TAVIX_DEVICE_EXPORT KeyRecordCodec
 {
 public:
