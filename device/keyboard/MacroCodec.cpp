@@ -20,14 +20,14 @@ constexpr int FirstButton = 0xF0;
 constexpr int LastButton = 0xF4;
 constexpr int MoveCode = 0xF7;
 constexpr int LastCode = 0xFF;
-// Delays are kept in 15 bits; shorter ones the keyboard cannot play.
+// Delays are kept in 15 bits; none is stored shorter than 25 ms.
 constexpr uint MinDelay = 25;
 constexpr uint MaxDelay = 32767;
 constexpr uint ClampedDelay = 30000;
 // With "IgnoreDelay" every delay is the shortest.
 constexpr uint IgnoredDelay = MinDelay;
-// A record ending in a move gives it this word: the keyboard plays a move
-// only with a delay after it.
+// A move that ends the record without a delay of its own carries this word:
+// the press bit and 1 ms.
 constexpr int TrailingMoveWord = 3;
 
 constexpr char NoName = char(0xFF);
