@@ -1,10 +1,13 @@
 #include "EngineUnderTest.h"
 #include "FakeKeyEventTap.h"
+#include "OpenedKeyboard.h"
 #include "ScriptedDialogs.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "keyboard/KeyBoard.h"
+#include "keyboard/KeyboardTiming.h"
 #include "keyremap/MacroManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -180,6 +183,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { KeyboardTiming::setWaitsForTest(false); }
+
     void init()
     {
         fixture = std::make_unique<EngineUnderTest>(QVariantMap {{"DeviceType", Keyboard}});
@@ -694,6 +699,60 @@ private slots:
         importFile(macroFile(fileMacro()), 0);
         QCOMPARE(toastTexts(), QStringList {"error: Failed to import macro"});
         QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(0).name, QString("Fire"));
+    }
+
+    // The whole road on a simulated keyboard: create, export, import.
+    void onASimulatedKeyboard()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        KeyBoard& device = keyboard.device();
+        const QVariantList tap = {keyElement(HidA, 1), delayElement(120), keyElement(HidA, 0)};
+        for (const QVariantMap& row : {macroRow(0, "Macro1"), macroRow(1, "Fire"), macroRow(3, "Macro3")}) {
+            QVariantMap macro = storedMacro(row.value("ID").toInt(), tap, 1, 2);
+            macro.insert("Name", row.value("Name"));
+            QVERIFY(device.setMacro(macro));
+        }
+        PointerCenter::instance().initConfigManager(Keyboard, "Korrin K104", 0, &fixture->engine);
+        ConfigManager* translator = PointerCenter::instance().getConfigManager();
+        QVERIFY(translator->loadConfigForDevice("Default"));
+        ReadDataHandler engine;
+        engine.setDevice(&device);
+        engine.start();
+        MacroManager macros(&device, prompts.get());
+        macros.connectDataEngine(&engine);
+        macros.getMacroInfo(device.getMacroInfo().value("DataList").toList());
+
+        QVERIFY(macros.createMacro());
+        QCOMPARE(device.getMacroInfo().value("DataList").toList().at(2).toMap(), macroRow(2, "Macro2"));
+        const QVariantMap created = device.getMacro(2);
+        QCOMPARE(created.value("PlayType").toInt(), 1);
+        QCOMPARE(created.value("CycleNumber").toInt(), 1);
+        QCOMPARE(created.value("InfoList").toList(), QVariantList());
+        QCOMPARE(translator->deviceContext("macro").value("ID").toInt(), 2);
+
+        // Macro1 goes to a file and from there over the new macro.
+        QTemporaryDir folder;
+        ScriptedDialogs dialogs;
+        dialogs.answer(folder.path());
+        dialogs.answer(folder.filePath("Macro1.json"));
+        macros.macroInfoModel()->setItemSelected(0, true);
+        macros.exportMacro();
+        QTRY_VERIFY(!macros.readyToExport());
+        macros.importMacro(3);
+        QCOMPARE(toastTexts(), (QStringList {"normal: Succeed to export macros", "normal: Succeed to import macro"}));
+        QCOMPARE(device.getMacro(2).value("InfoList"), device.getMacro(0).value("InfoList"));
+        QCOMPARE(device.getMacro(2).value("CycleNumber").toInt(), 2);
+        QCOMPARE(device.getMacroInfo().value("DataList").toList().at(2).toMap(), macroRow(2, "Macro1"));
+
+        // A full keyboard takes no more.
+        QVariantList full;
+        for (int id = 0; id < 50; ++id)
+            full.append(macroRow(id, QString("M%1").arg(id)));
+        macros.getMacroInfo(full);
+        QVERIFY(!macros.createMacro());
+        QCOMPARE(toastTexts().last(), QString("warn: Number of macros reached the limit"));
+        engine.releaseDevice(&device);
     }
 };
 
