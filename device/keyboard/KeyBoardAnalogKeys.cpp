@@ -336,9 +336,9 @@ QVariantMap KeyBoard::getGlobalRTConfigID()
     QVariantList presets;
     for (int preset = 0; preset < PresetCount; ++preset)
         presets.append(TriggerRecord::decode(block + BlockHeaderSize + preset * TriggerRecord::Size).toMap());
-    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取全局RT配置ID成功！"),
-                            QVariantMap {{QStringLiteral("ID"), int(block[SelectedIdByte])},
-                                         {QStringLiteral("InfoList"), presets}});
+    return getReturnResults(
+        QStringLiteral("1"), QStringLiteral("获取全局RT配置ID成功！"),
+        QVariantMap {{QStringLiteral("ID"), int(block[SelectedIdByte])}, {QStringLiteral("InfoList"), presets}});
 }
 
 // The id is one byte: a larger one would alias a smaller.

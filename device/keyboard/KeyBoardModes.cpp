@@ -57,8 +57,8 @@ bool KeyBoard::exitAdminConfigMode()
 
 bool KeyBoard::inCalibration(int type, bool second, bool third)
 {
-    const unsigned char mode = (type == FullCalibrationType ? FullCalibrationBit : 0) | (second ? SecondBit : 0)
-        | (third ? ThirdBit : 0);
+    const unsigned char mode =
+        (type == FullCalibrationType ? FullCalibrationBit : 0) | (second ? SecondBit : 0) | (third ? ThirdBit : 0);
     const DeviceLock lock(this);
     m_calibrationMode = logged(forward(&BaseProtocol::inCalibration, mode), "inCalibration Fail! ");
     return m_calibrationMode;
@@ -76,12 +76,13 @@ bool KeyBoard::inMaxDeltaCalib()
     return logged(forward(&BaseProtocol::inMaxDeltaCalib), "inMaxDeltaCalib Fail! ");
 }
 
+// The mask and the selectors go to the protocol in whole report buffers.
 bool KeyBoard::saveMaxDeltaCalib(QSet<int> keySlots)
 {
     unsigned char mask[HidReport::Size] = {};
     setBitsFromQSet(keySlots, mask);
-    return logged(forward(&BaseProtocol::saveMaxDeltaCalib, mask, static_cast<unsigned char>(KeyMaskSize)),
-                  "saveMaxDeltaCalib Fail! ");
+    const DeviceLock lock(this);
+    return logged(m_protocol && m_protocol->saveMaxDeltaCalib(mask, KeyMaskSize), "saveMaxDeltaCalib Fail! ");
 }
 
 bool KeyBoard::inAtiCalib(QVariantMap chips)
@@ -89,16 +90,16 @@ bool KeyBoard::inAtiCalib(QVariantMap chips)
     unsigned char selectors[HidReport::Size] = {};
     for (int chip = 0; chip < AtiChips; ++chip)
         selectors[chip] = static_cast<unsigned char>(chips.value(QStringLiteral("U%1").arg(chip + 1)).toInt());
-    return logged(forward(&BaseProtocol::inAtiCalib, selectors, static_cast<unsigned char>(AtiChips)),
-                  "inAtiCalib Fail! ");
+    const DeviceLock lock(this);
+    return logged(m_protocol && m_protocol->inAtiCalib(selectors, AtiChips), "inAtiCalib Fail! ");
 }
 
 bool KeyBoard::saveAtiCalib(QSet<int> keySlots)
 {
     unsigned char mask[HidReport::Size] = {};
     setBitsFromQSet(keySlots, mask);
-    return logged(forward(&BaseProtocol::saveAtiCalib, mask, static_cast<unsigned char>(KeyMaskSize)),
-                  "saveAtiCalib Fail! ");
+    const DeviceLock lock(this);
+    return logged(m_protocol && m_protocol->saveAtiCalib(mask, KeyMaskSize), "saveAtiCalib Fail! ");
 }
 
 bool KeyBoard::inDemoMode()

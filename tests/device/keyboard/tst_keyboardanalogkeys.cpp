@@ -39,8 +39,8 @@ QString write(quint32 address, const char* hex)
 
 QVariantMap recordMap(uint travel, uint press, uint release, uint continuous, uint rapid, int deadZone)
 {
-    return {{"TTravel", travel},     {"PSensitivity", press}, {"RSensitivity", release},
-            {"CRTSwitch", continuous}, {"RTSwitch", rapid},   {"DeadZone", deadZone}};
+    return {{"TTravel", travel},       {"PSensitivity", press}, {"RSensitivity", release},
+            {"CRTSwitch", continuous}, {"RTSwitch", rapid},     {"DeadZone", deadZone}};
 }
 
 const QVariantMap Map9 = recordMap(150, 20, 30, 1, 0, 12);
@@ -182,17 +182,21 @@ private slots:
         QTest::addColumn<Call>("edit");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QVariantMap>("cached");
-        QTest::newRow("travel, rapid trigger on")
-            << Call([](KeyBoard& k) { return k.setTriggerTravel({{1, 9}}, 120); })
-            << write(Slot9, "78 50 e0 c1 0c ff ff ff") << recordMap(120, 20, 30, 1, 1, 12);
-        QTest::newRow("continuous rapid trigger off")
-            << Call([](KeyBoard& k) { return k.setContRapidTrigger({{1, 9}}, 0); })
-            << write(Slot9, "96 50 e0 01 0c 00 00 00") << recordMap(150, 20, 30, 0, 0, 12);
-        QTest::newRow("sensitivity, continuous on")
-            << Call([](KeyBoard& k) { return k.setSensitivity({{1, 9}}, 40, 50); })
-            << write(Slot9, "96 a0 20 43 0c 00 00 00") << recordMap(150, 40, 50, 1, 0, 12);
-        QTest::newRow("dead zone") << Call([](KeyBoard& k) { return k.setDeadZone({{1, 9}}, 200); })
-                                   << write(Slot9, "96 50 e0 41 c8 00 00 00") << recordMap(150, 20, 30, 1, 0, 200);
+        QTest::newRow("travel, rapid trigger on") << Call([](KeyBoard& k) {
+            return k.setTriggerTravel({{1, 9}}, 120);
+        }) << write(Slot9, "78 50 e0 c1 0c ff ff ff")
+                                                  << recordMap(120, 20, 30, 1, 1, 12);
+        QTest::newRow("continuous rapid trigger off") << Call([](KeyBoard& k) {
+            return k.setContRapidTrigger({{1, 9}}, 0);
+        }) << write(Slot9, "96 50 e0 01 0c 00 00 00") << recordMap(150, 20, 30, 0, 0, 12);
+        QTest::newRow("sensitivity, continuous on") << Call([](KeyBoard& k) {
+            return k.setSensitivity({{1, 9}}, 40, 50);
+        }) << write(Slot9, "96 a0 20 43 0c 00 00 00")
+                                                    << recordMap(150, 40, 50, 1, 0, 12);
+        QTest::newRow("dead zone") << Call([](KeyBoard& k) {
+            return k.setDeadZone({{1, 9}}, 200);
+        }) << write(Slot9, "96 50 e0 41 c8 00 00 00")
+                                   << recordMap(150, 20, 30, 1, 0, 200);
     }
 
     // Each editor takes the other fields from the cache, and the cache keeps
@@ -273,17 +277,18 @@ private slots:
     {
         QTest::addColumn<Call>("edit");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("travel") << Call([](KeyBoard& k) { return k.setTriggerTravelNoCache({QVariantMap {{"ID", 9}, {"TTravel", 120}}}); })
-                                << write(Slot9, "78 50 e0 c1 0c aa bb cc");
-        QTest::newRow("continuous") << Call([](KeyBoard& k) { return k.setContRapidTriggerNoCache({QVariantMap {{"ID", 9}, {"CRTSwitch", 0}}}); })
-                                    << write(Slot9, "96 50 e0 01 0c aa bb cc");
-        QTest::newRow("sensitivity")
-            << Call([](KeyBoard& k) {
-                   return k.setSensitivityNoCache({QVariantMap {{"ID", 9}, {"PSensitivity", 40}, {"RSensitivity", 50}}});
-               })
-            << write(Slot9, "96 a0 20 43 0c aa bb cc");
-        QTest::newRow("dead zone") << Call([](KeyBoard& k) { return k.setDeadZoneNoCache({QVariantMap {{"ID", 9}, {"DeadZone", 200}}}); })
-                                   << write(Slot9, "96 50 e0 41 c8 aa bb cc");
+        QTest::newRow("travel") << Call([](KeyBoard& k) {
+            return k.setTriggerTravelNoCache({QVariantMap {{"ID", 9}, {"TTravel", 120}}});
+        }) << write(Slot9, "78 50 e0 c1 0c aa bb cc");
+        QTest::newRow("continuous") << Call([](KeyBoard& k) {
+            return k.setContRapidTriggerNoCache({QVariantMap {{"ID", 9}, {"CRTSwitch", 0}}});
+        }) << write(Slot9, "96 50 e0 01 0c aa bb cc");
+        QTest::newRow("sensitivity") << Call([](KeyBoard& k) {
+            return k.setSensitivityNoCache({QVariantMap {{"ID", 9}, {"PSensitivity", 40}, {"RSensitivity", 50}}});
+        }) << write(Slot9, "96 a0 20 43 0c aa bb cc");
+        QTest::newRow("dead zone") << Call([](KeyBoard& k) {
+            return k.setDeadZoneNoCache({QVariantMap {{"ID", 9}, {"DeadZone", 200}}});
+        }) << write(Slot9, "96 50 e0 41 c8 aa bb cc");
     }
 
     // Read, one field group changed, written back; the cache is not touched.
@@ -303,8 +308,8 @@ private slots:
         QTest::newRow("empty") << QVariantList();
         QTest::newRow("slot 132") << QVariantList {QVariantMap {{"ID", 132}, {"TTravel", 10}}};
         QTest::newRow("no slot") << QVariantList {QVariantMap {{"TTravel", 10}}};
-        QTest::newRow("second travel 1100") << QVariantList {QVariantMap {{"ID", 9}, {"TTravel", 10}},
-                                                             QVariantMap {{"ID", 10}, {"TTravel", 1100}}};
+        QTest::newRow("second travel 1100")
+            << QVariantList {QVariantMap {{"ID", 9}, {"TTravel", 10}}, QVariantMap {{"ID", 10}, {"TTravel", 1100}}};
     }
 
     void refusedStoredEdits()
@@ -339,8 +344,8 @@ private slots:
     {
         readIntoCache({9});
         QVERIFY(m_device->setTriggerInfoList({recordMap(1023, 1023, 1023, 1, 1, 255), QVariantMap {{"TTravel", 40}}}));
-        QCOMPARE(requests(), (QStringList {write(Table, "ff ff ff ff ff 00 00 00"),
-                                           write(Table + 8, "28 00 00 00 00 00 00 00")}));
+        QCOMPARE(requests(),
+                 (QStringList {write(Table, "ff ff ff ff ff 00 00 00"), write(Table + 8, "28 00 00 00 00 00 00 00")}));
         QCOMPARE(m_device->cached(), QVariantList {Map9});
     }
 
@@ -411,11 +416,10 @@ private slots:
         block += QByteArray(8, '\0') + Record9 + QByteArray::fromHex("00 00 00 80 ff 00 00 00");
         firmware().writeMemory(GlobalBlock, block);
         const QVariantList presets {recordMap(0, 0, 0, 0, 0, 0), Map9, recordMap(0, 0, 0, 0, 1, 255)};
-        QCOMPARE(m_device->getGlobalRTConfigID(),
-                 KeyBoard::getReturnResults("1", "获取全局RT配置ID成功！",
-                                            QVariantMap {{"ID", 2}, {"InfoList", presets}}));
-        QCOMPARE(m_device->getGlobalRTConfigInfo(1),
-                 KeyBoard::getReturnResults("1", "获取键程及死区定义成功！", Map9));
+        QCOMPARE(
+            m_device->getGlobalRTConfigID(),
+            KeyBoard::getReturnResults("1", "获取全局RT配置ID成功！", QVariantMap {{"ID", 2}, {"InfoList", presets}}));
+        QCOMPARE(m_device->getGlobalRTConfigInfo(1), KeyBoard::getReturnResults("1", "获取键程及死区定义成功！", Map9));
         QCOMPARE(requests(), (QStringList {"read 28 at " + at(GlobalBlock), "read 8 at " + at(PresetArea + 8)}));
 
         firmware().failNext(SimFirmware::StatusError);
@@ -467,7 +471,8 @@ private slots:
         const QVariantMap request {{"ID", 1}, {"KeyInfo", recordMap(100, 5, 6, 1, 0, 7)}};
         QVERIFY(m_device->setGlobalRTConfigInfo(request));
         QCOMPARE(requests(), QStringList {write(PresetArea + 8, "64 14 60 c0 07 ff ff ff")});
-        const QVariantList presets = m_device->getGlobalRTConfigID().value("DataMap").toMap().value("InfoList").toList();
+        const QVariantList presets =
+            m_device->getGlobalRTConfigID().value("DataMap").toMap().value("InfoList").toList();
         QCOMPARE(presets.at(1).toMap(), recordMap(100, 5, 6, 1, 1, 7));
         firmware().failNext(SimFirmware::StatusError);
         QVERIFY(!m_device->setGlobalRTConfigInfo(request));
@@ -495,9 +500,10 @@ private slots:
     {
         firmware().writeMemory(ShakePrimary, shake(10, 13, 10, 10));
         firmware().writeMemory(ShakeCopy, shake(7, 7, 7, 7));
-        QCOMPARE(m_device->getWASDShake(),
-                 KeyBoard::getReturnResults("1", "获取WASD抖动值成功！",
-                                            QVariantMap {{"aShake", 10}, {"wShake", 13}, {"sShake", 10}, {"dShake", 10}}));
+        QCOMPARE(
+            m_device->getWASDShake(),
+            KeyBoard::getReturnResults("1", "获取WASD抖动值成功！",
+                                       QVariantMap {{"aShake", 10}, {"wShake", 13}, {"sShake", 10}, {"dShake", 10}}));
         QCOMPARE(requests(), QStringList {"read 8 at " + at(ShakePrimary)});
         firmware().failNext(SimFirmware::StatusError);
         QCOMPARE(m_device->getWASDShake(), KeyBoard::getReturnResults("0", "获取WASD抖动值失败！", QVariantMap()));
@@ -511,15 +517,16 @@ private slots:
         const QString zeros = "00 00 00 00 00 00 00 00";
         QVERIFY(m_device->setWASDShake(1));
         QVERIFY(m_device->setWASDShake(1));
-        QCOMPARE(requests(), (QStringList {"write 8 at " + at(ShakeCopy) + ": " + sevens,
-                                           "write 8 at " + at(ShakePrimary) + ": " + sevens}));
+        QCOMPARE(requests(),
+                 (QStringList {"write 8 at " + at(ShakeCopy) + ": " + sevens,
+                               "write 8 at " + at(ShakePrimary) + ": " + sevens}));
         restartLog();
         QVERIFY(m_device->setWASDShake(2));
         QVERIFY(m_device->setWASDShake(0));
-        QCOMPARE(requests(), (QStringList {"write 8 at " + at(ShakeCopy) + ": " + zeros,
-                                           "write 8 at " + at(ShakePrimary) + ": " + zeros,
-                                           "write 8 at " + at(ShakeCopy) + ": " + zeros,
-                                           "write 8 at " + at(ShakePrimary) + ": " + zeros}));
+        QCOMPARE(requests(),
+                 (QStringList {
+                     "write 8 at " + at(ShakeCopy) + ": " + zeros, "write 8 at " + at(ShakePrimary) + ": " + zeros,
+                     "write 8 at " + at(ShakeCopy) + ": " + zeros, "write 8 at " + at(ShakePrimary) + ": " + zeros}));
     }
 
     void failedShakeWrites_data()

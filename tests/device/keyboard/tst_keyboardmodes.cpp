@@ -127,7 +127,8 @@ private slots:
     {
         QTest::addColumn<QSet<int>>("keySlots");
         QTest::addColumn<QByteArray>("mask");
-        QTest::newRow("group edges") << QSet<int> {0, 21, 22, 131} << mask({{0, 0x01}, {2, 0x20}, {3, 0x01}, {17, 0x20}});
+        QTest::newRow("group edges") << QSet<int> {0, 21, 22, 131}
+                                     << mask({{0, 0x01}, {2, 0x20}, {3, 0x01}, {17, 0x20}});
         QTest::newRow("empty") << QSet<int>() << mask({});
         QTest::newRow("outside the slots") << QSet<int> {132, -1} << mask({});
         QTest::newRow("one byte's bits") << QSet<int> {8, 9, 15} << mask({{1, 0x83}});

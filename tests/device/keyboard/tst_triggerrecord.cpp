@@ -6,8 +6,8 @@ namespace {
 
 QVariantMap recordMap(uint travel, uint press, uint release, uint continuous, uint rapid, int deadZone)
 {
-    return {{"TTravel", travel},     {"PSensitivity", press}, {"RSensitivity", release},
-            {"CRTSwitch", continuous}, {"RTSwitch", rapid},   {"DeadZone", deadZone}};
+    return {{"TTravel", travel},       {"PSensitivity", press}, {"RSensitivity", release},
+            {"CRTSwitch", continuous}, {"RTSwitch", rapid},     {"DeadZone", deadZone}};
 }
 
 } // namespace
@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QVariantMap>("map");
         QTest::newRow("mixed") << QByteArray::fromHex("96 50 e0 41 0c aa bb cc") << recordMap(150, 20, 30, 1, 0, 12);
-        QTest::newRow("rapid trigger only") << QByteArray::fromHex("00 00 00 80 00 00 00 00")
-                                            << recordMap(0, 0, 0, 0, 1, 0);
+        QTest::newRow("rapid trigger only")
+            << QByteArray::fromHex("00 00 00 80 00 00 00 00") << recordMap(0, 0, 0, 0, 1, 0);
         QTest::newRow("every maximum") << QByteArray::fromHex("ff ff ff ff ff 00 00 00")
                                        << recordMap(1023, 1023, 1023, 1, 1, 255);
         QTest::newRow("fields apart") << QByteArray::fromHex("01 08 30 00 02 00 00 00") << recordMap(1, 2, 3, 0, 0, 2);
