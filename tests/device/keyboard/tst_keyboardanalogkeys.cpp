@@ -577,6 +577,17 @@ private slots:
         QVERIFY(!m_device->changeWASDShake());
     }
 
+    // Opening a listed model replaces its factory values.
+    void loadingSetsFactoryShake()
+    {
+        OpenedDevice<KeyBoard> q41(QStringLiteral("Q41"), QStringLiteral("wired"));
+        QVERIFY(q41.open());
+        q41.firmware().writeMemory(ShakePrimary, shake(10, 13, 10, 10));
+        q41.device.loadDevice();
+        QCOMPARE(q41.firmware().memory(ShakePrimary, 8), shake(7, 7, 7, 7));
+        QCOMPARE(q41.firmware().memory(ShakeCopy, 8), shake(7, 7, 7, 7));
+    }
+
     // At the real pause between the two copies.
     void shakePause()
     {
