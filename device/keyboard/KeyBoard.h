@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TriggerRecord.h"
 #include "core/BaseDevice.h"
 
 #include <QMutex>
@@ -9,6 +8,8 @@
 
 #include <array>
 #include <functional>
+
+struct TriggerRecord;
 
 // The keyboard device class: settings, lighting, key records and macros at the
 // addresses of the keyboard memory map. The keyboards of no series get one,

@@ -5,6 +5,7 @@
 #include "KeyBoard.h"
 
 #include "KeyboardTiming.h"
+#include "TriggerRecord.h"
 #include "core/DeviceLog.h"
 
 #include <QMutexLocker>
