@@ -114,8 +114,7 @@ bool BaseDevice::getElectricity()
     const QVariantMap status {{QStringLiteral("Electricity"), battery},
                               {QStringLiteral("BatStatus"), int(m_dataBuf[1])},
                               {QStringLiteral("DeviceName"), m_deviceName}};
-    emit emitBattreyChange(battery);
-    emit emitCustomChange(status);
+    emitBattery(battery, status);
     return true;
 }
 
