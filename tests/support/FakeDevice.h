@@ -105,10 +105,7 @@ public:
     FAKE_OPERATION(QVariantMap, getConfigInfo)
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
-    FAKE_OPERATION_1(QString, getConfigName, int)
-    FAKE_OPERATION_1(void, getCurConfigAdd, int)
     FAKE_OPERATION(QVariantMap, getDevicePid)
-    FAKE_OPERATION(bool, getElectricity)
     // Administrator configuration mode.
     FAKE_OPERATION(bool, restoreAdminSettings)
     FAKE_OPERATION(bool, inAdminConfigMode)
