@@ -39,7 +39,7 @@ struct LogRule
     int config;
 };
 constexpr LogRule LogRules[] = {
-    {true, 1, LogAction::Config, 1},  {true, 2, LogAction::Config, 4},     {true, 3, LogAction::Admin, 0},
+    {true, 1, LogAction::Config, 1},  {true, 2, LogAction::Config, 4},  {true, 3, LogAction::Admin, 0},
     {false, 1, LogAction::Config, 0}, {false, 2, LogAction::Config, 0}, {false, 3, LogAction::LeaveAdmin, 0},
 };
 
@@ -245,8 +245,7 @@ bool DeviceListManager::advertisementsSwitchedOff()
     if (!store || store->context(SettingsKeys::HomepageAdDisplay, true).toString() != QLatin1String("false"))
         return false;
     if (store->context(SettingsKeys::PreviousRecordedVersion, true).toString() == AppVersion) {
-        qDebug().noquote()
-            << "[NOTION] DeviceListManager::getHomeAdInfo(): \"HomepageAdDisplay\" is set to off.";
+        qDebug().noquote() << "[NOTION] DeviceListManager::getHomeAdInfo(): \"HomepageAdDisplay\" is set to off.";
         return true;
     }
     // Switched off under an earlier version: a new version shows them again.

@@ -29,7 +29,7 @@ constexpr int InternetChipType = 11;
 const QHash<int, int> PairedTypes {{6, 3}, {5, 1}};
 // Type icons by device type; "%1" is the connection.
 const QHash<int, QString> TypeIcons {
-    {0, QStringLiteral("kb_%1_")}, {1, QStringLiteral("ms_%1_")},        {3, QStringLiteral("hp_%1_")},
+    {0, QStringLiteral("kb_%1_")},     {1, QStringLiteral("ms_%1_")},     {3, QStringLiteral("hp_%1_")},
     {4, QStringLiteral("hub_wired_")}, {5, QStringLiteral("hub_wired_")},
 };
 
@@ -305,7 +305,8 @@ void DeviceListManager::initCurConfig()
         const QVariantMap limits = device->getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
         if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
             continue;
-        int config = device->getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+        int config =
+            device->getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
         if (isCybercafe() && isSignedInAdministrator()
             && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
             config += 5;

@@ -86,8 +86,7 @@ private slots:
         QVERIFY(record->getDevice()->getElectricity());
         QTRY_COMPARE(list->deviceModel()->at(0).batteryValue, QStringLiteral("85"));
         QTRY_COMPARE(visibleItems(QStringLiteral("batteryText")).size(), 1);
-        QCOMPARE(visibleItems(QStringLiteral("batteryText")).at(0)->property("text").toString(),
-                 QStringLiteral("85%"));
+        QCOMPARE(visibleItems(QStringLiteral("batteryText")).at(0)->property("text").toString(), QStringLiteral("85%"));
         QTRY_COMPARE(harness.item(QStringLiteral("selectedImage"))->property("status").toInt(), 1);
         QCOMPARE(harness.item(QStringLiteral("selectedImage"))->property("source").toUrl(),
                  QUrl(list->deviceModel()->at(0).imageSource));

@@ -8,12 +8,14 @@
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
 
+#include "account/LoginManager.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/HomeAdvertisements.h"
 #include "devices/HomeListTiming.h"
 #include "shell/BuildConstants.h"
 #include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
@@ -36,14 +38,18 @@ QByteArray adReply(const QByteArray& data, int code = 0)
 }
 
 // Two cards whose materials come in the order 3, 1, 2.
-const QByteArray TwoAds = adReply("[\n"
-    "    {\"title\": \"Summer\", \"subtitle\": \"Sale\", \"iconLightUrl\": \"https://ads.example/l.png\",\n"
-    "     \"iconDarkUrl\": \"https://ads.example/d.png\",\n"
-    "     \"materials\": [{\"imageUrl\": \"https://ads.example/3.png\", \"jumpUrl\": \"https://ads.example/3\", \"sort\": 3},\n"
-    "                   {\"imageUrl\": \"https://ads.example/1.png\", \"jumpUrl\": \"https://ads.example/1\", \"sort\": 1},\n"
-    "                   {\"imageUrl\": \"https://ads.example/2.png\", \"jumpUrl\": \"file:///etc/passwd\", \"sort\": 2}]},\n"
-    "    {\"title\": \"Winter\", \"materials\": [{\"imageUrl\": \"https://ads.example/w.png\"}]}\n"
-    "]");
+const QByteArray TwoAds =
+    adReply("[\n"
+            "    {\"title\": \"Summer\", \"subtitle\": \"Sale\", \"iconLightUrl\": \"https://ads.example/l.png\",\n"
+            "     \"iconDarkUrl\": \"https://ads.example/d.png\",\n"
+            "     \"materials\": [{\"imageUrl\": \"https://ads.example/3.png\", \"jumpUrl\": "
+            "\"https://ads.example/3\", \"sort\": 3},\n"
+            "                   {\"imageUrl\": \"https://ads.example/1.png\", \"jumpUrl\": \"https://ads.example/1\", "
+            "\"sort\": 1},\n"
+            "                   {\"imageUrl\": \"https://ads.example/2.png\", \"jumpUrl\": \"file:///etc/passwd\", "
+            "\"sort\": 2}]},\n"
+            "    {\"title\": \"Winter\", \"materials\": [{\"imageUrl\": \"https://ads.example/w.png\"}]}\n"
+            "]");
 
 QStringList rowNames(const DeviceModel* model)
 {
@@ -111,13 +117,27 @@ private slots:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("general, china") << "General" << "0" << "china_corvane";
-        QTest::newRow("general, global") << "General" << "1" << "global_corvane";
-        QTest::newRow("general, other region") << "General" << "2" << "";
-        QTest::newRow("game") << "Game" << "1" << "china_game";
-        QTest::newRow("office") << "Office" << "0" << "china_office";
-        QTest::newRow("internet bar") << "Cybercafe" << "0" << "china_cybercafe";
-        QTest::newRow("other edition") << "Audio" << "0" << "";
+        QTest::newRow("general, china") << "General"
+                                        << "0"
+                                        << "china_corvane";
+        QTest::newRow("general, global") << "General"
+                                         << "1"
+                                         << "global_corvane";
+        QTest::newRow("general, other region") << "General"
+                                               << "2"
+                                               << "";
+        QTest::newRow("game") << "Game"
+                              << "1"
+                              << "china_game";
+        QTest::newRow("office") << "Office"
+                                << "0"
+                                << "china_office";
+        QTest::newRow("internet bar") << "Cybercafe"
+                                      << "0"
+                                      << "china_cybercafe";
+        QTest::newRow("other edition") << "Audio"
+                                       << "0"
+                                       << "";
     }
     void terminalTypes()
     {
@@ -145,8 +165,8 @@ private slots:
         QCOMPARE(first.deviceName, "Summer");
         QCOMPARE(first.subTitle, "Sale");
         QCOMPARE(first.imageSourceDark, "https://ads.example/d.png");
-        QCOMPARE(first.imageUrls, QStringList({"https://ads.example/1.png", "https://ads.example/2.png",
-                                               "https://ads.example/3.png"}));
+        QCOMPARE(first.imageUrls,
+                 QStringList({"https://ads.example/1.png", "https://ads.example/2.png", "https://ads.example/3.png"}));
         QCOMPARE(first.jumpUrls, QStringList({"https://ads.example/1", "", "https://ads.example/3"}));
         QCOMPARE(reply.rows.at(1).imageUrls, QStringList {"https://ads.example/w.png"});
         QCOMPARE(reply.rows.at(1).jumpUrls, QStringList {""});
@@ -226,8 +246,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(int, requests);
         LogCapture log;
-        Program p(Response::json(200, TwoAds),
-                  {{"HomepageAdDisplay", "false"}, {"PreviousRecordedVersion", version}});
+        Program p(Response::json(200, TwoAds), {{"HomepageAdDisplay", "false"}, {"PreviousRecordedVersion", version}});
         QTest::qWait(300);
         QCOMPARE(p.adRequests(), requests);
         QTEST(p.harness.stored("HomepageAdDisplay").toString(), "display");
@@ -352,12 +371,12 @@ private slots:
         QTest::addColumn<bool>("in");
         QTest::addColumn<QStringList>("calls"); // of the scheme 1, 2 and 3 devices
         QTest::addColumn<int>("notices");
-        QTest::newRow("sign-in") << 1 << true << QStringList({"setCurConfig 1", "setCurConfig 4",
-                                                             "restoreAdminSettings inAdminConfigMode"})
+        QTest::newRow("sign-in") << 1 << true
+                                 << QStringList(
+                                        {"setCurConfig 1", "setCurConfig 4", "restoreAdminSettings inAdminConfigMode"})
                                  << 2;
-        QTest::newRow("sign-out") << 1 << false << QStringList({"setCurConfig 0", "setCurConfig 0",
-                                                               "exitAdminConfigMode"})
-                                  << 2;
+        QTest::newRow("sign-out") << 1 << false
+                                  << QStringList({"setCurConfig 0", "setCurConfig 0", "exitAdminConfigMode"}) << 2;
         QTest::newRow("guest") << 3 << true << QStringList({"", "", ""}) << 0;
     }
     void signInSwitchesConfigurations()
@@ -389,9 +408,44 @@ private slots:
                 made.append(call.arguments.isEmpty() ? call.operation
                                                      : call.operation + " " + call.arguments.at(0).toString());
             }
-            QCOMPARE(made.filter(QRegularExpression("^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)")).join(' '), calls.at(i));
+            QCOMPARE(made.filter(QRegularExpression(
+                                     "^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)"))
+                         .join(' '),
+                     calls.at(i));
         }
         QTRY_COMPARE(log.count("log"), notices);
+    }
+
+    // A saved sign-in needs the password from the keyring; the settings
+    // file never holds it, so without a keyring nobody is signed in.
+    void savedSignInWithoutKeyring()
+    {
+        LocalHttpServer accounts;
+        accounts.on("/authLogin/login", Response::json(200, "{\"code\": 0, \"data\": {}}"));
+        LoginManager::setServerForTests(accounts.baseUrl());
+        Program p(Response::json(200, adReply("[]")),
+                  {{"IsLogin", "true"}, {"UserName", "ana"}, {"PassWord", "c2VjcmV0"}});
+        QTest::qWait(HomeListTiming::AutoLoginMs + 500);
+        QCOMPARE(accounts.requests().size(), 0);
+        LoginManager::setServerForTests({});
+    }
+
+    void signInStartsTheSession()
+    {
+        LocalHttpServer accounts;
+        accounts.on("/authLogin/login",
+                    Response::json(200, "{\"code\": 0, \"data\": {\"roleIds\": [4, 2], \"token\": \"t\"}}"));
+        LoginManager::setServerForTests(accounts.baseUrl());
+        Program p(Response::json(200, adReply("[]")));
+        LoginManager* login = PointerCenter::instance().getLoginManager();
+        SignalLog log;
+        log.watch(login, &LoginManager::logStateChanged, "in");
+        QCOMPARE(login->loginUser("ana", "pw").value("code").toInt(), 0);
+        QCOMPARE(QJsonDocument::fromJson(accounts.lastRequest().body).object().value("username").toString(), "ana");
+        QTRY_COMPARE(log.arguments("in").value(0), QVariantList({2, true}));
+        QVERIFY(p.harness.view()->loginSuccess());
+        QCOMPARE(p.harness.view()->permission(), 2);
+        LoginManager::setServerForTests({});
     }
 };
 
