@@ -347,13 +347,17 @@ void DeviceManager::releasePageManagers(Release when)
 
 void DeviceManager::cutOff(QObject* manager)
 {
-    manager->disconnect();
-    for (QObject* sender : {static_cast<QObject*>(this), static_cast<QObject*>(m_dataHandler.data()),
-                            static_cast<QObject*>(m_currentDevice.data())}) {
-        if (sender)
-            disconnect(sender, nullptr, manager, nullptr);
+    // With the helpers it made, such as a remap page's macro editor.
+    const QList<QObject*> objects = manager->findChildren<QObject*>() << manager;
+    for (QObject* object : objects) {
+        object->disconnect();
+        for (QObject* sender : {static_cast<QObject*>(this), static_cast<QObject*>(m_dataHandler.data()),
+                                static_cast<QObject*>(m_currentDevice.data())}) {
+            if (sender)
+                disconnect(sender, nullptr, object, nullptr);
+        }
+        QCoreApplication::removePostedEvents(object, QEvent::MetaCall);
     }
-    QCoreApplication::removePostedEvents(manager, QEvent::MetaCall);
 }
 
 void DeviceManager::setPageManager(PageManager slot, QObject* manager)

@@ -15,6 +15,7 @@ KBRemapManager::KBRemapManager(MQuickView* view, KBServiceManager* service, Base
     , m_prompt(prompt)
     , m_engine(engine)
     , m_deviceName(deviceName)
+    , m_macros(QStringLiteral("kb_macro_manager"), view, device, prompt, engine, this)
 {
     if (device)
         connect(device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);

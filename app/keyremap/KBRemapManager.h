@@ -1,11 +1,14 @@
 #pragma once
 
+#include "keyremap/MacroPublication.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
 class BaseDevice;
+class MacroManager;
 class KBServiceManager;
 class MQuickView;
 class PromptManager;
@@ -20,6 +23,9 @@ class KBRemapManager : public QObject
 public:
     KBRemapManager(MQuickView* view, KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                    ReadDataHandler* engine, const QString& deviceName, QObject* parent = nullptr);
+
+    // The page's macro editor, published as "kb_macro_manager".
+    MacroManager* macroManager() const { return m_macros.manager(); }
 
 public slots:
     void onKeyInfoList(const QVariantMap& map);
@@ -42,4 +48,5 @@ private:
     const QPointer<PromptManager> m_prompt;
     const QPointer<ReadDataHandler> m_engine;
     const QString m_deviceName;
+    const MacroPublication m_macros;
 };

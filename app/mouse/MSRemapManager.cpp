@@ -13,6 +13,7 @@ MSRemapManager::MSRemapManager(MQuickView* view, BaseDevice* device, PromptManag
     , m_prompt(prompt)
     , m_engine(engine)
     , m_deviceName(deviceName)
+    , m_macros(QStringLiteral("ms_macro_manager"), view, device, prompt, engine, this)
 {
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "keyremap/MacroPublication.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
 class BaseDevice;
+class MacroManager;
 class MQuickView;
 class PromptManager;
 class ReadDataHandler;
@@ -17,6 +20,9 @@ class MSRemapManager : public QObject
 public:
     MSRemapManager(MQuickView* view, BaseDevice* device, PromptManager* prompt, ReadDataHandler* engine,
                    const QString& deviceName, QObject* parent = nullptr);
+
+    // The page's macro editor, published as "ms_macro_manager".
+    MacroManager* macroManager() const { return m_macros.manager(); }
 
 public slots:
     void slot_KeyInfoListChanged(const QVariantMap& map);
@@ -33,4 +39,5 @@ private:
     const QPointer<PromptManager> m_prompt;
     const QPointer<ReadDataHandler> m_engine;
     const QString m_deviceName;
+    const MacroPublication m_macros;
 };

@@ -10,6 +10,8 @@
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceManager.h"
+#include "keyremap/KBRemapManager.h"
+#include "keyremap/MacroManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
@@ -100,8 +102,7 @@ class tst_DevicePageBinding : public QObject
                     else if (method.parameterType(0) == QMetaType::Int)
                         method.invoke(pageManager, Qt::DirectConnection, Q_ARG(int, number), Q_ARG(int, number));
                     else
-                        method.invoke(pageManager, Qt::DirectConnection, Q_ARG(QVariantList, list),
-                                      Q_ARG(int, number));
+                        method.invoke(pageManager, Qt::DirectConnection, Q_ARG(QVariantList, list), Q_ARG(int, number));
                 }
             }
             // Writes stay queued on an engine that is not started.
@@ -184,9 +185,9 @@ private slots:
         QTest::addColumn<QList<int>>("requests");
 
         QTest::newRow("keyboard") << "Korrin K87" << 0
-                                  << QStringList {"kb_service_manager", "kb_lighting_manager",
+                                  << QStringList {"kb_service_manager",     "kb_lighting_manager",
                                                   "kb_performance_manager", "kb_travelDistance_manager",
-                                                  "kb_remap_manager", "kb_set_manager"}
+                                                  "kb_remap_manager",       "kb_set_manager"}
                                   << QStringList {"emitCurLightModelChanged>KBLightingManager",
                                                   "emitDynamicLightListChanged>KBLightingManager",
                                                   "emitFixedCustomLightNum>KBLightingManager",
@@ -206,9 +207,8 @@ private slots:
                                                   "scaleFactorChanged>KBServiceManager"}
                                   << QList<int> {2, 3, 18, 19, 38, 7, 1, 9, 10, 12, 13, 26, 27, 0, 40, 4, 15, 8};
         QTest::newRow("mouse") << "Astrel A1" << 1
-                               << QStringList {"ms_service_manager",     "ms_dpi_manager",
-                                               "ms_performance_manager", "ms_remap_manager",
-                                               "ms_parameter_manager",   "ms_set_manager"}
+                               << QStringList {"ms_service_manager", "ms_dpi_manager",       "ms_performance_manager",
+                                               "ms_remap_manager",   "ms_parameter_manager", "ms_set_manager"}
                                << QStringList {"emitCurDPILevelInfoChanged>MSDpiManager",
                                                "emitCurDPIListInfoChanged>MSDpiManager",
                                                "emitDPIKeyInfoListChanged>MSDpiManager",
@@ -230,24 +230,24 @@ private slots:
                               << QStringList {"hp_audio_manager", "hp_surround_manager", "hp_microphone_manager",
                                               "hp_settings_manager"}
                               << QStringList {"emitHpSetInfoListChanged>HpSettingsManager"} << QList<int> {41};
-        QTest::newRow("other headset")
-            << "HS71" << 3 << QStringList {"st_lighting_manager", "st_setting_manager", "sound_effects_manager"}
-            << QStringList {"emitGetDgCurLightModel>STLightingManager", "emitGetDgLightModelInfo>STLightingManager",
-                            "emitStSetInfoListChanged>STSettingManager"}
-            << QList<int> {31, 32, 39};
+        QTest::newRow("other headset") << "HS71" << 3
+                                       << QStringList {"st_lighting_manager", "st_setting_manager",
+                                                       "sound_effects_manager"}
+                                       << QStringList {"emitGetDgCurLightModel>STLightingManager",
+                                                       "emitGetDgLightModelInfo>STLightingManager",
+                                                       "emitStSetInfoListChanged>STSettingManager"}
+                                       << QList<int> {31, 32, 39};
         QTest::newRow("station") << "Caldo Dock D1" << 4 << QStringList {"st_lighting_manager", "st_setting_manager"}
                                  << QStringList {"emitGetDgCurLightModel>STLightingManager",
                                                  "emitGetDgLightModelInfo>STLightingManager",
                                                  "emitGetSingleDgLightModelInfo>STLightingManager",
                                                  "emitStSetInfoListChanged>STSettingManager"}
                                  << QList<int> {31, 32, 33, 39};
-        const QStringList screen {"emitGetDgCurLightModel>STLightingManager",
-                                  "emitGetDgLightModelInfo>STLightingManager",
-                                  "emitGetImageName>SRDisplayManager",
-                                  "emitGetPlayOrderList>SRDisplayManager",
-                                  "emitGetScreenBackGround>SRDisplayManager",
-                                  "emitGetScreenTimeList>SRDisplayManager",
-                                  "emitStSetInfoListChanged>STSettingManager"};
+        const QStringList screen {
+            "emitGetDgCurLightModel>STLightingManager", "emitGetDgLightModelInfo>STLightingManager",
+            "emitGetImageName>SRDisplayManager",        "emitGetPlayOrderList>SRDisplayManager",
+            "emitGetScreenBackGround>SRDisplayManager", "emitGetScreenTimeList>SRDisplayManager",
+            "emitStSetInfoListChanged>STSettingManager"};
         const QStringList screenManagers {"sr_device_manager", "st_lighting_manager", "st_setting_manager"};
         QTest::newRow("screen station") << "Caldo Hub H1" << 5 << screenManagers << screen
                                         << QList<int> {34, 35, 36, 37, 31, 32, 39};
@@ -266,7 +266,8 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QList<int>, requests);
         Page page(m_handler.get());
-        QStringList expected = results + QStringList {"emitFailNumber>DeviceManager", "emitResDefaultSet>DeviceManager"};
+        QStringList expected =
+            results + QStringList {"emitFailNumber>DeviceManager", "emitResDefaultSet>DeviceManager"};
         expected.sort();
 
         for (int binding = 0; binding < 2; ++binding) {
@@ -278,16 +279,32 @@ private slots:
         }
     }
 
-    // The released page's managers go once control returns to the event loop.
+    // The released page's managers go once control returns to the event
+    // loop; until then nothing reaches them. A remap page's macro editor is
+    // published with it and goes with it.
     void previousManagersGo()
     {
         Page page(m_handler.get());
+        const auto published = [&page](const char* name) {
+            return page.view.rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>();
+        };
         QVERIFY(page.manager.initDevice(row("Korrin K87", 0)));
         QPointer<QObject> travel = page.manager.pageManager(DeviceManager::KBTravelDistance);
+        QPointer<MacroManager> keyboardMacros =
+            page.manager.pageManager<KBRemapManager>(DeviceManager::KBRemap)->macroManager();
+        QCOMPARE(published("kb_macro_manager"), keyboardMacros.data());
+
         QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
         QCOMPARE(page.published().size(), 6);
         QVERIFY(!page.manager.pageManager(DeviceManager::KBTravelDistance));
-        QTRY_VERIFY(!travel);
+        QVERIFY(published("ms_macro_manager"));
+        QueuedDeliveries recorder;
+        recorder.watch(travel);
+        recorder.watch(keyboardMacros);
+        recorder.emitAll(&page.engine);
+        QCOMPARE(recorder.take(), QStringList());
+        QTRY_VERIFY(!travel && !keyboardMacros);
+        QVERIFY(!published("kb_macro_manager"));
     }
 
     void unbinding_data()
@@ -405,8 +422,8 @@ private slots:
         QTest::newRow("keyboard") << 0 << "Game" << none << "Astrel A1/Game.json" << all;
         QTest::newRow("name from the list")
             << 1 << ""
-            << FakeDevice::successList({QVariantMap {{"ID", 1}, {"Name", "Other"}},
-                                        QVariantMap {{"ID", 2}, {"Name", "Listed"}}})
+            << FakeDevice::successList(
+                   {QVariantMap {{"ID", 1}, {"Name", "Other"}}, QVariantMap {{"ID", 2}, {"Name", "Listed"}}})
             << "Astrel A1/Listed.json" << QStringList {"getCurConfig", "getConfigName", "getConfigInfo"};
         QTest::newRow("no name anywhere")
             << 1 << "" << FakeDevice::successList({QVariantMap {{"ID", 1}, {"Name", "Other"}}}) << ""
