@@ -106,7 +106,6 @@ public:
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
     FAKE_OPERATION_1(QString, getConfigName, int)
-    FAKE_OPERATION_1(void, getCurConfigAdd, int)
     // Settings.
     FAKE_OPERATION(QVariantMap, getSleepTime)
     FAKE_OPERATION(QVariantMap, getPerformanceMode)

@@ -128,7 +128,6 @@ class tst_DevicePageBinding : public QObject
         m_device->setAnswer("getCurConfig", FakeDevice::failed(QStringLiteral("no configuration")));
         m_device->setAnswer("getConfigName", QString());
         m_device->setAnswer("getConfigInfo", FakeDevice::failed());
-        m_device->setAnswer("getCurConfigAdd", true);
         m_device->clearCalls();
     }
 
@@ -512,7 +511,6 @@ private slots:
         QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
         QCOMPARE(page.manager.chipType(), chipType);
         QCOMPARE(m_device->callsOf("getConfigName").at(0).arguments, QVariantList {config});
-        QCOMPARE(m_device->callCount("getCurConfigAdd"), announced);
         QCOMPARE(logState.count(), announced);
         if (announced)
             QCOMPARE(logState.at(0), QVariantList({permission, true}));
