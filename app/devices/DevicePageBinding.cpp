@@ -33,6 +33,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
