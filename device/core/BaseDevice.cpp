@@ -103,10 +103,12 @@ bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
     return m_protocol->getDeviceMemory(buffer, MemoryHeader);
 }
 
+// A write of no bytes is a request of its own: firmware takes it as the end
+// of a text field written before.
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 {
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || data.isEmpty() || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+    if (!m_protocol || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
         return false;
     m_dataBuf[0] = static_cast<unsigned char>(data.size());
     qToLittleEndian(address, m_dataBuf + 1);

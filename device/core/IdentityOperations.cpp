@@ -4,9 +4,9 @@
 #include "BaseDevice.h"
 
 #include "DeviceLog.h"
+#include "NameField.h"
 #include "QueryReply.h"
 
-#include <QTextCodec>
 #include <QtEndian>
 
 #include <algorithm>
@@ -26,10 +26,7 @@ constexpr int ProductIdLength = 4;
 constexpr int SerialNumberLength = 8;
 constexpr int RfAddressLength = 12;
 
-// A profile name: 16 bytes, NUL-padded. Factory names and erased records
-// name no profile of the user's.
-constexpr int ProfileNameLength = 16;
-constexpr unsigned char Erased = 0xFF;
+// Factory names and erased records name no profile of the user's.
 const char* const FactoryNames[] = {"CFG_TABLE_01", "Default"};
 const char* const FactoryProfileName = "Factory Config";
 // addConfig: [profile][name, 16 bytes], sent at this length.
@@ -58,29 +55,6 @@ bool noSuchProfile(const char* operation, int index)
     return false;
 }
 
-// Names are written as UTF-8; bytes that are no UTF-8 came from elsewhere
-// and read one character each.
-QString decodeName(const QByteArray& bytes)
-{
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    const bool utf8 = state.invalidChars == 0 && state.remainingChars == 0;
-    return utf8 ? text : QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
-// The UTF-8 form, cut at a character boundary to fit the record.
-QByteArray encodeName(const QString& name)
-{
-    QByteArray bytes = name.toUtf8();
-    if (bytes.size() > ProfileNameLength) {
-        int cut = ProfileNameLength;
-        while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-        bytes.truncate(cut);
-    }
-    return bytes.leftJustified(ProfileNameLength, '\0');
-}
-
 } // namespace
 
 QVariantMap BaseDevice::getFWVersion()
@@ -104,17 +78,21 @@ QVariantMap BaseDevice::getDevicePid()
                             QVariantMap {{QStringLiteral("mousePid"), qFromLittleEndian<quint16>(memoryData())}});
 }
 
+// The signals go out once the lock is released.
 bool BaseDevice::getElectricity()
 {
-    const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || m_protocol->getElectricity(m_dataBuf) != 1 || m_dataBuf[0] != HidReport::StatusOk)
-        return false;
-    const QString battery = QString::number(std::min<int>(m_dataBuf[2], MaxBattery));
-    const QVariantMap status {{QStringLiteral("Electricity"), battery},
-                              {QStringLiteral("BatStatus"), int(m_dataBuf[1])},
-                              {QStringLiteral("DeviceName"), m_deviceName}};
-    emit emitBattreyChange(battery);
+    QVariantMap status;
+    {
+        const DeviceLock lock(this);
+        std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+        const int result = m_protocol ? m_protocol->getElectricity(m_dataBuf) : 0;
+        if (judgeReply(result, m_dataBuf, "getElectricity") != ReplyOutcome::Succeeded)
+            return false;
+        status = {{QStringLiteral("Electricity"), QString::number(std::min<int>(m_dataBuf[2], MaxBattery))},
+                  {QStringLiteral("BatStatus"), int(m_dataBuf[1])},
+                  {QStringLiteral("DeviceName"), m_deviceName}};
+    }
+    emit emitBattreyChange(status.value(QStringLiteral("Electricity")).toString());
     emit emitCustomChange(status);
     return true;
 }
@@ -213,14 +191,10 @@ quint32 BaseDevice::profileNameAddress(int index) const
 BaseDevice::ProfileNameRecord BaseDevice::readProfileName(int index)
 {
     ProfileNameRecord record;
-    if (index < 0 || index >= m_maxConfigNum || !readMemory(profileNameAddress(index), ProfileNameLength))
+    if (index < 0 || index >= m_maxConfigNum || !readMemory(profileNameAddress(index), NameField::Length))
         return record;
     record.read = true;
-    const QByteArray bytes(reinterpret_cast<const char*>(memoryData()), ProfileNameLength);
-    if (quint8(bytes[0]) == Erased || quint8(bytes[1]) == Erased)
-        return record;
-    const int end = bytes.indexOf('\0');
-    const QString text = decodeName(end < 0 ? bytes : bytes.left(end)).trimmed();
+    const QString text = NameField::decode(QByteArray(reinterpret_cast<const char*>(memoryData()), NameField::Length));
     if (!isFactoryName(text))
         record.name = text;
     else if (index == 0)
@@ -251,7 +225,7 @@ bool BaseDevice::addConfigInfo(QVariantMap map)
         return false;
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     m_dataBuf[0] = static_cast<unsigned char>(index);
-    const QByteArray bytes = encodeName(name);
+    const QByteArray bytes = NameField::encode(name);
     std::copy(bytes.cbegin(), bytes.cend(), m_dataBuf + 1);
     return logged(m_protocol->addConfig(m_dataBuf, AddProfileLength), "addConfigInfo Fail! ");
 }
@@ -261,7 +235,7 @@ bool BaseDevice::setConfigName(int index, QString name)
     const DeviceLock lock(this);
     if (name.isEmpty() || index < 0 || index >= m_maxConfigNum)
         return false;
-    return logged(writeMemory(profileNameAddress(index), encodeName(name)), "setConfigName Fail! ");
+    return logged(writeMemory(profileNameAddress(index), NameField::encode(name)), "setConfigName Fail! ");
 }
 
 QString BaseDevice::getConfigName(int index)
