@@ -194,7 +194,9 @@ QVariantMap Mouse::getDefaultConfig()
                             QVariantMap {{QStringLiteral("ID"), isConfiguration(index) ? index : 0}});
 }
 
-void Mouse::getCurConfigAdd(int) { }
+void Mouse::getCurConfigAdd(int)
+{
+}
 
 bool Mouse::readConfigName(int index, QString* name)
 {

@@ -33,10 +33,10 @@ struct SimMouse : SimModel
 class ProbeMouse : public Mouse
 {
 public:
-    using Mouse::Mouse;
     using Mouse::KeepByte0;
     using Mouse::KeepByte1;
     using Mouse::KeepWord;
+    using Mouse::Mouse;
     using Mouse::readRecord;
     using Mouse::rewriteWord;
     using Mouse::SetterLog;

@@ -155,8 +155,9 @@ private slots:
     {
         plug("ble");
         firmware().writeMemory(ConfigWord, Bytes::of({2, 2, 0, 0}));
-        QCOMPARE(device().getCurConfig(), BaseDevice::getReturnResults("1", "获取当前配置成功！",
-                                                                        QVariantMap {{"ConfigID", 0}, {"DefaultIID", 0}}));
+        QCOMPARE(
+            device().getCurConfig(),
+            BaseDevice::getReturnResults("1", "获取当前配置成功！", QVariantMap {{"ConfigID", 0}, {"DefaultIID", 0}}));
         QCOMPARE(device().getDefaultConfig(),
                  BaseDevice::getReturnResults("1", "获取默认配置成功！", QVariantMap {{"ID", 0}}));
         QCOMPARE(device().getConfigInfo(),
@@ -176,14 +177,16 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("fields");
         QTest::addColumn<QVariantList>("listed");
         const auto row = [](int id, const QString& name) { return QVariantMap {{"ID", id}, {"Name", name}}; };
-        QTest::newRow("factory and named") << QList<QByteArray> {field("CFG1"), field(" Game "), field("cfg1"), field("")}
-                                           << QVariantList {row(0, "Factory Config"), row(1, "Game"), row(2, "cfg1")};
+        QTest::newRow("factory and named")
+            << QList<QByteArray> {field("CFG1"), field(" Game "), field("cfg1"), field("")}
+            << QVariantList {row(0, "Factory Config"), row(1, "Game"), row(2, "cfg1")};
         QTest::newRow("factory name elsewhere")
             << QList<QByteArray> {field("Work"), field("CFG1"), QByteArray(16, '\xFF'), field("\x41\xFF")}
             << QVariantList {row(0, "Work")};
-        QTest::newRow("full field, multi-byte")
-            << QList<QByteArray> {field("Game"), QByteArray("ABCDEFGHIJKLMNOP"), field("Jeu d\xC3\xA9t\xC3\xA9"), field("")}
-            << QVariantList {row(0, "Game"), row(1, "ABCDEFGHIJKLMNOP"), row(2, QString::fromUtf8("Jeu d\xC3\xA9t\xC3\xA9"))};
+        QTest::newRow("full field, multi-byte") << QList<QByteArray> {field("Game"), QByteArray("ABCDEFGHIJKLMNOP"),
+                                                                      field("Jeu d\xC3\xA9t\xC3\xA9"), field("")}
+                                                << QVariantList {row(0, "Game"), row(1, "ABCDEFGHIJKLMNOP"),
+                                                                 row(2, QString::fromUtf8("Jeu d\xC3\xA9t\xC3\xA9"))};
     }
 
     void configurationList()
@@ -226,7 +229,8 @@ private slots:
         QTest::newRow("short") << "Game" << field("Game");
         QTest::newRow("20 characters") << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOP");
         // 15 bytes, then a character of 3 bytes that does not fit.
-        QTest::newRow("multi-byte at the edge") << QString::fromUtf8("ABCDEFGHIJKLMNO\xE6\xB8\xB8") << field("ABCDEFGHIJKLMNO");
+        QTest::newRow("multi-byte at the edge")
+            << QString::fromUtf8("ABCDEFGHIJKLMNO\xE6\xB8\xB8") << field("ABCDEFGHIJKLMNO");
         QTest::newRow("multi-byte throughout")
             << QString::fromUtf8("\xE6\xB8\xB8\xE6\x88\x8F\xE6\xA8\xA1\xE5\xBC\x8F\xE4\xB8\x80\xE4\xBA\x8C")
             << field("\xE6\xB8\xB8\xE6\x88\x8F\xE6\xA8\xA1\xE5\xBC\x8F\xE4\xB8\x80");

@@ -35,9 +35,7 @@ QString malformed(const SimFirmware::Received& request, int templateLength)
         whole = write ? count == 4 && quint8(data[0]) < Configurations && data.endsWith(Bytes::of({0, 0}))
                       : count == 4 || count == 8;
     else if (isName(address))
-        whole = count == 16
-            && (!write || Names.contains(QString::fromUtf8(data.left(data.indexOf('\0'))))
-                || data.startsWith("CFG1"));
+        whole = count == 16 && (!write || Names.contains(QString::fromUtf8(data.left(data.indexOf('\0')))));
     else if (isName(address - 1))
         whole = write && count == 0;
     return whole ? QString() : QString::fromLatin1(body.left(24).toHex(' '));

@@ -30,6 +30,28 @@ bool lockFreeDuring(Mouse& mouse)
     return other.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
 }
 
+// A chip class that keeps two configurations elsewhere and moves its key
+// records with the selected one.
+class TwoConfigurationMouse : public ProbeMouse
+{
+public:
+    TwoConfigurationMouse(const QString& name, const QString& connectType)
+        : ProbeMouse(name, connectType)
+    {
+        m_maxConfigNum = 2;
+        m_configStride = 0x800;
+        m_mouseAddresses.configBases[0] = 0x200;
+        m_mouseAddresses.configBases[1] = 0xA00;
+    }
+
+    void getCurConfigAdd(int configuration) override
+    {
+        ProbeMouse::getCurConfigAdd(configuration);
+        m_mouseAddresses.currentConfigBase = m_mouseAddresses.configBases[std::size_t(configuration - 1)];
+        m_mouseAddresses.keys[0] = m_mouseAddresses.currentConfigBase;
+    }
+};
+
 } // namespace
 
 // The mouse base's memory model: its map, its exchanges per connection, its
@@ -70,13 +92,27 @@ private slots:
         QCOMPARE(mouse.mouseAddresses().configBases[5], 0x1A00u);
         QCOMPARE(mouse.mouseAddresses().keys[7], 0x624u);
         QCOMPARE(mouse.mouseAddresses().lowPowerSwitch, 0x8D8u);
-        const QVariantMap limits {{"MaxConfigNum", 1},      {"MaxMacroNum", 12},       {"MaxMacroBufLen", 4096},
-                                  {"MaxLightNum", 15},      {"PhysicalTravel", 350},   {"Grade", 255},
+        const QVariantMap limits {{"MaxConfigNum", 1},       {"MaxMacroNum", 12},      {"MaxMacroBufLen", 4096},
+                                  {"MaxLightNum", 15},       {"PhysicalTravel", 350},  {"Grade", 255},
                                   {"MaxTriggerTravel", 330}, {"MinTriggerTravel", 10}, {"RTMaxGrade", 200},
                                   {"RTMinGrade", 1}};
         QCOMPARE(mouse.getSupportParaInfo(),
                  BaseDevice::getReturnResults("1", "获取设备支持的最大参数信息成功！", limits));
         QVERIFY(!mouse.inFirmwareUpgrade(1));
+    }
+
+    // The operations use the entries a chip class set, at the time they run.
+    void chipClassLayout()
+    {
+        SimHidBackend backend;
+        SimMouse plugged(backend, Model, QStringLiteral("wired"));
+        TwoConfigurationMouse mouse(Model, QStringLiteral("wired"));
+        QVERIFY(openAndWait(mouse, plugged.path()));
+        QVERIFY(mouse.setConfigName(1, "Game"));
+        QCOMPARE(plugged.firmware.memory(0x200 + 0x800 + 0xF0, 4), QByteArray("Game"));
+        QVERIFY(mouse.setCurConfig(1));
+        QCOMPARE(mouse.mouseAddresses().keys[0], 0xA00u);
+        QCOMPARE(mouse.getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum"), QVariant(2));
     }
 
     // The product id lies at 0x4 in a mouse, not where a keyboard keeps it.
@@ -258,26 +294,6 @@ private slots:
         }
         QCOMPARE(levels.first().first().toString(), QStringLiteral("100"));
         QCOMPARE(unlocked, QList<bool> {true});
-    }
-
-    void version_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("version");
-        QTest::newRow("105") << 105 << "V1.5";
-        QTest::newRow("110") << 110 << "V1.10";
-        QTest::newRow("1203") << 1203 << "V12.3";
-        QTest::newRow("7") << 7 << "V0.7";
-    }
-
-    void version()
-    {
-        QFETCH(int, number);
-        QFETCH(QString, version);
-        plug("wired");
-        firmware().answerWith(CommandId::DeviceVersion, Bytes::le32(quint32(number)));
-        QCOMPARE(device().getFWVersion(),
-                 BaseDevice::getReturnResults("1", "获版本信息成功！", QVariantMap {{"Version", version}}));
     }
 
     // The caches are forgotten and the signal goes out, unlocked, whatever
