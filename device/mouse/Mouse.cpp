@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // The device base's entries and counts as a mouse has them.

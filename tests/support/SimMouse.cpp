@@ -2,7 +2,6 @@
 
 #include "Bytes.h"
 #include "core/DeviceInfoManager.h"
-#include "protocol/CommandId.h"
 
 namespace {
 
@@ -42,14 +41,4 @@ SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& 
     firmware.writeMemory(YDpiRecord, dpiRecord(1).left(16));
     firmware.writeMemory(SleepTime, Bytes::of({10}));
     firmware.writeMemory(SensorModes, Bytes::of({1, 1, 1, 2, 2, 3, 3, 0}));
-}
-
-QList<SimFirmware::Received> OpenedMouse::memoryRequests() const
-{
-    QList<SimFirmware::Received> requests;
-    for (const SimFirmware::Received& request : plugged.firmware.received()) {
-        if (request.commandId == CommandId::ReadDeviceMemory || request.commandId == CommandId::WriteDeviceMemory)
-            requests.append(request);
-    }
-    return requests;
 }

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
-#include "SimMouse.h"
+#include "OpenedMouse.h"
 #include "protocol/CommandId.h"
 
 #include <memory>

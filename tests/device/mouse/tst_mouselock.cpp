@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "ProbeMouse.h"
 #include "SimMouse.h"
 #include "mouse/MouseTiming.h"
 #include "protocol/CommandId.h"

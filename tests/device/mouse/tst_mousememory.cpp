@@ -2,7 +2,7 @@
 
 #include "Bytes.h"
 #include "LogCapture.h"
-#include "SimMouse.h"
+#include "OpenedMouse.h"
 #include "mouse/MouseTiming.h"
 #include "protocol/CommandId.h"
 
