@@ -103,8 +103,8 @@ bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
     return m_protocol->getDeviceMemory(buffer, MemoryHeader);
 }
 
-// A write of no bytes is a request of its own: firmware takes it as the end
-// of a text field written before.
+// A write of no bytes is a request of its own: mouse firmware takes it as
+// the end of a text field written before.
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 {
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);

@@ -563,9 +563,9 @@ protected:
 
     // The device-memory exchange over m_dataBuf, or the buffer given, with
     // the device lock held: count bytes read at address (data from byte 4 of
-    // the buffer, memoryData()), or data written there. False without a
-    // connection, for more than the buffer holds, or when the device did not
-    // accept.
+    // the buffer, memoryData()), or data written there (no data: a request
+    // of count 0). False without a connection, for more than the buffer
+    // holds, or when the device did not accept.
     static constexpr int MemoryHeader = 5; // [count][address, 32-bit little-endian]
     static constexpr int MemoryDataOffset = 4;
     bool readMemory(quint32 address, int count);
