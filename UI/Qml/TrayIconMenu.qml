@@ -136,6 +136,7 @@ Item {
                                           : area.containsMouse ? root.theme.themeOneColor8 : root.theme.color7
 
         Text {
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.leftMargin: 12 * root.s
             anchors.right: parent.right
@@ -192,6 +193,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 width: 120 * root.s
                 anchors.verticalCenter: parent.verticalCenter
                 text: window.getProductName(panel.row.name)
@@ -217,6 +219,7 @@ Item {
 
             Text {
                 id: batteryText
+                textFormat: Text.PlainText
                 visible: panel.showsLevel
                 width: 40 * root.s
                 anchors.verticalCenter: parent.verticalCenter
@@ -267,6 +270,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             x: 10 * root.s
             anchors.top: stateRow.bottom
             anchors.topMargin: 8 * root.s

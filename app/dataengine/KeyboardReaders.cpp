@@ -19,6 +19,15 @@ constexpr int ReceiverFirstChipType = 12;
 // What a light controller reporting product id 0 has.
 const QString DefaultLightControllerPid = QStringLiteral("23369");
 
+// The page does not wait for these writes; a refusal by the device still
+// reaches the user. Without a device nothing was asked.
+template<typename Write>
+void forwardWrite(ReadDataHandler& engine, BaseDevice* device, Write write, const char* refusal)
+{
+    if (device && !write(*device))
+        emit engine.writeDataError(ReadDataHandler::tr(refusal));
+}
+
 } // namespace
 
 void ReadDataHandler::getKeyInfoList(const QVariantList& keyList, int layerId)
@@ -125,14 +134,16 @@ void ReadDataHandler::getKBSetInfo()
 
 void ReadDataHandler::setDemoMode()
 {
-    if (m_servedDevice)
-        m_servedDevice->inDemoMode();
+    forwardWrite(
+        *this, m_servedDevice, [](BaseDevice& device) { return device.inDemoMode(); },
+        QT_TR_NOOP("The device did not enter demo mode."));
 }
 
 void ReadDataHandler::setExitDemoModeFuc()
 {
-    if (m_servedDevice)
-        m_servedDevice->exitDemoMode();
+    forwardWrite(
+        *this, m_servedDevice, [](BaseDevice& device) { return device.exitDemoMode(); },
+        QT_TR_NOOP("The device did not leave demo mode."));
 }
 
 // The device, its receiver and its screen; a chip that reaches the device
@@ -176,8 +187,9 @@ void ReadDataHandler::getFwVersion()
 
 void ReadDataHandler::setWASDShakeFuc(int shake)
 {
-    if (m_servedDevice)
-        m_servedDevice->setWASDShake(shake);
+    forwardWrite(
+        *this, m_servedDevice, [shake](BaseDevice& device) { return device.setWASDShake(shake); },
+        QT_TR_NOOP("The device did not take the WASD shake setting."));
 }
 
 void ReadDataHandler::getWASDShake()
@@ -209,8 +221,9 @@ void ReadDataHandler::getCurConfigInfo()
 
 void ReadDataHandler::setCurConfigInfoFuc(int config)
 {
-    if (m_servedDevice)
-        m_servedDevice->setCurConfig(config);
+    forwardWrite(
+        *this, m_servedDevice, [config](BaseDevice& device) { return device.setCurConfig(config); },
+        QT_TR_NOOP("The device did not switch to the profile."));
 }
 
 void ReadDataHandler::getCurLightModel()

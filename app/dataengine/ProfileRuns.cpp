@@ -37,7 +37,7 @@ void ReadDataHandler::readDeviceProfile(const QString& fileName)
                [this, &fileName](RunOutcome& outcome) {
                    QVariantMap collected;
                    initReadTaskInitializer(collected, fileName, outcome);
-                   TaskInitializer::instance().start();
+                   m_runner.start();
                });
 }
 
@@ -46,7 +46,7 @@ void ReadDataHandler::writeDeviceData(QVariantMap request)
     runProfile(&ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
                [this, &request](RunOutcome& outcome) {
                    initWriteTaskInitializer(request, outcome);
-                   TaskInitializer::instance().start();
+                   m_runner.start();
                });
 }
 
@@ -57,7 +57,7 @@ void ReadDataHandler::runProfile(ErrorSignal reportError, const QString& nothing
         emit(this->*reportError)(tr("No device is connected."));
         return;
     }
-    if (!TaskInitializer::instance().claim()) {
+    if (!m_runner.claim()) {
         emit(this->*reportError)(tr("Another profile transfer is in progress."));
         return;
     }
@@ -72,11 +72,10 @@ void ReadDataHandler::runProfile(ErrorSignal reportError, const QString& nothing
 // them down again, so no later run can reach them.
 void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& fileName, RunOutcome& outcome)
 {
-    TaskInitializer& runner = TaskInitializer::instance();
     resetInitializer();
-    connect(&runner, &TaskInitializer::readTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
+    connect(&m_runner, &TaskInitializer::readTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
     connect(
-        &runner, &TaskInitializer::readTaskFinished, this,
+        &m_runner, &TaskInitializer::readTaskFinished, this,
         [this, &map](int completed, int total, const QString& key, const QString& description,
                      const QVariantMap& result) {
             if (total == 0)
@@ -89,7 +88,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
         },
         Qt::DirectConnection);
     connect(
-        &runner, &TaskInitializer::readTaskError, this,
+        &m_runner, &TaskInitializer::readTaskError, this,
         [this, &outcome](const QString& message) {
             outcome.failed = true;
             qDebug().noquote() << QStringLiteral("error data: ") + message;
@@ -97,7 +96,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
         },
         Qt::DirectConnection);
     connect(
-        &runner, &TaskInitializer::allTasksFinished, this,
+        &m_runner, &TaskInitializer::allTasksFinished, this,
         [this, &map, &outcome, fileName]() {
             outcome.finished = true;
             qDebug() << "All read tasks have been completed!";
@@ -105,7 +104,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
         },
         Qt::DirectConnection);
 
-    runner.setPause(DataEngineTiming::current().readTaskPauseMs);
+    m_runner.setPause(DataEngineTiming::current().readTaskPauseMs);
     const QVariantMap info = m_servedDevice->getDeviceInfo();
     const int deviceType = info.value(QStringLiteral("DeviceType")).toInt();
     map.insert(QStringLiteral("deviceType"), deviceType);
@@ -119,25 +118,24 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
 
 void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome)
 {
-    TaskInitializer& runner = TaskInitializer::instance();
     resetInitializer();
-    connect(&runner, &TaskInitializer::writeTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
+    connect(&m_runner, &TaskInitializer::writeTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
     connect(
-        &runner, &TaskInitializer::writeTaskFinished, this,
+        &m_runner, &TaskInitializer::writeTaskFinished, this,
         [this](int completed, int total, const QString& description, int writeType) {
             if (total != 0)
                 emit writeProgressChanged(completed * 100 / total, description, writeType);
         },
         Qt::DirectConnection);
     connect(
-        &runner, &TaskInitializer::writeTaskError, this,
+        &m_runner, &TaskInitializer::writeTaskError, this,
         [this, &outcome](const QString& message) {
             outcome.failed = true;
             emit writeDataError(message);
         },
         Qt::DirectConnection);
     connect(
-        &runner, &TaskInitializer::allTasksFinished, this,
+        &m_runner, &TaskInitializer::allTasksFinished, this,
         [&outcome]() {
             outcome.finished = true;
             qDebug() << "All write tasks have been completed";
@@ -147,24 +145,23 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
     const DataEngineTiming timing = DataEngineTiming::current();
     const int deviceType = m_servedDevice->getDeviceInfo().value(QStringLiteral("DeviceType")).toInt();
     if (deviceType == MouseDeviceType) {
-        runner.setPause(timing.mouseWriteTaskPauseMs);
+        m_runner.setPause(timing.mouseWriteTaskPauseMs);
         initMouseWriteTaskList(request);
     } else if (deviceType == KeyboardDeviceType) {
-        runner.setPause(timing.keyboardWriteTaskPauseMs);
+        m_runner.setPause(timing.keyboardWriteTaskPauseMs);
         initKeyboardWriteTaskList(request);
     }
 }
 
 void ReadDataHandler::resetInitializer()
 {
-    TaskInitializer& runner = TaskInitializer::instance();
-    disconnect(&runner, &TaskInitializer::allTasksFinished, nullptr, nullptr);
-    disconnect(&runner, &TaskInitializer::readTaskStarted, nullptr, nullptr);
-    disconnect(&runner, &TaskInitializer::readTaskError, nullptr, nullptr);
-    disconnect(&runner, &TaskInitializer::readTaskFinished, nullptr, nullptr);
-    disconnect(&runner, &TaskInitializer::writeTaskStarted, nullptr, nullptr);
-    disconnect(&runner, &TaskInitializer::writeTaskError, nullptr, nullptr);
-    disconnect(&runner, &TaskInitializer::writeTaskFinished, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::allTasksFinished, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::readTaskStarted, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::readTaskError, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::readTaskFinished, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::writeTaskStarted, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::writeTaskError, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::writeTaskFinished, nullptr, nullptr);
 }
 
 bool ReadDataHandler::isSupported(const QString& key, const QVariantMap& supportMap)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaskInitializer.h"
 #include "TaskType.h"
 
 #include <QList>
@@ -50,6 +51,9 @@ public:
     // that follow find no device.
     void releaseDevice(BaseDevice* device);
     BaseDevice* getDevice();
+    // The runner of this engine's whole-profile reads and writes; the task
+    // lists add to it while a run is prepared.
+    TaskInitializer& taskRunner() { return m_runner; }
 
     // The request setters, one per task type.
     void setReadKeyInfoList(const QVariantList& keyList, int layerId);
@@ -278,4 +282,5 @@ private:
     // the thread checker sees it.
     mutable std::mutex m_mutex;
     std::condition_variable m_serviceDone;
+    TaskInitializer m_runner;
 };

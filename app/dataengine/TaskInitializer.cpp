@@ -9,15 +9,10 @@
 
 const QString TaskInitializer::MacroKey = QStringLiteral("macro");
 
-TaskInitializer::TaskInitializer()
-    : m_pause(DataEngineTiming::current().failedRunPauseMs)
+TaskInitializer::TaskInitializer(QObject* parent)
+    : QObject(parent)
+    , m_pause(DataEngineTiming::current().failedRunPauseMs)
 {
-}
-
-TaskInitializer& TaskInitializer::instance()
-{
-    static TaskInitializer runner;
-    return runner;
 }
 
 void TaskInitializer::addReadTask(const QString& key, const QString& description, std::function<bool()> isSupported,
@@ -49,6 +44,10 @@ bool TaskInitializer::start()
     QThread* holder = nullptr;
     if (!m_owner.compare_exchange_strong(holder, self) && holder != self)
         return false;
+    // A task of the executing run asked for another run.
+    if (m_executing)
+        return false;
+    m_executing = true;
 
     std::deque<Task> tasks;
     {
@@ -78,6 +77,7 @@ bool TaskInitializer::start()
     // can be prepared in time to receive it.
     if (!failed && m_total > 0 && m_completed == m_total)
         emit allTasksFinished();
+    m_executing = false;
     m_owner = nullptr;
     return true;
 }

@@ -18,9 +18,11 @@ class QThread;
 // write tasks the profile holds no data for, are skipped without a pause; the
 // first failure ends the run and discards what is left.
 //
-// One runner serves the process. A run is prepared (its tasks added, its
-// signals connected) and started on one thread; claim() keeps another
-// thread's run from starting in between.
+// Each device-data engine has a runner of its own. A run is prepared (its
+// tasks added, its signals connected) and started on one thread; claim()
+// keeps another thread's run from starting in between, and a start asked
+// for while a run executes, from any thread, returns at once and leaves
+// that run alone.
 class TaskInitializer : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,7 @@ public:
     // The one task whose empty result means "nothing stored", not a failure.
     static const QString MacroKey;
 
-    static TaskInitializer& instance();
+    explicit TaskInitializer(QObject* parent = nullptr);
 
     void addReadTask(const QString& key, const QString& description, std::function<bool()> isSupported,
                      std::function<QVariantMap()> read);
@@ -65,8 +67,8 @@ public:
     bool isRunning() const { return m_owner.load() != nullptr; }
 
 public slots:
-    // Runs every task added so far; false, with nothing done, while another
-    // thread holds the runner.
+    // Runs every task added so far, with its counters from zero; false, with
+    // nothing done, while another thread holds the runner or a run executes.
     bool start();
 
 signals:
@@ -80,8 +82,6 @@ signals:
     void writeTaskFinished(int completed, int total, QString description, int writeType);
 
 private:
-    TaskInitializer();
-
     using Task = std::variant<ReadTask, WriteTask>;
     enum class Outcome { Skipped, Finished, Failed };
 
@@ -93,6 +93,8 @@ private:
     std::deque<Task> m_tasks;
     // The thread whose run holds the runner; none while idle.
     std::atomic<QThread*> m_owner {nullptr};
+    // Whether the owner's run executes; only the owner touches it.
+    bool m_executing = false;
     std::atomic<int> m_total {0};
     std::atomic<int> m_completed {0};
     std::atomic<int> m_pause;

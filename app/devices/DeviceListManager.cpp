@@ -1,6 +1,7 @@
 #include "DeviceListManager.h"
 
 #include "shell/AssignIfChanged.h"
+#include "shell/BuildConstants.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PromptManager.h"
@@ -15,6 +16,8 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     , m_languageManager(languageManager)
     , m_deviceModel(new DeviceModel)
 {
+    m_deviceHandler = new DeviceHandler(ProductSeries == QLatin1String("Cybercafe") ? 2 : 1);
+    m_deviceHandler->start();
     m_configureManager = new ConfigureManager(view, promptManager);
     m_deviceManager = new DeviceManager(view, promptManager, languageManager);
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
@@ -28,6 +31,8 @@ DeviceListManager::~DeviceListManager()
     delete m_deviceModel;
     delete m_deviceManager;
     delete m_configureManager;
+    // Last: the pages above may still use the listed device objects.
+    delete m_deviceHandler;
 }
 
 void DeviceListManager::publish()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceHandler.h"
 #include "DeviceManager.h"
 #include "DevicePairManager.h"
 #include "settings/ConfigureManager.h"
@@ -34,16 +35,16 @@ public:
     ConfigureManager* configureManager() const { return m_configureManager; }
     DeviceManager* deviceManager() const { return m_deviceManager; }
     DevicePairManager* pairManager() const { return m_pairManager; }
+    DeviceHandler* deviceHandler() const { return m_deviceHandler; }
 
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     QString productSeries() const { return m_productSeries; }
     void setProductSeries(const QString& series);
 
-    // Whether the device list leaves out devices that are not the maker's
-    // own (the receiver pairing page lists them all).
-    bool isFilterDevices() const { return m_isFilterDevices; }
-    Q_INVOKABLE void setIsFilterDevices(bool isFilterDevices) { m_isFilterDevices = isFilterDevices; }
+    // Whether discovery lists a device connected several ways once (the
+    // receiver pairing page wants every connection).
+    Q_INVOKABLE void setIsFilterDevices(bool isFilterDevices) { m_deviceHandler->setIsFilterDevices(isFilterDevices); }
     // Writes each listed device's current configuration into its row; the
     // list holds devices once discovery runs.
     Q_INVOKABLE void initCurConfig() { }
@@ -73,7 +74,7 @@ private:
     QPointer<ConfigureManager> m_configureManager;
     QPointer<DeviceManager> m_deviceManager;
     QPointer<DevicePairManager> m_pairManager;
+    DeviceHandler* m_deviceHandler = nullptr;
     int m_currentIndex = -1;
     QString m_productSeries;
-    bool m_isFilterDevices = true;
 };

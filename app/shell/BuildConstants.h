@@ -6,6 +6,8 @@
 
 // Build-time constants shared by every source of the program. Nothing changes
 // them at run time. Every base address ends with "/"; callers append paths.
+// The servers are reached over https only; tests pass a loopback base
+// address of their own.
 
 inline const QString AppVersion = QStringLiteral("1.1.0");
 inline const QString AppVersionType = QString();
@@ -24,12 +26,12 @@ inline const QString AppOutsideFilePath = QStringLiteral("resources");
 inline const QString AISortwarePath = QStringLiteral("aiSortware");
 
 inline const QString AppUpdateFilePath =
-    QStringLiteral("http://download.tavix.example/TavixDriver/Software/repositoryGameMac/");
-inline const QString FirmwareUpdateFilePath = QStringLiteral("http://download.tavix.example/TavixDriver/Firmware/");
-inline const QString CloudDriverUrl = QStringLiteral("http://cloud.tavix.example/driver/");
-inline const QString IGMUrl = QStringLiteral("http://igm.tavix.example:19100/");
-inline const QString LoginUrl = QStringLiteral("http://account.tavix.example/api/");
-inline const QString UploadDownloadUrl = QStringLiteral("http://files.tavix.example/api/");
+    QStringLiteral("https://download.tavix.example/TavixDriver/Software/repositoryGameMac/");
+inline const QString FirmwareUpdateFilePath = QStringLiteral("https://download.tavix.example/TavixDriver/Firmware/");
+inline const QString CloudDriverUrl = QStringLiteral("https://cloud.tavix.example/driver/");
+inline const QString IGMUrl = QStringLiteral("https://igm.tavix.example:19100/");
+inline const QString LoginUrl = QStringLiteral("https://account.tavix.example/api/");
+inline const QString UploadDownloadUrl = QStringLiteral("https://files.tavix.example/api/");
 inline const QString AISortwareUrl = QStringLiteral("https://assistant.tavix.example/api/");
 
 inline const QString CompanyName = QStringLiteral("Tavix");

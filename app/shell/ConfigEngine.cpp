@@ -1,13 +1,13 @@
 #include "ConfigEngine.h"
 
 #include "Engine.h"
+#include "SettingsDocument.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -16,7 +16,6 @@ namespace {
 QString s_defaultConfigFolder;
 
 const QString kConfigFileName = QStringLiteral("config.json");
-const QString kBackupSuffix = QStringLiteral(".bak");
 
 } // namespace
 
@@ -50,6 +49,7 @@ void ConfigEngine::setAppInfo(const QHash<QString, QString>& info)
     m_info->configFilePath =
         configBasePath() + QLatin1Char('/') + m_info->appVer3ConfigPath + QLatin1Char('/') + kConfigFileName;
     m_info->defaultConfigFilePath = defaultConfigFolder() + QLatin1Char('/') + kConfigFileName;
+    attachSettings();
 
     if (!checkConfig())
         qDebug() << "Create User Config Error.";
@@ -79,11 +79,17 @@ bool ConfigEngine::checkConfig(const QString& path)
     return true;
 }
 
+void ConfigEngine::attachSettings()
+{
+    if (m_settings)
+        m_settings->disconnect(this);
+    m_settings = SettingsDocument::forFile(m_info->configFilePath);
+    connect(m_settings.data(), &SettingsDocument::changed, this, &ConfigEngine::configChanged);
+}
+
 QJsonDocument ConfigEngine::currentDocument() const
 {
-    if (!m_info->configDocument.isNull())
-        return m_info->configDocument;
-    return Engine::loadJsonConfig(m_info->configFilePath);
+    return m_settings ? m_settings->document() : QJsonDocument();
 }
 
 QJsonValue ConfigEngine::defaultValue(const QString& key, bool* defaultsReadable) const
@@ -125,38 +131,19 @@ QJsonValue ConfigEngine::context(const QString& key, bool fallback)
 
 bool ConfigEngine::setContext(const QString& key, const QJsonValue& value)
 {
-    const QJsonDocument document = currentDocument();
-    if (!document.isObject())
-        keepUnreadableConfig();
-    QJsonObject object = document.object();
-    object.insert(key, value);
-    const bool saved = saveConfig(QJsonDocument(object));
+    if (m_settings)
+        return m_settings->setValue(key, value);
+    qCritical() << "config is not created: no settings file";
     emit configChanged(key);
-    return saved;
+    return false;
 }
 
 bool ConfigEngine::saveConfig(const QJsonDocument& document)
 {
-    m_info->configDocument = document;
-    QSaveFile file(m_info->configFilePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(document.toJson()) >= 0 && file.commit())
-        return true;
-    qCritical() << "config is not created:" << m_info->configFilePath << file.errorString();
+    if (m_settings)
+        return m_settings->save(document);
+    qCritical() << "config is not created: no settings file";
     return false;
-}
-
-// A config.json that holds something other than a JSON object is about to be
-// replaced; keep its bytes so that no setting is silently lost.
-void ConfigEngine::keepUnreadableConfig() const
-{
-    const QString path = m_info->configFilePath;
-    const QFileInfo fileInfo(path);
-    if (!fileInfo.isFile() || fileInfo.size() == 0)
-        return;
-    const QString backup = path + kBackupSuffix;
-    QFile::remove(backup);
-    if (!QFile::copy(path, backup))
-        qCritical() << "Could not keep the unreadable settings file as" << backup;
 }
 
 QString ConfigEngine::appRunPath()

@@ -5,11 +5,15 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QObject>
+#include <QSharedPointer>
 
 class QTranslator;
+class SettingsDocument;
 
 // The application settings file config.json: one key at a time, with a
-// fallback to the default settings that ship beside the program.
+// fallback to the default settings that ship beside the program. Every store
+// on the same file shares its document (SettingsDocument), and configChanged
+// reports the writes of all of them.
 class ConfigEngine : public QObject
 {
     Q_OBJECT
@@ -32,7 +36,6 @@ public:
         QString defaultConfigFilePath;
         QString deviceConfigFilePath;
         QString cloudDriverConfigPath;
-        QJsonDocument configDocument;
         QJsonDocument deviceConfigDocument;
     };
 
@@ -47,7 +50,8 @@ public:
     // from the default settings, stored, and returned with its own JSON type.
     QJsonValue context(const QString& key, bool fallback = false);
     // Writes one key by rewriting the whole file; configChanged follows even
-    // when the write failed, which the result reports.
+    // when the write failed, which the result reports. Without a settings
+    // file (before setAppInfo) nothing is written.
     bool setContext(const QString& key, const QJsonValue& value);
     bool saveConfig(const QJsonDocument& document);
 
@@ -75,9 +79,10 @@ protected:
     TavixInfo* m_info;
 
 private:
+    void attachSettings();
     QJsonDocument currentDocument() const;
     QJsonValue defaultValue(const QString& key, bool* defaultsReadable) const;
-    void keepUnreadableConfig() const;
 
     QTranslator* m_translator;
+    QSharedPointer<SettingsDocument> m_settings;
 };

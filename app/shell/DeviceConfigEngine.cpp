@@ -163,12 +163,12 @@ QString DeviceConfigEngine::getCloudDriverConfigPath() const
 bool DeviceConfigEngine::deleteDeviceConfig(const QString& path)
 {
     const QString target = path.isEmpty() ? m_info->deviceConfigFilePath : path;
-    if (!isManagedPath(target)) {
-        qCritical() << "delete deviceConfig error: outside the configuration folders:" << target;
-        return false;
-    }
     if (!QFileInfo::exists(target)) {
         qCritical() << "deviceConfig is not exist" << target;
+        return false;
+    }
+    if (!isConfigurationFile(target)) {
+        qCritical() << "delete deviceConfig error: not a device configuration file:" << target;
         return false;
     }
     QFile file(target);
@@ -192,17 +192,40 @@ bool DeviceConfigEngine::clearDirectory()
 {
     // Only ever the folder of one device model, directly below the
     // configurations folder, which also holds config.json.
-    const QString filePath = m_info->deviceConfigFilePath;
-    const QString folder = QFileInfo(filePath).absolutePath();
-    const bool deviceFolder = !filePath.isEmpty() && isSafePathName(QFileInfo(folder).fileName())
-        && cleanAbsolute(QFileInfo(folder).absolutePath()) == cleanAbsolute(configurationsFolder());
-    if (!deviceFolder) {
-        qCritical() << "Refused to clear a folder that is not a device's configuration folder:" << filePath;
+    const QString folder = QFileInfo(m_info->deviceConfigFilePath).absolutePath();
+    if (m_info->deviceConfigFilePath.isEmpty() || !isDeviceFolder(folder)) {
+        qCritical() << "Refused to clear a folder that is not a device's configuration folder:"
+                    << m_info->deviceConfigFilePath;
         return false;
     }
     qDebug() << "dirFromPath:" << folder;
     QDir dir(folder);
     return !dir.exists() || dir.removeRecursively();
+}
+
+// configs/<device>, or a missing folder of that form. Judged where the path
+// really leads, so a device folder that is a link to elsewhere is refused.
+bool DeviceConfigEngine::isDeviceFolder(const QString& folder)
+{
+    const QFileInfo info(cleanAbsolute(folder));
+    if (!isSafePathName(info.fileName()) || cleanAbsolute(info.absolutePath()) != cleanAbsolute(configurationsFolder()))
+        return false;
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const QString root = QFileInfo(configurationsFolder()).canonicalFilePath();
+    return !root.isEmpty() && info.canonicalFilePath() == root + QLatin1Char('/') + info.fileName();
+}
+
+// configs/<device>/<name>.json and nothing else: not config.json, not an
+// upload copy, and no link that leads out of its device folder.
+bool DeviceConfigEngine::isConfigurationFile(const QString& path)
+{
+    const QFileInfo info(cleanAbsolute(path));
+    const QString name = info.fileName();
+    if (name.size() <= kJsonSuffix.size() || !name.endsWith(kJsonSuffix) || !isDeviceFolder(info.absolutePath()))
+        return false;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && info.isFile() && info.canonicalFilePath() == folder + QLatin1Char('/') + name;
 }
 
 QFileInfo DeviceConfigEngine::deviceConfigInfo() const

@@ -52,6 +52,8 @@ private:
     enum class FileState { Present, Created, Failed };
     static FileState ensureDeviceFile(const QString& path);
     static bool isManagedPath(const QString& path);
+    static bool isDeviceFolder(const QString& folder);
+    static bool isConfigurationFile(const QString& path);
     static QString configurationFilePath(const QString& deviceName, const QString& configName);
     static bool writeFile(const QString& path, const QByteArray& bytes, const char* failure);
 

@@ -74,13 +74,25 @@ QString QtLocalPeer::socketFolder()
     return runtime.isEmpty() ? QDir(QDir::tempPath()).absolutePath() : runtime;
 }
 
+// A lock file that cannot be opened (a folder in its place, no rights) must
+// not keep the program from starting: it goes on as the first instance.
 bool QtLocalPeer::isClient()
 {
-    if (m_lockFile.isLocked())
+    if (m_lockFile.isLocked() || m_withoutLock)
         return false;
-    if (!m_lockFile.lock(QtLP_Private::QtLockedFile::WriteLock, false))
+    if (!m_lockFile.isOpen()) {
+        qCritical("QtLocalPeer: cannot open the lock file %s (%s); starting as the first instance",
+                  qPrintable(m_lockFile.fileName()), qPrintable(m_lockFile.errorString()));
+        m_withoutLock = true;
+    } else if (!m_lockFile.lock(QtLP_Private::QtLockedFile::WriteLock, false)) {
         return true;
+    }
+    listen();
+    return false;
+}
 
+void QtLocalPeer::listen()
+{
     bool listening = m_server->listen(m_socketName);
     if (!listening && m_server->serverError() == QAbstractSocket::AddressInUseError) {
         // A socket file left behind by an instance that ended abnormally.
@@ -88,9 +100,8 @@ bool QtLocalPeer::isClient()
         listening = m_server->listen(m_socketName);
     }
     if (!listening)
-        qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
+        qCritical("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(m_server->errorString()));
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::receiveConnection, Qt::UniqueConnection);
-    return false;
 }
 
 bool QtLocalPeer::sendMessage(const QString& message, int timeout)
@@ -157,7 +168,7 @@ void QtLocalPeer::readMessage(QLocalSocket* socket)
         socket->read(header, 4);
         const quint32 length = qFromBigEndian<quint32>(header);
         if (length > quint32(MaxMessageBytes)) {
-            qWarning("QtLocalPeer: Message reception failed, %u bytes announced", length);
+            qCritical("QtLocalPeer: Message reception failed, %u bytes announced", length);
             socket->setProperty(kDone, true);
             socket->abort();
             socket->deleteLater();

@@ -43,9 +43,13 @@ protected slots:
 
 private:
     void readMessage(QLocalSocket* socket);
+    void listen();
 
     QString m_id;
     QString m_socketName;
     QLocalServer* m_server;
     QtLP_Private::QtLockedFile m_lockFile;
+    // Set when the lock file could not be opened and this instance went on
+    // as the first one without it.
+    bool m_withoutLock = false;
 };

@@ -40,7 +40,7 @@ QtLockedFile::~QtLockedFile()
 bool QtLockedFile::open(OpenMode mode)
 {
     if (mode & QIODevice::Truncate) {
-        qWarning("QtLockedFile::open(): Truncate mode not allowed.");
+        qCritical("QtLockedFile::open(): Truncate mode not allowed.");
         return false;
     }
     return QFile::open(mode);
@@ -49,7 +49,7 @@ bool QtLockedFile::open(OpenMode mode)
 bool QtLockedFile::lock(LockMode mode, bool block)
 {
     if (!isOpen()) {
-        qWarning("QtLockedFile::lock(): file is not opened");
+        qCritical("QtLockedFile::lock(): file is not opened");
         return false;
     }
     if (mode == NoLock)
@@ -61,7 +61,7 @@ bool QtLockedFile::lock(LockMode mode, bool block)
 
     if (!setRecordLock(handle(), mode == ReadLock ? F_RDLCK : F_WRLCK, block)) {
         if (errno != EINTR && errno != EAGAIN && errno != EACCES)
-            qWarning("QtLockedFile::lock(): fcntl: %s", std::strerror(errno));
+            qCritical("QtLockedFile::lock(): fcntl: %s", std::strerror(errno));
         return false;
     }
     m_lockMode = mode;
@@ -71,13 +71,13 @@ bool QtLockedFile::lock(LockMode mode, bool block)
 bool QtLockedFile::unlock()
 {
     if (!isOpen()) {
-        qWarning("QtLockedFile::unlock(): file is not opened");
+        qCritical("QtLockedFile::unlock(): file is not opened");
         return false;
     }
     if (!isLocked())
         return true;
     if (!setRecordLock(handle(), F_UNLCK, true)) {
-        qWarning("QtLockedFile::unlock(): fcntl: %s", std::strerror(errno));
+        qCritical("QtLockedFile::unlock(): fcntl: %s", std::strerror(errno));
         return false;
     }
     m_lockMode = NoLock;

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -103,14 +104,18 @@ bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
     return m_protocol->getDeviceMemory(buffer, MemoryHeader);
 }
 
-// A write of no bytes is a request of its own: mouse firmware takes it as
-// the end of a text field written before.
+// An empty write is meant only where the count is given.
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 {
+    return !data.isEmpty() && writeMemory(address, data, data.size());
+}
+
+bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
+{
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+    if (!m_protocol || count < 0 || count > UCHAR_MAX || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
         return false;
-    m_dataBuf[0] = static_cast<unsigned char>(data.size());
+    m_dataBuf[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, m_dataBuf + 1);
     std::copy(data.cbegin(), data.cend(), m_dataBuf + MemoryHeader);
     return m_protocol->setDeviceMemory(m_dataBuf, static_cast<unsigned char>(MemoryHeader + data.size()));

@@ -563,14 +563,18 @@ protected:
 
     // The device-memory exchange over m_dataBuf, or the buffer given, with
     // the device lock held: count bytes read at address (data from byte 4 of
-    // the buffer, memoryData()), or data written there (no data: a request
-    // of count 0). False without a connection, for more than the buffer
-    // holds, or when the device did not accept.
+    // the buffer, memoryData()), or data written there. False without a
+    // connection, for more than the buffer holds, or when the device did not
+    // accept.
     static constexpr int MemoryHeader = 5; // [count][address, 32-bit little-endian]
     static constexpr int MemoryDataOffset = 4;
     bool readMemory(quint32 address, int count);
     bool readMemory(unsigned char* buffer, quint32 address, int count);
     bool writeMemory(quint32 address, const QByteArray& data);
+    // A write whose count (0-255) is not the size of the data it carries:
+    // count 0 with no data frames a table, a count above the data lets the
+    // device fill the rest.
+    bool writeMemory(quint32 address, const QByteArray& data, int count);
     const unsigned char* memoryData() const;
 
     // Runs a protocol operation under the device lock: false without a

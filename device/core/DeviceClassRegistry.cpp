@@ -38,7 +38,7 @@ const Entry* entryFor(const QString& key)
 bool add(const char* key, Constructor constructor)
 {
     if (entryFor(QLatin1String(key))) {
-        qWarning("Device class %s is registered twice", key);
+        qCritical("Device class %s is registered twice", key);
         return false;
     }
     entries().push_back({key, constructor});

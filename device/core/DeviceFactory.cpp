@@ -46,7 +46,7 @@ BaseDevice* DeviceFactory::getDevice(QString name, QString connectType)
         return nullptr;
     const DeviceClassRegistry::Constructor construct = DeviceClassRegistry::find(key);
     if (!construct) {
-        qCWarning(lcDevice) << "No device class is registered as" << key << "for" << name;
+        qCCritical(lcDevice) << "No device class is registered as" << key << "for" << name;
         return nullptr;
     }
     return construct(name, connectType);

@@ -65,7 +65,7 @@ QVariantMap BaseDevice::getFWVersion()
     const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
                             "获版本信息失败！"};
     return judgeQuery(result, m_dataBuf, texts, [this] {
-        return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<qint32>(m_dataBuf + 1))}};
+        return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
     });
 }
 
@@ -300,7 +300,8 @@ QVariantMap BaseDevice::getSN()
                             QVariantMap {{QStringLiteral("SN"), qFromLittleEndian<quint32>(memoryData())}});
 }
 
-// A serial number longer than its record would overwrite the next one.
+// A serial number longer than its record would overwrite the next one; a
+// shorter one fills the record with zeros, so no tail of the old one stays.
 bool BaseDevice::setProductSerialNumber(QString serial)
 {
     const DeviceLock lock(this);
@@ -310,9 +311,11 @@ bool BaseDevice::setProductSerialNumber(QString serial)
         qCDebug(lcDevice) << "setProductSerialNumber: at most 8 Latin-1 characters, not" << serial;
         return false;
     }
-    const bool written = writeMemory(m_addresses.serialNumber, bytes);
+    const QByteArray record = bytes.leftJustified(SerialNumberLength, '\0');
+    const bool written = writeMemory(m_addresses.serialNumber, record);
+    const QString expected = QString::fromLatin1(record.constData(), record.size());
     const QVariantMap readBack = getProductSerialNumber().value(QStringLiteral("DataMap")).toMap();
-    return written && readBack.value(QStringLiteral("Number")).toString() == serial;
+    return written && readBack.value(QStringLiteral("Number")).toString() == expected;
 }
 
 QVariantMap BaseDevice::getProductSerialNumber()

@@ -262,8 +262,8 @@ const Line CafeGroup[] = {
 
     // Internet-cafe keyboards
     {"Ludex K1",         "KeyBoard",                  0x50BB,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
-    {"Ludex K2",         "KeyBoard",                  0x50BC,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
-    {"Ludex K3",         "KeyBoard",                  0x50BD,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
+    {"Q41",              "KeyBoard",                  0x50BC,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
+    {"Q21",              "KeyBoard",                  0x50BD,      0, 0, 2,  14,   2,   8, 2,  14,   2,   8,      0, 0,  0,  0},
 };
 // clang-format on
 
@@ -338,6 +338,26 @@ const QStringList& twelveModeKeyboards()
     return models;
 }
 
+const QStringList& wasdShakeKeyboards()
+{
+    static const QStringList models {QStringLiteral("Q41"), QStringLiteral("Q21")};
+    return models;
+}
+
+const QStringList& fixedRateKeyboards()
+{
+    static const QStringList models = wasdShakeKeyboards()
+        + QStringList {QStringLiteral("Korrin K61"), QStringLiteral("Korrin K68"), QStringLiteral("Korrin K87")};
+    return models;
+}
+
+const QStringList& rapidTriggerKeyboards()
+{
+    static const QStringList models {QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K1"),
+                                     QStringLiteral("Zendra K1")};
+    return models;
+}
+
 const QStringList& lightControllerKeyboards()
 {
     static const QStringList models {QStringLiteral("Morvi HE65"), QStringLiteral("Morvi HE75")};
@@ -402,6 +422,31 @@ const QVector<QPair<QString, QString>>& displayNameReplacements()
         {QStringLiteral("Pellix P3"), QString::fromUtf8("Pellix P 三键版")},
     };
     return replacements;
+}
+
+const QStringList& excludedModels()
+{
+    static const QStringList models {
+        QStringLiteral("Ludex Link L1"),   QStringLiteral("Ludex Link L0"),   QStringLiteral("Astrel Test Jig"),
+        QStringLiteral("Vantri Test Jig"), QStringLiteral("Pellix Test Jig"), QStringLiteral("Korrin Test Jig"),
+    };
+    return models;
+}
+
+const QStringList& fourKReceiverModels()
+{
+    static const QStringList models {
+        QStringLiteral("Rivel R1-4K"),
+        QStringLiteral("Rivel R2-4K"),
+        QStringLiteral("Rivel R3-4K"),
+        QStringLiteral("Rivel R4-4K"),
+    };
+    return models;
+}
+
+QString bluetoothMouseNameText()
+{
+    return QStringLiteral("Tavix BT Mouse");
 }
 
 bool isAlternateTargetModel(const QString& name)

@@ -53,6 +53,14 @@ TAVIX_DEVICE_EXPORT QString diySeriesText();
 // Keyboards that keep the second part of their dynamic lighting at page
 // offset 0xBC, as the DIY series does (twelve lighting modes).
 TAVIX_DEVICE_EXPORT const QStringList& twelveModeKeyboards();
+// Keyboards whose WASD anti-shake is set up each time they open.
+TAVIX_DEVICE_EXPORT const QStringList& wasdShakeKeyboards();
+// Keyboards of the common capabilities without a report-rate setting: the
+// WASD anti-shake keyboards and three more.
+TAVIX_DEVICE_EXPORT const QStringList& fixedRateKeyboards();
+// Magnetic-switch keyboards that offer rapid-trigger and travel settings
+// in place of sleep time, report rate and performance mode.
+TAVIX_DEVICE_EXPORT const QStringList& rapidTriggerKeyboards();
 // Keyboards with a separate lighting controller whose version and product id
 // the settings summary shows.
 TAVIX_DEVICE_EXPORT const QStringList& lightControllerKeyboards();
@@ -82,6 +90,16 @@ TAVIX_DEVICE_EXPORT const QMap<QString, QString>& regionalModelNames();
 // Parts of a name shown otherwise in every region, replaced in this order
 // wherever they stand: an edition word and two editions of one mouse.
 TAVIX_DEVICE_EXPORT const QVector<QPair<QString, QString>>& displayNameReplacements();
+
+// Models the device list never shows, whatever connects them: test jigs
+// and a link module driven by the receivers. Compared with the name cut at
+// its first underscore.
+TAVIX_DEVICE_EXPORT const QStringList& excludedModels();
+// Receivers of the 4K report-rate editions, each its mouse's name followed
+// by "-4K"; the device list shows them under the mouse's name.
+TAVIX_DEVICE_EXPORT const QStringList& fourKReceiverModels();
+// Found in the names of the maker's Bluetooth LE mice (case-sensitive).
+TAVIX_DEVICE_EXPORT QString bluetoothMouseNameText();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

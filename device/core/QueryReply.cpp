@@ -42,7 +42,7 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
     return BaseDevice::getReturnResults(QStringLiteral("0"), QString::fromUtf8(message), QVariantMap());
 }
 
-QString versionText(qint32 number)
+QString versionText(quint32 number)
 {
     return QStringLiteral("V%1.%2").arg(number / 100).arg(number % 100);
 }

@@ -30,6 +30,6 @@ ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* oper
 QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts& texts,
                        const std::function<QVariantMap()>& data);
 
-// A firmware version number as the device codes it: 105 is "V1.5", 1012
-// "V10.12".
-QString versionText(qint32 number);
+// A firmware version number as the device codes it, unsigned: 105 is "V1.5",
+// 1012 "V10.12".
+QString versionText(quint32 number);

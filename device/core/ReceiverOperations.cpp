@@ -102,7 +102,7 @@ QVariantMap BaseDevice::getDgFWVersion()
     const QueryTexts texts {"getDgFWVersion", "获取dongle版本信息失败！", "获取dongle版本信息超时！",
                             "获取dongle版本信息成功！", "获取dongle版本信息失败！"};
     return judgeQuery(result, m_dataBuf, texts, [this] {
-        return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<qint32>(m_dataBuf + 1))}};
+        return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
     });
 }
 
@@ -195,7 +195,7 @@ qint64 BaseDevice::getDgNode()
     const DeviceLock lock(this);
     if (!readReceiverRecord(&BaseProtocol::getDgNode))
         return -1;
-    const qint64 node = qFromLittleEndian<qint32>(memoryData());
+    const qint64 node = qFromLittleEndian<quint32>(memoryData());
     qCDebug(lcDevice) << "433节点信息: " << node;
     return node;
 }
@@ -205,7 +205,7 @@ qint64 BaseDevice::getDgGateway()
     const DeviceLock lock(this);
     if (!readReceiverRecord(&BaseProtocol::getDgGateway))
         return -1;
-    const qint64 gateway = qFromLittleEndian<qint32>(memoryData());
+    const qint64 gateway = qFromLittleEndian<quint32>(memoryData());
     qCDebug(lcDevice) << "433网关地址: " << gateway;
     return gateway;
 }

@@ -79,9 +79,7 @@ bool Mouse::rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, 
 bool Mouse::writeWordByte(quint32 address, quint8 value)
 {
     const DeviceLock lock(this);
-    QByteArray word(WordLength, '\0');
-    word[0] = char(value);
-    return writeMemory(address, word);
+    return writeMemory(address, QByteArray(1, char(value)), WordLength);
 }
 
 bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* record)
@@ -116,7 +114,7 @@ bool Mouse::writeRecord(quint32 address, const QByteArray& record, int wiredPiec
 bool Mouse::writeNameField(quint32 address, const QString& name)
 {
     const DeviceLock lock(this);
-    return writeMemory(address, NameField::encode(name)) && writeMemory(address + 1, QByteArray());
+    return writeMemory(address, NameField::encode(name)) && writeMemory(address + 1, QByteArray(), 0);
 }
 
 // The cached index is what this object last set or read: a switch made on

@@ -66,8 +66,9 @@ protected:
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
     // partial-word write otherwise. Nothing is written after a failed read.
     bool rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log);
-    // Sets byte 0 of the word at address without reading it; the other three
-    // are written as 0.
+    // Sets byte 0 of the word at address without reading it: the request
+    // counts the whole word and carries the one byte, the device fills the
+    // other three.
     bool writeWordByte(quint32 address, quint8 value);
     // A record longer than one reply carries, read or written in pieces of
     // wiredPiece bytes, or of the Bluetooth LE piece over Bluetooth LE.

@@ -67,9 +67,9 @@ QDebug bleDebug()
     return qDebug().noquote() << "[BLE]";
 }
 
-QDebug bleWarning()
+QDebug bleCritical()
 {
-    return qWarning().noquote() << "[BLE]";
+    return qCritical().noquote() << "[BLE]";
 }
 
 } // namespace
@@ -196,7 +196,7 @@ void BleCommunicator::setupNotifications()
         else if (m_controller->enableNotifications(m_commandService, m_responseCharacteristic))
             bleDebug() << "Notifications enabled for response characteristic";
         else
-            bleWarning() << "CCC descriptor not found for response characteristic";
+            bleCritical() << "CCC descriptor not found for response characteristic";
     }
     // Tied to the connection: a replaced one sends nothing.
     QTimer::singleShot(BleTiming::ms(BleTiming::CommandDelayMs), m_controller.get(),
@@ -255,7 +255,7 @@ void BleCommunicator::characteristicRead(const QBluetoothUuid& characteristic, c
         return;
     const auto id = PnpId::parse(value, PnpId::FullLength);
     if (!id) {
-        bleWarning() << "Invalid PnP ID data size:" << value.size();
+        bleCritical() << "Invalid PnP ID data size:" << value.size();
         return;
     }
     bleDebug() << "PnP ID:";
@@ -286,7 +286,7 @@ QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs
     QVariantList result;
     const std::unique_ptr<BleLink> link = BleBackend::instance()->link(address);
     if (!link) {
-        qWarning().noquote() << "[BLE] Controller error:" << enumName(QLowEnergyController::UnknownRemoteDeviceError);
+        qCritical().noquote() << "[BLE] Controller error:" << enumName(QLowEnergyController::UnknownRemoteDeviceError);
         return result;
     }
     const auto stop = [&] {
@@ -296,17 +296,17 @@ QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs
     const auto readPnpId = [&] {
         BleCharacteristic pnpId;
         if (!findCharacteristic(*link, m_deviceInfoService, m_pnpIdCharacteristic, &pnpId)) {
-            qWarning().noquote() << "[BLE] PnP ID characteristic not found.";
+            qCritical().noquote() << "[BLE] PnP ID characteristic not found.";
             stop();
         } else if (!(pnpId.properties & QLowEnergyCharacteristic::Read)) {
-            qWarning().noquote() << "[BLE] Characteristic does not support read.";
+            qCritical().noquote() << "[BLE] Characteristic does not support read.";
             stop();
         } else {
             link->readCharacteristic(m_deviceInfoService, m_pnpIdCharacteristic);
         }
     };
     connect(link.get(), &BleLink::errorOccurred, &done, [&](QLowEnergyController::Error error, const QString&) {
-        qWarning().noquote() << "[BLE] Controller error:" << enumName(error);
+        qCritical().noquote() << "[BLE] Controller error:" << enumName(error);
         stop();
     });
     connect(link.get(), &BleLink::connected, &done, [&] {
@@ -323,7 +323,7 @@ QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs
     });
     connect(link.get(), &BleLink::discoveryFinished, &done, [&] {
         if (!link->services().contains(m_deviceInfoService)) {
-            qWarning().noquote() << "[BLE] Device Info Service not found.";
+            qCritical().noquote() << "[BLE] Device Info Service not found.";
             stop();
             return;
         }
@@ -336,7 +336,7 @@ QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs
                 readPnpId();
                 break;
             default:
-                qWarning().noquote() << "[BLE] Service state not ready.";
+                qCritical().noquote() << "[BLE] Service state not ready.";
                 stop();
             }
         });
@@ -354,13 +354,13 @@ QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs
                     result = {int(id->vendorId), int(id->productId)};
                     qDebug().noquote() << "[BLE] VID:" << id->vendorId << "PID:" << id->productId;
                 } else {
-                    qWarning().noquote() << "[BLE] Invalid PnP ID format.";
+                    qCritical().noquote() << "[BLE] Invalid PnP ID format.";
                 }
                 stop();
             });
     link->connectToPeripheral();
     if (done.run() == BleWait::Outcome::TimedOut) {
-        qWarning().noquote() << "[BLE] Timeout reached";
+        qCritical().noquote() << "[BLE] Timeout reached";
         link->disconnectFromPeripheral();
     }
     return result;

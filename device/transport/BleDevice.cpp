@@ -110,7 +110,7 @@ bool BleDevice::open(const QString& identifier, const QString& name)
 
 bool BleDevice::failOpen(const QString& message)
 {
-    qWarning().noquote() << message;
+    qCritical().noquote() << message;
     close();
     emit emitOpenFail();
     return false;

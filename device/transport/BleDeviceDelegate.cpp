@@ -100,7 +100,7 @@ void BleDeviceDelegate::onServiceState(const QBluetoothUuid& service, QLowEnergy
     if (state == QLowEnergyService::ServiceDiscovered)
         classify(service);
     else if (state == QLowEnergyService::InvalidService)
-        qWarning().noquote() << "[BLE] Characteristic discovery error:" << service.toString();
+        qCritical().noquote() << "[BLE] Characteristic discovery error:" << service.toString();
     else
         return;
     m_pendingServices.remove(service);
@@ -155,9 +155,9 @@ void BleDeviceDelegate::onServiceError(const QBluetoothUuid&, QLowEnergyService:
     if (m_settingUp && error == QLowEnergyService::DescriptorWriteError)
         fail(QStringLiteral("[BLE] Notifications cannot be enabled"));
     else if (error == QLowEnergyService::CharacteristicWriteError)
-        qWarning().noquote() << "[BLE] Write error:" << enumName(error);
+        qCritical().noquote() << "[BLE] Write error:" << enumName(error);
     else
-        qWarning().noquote() << "[BLE] Service error:" << enumName(error);
+        qCritical().noquote() << "[BLE] Service error:" << enumName(error);
 }
 
 void BleDeviceDelegate::onDisconnected()
@@ -175,7 +175,7 @@ void BleDeviceDelegate::onError(const QString& text)
     if (m_settingUp)
         fail(QStringLiteral("[BLE] Connection error: ") + text);
     else
-        qWarning().noquote() << "[BLE] Connection error:" << text;
+        qCritical().noquote() << "[BLE] Connection error:" << text;
 }
 
 void BleDeviceDelegate::fail(const QString& reason)

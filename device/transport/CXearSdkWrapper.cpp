@@ -117,7 +117,7 @@ bool resolveInto(QLibrary& library, const char* name, Fn& function)
 {
     function = reinterpret_cast<Fn>(library.resolve(name));
     if (!function)
-        qWarning() << "Resolve failed:" << name;
+        qCritical() << "Resolve failed:" << name;
     return function != nullptr;
 }
 
@@ -159,7 +159,7 @@ CXearSdkWrapper::CXearSdkWrapper(QObject* parent)
     const QString path = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(SdkFileName);
     qDebug().noquote() << QStringLiteral("Trying to load %1 from:").arg(SdkFileName) << path;
     if (!QFileInfo::exists(path))
-        qWarning().noquote() << QStringLiteral("❌ %1 not found!").arg(SdkFileName);
+        qCritical().noquote() << QStringLiteral("❌ %1 not found!").arg(SdkFileName);
     m_library.setFileName(path);
 }
 
@@ -173,7 +173,7 @@ CXearSdkWrapper::~CXearSdkWrapper()
 bool CXearSdkWrapper::initialize()
 {
     if (!m_library.load()) {
-        qWarning().noquote() << QStringLiteral("Failed to load %1:").arg(SdkFileName) << m_library.errorString();
+        qCritical().noquote() << QStringLiteral("Failed to load %1:").arg(SdkFileName) << m_library.errorString();
         return false;
     }
     qDebug().noquote() << QStringLiteral("✅ %1 loaded successfully").arg(SdkFileName);
@@ -295,7 +295,7 @@ CmErr CXearSdkWrapper::getAudioEndpoint(QList<QUuid>& endpoints)
     if (code != 0 || !block.data)
         return code;
     if (block.type != CmDataTypeString) {
-        qWarning() << "Unexpected data type returned by CmGetAudioEndpoint:" << block.type;
+        qCritical() << "Unexpected data type returned by CmGetAudioEndpoint:" << block.type;
         return code;
     }
     endpoints.clear();
@@ -511,7 +511,7 @@ CmErr CXearSdkWrapper::getProperty(const QUuid& endpoint, const QString& name, C
             outValues.append(identifierAt(block.data, i));
             break;
         default:
-            qWarning() << "Unsupported output type:" << block.type;
+            qCritical() << "Unsupported output type:" << block.type;
             return code;
         }
     }

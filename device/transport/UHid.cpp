@@ -274,7 +274,7 @@ void UHid::listenDevice()
 {
     const bool canHandOff = m_pCondition && m_pMutex && m_pWaitReply;
     if (!canHandOff)
-        qCWarning(lcTransport) << "A transport without hand-off objects cannot listen";
+        qCCritical(lcTransport) << "A transport without hand-off objects cannot listen";
     else {
         HandOffLocker locker(m_pMutex);
         startListening();

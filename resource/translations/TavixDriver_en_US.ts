@@ -109,6 +109,44 @@
     </message>
 </context>
 <context>
+    <name>KBServiceManager</name>
+    <message>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+221"/>
+        <source>Right-click to deselect</source>
+        <translation>Right-click to deselect</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
+        <location line="+230"/>
+        <source>Click:</source>
+        <translation>Click:</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Key:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Key:</source>
+        <translation>Original Key:</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <location line="+67"/>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Long Press:</source>
+        <translation>Long Press:</translation>
+    </message>
+</context>
+<context>
     <name>LoginTipPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
@@ -329,6 +367,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>The device did not enter demo mode.</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>The device did not leave demo mode.</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>The device did not take the WASD shake setting.</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>The device did not switch to the profile.</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

@@ -109,6 +109,44 @@
     </message>
 </context>
 <context>
+    <name>KBServiceManager</name>
+    <message>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+221"/>
+        <source>Right-click to deselect</source>
+        <translation>右クリックで選択を解除</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
+        <location line="+230"/>
+        <source>Click:</source>
+        <translation>クリック：</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Key:</source>
+        <translation>キー：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Key:</source>
+        <translation>元のキー：</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <location line="+67"/>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Long Press:</source>
+        <translation>長押し：</translation>
+    </message>
+</context>
+<context>
     <name>LoginTipPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
@@ -329,6 +367,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>デバイスがデモモードに入りませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>デバイスがデモモードを終了しませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>デバイスが WASD の揺れ設定を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>デバイスがプロファイルを切り替えませんでした。</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

@@ -109,6 +109,44 @@
     </message>
 </context>
 <context>
+    <name>KBServiceManager</name>
+    <message>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+221"/>
+        <source>Right-click to deselect</source>
+        <translation>마우스 오른쪽 버튼으로 선택 해제</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
+        <location line="+230"/>
+        <source>Click:</source>
+        <translation>클릭:</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Key:</source>
+        <translation>키:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Key:</source>
+        <translation>원래 키:</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <location line="+67"/>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Long Press:</source>
+        <translation>길게 누르기:</translation>
+    </message>
+</context>
+<context>
     <name>LoginTipPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
@@ -329,6 +367,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>장치가 데모 모드로 전환되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>장치가 데모 모드를 종료하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>장치가 WASD 흔들림 설정을 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>장치가 프로필을 전환하지 않았습니다.</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

@@ -109,6 +109,44 @@
     </message>
 </context>
 <context>
+    <name>KBServiceManager</name>
+    <message>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+221"/>
+        <source>Right-click to deselect</source>
+        <translation>右鍵單擊取消選擇</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
+        <location line="+230"/>
+        <source>Click:</source>
+        <translation>單擊：</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Key:</source>
+        <translation>按鍵：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original Key:</source>
+        <translation>原按鍵：</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <location line="+67"/>
+        <source>Restore</source>
+        <translation>恢復</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Long Press:</source>
+        <translation>長按：</translation>
+    </message>
+</context>
+<context>
     <name>LoginTipPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
@@ -329,6 +367,22 @@
 </context>
 <context>
     <name>ReadDataHandler</name>
+    <message>
+        <source>The device did not enter demo mode.</source>
+        <translation>裝置未進入展示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not leave demo mode.</source>
+        <translation>裝置未退出展示模式。</translation>
+    </message>
+    <message>
+        <source>The device did not take the WASD shake setting.</source>
+        <translation>裝置未接受 WASD 防抖設定。</translation>
+    </message>
+    <message>
+        <source>The device did not switch to the profile.</source>
+        <translation>裝置未切換到該設定檔。</translation>
+    </message>
     <message>
         <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
         <source>Failed to read macros</source>

@@ -23,6 +23,9 @@ EngineUnderTest::EngineUnderTest(const QVariantMap& info, const QString& deviceN
     : device(deviceName)
 {
     device.setInfo({{QStringLiteral("DeviceType"), HeadsetDeviceType}});
+    // The writes the engine passes on are taken unless a test says otherwise.
+    for (const char* write : {"setCurConfig", "inDemoMode", "exitDemoMode", "setWASDShake"})
+        device.setAnswer(QLatin1String(write), true);
     WATCH(emitKeyInfoListChanged);
     WATCH(emitRollerKeyInfoListChanged);
     WATCH(emitTriggerInfoListChanged);

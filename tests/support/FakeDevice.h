@@ -92,6 +92,9 @@ public:
     void clearCalls();
 
     FAKE_OPERATION(QVariantMap, getDeviceInfo)
+    // Life cycle.
+    FAKE_OPERATION(void, loadDevice)
+    FAKE_OPERATION(void, unloadDeviceData)
     // Identity, versions, profiles.
     FAKE_OPERATION(QVariantMap, getFWVersion)
     FAKE_OPERATION(QVariantMap, getDgFWVersion)

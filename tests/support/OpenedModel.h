@@ -9,18 +9,21 @@
 //     OpenedModel keyboard("Korrin K104", "wired");
 //     QVERIFY(keyboard.open());
 //     keyboard.device.getFWVersion();
-struct OpenedModel
+template<typename Device>
+struct OpenedDevice
 {
-    OpenedModel(const QString& model, const QString& connectType)
+    OpenedDevice(const QString& model, const QString& connectType)
         : plugged(backend, model, connectType)
         , device(model, connectType)
     {
     }
 
-    bool open() { return device.openAndWait(plugged.path()); }
+    bool open() { return openAndWait(device, plugged.path()); }
     SimFirmware& firmware() { return plugged.firmware; }
 
     SimHidBackend backend;
     SimModel plugged;
-    ProbeDevice device;
+    Device device;
 };
+
+using OpenedModel = OpenedDevice<ProbeDevice>;

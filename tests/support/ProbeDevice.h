@@ -54,6 +54,14 @@ public:
         return QByteArray(reinterpret_cast<const char*>(m_transport->m_asynDataBuf), length);
     }
 
+    // A device-memory write as an operation makes it, under the device lock;
+    // a count below 0 writes with the count of the data.
+    bool writeMemoryLocked(quint32 address, const QByteArray& data, int count = -1)
+    {
+        const DeviceLock lock(this);
+        return count < 0 ? writeMemory(address, data) : writeMemory(address, data, count);
+    }
+
     // What closing leaves: demo and calibration mode.
     void setModes(bool demo, bool calibration)
     {

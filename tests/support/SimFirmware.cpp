@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ReportSize = 64;
@@ -12,6 +14,11 @@ constexpr int ReportSize = 64;
 constexpr int MemoryHeader = 5;
 constexpr int AnswerDataOffset = 4;
 constexpr int BulkChunk = 61;
+
+// Four keyboard profiles of five 4 KB pages each; the first is the settings page.
+constexpr int KeyboardProfiles = 4;
+constexpr quint32 KeyboardFirstPage = 0x10002000;
+constexpr quint32 KeyboardProfileStride = 0x5000;
 
 struct MemoryCommand
 {
@@ -121,6 +128,16 @@ void SimFirmware::failNext(unsigned char status, int count)
     m_failures.insert(m_failures.end(), count, status);
 }
 
+void SimFirmware::failRequest(int n, unsigned char status)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (n < 1)
+        return;
+    if (int(m_failures.size()) < n)
+        m_failures.resize(std::size_t(n), -1);
+    m_failures[std::size_t(n - 1)] = status;
+}
+
 void SimFirmware::busyFor(int polls)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -133,6 +150,24 @@ void SimFirmware::writeMemory(quint32 address, const QByteArray& bytes, Memory m
     QHash<quint32, char>& cells = m_memories[int(memory)];
     for (int i = 0; i < bytes.size(); ++i)
         cells.insert(address + quint32(i), bytes.at(i));
+}
+
+void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words)
+{
+    writeMemory(KeyboardProfileSelection, SimDevice::report({0xA5, current, current, 0x5A}, 4));
+    for (int profile = 0; profile < KeyboardProfiles; ++profile) {
+        for (auto word = words.cbegin(); word != words.cend(); ++word) {
+            QByteArray bytes = word.value();
+            if (profile != current)
+                std::transform(bytes.begin(), bytes.end(), bytes.begin(), [](char byte) { return char(~byte); });
+            writeMemory(keyboardProfilePage(profile) + word.key(), bytes);
+        }
+    }
+}
+
+quint32 SimFirmware::keyboardProfilePage(int profile)
+{
+    return KeyboardFirstPage + quint32(profile) * KeyboardProfileStride;
 }
 
 QByteArray SimFirmware::memory(quint32 address, int count, Memory memory) const
@@ -149,6 +184,28 @@ QList<SimFirmware::Received> SimFirmware::received() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
     return m_received;
+}
+
+QStringList SimFirmware::memoryRequests() const
+{
+    QStringList requests;
+    for (const Received& request : received()) {
+        const bool write = request.commandId == CommandId::WriteDeviceMemory;
+        if (!write && request.commandId != CommandId::ReadDeviceMemory)
+            continue;
+        const QByteArray payload = request.bytes.mid(int(m_table.at(request.commandId).size()));
+        int count = 0;
+        quint32 address = 0;
+        if (!memoryHeader(payload, &count, &address))
+            continue;
+        QString text =
+            QStringLiteral("%1 %2 at 0x%3").arg(QLatin1String(write ? "write" : "read")).arg(count).arg(address, 0, 16);
+        const QByteArray data = payload.mid(MemoryHeader);
+        if (write && !data.isEmpty())
+            text += QStringLiteral(": ") + QString::fromLatin1(data.toHex(' '));
+        requests.append(text);
+    }
+    return requests;
 }
 
 QList<unsigned short> SimFirmware::commands() const

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <deque>
@@ -68,13 +69,29 @@ public:
     void answerWith(unsigned short commandId, const QByteArray& fromByte1);
     // The next count requests are answered with this status and change nothing.
     void failNext(unsigned char status, int count = 1);
+    // The n-th request from now (1 is the next) is answered with this status
+    // and changes nothing; those before it are answered as usual.
+    void failRequest(int n, unsigned char status);
     // The next request is answered only after this many busy polls.
     void busyFor(int polls);
 
     void writeMemory(quint32 address, const QByteArray& bytes, Memory memory = Memory::Device);
+    // A keyboard's profiles: the profile-selection record with profile
+    // `current` (0-based) selected, and each word at its offset in the
+    // settings page of every profile, as given in the current one and
+    // bit-inverted in the others, so a request on the wrong profile shows.
+    void seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words);
+    // The settings page of a keyboard profile (0-based), and the
+    // profile-selection record with its bytes: [0xA5, current, current, 0x5A].
+    static quint32 keyboardProfilePage(int profile);
+    static constexpr quint32 KeyboardProfileSelection = 0x2C;
     QByteArray memory(quint32 address, int count, Memory memory = Memory::Device) const;
     // Every request received, oldest first.
     QList<Received> received() const;
+    // The device-memory requests received, oldest first, as "read 8 at
+    // 0x2c" and "write 4 at 0x2c: a5 01 01 5a" (the data bytes the request
+    // carried, whatever its count).
+    QStringList memoryRequests() const;
     QList<unsigned short> commands() const;
 
     static SimReply answer(unsigned char status, const QByteArray& request, const QByteArray& data = QByteArray());
@@ -97,7 +114,8 @@ private:
 
     mutable std::mutex m_lock;
     QMap<unsigned short, Command> m_handlers;
-    std::deque<unsigned char> m_failures;
+    // Statuses of the coming requests; -1 answers as usual.
+    std::deque<int> m_failures;
     int m_busyPolls = 0;
     QHash<quint32, char> m_memories[3];
     QList<Received> m_received;

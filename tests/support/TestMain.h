@@ -6,17 +6,20 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-// Standard paths in test mode, and a private runtime folder below the test's
-// home, so sockets and lock files of parallel tests never meet.
+// Standard paths in test mode, and a private runtime folder inside the test's
+// home, so sockets and lock files of parallel tests never meet, nor those of
+// a program running on the desktop. A runtime folder inherited from the
+// desktop is replaced; child processes inherit the private one.
 inline void prepareTestProcess()
 {
     QStandardPaths::setTestModeEnabled(true);
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::homePath() + QStringLiteral("/.runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    }
+    const QString home = QDir::homePath();
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QDir::cleanPath(QDir(home).absoluteFilePath(runtime)).startsWith(home + QLatin1Char('/')))
+        runtime = home + QStringLiteral("/.qttest/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
 // The main function of a test executable. Standard paths run in test mode, so

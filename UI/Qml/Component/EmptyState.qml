@@ -26,6 +26,7 @@ Item {
 
         Text {
             id: heading
+            textFormat: Text.PlainText
             objectName: "emptyTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 12 * state.s
@@ -36,6 +37,7 @@ Item {
 
         Text {
             id: hint
+            textFormat: Text.PlainText
             width: 420 * state.s
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter

@@ -42,6 +42,7 @@ Rectangle {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             x: (prompt.tip ? 10 : 28) * prompt.scaleFactor
             width: 1042 * prompt.scaleFactor
             anchors.verticalCenter: parent.verticalCenter

@@ -36,6 +36,7 @@ Rectangle {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             color: !button.lit ? Skin.current.color2
                               : Skin.current === Skin.darkPalette ? Skin.current.themeOneColor : Skin.current.accent1

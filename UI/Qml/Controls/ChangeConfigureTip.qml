@@ -51,6 +51,7 @@ ApplicationWindow {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Orvel"
                 color: tip.theme ? tip.theme.color5 : "gray"
@@ -69,6 +70,7 @@ ApplicationWindow {
             spacing: 6 * tip.s
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "headline"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -80,6 +82,7 @@ ApplicationWindow {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "valueLine"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

@@ -23,6 +23,7 @@ DialogFrame {
 
         Text {
             id: prompt
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             lineHeight: 1.2
@@ -45,6 +46,7 @@ DialogFrame {
                 border.color: Skin.current.neutral6
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: popup.doNotRemindAgain
                     text: "✓"
@@ -60,6 +62,7 @@ DialogFrame {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Do not remind again")
                 color: Skin.current.color3
                 font.family: Skin.regular

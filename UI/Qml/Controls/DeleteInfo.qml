@@ -41,6 +41,7 @@ DialogFrame {
 
     Text {
         id: message
+        textFormat: Text.PlainText
         objectName: "message"
         width: parent.width
         wrapMode: Text.Wrap

@@ -22,6 +22,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         color: button.primary ? Skin.current.universalWhite : Skin.current.color2
         font.family: Skin.medium

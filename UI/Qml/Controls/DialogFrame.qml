@@ -41,6 +41,7 @@ Rectangle {
 
     Text {
         id: heading
+        textFormat: Text.PlainText
         x: 28 * frame.s
         y: 24 * frame.s
         width: frame.width - 2 * x - (frame.closable ? 28 * frame.s : 0)

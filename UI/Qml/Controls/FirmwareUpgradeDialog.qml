@@ -55,6 +55,7 @@ DialogFrame {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "prompt"
             width: parent.width - 56 * dialog.s
             anchors.verticalCenter: parent.verticalCenter

@@ -23,6 +23,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: tip.registration ? qsTr("Registration successful") : qsTr("Login successful")
         color: Skin.current.universalBlack

@@ -14,6 +14,7 @@ DialogFrame {
         spacing: 12 * dialog.s
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: qsTr("Keep the device connected until the configuration has been transferred.")
@@ -43,6 +44,7 @@ DialogFrame {
 
             Text {
                 id: percent
+                textFormat: Text.PlainText
                 width: 44 * dialog.s
                 horizontalAlignment: Text.AlignRight
                 text: Math.max(0, Math.min(100, dialog.progress)) + "%"

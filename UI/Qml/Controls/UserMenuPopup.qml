@@ -46,6 +46,7 @@ Rectangle {
                 color: area.containsMouse ? Skin.current.themeOneColor9 : "transparent"
 
                 Text {
+                    textFormat: Text.PlainText
                     x: 12 * menu.s
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text

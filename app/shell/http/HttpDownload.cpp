@@ -1,5 +1,7 @@
 #include "HttpDownload.h"
 
+#include "HttpPolicy.h"
+
 #include "shell/SafeName.h"
 
 #include <QDateTime>
@@ -17,6 +19,11 @@ HttpDownload::HttpDownload(QObject* parent)
     connect(&m_transfer, &DownloadTransfer::finished, this, &HttpDownload::httpFinished);
 }
 
+QString HttpDownload::downloadRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/downloads");
+}
+
 bool HttpDownload::downloadFile(const QString& url, const QString& folderName)
 {
     if (url.isEmpty())
@@ -24,6 +31,12 @@ bool HttpDownload::downloadFile(const QString& url, const QString& folderName)
     QUrl stamped = QUrl::fromUserInput(url);
     if (!stamped.isValid()) {
         qDebug().noquote() << "download: invalid url";
+        return false;
+    }
+    // A bare path becomes a file: address above; nothing but the web is read.
+    if (!WebAccessManager::isWebAddress(stamped)) {
+        qCritical().noquote() << "download: refused an address that is not http or https:"
+                              << HttpPolicy::loggable(stamped);
         return false;
     }
     // Keeps caches between here and the server from answering an old file.
@@ -36,14 +49,28 @@ bool HttpDownload::downloadFile(const QString& url, const QString& folderName)
         qInfo().noquote() << "download: refused file name" << name << "in folder" << folderName;
         return false;
     }
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + folderName;
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        qInfo().noquote() << "download: cannot create folder" << folder;
+    const QString folder = downloadFolder(folderName);
+    if (folder.isEmpty())
         return false;
-    }
     m_fileName = folder + QLatin1Char('/') + name;
     return startRequest(stamped);
+}
+
+// The folder of that name below the downloads root, created when missing;
+// empty when it cannot be made or leads out of the root (a link).
+QString HttpDownload::downloadFolder(const QString& folderName)
+{
+    const QString root = downloadRoot();
+    const QString folder = root + QLatin1Char('/') + folderName;
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        qCritical().noquote() << "download: cannot create folder" << folder;
+        return QString();
+    }
+    if (!isInsideFolder(QFileInfo(folder).canonicalFilePath(), QFileInfo(root).canonicalFilePath())) {
+        qCritical().noquote() << "download: refused a folder that leads out of" << root << ":" << folder;
+        return QString();
+    }
+    return folder;
 }
 
 bool HttpDownload::startRequest(const QUrl& url)
@@ -79,16 +106,18 @@ void HttpDownload::httpFinished(DownloadTransfer::Outcome outcome)
         emit sig_DownloadError();
 }
 
+// Only the downloader writes below its root, so every plain file beside the
+// new one is an older download of its own. Folders and what links point at
+// are left alone.
 void HttpDownload::keepOnlyDownloadedFile() const
 {
     const QFileInfo kept(m_fileName);
     QDir folder = kept.absoluteDir();
-    const auto entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const auto entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName() == kept.fileName())
             continue;
-        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
-                                                                 : folder.remove(entry.fileName());
+        const bool removed = folder.remove(entry.fileName());
         qDebug().noquote() << "download: removed older" << entry.fileName() << (removed ? "true" : "false");
     }
 }

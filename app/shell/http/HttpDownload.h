@@ -1,17 +1,18 @@
 #pragma once
 
 #include "DownloadTransfer.h"
+#include "WebAccessManager.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 
 class QFile;
 
-// Downloads one URL into a folder of its own under the application's
-// configuration location, named after the URL's last path segment. After a
-// complete download the folder holds that file alone; a failed or cancelled
-// one leaves the folder as it was.
+// Downloads one http or https URL into a folder of its own below the
+// downloader's root ("downloads" under the application's configuration
+// location), named after the URL's last path segment. After a complete
+// download the folder holds that file alone; a failed or cancelled one leaves
+// the folder as it was. Nothing outside the root is written or deleted.
 class HttpDownload : public QObject
 {
     Q_OBJECT
@@ -19,8 +20,9 @@ public:
     explicit HttpDownload(QObject* parent = nullptr);
 
     // False, with no signal, when nothing was started: an empty or invalid
-    // URL, a URL whose last segment is no safe file name, an unsafe folder
-    // name, or a folder or file that cannot be created.
+    // URL, one that is not http or https, a URL whose last segment is no safe
+    // file name, an unsafe folder name, or a folder or file that cannot be
+    // created.
     bool downloadFile(const QString& url, const QString& folderName);
     // The network half of downloadFile, into the file it chose; false when
     // no file was chosen yet or it cannot be created.
@@ -28,6 +30,7 @@ public:
     QFile* openFileForWrite(const QString& fileName);
 
     QString localFilePath() const { return m_fileName; }
+    static QString downloadRoot();
 
 public slots:
     void cancelDownload();
@@ -41,9 +44,10 @@ private slots:
     void httpFinished(DownloadTransfer::Outcome outcome);
 
 private:
+    static QString downloadFolder(const QString& folderName);
     void keepOnlyDownloadedFile() const;
 
-    QNetworkAccessManager m_manager;
+    WebAccessManager m_manager;
     DownloadTransfer m_transfer;
     QString m_fileName;
 };

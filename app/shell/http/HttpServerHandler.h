@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DownloadTransfer.h"
+#include "WebAccessManager.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QSslError>
 
@@ -39,7 +39,7 @@ private slots:
 private:
     void abandonCurrent();
 
-    QNetworkAccessManager m_manager;
+    WebAccessManager m_manager;
     QNetworkReply* m_reply = nullptr;
     DownloadTransfer* m_download = nullptr;
 };

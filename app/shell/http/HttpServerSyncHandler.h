@@ -1,8 +1,9 @@
 #pragma once
 
+#include "WebAccessManager.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPair>
 #include <QSharedPointer>
@@ -63,5 +64,5 @@ private:
     static bool wait(QNetworkReply* reply, HttpHeaders* headersOut, QByteArray& out, int timeoutMs);
     static QNetworkRequest prepared(const QNetworkRequest& request);
 
-    QNetworkAccessManager m_manager;
+    WebAccessManager m_manager;
 };

@@ -29,6 +29,7 @@ struct DeviceDataInfo
     QStringList imageUrls;
     QStringList jumpUrls;
     int oldDeviceType = -1;
+    QString address; // the Bluetooth LE identifier; identifies a "ble" row
 };
 
 Q_DECLARE_METATYPE(DeviceDataInfo)

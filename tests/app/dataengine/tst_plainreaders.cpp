@@ -316,35 +316,45 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QVariantList>("arguments");
         QTest::addColumn<QStringList>("emitted");
+        QTest::addColumn<QString>("refusal"); // empty: the same signals either way
         QTest::newRow("enter demo mode") << Request([](ReadDataHandler& e) { e.setInDemoMode(); }) << "inDemoMode"
-                                         << QVariantList() << QStringList();
+                                         << QVariantList() << QStringList() << "The device did not enter demo mode.";
         QTest::newRow("leave demo mode") << Request([](ReadDataHandler& e) { e.setExitDemoMode(); }) << "exitDemoMode"
-                                         << QVariantList() << QStringList();
+                                         << QVariantList() << QStringList() << "The device did not leave demo mode.";
         QTest::newRow("WASD shake") << Request([](ReadDataHandler& e) { e.setWASDShake(3); }) << "setWASDShake"
-                                    << QVariantList {3} << QStringList();
+                                    << QVariantList {3} << QStringList()
+                                    << "The device did not take the WASD shake setting.";
         QTest::newRow("select profile") << Request([](ReadDataHandler& e) { e.setWriteCurConfigInfo(2); })
-                                        << "setCurConfig" << QVariantList {2} << QStringList();
+                                        << "setCurConfig" << QVariantList {2} << QStringList()
+                                        << "The device did not switch to the profile.";
         QTest::newRow("select rapid-trigger configuration")
             << Request([](ReadDataHandler& e) { e.setReadTypeAsSetGlobalRTConfigID(5); }) << "setGlobalRTConfigID"
-            << QVariantList {5} << QStringList {"emitSetGlobalRTConfigID"};
+            << QVariantList {5} << QStringList {"emitSetGlobalRTConfigID"} << QString();
     }
 
-    // Whatever the device answers (here: it refuses).
+    // A write the device takes says nothing more; one it refuses reaches
+    // the page as a write error.
     void forwardedWrites()
     {
         QFETCH(Request, request);
         QFETCH(QString, operation);
         QFETCH(QVariantList, arguments);
         QFETCH(QStringList, emitted);
+        QFETCH(QString, refusal);
 
-        EngineUnderTest fixture;
-        fixture.device.setAnswer(operation, false);
-        request(fixture.engine);
-        QVERIFY(fixture.settle());
-        const QList<FakeDevice::Call> calls = fixture.device.callsOf(operation);
-        QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls.at(0).arguments, arguments);
-        QCOMPARE(fixture.log.names(), emitted);
+        for (const bool taken : {true, false}) {
+            EngineUnderTest fixture;
+            fixture.device.setAnswer(operation, taken);
+            request(fixture.engine);
+            QVERIFY(fixture.settle());
+            const QList<FakeDevice::Call> calls = fixture.device.callsOf(operation);
+            QCOMPARE(calls.size(), 1);
+            QCOMPARE(calls.at(0).arguments, arguments);
+            const bool refused = !taken && !refusal.isEmpty();
+            QCOMPARE(fixture.log.names(), refused ? emitted + QStringList {"writeDataError"} : emitted);
+            if (refused)
+                QCOMPARE(fixture.log.arguments("writeDataError"), QList<QVariantList> {{refusal}});
+        }
     }
 
     // Type 27 is a write: a newer read queued behind it no longer costs the

@@ -107,7 +107,7 @@ private slots:
                 read = [&keyboard] { return keyboard.getDgFWVersion(); };
             else
                 read = [&keyboard, address, bytes = part.bytes] { return keyboard.readPart(address, bytes); };
-            TaskInitializer::instance().addReadTask(
+            engine.taskRunner().addReadTask(
                 part.key, part.key, [] { return true; },
                 [read, &inTasksMs] {
                     QElapsedTimer task;

@@ -39,9 +39,25 @@ class TestProfileRuns : public QObject
 private:
     std::unique_ptr<EngineUnderTest> m_fixture;
 
-    TaskInitializer& runner() { return TaskInitializer::instance(); }
+    TaskInitializer& runner() { return engine().taskRunner(); }
     ReadDataHandler& engine() { return m_fixture->engine; }
     SignalLog& log() { return m_fixture->log; }
+
+    // Starts a cloud profile write of these parts and returns once its first
+    // part is being written; the part goes on when proceed is released.
+    bool holdCloudWrite(QSemaphore& proceed, const QStringList& parts)
+    {
+        const auto writing = std::make_shared<QSemaphore>();
+        runner().addWriteTask(0, parts.first(), yes, yes, [writing, &proceed] {
+            writing->release();
+            proceed.acquire();
+            return true;
+        });
+        for (const QString& part : parts.mid(1))
+            runner().addWriteTask(0, part, yes, yes, yes);
+        engine().setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+        return writing->tryAcquire(1, 5000);
+    }
 
 private slots:
     void init() { m_fixture = std::make_unique<EngineUnderTest>(QVariantMap {{"ChipType", 7}}, "Fake Keyboard"); }
@@ -158,16 +174,8 @@ private slots:
     // runs with its own parts.
     void readAskedDuringAWrite()
     {
-        QSemaphore writing;
         QSemaphore proceed;
-        runner().addWriteTask(0, "W1", yes, yes, [&] {
-            writing.release();
-            proceed.acquire();
-            return true;
-        });
-        runner().addWriteTask(0, "W2", yes, yes, yes);
-        engine().setWriteCloudConfig({{"sleepTime", QVariantMap()}});
-        QVERIFY(writing.tryAcquire(1, 5000));
+        QVERIFY(holdCloudWrite(proceed, {"W1", "W2"}));
 
         runner().addReadTask("a", "A", yes, [] { return part(1); });
         engine().getDeviceData("export.json");
@@ -206,6 +214,22 @@ private slots:
         other.join();
         QTRY_COMPARE(direct.count("finished"), 2);
         QCOMPARE(log().names(), QStringList {"readDataError"});
+    }
+
+    // Each engine has its runner: a profile held up on one device keeps
+    // another device's export neither waiting nor refused.
+    void enginesRunApart()
+    {
+        QSemaphore proceed;
+        QVERIFY(holdCloudWrite(proceed, {"W1"}));
+
+        EngineUnderTest other(QVariantMap(), "Other Keyboard");
+        other.engine.taskRunner().addReadTask("a", "A", yes, [] { return part(1); });
+        other.engine.getDeviceData("other.json");
+        QTRY_COMPARE(other.log.count("emitReadDeviceData"), 1);
+        QCOMPARE(other.log.count("readDataError"), 0);
+        proceed.release();
+        QTRY_COMPARE(log().count("writeProgressChanged"), 1);
     }
 };
 

@@ -36,7 +36,8 @@ class TestTaskInitializer : public QObject
     Q_OBJECT
 
 private:
-    TaskInitializer& runner() { return TaskInitializer::instance(); }
+    TaskInitializer m_runner;
+    TaskInitializer& runner() { return m_runner; }
 
     void watchRunner(SignalLog& log)
     {
@@ -198,6 +199,40 @@ private slots:
 
         QVERIFY(runner().start());
         QVERIFY(lateRan);
+    }
+
+    // A task asking for a run on its own thread gets no run: its start
+    // returns at once, and the executing run keeps its numbering, its end
+    // and its hold on the runner.
+    void startFromInsideATask()
+    {
+        SignalLog log;
+        watchRunner(log);
+        bool innerStarted = true;
+        bool heldDuringInner = false;
+        runner().addReadTask("a", "A", yes, answering(Done));
+        runner().addReadTask("b", "B", yes, [&] {
+            innerStarted = runner().start();
+            heldDuringInner = runner().isRunning();
+            return Done;
+        });
+        runner().addReadTask("c", "C", yes, answering(Done));
+        runner().setPause(1);
+        QVERIFY(runner().start());
+
+        QVERIFY(!innerStarted);
+        QVERIFY(heldDuringInner);
+        QCOMPARE(log.arguments("readFinished").size(), 3);
+        QCOMPARE(log.arguments("readStarted"), (QList<QVariantList> {{1, 3, "A"}, {2, 3, "B"}, {3, 3, "C"}}));
+        QCOMPARE(log.count("allFinished"), 1);
+        QVERIFY(!runner().isRunning());
+
+        // The next run starts from zero.
+        log.clear();
+        runner().addReadTask("d", "D", yes, answering(Done));
+        QVERIFY(runner().start());
+        QCOMPARE(log.arguments("readStarted"), (QList<QVariantList> {{1, 1, "D"}}));
+        QCOMPARE(log.count("allFinished"), 1);
     }
 };
 

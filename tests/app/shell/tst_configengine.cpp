@@ -130,6 +130,33 @@ private slots:
         QCOMPARE(second.context("UserScale"), QJsonValue(1.25));
     }
 
+    // Two parts of the program, each with a store of its own on config.json,
+    // writing in turn: no write drops a key of the other, and each hears
+    // the other's writes.
+    void storesOnOneFileShareIt()
+    {
+        startStore();
+        ConfigEngine other;
+        other.setAppInfo(appInfoConstants());
+        QVERIFY(store->setContext("Language", QJsonValue("en_US")));
+        QCOMPARE(other.context("Language"), QJsonValue("en_US"));
+        QSignalSpy heard(store.get(), &ConfigEngine::configChanged);
+
+        constexpr int Writes = 1000;
+        for (int i = 0; i < Writes; ++i) {
+            QVERIFY(store->setContext(QStringLiteral("a%1").arg(i), i));
+            QVERIFY(other.setContext(QStringLiteral("b%1").arg(i), i));
+        }
+        const QJsonObject stored = storedObject();
+        QCOMPARE(stored.size(), 2 * Writes + 1);
+        for (int i = 0; i < Writes; ++i) {
+            QCOMPARE(stored.value(QStringLiteral("a%1").arg(i)), QJsonValue(i));
+            QCOMPARE(stored.value(QStringLiteral("b%1").arg(i)), QJsonValue(i));
+        }
+        QCOMPARE(heard.count(), 2 * Writes);
+        QCOMPARE(heard.at(1).at(0).toString(), QStringLiteral("b0"));
+    }
+
     void failedWriteIsReportedAndCached()
     {
         if (::geteuid() == 0)

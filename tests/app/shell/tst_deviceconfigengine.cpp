@@ -141,6 +141,66 @@ private slots:
         QVERIFY(engine->getDeviceConfig(stranger).isObject());
     }
 
+    // Only configs/<device>/<name>.json is a configuration to delete.
+    void otherFilesAreNoConfigurations()
+    {
+        env->writeConfig("{}");
+        QVERIFY(engine->saveCloudDriverConfig(QJsonDocument(QJsonObject()), "M1", "Game"));
+        TestAppEnvironment::writeFile(env->configurationsFolder() + "/M1/notes.txt", "keep");
+        TestAppEnvironment::writeFile(env->configurationsFolder() + "/M1/.json", "keep");
+        const QStringList before = TestAppEnvironment::filesBelow(env->configLocation());
+
+        const QStringList refused {
+            env->configFilePath(), engine->getCloudDriverConfigPath(), env->configurationsFolder() + "/M1/notes.txt",
+            env->configurationsFolder() + "/M1/.json", env->configurationsFolder() + "/M1/../config.json"};
+        for (const QString& path : refused) {
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a device configuration file"));
+            QVERIFY2(!engine->deleteDeviceConfig(path), qPrintable(path));
+        }
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configLocation()), before);
+    }
+
+    void linksCannotEscape_data()
+    {
+        QTest::addColumn<QString>("link");   // below configs/
+        QTest::addColumn<QString>("target"); // below the outside folder
+        QTest::addColumn<QString>("current");
+        // Clearing a real device folder removes a link in it, not its target.
+        QTest::addColumn<bool>("clearable");
+        QTest::newRow("linked file") << "M1/Link.json"
+                                     << "profile.json"
+                                     << "M1/Link.json" << true;
+        QTest::newRow("linked device folder") << "Linked"
+                                              << ""
+                                              << "Linked/profile.json" << false;
+    }
+
+    // The path is judged where it really leads.
+    void linksCannotEscape()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, current);
+        QFETCH(bool, clearable);
+        QTemporaryDir outside;
+        TestAppEnvironment::writeFile(outside.filePath("profile.json"), "{}");
+        const QString configs = env->configurationsFolder();
+        QVERIFY(QDir().mkpath(configs + "/M1"));
+        QVERIFY(QFile::link(outside.filePath(target), configs + "/" + link));
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a device configuration file"));
+        QVERIFY(!engine->deleteDeviceConfig(configs + "/" + current));
+        const QString device = current.section('/', 0, 0);
+        const QString name = current.section('/', 1).chopped(5);
+        QVERIFY(engine->loadConfigForDevice(device, name));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a device configuration file"));
+        QVERIFY(!engine->deleteDeviceConfig(QString()));
+        if (!clearable)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Refused to clear"));
+        QCOMPARE(engine->clearDirectory(), clearable);
+        QCOMPARE(TestAppEnvironment::filesBelow(outside.path()), QStringList {"profile.json"});
+    }
+
     void clearDirectoryRemovesOneDeviceModel()
     {
         env->writeConfig("{}");

@@ -1,7 +1,9 @@
 #include "ChildProcess.h"
+#include "LogCapture.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "shell/BuildConstants.h"
 #include "shell/QtLocalPeer.h"
 #include "shell/QtSingleApplication.h"
 #include "shell/StartUp.h"
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtEndian>
 
@@ -181,6 +184,71 @@ private slots:
         QVERIFY(received.wait(10000));
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("again"));
         QCOMPARE(second.waitForExit(), 0);
+    }
+
+    // Neither kind of failure may stop the program: both are logged at a
+    // level the log file keeps, and the instance goes on as the first one.
+    void startsDespiteItsFiles_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<bool>("listens");
+        QTest::newRow("lock file") << "-lockfile"
+                                   << "cannot open the lock file" << true;
+        QTest::newRow("socket") << ""
+                                << "listen on local socket failed" << false;
+    }
+
+    void startsDespiteItsFiles()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, logged);
+        QFETCH(bool, listens);
+        const QString id = uniqueId();
+        const QString path = QtLocalPeer::socketFolder() + "/" + QtLocalPeer::socketNameFor(id) + blocked;
+        // A folder where the file belongs: neither opened nor removed.
+        QVERIFY(QDir().mkpath(path + "/in-the-way"));
+
+        LogCapture log(LogCapture::Quiet);
+        QtLocalPeer peer(nullptr, id);
+        QVERIFY(!peer.isClient());
+        QVERIFY(!peer.isClient());
+        const QStringList critical = log.texts(QtCriticalMsg).filter(logged);
+        QCOMPARE(critical.size(), 1);
+        QCOMPARE(log.texts(QtWarningMsg), QStringList());
+
+        QLocalSocket probe;
+        probe.connectToServer(peer.socketName());
+        QCOMPARE(probe.waitForConnected(1000), listens);
+        QDir(path).removeRecursively();
+    }
+
+    // A test started from a desktop session inherits the desktop's runtime
+    // folder; the program running there must never hear of the test.
+    void desktopProgramIsNeverReached()
+    {
+        QTemporaryDir desktopHome;
+        const QString desktopRuntime = desktopHome.path() + "/run";
+        QVERIFY(QDir().mkpath(desktopRuntime));
+        const QString id = productDisplayName();
+
+        ChildProcess desktopProgram;
+        QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+        desktop.insert("HOME", desktopHome.path());
+        desktop.insert("XDG_RUNTIME_DIR", desktopRuntime);
+        desktopProgram.process().setProcessEnvironment(desktop);
+        desktopProgram.start("first", {id});
+        QVERIFY(desktopProgram.waitForLine("listening"));
+        QVERIFY(QFile::exists(desktopRuntime + "/" + QtLocalPeer::socketNameFor(id)));
+
+        ChildProcess test;
+        QProcessEnvironment fromDesktop = QProcessEnvironment::systemEnvironment();
+        fromDesktop.insert("XDG_RUNTIME_DIR", desktopRuntime);
+        test.process().setProcessEnvironment(fromDesktop);
+        test.start("second", {id, kMessage});
+        QCOMPARE(test.waitForExit(), 0);
+        QVERIFY2(test.output().contains("running=0"), qPrintable(test.output()));
+        QVERIFY(!QtLocalPeer::socketFolder().startsWith(desktopRuntime));
     }
 
     void hostilePeersAreDropped_data()

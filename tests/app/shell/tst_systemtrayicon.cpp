@@ -260,6 +260,32 @@ private slots:
         QCOMPARE(menuNames(), (QStringList {"Open Orvel", "Minimized", "Quit"}));
     }
 
+    // Names come from devices: markup in them is shown as it stands.
+    void deviceTextsArePlain()
+    {
+        startWith({{"togglePower", "<b>K</b>"}});
+        view->display();
+        DeviceDataInfo keyboard = device("<b>K</b>", "wireless", "<img src=x>", 0);
+        keyboard.curConfigName = "<i>Game</i>";
+        devices()->append(keyboard);
+
+        QQuickItem* menu = openMenu();
+        QVERIFY(menu);
+        QStringList shown;
+        QList<QQuickItem*> items {menu};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            items += item->childItems();
+            const QString text = item->property("text").toString();
+            if (qstrcmp(item->metaObject()->className(), "QQuickText") == 0 && text.contains('<')) {
+                shown << text;
+                QCOMPARE(item->property("textFormat").toInt(), 0); // Text.PlainText
+            }
+        }
+        shown.sort();
+        QCOMPARE(shown, (QStringList {"<b>K</b>", "<i>Game</i>", "<img src=x>%"}));
+    }
+
     void resetWindowSizeOnlyWithAHandChosenScale()
     {
         startWith({{"IsUserControlSize", "true"}, {"UserScale", 1.0}});

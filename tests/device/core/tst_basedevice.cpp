@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "OpenedModel.h"
 #include "ProbeDevice.h"
 #include "SimModel.h"
 #include "core/DeviceFactory.h"
@@ -317,6 +318,32 @@ private slots:
 
         keyboard.device->pushInputReport(SimDevice::report({0x0A, 3}));
         QTRY_COMPARE(device.received.size(), 1);
+    }
+
+    // A write may announce a count other than the bytes it carries; an empty
+    // write needs its count given.
+    void memoryWriteCounts_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("count"); // -1: the data's own
+        QTest::addColumn<QString>("request");
+        QTest::newRow("count 0, no data") << QByteArray() << 0 << "write 0 at 0x1001a000";
+        QTest::newRow("count above the data") << QByteArray("\x01\x02", 2) << 8 << "write 8 at 0x1001a000: 01 02";
+        QTest::newRow("the data's count") << QByteArray("\x01\x02", 2) << -1 << "write 2 at 0x1001a000: 01 02";
+        QTest::newRow("empty, no count") << QByteArray() << -1 << QString();
+        QTest::newRow("count 256") << QByteArray("\x01", 1) << 256 << QString();
+        QTest::newRow("more than a report") << QByteArray(61, '\x01') << 61 << QString();
+    }
+
+    void memoryWriteCounts()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, count);
+        QFETCH(QString, request);
+        OpenedModel keyboard(Keyboard, QStringLiteral("wired"));
+        QVERIFY(keyboard.open());
+        QCOMPARE(keyboard.device.writeMemoryLocked(0x1001A000, data, count), !request.isEmpty());
+        QCOMPARE(keyboard.firmware().memoryRequests(), request.isEmpty() ? QStringList() : QStringList {request});
     }
 
     // Decoders read whole reports; what the device did not send reads as zeros.

@@ -172,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("className");
 
         for (const char* name : {"Korrin K61", "Korrin K68", "Korrin K87", "Korrin K104", "Morvi HE87", "Zendra K1",
-                                 "Ludex K1", "Ludex K2", "Ludex K3"})
+                                 "Ludex K1", "Q41", "Q21"})
             QTest::newRow(name) << name << "KeyBoard";
         for (const char* name : {"Rivel R3", "Rivel R3 Pro", "Rivel R4", "Rivel R4 Pro"})
             QTest::newRow(name) << name << "MouseForNordic52";

@@ -12,6 +12,7 @@ namespace {
 const QString Keyboard = QStringLiteral("Korrin K104");
 constexpr quint32 ProfileSelection = 0x2C;
 constexpr quint32 SerialNumber = 0x34;
+const QByteArray OldSerial("OLDSERNO");
 constexpr quint32 FirstProfileName = 0x10002000 + 0xF0;
 constexpr quint32 ProfileStride = 0x5000;
 
@@ -52,6 +53,8 @@ private slots:
         QTest::newRow("1012") << 1012 << "V10.12";
         QTest::newRow("100") << 100 << "V1.0";
         QTest::newRow("5") << 5 << "V0.5";
+        // The number is unsigned: never "V-1.-5".
+        QTest::newRow("top bit set") << qint32(0xFFFFFF9B) << "V42949671.95";
     }
 
     void firmwareVersion()
@@ -308,11 +311,11 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("8 characters") << "AB12CD34" << true << QByteArray("AB12CD34");
         QTest::newRow("8 Latin-1 characters") << "ÄB12CD3ß" << true << QString("ÄB12CD3ß").toLatin1();
-        // Written, but it reads back with the two bytes after it.
-        QTest::newRow("6 characters") << "AB12CD" << false << QByteArray("AB12CD\0\0", 8);
-        QTest::newRow("9 characters") << "AB12CD345" << false << QByteArray(8, '\0');
-        QTest::newRow("not Latin-1") << "序列号" << false << QByteArray(8, '\0');
-        QTest::newRow("empty") << QString() << false << QByteArray(8, '\0');
+        // Zero-filled: nothing of the old number stays behind it.
+        QTest::newRow("6 characters") << "AB12CD" << true << QByteArray("AB12CD\0\0", 8);
+        QTest::newRow("9 characters") << "AB12CD345" << false << OldSerial;
+        QTest::newRow("not Latin-1") << "序列号" << false << OldSerial;
+        QTest::newRow("empty") << QString() << false << OldSerial;
     }
 
     void serialNumber()
@@ -320,9 +323,10 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, accepted);
         QFETCH(QByteArray, stored);
+        firmware().writeMemory(SerialNumber, OldSerial);
         QCOMPARE(m_device->setProductSerialNumber(serial), accepted);
         QCOMPARE(firmware().memory(SerialNumber, 8), stored);
-        const bool written = stored != QByteArray(8, '\0');
+        const bool written = stored != OldSerial;
         QCOMPARE(firmware().commands().contains(CommandId::WriteDeviceMemory), written);
         QCOMPARE(m_device->getProductSerialNumber(),
                  BaseDevice::getReturnResults("1", "获取设备产品序列号成功！",

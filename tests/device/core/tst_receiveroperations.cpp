@@ -182,7 +182,9 @@ private slots:
         const Operation gateway = [](BaseDevice& d) { return d.getDgGateway(); };
         const Operation channel = [](BaseDevice& d) { return d.getDgChannel(); };
         QTest::newRow("id") << id << 0x44u << Bytes::of({0x10, 7}) << qint64(7);
-        QTest::newRow("node") << node << 0x5Cu << Bytes::le32(0x80000000) << qint64(-2147483648LL);
+        // Unsigned: all ones is a value, not the failure value -1.
+        QTest::newRow("node") << node << 0x5Cu << Bytes::le32(0x80000000) << qint64(0x80000000LL);
+        QTest::newRow("gateway, all ones") << gateway << 0x50u << Bytes::le32(0xFFFFFFFF) << qint64(0xFFFFFFFFLL);
         QTest::newRow("gateway") << gateway << 0x50u << Bytes::le32(0x00012345) << qint64(0x12345);
         QTest::newRow("channel 0 is 1") << channel << 0x70u << Bytes::of({0}) << qint64(1);
         QTest::newRow("channel 9 is 10") << channel << 0x70u << Bytes::of({9}) << qint64(10);

@@ -206,21 +206,27 @@ private slots:
         QCOMPARE(m_mouse->memoryRequests().size(), 2);
     }
 
-    // The three write shapes on the word 11 22 33 44.
+    // The three write shapes on the word 11 22 33 44: the request, and the
+    // word the device keeps (it fills what a request leaves out with 0).
     void wordWrites_data()
     {
         QTest::addColumn<int>("shape"); // 0 read-modify-write, 1 partial word, 2 single byte
-        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("kept");
         QTest::addColumn<int>("reads");
-        QTest::newRow("read-modify-write") << 0 << Bytes::of({0x11, 0x22, 0x99, 0x44}) << 1;
-        QTest::newRow("partial word") << 1 << Bytes::of({0x11, 0x22, 0x99, 0}) << 1;
-        QTest::newRow("single byte") << 2 << Bytes::of({0x99, 0, 0, 0}) << 0;
+        const QByteArray rewritten = Bytes::of({0x11, 0x22, 0x99, 0x44});
+        const QByteArray partial = Bytes::of({0x11, 0x22, 0x99, 0});
+        QTest::newRow("read-modify-write") << 0 << memoryRequest(4, 0x8E8, rewritten) << rewritten << 1;
+        QTest::newRow("partial word") << 1 << memoryRequest(4, 0x8E8, partial) << partial << 1;
+        QTest::newRow("single byte") << 2 << memoryRequest(4, 0x8E8, Bytes::of({0x99})) << Bytes::of({0x99, 0, 0, 0})
+                                     << 0;
     }
 
     void wordWrites()
     {
         QFETCH(int, shape);
-        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, kept);
         QFETCH(int, reads);
         plug("wired");
         constexpr quint32 Address = 0x8E8;
@@ -230,10 +236,10 @@ private slots:
             : shape == 1 ? device().rewriteWord(Address, 2, 0x99, ProbeMouse::KeepByte0 | ProbeMouse::KeepByte1, log)
                          : device().writeWordByte(Address, 0x99);
         QVERIFY(done);
-        QCOMPARE(firmware().memory(Address, 4), written);
-        const QList<QByteArray> sent = sentMemoryRequests();
-        QCOMPARE(sent.size(), reads + 1);
-        QVERIFY(sent.last().startsWith(memoryRequest(4, Address, written)));
+        QCOMPARE(firmware().memory(Address, 4), kept);
+        const QList<QByteArray> requests = sentMemoryRequests();
+        QCOMPARE(requests.size(), reads + 1);
+        QCOMPARE(requests.last(), sent);
     }
 
     // A read the mouse refuses or leaves unanswered ends a setter before any

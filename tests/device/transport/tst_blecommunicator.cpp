@@ -154,7 +154,7 @@ private slots:
         clock.start();
         QCOMPARE(client.connectToDeviceSync(Address, 300), QVariantList());
         QVERIFY(clock.elapsed() >= 290 && clock.elapsed() < 800);
-        QVERIFY(log.texts(QtWarningMsg).contains("[BLE] Timeout reached"));
+        QVERIFY(log.texts(QtCriticalMsg).contains("[BLE] Timeout reached"));
     }
 };
 

@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QCOMPARE(succeeded.count(), 0);
         QVERIFY(!ble.isOpen());
-        QVERIFY2(log.texts(QtWarningMsg).contains(logged), qPrintable(log.texts(QtWarningMsg).join('\n')));
+        QVERIFY2(log.texts(QtCriticalMsg).contains(logged), qPrintable(log.texts(QtCriticalMsg).join('\n')));
         unsigned char report[4] = {1, 2, 3, 4};
         QCOMPARE(ble.writeDevice(report, sizeof report), -1);
         // A failed attempt leaves no connection behind.
@@ -245,7 +245,7 @@ private slots:
         QVERIFY2(elapsed >= waitMs - 100 && elapsed < waitMs + 1500, qPrintable(QString::number(elapsed)));
         QVERIFY2(ticks >= waitMs / 100 - 10, qPrintable(QString::number(ticks)));
         QCOMPARE(failed.count(), 1);
-        QVERIFY(log.texts(QtWarningMsg).contains(logged));
+        QVERIFY(log.texts(QtCriticalMsg).contains(logged));
     }
 
     void adapterPoweredOnDuringTheWaitOpens()

@@ -128,9 +128,9 @@ private slots:
 
     void missingSdkFailsEveryCall()
     {
-        QTest::ignoreMessage(QtWarningMsg, "❌ CmXearSDK.so not found!");
+        QTest::ignoreMessage(QtCriticalMsg, "❌ CmXearSDK.so not found!");
         sdk = std::make_unique<CXearSdkWrapper>();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to load CmXearSDK.so: "));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Failed to load CmXearSDK.so: "));
         QCOMPARE(sdk->xearInit(), 1);
 
         CmErr code = 0;
@@ -195,7 +195,7 @@ private slots:
     void partialSdkIsNeverCalled()
     {
         QVERIFY(placeSdk("FakeXearSdkPartial"));
-        QTest::ignoreMessage(QtWarningMsg, "Resolve failed: CmSetProperty");
+        QTest::ignoreMessage(QtCriticalMsg, "Resolve failed: CmSetProperty");
         QVERIFY(!sdk->initialize());
 
         CmErr code = 0;
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(code, 1);
         QVERIFY(!fake->last("CmGetProperty"));
 
-        QTest::ignoreMessage(QtWarningMsg, "Resolve failed: CmSetProperty");
+        QTest::ignoreMessage(QtCriticalMsg, "Resolve failed: CmSetProperty");
         QCOMPARE(sdk->xearInit(), 1);
         QVERIFY(!fake->last("CmXearInit"));
     }
@@ -243,7 +243,7 @@ private slots:
         QList<QUuid> endpoints = before;
 
         fake->reply(CmDataTypeInt, 1, QByteArray(4, '\1'));
-        QTest::ignoreMessage(QtWarningMsg, "Unexpected data type returned by CmGetAudioEndpoint: 2");
+        QTest::ignoreMessage(QtCriticalMsg, "Unexpected data type returned by CmGetAudioEndpoint: 2");
         QCOMPARE(sdk->getAudioEndpoint(endpoints), 0);
         QCOMPARE(endpoints, before);
 
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(values, (QList<QVariant> {QVariant(Endpoint)}));
 
         fake->reply(5, 1, QByteArray(12, '\0'));
-        QTest::ignoreMessage(QtWarningMsg, "Unsupported output type: 5");
+        QTest::ignoreMessage(QtCriticalMsg, "Unsupported output type: 5");
         QCOMPARE(sdk->getProperty(Endpoint, Name, CmDataTypeNone, {}, outType, values), 0);
         QCOMPARE(outType, CmDataTypeAudioFormat);
         QVERIFY(values.isEmpty());

@@ -21,7 +21,7 @@ private:
     std::unique_ptr<TestAppEnvironment> env;
     const QByteArray installer = QByteArray(2048, 'i');
 
-    QString folder() const { return env->configLocation() + "/" + AISortwarePath; }
+    QString folder() const { return HttpDownload::downloadRoot() + "/" + AISortwarePath; }
 
     QStringList filesBelowConfig() const
     {
@@ -60,11 +60,11 @@ private slots:
         QTest::addColumn<QString>("emitted"); // "S" finished, "E" error, in order
         QTest::addColumn<QStringList>("files");
         QTest::newRow("success replaces the older download")
-            << "/ai/Assistant.dmg" << false << "S" << QStringList {"aiSortware/Assistant.dmg"};
+            << "/ai/Assistant.dmg" << false << "S" << QStringList {"downloads/aiSortware/Assistant.dmg"};
         QTest::newRow("error keeps the folder as it was")
-            << "/ai/Missing.dmg" << false << "SE" << QStringList {"aiSortware/Other.dmg"};
+            << "/ai/Missing.dmg" << false << "SE" << QStringList {"downloads/aiSortware/Other.dmg"};
         QTest::newRow("cancel leaves no partial file")
-            << "/ai/Slow.dmg" << true << "S" << QStringList {"aiSortware/Other.dmg"};
+            << "/ai/Slow.dmg" << true << "S" << QStringList {"downloads/aiSortware/Other.dmg"};
     }
 
     void outcomes()
@@ -113,7 +113,7 @@ private slots:
         QTest::addColumn<QString>("folderName");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("encoded slashes") << "/ai/..%2F..%2Fescape.bin" << AISortwarePath
-                                         << QStringList {"aiSortware/escape.bin"};
+                                         << QStringList {"downloads/aiSortware/escape.bin"};
         QTest::newRow("encoded backslashes") << "/ai/..%5C..%5Cescape.bin" << AISortwarePath << QStringList();
         QTest::newRow("encoded dot dot") << "/ai/%2E%2E" << AISortwarePath << QStringList();
         QTest::newRow("no file name") << "/ai/" << AISortwarePath << QStringList();
@@ -136,6 +136,70 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(filesBelowConfig(), files);
         QVERIFY(!QFile::exists(QFileInfo(env->configLocation()).absolutePath() + "/escape.bin"));
+    }
+
+    void onlyTheWebIsRead_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("bare path") << "/etc/hostname";
+        QTest::newRow("file") << "file:///etc/hostname";
+        QTest::newRow("qrc") << "qrc:/Image/Log/prompt_error.svg";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/Assistant.dmg";
+    }
+
+    void onlyTheWebIsRead()
+    {
+        QFETCH(QString, url);
+        HttpDownload download;
+        QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
+        QVERIFY(!download.downloadFile(url, AISortwarePath));
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(filesBelowConfig(), QStringList());
+    }
+
+    void folderNames_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("configurations") << "configs";
+        QTest::newRow("log") << "log";
+        QTest::newRow("downloads itself") << "downloads";
+    }
+
+    // Whatever folder name a caller passes, settings, profiles and logs
+    // outside the downloader's root stay as they are.
+    void folderNames()
+    {
+        QFETCH(QString, folderName);
+        const QStringList kept {"configs/Korrin K104/Game.json", "configs/config.json", "log/2026_07_17.txt"};
+        for (const QString& file : kept)
+            TestAppEnvironment::writeFile(env->configLocation() + "/" + file, "{}");
+
+        HttpDownload download;
+        QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
+        QVERIFY(download.downloadFile(server.url("/ai/Other.dmg"), folderName));
+        QVERIFY(finished.wait());
+        QVERIFY(download.downloadFile(server.url("/ai/Assistant.dmg"), folderName));
+        QVERIFY(finished.wait());
+
+        QStringList expected = kept;
+        expected << "downloads/" + folderName + "/Assistant.dmg";
+        expected.sort();
+        QCOMPARE(filesBelowConfig(), expected);
+    }
+
+    // A link in the downloader's root leads nowhere else.
+    void linkedFolderIsRefused()
+    {
+        const QString profiles = env->configurationsFolder();
+        TestAppEnvironment::writeFile(profiles + "/config.json", "{}");
+        QVERIFY(QDir().mkpath(HttpDownload::downloadRoot()));
+        QVERIFY(QFile::link(profiles, folder()));
+
+        HttpDownload download;
+        QVERIFY(!download.downloadFile(server.url("/ai/Assistant.dmg"), AISortwarePath));
+        QTest::qWait(50);
+        QCOMPARE(TestAppEnvironment::filesBelow(profiles), QStringList {"config.json"});
     }
 };
 

@@ -43,6 +43,7 @@ private slots:
         server.on("/choose", Response::status(300, "pick one"));
         server.on("/stall", Response::ok(package).stalledAfter(1000));
         secure.on("/fw.zip", Response::ok(package));
+        server.on("/tofile", Response::redirect(302, "file://" TAVIX_SOURCE_DIR "/README.md"));
     }
 
     void cleanup() { HttpPolicy::setStallTimeoutMsForTests(0); }
@@ -62,6 +63,12 @@ private slots:
         QTest::newRow("stalled transfer") << server.url("/stall") << false;
         QTest::newRow("self-signed certificate") << secure.url("/fw.zip") << false;
         QTest::newRow("nobody listening") << "http://127.0.0.1:1/fw.zip" << false;
+        // Only the web is read, never a local file.
+        const QString local = QStringLiteral(TAVIX_SOURCE_DIR "/README.md");
+        QTest::newRow("bare path") << local << false;
+        QTest::newRow("local file") << QUrl::fromLocalFile(local).toString() << false;
+        QTest::newRow("resource") << "qrc:/Image/Log/prompt_error.svg" << false;
+        QTest::newRow("redirect to a local file") << server.url("/tofile") << false;
     }
 
     void download()

@@ -66,6 +66,24 @@ private slots:
             QCOMPARE(result.second, body);
     }
 
+    void onlyTheWebIsRead_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        const QString local = QStringLiteral(TAVIX_SOURCE_DIR "/README.md");
+        QTest::newRow("bare path") << QUrl(local);
+        QTest::newRow("local file") << QUrl::fromLocalFile(local);
+        QTest::newRow("resource") << QUrl("qrc:/Image/Log/prompt_error.svg");
+        QTest::newRow("data") << QUrl("data:text/plain,secret");
+    }
+
+    void onlyTheWebIsRead()
+    {
+        QFETCH(QUrl, url);
+        QCOMPARE(HttpServerSyncHandler::get(QNetworkRequest(url), 5000), HttpServerSyncHandler::Result(false, {}));
+        QCOMPARE(HttpServerSyncHandler::post(QNetworkRequest(url), QByteArray("{}"), 5000),
+                 HttpServerSyncHandler::Result(false, {}));
+    }
+
     void silentServerTimesOut()
     {
         QElapsedTimer clock;

@@ -1,0 +1,339 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One key of the on-screen keyboard. The keyboard service creates it and
+// writes its identity as dynamic properties ("keywords", "keyCode", "name",
+// "alias", "ID", "layoutKey"); the pages write its state, texts and marks.
+Button {
+    id: key
+
+    property bool selected: false
+    property color keyLightingColor: "transparent"
+    property string centerText: ""
+    property string rightTopText: ""
+    property string rightBottomText: ""
+    property string bottomText: ""
+    property string tglText: ""
+    property string tglUrl: ""
+    property string tglTextRsocd: ""
+    property string clickText: ""
+    property string clickUrl: ""
+    property string longPressText: ""
+    property string longPressUrl: ""
+    property string url: ""
+    property string pSensitivitytext: ""
+    property string rSensitivitytext: ""
+    property string traveltext: ""
+    property string crtSwitch: "0"
+    property int type: 1
+    property int funcType: 1
+    property real scaleFactor: window.scale
+
+    readonly property QtObject colors: Skin.current
+    property color backgroundColor: stateColor()
+    property color borderColor: selected ? colors.auxiliaryColor : (hovered ? colors.themeOneColor : colors.neutral7)
+    property color textColor: selected ? colors.universalWhite : colors.color2
+
+    // The remap page's manager, while a keyboard page publishes one.
+    readonly property var remapManager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property bool urlIsProfile: url.toLowerCase().indexOf("profile") >= 0
+    readonly property bool popupWanted: remapManager !== null && !remapManager.displayed
+                                        && (hovered || oneElementHover.hovered || twoElementHover.hovered)
+
+    signal m_clicked(var item)
+    signal m_hovered(var item)
+
+    function stateColor() {
+        if (state === "calibration1")
+            return "#00D897"
+        if (state === "calibration2")
+            return "#C9DD22"
+        if (selected)
+            return colors.themeOneColor
+        if (hovered)
+            return colors.themeOneColor9
+        return colors.universalWhite
+    }
+
+    function iconSource(name) {
+        return name === "" ? "" : "qrc:/Image/Function/Remap/Characters/" + name + "_day.svg"
+    }
+
+    function oneElementText() {
+        if (state === "macro")
+            return tglText
+        if (state === "TGL")
+            return qsTr("Click:") + tglText
+        if (state === "DKS")
+            return qsTr("Key:") + tglText
+        return qsTr("Original Key:") + tglText
+    }
+
+    function oneElementShown() {
+        if (["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(state) < 0)
+            return false
+        if (rightBottomText === "Fn" || (rightBottomText === "RT" && centerText === "RT"))
+            return false
+        const layer = remapManager ? remapManager.layerID : 0
+        if (layer === 0 || layer === 2)
+            return true
+        return funcType !== 9 || (tglText !== "Fn" && centerText === "Fn")
+    }
+
+    state: "default"
+    // The pages choose what a key shows by naming one of these.
+    states: [
+        State { name: "default" },
+        State { name: "lighting" },
+        State { name: "profile" },
+        State { name: "remap" },
+        State { name: "multimedia" },
+        State { name: "macro" },
+        State { name: "MT" },
+        State { name: "TGL" },
+        State { name: "DKS" },
+        State { name: "RS" },
+        State { name: "SOCD" },
+        State { name: "travel" },
+        State { name: "calibration" },
+        State { name: "calibration1" },
+        State { name: "calibration2" }
+    ]
+    hoverEnabled: true
+    padding: 0
+    onClicked: key.m_clicked(key)
+    onHoveredChanged: {
+        if (hovered)
+            key.m_hovered(key)
+    }
+
+    HoverHandler {
+        onPointChanged: {
+            if (key.remapManager && point.position !== undefined) {
+                const global = key.mapToGlobal(point.position.x, point.position.y)
+                key.remapManager.x = global.x
+                key.remapManager.y = global.y
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: 6 * key.scaleFactor
+        color: key.backgroundColor
+        border.width: key.selected ? 2 : 1
+        border.color: key.borderColor
+
+        // The glow of the lighting page.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3 * key.scaleFactor
+            radius: parent.radius
+            visible: key.state === "lighting"
+            color: "transparent"
+            border.width: 2 * key.scaleFactor
+            border.color: key.keyLightingColor
+        }
+    }
+
+    contentItem: Item {
+        Text {
+            objectName: "centerText"
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            width: parent.width - 4 * key.scaleFactor
+            visible: key.state !== "multimedia" && key.state !== "travel"
+            text: key.centerText
+            color: key.textColor
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.family: Skin.medium
+            font.pixelSize: 12 * key.scaleFactor
+        }
+
+        Text {
+            objectName: "rightTopText"
+            textFormat: Text.PlainText
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 3 * key.scaleFactor
+            visible: key.state === "multimedia" && key.urlIsProfile
+            text: key.rightTopText
+            color: key.textColor
+            font.family: Skin.regular
+            font.pixelSize: 9 * key.scaleFactor
+        }
+
+        Text {
+            objectName: "rightBottomText"
+            textFormat: Text.PlainText
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 3 * key.scaleFactor
+            visible: key.state === "remap" || key.state === "macro"
+                     || (key.state === "multimedia" && !key.urlIsProfile)
+            text: key.rightBottomText
+            color: key.textColor
+            font.family: Skin.regular
+            font.pixelSize: 9 * key.scaleFactor
+        }
+
+        Text {
+            objectName: "bottomText"
+            textFormat: Text.PlainText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2 * key.scaleFactor
+            visible: ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(key.state) >= 0
+            text: key.bottomText
+            color: key.colors.auxiliaryColor
+            font.family: Skin.medium
+            font.pixelSize: 9 * key.scaleFactor
+        }
+
+        Image {
+            anchors.centerIn: parent
+            width: 18 * key.scaleFactor
+            height: width
+            visible: key.state === "multimedia" && key.url !== ""
+            source: visible ? key.iconSource(key.url) : ""
+            sourceSize: Qt.size(width, height)
+        }
+
+        Column {
+            anchors.centerIn: parent
+            visible: key.state === "travel"
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: key.traveltext
+                color: key.textColor
+                font.family: Skin.figures
+                font.pixelSize: 11 * key.scaleFactor
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: key.crtSwitch === "1"
+                text: key.pSensitivitytext + " / " + key.rSensitivitytext
+                color: key.textColor
+                font.family: Skin.figures
+                font.pixelSize: 9 * key.scaleFactor
+            }
+        }
+    }
+
+    // The key's original function, with a way back to it.
+    Popup {
+        objectName: "oneElementPopup"
+        y: -height - 4 * key.scaleFactor
+        x: (key.width - width) / 2
+        visible: key.popupWanted && key.oneElementShown()
+        closePolicy: Popup.NoAutoClose
+        padding: 6 * key.scaleFactor
+
+        Row {
+            spacing: 6 * key.scaleFactor
+
+            HoverHandler { id: oneElementHover }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                visible: key.tglUrl === ""
+                text: key.oneElementText()
+                color: key.colors.color2
+                font.family: Skin.regular
+                font.pixelSize: 12 * key.scaleFactor
+            }
+
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: key.tglUrl !== ""
+                source: visible ? key.iconSource(key.tglUrl) : ""
+                sourceSize: Qt.size(18 * key.scaleFactor, 18 * key.scaleFactor)
+            }
+
+            Button {
+                text: qsTr("Restore")
+                font.pixelSize: 12 * key.scaleFactor
+                onClicked: {
+                    if (key.remapManager)
+                        key.remapManager.restoreKeyInfo()
+                }
+            }
+        }
+    }
+
+    // Rapid-trigger and SOCD partners.
+    Popup {
+        objectName: "rsocdPopup"
+        y: -height - 4 * key.scaleFactor
+        x: (key.width - width) / 2
+        visible: key.popupWanted && (key.state === "RS" || key.state === "SOCD") && key.tglUrl === ""
+        closePolicy: Popup.NoAutoClose
+        padding: 6 * key.scaleFactor
+
+        Text {
+            textFormat: Text.PlainText
+            text: key.tglTextRsocd
+            color: key.colors.color2
+            font.family: Skin.regular
+            font.pixelSize: 12 * key.scaleFactor
+        }
+    }
+
+    // Mod-tap: what a click and a long press do.
+    Popup {
+        objectName: "twoElementPopup"
+        y: -height - 4 * key.scaleFactor
+        x: (key.width - width) / 2
+        visible: key.popupWanted && key.state === "MT"
+        closePolicy: Popup.NoAutoClose
+        padding: 6 * key.scaleFactor
+
+        Row {
+            spacing: 6 * key.scaleFactor
+
+            HoverHandler { id: twoElementHover }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                visible: key.clickUrl === ""
+                text: qsTr("Click:") + key.clickText
+                color: key.colors.color2
+                font.family: Skin.regular
+                font.pixelSize: 12 * key.scaleFactor
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                text: "/"
+                color: key.colors.color2
+                font.pixelSize: 12 * key.scaleFactor
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                anchors.verticalCenter: parent.verticalCenter
+                visible: key.longPressUrl === ""
+                text: qsTr("Long Press:") + key.longPressText
+                color: key.colors.color2
+                font.family: Skin.regular
+                font.pixelSize: 12 * key.scaleFactor
+            }
+
+            Button {
+                text: qsTr("Restore")
+                font.pixelSize: 12 * key.scaleFactor
+                onClicked: {
+                    if (key.remapManager)
+                        key.remapManager.restoreKeyInfo()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "shell/models/DeviceDataInfo.h"
+
+#include <QList>
+#include <QPointer>
+#include <QThread>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class BaseDevice;
+class DeviceInfo;
+class QueryDevice;
+
+// Connected Bluetooth LE peripherals that offer the device-information
+// service; 0 without a powered adapter.
+int getConnectedBLECount();
+
+// The program's device discovery. Its thread watches two cheap counts, the
+// USB registry entries and the connected Bluetooth LE peripherals, and only
+// when their sum changes lists the attached devices through the library.
+// The list reaches the GUI thread, where this object keeps one device record
+// per listed device: new devices get a device object from the library's
+// factory and are opened, vanished ones are unloaded and closed. The rest of
+// the program finds the records here.
+//
+// The list lock guards the scan list alone and is never held while a signal
+// goes out or a device is called, so whatever a signal reaches may call back
+// in.
+class DeviceHandler : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Makes the device object for a model name and connection type; null
+    // when the model has no device class.
+    using DeviceMaker = std::function<BaseDevice*(const QString& name, const QString& connectType)>;
+
+    // mode: 1 for the ordinary editions, 2 for the internet-bar edition.
+    explicit DeviceHandler(int mode, QObject* parent = nullptr);
+    // Stops the thread and waits for it, then deletes every record with its
+    // device object.
+    ~DeviceHandler() override;
+
+    // The library's factory unless replaced; set before the thread starts.
+    void setDeviceMaker(DeviceMaker maker);
+
+    // Pausing lets a scan in progress finish; resuming lists the devices
+    // again at once.
+    void setIsFindingDevices(bool on);
+    bool isFindingDevices() const { return m_isFindingDevices; }
+    // Whether a device connected several ways is listed once.
+    void setIsFilterDevices(bool on);
+    // Drops every record; the devices are found again on the next scan.
+    void reGetDevicesInfoList();
+    // Drops the first device listed through a receiver.
+    void removeWirelessDevice();
+
+    // Hexadecimal catalogue id to model name.
+    QVariantMap getDeviceMap() const;
+    // The last scan list.
+    QVariantList deviceList() const;
+    // The records in creation order; callers skip null pointers.
+    QList<QPointer<DeviceInfo>> getDevicesInfoList() const { return m_devicesInfoList; }
+
+    // Collapses the entries that share a name, preferring a cable or
+    // Bluetooth LE to a receiver, lists each 4K receiver under its mouse's
+    // name, drops other connection types, and sorts by name.
+    static QVariantList filterDevices(const QVariantList& list);
+
+signals:
+    // The scan list changed; consumed by this object alone.
+    void deviceListChanged();
+    // The record list changed.
+    void emitDeviceListChanged();
+    // The records' own signals, forwarded.
+    void updateDeviceDataInfo(DeviceDataInfo dataInfo);
+    void updateInternetDeviceDataInfo(DeviceDataInfo dataInfo, int mousePid, bool connectStatus);
+    void devicePairChanged();
+    void deleteDeviceConfig(QString deviceName, int configID);
+
+protected:
+    void run() override;
+
+private:
+    void slotDeviceListChanged();
+    // The thread's waits end early when it is to stop; a pause also ends
+    // when a setting changed since wakeCount() answered wakeups.
+    quint64 wakeCount();
+    void pause(int ms, quint64 wakeups);
+    // False when the thread is to stop.
+    bool settle();
+    void wake();
+    QVariantList scan() const;
+    QVariantList bluetoothDevices() const;
+    // Stores the scan when it lists other devices than the last one.
+    bool store(const QVariantList& list);
+
+    void dropVanished(const QVariantList& list);
+    QList<DeviceInfo*> createRecords(const QVariantList& list);
+    DeviceInfo* createRecord(const QVariantMap& entry, const QString& name);
+
+    const std::unique_ptr<QueryDevice> m_queryDevice;
+    DeviceMaker m_makeDevice;
+
+    mutable std::mutex m_mutex; // guards m_deviceList
+    QVariantList m_deviceList;
+
+    std::atomic<bool> m_isFindingDevices {true};
+    std::atomic<bool> m_isRunning {true};
+    std::atomic<bool> m_isFilterDevices {true};
+    // Set from the GUI thread: the next active cycle lists the devices
+    // whatever the counts say.
+    std::atomic<bool> m_rescan {true};
+    int m_lastCount = 0; // the worker's own
+
+    std::mutex m_wakeLock;
+    std::condition_variable m_woken;
+    quint64 m_wakeups = 0;
+
+    // GUI thread only.
+    QList<QPointer<DeviceInfo>> m_devicesInfoList;
+    // Records of devices that went away: pages may still hold their device
+    // objects, so they live until this object goes.
+    QList<QPointer<DeviceInfo>> m_droppedRecords;
+};

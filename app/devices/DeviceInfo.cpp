@@ -1,0 +1,111 @@
+#include "DeviceInfo.h"
+
+#include "core/BaseDevice.h"
+#include "shell/SafeName.h"
+
+#include <QDebug>
+
+namespace {
+
+// What an internet-bar report's "code" says of the receiver's mouse.
+struct InternetCode
+{
+    int code;
+    bool connected;
+    bool paired; // another mouse took the receiver: its stored settings go
+};
+
+constexpr InternetCode InternetCodes[] = {
+    {0xB0, true, false},
+    {0xB1, true, true},
+    {0xB3, false, false},
+};
+
+const InternetCode* internetCode(int code)
+{
+    for (const InternetCode& entry : InternetCodes) {
+        if (entry.code == code)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DeviceInfo::DeviceInfo(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DeviceInfo::~DeviceInfo()
+{
+    delete m_device;
+}
+
+void DeviceInfo::setDevice(BaseDevice* device)
+{
+    if (device == m_device)
+        return;
+    delete m_device;
+    m_device = device;
+}
+
+void DeviceInfo::openDevice()
+{
+    m_dataInfo.isOpen = false;
+    if (!m_device) {
+        qCritical().noquote() << "DeviceInfo::openDevice(): no device object for" << m_dataInfo.deviceName;
+        return;
+    }
+    connect(m_device, &BaseDevice::emitOpenDeviceSucceed, this, &DeviceInfo::onOpenDeviceSucceed, Qt::UniqueConnection);
+    connect(m_device, &BaseDevice::emitCustomChange, this, &DeviceInfo::onCustomChange, Qt::UniqueConnection);
+    connect(m_device, &BaseDevice::emitInternetChange, this, &DeviceInfo::onInternetChange, Qt::UniqueConnection);
+    m_device->openDevice(m_dataInfo.devicePath, m_dataInfo.deviceReportPath, m_dataInfo.address,
+                         m_dataInfo.connectType);
+}
+
+void DeviceInfo::onOpenDeviceSucceed()
+{
+    m_dataInfo.isOpen = true;
+    m_device->loadDevice();
+    emit updateDeviceDataInfo(m_dataInfo);
+}
+
+void DeviceInfo::onCustomChange(const QVariantMap& customData)
+{
+    takeBattery(customData);
+    emit updateDeviceDataInfo(m_dataInfo);
+}
+
+void DeviceInfo::onInternetChange(const QVariantMap& internetData)
+{
+    takeBattery(internetData);
+    m_dataInfo.oldDeviceName = internetData.value(QStringLiteral("OldName")).toString();
+    m_dataInfo.oldDeviceType = internetData.value(QStringLiteral("OldDeviceType")).toInt();
+    const InternetCode* code = internetCode(internetData.value(QStringLiteral("code")).toInt());
+    if (!code)
+        return;
+    const int mousePid = internetData.value(QStringLiteral("MousePid")).toInt();
+    if (code->paired) {
+        // The name comes from the device and becomes a folder name.
+        const QString deviceName = internetData.value(QStringLiteral("DeviceName")).toString();
+        if (isSafePathName(deviceName))
+            emit deleteDeviceConfig(deviceName, 0);
+        else
+            qCritical().noquote() << "DeviceInfo: a receiver reported an unusable device name; nothing deleted";
+        emit devicePair();
+    }
+    emit updateInternetDeviceDataInfo(m_dataInfo, mousePid, code->connected);
+}
+
+// A report without battery keys says nothing of the battery: the known
+// value stays.
+void DeviceInfo::takeBattery(const QVariantMap& report)
+{
+    const auto status = report.constFind(QStringLiteral("BatStatus"));
+    if (status != report.constEnd())
+        m_dataInfo.batteryStatus = status->toInt();
+    const auto level = report.constFind(QStringLiteral("Electricity"));
+    if (level != report.constEnd())
+        m_dataInfo.batteryValue = level->toString();
+}

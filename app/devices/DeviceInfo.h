@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/models/DeviceDataInfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+class BaseDevice;
+
+// The program's record of one discovered device: it owns the library's
+// device object and the device's row of the device list, opens the device
+// and keeps the row in step with what the device reports. Pages take the
+// device object through getDevice(); the record's own signals reach the
+// device list through the discovery object.
+class DeviceInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceInfo(QObject* parent = nullptr);
+    // Deletes the device object, which closes it.
+    ~DeviceInfo() override;
+
+    // Takes ownership; a device set before is deleted.
+    void setDevice(BaseDevice* device);
+    // Not owned by the caller; null until one is set.
+    BaseDevice* getDevice() const { return m_device; }
+
+    DeviceDataInfo getDeviceDataInfo() const { return m_dataInfo; }
+    void setDeviceDataInfo(const DeviceDataInfo& dataInfo) { m_dataInfo = dataInfo; }
+
+    // Asks the device object to open the row's device and follows its
+    // reports; the outcome arrives later, on this thread.
+    void openDevice();
+
+signals:
+    // The row changed: the device opened, or its battery changed.
+    void updateDeviceDataInfo(DeviceDataInfo dataInfo);
+    // An internet-bar receiver or station reported on its mouse.
+    void updateInternetDeviceDataInfo(DeviceDataInfo dataInfo, int mousePid, bool connnectStatus);
+    // An internet-bar receiver was paired with another mouse.
+    void devicePair();
+    // The stored configuration configID of the named device is to go.
+    void deleteDeviceConfig(QString deviceName, int configID);
+
+private:
+    void onOpenDeviceSucceed();
+    void onCustomChange(const QVariantMap& customData);
+    void onInternetChange(const QVariantMap& internetData);
+    void takeBattery(const QVariantMap& report);
+
+    BaseDevice* m_device = nullptr;
+    DeviceDataInfo m_dataInfo;
+};

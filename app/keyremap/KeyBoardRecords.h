@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// One function of the key-code table. A default-constructed entry stands for
+// a function the table lacks.
+struct KeyCodeConfigInfo
+{
+    QString keywords;
+    QString name;
+    QString alias;
+    qint32 type = 0;
+    qint32 stype = 0;
+    qint32 code = 0;
+    qint32 mCode = 0;
+    QString image;
+    QString tip;
+    // The host's key codes of the function ("macx"), as strings such as
+    // "0x35" or "NULL".
+    QVariantList sysCode;
+};
+
+// The key-code table by keywords.
+using KeyCodeTable = QHash<QString, KeyCodeConfigInfo>;
+
+// One key of a device layout or of a panel; geometry in key units.
+struct KeyButtonConfigInfo
+{
+    QString keywords;
+    qint32 key = 0;
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+// A keyboard's layout from its device profile.
+class KeyboardConfigInfo
+{
+public:
+    virtual ~KeyboardConfigInfo() = default;
+
+    double width = 0;
+    double height = 0;
+    QVariantMap image;
+    QList<KeyButtonConfigInfo> keys;
+    // The device key number of each entry of keys.
+    QList<qint32> keyIndices;
+};
+
+// A character panel.
+class KeyboardLayoutInfo
+{
+public:
+    virtual ~KeyboardLayoutInfo() = default;
+
+    double width = 0;
+    double height = 0;
+    qint32 funcIndex = 0;
+    QVariantMap context;
+    QList<KeyButtonConfigInfo> keys;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+
+// The network access of every HTTP client of the program: it speaks http and
+// https only. Any other address (a bare path, file:, qrc:, data:, ftp:) ends
+// as a failed reply with ProtocolUnknownError, so an address from a server,
+// a setting or a page never becomes a local file read.
+class WebAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+    static bool isWebAddress(const QUrl& url);
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override;
+};

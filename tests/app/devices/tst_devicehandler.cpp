@@ -1,0 +1,361 @@
+#include "TestMain.h"
+
+#include "FakeDevice.h"
+#include "LogCapture.h"
+#include "SignalLog.h"
+#include "SimBleBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "core/DeviceInfoManager.h"
+#include "core/ModelData.h"
+#include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DiscoveryTiming.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QtEndian>
+
+#include <list>
+
+namespace {
+
+using namespace DiscoveryTiming;
+
+// Long enough for any scan to have run, short beside the test time-out.
+constexpr int ScanTimeoutMs = 3000;
+
+QVariantMap entry(const QString& name, const QString& connectType, const QString& path = QString())
+{
+    return {{"name", name}, {"connectType", connectType}, {"path", path.isEmpty() ? name : path}};
+}
+
+QStringList described(const QVariantList& list)
+{
+    QStringList lines;
+    for (const QVariant& item : list) {
+        const QVariantMap map = item.toMap();
+        lines.append(map.value("name").toString() + " " + map.value("connectType").toString() + " "
+                     + map.value("path").toString());
+    }
+    return lines;
+}
+
+// A connected Bluetooth LE peripheral that reports the ids of a model.
+std::shared_ptr<SimBlePeripheral> addPeripheral(SimBleBackend& ble, const QString& identifier, const QString& name,
+                                                const QString& model)
+{
+    QByteArray pnpId(7, 0);
+    pnpId[0] = 0x02;
+    qToLittleEndian<quint16>(ModelData::VendorId, pnpId.data() + 1);
+    qToLittleEndian<quint16>(DeviceInfoManager::getDevices(0).at(model)[RowField::BlePid], pnpId.data() + 3);
+    const auto peripheral = ble.add(identifier, name);
+    peripheral->addService(SimBlePeripheral::commandService());
+    peripheral->addService(SimBlePeripheral::deviceInformation(pnpId));
+    return peripheral;
+}
+
+} // namespace
+
+// The discovery over the simulated USB and Bluetooth LE backends: devices
+// are plugged in and out while its thread polls, the library lists them,
+// and the records follow.
+class tst_DeviceHandler : public QObject
+{
+    Q_OBJECT
+
+    struct Discovery
+    {
+        enum Factory { Fake, Library };
+
+        explicit Discovery(int mode = 1, Factory factory = Fake)
+            : handler(std::make_unique<DeviceHandler>(mode))
+        {
+            if (factory == Fake) {
+                handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
+                    auto* device = new FakeDevice(name, connectType);
+                    made.append(device);
+                    return device;
+                });
+            }
+            log.watch(handler.get(), &DeviceHandler::emitDeviceListChanged, "list");
+            handler->start();
+        }
+
+        SimModel& plug(const QString& model, const QString& connectType, const QString& path)
+        {
+            return sims.emplace_back(hid, model, connectType, path);
+        }
+
+        QList<DeviceInfo*> records() const
+        {
+            QList<DeviceInfo*> listed;
+            for (const QPointer<DeviceInfo>& record : handler->getDevicesInfoList()) {
+                if (record)
+                    listed.append(record);
+            }
+            return listed;
+        }
+
+        QStringList recordNames() const
+        {
+            QStringList names;
+            for (DeviceInfo* record : records())
+                names.append(record->getDeviceDataInfo().deviceName);
+            return names;
+        }
+
+        FakeDevice* deviceOf(int record) const { return static_cast<FakeDevice*>(records().at(record)->getDevice()); }
+
+        // The first scan has run (nothing was plugged).
+        void settle() const { QTest::qWait(SettleMs + 2 * PollIntervalMs); }
+
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        SimBleBackend ble;
+        std::list<SimModel> sims;
+        std::unique_ptr<DeviceHandler> handler;
+        QList<QPointer<FakeDevice>> made;
+        SignalLog log;
+    };
+
+private slots:
+    void plugThenUnplug()
+    {
+        Discovery d;
+        d.settle();
+        QElapsedTimer sincePlug;
+        sincePlug.start();
+        SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
+        QVERIFY(sincePlug.elapsed() >= SettleMs);
+        QCOMPARE(d.recordNames(), QStringList {"Astrel A1"});
+        const DeviceDataInfo row = d.records().first()->getDeviceDataInfo();
+        QCOMPARE(row.devicePath, QStringLiteral("/dev/hidraw-sim0"));
+        QCOMPARE(row.connectType, QStringLiteral("wired"));
+        QCOMPARE(row.deviceType, 1);
+        QTRY_VERIFY(d.records().first()->getDeviceDataInfo().isOpen);
+        QPointer<FakeDevice> device = d.deviceOf(0);
+        QCOMPARE(device->callCount("loadDevice"), 1);
+        QCOMPARE(mouse.device->openConnections(), 1);
+
+        // A hub plugged in changes the count but lists no other device.
+        d.registry.setOtherEntries(1);
+        QTest::qWait(SettleMs + 4 * PollIntervalMs);
+        QCOMPARE(d.log.count("list"), 1);
+
+        mouse.device->unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 2, ScanTimeoutMs);
+        QVERIFY(d.records().isEmpty());
+        // Unloaded and closed once; a page may still hold it.
+        QVERIFY(device);
+        QCOMPARE(device->callCount("unloadDeviceData"), 1);
+        QTest::qWait(SettleMs + 4 * PollIntervalMs);
+        QCOMPARE(d.log.count("list"), 2);
+        QCOMPARE(device->callCount("unloadDeviceData"), 1);
+    }
+
+    // Moved to another port while discovery was paused (as during a
+    // firmware upgrade): one pass drops the old record and opens a new one.
+    void portChangeReplacesTheRecordInOnePass()
+    {
+        Discovery d;
+        SimModel& before = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
+        QPointer<FakeDevice> old = d.deviceOf(0);
+
+        d.handler->setIsFindingDevices(false);
+        before.device->unplug();
+        SimModel& after = d.plug("Astrel A1", "wired", "/dev/hidraw-sim3");
+        d.handler->setIsFindingDevices(true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 2, ScanTimeoutMs);
+        QCOMPARE(d.records().size(), 1);
+        QCOMPARE(d.records().first()->getDeviceDataInfo().devicePath, QStringLiteral("/dev/hidraw-sim3"));
+        QVERIFY(d.deviceOf(0) != old);
+        QCOMPARE(old->callCount("unloadDeviceData"), 1);
+        QTRY_COMPARE(after.device->openConnections(), 1);
+        QTRY_VERIFY(d.records().first()->getDeviceDataInfo().isOpen);
+    }
+
+    // Internet-bar listing with the library's factory: an excluded model
+    // sorted first and a model without a device class get no record, and
+    // take nothing from the devices beside them.
+    void onlyDrivenModelsGetRecords()
+    {
+        LogCapture log(LogCapture::Quiet);
+        Discovery d(2, Discovery::Library);
+        d.plug("Ludex Link L1", "wired", "/dev/hidraw-sim0");
+        d.plug("Ludex N1", "wired", "/dev/hidraw-sim1");
+        d.plug("Ludex Screen V1", "wired", "/dev/hidraw-sim2");
+
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
+        QCOMPARE(d.handler->deviceList().size(), 3);
+        QCOMPARE(d.recordNames(), QStringList {"Ludex N1"});
+        QVERIFY(d.records().first()->getDevice());
+        QVERIFY(log.texts(QtCriticalMsg).filter("Ludex Screen V1").size() == 1);
+    }
+
+    // Bluetooth LE devices are known by address, USB devices by path; a
+    // peripheral swapped for another at the same count is noticed.
+    void bluetoothAndUsbTogether()
+    {
+        Discovery d;
+        d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        const QString mouse = ModelData::bluetoothMouseNameText();
+        const auto first = addPeripheral(d.ble, "C0:FF:EE:00:00:01", mouse + " M2", "Lumo Office M2");
+        // Offers the service but is none of the maker's mice.
+        addPeripheral(d.ble, "C0:FF:EE:00:00:09", "Headphones", "Lumo Office M2");
+
+        QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 2, ScanTimeoutMs);
+        QCOMPARE(d.recordNames(), (QStringList {"Astrel A1", "Lumo Office M2"}));
+        const DeviceDataInfo ble = d.records().at(1)->getDeviceDataInfo();
+        QCOMPARE(ble.connectType, QStringLiteral("ble"));
+        QCOMPARE(ble.address, QStringLiteral("C0:FF:EE:00:00:01"));
+        QPointer<FakeDevice> usb = d.deviceOf(0);
+        QPointer<FakeDevice> firstBle = d.deviceOf(1);
+        const int changes = d.log.count("list");
+
+        d.handler->setIsFindingDevices(false);
+        first->setListedConnected(false);
+        addPeripheral(d.ble, "C0:FF:EE:00:00:02", mouse + " M3", "Lumo Office M3");
+        d.handler->setIsFindingDevices(true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), changes + 1, ScanTimeoutMs);
+        QCOMPARE(d.recordNames(), (QStringList {"Astrel A1", "Lumo Office M3"}));
+        QCOMPARE(d.records().at(1)->getDeviceDataInfo().address, QStringLiteral("C0:FF:EE:00:00:02"));
+        QCOMPARE(d.deviceOf(0), usb.data());
+        QCOMPARE(usb->callCount("unloadDeviceData"), 0);
+        QCOMPARE(firstBle->callCount("unloadDeviceData"), 1);
+    }
+
+    // What a list-changed slot may do: read the list, drop a device. The
+    // lock is not held while the signal goes out.
+    void slotsMayCallBackIn()
+    {
+        Discovery d;
+        d.plug("Astrel A1", "wireless", "/dev/hidraw-sim0");
+        d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
+        int listed = -1;
+        QObject::connect(d.handler.get(), &DeviceHandler::emitDeviceListChanged, this, [&] {
+            if (listed >= 0)
+                return;
+            listed = d.handler->deviceList().size();
+            d.handler->removeWirelessDevice();
+        });
+
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 2, ScanTimeoutMs);
+        QCOMPARE(listed, 2);
+        QCOMPARE(d.recordNames(), QStringList {"Korrin K87"});
+        QCOMPARE(d.handler->deviceList().size(), 1);
+    }
+
+    void reGetDropsEveryRecordAndFindsThemAgain()
+    {
+        Discovery d;
+        d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
+        QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 2, ScanTimeoutMs);
+        const QList<QPointer<FakeDevice>> before {d.deviceOf(0), d.deviceOf(1)};
+
+        d.handler->reGetDevicesInfoList();
+
+        QTRY_COMPARE(d.log.count("list"), 2);
+        QVERIFY(d.records().isEmpty());
+        for (const QPointer<FakeDevice>& device : before)
+            QCOMPARE(device->callCount("unloadDeviceData"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 3, ScanTimeoutMs);
+        QCOMPARE(d.recordNames(), (QStringList {"Astrel A1", "Korrin K87"}));
+        // The old objects were closed: only the new ones hold the devices.
+        for (const SimModel& sim : d.sims)
+            QTRY_COMPARE(sim.device->openConnections(), 1);
+    }
+
+    void pausedDiscoveryListsNothingUntilResumed()
+    {
+        Discovery d;
+        d.settle();
+        d.handler->setIsFindingDevices(false);
+        QVERIFY(!d.handler->isFindingDevices());
+        d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTest::qWait(PausedStepMs + SettleMs);
+        QCOMPARE(d.log.count("list"), 0);
+
+        QElapsedTimer sinceResume;
+        sinceResume.start();
+        d.handler->setIsFindingDevices(true);
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
+        // At once, not after the paused step.
+        QVERIFY2(sinceResume.elapsed() < PausedStepMs, qPrintable(QString::number(sinceResume.elapsed())));
+    }
+
+    void destroyingWhilePausedIsPromptAndDeletesTheDevices()
+    {
+        Discovery d;
+        d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 1, ScanTimeoutMs);
+        QPointer<DeviceInfo> record = d.records().first();
+        QPointer<FakeDevice> device = d.deviceOf(0);
+        d.handler->setIsFindingDevices(false);
+        QTest::qWait(2 * PollIntervalMs);
+
+        QElapsedTimer destroying;
+        destroying.start();
+        d.handler.reset();
+        QVERIFY2(destroying.elapsed() < PausedStepMs / 2, qPrintable(QString::number(destroying.elapsed())));
+        QVERIFY(record.isNull());
+        QVERIFY(device.isNull());
+    }
+
+    void filterDevices_data()
+    {
+        QTest::addColumn<QVariantList>("scan");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("cable wins over its receiver")
+            << QVariantList {entry("A", "wireless", "r"), entry("A", "wired", "c")} << QStringList {"A wired c"};
+        QTest::newRow("receiver after cable is dropped")
+            << QVariantList {entry("A", "wired", "c"), entry("A", "wireless", "r")} << QStringList {"A wired c"};
+        QTest::newRow("last cable of a name wins")
+            << QVariantList {entry("A", "wired", "1"), entry("A", "wired", "2")} << QStringList {"A wired 2"};
+        QTest::newRow("4K receiver under its mouse's name")
+            << QVariantList {entry("Rivel R1-4K", "wireless", "r")} << QStringList {"Rivel R1 wireless r"};
+        QTest::newRow("4K receiver replaces the plain receiver")
+            << QVariantList {entry("Rivel R1", "wireless", "p"), entry("Rivel R1-4K", "wireless", "r")}
+            << QStringList {"Rivel R1 wireless r"};
+        QTest::newRow("4K receiver yields to the cable")
+            << QVariantList {entry("Rivel R1", "wired", "c"), entry("Rivel R1-4K", "wireless", "r")}
+            << QStringList {"Rivel R1 wired c"};
+        QTest::newRow("other -4K names keep their name")
+            << QVariantList {entry("Astrel A1-4K", "wireless", "r")} << QStringList {"Astrel A1-4K wireless r"};
+        QTest::newRow("other connection types dropped")
+            << QVariantList {entry("A", "serial"), entry("B", ""), entry("C", "ble", "x")} << QStringList {"C ble x"};
+        QTest::newRow("sorted by name") << QVariantList {entry("b", "wired"), entry("B", "wireless"), entry("A", "ble")}
+                                        << QStringList {"A ble A", "B wireless B", "b wired b"};
+        QTest::newRow("empty") << QVariantList() << QStringList();
+    }
+
+    void filterDevices()
+    {
+        QFETCH(QVariantList, scan);
+        QFETCH(QStringList, expected);
+        QCOMPARE(described(DeviceHandler::filterDevices(scan)), expected);
+    }
+
+    void fourKReceiversNameCatalogueMice()
+    {
+        const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
+        QCOMPARE(ModelData::fourKReceiverModels().size(), 4);
+        for (QString name : ModelData::fourKReceiverModels()) {
+            QVERIFY(name.endsWith("-4K"));
+            name.chop(3);
+            QVERIFY2(catalogue.count(name) == 1, qPrintable(name));
+            QCOMPARE(int(catalogue.at(name)[RowField::DeviceType]), 1);
+        }
+        QCOMPARE(ModelData::excludedModels().size(), 6);
+    }
+};
+
+TAVIX_TEST_MAIN(tst_DeviceHandler)
+#include "tst_devicehandler.moc"
