@@ -272,6 +272,9 @@ bool Mouse::resDefaultSet()
         m_curReturnRateIndex = -1;
     }
     QThread::msleep(static_cast<unsigned long>(MouseTiming::current().resetSettleMs));
-    emit emitResDefaultSet();
+    // The pages take the signal for a reset mouse: a refused reset is only
+    // reported.
+    if (reset)
+        emit emitResDefaultSet();
     return reset;
 }

@@ -35,9 +35,9 @@ public:
     QString getConfigName(int index) override;
 
     QVariantMap getSupportParaInfo() override;
-    // Forgets the cached configuration, DPI level and report rate, waits for
-    // the mouse to reload and emits emitResDefaultSet, whatever the mouse
-    // answered.
+    // Forgets the cached configuration, DPI level and report rate whatever
+    // the mouse answered, waits for it to reload and, when it accepted,
+    // emits emitResDefaultSet.
     bool resDefaultSet() override;
 
 protected:

@@ -302,8 +302,8 @@ private slots:
         QCOMPARE(unlocked, QList<bool> {true});
     }
 
-    // The caches are forgotten and the signal goes out, unlocked, whatever
-    // the mouse answered.
+    // The caches are forgotten whatever the mouse answered; the signal goes
+    // out, unlocked, only for a reset the mouse accepted.
     void factoryReset_data()
     {
         QTest::addColumn<bool>("accepted");
@@ -323,7 +323,7 @@ private slots:
 
         QCOMPARE(device().resDefaultSet(), accepted);
         QCOMPARE(firmware().commands().first(), CommandId::FactoryReset);
-        QCOMPARE(unlocked, QList<bool> {true});
+        QCOMPARE(unlocked, accepted ? QList<bool> {true} : QList<bool> {});
         QCOMPARE(device().getCurConfigRecord(), -1);
         QCOMPARE(device().cachedDpiLevel(), -1);
         QCOMPARE(device().cachedReturnRate(), -1);
