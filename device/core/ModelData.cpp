@@ -424,6 +424,49 @@ const QVector<QPair<QString, QString>>& displayNameReplacements()
     return replacements;
 }
 
+const QStringList& settingsOnlyStations()
+{
+    static const QStringList models {QStringLiteral("Caldo Dock D2")};
+    return models;
+}
+
+const QStringList& nordic52GameModels()
+{
+    static const QStringList models {QStringLiteral("Rivel R1 Pro"), QStringLiteral("Rivel R2 Pro"),
+                                     QStringLiteral("Rivel R3 Pro"), QStringLiteral("Rivel R4 Pro")};
+    return models;
+}
+
+QString ownReceiverSeries()
+{
+    return QStringLiteral("Oskel X9");
+}
+
+QString ownReceiverTestModel()
+{
+    return QStringLiteral("Sylvo S3");
+}
+
+QString ownReceiverFolder()
+{
+    return QStringLiteral("Dongle_TavixOne");
+}
+
+QString legacyTelinkModel()
+{
+    return QStringLiteral("Quenta Q75");
+}
+
+QString legacyTelinkReceiverFolder()
+{
+    return QStringLiteral("Dongle_Telink_Legacy");
+}
+
+QString asyncReadFragment()
+{
+    return QStringLiteral("Ludex N");
+}
+
 const QStringList& excludedModels()
 {
     static const QStringList models {

@@ -91,6 +91,23 @@ TAVIX_DEVICE_EXPORT const QMap<QString, QString>& regionalModelNames();
 // wherever they stand: an edition word and two editions of one mouse.
 TAVIX_DEVICE_EXPORT const QVector<QPair<QString, QString>>& displayNameReplacements();
 
+// The firmware version check's model lists. The station whose page offers
+// settings only, and which gets no version check.
+TAVIX_DEVICE_EXPORT const QStringList& settingsOnlyStations();
+// Chip-9 mice whose receivers have a firmware line of their own.
+TAVIX_DEVICE_EXPORT const QStringList& nordic52GameModels();
+// A series and a test model, each found anywhere in a name, whose receivers
+// carry the maker's own receiver firmware in ownReceiverFolder().
+TAVIX_DEVICE_EXPORT QString ownReceiverSeries();
+TAVIX_DEVICE_EXPORT QString ownReceiverTestModel();
+TAVIX_DEVICE_EXPORT QString ownReceiverFolder();
+// The keyboard whose chip-2 receiver, with device firmware "V0.0.4", takes
+// the firmware in legacyTelinkReceiverFolder().
+TAVIX_DEVICE_EXPORT QString legacyTelinkModel();
+TAVIX_DEVICE_EXPORT QString legacyTelinkReceiverFolder();
+// Internet-cafe wired mice whose full name contains this are read through
+// the data engine like every other device.
+TAVIX_DEVICE_EXPORT QString asyncReadFragment();
 // Models the device list never shows, whatever connects them: test jigs
 // and a link module driven by the receivers. Compared with the name cut at
 // its first underscore.

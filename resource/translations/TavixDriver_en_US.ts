@@ -160,6 +160,19 @@
     </message>
 </context>
 <context>
+    <name>MacroModel</name>
+    <message>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
+        <source>Recording reaches the maximum length</source>
+        <translation>Recording reaches the maximum length</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>Recording reaches the maximum length, please delete elements</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+61"/>

@@ -351,6 +351,15 @@ private slots:
         QTest::newRow("report rate") << ModelData::reportRateKeyboard() << "0/0 keyboard";
         QTest::newRow("path report headset") << ModelData::pathReportModels().value(0) << "6/6 headset";
         QTest::newRow("path report keyboard") << ModelData::pathReportModels().value(1) << "8/8 keyboard";
+        QTest::newRow("settings-only station") << ModelData::settingsOnlyStations().value(0) << "2/2 type 4";
+        for (const QString& name : ModelData::nordic52GameModels())
+            QTest::newRow(qPrintable("nRF52 game " + name)) << name << "9/9 mouse";
+        QTest::newRow("own receiver series") << ModelData::ownReceiverSeries() + " Pro"
+                                             << "6/11 mouse";
+        QTest::newRow("own receiver test model") << ModelData::ownReceiverTestModel() << "17/17 mouse";
+        QTest::newRow("legacy Telink receiver") << ModelData::legacyTelinkModel() << "2/2 keyboard";
+        QTest::newRow("asynchronous cafe mouse") << ModelData::asyncReadFragment() + "1"
+                                                 << "11/11 mouse";
     }
 
     void modelListsNameCatalogueModels()
