@@ -406,8 +406,8 @@ Item {
         PageHost { id: applicationDetails; anchors.fill: parent; page: "qrc:/Configure/ApplicationDetails.qml" }
         PageHost { id: downloadDialog; anchors.fill: parent; page: "qrc:/Configure/DownloadConfigure.qml" }
         PageHost { id: productCorrection; anchors.fill: parent; page: "qrc:/SoftwareSettings/ProductCorrection.qml" }
-        PageHost { id: pairGuide; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairGuide.qml" }
-        PageHost { id: officePairGuide; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
+        PageHost { id: pairGuide; objectName: "pairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo.qml" }
+        PageHost { id: officePairGuide; objectName: "officePairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
         PageHost { id: weChatLogin; anchors.fill: parent; page: "qrc:/Account/WeChatLogin.qml" }
         PageHost { id: weChatBindDialog; anchors.fill: parent; page: "qrc:/Account/WeChatBind.qml" }
         PageHost { id: forgetPassword; anchors.fill: parent; page: "qrc:/Account/ForgetPassword.qml" }

@@ -4,10 +4,8 @@
 // setForTest.
 struct DataEngineTiming
 {
-    // After every served request, and between looks at an empty queue.
+    // After every served request.
     static constexpr int DefaultRequestPauseMs = 5;
-    // One step of waiting while the engine is paused.
-    static constexpr int DefaultPausedStepMs = 500;
     // Before the firmware versions are read: the device settles after a page opens.
     static constexpr int DefaultFwVersionDelayMs = 1000;
     // After each task of a profile run.
@@ -18,7 +16,6 @@ struct DataEngineTiming
     static constexpr int DefaultFailedRunPauseMs = 25;
 
     int requestPauseMs = DefaultRequestPauseMs;
-    int pausedStepMs = DefaultPausedStepMs;
     int fwVersionDelayMs = DefaultFwVersionDelayMs;
     int readTaskPauseMs = DefaultReadTaskPauseMs;
     int mouseWriteTaskPauseMs = DefaultMouseWriteTaskPauseMs;

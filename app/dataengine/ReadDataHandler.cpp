@@ -110,30 +110,49 @@ ReadDataHandler::ReadDataHandler(QObject* parent)
 
 ReadDataHandler::~ReadDataHandler()
 {
-    m_isRunning = false;
+    setFlag(m_isRunning, false);
     wait();
+    // The worker's last step released this lock: taking it shows the thread
+    // checker, which cannot see inside Qt's thread join, that it is done.
+    const std::lock_guard<std::mutex> locker(m_mutex);
+}
+
+void ReadDataHandler::setFlag(std::atomic<bool>& flag, bool value)
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        flag = value;
+    }
+    m_workChanged.notify_all();
 }
 
 void ReadDataHandler::stopService()
 {
-    m_isRunning = false;
+    setFlag(m_isRunning, false);
 }
 
 // Resuming forgets the page reads that waited: the pages ask again for what
 // they still show. Writes and profile runs carry what the user asked for.
 void ReadDataHandler::setStopTask(const bool& stop)
 {
-    m_stopTask = stop;
-    if (stop)
-        return;
+    if (!stop)
+        dropPageReads();
+    setFlag(m_stopTask, stop);
+}
+
+void ReadDataHandler::dropPageReads()
+{
     const std::lock_guard<std::mutex> locker(m_mutex);
     m_requestList.erase(std::remove_if(m_requestList.begin(), m_requestList.end(),
-                                       [](const QVariantMap& request) {
-                                           return TaskType::Rules[taskTypeOf(request)].kind == TaskType::Kind::PageRead;
+                                       [](const Request& request) {
+                                           return TaskType::Rules[taskTypeOf(request.map)].kind
+                                               == TaskType::Kind::PageRead;
                                        }),
                         m_requestList.end());
 }
 
+// Requests made for the previous device never run on this one: its reads are
+// dropped, its writes and profile runs reported as failed.
 void ReadDataHandler::setDevice(BaseDevice* device)
 {
     if (!device) {
@@ -141,27 +160,41 @@ void ReadDataHandler::setDevice(BaseDevice* device)
         return;
     }
     const DeviceIdentity identity = DeviceIdentity::of(device->getDeviceInfo());
-    const std::lock_guard<std::mutex> locker(m_mutex);
-    m_device = device;
-    m_cached = identity;
+    QList<Request> dropped;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_device = device;
+        m_cached = identity;
+        dropped = takeForeignLocked();
+    }
+    reportDropped(dropped, tr("The device changed before the request was served."));
 }
 
 void ReadDataHandler::releaseDevice(BaseDevice* device)
 {
     if (!device)
         return;
-    QList<QVariantMap> dropped;
+    QList<Request> dropped;
     {
         std::unique_lock<std::mutex> locker(m_mutex);
         if (m_device == device) {
             m_device = nullptr;
             m_cached = DeviceIdentity();
-            dropped.swap(m_requestList);
+            dropped = takeForeignLocked();
         }
         m_serviceDone.wait(locker, [this, device] { return !(m_inService && m_servedDevice == device); });
     }
-    for (const QVariantMap& request : qAsConst(dropped))
-        reportDropped(request, tr("The device was disconnected."));
+    reportDropped(dropped, tr("The device was disconnected."));
+}
+
+QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
+{
+    QList<Request> foreign;
+    QList<Request> kept;
+    for (Request& request : m_requestList)
+        (request.device == m_device ? kept : foreign).append(std::move(request));
+    m_requestList.swap(kept);
+    return foreign;
 }
 
 BaseDevice* ReadDataHandler::getDevice()
@@ -170,22 +203,27 @@ BaseDevice* ReadDataHandler::getDevice()
     return m_device;
 }
 
-// Page reads and writes have no way to hear of it; whoever waits for a
-// profile does.
-void ReadDataHandler::reportDropped(const QVariantMap& request, const QString& message)
+// Page reads have no way to hear of it and are asked again by their pages;
+// whoever waits for a write or a profile is told.
+void ReadDataHandler::reportDropped(const QList<Request>& requests, const QString& message)
 {
-    const int taskType = taskTypeOf(request);
-    qDebug() << "ReadDataHandler: request dropped with its device, task type" << taskType;
-    if (taskType == TaskType::ReadDeviceData)
-        emit readDataError(message);
-    else if (taskType == TaskType::WriteCloudConfig || taskType == TaskType::WriteLocalConfig)
-        emit writeDataError(message);
+    for (const Request& request : requests) {
+        const int taskType = taskTypeOf(request.map);
+        qDebug() << "ReadDataHandler: request for another device dropped, task type" << taskType;
+        if (taskType == TaskType::ReadDeviceData)
+            emit readDataError(message);
+        else if (TaskType::Rules[taskType].kind != TaskType::Kind::PageRead)
+            emit writeDataError(message);
+    }
 }
 
 void ReadDataHandler::enqueue(int taskType, QVariantMap request)
 {
-    const std::lock_guard<std::mutex> locker(m_mutex);
-    appendLocked(taskType, std::move(request));
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        appendLocked(taskType, std::move(request));
+    }
+    m_workChanged.notify_all();
 }
 
 void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
@@ -197,7 +235,7 @@ void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
         if (rule.checksLayer)
             m_lastLayerID = intOf(request, LayerKey);
     }
-    m_requestList.append(request);
+    m_requestList.append({request, m_device});
 }
 
 bool ReadDataHandler::isNewestLocked(int taskType, int layerId) const
@@ -210,7 +248,7 @@ bool ReadDataHandler::isQueuedLocked(int taskType) const
     if (m_inService && m_curTaskType == taskType)
         return true;
     return std::any_of(m_requestList.cbegin(), m_requestList.cend(),
-                       [taskType](const QVariantMap& request) { return taskTypeOf(request) == taskType; });
+                       [taskType](const Request& request) { return taskTypeOf(request.map) == taskType; });
 }
 
 bool ReadDataHandler::stillNewest(int taskType, int layerId)
@@ -221,13 +259,19 @@ bool ReadDataHandler::stillNewest(int taskType, int layerId)
 
 void ReadDataHandler::run()
 {
-    while (m_isRunning) {
-        const DataEngineTiming timing = DataEngineTiming::current();
-        if (m_stopTask)
-            QThread::msleep(timing.pausedStepMs);
-        else if (serveNext())
-            QThread::msleep(timing.requestPauseMs);
+    while (waitForWork()) {
+        if (serveNext())
+            QThread::msleep(DataEngineTiming::current().requestPauseMs);
     }
+}
+
+// Idle and paused, the worker sleeps until a setter or a change of its flags
+// wakes it: an idle engine costs no wake-ups.
+bool ReadDataHandler::waitForWork()
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_requestList.isEmpty()); });
+    return m_isRunning;
 }
 
 // The request is taken off the queue while it is served, so emptying the
@@ -237,11 +281,11 @@ bool ReadDataHandler::serveNext()
 {
     std::unique_lock<std::mutex> locker(m_mutex);
     if (m_requestList.isEmpty())
-        return true;
-    const QVariantMap request = m_requestList.takeFirst();
-    const int taskType = taskTypeOf(request);
+        return false;
+    const Request request = m_requestList.takeFirst();
+    const int taskType = taskTypeOf(request.map);
     m_curTaskType = taskType;
-    if (TaskType::Rules[taskType].servedOnlyIfNewest && !isNewestLocked(taskType, intOf(request, LayerKey)))
+    if (TaskType::Rules[taskType].servedOnlyIfNewest && !isNewestLocked(taskType, intOf(request.map, LayerKey)))
         return false;
     m_inService = true;
     if (taskType == TaskType::FwVersion) {
@@ -250,18 +294,22 @@ bool ReadDataHandler::serveNext()
         locker.lock();
     }
     // The device is fixed for the whole request only now, so that releasing
-    // it during the wait above costs no waiting.
-    m_servedDevice = m_device;
+    // it during the wait above costs no waiting. A switch meanwhile drops it.
+    const bool foreign = request.device != m_device;
+    m_servedDevice = foreign ? nullptr : m_device;
     m_served = m_cached;
     locker.unlock();
 
-    Handlers[taskType](*this, request);
+    if (foreign)
+        reportDropped({request}, tr("The device changed before the request was served."));
+    else
+        Handlers[taskType](*this, request.map);
 
     locker.lock();
     m_inService = false;
     m_servedDevice = nullptr;
     m_serviceDone.notify_all();
-    return true;
+    return !foreign;
 }
 
 void ReadDataHandler::setReadKeyInfoList(const QVariantList& keyList, int layerId)
@@ -476,12 +524,15 @@ void ReadDataHandler::setReadHpSetInfo()
 
 void ReadDataHandler::setReadMsCrossInfo()
 {
-    const std::lock_guard<std::mutex> locker(m_mutex);
-    if (isQueuedLocked(TaskType::MsCrossInfo)) {
-        qDebug() << "ReadDataHandler::setReadMsCrossInfo ignored, task already queued";
-        return;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        if (isQueuedLocked(TaskType::MsCrossInfo)) {
+            qDebug() << "ReadDataHandler::setReadMsCrossInfo ignored, task already queued";
+            return;
+        }
+        appendLocked(TaskType::MsCrossInfo, QVariantMap());
     }
-    appendLocked(TaskType::MsCrossInfo, QVariantMap());
+    m_workChanged.notify_all();
 }
 
 void ReadDataHandler::setWriteTask(QVariantMap dataMap, int writeType)
@@ -494,6 +545,9 @@ void ReadDataHandler::setWriteTask(QVariantMap dataMap, int writeType)
 
 void ReadDataHandler::getDeviceData(QString fileName)
 {
-    const std::lock_guard<std::mutex> locker(m_mutex);
-    m_requestList.append({{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}});
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_requestList.append({{{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}}, m_device});
+    }
+    m_workChanged.notify_all();
 }

@@ -41,6 +41,8 @@ public:
     // resumes it and drops the page reads that waited meanwhile; queued
     // writes and profile runs are still served.
     void setStopTask(const bool& stop);
+    // Drops the page reads that wait; queued writes and profile runs stay.
+    void dropPageReads();
     // Makes device the current device and caches its identity; a request in
     // service goes on with what it has. Null releases the current device.
     void setDevice(BaseDevice* device);
@@ -171,16 +173,32 @@ private:
     using Handler = void (*)(ReadDataHandler& engine, const QVariantMap& request);
     static const Handler Handlers[TaskType::Count];
 
+    // A queued request and the device it was made for (null: none); it
+    // never runs on another device.
+    struct Request
+    {
+        QVariantMap map;
+        BaseDevice* device = nullptr;
+    };
+
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
     void appendLocked(int taskType, QVariantMap request);
+    // Takes out the requests made for another device than the current one.
+    QList<Request> takeForeignLocked();
     bool isNewestLocked(int taskType, int layerId) const;
     bool isQueuedLocked(int taskType) const;
-    // Tells whoever waits for a profile that its request was dropped.
-    void reportDropped(const QVariantMap& request, const QString& message);
+    // Tells whoever waits for a profile, or for a write, that its request was
+    // dropped; page reads are dropped silently.
+    void reportDropped(const QList<Request>& requests, const QString& message);
+    // Wakes the worker for a change of the queue or of its flags.
+    void setFlag(std::atomic<bool>& flag, bool value);
 
-    // The worker's side. Serves the request at the head of the queue, if
-    // any; false when the worker goes on at once (after a displaced request).
+    // The worker's side. Sleeps until a request may be served; false when
+    // the engine stops.
+    bool waitForWork();
+    // Serves the request at the head of the queue, if any; false when the
+    // worker goes on at once (after a displaced or dropped request).
     bool serveNext();
     // After a reader's device calls: whether its request is still the newest.
     bool stillNewest(int taskType, int layerId = 0);
@@ -264,7 +282,7 @@ private:
     void initKeyboardWriteTaskList(QVariantMap request);
     void initMouseWriteTaskList(QVariantMap request);
 
-    QList<QVariantMap> m_requestList;
+    QList<Request> m_requestList;
     std::atomic<bool> m_isRunning {true};
     std::atomic<bool> m_stopTask {false};
     int m_lastTaskType = -1;
@@ -282,5 +300,8 @@ private:
     // the thread checker sees it.
     mutable std::mutex m_mutex;
     std::condition_variable m_serviceDone;
+    // Signalled when a request is queued, and when the engine pauses,
+    // resumes or stops.
+    std::condition_variable m_workChanged;
     TaskInitializer m_runner;
 };

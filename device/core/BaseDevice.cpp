@@ -39,6 +39,17 @@ constexpr InfoKey CatalogueKeys[] = {
 
 constexpr int MaxBattery = 100;
 
+void defaultLockViolation(const char* access)
+{
+#ifdef QT_NO_DEBUG
+    qCCritical(lcDevice) << "Device accessed without its lock:" << access;
+#else
+    qFatal("Device accessed without its lock: %s", access);
+#endif
+}
+
+std::atomic<BaseDevice::LockViolationHandler> s_lockViolation {&defaultLockViolation};
+
 QString withoutSuffix(QString name)
 {
     return name.remove(QRegularExpression(QStringLiteral("_.*")));
@@ -88,16 +99,69 @@ void BaseDevice::fillDeviceInfo(const QString& realName)
         m_deviceInfo.insert(QLatin1String(entry.key), m_catalogue[entry.field]);
 }
 
+BaseDevice::DeviceLock::DeviceLock(const BaseDevice* device)
+    : m_device(device)
+{
+    m_device->m_deviceMutex.lock();
+    if (m_device->m_lockDepth++ == 0)
+        m_device->m_lockOwner = std::this_thread::get_id();
+}
+
+BaseDevice::DeviceLock::~DeviceLock()
+{
+    if (--m_device->m_lockDepth > 0) {
+        m_device->m_deviceMutex.unlock();
+        return;
+    }
+    m_device->m_lockOwner = std::thread::id();
+    std::vector<std::function<void()>> deferred;
+    deferred.swap(m_device->m_afterUnlock);
+    m_device->m_deviceMutex.unlock();
+    for (const auto& work : deferred)
+        work();
+}
+
+BaseProtocol* BaseDevice::ProtocolAccess::operator->() const
+{
+    m_owner->checkDeviceLock("protocol");
+    return m_protocol;
+}
+
+bool BaseDevice::holdsDeviceLock() const
+{
+    return m_lockOwner.load() == std::this_thread::get_id();
+}
+
+void BaseDevice::checkDeviceLock(const char* access) const
+{
+    if (!holdsDeviceLock())
+        s_lockViolation.load()(access);
+}
+
+void BaseDevice::setLockViolationHandler(LockViolationHandler handler)
+{
+    s_lockViolation = handler ? handler : &defaultLockViolation;
+}
+
+void BaseDevice::afterUnlock(std::function<void()> work) const
+{
+    if (holdsDeviceLock())
+        m_afterUnlock.push_back(std::move(work));
+    else
+        work();
+}
+
 bool BaseDevice::readMemory(quint32 address, int count)
 {
     return readMemory(m_dataBuf, address, count);
 }
 
 // The protocol refuses a count the reply cannot carry.
-bool BaseDevice::readMemory(unsigned char* buffer, quint32 address, int count)
+bool BaseDevice::readMemory(ReportSpan buffer, quint32 address, int count)
 {
-    std::fill_n(buffer, sizeof m_dataBuf, 0);
-    if (!m_protocol || count <= 0 || count > int(sizeof m_dataBuf) - MemoryDataOffset)
+    checkDeviceLock("memory read");
+    std::fill_n(buffer.data(), buffer.size(), 0);
+    if (!m_protocol || count <= 0 || count > buffer.size() - MemoryDataOffset)
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
@@ -112,6 +176,7 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 {
+    checkDeviceLock("memory write");
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     if (!m_protocol || count < 0 || count > UCHAR_MAX || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
         return false;
@@ -123,6 +188,7 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 
 const unsigned char* BaseDevice::memoryData() const
 {
+    checkDeviceLock("memory data");
     return m_dataBuf + MemoryDataOffset;
 }
 
@@ -330,9 +396,11 @@ bool BaseDevice::getNordicL15UpdateMethod()
     return m_nordicL15UpdateMethod;
 }
 
+// A copy under the identity lock only: the GUI thread reads it while another
+// thread talks to the device.
 QVariantMap BaseDevice::getDeviceInfo()
 {
-    const DeviceLock lock(this);
+    const std::lock_guard<std::mutex> locker(m_identityLock);
     return m_deviceInfo;
 }
 
@@ -340,6 +408,7 @@ QVariantMap BaseDevice::getDeviceInfo()
 void BaseDevice::setDeviceInfo(QVariantMap map)
 {
     const DeviceLock lock(this);
+    const std::lock_guard<std::mutex> locker(m_identityLock);
     m_deviceInfo = map;
     m_deviceName = map.value(QStringLiteral("DeviceName")).toString();
 }

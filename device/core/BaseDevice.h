@@ -18,8 +18,12 @@
 #include <QWaitCondition>
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 class FirmwareUpgrade;
 class Passage;
@@ -68,8 +72,15 @@ public:
 
     // The result map of every read: {"code", "msg", "DataMap" or "DataList"}.
     static QVariantMap getReturnResults(QString code, QString msg, QVariantMap data);
+    // A device access without the device lock is reported to this handler
+    // with what was accessed. The default aborts in debug builds and logs a
+    // critical message otherwise. Null restores the default.
+    using LockViolationHandler = void (*)(const char* access);
+    static void setLockViolationHandler(LockViolationHandler handler);
     static QVariantMap getReturnResults(QString code, QString msg, QVariantList data);
     QString getConnectType() const;
+    // True when the calling thread holds this device's lock.
+    bool holdsDeviceLock() const;
 
     // The feature interface, which every device class answers. An operation
     // a class lacks answers harmlessly: false, -1, 0, nothing or an empty
@@ -548,18 +559,51 @@ signals:
 
 protected:
     // The device lock, held for the whole of every operation that talks to
-    // the device. It is recursive: operations call one another.
-    class DeviceLock
+    // the device. It is recursive: operations call one another. It knows its
+    // owner, so that memory and protocol access can check the caller holds
+    // it; what was deferred with afterUnlock runs once the outermost guard
+    // has released it.
+    class TAVIX_DEVICE_EXPORT DeviceLock
     {
     public:
-        explicit DeviceLock(const BaseDevice* device)
-            : m_guard(device->m_deviceMutex)
+        explicit DeviceLock(const BaseDevice* device);
+        ~DeviceLock();
+        DeviceLock(const DeviceLock&) = delete;
+        DeviceLock& operator=(const DeviceLock&) = delete;
+
+    private:
+        const BaseDevice* m_device;
+    };
+
+    // The protocol object of the connection. Using it (->) checks that the
+    // caller holds the device lock; testing or passing the pointer does not.
+    class TAVIX_DEVICE_EXPORT ProtocolAccess
+    {
+    public:
+        explicit ProtocolAccess(const BaseDevice* owner)
+            : m_owner(owner)
         {
+        }
+        BaseProtocol* operator->() const;
+        operator BaseProtocol*() const { return m_protocol; }
+        ProtocolAccess& operator=(BaseProtocol* protocol)
+        {
+            m_protocol = protocol;
+            return *this;
         }
 
     private:
-        std::lock_guard<std::recursive_mutex> m_guard;
+        const BaseDevice* m_owner;
+        BaseProtocol* m_protocol = nullptr;
     };
+
+    // Reports a device access made without the device lock (see
+    // setLockViolationHandler).
+    void checkDeviceLock(const char* access) const;
+    // Runs work once the caller's outermost device lock is released, at once
+    // when it holds none: signals go out after the lock, so their receivers
+    // never wait for the device or call back into it while it is held.
+    void afterUnlock(std::function<void()> work) const;
 
     // The device-memory exchange over m_dataBuf, or the buffer given, with
     // the device lock held: count bytes read at address (data from byte 4 of
@@ -569,7 +613,7 @@ protected:
     static constexpr int MemoryHeader = 5; // [count][address, 32-bit little-endian]
     static constexpr int MemoryDataOffset = 4;
     bool readMemory(quint32 address, int count);
-    bool readMemory(unsigned char* buffer, quint32 address, int count);
+    bool readMemory(ReportSpan buffer, quint32 address, int count);
     bool writeMemory(quint32 address, const QByteArray& data);
     // A write whose count (0-255) is not the size of the data it carries:
     // count 0 with no data frames a table, a count above the data lets the
@@ -621,7 +665,7 @@ protected:
     int m_curReturnRateIndex = -1;
 
     Passage* m_transport = nullptr;
-    BaseProtocol* m_protocol = nullptr;
+    ProtocolAccess m_protocol {this};
     // Present while a USB connection's transport has its thread.
     QThread* m_transportThread = nullptr;
 
@@ -684,9 +728,12 @@ private:
     void decodeCalibration(const QByteArray& report);
     void decodeRapidTrigger(const QByteArray& report);
     void decodeAiKey(const QByteArray& report);
+    // Signals of the decoders, sent once the device lock is released.
+    void emitAfterUnlock(void (BaseDevice::*signal)(QVariantMap), const QVariantMap& map);
+    void emitBattery(const QString& battery, const QVariantMap& status);
     // Records a profile the device switched to; false for one it cannot have.
     bool switchProfile(int index);
-    bool readReceiverRecord(bool (BaseProtocol::*read)(unsigned char*));
+    bool readReceiverRecord(bool (BaseProtocol::*read)(ReportSpan));
 
     void fillDeviceInfo(const QString& realName);
     template<typename Request, typename Open, typename... Args>
@@ -699,6 +746,14 @@ private:
     void receiveReport(QByteArray report);
 
     mutable std::recursive_mutex m_deviceMutex;
+    // Guarded by m_deviceMutex but the owner, which other threads read.
+    mutable std::atomic<std::thread::id> m_lockOwner {};
+    mutable int m_lockDepth = 0;
+    mutable std::vector<std::function<void()>> m_afterUnlock;
+    // Guards the identity (m_deviceInfo, m_deviceName) apart from the device
+    // lock: a writer holds both, so a reader needs either, and getDeviceInfo
+    // never waits behind a device exchange.
+    mutable std::mutex m_identityLock;
     // Counts connections, so that signals a closed transport left queued are
     // not taken for those of the current one.
     quint64 m_connection = 0;

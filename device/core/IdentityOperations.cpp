@@ -78,22 +78,18 @@ QVariantMap BaseDevice::getDevicePid()
                             QVariantMap {{QStringLiteral("mousePid"), qFromLittleEndian<quint16>(memoryData())}});
 }
 
-// The signals go out once the lock is released.
 bool BaseDevice::getElectricity()
 {
-    QVariantMap status;
-    {
-        const DeviceLock lock(this);
-        std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-        const int result = m_protocol ? m_protocol->getElectricity(m_dataBuf) : 0;
-        if (judgeReply(result, m_dataBuf, "getElectricity") != ReplyOutcome::Succeeded)
-            return false;
-        status = {{QStringLiteral("Electricity"), QString::number(std::min<int>(m_dataBuf[2], MaxBattery))},
-                  {QStringLiteral("BatStatus"), int(m_dataBuf[1])},
-                  {QStringLiteral("DeviceName"), m_deviceName}};
-    }
-    emit emitBattreyChange(status.value(QStringLiteral("Electricity")).toString());
-    emit emitCustomChange(status);
+    const DeviceLock lock(this);
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    const int result = m_protocol ? m_protocol->getElectricity(m_dataBuf) : 0;
+    if (judgeReply(result, m_dataBuf, "getElectricity") != ReplyOutcome::Succeeded)
+        return false;
+    const QString battery = QString::number(std::min<int>(m_dataBuf[2], MaxBattery));
+    const QVariantMap status {{QStringLiteral("Electricity"), battery},
+                              {QStringLiteral("BatStatus"), int(m_dataBuf[1])},
+                              {QStringLiteral("DeviceName"), m_deviceName}};
+    emitBattery(battery, status);
     return true;
 }
 

@@ -174,10 +174,10 @@ QVariantList BaseDevice::getDevicePairlistID()
 }
 
 // The receiver records count only when the receiver accepted the read.
-bool BaseDevice::readReceiverRecord(bool (BaseProtocol::*read)(unsigned char*))
+bool BaseDevice::readReceiverRecord(bool (BaseProtocol::*read)(ReportSpan))
 {
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    return m_protocol && (m_protocol->*read)(m_dataBuf) && m_dataBuf[0] == HidReport::StatusOk;
+    return m_protocol && (m_protocol->*read)(ReportSpan(m_dataBuf)) && m_dataBuf[0] == HidReport::StatusOk;
 }
 
 qint64 BaseDevice::getDgID()

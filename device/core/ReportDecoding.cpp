@@ -81,19 +81,20 @@ void BaseDevice::decodeStatus(const QByteArray& report)
             gear = level + 1;
             // A list without its own Y values has the X values for both.
             if (m_curDpiGear != -1)
-                emit emitDpiChange({{QStringLiteral("DpiX"), xs[level]},
-                                    {QStringLiteral("DpiY"), level < ys.size() ? ys[level] : xs[level]},
-                                    {QStringLiteral("DeviceName"), m_deviceName},
-                                    {QStringLiteral("DpiLevel"), level}});
+                emitAfterUnlock(&BaseDevice::emitDpiChange,
+                                {{QStringLiteral("DpiX"), xs[level]},
+                                 {QStringLiteral("DpiY"), level < ys.size() ? ys[level] : xs[level]},
+                                 {QStringLiteral("DeviceName"), m_deviceName},
+                                 {QStringLiteral("DpiLevel"), level}});
         }
     }
     m_curDpiGear = gear;
     const QString battery = batteryText(bytes[6]);
-    emit emitBattreyChange(battery);
-    emit emitCustomChange({{QStringLiteral("Electricity"), battery},
-                           {QStringLiteral("BatStatus"), int(bytes[5])},
-                           {QStringLiteral("DeviceName"), m_deviceName},
-                           {QStringLiteral("DpiCurrentLevel"), gear}});
+    emitBattery(battery,
+                {{QStringLiteral("Electricity"), battery},
+                 {QStringLiteral("BatStatus"), int(bytes[5])},
+                 {QStringLiteral("DeviceName"), m_deviceName},
+                 {QStringLiteral("DpiCurrentLevel"), gear}});
 }
 
 void BaseDevice::decodeProfileSwitch(const QByteArray& report)
@@ -103,11 +104,11 @@ void BaseDevice::decodeProfileSwitch(const QByteArray& report)
     if (!switchProfile(index))
         return;
     const QString battery = batteryText(bytes[8]);
-    emit emitBattreyChange(battery);
-    emit emitCustomChange({{QStringLiteral("CurConfigID"), index},
-                           {QStringLiteral("Electricity"), battery},
-                           {QStringLiteral("BatStatus"), int(bytes[7])},
-                           {QStringLiteral("DeviceName"), m_deviceName}});
+    emitBattery(battery,
+                {{QStringLiteral("CurConfigID"), index},
+                 {QStringLiteral("Electricity"), battery},
+                 {QStringLiteral("BatStatus"), int(bytes[7])},
+                 {QStringLiteral("DeviceName"), m_deviceName}});
 }
 
 void BaseDevice::decodeProfileStatus(const QByteArray& report)
@@ -118,12 +119,25 @@ void BaseDevice::decodeProfileStatus(const QByteArray& report)
         return;
     const quint16 status = qFromLittleEndian<quint16>(bytes + 8);
     const QString battery = batteryText(bytes[10]);
-    emit emitBattreyChange(battery);
-    emit emitCustomChange({{QStringLiteral("Electricity"), battery},
-                           {QStringLiteral("BatStatus"), status >> 14},
-                           {QStringLiteral("CurConfigID"), index},
-                           {QStringLiteral("DeviceName"), m_deviceName},
-                           {QStringLiteral("SystemMode"), chipType() == 0 ? ChipZeroSystemMode : status & 1}});
+    emitBattery(battery,
+                {{QStringLiteral("Electricity"), battery},
+                 {QStringLiteral("BatStatus"), status >> 14},
+                 {QStringLiteral("CurConfigID"), index},
+                 {QStringLiteral("DeviceName"), m_deviceName},
+                 {QStringLiteral("SystemMode"), chipType() == 0 ? ChipZeroSystemMode : status & 1}});
+}
+
+void BaseDevice::emitAfterUnlock(void (BaseDevice::*signal)(QVariantMap), const QVariantMap& map)
+{
+    afterUnlock([this, signal, map] { emit(this->*signal)(map); });
+}
+
+void BaseDevice::emitBattery(const QString& battery, const QVariantMap& status)
+{
+    afterUnlock([this, battery, status] {
+        emit emitBattreyChange(battery);
+        emit emitCustomChange(status);
+    });
 }
 
 // The name of a profile the device switched to is read a moment later, on
@@ -165,7 +179,7 @@ void BaseDevice::decodeCalibration(const QByteArray& report)
         {QStringLiteral("MulDivPar"), int(qFromLittleEndian<quint16>(record + 8))},
         {QStringLiteral("SampleMaxDelta"), int(qFromLittleEndian<quint16>(record + 10))},
     };
-    emit emitCalibrationData({sample});
+    afterUnlock([this, sample] { emit emitCalibrationData({sample}); });
 }
 
 void BaseDevice::decodeRapidTrigger(const QByteArray& report)
@@ -173,13 +187,14 @@ void BaseDevice::decodeRapidTrigger(const QByteArray& report)
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     const int id = bytes[2];
     const quint32 settings = qFromLittleEndian<quint32>(bytes + 3);
-    emit emitRTChange({{QStringLiteral("ID"), id},
-                       {QStringLiteral("TTravel"), settings & 0x3FF},
-                       {QStringLiteral("PSensitivity"), (settings >> 10) & 0x3FF},
-                       {QStringLiteral("RSensitivity"), (settings >> 20) & 0x3FF},
-                       {QStringLiteral("RTSwitch"), settings >> 31},
-                       {QStringLiteral("CRTSwitch"), (settings >> 30) & 1},
-                       {QStringLiteral("DeadZone"), int(bytes[7])}});
+    emitAfterUnlock(&BaseDevice::emitRTChange,
+                    {{QStringLiteral("ID"), id},
+                     {QStringLiteral("TTravel"), settings & 0x3FF},
+                     {QStringLiteral("PSensitivity"), (settings >> 10) & 0x3FF},
+                     {QStringLiteral("RSensitivity"), (settings >> 20) & 0x3FF},
+                     {QStringLiteral("RTSwitch"), settings >> 31},
+                     {QStringLiteral("CRTSwitch"), (settings >> 30) & 1},
+                     {QStringLiteral("DeadZone"), int(bytes[7])}});
     qCDebug(lcDevice) << "RT切换：" << id;
 }
 
@@ -188,5 +203,6 @@ void BaseDevice::decodeAiKey(const QByteArray& report)
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     if (bytes[0] == 0x07)
         qCDebug(lcDevice) << "AI键触发";
-    emit emitAiKeyPressed(QString::number(qFromLittleEndian<quint32>(bytes + 2), 16));
+    const QString key = QString::number(qFromLittleEndian<quint32>(bytes + 2), 16);
+    afterUnlock([this, key] { emit emitAiKeyPressed(key); });
 }

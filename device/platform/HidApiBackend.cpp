@@ -1,7 +1,5 @@
 #include "HidApiBackend.h"
 
-#include <QSet>
-
 #include <hidapi.h>
 
 namespace {
@@ -84,14 +82,9 @@ QList<HidDeviceInfo> HidApiBackend::enumerate(quint16 vendorId, quint16 productI
     {
         std::lock_guard<std::mutex> locker(m_lock);
         hid_device_info* list = hid_enumerate(vendorId, productId);
-        QSet<QString> seenPaths;
         for (const hid_device_info* info = list; info; info = info->next) {
-            const QString path = QString::fromUtf8(info->path);
-            if (seenPaths.contains(path))
-                continue;
-            seenPaths.insert(path);
             HidDeviceInfo entry;
-            entry.path = path;
+            entry.path = QString::fromUtf8(info->path);
             entry.vendorId = info->vendor_id;
             entry.productId = info->product_id;
             entry.serialNumber = fromWide(info->serial_number);

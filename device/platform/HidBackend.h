@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-// One HID interface as the system lists it. On Linux one hidraw node may be
-// listed once per top-level usage pair; the backend keeps the first entry of
-// every path, so a path names exactly one entry.
+// One top-level collection of a HID interface as the system lists it. On
+// Linux a hidraw node is listed once per top-level collection (usage page
+// and usage), all entries with the node's path; the backend returns them all.
 struct HidDeviceInfo
 {
     QString path;

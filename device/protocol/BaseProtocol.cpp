@@ -4,6 +4,7 @@
 #include "ProtocolTiming.h"
 #include "transport/BusyWait.h"
 #include "transport/HandOffLocker.h"
+#include "transport/TransportTiming.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -103,8 +104,12 @@ int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len
     // Refused before anything is sent: the caller's mistake, not the device's.
     if (!reply || !request || len > FrameSize)
         return 0;
+    // The reply comes as an input report under the request's report id.
+    const bool handedOff = m_chipType == InputStreamChip && armInputReply({0, request[0]});
     delay(delayMs);
     if (!set_input_report(request, len)) {
+        if (handedOff)
+            finishHandOff(0, nullptr);
         countFailure();
         return 0;
     }
@@ -112,7 +117,10 @@ int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len
         delay(delayMs);
     if (copyReportId)
         reply[0] = request[0];
-    if (!get_input_report(reply, m_framing.replyLength)) {
+    const bool read = handedOff ? takeInputReply(TransportTiming::BolutekReadMs, TransportTiming::BolutekReadMs, reply,
+                                                 m_framing.replyLength)
+                                : get_input_report(reply, m_framing.replyLength);
+    if (!read) {
         countFailure();
         return 0;
     }
@@ -157,14 +165,21 @@ int BaseProtocol::sendHeadPhoneData(unsigned char* buf, unsigned short len)
 {
     if (!buf || len > FrameSize)
         return 0;
+    // A headset's reply repeats the command byte after its status.
+    const bool handedOff = armInputReply({1, len > 1 ? buf[1] : -1});
     delay(m_framing.delayMs);
     if (!set_input_report(buf, len)) {
+        if (handedOff)
+            finishHandOff(0, nullptr);
         countFailure();
         return 0;
     }
     delay(m_framing.delayMs);
     // No report within the wait is a failure: the buffer still holds the request.
-    if (!read_input_report(buf, len)) {
+    const bool read = handedOff
+        ? takeInputReply(TransportTiming::InputReadMs, TransportTiming::InputReadMs, buf, len)
+        : read_input_report(buf, len);
+    if (!read) {
         countFailure();
         return 0;
     }
@@ -213,6 +228,39 @@ bool BaseProtocol::finishHandOff(int timeoutMs, unsigned char* answer)
     const bool delivered = timeoutMs > 0 && m_transport->awaitReply(m_condition, m_mutex, timeoutMs);
     if (delivered && answer)
         std::memcpy(answer, m_transport->getBuf(), FrameSize);
+    m_transport->disarmReply(m_replyAwaited);
+    return delivered;
+}
+
+// A second reader beside the listening loop would take reports the loop
+// expects, or lose the reply to it: while the loop runs, it hands the reply
+// over. Without a loop the caller reads the stream itself.
+bool BaseProtocol::armInputReply(Passage::ReplyMatch match)
+{
+    if (!canHandOff())
+        return false;
+    HandOffLocker locker(m_mutex);
+    if (!m_transport->isListening())
+        return false;
+    m_transport->armReply(Passage::ReplyKind::Input, m_replyAwaited, match);
+    return true;
+}
+
+// Waits while the device keeps sending other reports, quietMs at a time, up
+// to overallMs; then ends the hand-off.
+bool BaseProtocol::takeInputReply(int quietMs, int overallMs, unsigned char* reply, int len)
+{
+    HandOffLocker locker(m_mutex);
+    const QDeadlineTimer overall(overallMs);
+    bool delivered = false;
+    for (;;) {
+        const quint64 routed = m_transport->reportsRouted();
+        delivered = m_transport->awaitReply(m_condition, m_mutex, int(std::min<qint64>(quietMs, overall.remainingTime())));
+        if (delivered || overall.hasExpired() || m_transport->reportsRouted() == routed || !m_transport->isListening())
+            break;
+    }
+    if (delivered)
+        std::memcpy(reply, m_transport->getBuf(), size_t(std::clamp(len, 0, int(HidReport::Size))));
     m_transport->disarmReply(m_replyAwaited);
     return delivered;
 }
@@ -273,28 +321,41 @@ int BaseProtocol::sendBleMessage(unsigned char* reply, unsigned short commandId,
         return 0;
     unsigned char frame[FrameSize] = {};
     std::copy(bytes->begin(), bytes->end(), frame);
+    const bool handedOff = armInputReply({0, frame[0]});
     QThread::msleep(m_framing.delayMs);
     if (!set_input_report(frame, len)) {
+        if (handedOff)
+            finishHandOff(0, nullptr);
         countFailure();
         return 0;
     }
     QThread::msleep(m_framing.delayMs);
-    // Reports of other kinds (battery and the like) are skipped, but not for ever.
-    const QDeadlineTimer deadline(ProtocolTiming::current().bleReplyMs);
     reply[0] = frame[0];
+    const bool read = handedOff
+        ? takeInputReply(TransportTiming::ReportReadMs, ProtocolTiming::current().bleReplyMs, reply, len)
+        : readBleReply(reply, len, frame[0]);
+    if (!read) {
+        countFailure();
+        return 0;
+    }
+    if (reply[2] == BleAccepted)
+        m_failNumber = 0;
+    else
+        countFailure();
+    return 1;
+}
+
+// Reports of other kinds (battery and the like) are skipped, but not for ever.
+bool BaseProtocol::readBleReply(unsigned char* reply, unsigned char len, unsigned char firstByte)
+{
+    const QDeadlineTimer deadline(ProtocolTiming::current().bleReplyMs);
     while (m_transport->readTimeout(reply, len)) {
-        if (reply[0] == frame[0]) {
-            if (reply[2] == BleAccepted)
-                m_failNumber = 0;
-            else
-                countFailure();
-            return 1;
-        }
+        if (reply[0] == firstByte)
+            return true;
         if (deadline.hasExpired())
             break;
     }
-    countFailure();
-    return 0;
+    return false;
 }
 
 const std::vector<unsigned char>* BaseProtocol::findTemplate(unsigned short commandId) const

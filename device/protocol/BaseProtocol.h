@@ -3,6 +3,7 @@
 #include "CommandRequest.h"
 #include "MessageManager.h"
 #include "ProtocolFraming.h"
+#include "ReportSpan.h"
 #include "transport/Passage.h"
 
 #include <QMap>
@@ -53,7 +54,8 @@ public:
                                      bool copyReportId);
     virtual int sendBleMessage(unsigned char* reply, unsigned short commandId, unsigned char len);
 
-    // Receiver commands. Results: bool true when the receiver accepted
+    // Receiver commands. Every report buffer is a whole report (ReportSpan).
+    // Results: bool true when the receiver accepted
     // (status 1); the getters that read into the caller's 65-byte buffer are
     // true (or 1) once a reply was read and leave its status in byte 0 to the
     // caller; int results are -1 when the connection lacks the command. The
@@ -71,15 +73,15 @@ public:
     virtual bool getDgTelinkPaiMode(unsigned char kind);
     virtual bool setTelinkYZSwitchPairDongle(unsigned int address, const int& first, int second, int index);
     // buffer holds the 32-byte matrix record from byte 3 on; the reply replaces it.
-    virtual bool setMouseDgMatrixInfo(unsigned char* buffer);
-    virtual bool getMouseDgMatrixInfo(unsigned char* reply);
+    virtual bool setMouseDgMatrixInfo(ReportSpan buffer);
+    virtual bool getMouseDgMatrixInfo(ReportSpan reply);
     virtual bool cleanMouseDgMatrixInfo(unsigned char unused);
     virtual bool setDgTestMode();
     virtual bool setDgMTPMode();
     virtual bool setDgPCBATestMode();
     virtual bool setWorkMode_Interrupt();
     virtual bool setNormalMode_Interrupt();
-    virtual int getDgPaiState(unsigned char* reply);
+    virtual int getDgPaiState(ReportSpan reply);
     // which 0, 1 or 2; any other value clears the whole state.
     virtual bool clearDgPaiState(unsigned char which);
     // Both reset the receiver once it accepted the exit.
@@ -88,46 +90,46 @@ public:
     virtual bool updateDgRFAddress(unsigned int address, bool withGap);
     virtual bool updateDgCh585RFAddress(unsigned int address, bool unused);
     // data: 64 bytes, written and answered on the input stream into the same buffer.
-    virtual bool writeHeadPhoneData(unsigned char* data);
-    virtual bool setDgCurrentMode(unsigned char* buffer, unsigned char length);
+    virtual bool writeHeadPhoneData(ReportSpan data);
+    virtual bool setDgCurrentMode(ReportSpan buffer, unsigned char length);
     // Reply byte 1, or 0xFF when the receiver did not accept.
     virtual unsigned char getDgCurrentMode();
     virtual bool resetDongle();
     virtual bool resDgDefaultSet();
-    virtual int getDgFWVersion(unsigned char* reply);
-    virtual int getDgMultiFWVersion(unsigned char* buffer, unsigned char length);
+    virtual int getDgFWVersion(ReportSpan reply);
+    virtual int getDgMultiFWVersion(ReportSpan buffer, unsigned char length);
     // Puts the receiver into pairing mode, then sends the product id; 0 when
     // pairing mode was refused.
-    virtual int setDonglePid(unsigned short pid, unsigned char* reply, unsigned short value);
+    virtual int setDonglePid(unsigned short pid, ReportSpan reply, unsigned short value);
     virtual int setDonglePid_Interrupt(unsigned short pid);
     virtual int setMousePid_Interrupt(unsigned short pid);
-    virtual bool getDgRFAddress(unsigned char* reply);
+    virtual bool getDgRFAddress(ReportSpan reply);
     // Receiver memory, laid out as the device memory (getDeviceMemory).
-    virtual bool getDgMemory(unsigned char* buffer, unsigned char length);
-    virtual bool setDgMemory(unsigned char* buffer, unsigned char length);
-    virtual bool getDgCurLightModel(unsigned char* reply);
-    virtual bool changeDgCurLightModel(unsigned char* buffer, unsigned char length);
-    virtual bool getDgLogoCurLightModel(unsigned char* reply);
-    virtual bool changeDgLogoCurLightModel(unsigned char* buffer, unsigned char length);
-    virtual bool getDgLightModelInfo(unsigned char* buffer, unsigned char length);
-    virtual bool getDgLogoLightModelInfo(unsigned char* buffer, unsigned char length);
-    virtual bool getDgSingleLightModelInfo(unsigned char* buffer, unsigned char length);
-    virtual bool updateDgLightModeInfo(unsigned char* buffer, unsigned char length);
-    virtual bool updateDgLogoLightModeInfo(unsigned char* buffer, unsigned char length);
-    virtual bool setDgChargeLightModeInfo(unsigned char* buffer, unsigned char length);
-    virtual bool setDgLightModeOnOffInfo(unsigned char* buffer, unsigned char length);
-    virtual bool updateSingleDgLightModeInfo(unsigned char* buffer, unsigned char length);
-    virtual bool transLCDData(unsigned char* buffer, unsigned char length);
+    virtual bool getDgMemory(ReportSpan buffer, unsigned char length);
+    virtual bool setDgMemory(ReportSpan buffer, unsigned char length);
+    virtual bool getDgCurLightModel(ReportSpan reply);
+    virtual bool changeDgCurLightModel(ReportSpan buffer, unsigned char length);
+    virtual bool getDgLogoCurLightModel(ReportSpan reply);
+    virtual bool changeDgLogoCurLightModel(ReportSpan buffer, unsigned char length);
+    virtual bool getDgLightModelInfo(ReportSpan buffer, unsigned char length);
+    virtual bool getDgLogoLightModelInfo(ReportSpan buffer, unsigned char length);
+    virtual bool getDgSingleLightModelInfo(ReportSpan buffer, unsigned char length);
+    virtual bool updateDgLightModeInfo(ReportSpan buffer, unsigned char length);
+    virtual bool updateDgLogoLightModeInfo(ReportSpan buffer, unsigned char length);
+    virtual bool setDgChargeLightModeInfo(ReportSpan buffer, unsigned char length);
+    virtual bool setDgLightModeOnOffInfo(ReportSpan buffer, unsigned char length);
+    virtual bool updateSingleDgLightModeInfo(ReportSpan buffer, unsigned char length);
+    virtual bool transLCDData(ReportSpan buffer, unsigned char length);
     virtual bool setLightTest();
     // Reads count bytes of device memory at a 16-bit address; data from reply byte 4.
-    virtual bool devicePairID(unsigned char* reply, unsigned char count, unsigned short address);
-    virtual bool getDgID(unsigned char* reply);
-    virtual bool getDgNode(unsigned char* reply);
-    virtual bool getDgGateway(unsigned char* reply);
-    virtual bool getDgChannel(unsigned char* reply);
+    virtual bool devicePairID(ReportSpan reply, unsigned char count, unsigned short address);
+    virtual bool getDgID(ReportSpan reply);
+    virtual bool getDgNode(ReportSpan reply);
+    virtual bool getDgGateway(ReportSpan reply);
+    virtual bool getDgChannel(ReportSpan reply);
     virtual bool setDgChannel(unsigned char channel);
-    virtual bool getDgChannelNordic54(unsigned char* reply);
-    virtual bool setDgChannelNordic54(unsigned char* buffer, unsigned char length);
+    virtual bool getDgChannelNordic54(ReportSpan reply);
+    virtual bool setDgChannelNordic54(ReportSpan buffer, unsigned char length);
     // level 0-9 is sent as its level code, larger values as they are.
     virtual bool set433MHzTestMode(unsigned char mode, unsigned char level);
     virtual bool inDgWorkModeTest();
@@ -137,36 +139,36 @@ public:
     virtual bool setWorkModeIF();
     virtual bool setWorkModeHF();
     virtual bool inWorkMode(unsigned char mode);
-    virtual bool inWorkMode(unsigned char* buffer, unsigned char length);
+    virtual bool inWorkMode(ReportSpan buffer, unsigned char length);
 
     // Device commands. Results as for the receiver commands; the template
     // queries (one-argument reply getters returning int) leave the status in
     // reply byte 0 to the caller.
-    virtual int getFWVersion(unsigned char* reply);
-    virtual int getFWVersion(unsigned char* buf, unsigned char len);
-    virtual int getBaseStationVersion(unsigned char* buf, unsigned char len);
-    virtual int getBaseStationConfig(unsigned char* buf, unsigned char len);
-    virtual int getMultiFWVersion(unsigned char* buf, unsigned char len);
+    virtual int getFWVersion(ReportSpan reply);
+    virtual int getFWVersion(ReportSpan buf, unsigned char len);
+    virtual int getBaseStationVersion(ReportSpan buf, unsigned char len);
+    virtual int getBaseStationConfig(ReportSpan buf, unsigned char len);
+    virtual int getMultiFWVersion(ReportSpan buf, unsigned char len);
     // Device memory: buf holds [count][address, 32-bit little-endian] and, for
     // a write, the data; len is 5 (plus the count for a write). The reply
     // replaces buf: status in byte 0, the data read from byte 4.
-    virtual bool getDeviceMemory(unsigned char* buf, unsigned char len);
-    virtual bool setDeviceMemory(unsigned char* buf, unsigned char len);
-    virtual bool getDeviceLightInfo(unsigned char* buf);
+    virtual bool getDeviceMemory(ReportSpan buf, unsigned char len);
+    virtual bool setDeviceMemory(ReportSpan buf, unsigned char len);
+    virtual bool getDeviceLightInfo(ReportSpan buf);
     // Written without a reply: true when the write went out.
-    virtual bool setDeviceLightInfo(unsigned char* buf, unsigned char len);
+    virtual bool setDeviceLightInfo(ReportSpan buf, unsigned char len);
     // The radio module's memory, laid out as the device memory.
-    virtual bool getRfRAM(unsigned char* buf, unsigned char len);
-    virtual bool setRfRAM(unsigned char* buf, unsigned char len);
-    virtual int getElectricity(unsigned char* reply);
+    virtual bool getRfRAM(ReportSpan buf, unsigned char len);
+    virtual bool setRfRAM(ReportSpan buf, unsigned char len);
+    virtual int getElectricity(ReportSpan reply);
     // The device answers later, with an unsolicited report; buf is cleared.
-    virtual int getElectricity_Interrupt(unsigned char* buf, unsigned char len);
+    virtual int getElectricity_Interrupt(ReportSpan buf, unsigned char len);
     virtual bool resetDevice();
     virtual bool resDefaultSet();
     virtual bool restoreAdminSettings();
     virtual bool resDefaultSet_Interrupt();
     virtual bool resStationDefaultSet();
-    virtual int getLightMCUInfo(unsigned char* reply);
+    virtual int getLightMCUInfo(ReportSpan reply);
     virtual bool inLightMCU();
     virtual bool inAdminConfigMode();
     virtual bool exitAdminConfigMode();
@@ -174,16 +176,16 @@ public:
     virtual bool exitCalibration();
     // Waits longer around the request than other commands (ProtocolTiming).
     virtual bool inMaxDeltaCalib();
-    virtual bool saveMaxDeltaCalib(unsigned char* buf, unsigned char len);
-    virtual bool inAtiCalib(unsigned char* buf, unsigned char len);
-    virtual bool saveAtiCalib(unsigned char* buf, unsigned char len);
-    virtual bool keyRelease(unsigned char* buf, unsigned char len);
-    virtual bool keyPressed(unsigned char* buf, unsigned char len);
-    virtual bool saveKeyCalib(unsigned char* buf, unsigned char len);
-    virtual int getKeyLevel(unsigned char* reply);
+    virtual bool saveMaxDeltaCalib(ReportSpan buf, unsigned char len);
+    virtual bool inAtiCalib(ReportSpan buf, unsigned char len);
+    virtual bool saveAtiCalib(ReportSpan buf, unsigned char len);
+    virtual bool keyRelease(ReportSpan buf, unsigned char len);
+    virtual bool keyPressed(ReportSpan buf, unsigned char len);
+    virtual bool saveKeyCalib(ReportSpan buf, unsigned char len);
+    virtual int getKeyLevel(ReportSpan reply);
     virtual bool inDemoMode();
     virtual bool exitDemoMode();
-    virtual bool inTestMode(unsigned char* buf, unsigned char len);
+    virtual bool inTestMode(ReportSpan buf, unsigned char len);
     // Colour 3 is confirmed with status 3, every other colour with status 1.
     virtual bool setLightColor(unsigned char color);
     // The device leaves for its boot loader: true once the request went out.
@@ -191,10 +193,10 @@ public:
     virtual bool inFirmwareUpgrade(int value);
     // index 0-255; others are refused.
     virtual bool deleteConfig(int index);
-    virtual bool addConfig(unsigned char* buf, unsigned char len);
+    virtual bool addConfig(ReportSpan buf, unsigned char len);
     virtual bool deleteCustomLighMode(int index);
     // Bluetooth LE only: the reply (21 bytes) holds the serial number.
-    virtual bool getAIDeviceSNData(unsigned char* reply);
+    virtual bool getAIDeviceSNData(ReportSpan reply);
 
     void test();
     // For callers that judge an exchange themselves.
@@ -202,7 +204,7 @@ public:
     // The 16-bit sum of bytes 3 to len - 1, little-endian into bytes 1 and 2.
     void calculateAndFillChecksum(unsigned char* frame, int len);
     // Reads the receiver's RF test record (4 bytes at 0) into reply.
-    bool testGetRF(unsigned char* reply);
+    bool testGetRF(ReportSpan reply);
 
     const ProtocolFraming& framing() const { return m_framing; }
     const CommandTable& commandTable() const { return m_commandTable; }
@@ -270,4 +272,9 @@ private:
     void beginHandOff(Passage::ReplyKind kind);
     // Waits for the hand-off and ends it; copies the answer frame when asked.
     bool finishHandOff(int timeoutMs, unsigned char* answer);
+    // The exchanges that take their reply from the input stream: armed before
+    // the request goes out when a listening loop reads the device.
+    bool armInputReply(Passage::ReplyMatch match);
+    bool takeInputReply(int quietMs, int overallMs, unsigned char* reply, int len);
+    bool readBleReply(unsigned char* reply, unsigned char len, unsigned char firstByte);
 };

@@ -37,42 +37,42 @@ bool isByteIndex(int index, const char* operation)
 
 } // namespace
 
-int BaseProtocol::getFWVersion(unsigned char* reply)
+int BaseProtocol::getFWVersion(ReportSpan reply)
 {
     return send(request(DeviceVersion, __func__), reply);
 }
 
-int BaseProtocol::getFWVersion(unsigned char* buf, unsigned char len)
+int BaseProtocol::getFWVersion(ReportSpan buf, unsigned char len)
 {
     return bufferExchange(DeviceVersion, buf, len, __func__);
 }
 
-int BaseProtocol::getBaseStationVersion(unsigned char* buf, unsigned char len)
+int BaseProtocol::getBaseStationVersion(ReportSpan buf, unsigned char len)
 {
     return bufferExchange(StationVersion, buf, len, __func__);
 }
 
-int BaseProtocol::getBaseStationConfig(unsigned char* buf, unsigned char len)
+int BaseProtocol::getBaseStationConfig(ReportSpan buf, unsigned char len)
 {
     return bufferExchange(StationConfig, buf, len, __func__);
 }
 
-int BaseProtocol::getMultiFWVersion(unsigned char* buf, unsigned char len)
+int BaseProtocol::getMultiFWVersion(ReportSpan buf, unsigned char len)
 {
     return bufferExchange(DeviceVersion, buf, len, __func__);
 }
 
-bool BaseProtocol::getDeviceMemory(unsigned char* buf, unsigned char len)
+bool BaseProtocol::getDeviceMemory(ReportSpan buf, unsigned char len)
 {
     return memoryRead(ReadDeviceMemory, buf, len, __func__);
 }
 
-bool BaseProtocol::setDeviceMemory(unsigned char* buf, unsigned char len)
+bool BaseProtocol::setDeviceMemory(ReportSpan buf, unsigned char len)
 {
     return bufferExchange(WriteDeviceMemory, buf, len, __func__) == 1;
 }
 
-bool BaseProtocol::getDeviceLightInfo(unsigned char* buf)
+bool BaseProtocol::getDeviceLightInfo(ReportSpan buf)
 {
     if (!buf)
         return false;
@@ -83,7 +83,7 @@ bool BaseProtocol::getDeviceLightInfo(unsigned char* buf)
     return result == 1;
 }
 
-bool BaseProtocol::setDeviceLightInfo(unsigned char* buf, unsigned char len)
+bool BaseProtocol::setDeviceLightInfo(ReportSpan buf, unsigned char len)
 {
     if (!buf)
         return false;
@@ -94,22 +94,22 @@ bool BaseProtocol::setDeviceLightInfo(unsigned char* buf, unsigned char len)
         && sendMessageNoResponce(buf, light.frame(), static_cast<unsigned char>(light.length()), true) == 1;
 }
 
-bool BaseProtocol::getRfRAM(unsigned char* buf, unsigned char len)
+bool BaseProtocol::getRfRAM(ReportSpan buf, unsigned char len)
 {
     return memoryRead(ReadRadioMemory, buf, len, __func__);
 }
 
-bool BaseProtocol::setRfRAM(unsigned char* buf, unsigned char len)
+bool BaseProtocol::setRfRAM(ReportSpan buf, unsigned char len)
 {
     return bufferExchange(WriteRadioMemory, buf, len, __func__) == 1;
 }
 
-int BaseProtocol::getElectricity(unsigned char* reply)
+int BaseProtocol::getElectricity(ReportSpan reply)
 {
     return send(request(Battery, __func__), reply);
 }
 
-int BaseProtocol::getElectricity_Interrupt(unsigned char* buf, unsigned char len)
+int BaseProtocol::getElectricity_Interrupt(ReportSpan buf, unsigned char len)
 {
     if (!buf)
         return 0;
@@ -144,7 +144,7 @@ bool BaseProtocol::resStationDefaultSet()
     return acknowledged(request(StationFactoryReset, __func__));
 }
 
-int BaseProtocol::getLightMCUInfo(unsigned char* reply)
+int BaseProtocol::getLightMCUInfo(ReportSpan reply)
 {
     return send(request(LightControllerInfo, __func__), reply);
 }
@@ -185,37 +185,37 @@ bool BaseProtocol::inMaxDeltaCalib()
         && reply[0] == HidReport::StatusOk;
 }
 
-bool BaseProtocol::saveMaxDeltaCalib(unsigned char* buf, unsigned char len)
+bool BaseProtocol::saveMaxDeltaCalib(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(SaveMaxDeltaCalibration, __func__).add(buf, len));
 }
 
-bool BaseProtocol::inAtiCalib(unsigned char* buf, unsigned char len)
+bool BaseProtocol::inAtiCalib(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(EnterAtiCalibration, __func__).fill(0xFF, CalibrationFill).add(buf, len));
 }
 
-bool BaseProtocol::saveAtiCalib(unsigned char* buf, unsigned char len)
+bool BaseProtocol::saveAtiCalib(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(SaveAtiCalibration, __func__).add(buf, len));
 }
 
-bool BaseProtocol::keyRelease(unsigned char* buf, unsigned char len)
+bool BaseProtocol::keyRelease(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(KeyRelease, __func__).add(buf, len));
 }
 
-bool BaseProtocol::keyPressed(unsigned char* buf, unsigned char len)
+bool BaseProtocol::keyPressed(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(KeyPress, __func__).add(buf, len));
 }
 
-bool BaseProtocol::saveKeyCalib(unsigned char* buf, unsigned char len)
+bool BaseProtocol::saveKeyCalib(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(SaveKeyCalibration, __func__).add(buf, len));
 }
 
-int BaseProtocol::getKeyLevel(unsigned char* reply)
+int BaseProtocol::getKeyLevel(ReportSpan reply)
 {
     return send(request(KeyLevel, __func__), reply);
 }
@@ -230,7 +230,7 @@ bool BaseProtocol::exitDemoMode()
     return acknowledged(request(ExitDemoMode, __func__));
 }
 
-bool BaseProtocol::inTestMode(unsigned char* buf, unsigned char len)
+bool BaseProtocol::inTestMode(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(TestMode, __func__).add(buf, len));
 }
@@ -279,7 +279,7 @@ bool BaseProtocol::deleteConfig(int index)
         && acknowledged(request(DeleteProfile, __func__).add({static_cast<unsigned char>(index)}));
 }
 
-bool BaseProtocol::addConfig(unsigned char* buf, unsigned char len)
+bool BaseProtocol::addConfig(ReportSpan buf, unsigned char len)
 {
     return acknowledged(request(AddProfile, __func__).add(buf, len));
 }
@@ -290,7 +290,7 @@ bool BaseProtocol::deleteCustomLighMode(int index)
         && acknowledged(request(DeleteCustomLight, __func__).add({static_cast<unsigned char>(index)}));
 }
 
-bool BaseProtocol::getAIDeviceSNData(unsigned char* reply)
+bool BaseProtocol::getAIDeviceSNData(ReportSpan reply)
 {
     if (!reply)
         return false;

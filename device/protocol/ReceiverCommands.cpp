@@ -149,7 +149,7 @@ bool BaseProtocol::setTelinkYZSwitchPairDongle(unsigned int address, const int& 
     return acknowledged(pairing.padTo(OfficeRequestLength));
 }
 
-bool BaseProtocol::setMouseDgMatrixInfo(unsigned char* buffer)
+bool BaseProtocol::setMouseDgMatrixInfo(ReportSpan buffer)
 {
     if (!buffer)
         return false;
@@ -158,7 +158,7 @@ bool BaseProtocol::setMouseDgMatrixInfo(unsigned char* buffer)
     return send(matrix, buffer) == 1 && buffer[0] == HidReport::StatusOk;
 }
 
-bool BaseProtocol::getMouseDgMatrixInfo(unsigned char* reply)
+bool BaseProtocol::getMouseDgMatrixInfo(ReportSpan reply)
 {
     return send(request(GetMatrix, __func__, OfficeHeadLength).padTo(OfficeRequestLength), reply) == 1;
 }
@@ -193,7 +193,7 @@ bool BaseProtocol::setNormalMode_Interrupt()
     return writeInterrupt(request(NormalModeInterrupt, __func__), true) == 1;
 }
 
-int BaseProtocol::getDgPaiState(unsigned char* reply)
+int BaseProtocol::getDgPaiState(ReportSpan reply)
 {
     return send(request(PairingState, __func__).add({QueryPairing}), reply);
 }
@@ -235,7 +235,7 @@ bool BaseProtocol::updateDgCh585RFAddress(unsigned int address, bool)
     return acknowledged(request(PairingState, __func__).add({NewRfAddress}).addLittleEndian32(address).add({0, 0}));
 }
 
-bool BaseProtocol::writeHeadPhoneData(unsigned char* data)
+bool BaseProtocol::writeHeadPhoneData(ReportSpan data)
 {
     if (!data)
         return false;
@@ -247,7 +247,7 @@ bool BaseProtocol::writeHeadPhoneData(unsigned char* data)
     return written;
 }
 
-bool BaseProtocol::setDgCurrentMode(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::setDgCurrentMode(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(ReceiverMode, buffer, length, __func__) == 1;
 }
@@ -269,17 +269,17 @@ bool BaseProtocol::resDgDefaultSet()
     return acknowledged(request(ReceiverFactoryReset, __func__));
 }
 
-int BaseProtocol::getDgFWVersion(unsigned char* reply)
+int BaseProtocol::getDgFWVersion(ReportSpan reply)
 {
     return send(request(ReceiverVersion, __func__), reply);
 }
 
-int BaseProtocol::getDgMultiFWVersion(unsigned char* buffer, unsigned char length)
+int BaseProtocol::getDgMultiFWVersion(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(ReceiverVersion, buffer, length, __func__);
 }
 
-int BaseProtocol::setDonglePid(unsigned short pid, unsigned char* reply, unsigned short value)
+int BaseProtocol::setDonglePid(unsigned short pid, ReportSpan reply, unsigned short value)
 {
     // Looked up before pairing mode: a receiver left pairing for a command it
     // lacks would wait for a device in vain.
@@ -316,82 +316,82 @@ int BaseProtocol::setMousePid_Interrupt(unsigned short pid)
     return writeProductId(MouseProductIdInterrupt, pid, __func__);
 }
 
-bool BaseProtocol::getDgRFAddress(unsigned char* reply)
+bool BaseProtocol::getDgRFAddress(ReportSpan reply)
 {
     return send(withRecord(request(ReadReceiverMemory, __func__), RfAddressRecord), reply) == 1;
 }
 
-bool BaseProtocol::getDgMemory(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::getDgMemory(ReportSpan buffer, unsigned char length)
 {
     return memoryRead(ReadReceiverMemory, buffer, length, __func__);
 }
 
-bool BaseProtocol::setDgMemory(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::setDgMemory(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(WriteReceiverMemory, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::getDgCurLightModel(unsigned char* reply)
+bool BaseProtocol::getDgCurLightModel(ReportSpan reply)
 {
     return bufferExchange(CurrentLightMode, reply, 0, __func__) == 1;
 }
 
-bool BaseProtocol::changeDgCurLightModel(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::changeDgCurLightModel(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(ChangeLightMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::getDgLogoCurLightModel(unsigned char* reply)
+bool BaseProtocol::getDgLogoCurLightModel(ReportSpan reply)
 {
     return bufferExchange(CurrentLogoLightMode, reply, 0, __func__) == 1;
 }
 
-bool BaseProtocol::changeDgLogoCurLightModel(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::changeDgLogoCurLightModel(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(ChangeLogoLightMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::getDgLightModelInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::getDgLightModelInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(LightModeInfo, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::getDgLogoLightModelInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::getDgLogoLightModelInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(LogoLightModeInfo, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::getDgSingleLightModelInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::getDgSingleLightModelInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(SingleLightModeInfo, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::updateDgLightModeInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::updateDgLightModeInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(UpdateLightMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::updateDgLogoLightModeInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::updateDgLogoLightModeInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(UpdateLogoLightMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::setDgChargeLightModeInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::setDgChargeLightModeInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(ChargeLightMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::setDgLightModeOnOffInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::setDgLightModeOnOffInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(LightModeOnOff, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::updateSingleDgLightModeInfo(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::updateSingleDgLightModeInfo(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(UpdateSingleLightMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::transLCDData(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::transLCDData(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(ScreenData, buffer, length, __func__) == 1;
 }
@@ -401,7 +401,7 @@ bool BaseProtocol::setLightTest()
     return acknowledged(request(ReceiverMode, __func__).add({LightTestMode}));
 }
 
-bool BaseProtocol::devicePairID(unsigned char* reply, unsigned char count, unsigned short address)
+bool BaseProtocol::devicePairID(ReportSpan reply, unsigned char count, unsigned short address)
 {
     CommandRequest read = request(ReadDeviceMemory, __func__, OfficeHeadLength);
     if (!read.supported()) {
@@ -417,22 +417,22 @@ bool BaseProtocol::devicePairID(unsigned char* reply, unsigned char count, unsig
     return result == 1;
 }
 
-bool BaseProtocol::getDgID(unsigned char* reply)
+bool BaseProtocol::getDgID(ReportSpan reply)
 {
     return send(withRecord(request(ReadReceiverMemory, __func__), IdRecord), reply) == 1;
 }
 
-bool BaseProtocol::getDgNode(unsigned char* reply)
+bool BaseProtocol::getDgNode(ReportSpan reply)
 {
     return send(withRecord(request(ReadReceiverMemory, __func__), NodeRecord), reply) == 1;
 }
 
-bool BaseProtocol::getDgGateway(unsigned char* reply)
+bool BaseProtocol::getDgGateway(ReportSpan reply)
 {
     return send(withRecord(request(ReadReceiverMemory, __func__), GatewayRecord), reply) == 1;
 }
 
-bool BaseProtocol::getDgChannel(unsigned char* reply)
+bool BaseProtocol::getDgChannel(ReportSpan reply)
 {
     return send(withRecord(request(ReadReceiverMemory, __func__), ChannelRecord), reply) == 1;
 }
@@ -442,12 +442,12 @@ bool BaseProtocol::setDgChannel(unsigned char channel)
     return acknowledged(withRecord(request(WriteReceiverMemory, __func__), ChannelRecord).add({channel}));
 }
 
-bool BaseProtocol::getDgChannelNordic54(unsigned char* reply)
+bool BaseProtocol::getDgChannelNordic54(ReportSpan reply)
 {
     return bufferExchange(StationChannel, reply, 0, __func__) == 1;
 }
 
-bool BaseProtocol::setDgChannelNordic54(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::setDgChannelNordic54(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(SetStationChannel, buffer, length, __func__) == 1;
 }
@@ -493,12 +493,12 @@ bool BaseProtocol::inWorkMode(unsigned char mode)
     return acknowledged(request(DeviceWorkMode, __func__).add({mode}));
 }
 
-bool BaseProtocol::inWorkMode(unsigned char* buffer, unsigned char length)
+bool BaseProtocol::inWorkMode(ReportSpan buffer, unsigned char length)
 {
     return bufferExchange(DeviceWorkMode, buffer, length, __func__) == 1;
 }
 
-bool BaseProtocol::testGetRF(unsigned char* reply)
+bool BaseProtocol::testGetRF(ReportSpan reply)
 {
     return send(withRecord(request(ReadReceiverMemory, __func__), RfTestRecord), reply) == 1;
 }

@@ -145,17 +145,22 @@ int BleDevice::writeDevice(unsigned char* data, unsigned short length)
     return write(QByteArray(reinterpret_cast<const char*>(data), length)) ? 1 : -1;
 }
 
+// Waits for the peripheral's answer, so that a refused or unanswered write
+// is a failed write.
 bool BleDevice::write(const QByteArray& data)
 {
     if (!m_open)
         return false;
+    auto answer = std::make_shared<BleWriteAnswer>();
     runOnQueue(
-        [this, data] {
+        [this, data, answer] {
             if (d->delegate)
-                d->delegate->write(data);
+                d->delegate->write(data, answer);
+            else
+                answer->finish(false);
         },
         false);
-    return true;
+    return answer->wait(BleTiming::ms(BleTiming::WriteAnswerWaitMs));
 }
 
 int BleDevice::readDevice(unsigned char* buffer, unsigned short length)

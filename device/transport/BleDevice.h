@@ -32,8 +32,9 @@ public:
     // and its notifications on; emits emitOpenSucceed or emitOpenFail as well.
     // A close() or another open() meanwhile ends it with false.
     bool open(const QString& identifier, const QString& name) override;
-    // 1 when the write went out to the peripheral; -1, as the transports
-    // report a failed write, when not open.
+    // 1 when the peripheral confirmed the write; -1, as the transports
+    // report a failed write, when not open, refused or not answered within
+    // a second.
     int writeDevice(unsigned char* data, unsigned short length) override;
     // Bytes copied from the oldest notification (the rest of it is dropped),
     // 0 when none arrives within a second.

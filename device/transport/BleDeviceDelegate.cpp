@@ -1,6 +1,7 @@
 #include "BleDeviceDelegate.h"
 
 #include "BleDevice.h"
+#include "HandOffLocker.h"
 
 #include "platform/BleBackend.h"
 
@@ -29,6 +30,22 @@ const char* enumName(Enum value)
 
 } // namespace
 
+bool BleWriteAnswer::wait(int timeoutMs)
+{
+    HandOffLocker locker(&m_lock);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!m_finished && waitHandingOff(&m_done, &m_lock, deadline)) { }
+    return m_finished && m_written;
+}
+
+void BleWriteAnswer::finish(bool written)
+{
+    HandOffLocker locker(&m_lock);
+    m_finished = true;
+    m_written = written;
+    m_done.wakeAll();
+}
+
 BleDeviceDelegate::BleDeviceDelegate(BleDevice* owner, quint64 attempt)
     : m_owner(owner)
     , m_attempt(attempt)
@@ -37,6 +54,8 @@ BleDeviceDelegate::BleDeviceDelegate(BleDevice* owner, quint64 attempt)
 
 BleDeviceDelegate::~BleDeviceDelegate()
 {
+    while (!m_pendingWrites.empty())
+        answerWrite(false);
     if (!m_link)
         return;
     m_link->disconnect(this);
@@ -56,6 +75,10 @@ bool BleDeviceDelegate::attach(const QString& identifier)
             [this](const QBluetoothUuid&, const QBluetoothUuid& characteristic, const QByteArray& value) {
                 onChanged(characteristic, value);
             });
+    connect(m_link.get(), &BleLink::characteristicWritten, this,
+            [this](const QBluetoothUuid&, const QBluetoothUuid& characteristic, const QByteArray&) {
+                onWritten(characteristic);
+            });
     connect(m_link.get(), &BleLink::serviceError, this, &BleDeviceDelegate::onServiceError);
     connect(m_link.get(), &BleLink::disconnected, this, &BleDeviceDelegate::onDisconnected);
     connect(m_link.get(), &BleLink::errorOccurred, this,
@@ -68,10 +91,28 @@ void BleDeviceDelegate::connectPeripheral()
     m_link->connectToPeripheral();
 }
 
-void BleDeviceDelegate::write(const QByteArray& data)
+void BleDeviceDelegate::write(const QByteArray& data, std::shared_ptr<BleWriteAnswer> answer)
 {
-    if (m_write.isValid())
-        m_link->writeCharacteristic(m_write.service, m_write.characteristic, data, BleLink::WriteMode::WithResponse);
+    if (!m_write.isValid()) {
+        answer->finish(false);
+        return;
+    }
+    m_pendingWrites.push_back(std::move(answer));
+    m_link->writeCharacteristic(m_write.service, m_write.characteristic, data, BleLink::WriteMode::WithResponse);
+}
+
+void BleDeviceDelegate::onWritten(const QBluetoothUuid& characteristic)
+{
+    if (characteristic == m_write.characteristic)
+        answerWrite(true);
+}
+
+void BleDeviceDelegate::answerWrite(bool written)
+{
+    if (m_pendingWrites.empty())
+        return;
+    m_pendingWrites.front()->finish(written);
+    m_pendingWrites.pop_front();
 }
 
 void BleDeviceDelegate::onConnected()
@@ -154,14 +195,18 @@ void BleDeviceDelegate::onServiceError(const QBluetoothUuid&, QLowEnergyService:
 {
     if (m_settingUp && error == QLowEnergyService::DescriptorWriteError)
         fail(QStringLiteral("[BLE] Notifications cannot be enabled"));
-    else if (error == QLowEnergyService::CharacteristicWriteError)
+    else if (error == QLowEnergyService::CharacteristicWriteError) {
         qCritical().noquote() << "[BLE] Write error:" << enumName(error);
+        answerWrite(false);
+    }
     else
         qCritical().noquote() << "[BLE] Service error:" << enumName(error);
 }
 
 void BleDeviceDelegate::onDisconnected()
 {
+    while (!m_pendingWrites.empty())
+        answerWrite(false);
     if (m_settingUp) {
         fail(QStringLiteral("[BLE] Device disconnected during set-up"));
         return;

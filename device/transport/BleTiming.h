@@ -11,6 +11,7 @@ constexpr int ConnectedListPowerWaitMs = 5000; // list of connected peripherals
 constexpr int PowerPollMs = 50;                // how often the adapter is asked meanwhile
 constexpr int ConnectWaitMs = 15000;           // connection and discovery
 constexpr int NotificationWaitMs = 1000;       // readDevice
+constexpr int WriteAnswerWaitMs = 1000;        // a write's confirmation by the peripheral
 constexpr int CommandDelayMs = 2000;           // client: its command after subscribing
 constexpr int ServiceCheckDelayMs = 100;       // client: the device-information service check
 

@@ -15,13 +15,13 @@ DataLogger::DataLogger(const QString& filePath, QObject* parent)
 
 void DataLogger::setFileFath(const QString& path)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_filePath = path;
 }
 
 void DataLogger::appendData(QString data)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     m_buffer.append(data);
     if (m_buffer.size() >= FlushThreshold)
         emit flushBufferToFileSignal();
@@ -29,7 +29,7 @@ void DataLogger::appendData(QString data)
 
 void DataLogger::flushBufferToFile()
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard<std::mutex> locker(m_lock);
     if (m_buffer.isEmpty())
         return;
 

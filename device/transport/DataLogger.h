@@ -2,10 +2,11 @@
 
 #include "core/TavixDeviceGlobal.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 // A buffered text-file logger for raw report traffic. Lines may come from any
 // thread; they are written one event-loop turn later in the logger's own
@@ -33,5 +34,6 @@ private:
 
     QString m_filePath;
     QStringList m_buffer;
-    QMutex m_lock;
+    // A standard mutex, so that the thread checker sees it.
+    std::mutex m_lock;
 };

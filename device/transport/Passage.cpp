@@ -10,7 +10,7 @@ Passage::Passage(QObject* parent)
 {
 }
 
-void Passage::armReply(ReplyKind kind, bool* replyAwaited)
+void Passage::armReply(ReplyKind kind, bool* replyAwaited, ReplyMatch match)
 {
     if (kind == ReplyKind::Bulk) {
         initasynDataBuf();
@@ -20,6 +20,8 @@ void Passage::armReply(ReplyKind kind, bool* replyAwaited)
     m_bAsynWait = true;
     *replyAwaited = true;
     m_replyKind = kind;
+    m_replyMatch = match;
+    m_replyLength = 0;
     m_replyState = m_bLinkLost ? ReplyState::Failed : ReplyState::Pending;
 }
 
@@ -40,21 +42,39 @@ void Passage::disarmReply(bool* replyAwaited)
     m_replyState = ReplyState::Idle;
 }
 
+bool Passage::awaitsInput(const unsigned char* report) const
+{
+    const int offset = std::clamp(m_replyMatch.offset, 0, HidReport::Size - 1);
+    return replyPending() && m_replyKind == ReplyKind::Input
+        && (m_replyMatch.value < 0 || report[offset] == m_replyMatch.value);
+}
+
 void Passage::deliverReply(QWaitCondition* condition)
 {
     m_replyState = ReplyState::Delivered;
     condition->wakeAll();
 }
 
+void Passage::deliverReport(const unsigned char* report, int length, QWaitCondition* condition)
+{
+    m_replyLength = std::clamp(length, 0, HidReport::Size);
+    std::memset(m_replyBuf, 0, sizeof m_replyBuf);
+    std::memcpy(m_replyBuf, report, size_t(m_replyLength));
+    deliverReply(condition);
+}
+
 void Passage::startListening()
 {
     m_bLinkLost = false;
+    m_listening = true;
+    m_reportsRouted = 0;
     m_ringIndex = -1;
 }
 
 void Passage::stopListening(QWaitCondition* condition)
 {
     m_bLinkLost = true;
+    m_listening = false;
     if (m_replyState == ReplyState::Pending)
         m_replyState = ReplyState::Failed;
     condition->wakeAll();

@@ -30,6 +30,14 @@ constexpr unsigned char FrameAnswerId = 0xBC; // BC FF 01 ...: answer to a frame
 constexpr unsigned char DirectReplyId = 0x04; // handed to any waiting frame exchange
 constexpr unsigned char FrameMarker = 0xFF;
 
+// Which input report is the reply to an exchange: the one with this value at
+// this offset; any report when no value is given.
+struct ReplyMatch
+{
+    int offset = 0;
+    int value = -1;
+};
+
 } // namespace HidReport
 
 // The transport through which everything in the library reaches a device.
@@ -50,18 +58,29 @@ public:
     enum class ReplyKind {
         Frame, // the first frame answer (or any report in copy-all mode) goes to getBuf()
         Bulk,  // bulk frames fill m_asynDataBuf until m_nAsynLen bytes arrived
+        Input, // the next report of the input stream that matches goes to getBuf()
     };
+    using ReplyMatch = HidReport::ReplyMatch;
 
     explicit Passage(QObject* parent = nullptr);
 
     // Requester side of the hand-off; all three with the shared mutex held.
     // Arming prepares the transport for the reply (an empty bulk buffer
     // expecting 4096 bytes) and sets the shared reply-awaited flag.
-    void armReply(ReplyKind kind, bool* replyAwaited);
+    void armReply(ReplyKind kind, bool* replyAwaited, ReplyMatch match = ReplyMatch());
     // True when the loop delivered the reply; false on time-out, or when the
     // loop ended. Releases the mutex while waiting.
     bool awaitReply(QWaitCondition* condition, QMutex* mutex, int timeoutMs);
     void disarmReply(bool* replyAwaited);
+    // With the shared mutex held: true while a listening loop reads the
+    // device. It is then the only reader of the input stream, and every
+    // exchange takes its reply through the hand-off.
+    bool isListening() const { return m_listening; }
+    // Bytes of the reply in getBuf() that came from the device.
+    int replyLength() const { return m_replyLength; }
+    // Reports the loop has routed since it started; a waiter sees the device
+    // is still talking.
+    quint64 reportsRouted() const { return m_reportsRouted; }
 
 public slots:
     // Writes one output report: 0 or more on success, negative on failure.
@@ -111,7 +130,16 @@ protected:
     // Loop side of the hand-off, with the shared mutex held.
     bool replyPending() const { return m_replyState == ReplyState::Pending; }
     ReplyKind replyKind() const { return m_replyKind; }
+    // The report is what an armed input reply waits for.
+    bool awaitsInput(const unsigned char* report) const;
     void deliverReply(QWaitCondition* condition);
+    // Copies the report's bytes (at most a report) into the reply buffer and
+    // delivers it.
+    void deliverReport(const unsigned char* report, int length, QWaitCondition* condition);
+    void countRouted() { ++m_reportsRouted; }
+    // An open for a device object: its loop starts next, so exchanges that
+    // begin meanwhile already take their replies through the hand-off.
+    void expectListening() { m_listening = true; }
     void startListening();
     void stopListening(QWaitCondition* condition);
 
@@ -129,5 +157,9 @@ private:
 
     ReplyState m_replyState = ReplyState::Idle;
     ReplyKind m_replyKind = ReplyKind::Frame;
+    ReplyMatch m_replyMatch;
+    int m_replyLength = 0;
     bool m_bLinkLost = false;
+    bool m_listening = false;
+    quint64 m_reportsRouted = 0;
 };

@@ -12,6 +12,8 @@ constexpr int ListenReadMs = 10;    // one round of the listening loop
 constexpr int ListenPauseUs = 2000; // after every routed report
 constexpr int BusyRetryCount = 250; // get-report requests while the device answers busy
 constexpr int BusyRetryPauseUs = 2000;
+constexpr int IgnoreIdRetryCount = 100; // readDeviceIgnoreReportID
+constexpr int IgnoreIdRetryPauseMs = 2;
 
 } // namespace TransportTiming
 

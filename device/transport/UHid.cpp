@@ -1,12 +1,18 @@
 #include "UHid.h"
 
 #include "BusyWait.h"
+#include "DataLogger.h"
+#include "WorkerThread.h"
 #include "HandOffLocker.h"
 #include "TransportTiming.h"
 #include "platform/HidBackend.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -25,10 +31,42 @@ UHid::UHid(QWaitCondition* condition, QMutex* mutex, bool* waitReply, QObject* p
     , m_pCondition(condition)
     , m_pMutex(mutex)
     , m_pWaitReply(waitReply)
+    , m_debugLog(qEnvironmentVariableIsSet("TAVIX_HID_DATA_LOG"))
 {
+    if (m_debugLog)
+        startDataLog();
 }
 
-UHid::~UHid() = default;
+UHid::~UHid()
+{
+    if (!m_logThread)
+        return;
+    // Flushed in the logger's thread, before it ends.
+    QMetaObject::invokeMethod(m_dataLogger.get(), &DataLogger::flushBufferToFile, Qt::BlockingQueuedConnection);
+    m_logThread->quit();
+    m_logThread->wait();
+}
+
+// One file per transport, named by the minute it was made, in the program's
+// log folder; the logger writes in a thread of its own.
+void UHid::startDataLog()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Log");
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
+    m_dataLogger = std::make_unique<DataLogger>(folder + QStringLiteral("/tavix_") + stamp + QStringLiteral(".log"));
+    m_logThread = std::make_unique<WorkerThread>(m_dataLogger.get());
+    m_dataLogger->moveToThread(m_logThread.get());
+    m_logThread->start();
+}
+
+void UHid::logReport(const char* direction, const unsigned char* data, int length)
+{
+    if (!m_dataLogger)
+        return;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), length);
+    m_dataLogger->appendData(QString::fromLatin1(direction) + QLatin1Char(' ') + QString::fromLatin1(bytes.toHex(' ')));
+}
 
 UHid::Handle UHid::mainHandle() const
 {
@@ -90,7 +128,16 @@ void UHid::openDevice(QString path, QString)
     setHandles(device, device);
     // Kept so that a disconnect names the device that went away.
     setPath(path);
+    expectLoop();
     emit emitOpenSucceed();
+}
+
+void UHid::expectLoop()
+{
+    if (!m_pCondition || !m_pMutex || !m_pWaitReply)
+        return;
+    HandOffLocker locker(m_pMutex);
+    expectListening();
 }
 
 void UHid::openDeviceMac(int vid, int pid, QString serial)
@@ -137,6 +184,7 @@ bool UHid::openBySerial(int vid, int pid, const QString& serial, const QString* 
     setHandles(device, report);
     setPath(path);
     m_bRun = true;
+    expectLoop();
     qCInfo(lcTransport) << "设备监听线程打开成功";
     emit emitOpenSucceed();
     return true;
@@ -174,6 +222,7 @@ int UHid::writeDevice(unsigned char* data, unsigned short len)
         return -1;
     unsigned char report[HidReport::Size] = {};
     std::memcpy(report, data, len);
+    logReport("W", report, len);
     return device->write(report, len) < 0 ? -1 : 0;
 }
 
@@ -185,9 +234,18 @@ int UHid::writeDeviceData(unsigned char* data, unsigned short len)
     return device->write(data, len) < 0 ? -1 : 0;
 }
 
+// The device's input reports come on the separate report interface when it
+// has one; the main handle's own queue, which nothing reads, would give
+// reports that waited there since the open.
+UHid::Handle UHid::inputHandle() const
+{
+    std::lock_guard<std::mutex> locker(m_handleLock);
+    return m_pReportDevice ? m_pReportDevice : m_pHidDevice;
+}
+
 int UHid::readInput(unsigned char* data, unsigned short len, int ms)
 {
-    const Handle device = mainHandle();
+    const Handle device = inputHandle();
     if (!device || !data)
         return 0;
     return device->readTimeout(data, len, ms) > 0 ? 1 : 0;
@@ -215,7 +273,7 @@ bool UHid::readTimeout(unsigned char* data, unsigned short len)
 
 bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
 {
-    const Handle device = mainHandle();
+    const Handle device = inputHandle();
     if (!device || !data)
         return false;
     // A buffer of its own: the listening loop owns the input buffer.
@@ -228,17 +286,38 @@ bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
 
 int UHid::readDevice(unsigned char* data, unsigned short len)
 {
+    return requestWhileBusy(data, len, TransportTiming::BusyRetryCount, false);
+}
+
+// For devices that put the report id before their status: the id is
+// dropped, so the status lands in data[0].
+int UHid::readDeviceIgnoreReportID(unsigned char* data, unsigned short len)
+{
+    return requestWhileBusy(data, len, TransportTiming::IgnoreIdRetryCount, true);
+}
+
+int UHid::requestWhileBusy(unsigned char* data, unsigned short len, int attempts, bool dropReportId)
+{
     const Handle device = mainHandle();
     if (!device || !data || len == 0)
         return 0;
     const unsigned char reportId = data[0];
     int result = 0;
-    for (int attempt = 0; attempt < TransportTiming::BusyRetryCount; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         data[0] = reportId;
         result = device->getInputReport(data, len);
-        if (result <= 0 || data[0] != HidReport::StatusBusy)
+        if (result <= 0)
             return result;
-        delayMicroseconds(TransportTiming::BusyRetryPauseUs);
+        if (dropReportId)
+            std::memmove(data, data + 1, size_t(len - 1));
+        if (data[0] != HidReport::StatusBusy)
+            return result;
+        if (!dropReportId) {
+            delayMicroseconds(TransportTiming::BusyRetryPauseUs);
+            continue;
+        }
+        qCDebug(lcTransport).nospace() << "i:" << attempt << " res:" << result << " pdata[0]:" << data[0];
+        QThread::msleep(TransportTiming::IgnoreIdRetryPauseMs);
     }
     return result;
 }
@@ -289,6 +368,8 @@ void UHid::listenDevice()
             m_bRun = false;
             break;
         }
+        if (result > 0)
+            logReport("R", m_inputBuf, result);
         if (result > 0 && !routeReport(result))
             continue;
         if (!m_bCopyAll)
@@ -305,35 +386,36 @@ bool UHid::routeReport(int length)
 {
     using namespace HidReport;
     const unsigned char* report = m_inputBuf;
-    const auto takeReply = [&](int bytes) {
-        std::memset(m_replyBuf, 0, sizeof m_replyBuf);
-        std::memcpy(m_replyBuf, report, bytes);
-        deliverReply(m_pCondition);
-    };
-
     QByteArray unsolicited;
     bool pause = true;
     {
         HandOffLocker locker(m_pMutex);
-        const bool frameAwaited = replyKind() == ReplyKind::Frame;
-        if (!*m_pWaitReply || !replyPending()) {
+        countRouted();
+        const bool awaited = *m_pWaitReply && replyPending();
+        const ReplyKind kind = replyKind();
+        if (!awaited) {
             unsolicited = putIntoRing(report, length);
-        } else if (m_bCopyAll && frameAwaited && report[0] != BulkFrameId) {
-            takeReply(Size);
-        } else if (m_bAsynWait && !frameAwaited && report[0] == BulkFrameId) {
+        } else if (kind == ReplyKind::Input) {
+            if (awaitsInput(report))
+                deliverReport(report, length, m_pCondition);
+            else
+                unsolicited = putIntoRing(report, length);
+        } else if (m_bCopyAll && kind == ReplyKind::Frame && report[0] != BulkFrameId) {
+            deliverReport(report, Size, m_pCondition);
+        } else if (m_bAsynWait && kind == ReplyKind::Bulk && report[0] == BulkFrameId) {
             if (report[1] == FrameMarker)
                 pause = appendBulkFrame(length);
             else
                 unsolicited = putIntoRing(report, length);
-        } else if (m_bAsynWait && frameAwaited && report[0] == FrameAnswerId) {
+        } else if (m_bAsynWait && kind == ReplyKind::Frame && report[0] == FrameAnswerId) {
             if (report[1] == FrameMarker && report[2] == 1) {
                 m_bAsynWait = false;
-                takeReply(Size - 1);
+                deliverReport(report, Size - 1, m_pCondition);
             } else {
                 unsolicited = putIntoRing(report, length);
             }
-        } else if (frameAwaited && report[0] == DirectReplyId) {
-            takeReply(Size - 1);
+        } else if (kind == ReplyKind::Frame && report[0] == DirectReplyId) {
+            deliverReport(report, Size - 1, m_pCondition);
         } else {
             unsolicited = putIntoRing(report, length);
         }

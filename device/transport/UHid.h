@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 
+class DataLogger;
 class HidConnection;
+class WorkerThread;
 
 // The USB HID transport. A device object opens it by path in a thread of its
 // own and runs the listening loop there; requests (write, then get the reply
@@ -42,6 +44,9 @@ public:
     // Writes the bytes unchanged, at any length the device accepts.
     int writeDeviceData(unsigned char* data, unsigned short len);
     bool readTimeout(unsigned char* data, unsigned short len, int ms);
+    // readDevice for replies that carry the report id before the status:
+    // the id is dropped from the reply; fewer retries, with a sleep between.
+    int readDeviceIgnoreReportID(unsigned char* data, unsigned short len);
 
     virtual int setFeatureDevice(unsigned char* data, unsigned short len);
     virtual int getFeatureDevice(unsigned char* data, unsigned short len);
@@ -95,12 +100,18 @@ private:
 
     Handle mainHandle() const;
     Handle reportHandle() const;
+    Handle inputHandle() const;
     void setHandles(Handle main, Handle report);
     void setPath(const QString& path);
     int readInput(unsigned char* data, unsigned short len, int ms);
+    // Requests the input report whose id is in data[0] until the device is
+    // no longer busy, at most attempts times.
+    int requestWhileBusy(unsigned char* data, unsigned short len, int attempts, bool dropReportId);
     Handle openByIds(int vid, int pid, const QString& serial, QString* path);
     bool openBySerial(int vid, int pid, const QString& serial, const QString* reportSerial);
     bool replaceMainHandle(Handle device, const QString& path);
+    // A device object's open succeeded: its listening loop follows.
+    void expectLoop();
     // Routes one report read by the loop; false when the loop should go on
     // without its pause (a bulk transfer still collecting).
     bool routeReport(int length);
@@ -116,4 +127,12 @@ private:
     QWaitCondition* m_pCondition;
     QMutex* m_pMutex;
     bool* m_pWaitReply;
+
+    // The debug log of the report traffic, a developer's switch: on when the
+    // environment variable TAVIX_HID_DATA_LOG is set as the transport is made.
+    void startDataLog();
+    void logReport(const char* direction, const unsigned char* data, int length);
+    const bool m_debugLog;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<WorkerThread> m_logThread;
 };

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -15,9 +16,26 @@ Q_LOGGING_CATEGORY(lcEnumeration, "tavix.transport.enumeration")
 
 constexpr int BusBluetooth = 2; // hidapi's HID_API_BUS_BLUETOOTH
 
+// Every entry the system lists: one per top-level collection of a node.
 QList<HidDeviceInfo> enumerate(unsigned short vid, unsigned short pid)
 {
     return HidBackend::instance()->enumerate(vid, pid);
+}
+
+// One entry per interface, where the listing filters by platform path (on
+// macOS the entry that carries the registry path): the first entry of every
+// hidraw node. Bluetooth entries are kept whole where asked, as there.
+QList<HidDeviceInfo> interfaces(unsigned short vid, unsigned short pid, bool allBluetooth = false)
+{
+    QList<HidDeviceInfo> kept;
+    QSet<QString> seenPaths;
+    for (const HidDeviceInfo& entry : enumerate(vid, pid)) {
+        const bool whole = allBluetooth && entry.busType == BusBluetooth;
+        if (whole || !seenPaths.contains(entry.path))
+            kept.append(entry);
+        seenPaths.insert(entry.path);
+    }
+    return kept;
 }
 
 // The map of one interface without its path identifier.
@@ -124,7 +142,7 @@ QList<QVariant> listOf(const QMap<QString, QVariantMap>& maps, bool pathOnly = f
 QList<QVariant> UHid::getDeviceList(unsigned short vid, unsigned short pid, int iface, QString)
 {
     QList<QVariant> result;
-    for (const HidDeviceInfo& entry : enumerate(vid, pid)) {
+    for (const HidDeviceInfo& entry : interfaces(vid, pid)) {
         if (entry.interfaceNumber == iface)
             result.append(standardMap(entry, iface));
     }
@@ -185,7 +203,7 @@ QList<QVariant> UHid::getDeviceList(QList<QVariant> filters)
         const int iface = filter.value(QStringLiteral("iface")).toInt();
         const auto vid = static_cast<unsigned short>(filter.value(QStringLiteral("vid")).toUInt());
         const auto pid = static_cast<unsigned short>(filter.value(QStringLiteral("pid")).toUInt());
-        for (const HidDeviceInfo& entry : enumerate(vid, pid)) {
+        for (const HidDeviceInfo& entry : interfaces(vid, pid)) {
             // Only USB interfaces have a number.
             if (entry.interfaceNumber < 0 || (iface != -1 && entry.interfaceNumber != iface))
                 continue;
@@ -199,7 +217,7 @@ QList<QVariant> UHid::getDeviceList(QList<QVariant> filters)
 QList<QVariant> UHid::getDeviceList(unsigned short vid, const DeviceCatalogue& catalogue)
 {
     QMap<QString, QVariantMap> found;
-    for (const HidDeviceInfo& entry : enumerate(vid, 0)) {
+    for (const HidDeviceInfo& entry : interfaces(vid, 0)) {
         const QString key = QString::number(entry.productId);
         for (const auto& [name, row] : catalogue) {
             if (found.contains(key))
@@ -219,7 +237,7 @@ QList<QVariant> UHid::getDeviceList(unsigned short vid, const DeviceCatalogue& c
 QList<QVariant> UHid::getDeviceListAI(unsigned short vid, const DeviceCatalogue& catalogue)
 {
     QMap<QString, QVariantMap> found;
-    for (const HidDeviceInfo& entry : enumerate(vid, 0)) {
+    for (const HidDeviceInfo& entry : interfaces(vid, 0, true)) {
         const QString key = QString::number(entry.productId);
         for (const auto& [name, row] : catalogue) {
             const QString connectType = aiConnection(entry, row);
@@ -246,7 +264,7 @@ QList<QVariant> UHid::getDeviceListAI(unsigned short vid, const DeviceCatalogue&
 QList<QVariant> UHid::getDeviceList(QString keys, int iface)
 {
     QList<QVariant> result;
-    for (const HidDeviceInfo& entry : enumerate(0, 0)) {
+    for (const HidDeviceInfo& entry : interfaces(0, 0)) {
         if (iface != -1 && entry.interfaceNumber != iface)
             continue;
         const QString key = QStringLiteral("|%1%2|").arg(entry.vendorId).arg(entry.productId);

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>Paired</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>Do not remind again</translation>
     </message>
@@ -45,7 +59,7 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -98,7 +112,7 @@
         <translation>Firmware update</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
@@ -120,12 +134,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>Click:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>Key:</translation>
     </message>
@@ -135,8 +149,8 @@
         <translation>Original Key:</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
@@ -149,7 +163,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>Registration successful</translation>
     </message>
@@ -366,6 +380,62 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>Make sure the keyboard is switched to 2.4g mode;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>press and hold FN+4 according to the model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>press and hold FN+R according to the model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3 seconds to enter pairing</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>Press the 3 mouse buttons [left, middle, right] simultaneously</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>Pairing..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>Pairing successful!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>Pairing failed, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>Pairing successful!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>Pairing failed, please try again</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
@@ -373,7 +443,7 @@
         <translation>Syncing configuration</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>Keep the device connected until the configuration has been transferred.</translation>
     </message>
@@ -381,23 +451,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>The device did not enter demo mode.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>The device did not leave demo mode.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>The device did not take the WASD shake setting.</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>The device did not switch to the profile.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>Failed to read macros</translation>
     </message>

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>设备ID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>已配对</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>不再提醒</translation>
     </message>
@@ -45,9 +59,100 @@
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <source>Lighting</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Keyboard settings</source>
+        <translation>键盘设置</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>键程</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Mouse settings</source>
+        <translation>鼠标设置</translation>
+    </message>
+    <message>
+        <source>Screen devices</source>
+        <translation>屏幕设备</translation>
+    </message>
+    <message>
+        <source>Screen playShow</source>
+        <translation>屏幕轮播</translation>
+    </message>
+    <message>
+        <source>Screen Lights</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>Station setting</source>
+        <translation>底座设置</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>环绕声</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Headphone settings</source>
+        <translation>耳机设置</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Cross-device</source>
+        <translation>跨屏</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>This setting is not available here</source>
+        <translation>此处无法使用该设置</translation>
+    </message>
+    <message>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation>此版本的程序无法显示该设备的此页面。</translation>
     </message>
 </context>
 <context>
@@ -98,7 +203,7 @@
         <translation>固件更新</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>稍后</translation>
     </message>
@@ -120,12 +225,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>单击：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>按键：</translation>
     </message>
@@ -135,8 +240,8 @@
         <translation>原按键：</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
@@ -149,7 +254,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>注册成功</translation>
     </message>
@@ -366,6 +471,62 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>请确保键盘已切换到2.4G模式；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>根据型号长按FN+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>根据型号长按FN+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒进入配对</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>同时按下鼠标左、中、右3个按键</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>配对中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>配对成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配对失败，请重试</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>配对成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配对失败，请重试</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
@@ -373,7 +534,7 @@
         <translation>正在同步配置</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>配置传输完成前，请保持设备连接。</translation>
     </message>
@@ -381,23 +542,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>设备未进入演示模式。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>设备未退出演示模式。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>设备未接受 WASD 防抖设置。</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>设备未切换到该配置。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>读取宏失败</translation>
     </message>

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>裝置ID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>已配對</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>不再提醒</translation>
     </message>
@@ -45,9 +59,100 @@
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <source>Lighting</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <source>Keyboard settings</source>
+        <translation>鍵盤設定</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>鍵程</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Mouse settings</source>
+        <translation>滑鼠設定</translation>
+    </message>
+    <message>
+        <source>Screen devices</source>
+        <translation>螢幕裝置</translation>
+    </message>
+    <message>
+        <source>Screen playShow</source>
+        <translation>螢幕輪播</translation>
+    </message>
+    <message>
+        <source>Screen Lights</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <source>Station setting</source>
+        <translation>底座設定</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>環繞聲</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Headphone settings</source>
+        <translation>耳機設定</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Cross-device</source>
+        <translation>跨螢幕</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>This setting is not available here</source>
+        <translation>此處無法使用該設定</translation>
+    </message>
+    <message>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
     </message>
 </context>
 <context>
@@ -98,7 +203,7 @@
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>稍後</translation>
     </message>
@@ -120,12 +225,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>單擊：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>按鍵：</translation>
     </message>
@@ -135,8 +240,8 @@
         <translation>原按鍵：</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>恢復</translation>
     </message>
@@ -149,7 +254,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>註冊成功</translation>
     </message>
@@ -366,6 +471,62 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>請確保鍵盤已切換到2.4G模式；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>依型號長按FN+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>依型號長按FN+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒進入配對</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>同時按下滑鼠左、中、右3個按鍵</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>配對中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>配對成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配對失敗，請重試</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>配對成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配對失敗，請重試</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
@@ -373,7 +534,7 @@
         <translation>正在同步設定檔</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>設定檔傳輸完成前，請保持裝置連線。</translation>
     </message>
@@ -381,23 +542,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>裝置未進入展示模式。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>裝置未退出展示模式。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>裝置未接受 WASD 防抖設定。</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>裝置未切換到該設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>讀取巨集失敗</translation>
     </message>

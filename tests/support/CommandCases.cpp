@@ -7,7 +7,7 @@ QByteArray frame(const char* hex, int length)
     return QByteArray::fromHex(hex).leftJustified(length, '\0');
 }
 
-Call withBuffer(const std::function<int(BaseProtocol&, unsigned char*)>& call, const QByteArray& payload)
+Call withBuffer(const std::function<int(BaseProtocol&, ReportSpan)>& call, const QByteArray& payload)
 {
     return [call, payload](BaseProtocol& protocol) {
         unsigned char buffer[65] = {};

@@ -27,7 +27,7 @@ using Results = std::array<int, 3>; // by Answer
 // Hexadecimal bytes (spaces allowed), padded with zeros to length.
 QByteArray frame(const char* hex, int length = 0);
 // A call given a 65-byte buffer of the caller's that starts with payload.
-Call withBuffer(const std::function<int(BaseProtocol&, unsigned char*)>& call, const QByteArray& payload = {});
+Call withBuffer(const std::function<int(BaseProtocol&, ReportSpan)>& call, const QByteArray& payload = {});
 
 void addColumns();
 void addRow(const char* name, const SimFirmware::Config& config, const Call& call, const QByteArray& request,

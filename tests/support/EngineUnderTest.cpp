@@ -2,10 +2,16 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HeadsetDeviceType = 2;
 const QString SettleSignal = QStringLiteral("readDataError");
+// What the settling read answers, with and without a device; a failing read
+// under test may report its own error first, which must stay in the log.
+const QList<QVariantList> SettleAnswers {{QStringLiteral("The device has no settings to read.")},
+                                         {QStringLiteral("No device is connected.")}};
 
 template<typename... Args>
 void watch(SignalLog& log, ReadDataHandler& engine, void (ReadDataHandler::*signal)(Args...), const char* name)
@@ -86,10 +92,15 @@ void EngineUnderTest::setInfo(const QVariantMap& info)
 
 bool EngineUnderTest::settle()
 {
-    const int before = log.count(SettleSignal);
+    const auto answers = [this] {
+        const QList<QVariantList> errors = log.arguments(SettleSignal);
+        return std::count_if(errors.begin(), errors.end(),
+                             [](const QVariantList& error) { return SettleAnswers.contains(error); });
+    };
+    const auto before = answers();
     engine.getDeviceData(QStringLiteral("settle"));
-    if (!QTest::qWaitFor([&] { return log.count(SettleSignal) > before; }))
+    if (!QTest::qWaitFor([&] { return answers() > before; }))
         return false;
-    log.dropLast(SettleSignal);
-    return true;
+    return std::any_of(SettleAnswers.begin(), SettleAnswers.end(),
+                       [this](const QVariantList& answer) { return log.dropLast(SettleSignal, answer); });
 }

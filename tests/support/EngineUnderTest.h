@@ -27,7 +27,8 @@ struct EngineUnderTest
     // Returns once everything queued so far has been served: a whole-profile
     // read as the configuration translator asks for it, which displaces
     // nothing and answers with an error when there is nothing to read, is
-    // queued last and its answer taken out of the log again. False on a
+    // queued last and its answer taken out of the log again. An earlier read
+    // that answers with the same text must have answered before. False on a
     // time-out.
     bool settle();
 

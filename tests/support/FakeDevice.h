@@ -142,8 +142,10 @@ public:
     FAKE_OPERATION(unsigned int, getDgRFAddress)
     FAKE_OPERATION_1(QVector<unsigned int>, getDeviceRFBuffer, int)
     FAKE_OPERATION(QVector<int>, getDeviceArray)
+    FAKE_OPERATION(QVariantList, getDevicePairlistID)
     FAKE_OPERATION(int, getDeviceID)
     // Station lighting and screen.
+    FAKE_OPERATION(QVariantMap, getBaseStationConfig)
     FAKE_OPERATION(QVariantMap, getDgCurLightModel)
     FAKE_OPERATION(QVariantMap, getDgLogoCurLightModel)
     FAKE_OPERATION_1(QVariantMap, getDgLightModelInfo, int)

@@ -31,6 +31,7 @@ public:
     // The bytes that head every request of the command on this connection.
     QByteArray commandTemplate(unsigned short commandId) const
     {
+        const DeviceLock lock(this);
         const std::vector<unsigned char>& bytes = m_protocol->commandTable().at(commandId);
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
     }

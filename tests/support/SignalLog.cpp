@@ -25,6 +25,17 @@ qint64 SignalLog::nowMs()
     return QDeadlineTimer::current().deadline();
 }
 
+bool SignalLog::dropLast(const QString& name, const QVariantList& arguments)
+{
+    for (int i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries.at(i).name == name && m_entries.at(i).arguments == arguments) {
+            m_entries.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SignalLog::dropLast(const QString& name)
 {
     for (int i = m_entries.size() - 1; i >= 0; --i) {

@@ -42,6 +42,9 @@ public:
     void clear() { m_entries.clear(); }
     // Forgets the latest recording of name.
     void dropLast(const QString& name);
+    // Forgets the latest recording of name with exactly these arguments;
+    // false when there is none.
+    bool dropLast(const QString& name, const QVariantList& arguments);
 
     static qint64 nowMs();
 

@@ -138,8 +138,18 @@ void SimBleLink::writeCharacteristic(const QBluetoothUuid& service, const QBluet
     if (!m_connected)
         return;
     m_peripheral->recordWrite(characteristic, value);
-    if (mode == WriteMode::WithResponse)
+    if (mode != WriteMode::WithResponse)
+        return;
+    switch (m_peripheral->writeAnswer()) {
+    case SimBlePeripheral::WriteAnswer::Written:
         post([this, service, characteristic, value] { emit characteristicWritten(service, characteristic, value); });
+        break;
+    case SimBlePeripheral::WriteAnswer::Refused:
+        post([this, service] { emit serviceError(service, QLowEnergyService::CharacteristicWriteError); });
+        break;
+    case SimBlePeripheral::WriteAnswer::Silent:
+        break;
+    }
 }
 
 bool SimBleLink::enableNotifications(const QBluetoothUuid& service, const QBluetoothUuid& characteristic)

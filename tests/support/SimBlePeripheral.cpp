@@ -52,6 +52,18 @@ bool SimBlePeripheral::isListedConnected() const
     return m_listedConnected;
 }
 
+void SimBlePeripheral::setWriteAnswer(WriteAnswer answer)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_writeAnswer = answer;
+}
+
+SimBlePeripheral::WriteAnswer SimBlePeripheral::writeAnswer() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_writeAnswer;
+}
+
 void SimBlePeripheral::setConnectAnswer(ConnectAnswer answer)
 {
     std::lock_guard<std::mutex> locker(m_lock);

@@ -62,6 +62,10 @@ public:
     bool isListedConnected() const;
     void setConnectAnswer(ConnectAnswer answer);
     ConnectAnswer connectAnswer() const;
+    // How the peripheral answers a write that asks for a response.
+    enum class WriteAnswer { Written, Refused, Silent };
+    void setWriteAnswer(WriteAnswer answer);
+    WriteAnswer writeAnswer() const;
     void setResponder(Responder responder);
 
     // A notification to every link subscribed to the characteristic.
@@ -85,6 +89,7 @@ private:
     QList<SimGattService> m_services;
     bool m_listedConnected = true;
     ConnectAnswer m_answer = ConnectAnswer::Accept;
+    WriteAnswer m_writeAnswer = WriteAnswer::Written;
     Responder m_responder;
     QList<SimBleLink*> m_links;
     QMap<QBluetoothUuid, QList<QByteArray>> m_writes;

@@ -116,6 +116,12 @@ void SimDevice::unplug()
     m_inputArrived.notify_all();
 }
 
+void SimDevice::sendRepliesOn(const std::shared_ptr<SimDevice>& reportInterface)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_replyInterface = reportInterface;
+}
+
 bool SimDevice::isPlugged() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -210,12 +216,14 @@ int SimDevice::write(const unsigned char* data, size_t length)
     // The firmware runs without the lock, so it may push reports itself.
     if (!scripted && handler)
         reply = handler(request);
+    std::shared_ptr<SimDevice> replyInterface;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         m_answer = reply;
         m_answered = scripted || handler;
+        replyInterface = m_replyInterface.lock();
     }
-    sendInput(reply.inputReports);
+    (replyInterface ? replyInterface.get() : this)->sendInput(reply.inputReports);
     return int(length);
 }
 

@@ -15,7 +15,15 @@
 
 class HidConnection;
 
-// What the system lists for a simulated HID interface.
+// A top-level collection of a HID interface.
+struct SimCollection
+{
+    quint16 usagePage = 0;
+    quint16 usage = 0;
+};
+
+// What the system lists for a simulated HID interface: one entry per
+// top-level collection, all with the node's path, as hidraw lists them.
 struct SimIdentity
 {
     quint16 vendorId = ModelData::VendorId;
@@ -29,6 +37,8 @@ struct SimIdentity
     QString serialNumber;
     quint16 releaseNumber = 0x0100;
     int busType = 1; // USB
+    // Collections after the first (usagePage, usage), in the node's order.
+    QList<SimCollection> moreCollections;
 
     // A catalogue model on one connection ("wired", "wireless" or "ble"):
     // the product id, interface and usage of its row; over Bluetooth LE the
@@ -74,6 +84,10 @@ public:
     bool isPlugged() const;
     // A device the system lists but refuses to open.
     void setOpenable(bool openable);
+    // The reports this device sends in answer to a request go out on another
+    // interface of the same device, as on one with a separate report
+    // interface.
+    void sendRepliesOn(const std::shared_ptr<SimDevice>& reportInterface);
 
     // Every output report written, byte for byte, oldest first.
     QList<QByteArray> writes() const;
@@ -117,4 +131,5 @@ private:
     QList<QByteArray> m_writes;
     QMap<unsigned char, QByteArray> m_featureReports;
     QList<std::shared_ptr<InputQueue>> m_queues;
+    std::weak_ptr<SimDevice> m_replyInterface;
 };

@@ -34,11 +34,14 @@ QList<HidDeviceInfo> SimHidBackend::enumerate(quint16 vendorId, quint16 productI
         entry.releaseNumber = id.releaseNumber;
         entry.manufacturer = id.manufacturer;
         entry.product = id.product;
-        entry.usagePage = id.usagePage;
-        entry.usage = id.usage;
         entry.interfaceNumber = id.interfaceNumber;
         entry.busType = id.busType;
-        entries.append(entry);
+        const QList<SimCollection> collections = QList<SimCollection> {{id.usagePage, id.usage}} + id.moreCollections;
+        for (const SimCollection& collection : collections) {
+            entry.usagePage = collection.usagePage;
+            entry.usage = collection.usage;
+            entries.append(entry);
+        }
     }
     return entries;
 }

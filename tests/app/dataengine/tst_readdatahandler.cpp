@@ -271,8 +271,8 @@ private slots:
         QTRY_COMPARE(log().names(), QStringList {"emitCurConfigInfoChanged"});
     }
 
-    // At the real pause step: the worker ends when its current step is over.
-    void deletingAPausedEngineWaitsOneStepAtMost()
+    // A paused or idle worker sleeps until it is woken: deleting it ends it at once.
+    void deletingAPausedEngineEndsAtOnce()
     {
         auto engine = std::make_unique<ReadDataHandler>();
         engine->start();
@@ -281,7 +281,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         engine.reset();
-        QVERIFY2(timer.elapsed() <= DataEngineTiming::DefaultPausedStepMs + 100,
+        QVERIFY2(timer.elapsed() <= 100,
                  qPrintable(QString::number(timer.elapsed())));
     }
 
@@ -334,7 +334,8 @@ private slots:
 
     // The device goes away while a request is in service and more wait: the
     // release returns once the call in progress is over, nothing queued
-    // reaches the device, and those waiting for a profile hear of it.
+    // reaches the device, and those waiting for a write or a profile hear of
+    // it.
     // Afterwards requests meet no device. (Run under AddressSanitizer: any
     // later call would touch the deleted object.)
     void releasingTheDevice()
@@ -366,7 +367,7 @@ private slots:
         released.reset();
 
         QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{Disconnected}});
-        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{Disconnected}});
+        QCOMPARE(log().arguments("writeDataError"), (QList<QVariantList> {{Disconnected}, {Disconnected}}));
         QVERIFY(!engine().getDevice());
 
         log().clear();
@@ -376,6 +377,26 @@ private slots:
         engine().getDeviceData("later");
         QTRY_COMPARE(log().names(), QStringList {"readDataError"});
         QCOMPARE(log().arguments("readDataError").at(0).at(0).toString(), NoDevice);
+    }
+
+    // Requests belong to the device they were made for: after a switch the
+    // new device receives none of them, and the write is reported failed.
+    void requestsBelongToTheirDevice()
+    {
+        FakeDevice other;
+        other.setInfo({{"DeviceType", 1}});
+        occupyWorker();
+        engine().setWriteCurConfigInfo(2);
+        engine().setReadConfigInfo();
+        engine().setDevice(&other);
+        device().release("getCurConfig");
+        QTRY_COMPARE(log().arguments("writeDataError").size(), 1);
+        QTest::qWait(50);
+        QStringList calls = other.calls();
+        calls.removeAll("getDeviceInfo");
+        QCOMPARE(calls, QStringList());
+        QCOMPARE(deviceCalls(), QStringList {"getCurConfig"});
+        engine().setDevice(&device());
     }
 
     // A device that is no longer the current one but still in use by the
@@ -411,6 +432,8 @@ private slots:
         engine().setReadConfigInfo();
         engine().getDeviceData("export");
         device().release("getCurConfig");
+        // The export answers just as the settling read does: wait for it first.
+        QTRY_COMPARE(log().count("readDataError"), 1);
         QVERIFY(m_fixture->settle());
         QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged", "readDataError"}));
     }

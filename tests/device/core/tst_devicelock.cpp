@@ -1,8 +1,12 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "OpenedModel.h"
 #include "SimModel.h"
 #include "core/BaseDevice.h"
+#include "protocol/CommandId.h"
+
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +21,29 @@ quint32 nameAddress(int profile)
 {
     return 0x10002000 + 0xF0 + quint32(profile) * 0x5000;
 }
+
+QStringList s_violations;
+
+// A device class with one operation written correctly and two that forget
+// the device lock.
+class CarelessDevice : public ProbeDevice
+{
+public:
+    using ProbeDevice::ProbeDevice;
+
+    bool lockedBattery()
+    {
+        const DeviceLock lock(this);
+        unsigned char reply[65] = {};
+        return m_protocol->getElectricity(reply) == 1;
+    }
+    bool unlockedBattery()
+    {
+        unsigned char reply[65] = {};
+        return m_protocol->getElectricity(reply) == 1;
+    }
+    bool unlockedMemoryRead() { return readMemory(0x10, 4); }
+};
 
 } // namespace
 
@@ -79,6 +106,53 @@ private slots:
             const QVariantMap change = arguments.first().toMap();
             QCOMPARE(change.value("ConfigName").toString(), names[change.value("CurConfigID").toInt()]);
         }
+    }
+
+    // The lock is checked, not remembered: protocol and memory access without
+    // it is reported (in the tests' default, fatally).
+    void accessWithoutTheLockIsCaught()
+    {
+        OpenedModel keyboard(Keyboard, QStringLiteral("wired"));
+        CarelessDevice device(Keyboard, QStringLiteral("wired"));
+        QVERIFY(device.openAndWait(keyboard.plugged.path()));
+        s_violations.clear();
+        BaseDevice::setLockViolationHandler([](const char* access) { s_violations.append(access); });
+        QVERIFY(device.lockedBattery());
+        QCOMPARE(s_violations, QStringList());
+        device.unlockedBattery();
+        device.unlockedMemoryRead();
+        BaseDevice::setLockViolationHandler([](const char* access) { qFatal("Device accessed without its lock: %s", access); });
+        QCOMPARE(s_violations, (QStringList {"protocol", "memory read", "protocol"}));
+    }
+
+    // A reader of the identity never waits for the device: the data thread is
+    // held in a slow exchange while the GUI thread reads the device
+    // information.
+    void identityIsReadBesideASlowExchange()
+    {
+        OpenedModel keyboard(Keyboard, QStringLiteral("wired"));
+        QVERIFY(keyboard.open());
+        std::atomic<bool> inExchange {false};
+        keyboard.firmware().onCommand(CommandId::DeviceVersion, [&](const QByteArray& request, const QByteArray&) {
+            inExchange = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return SimFirmware::answer(SimFirmware::StatusOk, request, Bytes::of({1, 0, 0, 0}));
+        });
+        std::atomic<bool> done {false};
+        std::thread dataThread([&] {
+            keyboard.device.getFWVersion();
+            done = true;
+        });
+        QTRY_VERIFY(inExchange);
+        QElapsedTimer clock;
+        clock.start();
+        const QVariantMap info = keyboard.device.getDeviceInfo();
+        const qint64 waitedUs = clock.nsecsElapsed() / 1000;
+        const bool exchangeStillRunning = !done;
+        dataThread.join();
+        QCOMPARE(info.value("DeviceName").toString(), Keyboard);
+        QVERIFY(exchangeStillRunning);
+        QVERIFY2(waitedUs < 10000, qPrintable(QString::number(waitedUs)));
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace {
@@ -200,6 +202,28 @@ private slots:
         device.RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
         QCOMPARE(device.received.last().second.toMap().value("BatStatus"), QVariant(1));
         QCOMPARE(device.received.last().second.toMap().value("CurConfigID"), QVariant(2));
+    }
+
+    // The decoders signal once the device lock is released: a receiver that
+    // waits for another thread's device operation (as releasing a device from
+    // the data engine does) does not wait for ever.
+    void signalsGoOutAfterTheLock()
+    {
+        DecodingDevice device(Keyboard, QStringLiteral("wired"));
+        device.setState(QVariantMap(), -1, 0);
+        QList<bool> otherThreadGotIn;
+        const auto waitForOtherThread = [&] {
+            auto other = std::async(std::launch::async, [&device] { device.getFWVersion(); });
+            otherThreadGotIn.append(other.wait_for(std::chrono::seconds(2)) == std::future_status::ready);
+        };
+        connect(&device, &BaseDevice::emitCustomChange, this, waitForOtherThread);
+        connect(&device, &BaseDevice::emitCalibrationData, this, waitForOtherThread);
+        connect(&device, &BaseDevice::emitAiKeyPressed, this, waitForOtherThread);
+        for (QByteArray report : {SimDevice::report({0xBB, 0, 0, 0x90, 0x01, 1, 80}),
+                                  SimDevice::report({0x07, 1, 2, 0, 0, 0, 0, 1, 80}),
+                                  SimDevice::report({0x07, 2, 0x23, 0x81}), SimDevice::report({0xBD, 0xA0, 0xAB})})
+            device.RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
+        QCOMPARE(otherThreadGotIn, QList<bool>({true, true, true, true}));
     }
 
     // Over a connection: reports shorter than their layout are dropped; a

@@ -17,8 +17,8 @@ constexpr Results Queried {1, 1, 0};
 constexpr Results Written {1, 1, 1};
 
 using Fixed = bool (BaseProtocol::*)();
-using Data = bool (BaseProtocol::*)(unsigned char*, unsigned char);
-using Query = int (BaseProtocol::*)(unsigned char*);
+using Data = bool (BaseProtocol::*)(ReportSpan, unsigned char);
+using Query = int (BaseProtocol::*)(ReportSpan);
 
 } // namespace
 
@@ -81,7 +81,7 @@ private slots:
                 row.name, keyboard,
                 [operation](BaseProtocol& p) {
                     unsigned char buf[65] = {1, 2, 3};
-                    const int result = (p.*operation)(buf, 3);
+                    const int result = (p.*operation)(ReportSpan(buf), 3);
                     return buf[0] == 1 && buf[2] == 3 ? result : -2;
                 },
                 frame(row.request), Acknowledged);
@@ -101,7 +101,7 @@ private slots:
         for (const auto& row : queries) {
             const Query operation = row.operation;
             addRow(row.name, keyboard,
-                   withBuffer([operation](BaseProtocol& p, unsigned char* r) { return (p.*operation)(r); }),
+                   withBuffer([operation](BaseProtocol& p, ReportSpan r) { return (p.*operation)(r); }),
                    frame(row.request), Queried);
         }
 
@@ -121,35 +121,35 @@ private slots:
         addRow("light colour 3", keyboard, [](BaseProtocol& p) { return p.setLightColor(3); }, frame("BA FF D4 03"),
                {0, 1, 0});
         addRow("firmware versions", keyboard,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getMultiFWVersion(b, 1); }, frame("02")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getMultiFWVersion(b, 1); }, frame("02")),
                frame("BA FF A3 02"), Acknowledged);
         addRow("firmware version record", keyboard,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getFWVersion(b, 1); }, frame("01")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getFWVersion(b, 1); }, frame("01")),
                frame("BA FF A3 01"), Acknowledged);
         addRow("memory write", keyboard,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceMemory(b, 7); },
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDeviceMemory(b, 7); },
                           frame("02 31 00 00 00 AB CD")),
                frame("BA FF A5 02 31 00 00 00 AB CD"), Acknowledged);
         addRow("radio memory read", keyboard,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getRfRAM(b, 5); }, frame("04 30 00 00 00")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getRfRAM(b, 5); }, frame("04 30 00 00 00")),
                frame("BA FF E3 04 30 00 00 00"), Acknowledged);
         addRow(
             "radio memory write", keyboard,
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setRfRAM(b, 6); }, frame("01 30 00 00 00 AB")),
+            withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setRfRAM(b, 6); }, frame("01 30 00 00 00 AB")),
             frame("BA FF E4 01 30 00 00 00 AB"), Acknowledged);
 
         const SimFirmware::Config officeBle {"ble", ModelData::officeSeriesPrefix() + " M2", 1, 0};
         addRow("office series version over ble", officeBle,
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getFWVersion(r); }), frame("05"), Queried);
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getFWVersion(r); }), frame("05"), Queried);
         addRow(
             "office series factory reset over ble", officeBle, [](BaseProtocol& p) { return p.resDefaultSet(); },
             frame("03"), Acknowledged);
 
         addRow("station version", station(),
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationVersion(b, 0); }),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getBaseStationVersion(b, 0); }),
                frame("BA B0"), Acknowledged);
         addRow("station configuration", station(),
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationConfig(b, 1); }, frame("07")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getBaseStationConfig(b, 1); }, frame("07")),
                frame("BA C4 07"), Acknowledged);
         addRow(
             "station factory reset", station(), [](BaseProtocol& p) { return p.resStationDefaultSet(); },
@@ -157,15 +157,15 @@ private slots:
 
         // The status of the headset's light record is the caller's to judge.
         addRow("headset light", headset(),
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDeviceLightInfo(r); }), frame("BA 0E 01"),
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDeviceLightInfo(r); }), frame("BA 0E 01"),
                Queried);
         addRow("set headset light", headset(),
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); }, frame("05 06")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDeviceLightInfo(b, 2); }, frame("05 06")),
                frame("BA 0A 05 06"), Written);
 
         addRow("interrupt battery", interruptReceiver(),
                withBuffer(
-                   [](BaseProtocol& p, unsigned char* b) {
+                   [](BaseProtocol& p, ReportSpan b) {
                        const int result = p.getElectricity_Interrupt(b, 1);
                        return b[0] == 0 ? result : -2;
                    },
@@ -206,45 +206,37 @@ private slots:
         const SimFirmware::Config keyboard = wiredKeyboard();
         const SimFirmware::Config ble {"ble", "Sim Keyboard", 0, 0};
         addRefusal("station version on a keyboard", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationVersion(b, 0); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getBaseStationVersion(b, 0); }), -1);
         addRefusal("station configuration on a keyboard", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getBaseStationConfig(b, 0); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getBaseStationConfig(b, 0); }), -1);
         addRefusal("headset light on a keyboard", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDeviceLightInfo(b); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getDeviceLightInfo(b); }), 0);
         addRefusal("set headset light on a keyboard", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDeviceLightInfo(b, 2); }), 0);
         addRefusal("interrupt battery without interrupt mode", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getElectricity_Interrupt(b, 1); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getElectricity_Interrupt(b, 1); }), -1);
         addRefusal(
             "interrupt reset without interrupt mode", keyboard, {},
             [](BaseProtocol& p) { return p.resDefaultSet_Interrupt(); }, 0);
         addRefusal("serial number over a cable", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getAIDeviceSNData(r); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getAIDeviceSNData(r); }), 0);
         addRefusal("serial number of another keyboard", ble, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getAIDeviceSNData(r); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getAIDeviceSNData(r); }), 0);
         addRefusal(
             "boot loader over ble", ble, {}, [](BaseProtocol& p) { return p.entryBootLoad(); }, 0);
         addRefusal(
             "upgrade over ble", ble, {}, [](BaseProtocol& p) { return p.inFirmwareUpgrade(1); }, 0);
         addRefusal("version query", keyboard, {CommandId::DeviceVersion},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getFWVersion(r); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getFWVersion(r); }), -1);
         addRefusal(
             "fixed command", keyboard, {CommandId::EnterDemoMode}, [](BaseProtocol& p) { return p.inDemoMode(); }, 0);
         addRefusal(
             "boot loader", keyboard, {CommandId::DeviceBootLoad}, [](BaseProtocol& p) { return p.entryBootLoad(); }, 0);
 
-        addRefusal(
-            "headset light without a buffer", headset(), {},
-            [](BaseProtocol& p) { return p.getDeviceLightInfo(nullptr); }, 0);
-        addRefusal(
-            "memory read without a buffer", keyboard, {}, [](BaseProtocol& p) { return p.getDeviceMemory(nullptr, 5); },
-            0);
         addRefusal("calibration data too long", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.inAtiCalib(b, 44); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.inAtiCalib(b, 44); }), 0);
         addRefusal("profile too long", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.addConfig(b, 62); }), 0);
-        addRefusal(
-            "data command without data", keyboard, {}, [](BaseProtocol& p) { return p.inTestMode(nullptr, 3); }, 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.addConfig(b, 62); }), 0);
         addRefusal(
             "profile 256", keyboard, {}, [](BaseProtocol& p) { return p.deleteConfig(256); }, 0);
         addRefusal(
@@ -252,11 +244,11 @@ private slots:
         addRefusal(
             "custom light 300", keyboard, {}, [](BaseProtocol& p) { return p.deleteCustomLighMode(300); }, 0);
         addRefusal("headset light too long", headset(), {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 63); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDeviceLightInfo(b, 63); }), 0);
         addRefusal("interrupt battery too long", interruptReceiver(), {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getElectricity_Interrupt(b, 61); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getElectricity_Interrupt(b, 61); }), 0);
         addRefusal("radio memory read longer than a reply carries", keyboard, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getRfRAM(b, 5); }, frame("1D 30")), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getRfRAM(b, 5); }, frame("1D 30")), 0);
     }
 
     void refusedRequestsSendNothing() { checkRefusal(); }
@@ -267,7 +259,7 @@ private slots:
         QTest::addColumn<SimFirmware::Config>("config");
         QTest::addColumn<Call>("call");
         QTest::newRow("set headset light")
-            << headset() << withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDeviceLightInfo(b, 2); });
+            << headset() << withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDeviceLightInfo(b, 2); });
         QTest::newRow("boot loader") << wiredKeyboard() << Call([](BaseProtocol& p) { return p.entryBootLoad(); });
         QTest::newRow("upgrade") << wiredKeyboard() << Call([](BaseProtocol& p) { return p.inFirmwareUpgrade(1); });
         QTest::newRow("interrupt reset") << interruptReceiver()

@@ -74,7 +74,7 @@ private slots:
             frame("BA A0 81 03 34 12 34 12", 20), Acknowledged);
 
         addRow("pairing state", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgPaiState(r); }), frame("BA A1 01"),
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgPaiState(r); }), frame("BA A1 01"),
                Completed);
         for (int which = 0; which <= 3; ++which) {
             const QByteArray request = frame("BA A1") + char(which <= 2 ? 0x81 + which : 0x00);
@@ -111,10 +111,10 @@ private slots:
             "device work mode", receiver, [](BaseProtocol& p) { return p.inWorkMode(3); }, frame("BA A5 A1 03"),
             Acknowledged);
         addRow("device work-mode record", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.inWorkMode(b, 2); }, frame("03 04")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.inWorkMode(b, 2); }, frame("03 04")),
                frame("BA A5 A1 03 04"), Acknowledged);
         addRow("current mode record", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDgCurrentMode(b, 2); }, frame("01 02")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDgCurrentMode(b, 2); }, frame("01 02")),
                frame("BA A0 01 02"), Acknowledged);
         // The answer echoes the request, so byte 1 is the opcode.
         addRow("current mode", receiver, [](BaseProtocol& p) { return int(p.getDgCurrentMode()); }, frame("BA A7"),
@@ -125,34 +125,34 @@ private slots:
             "factory reset", receiver, [](BaseProtocol& p) { return p.resDgDefaultSet(); }, frame("BA AD 52"),
             Acknowledged);
         addRow("firmware version", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgFWVersion(r); }), frame("BA B0"),
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgFWVersion(r); }), frame("BA B0"),
                Completed);
         addRow("firmware versions", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDgMultiFWVersion(b, 1); }, frame("02")),
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getDgMultiFWVersion(b, 1); }, frame("02")),
                frame("BA B0 02"), Acknowledged);
 
         addRow("RF address", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgRFAddress(r); }),
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgRFAddress(r); }),
                frame("BA A3 A4 08 20 00 00 00"), Completed);
-        addRow("RF test read", receiver, withBuffer([](BaseProtocol& p, unsigned char* r) { return p.testGetRF(r); }),
+        addRow("RF test read", receiver, withBuffer([](BaseProtocol& p, ReportSpan r) { return p.testGetRF(r); }),
                frame("BA A3 A4 04 00 00 00 00"), Completed);
-        addRow("ID", receiver, withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgID(r); }),
+        addRow("ID", receiver, withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgID(r); }),
                frame("BA A3 A4 08 44 00 00 00"), Completed);
-        addRow("gateway", receiver, withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgGateway(r); }),
+        addRow("gateway", receiver, withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgGateway(r); }),
                frame("BA A3 A4 08 50 00 00 00"), Completed);
-        addRow("node", receiver, withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgNode(r); }),
+        addRow("node", receiver, withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgNode(r); }),
                frame("BA A3 A4 08 5C 00 00 00"), Completed);
-        addRow("channel", receiver, withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgChannel(r); }),
+        addRow("channel", receiver, withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgChannel(r); }),
                frame("BA A3 A4 08 70 00 00 00"), Completed);
         addRow(
             "set channel", receiver, [](BaseProtocol& p) { return p.setDgChannel(7); },
             frame("BA A3 A5 08 70 00 00 00 07"), Acknowledged);
         addRow(
             "memory read", receiver,
-            withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDgMemory(b, 5); }, frame("04 30 00 00 00")),
+            withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getDgMemory(b, 5); }, frame("04 30 00 00 00")),
             frame("BA A3 A4 04 30 00 00 00"), Acknowledged);
         addRow("memory write", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setDgMemory(b, 7); },
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setDgMemory(b, 7); },
                           frame("02 30 00 00 00 AB CD")),
                frame("BA A3 A5 02 30 00 00 00 AB CD"), Acknowledged);
 
@@ -168,15 +168,15 @@ private slots:
             [](BaseProtocol& p) { return p.setTelinkYZSwitchPairDongle(Address, 0x0102, 0x0304, 2); },
             frame("BA A5 AE 02 01 04 03 02", 32), Acknowledged);
         addRow("device pairing id", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 24, 52); }),
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.devicePairID(r, 24, 52); }),
                frame("BA A5 A4 18 34 00", 32), Completed);
         const QByteArray matrix = QByteArray::fromHex("0102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D");
         addRow("set matrix", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* b) { return p.setMouseDgMatrixInfo(b); },
+               withBuffer([](BaseProtocol& p, ReportSpan b) { return p.setMouseDgMatrixInfo(b); },
                           QByteArray(3, 0x77) + matrix),
                frame("BA A5 AF") + matrix, Acknowledged);
         addRow("get matrix", receiver,
-               withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getMouseDgMatrixInfo(r); }),
+               withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getMouseDgMatrixInfo(r); }),
                frame("BA A5 B0", 32), Completed);
         addRow(
             "clear matrix", receiver, [](BaseProtocol& p) { return p.cleanMouseDgMatrixInfo(9); },
@@ -207,8 +207,8 @@ private slots:
     void stationLightingRequests_data()
     {
         addColumns();
-        using Buffered = bool (BaseProtocol::*)(unsigned char*, unsigned char);
-        using Getter = bool (BaseProtocol::*)(unsigned char*);
+        using Buffered = bool (BaseProtocol::*)(ReportSpan, unsigned char);
+        using Getter = bool (BaseProtocol::*)(ReportSpan);
         const struct
         {
             const char* name;
@@ -231,7 +231,7 @@ private slots:
         for (const auto& row : buffered) {
             const Buffered operation = row.operation;
             addRow(row.name, wirelessReceiver(),
-                   withBuffer([operation](BaseProtocol& p, unsigned char* b) { return (p.*operation)(b, 2); },
+                   withBuffer([operation](BaseProtocol& p, ReportSpan b) { return (p.*operation)(b, 2); },
                               frame("05 06")),
                    frame("BA") + frame(row.opcode) + frame("05 06"), Acknowledged);
         }
@@ -248,7 +248,7 @@ private slots:
         for (const auto& row : getters) {
             const Getter operation = row.operation;
             addRow(row.name, wirelessReceiver(),
-                   withBuffer([operation](BaseProtocol& p, unsigned char* r) { return (p.*operation)(r); }),
+                   withBuffer([operation](BaseProtocol& p, ReportSpan r) { return (p.*operation)(r); }),
                    frame("BA") + frame(row.opcode), Acknowledged);
         }
     }
@@ -275,32 +275,26 @@ private slots:
             "pairing poll", receiver, {CommandId::PairingState},
             [](BaseProtocol& p) { return p.getDgTelinkPaiMode(0); }, 0);
         addRefusal("pairing state", receiver, {CommandId::PairingState},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgPaiState(r); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgPaiState(r); }), -1);
         addRefusal(
             "current mode", receiver, {CommandId::CurrentMode},
             [](BaseProtocol& p) { return int(p.getDgCurrentMode()); }, 0xFF);
         addRefusal("firmware version", receiver, {CommandId::ReceiverVersion},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgFWVersion(r); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgFWVersion(r); }), -1);
         // Not even pairing mode goes out.
         addRefusal("product id", receiver, {CommandId::ReceiverProductId},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.setDonglePid(0x1234, r, 1); }), -1);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.setDonglePid(0x1234, r, 1); }), -1);
         addRefusal("light mode", receiver, {CommandId::CurrentLightMode},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.getDgCurLightModel(r); }), 0);
-        addRefusal(
-            "pairing state without a buffer", receiver, {}, [](BaseProtocol& p) { return p.getDgPaiState(nullptr); },
-            0);
-        addRefusal(
-            "product id without a reply buffer", receiver, {},
-            [](BaseProtocol& p) { return p.setDonglePid(0x1234, nullptr, 1); }, 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.getDgCurLightModel(r); }), 0);
         addRefusal("buffer command too long", receiver, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.updateDgLightModeInfo(b, 63); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.updateDgLightModeInfo(b, 63); }), 0);
         addRefusal("memory read longer than a reply carries", receiver, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* b) { return p.getDgMemory(b, 5); }, frame("1D 30")),
+                   withBuffer([](BaseProtocol& p, ReportSpan b) { return p.getDgMemory(b, 5); }, frame("1D 30")),
                    0);
         addRefusal("pairing id longer than a reply carries", receiver, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 29, 52); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.devicePairID(r, 29, 52); }), 0);
         addRefusal("pairing id on a one-byte template", officeBle, {},
-                   withBuffer([](BaseProtocol& p, unsigned char* r) { return p.devicePairID(r, 8, 76); }), 0);
+                   withBuffer([](BaseProtocol& p, ReportSpan r) { return p.devicePairID(r, 8, 76); }), 0);
     }
 
     void refusedRequestsSendNothing() { checkRefusal(); }

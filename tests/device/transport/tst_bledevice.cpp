@@ -11,6 +11,10 @@
 #include "transport/UHid.h"
 
 #include <QElapsedTimer>
+
+Q_DECLARE_METATYPE(SimBlePeripheral::WriteAnswer)
+
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -70,6 +74,31 @@ private slots:
         m_peripheral.reset();
         m_backend.reset();
         BleTiming::setDivisorForTests(1);
+    }
+
+    // A write reports the peripheral's answer, not that it was queued.
+    void writeReportsTheAnswer_data()
+    {
+        QTest::addColumn<SimBlePeripheral::WriteAnswer>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("written") << SimBlePeripheral::WriteAnswer::Written << 1;
+        QTest::newRow("refused") << SimBlePeripheral::WriteAnswer::Refused << -1;
+        QTest::newRow("no answer") << SimBlePeripheral::WriteAnswer::Silent << -1;
+    }
+
+    void writeReportsTheAnswer()
+    {
+        QFETCH(SimBlePeripheral::WriteAnswer, answer);
+        QFETCH(int, result);
+        BleTiming::setDivisorForTests(10);
+        BleDevice ble({});
+        QVERIFY(ble.open(Identifier, QStringLiteral("Sim BLE Device")));
+        m_peripheral->setWriteAnswer(answer);
+        unsigned char report[4] = {0xBA, 0xFF, 0xA3, 1};
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(ble.writeDevice(report, sizeof report), result);
+        QVERIFY(clock.elapsed() < BleTiming::WriteAnswerWaitMs);
     }
 
     void openWriteAndReadBack()

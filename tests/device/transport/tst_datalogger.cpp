@@ -1,7 +1,12 @@
 #include "TestMain.h"
 
+#include "SimHidBackend.h"
 #include "transport/DataLogger.h"
+#include "transport/UHid.h"
 #include "transport/WorkerThread.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 #include <QTemporaryDir>
 
@@ -38,6 +43,27 @@ private slots:
 
         QCoreApplication::processEvents();
         QCOMPARE(read(file), QByteArray("old\na\n\xC3\xA4 b\n"));
+    }
+
+    // The transport's debug switch: the reports it writes land in the log
+    // folder, one file per transport.
+    void transportLogsItsTraffic()
+    {
+        SimHidBackend backend;
+        auto device = backend.plug();
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/Log");
+        qputenv("TAVIX_HID_DATA_LOG", "1");
+        {
+            UHid hid(nullptr, nullptr, nullptr);
+            QVERIFY(hid.openSingleDevice(device->identity().path));
+            unsigned char report[3] = {0xBA, 0xFF, 0xA4};
+            QCOMPARE(hid.writeDevice(report, sizeof report), 0);
+        }
+        qunsetenv("TAVIX_HID_DATA_LOG");
+        const QStringList files = folder.entryList({"tavix_*.log"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(read(folder.filePath(files.first())), QByteArray("W ba ff a4\n"));
+        QVERIFY(QFile::remove(folder.filePath(files.first())));
     }
 
     void unwritablePathKeepsTheBuffer()

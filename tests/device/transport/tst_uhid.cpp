@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "SimHidBackend.h"
+#include "transport/TransportTiming.h"
 #include "transport/UHid.h"
 
 #include <QElapsedTimer>
@@ -134,6 +135,29 @@ private slots:
         QCOMPARE(hid.getFeatureDevice(buffer, 65), 0);
         QCOMPARE(hid.setFeatureDevice(buffer, 65), -1);
         QCOMPARE(hid.writeDeviceData(buffer, 65), -1);
+    }
+
+    // Replies whose report id comes before the status: the id is dropped,
+    // a busy status asks again.
+    void readIgnoringTheReportId()
+    {
+        SimHidBackend backend;
+        auto device = backend.plug();
+        device->queueReply({SimDevice::report({0x06, 0x02}), 0, {}});
+        UHid hid(nullptr, nullptr, nullptr);
+        QVERIFY(hid.openSingleDevice(device->identity().path));
+        unsigned char request[8] = {0xBA, 0xFF, 0xA4};
+        QCOMPARE(hid.writeDevice(request, sizeof request), 0);
+        unsigned char reply[65] = {0x06};
+        QCOMPARE(hid.readDeviceIgnoreReportID(reply, 65), 65);
+        QCOMPARE(int(reply[0]), 2);
+        QCOMPARE(device->inputReportRequests(), TransportTiming::IgnoreIdRetryCount);
+
+        device->queueReply({SimDevice::report({0x06, 0x01, 0x42}), 0, {}});
+        QCOMPARE(hid.writeDevice(request, sizeof request), 0);
+        reply[0] = 0x06;
+        QCOMPARE(hid.readDeviceIgnoreReportID(reply, 65), 65);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(reply), 2), QByteArray("\x01\x42", 2));
     }
 
     void busyRetry_data()

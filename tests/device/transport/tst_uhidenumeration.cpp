@@ -187,6 +187,27 @@ private slots:
         QCOMPARE(m_hid.getDeviceCount(Vid, 0x11), 0);
     }
 
+    // One hidraw node listed once per top-level collection: a lookup by
+    // usage finds a collection that is not the node's first, while the
+    // listings by interface name the node once.
+    void severalCollectionsOnOneNode()
+    {
+        SimHidBackend backend;
+        SimIdentity node = usageEntry(0x10, 0xFF00, 0x01, "/dev/hidraw0");
+        node.interfaceNumber = 1;
+        node.moreCollections = {{0x000C, 0x01}};
+        backend.plug(node);
+
+        QCOMPARE(summaries(m_hid.getDeviceList(Vid, 0x10, quint16(0x01), quint16(0x000C)), {"path"}),
+                 QStringList {"/dev/hidraw0"});
+        QCOMPARE(summaries(m_hid.getDeviceList(Vid, 0x10, 0x000C, quint16(0x01), QString()), {"path"}),
+                 QStringList {"/dev/hidraw0"});
+        QCOMPARE(summaries(m_hid.getTwoDeviceList(Vid, 0x10, Vid, 0x11, 0x000C, 0x01, QString()), {"path"}),
+                 QStringList {"/dev/hidraw0"});
+        QCOMPARE(summaries(m_hid.getDeviceList(Vid, 0x10, 1, quint16(0)), {"path"}), QStringList {"/dev/hidraw0"});
+        QCOMPARE(m_hid.getDeviceCount(Vid, 0x10), 2);
+    }
+
     void twoIdentities_data()
     {
         QTest::addColumn<bool>("ownAttached");

@@ -45,9 +45,11 @@ private:
 private slots:
     void initTestCase()
     {
-        // Qt reports no progress in a request's first 20 ms, hence the delays.
-        server.on("/half", Response::ok(firmware).paced(512, 80).delayed(100));
-        server.on("/almost", Response::ok(firmware).paced(1023, 80).delayed(100));
+        // Qt reports no progress in a request's first 20 ms, hence the delays;
+        // the pause between halves outlasts a busy machine's scheduling gaps,
+        // so the client reads them apart.
+        server.on("/half", Response::ok(firmware).paced(512, 250).delayed(100));
+        server.on("/almost", Response::ok(firmware).paced(1023, 250).delayed(100));
         server.on("/unsized", Response::ok(firmware).chunked(256, 60).delayed(100));
         server.on("/unsized-closing", Response::ok(firmware).withoutLength().paced(256, 60).delayed(100));
         server.on("/moved", Response::redirect(302, server.url("/half").toUtf8()));
