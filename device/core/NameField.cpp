@@ -1,5 +1,7 @@
 #include "NameField.h"
 
+#include "Utf8Record.h"
+
 #include <QTextCodec>
 
 namespace NameField {
@@ -8,23 +10,11 @@ namespace {
 
 constexpr unsigned char Erased = 0xFF;
 
-bool isContinuationByte(char byte)
-{
-    return (quint8(byte) & 0xC0) == 0x80;
-}
-
 } // namespace
 
 QByteArray encode(const QString& name)
 {
-    QByteArray bytes = name.toUtf8();
-    if (bytes.size() > Length) {
-        int cut = Length;
-        while (cut > 0 && isContinuationByte(bytes[cut]))
-            --cut;
-        bytes.truncate(cut);
-    }
-    return bytes.leftJustified(Length, '\0');
+    return Utf8Record::fit(name, Length);
 }
 
 QString decode(const QByteArray& field)
