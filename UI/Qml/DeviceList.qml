@@ -47,7 +47,7 @@ Item {
         if (row.deviceType === 99)
             return
         selectedPath = row.devicePath
-        if (device_manager_HL && typeof device_manager_HL.unbindingSignal === "function")
+        if (device_manager_HL)
             device_manager_HL.unbindingSignal()
         if (configure_Manager)
             configure_Manager.initDevice(row)
@@ -59,7 +59,7 @@ Item {
 
     function openDevicePage() {
         device_list_HL.setCurrentPath(selected.devicePath)
-        if (device_manager_HL && typeof device_manager_HL.initDevice === "function")
+        if (device_manager_HL)
             device_manager_HL.initDevice(selected)
         switcher.convertPage()
         switcher.currentIndexID = 1
