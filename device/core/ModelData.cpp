@@ -457,6 +457,28 @@ QString ownReceiverFolder()
     return QStringLiteral("Dongle_TavixOne");
 }
 
+const QStringList& homeListHiddenModels()
+{
+    static const QStringList models {QStringLiteral("TelinkKB 2.4G"), aiKeyboardModel(),
+                                     QStringLiteral("TelinkMS 2.4G")};
+    return models;
+}
+
+QString adminModeKeyboardSeries()
+{
+    return QStringLiteral("Ludex K");
+}
+
+QString stationMouseSeries()
+{
+    return QStringLiteral("Caldo M");
+}
+
+QString sensorTestModel()
+{
+    return ownReceiverTestModel();
+}
+
 QString legacyTelinkModel()
 {
     return QStringLiteral("Quenta Q75");

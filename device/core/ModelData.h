@@ -103,6 +103,17 @@ TAVIX_DEVICE_EXPORT const QStringList& nordic52GameModels();
 TAVIX_DEVICE_EXPORT QString ownReceiverSeries();
 TAVIX_DEVICE_EXPORT QString ownReceiverTestModel();
 TAVIX_DEVICE_EXPORT QString ownReceiverFolder();
+// The home device list. Models that never get a row of their own.
+TAVIX_DEVICE_EXPORT const QStringList& homeListHiddenModels();
+// Keyboards switched into the administrator configuration mode when listed,
+// found anywhere in a name.
+TAVIX_DEVICE_EXPORT QString adminModeKeyboardSeries();
+// Wireless mice whose receiver stands for the paired mouse, found anywhere
+// in a name.
+TAVIX_DEVICE_EXPORT QString stationMouseSeries();
+// The test model set to its fixed sensor modes and report rate when listed,
+// found anywhere in a name.
+TAVIX_DEVICE_EXPORT QString sensorTestModel();
 // The keyboard whose chip-2 receiver, with device firmware "V0.0.4", takes
 // the firmware in legacyTelinkReceiverFolder().
 TAVIX_DEVICE_EXPORT QString legacyTelinkModel();
