@@ -226,16 +226,9 @@ private slots:
                                                  {"B", 3}}));
         QCOMPARE(firmware().memory(header(3), 20),
                  QByteArray("MY Light3\0\0\0", 12) + Bytes::of({1, 90, 0xFF, 0xFF, 2, 1, 2, 3}));
-        QVERIFY(device().updateCustomLightModeInfo({{"ID", 5},
-                                                    {"Name", "Fade"},
-                                                    {"Type", 2},
-                                                    {"Brightness", 70},
-                                                    {"StartR", 11},
-                                                    {"StartG", 12},
-                                                    {"StartB", 13},
-                                                    {"EndR", 14},
-                                                    {"EndG", 15},
-                                                    {"EndB", 16}}));
+        const QVariantMap fade {{"ID", 5},      {"Name", "Fade"}, {"Type", 2},  {"Brightness", 70}, {"StartR", 11},
+                                {"StartG", 12}, {"StartB", 13},   {"EndR", 14}, {"EndG", 15},       {"EndB", 16}};
+        QVERIFY(device().updateCustomLightModeInfo(fade));
         firmware().writeMemory(header(7) + 12, Bytes::of({0xFF}));
         firmware().writeMemory(header(8), QByteArray(12, char(0xFF)) + Bytes::of({3}));
         firmware().writeMemory(header(9), QByteArray("Twelve bytes") + Bytes::of({1}));
@@ -264,21 +257,10 @@ private slots:
                               {"EndR", 204},
                               {"EndG", 204},
                               {"EndB", 204}}));
-        QCOMPARE(rows.at(1).toMap(),
-                 QVariantMap({{"ID", 5},
-                              {"Name", "Fade"},
-                              {"Type", 2},
-                              {"Brightness", 70},
-                              {"ColorType", 204},
-                              {"R", 204},
-                              {"G", 204},
-                              {"B", 204},
-                              {"StartR", 11},
-                              {"StartG", 12},
-                              {"StartB", 13},
-                              {"EndR", 14},
-                              {"EndG", 15},
-                              {"EndB", 16}}));
+        QVariantMap fadeRow = fade;
+        for (const char* unused : {"ColorType", "R", "G", "B"})
+            fadeRow.insert(unused, 204);
+        QCOMPARE(rows.at(1).toMap(), fadeRow);
         QCOMPARE(rows.at(2).toMap().value("Name").toString(), QStringLiteral("LightModel8"));
         QCOMPARE(rows.at(3).toMap().value("Name").toString(), QStringLiteral("Twelve bytes"));
     }
