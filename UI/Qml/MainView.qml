@@ -457,6 +457,11 @@ Item {
         ProgressDialog {
             id: progressDialog
             objectName: "progressDialog"
+            // The macro managers exist while a keyboard or mouse page is open.
+            transferMessage: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
+                                && kb_macro_manager.readyToExport)
+                               || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
+                                   && ms_macro_manager.readyToExport))
         }
 
         Mask {

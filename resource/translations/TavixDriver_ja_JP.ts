@@ -65,6 +65,121 @@
     </message>
 </context>
 <context>
+    <name>DeviceManager</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This setting is not available here</source>
+        <translation>この設定はここでは利用できません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation>このバージョンのプログラムでは、このデバイスのこのページを表示できません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
+        <source>Lighting</source>
+        <translation>ライティング</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Performance</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+5"/>
+        <source>Remap</source>
+        <translation>キー割り当て</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Screen</source>
+        <translation>スクリーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard settings</source>
+        <translation>キーボード設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel</source>
+        <translation>ストローク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation type="unfinished">DPI</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parameter</source>
+        <translation>パラメーター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse settings</source>
+        <translation>マウス設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen devices</source>
+        <translation>スクリーンデバイス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen playShow</source>
+        <translation>スクリーン再生</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Lights</source>
+        <translation>スクリーンライト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station setting</source>
+        <translation>ステーション設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround</source>
+        <translation>サラウンド</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Headphone settings</source>
+        <translation>ヘッドホン設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound effects</source>
+        <translation>サウンドエフェクト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross-device</source>
+        <translation>デバイス間連携</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpgradeDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>
@@ -174,6 +289,177 @@
     </message>
 </context>
 <context>
+    <name>MacroElementMenu</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+26"/>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Coordinate</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+317"/>
+        <source>Failed to read macro</source>
+        <translation>マクロの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Number of macros reached the limit</source>
+        <translation>マクロの数が上限に達しました</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to add macro</source>
+        <translation>マクロの追加に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open the macro before saving it</source>
+        <translation>保存する前にマクロを開いてください</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to save macro</source>
+        <translation>マクロの保存に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>マクロ名は空にできません（スペース、改行などの空白文字のみも不可）</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to modify macro name</source>
+        <translation>マクロ名の変更に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to delete selected macro</source>
+        <translation>選択したマクロの削除に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>空のマクロは割り当てられません</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Select export path</source>
+        <translation>エクスポート先を選択</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Succeed to export macros</source>
+        <translation>マクロをエクスポートしました</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to export macro &quot;</source>
+        <translation>マクロのエクスポートに失敗しました：&quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select import JSON file</source>
+        <translation>インポートする JSON ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON file (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to read selected JSON file</source>
+        <translation>選択した JSON ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to import macro</source>
+        <translation>マクロのインポートに失敗しました</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to import macro</source>
+        <translation>マクロをインポートしました</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/MacroFile.cpp" line="+133"/>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON の形式が無効なため解析できません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>この JSON ファイルは Orvel からエクスポートされたものではありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; キーがありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;%1&quot; キーがありません</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The macro in the file has no name</source>
+        <translation>ファイル内のマクロに名前がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>ファイル内のマクロの再生モードが無効です</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>ファイル内のマクロの繰り返し回数が無効です</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file has an invalid element</source>
+        <translation>ファイル内のマクロに無効な要素があります</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file is too long for this device</source>
+        <translation>ファイル内のマクロはこのデバイスには長すぎます</translation>
+    </message>
+</context>
+<context>
     <name>MacroModel</name>
     <message>
         <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
@@ -184,6 +470,127 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>記録が最大長に達しました。要素を削除してください</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroRecordedContent.qml" line="+22"/>
+        <source>Wheel forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Delay (ms)</source>
+        <translation>遅延（ミリ秒）</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Press the keys to record</source>
+        <translation>記録するキーを押してください</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No recorded content</source>
+        <translation>記録された内容はありません</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+117"/>
+        <source>Macro settings</source>
+        <translation>マクロ設定</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>インポートすると選択したマクロは上書きされます</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Times of cycle</source>
+        <translation>繰り返し回数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>割り当てたキーで再生をオン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play when pressed</source>
+        <translation>押している間再生</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Ignore delays</source>
+        <translation>遅延を無視</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Stop recording</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start recording</source>
+        <translation>記録を開始</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete macro file</source>
+        <translation>マクロファイルを削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The macro is deleted from the device.</source>
+        <translation>マクロはデバイスから削除されます。</translation>
     </message>
 </context>
 <context>
@@ -273,7 +680,7 @@
         <translation>現在の表示倍率を保存しますか？</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Delete cloud profile</source>
         <translation>クラウドプロファイルを削除</translation>
     </message>
@@ -438,12 +845,12 @@
 <context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
         <source>Syncing configuration</source>
         <translation>プロファイルを同期中</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>プロファイルの転送が完了するまで、デバイスを接続したままにしてください。</translation>
     </message>
@@ -496,7 +903,13 @@
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
+        <location line="+134"/>
+        <source>The device changed before the request was served.</source>
+        <translation>要求が処理される前にデバイスが切り替わりました。</translation>
+    </message>
+    <message>
+        <location line="-117"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>

@@ -1,12 +1,16 @@
+#include "FakeDevice.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "TestMain.h"
 
 #include "account/LoginManager.h"
 #include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
 #include "devices/DevicePairManager.h"
+#include "keyremap/MacroManager.h"
 #include "settings/ConfigSetManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/PromptManager.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
@@ -205,6 +209,24 @@ private slots:
         QCOMPARE(noticeText(), QStringLiteral("No updates available"));
         click(mask, QPointF(20, mask->height() - 20));
         QVERIFY(!shows("dialogMask"));
+    }
+
+    void macroExportHidesTheTransferMessage()
+    {
+        showWindow();
+        FakeDevice mouse;
+        PromptManager prompts;
+        MacroManager macros(&mouse, &prompts);
+        view->rootContext()->setContextProperty("ms_macro_manager", &macros);
+        emit view->deviceListManager()->deviceManager()->progressChanged(30);
+        auto* message = item("progressDialog")->findChild<QQuickItem*>("transferMessage");
+        QVERIFY(message->isVisible());
+
+        macros.setReadyToExport(true);
+        QVERIFY(!message->isVisible());
+        macros.setReadyToExport(false);
+        QVERIFY(message->isVisible());
+        view->rootContext()->setContextProperty("ms_macro_manager", nullptr);
     }
 
     void configurationNameLimits()
