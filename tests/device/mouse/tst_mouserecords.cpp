@@ -12,7 +12,7 @@ const CodeTable Buttons {0xF0, 0xF1, 0xF2, 0xF3, 0xF4};
 } // namespace
 
 // The mouse's key record and DPI records, without a device.
-class TestMouseKeyRecord : public QObject
+class TestMouseRecords : public QObject
 {
     Q_OBJECT
 
@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-TAVIX_TEST_MAIN(TestMouseKeyRecord)
-#include "tst_mousekeyrecord.moc"
+TAVIX_TEST_MAIN(TestMouseRecords)
+#include "tst_mouserecords.moc"
