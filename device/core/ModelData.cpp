@@ -403,6 +403,11 @@ QString aiKeyboardModel()
     return QStringLiteral("AIKeyboard");
 }
 
+QString unstoredConfigurationModel()
+{
+    return aiKeyboardModel();
+}
+
 const QMap<QString, QString>& regionalModelNames()
 {
     static const QMap<QString, QString> names {

@@ -83,6 +83,8 @@ TAVIX_DEVICE_EXPORT const QStringList& alternateOpcodeModels();
 TAVIX_DEVICE_EXPORT QString officeSeriesPrefix();
 // The Bluetooth LE keyboard with an AI key.
 TAVIX_DEVICE_EXPORT QString aiKeyboardModel();
+// The model whose device page opens without loading a stored configuration.
+TAVIX_DEVICE_EXPORT QString unstoredConfigurationModel();
 
 // Models sold under another name in the region with code "1": whole
 // catalogue names to the names shown there.

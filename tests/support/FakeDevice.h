@@ -105,6 +105,7 @@ public:
     FAKE_OPERATION(QVariantMap, getConfigInfo)
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
+    FAKE_OPERATION_1(QString, getConfigName, int)
     // Settings.
     FAKE_OPERATION(QVariantMap, getSleepTime)
     FAKE_OPERATION(QVariantMap, getPerformanceMode)
