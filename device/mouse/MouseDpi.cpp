@@ -28,9 +28,12 @@ struct DpiRanges
 
 QVariantMap rangesMap(const DpiRanges& ranges)
 {
-    QVariantMap map {{QStringLiteral("MaxGear"), ranges.maxGear},   {QStringLiteral("MaxValue"), ranges.maxValue},
-                     {QStringLiteral("MinValue"), 50},              {QStringLiteral("StepValue"), 10},
-                     {QStringLiteral("Type"), ranges.type},         {QStringLiteral("supXY"), true},
+    QVariantMap map {{QStringLiteral("MaxGear"), ranges.maxGear},
+                     {QStringLiteral("MaxValue"), ranges.maxValue},
+                     {QStringLiteral("MinValue"), 50},
+                     {QStringLiteral("StepValue"), 10},
+                     {QStringLiteral("Type"), ranges.type},
+                     {QStringLiteral("supXY"), true},
                      {QStringLiteral("ScaleValueList"), ranges.scale}};
     if (ranges.hasSecondRange) {
         map.insert(QStringLiteral("MiddleValue"), 6400);

@@ -59,8 +59,6 @@ std::optional<QVariantMap> MouseDpiRecord::decode(const QByteArray& x, const QBy
     const int count = quint8(x.at(CountByte)) + 1;
     if (count > MaxLevels)
         return std::nullopt;
-    return QVariantMap {{ListX, valuesOf(x, count)},
-                        {ListY, valuesOf(y, count)},
-                        {Level, quint8(x.at(LevelByte)) + 1},
-                        {Size, count}};
+    return QVariantMap {
+        {ListX, valuesOf(x, count)}, {ListY, valuesOf(y, count)}, {Level, quint8(x.at(LevelByte)) + 1}, {Size, count}};
 }

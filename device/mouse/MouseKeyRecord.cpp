@@ -109,19 +109,22 @@ MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& i
     case KeyboardKey:
         return {Outcome::Record, record(KindKey, firstCode(info))};
     case Multimedia:
-        return {Outcome::Record, record(KindMultimedia, static_cast<unsigned char>(code >> 8),
-                                        static_cast<unsigned char>(code))};
+        return {Outcome::Record,
+                record(KindMultimedia, static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code))};
     case MouseButtons:
-        return {Outcome::Record, record(KindButtons, maskOf(m_mouseButtons, info.value(QStringLiteral("MouseKeyList"))))};
+        return {Outcome::Record,
+                record(KindButtons, maskOf(m_mouseButtons, info.value(QStringLiteral("MouseKeyList"))))};
     case VerticalWheel:
     case HorizontalWheel:
     case Erased:
         return {Outcome::Record, QByteArray(Size, char(KindErased))};
     case Macro:
-        return {Outcome::Record, record(KindMacro, static_cast<unsigned char>(info.value(QStringLiteral("MacroID")).toInt()))};
-    case Shortcut:
         return {Outcome::Record,
-                record(KindShortcut, maskOf(m_modifiers, info.value(QStringLiteral("ModifyKeyList"))), firstCode(info))};
+                record(KindMacro, static_cast<unsigned char>(info.value(QStringLiteral("MacroID")).toInt()))};
+    case Shortcut:
+        return {
+            Outcome::Record,
+            record(KindShortcut, maskOf(m_modifiers, info.value(QStringLiteral("ModifyKeyList"))), firstCode(info))};
     case MultiMacro:
         return {Outcome::Refused, {}};
     default:
@@ -152,7 +155,8 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
         while (bit < 8 && !(r[2] & (1u << bit)))
             ++bit;
         const int index = bit < m_mouseButtons.codes.size() ? bit : 0;
-        return {MouseButtons, {{QStringLiteral("MouseKeyList"), QVariantList {int(quint8(m_mouseButtons.codes.at(index)))}}}};
+        return {MouseButtons,
+                {{QStringLiteral("MouseKeyList"), QVariantList {int(quint8(m_mouseButtons.codes.at(index)))}}}};
     }
     case KindMultimedia:
         return {Multimedia, {{KeyCodeKey, r[2] * 256 + r[3]}}};

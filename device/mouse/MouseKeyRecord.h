@@ -16,9 +16,9 @@ public:
     static constexpr int Size = 4;
 
     enum class Outcome {
-        Record, // bytes holds the record to write
+        Record,    // bytes holds the record to write
         Unwritten, // a type the mouse keeps no record for: nothing to write
-        Refused, // a type the record cannot hold
+        Refused,   // a type the record cannot hold
     };
     struct Encoded
     {

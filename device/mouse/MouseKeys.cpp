@@ -48,7 +48,7 @@ bool Mouse::setKey(QVariantMap map)
 QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
 {
     const unsigned char bytes[MouseKeyRecord::Size] = {static_cast<unsigned char>(keyType), record[0], record[1],
-                                                        record[2]};
+                                                       record[2]};
     const MouseKeyRecord::Decoded decoded = MouseKeyRecord(m_modifierCodes, m_mouseButtonCodes).decode(bytes, keyId);
     keyType = decoded.keyType;
     return decoded.keyInfo;

@@ -167,6 +167,5 @@ bool Mouse::deleteMultMacro(int id)
 {
     const DeviceLock lock(this);
     const std::optional<quint32> address = macroRecord(m_mouseAddresses.multiMacroData, id);
-    return address
-        && logged(writeRecord(*address, QByteArray(MacroPiece, '\0'), MacroPiece), "DeleteMacro Fail! ");
+    return address && logged(writeRecord(*address, QByteArray(MacroPiece, '\0'), MacroPiece), "DeleteMacro Fail! ");
 }

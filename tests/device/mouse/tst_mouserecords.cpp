@@ -84,10 +84,9 @@ private slots:
                                        << QVariantMap {{"MouseKeyList", QVariantList {0xF1}}};
         QTest::newRow("no button") << Bytes::of({0x03, 0, 0, 0}) << 0 << 4
                                    << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}};
-        QTest::newRow("button past the table") << Bytes::of({0x03, 0, 0x40, 0}) << 0 << 4
-                                               << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}};
-        QTest::newRow("multimedia") << Bytes::of({0x04, 0, 0x01, 0x92}) << 0 << 2
-                                    << QVariantMap {{"KeyCode", 0x0192}};
+        QTest::newRow("button past the table")
+            << Bytes::of({0x03, 0, 0x40, 0}) << 0 << 4 << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}};
+        QTest::newRow("multimedia") << Bytes::of({0x04, 0, 0x01, 0x92}) << 0 << 2 << QVariantMap {{"KeyCode", 0x0192}};
         QTest::newRow("macro") << Bytes::of({0x05, 0, 3, 0}) << 0 << 8 << QVariantMap {{"MacroID", 3}};
         QTest::newRow("wheel kind") << Bytes::of({0x06, 0, 0, 0}) << 0 << 6 << QVariantMap();
         QTest::newRow("disabled") << Bytes::of({0x07, 0, 0, 0}) << 0 << 0 << QVariantMap {{"KeyCode", 0}};
@@ -96,8 +95,8 @@ private slots:
         QTest::newRow("erased, wheel forward") << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 9 << 6 << roller(1, 0);
         QTest::newRow("erased, wheel back") << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 10 << 6 << roller(255, 0);
         QTest::newRow("erased, wheel left") << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 12 << 7 << roller(0, 255);
-        QTest::newRow("erased, other key") << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 2 << 0
-                                           << QVariantMap {{"KeyCode", 0}};
+        QTest::newRow("erased, other key")
+            << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 2 << 0 << QVariantMap {{"KeyCode", 0}};
         QTest::newRow("unknown kind") << Bytes::of({0x20, 0, 0, 0}) << 0 << 32 << QVariantMap();
     }
 
@@ -107,8 +106,9 @@ private slots:
         QFETCH(int, keyId);
         QFETCH(int, keyType);
         QFETCH(QVariantMap, keyInfo);
-        const MouseKeyRecord::Decoded decoded = MouseKeyRecord(Modifiers, Buttons)
-                                                    .decode(reinterpret_cast<const unsigned char*>(record.constData()), keyId);
+        const MouseKeyRecord::Decoded decoded =
+            MouseKeyRecord(Modifiers, Buttons)
+                .decode(reinterpret_cast<const unsigned char*>(record.constData()), keyId);
         QCOMPARE(decoded.keyType, keyType);
         QCOMPARE(decoded.keyInfo, keyInfo);
     }
@@ -123,8 +123,8 @@ private slots:
                                << Bytes::of({0x90, 0x01, 0x20, 0x03, 0x40, 0x06, 0x20, 0x03, 0x20, 0x03, 0x20, 0x03,
                                              0x20, 0x03});
         QTest::newRow("five of three") << 5 << QVariantList {400, 800, 1600}
-                                       << Bytes::of({0x90, 0x01, 0x20, 0x03, 0x40, 0x06, 0, 0, 0, 0, 0x20, 0x03,
-                                                     0x20, 0x03});
+                                       << Bytes::of(
+                                              {0x90, 0x01, 0x20, 0x03, 0x40, 0x06, 0, 0, 0, 0, 0x20, 0x03, 0x20, 0x03});
         QTest::newRow("two of four") << 2 << QVariantList {400, 800, 1600, 3200}
                                      << Bytes::of({0x90, 0x01, 0x20, 0x03, 0x20, 0x03, 0x20, 0x03, 0x20, 0x03, 0x20,
                                                    0x03, 0x20, 0x03});
