@@ -150,6 +150,9 @@ bool BaseDevice::switchProfile(int index)
         qCDebug(lcDevice) << "Report of profile" << index << "which the device does not have";
         return false;
     }
+    // The keyboard's settings follow the profile the device now uses.
+    if (m_curConfig != index)
+        m_addresses.selectProfile(index + 1, m_deviceName, chipType());
     if (m_curConfig != -1 && m_curConfig != index) {
         QTimer::singleShot(DeviceTiming::ProfileNameDelayMs, this, [this, index] {
             const QString name = getConfigName(index);

@@ -269,6 +269,10 @@ private slots:
         QTest::qWait(DeviceTiming::ProfileNameDelayMs + 50);
         QCOMPARE(log.count("config"), 1);
         QCOMPARE(keyboard.device.getCurConfigRecord(), 2);
+        // The settings are those of the profile the keyboard switched to.
+        keyboard.device.getSleepTime();
+        QCOMPARE(keyboard.firmware().memoryRequests().last(),
+                 QStringLiteral("read 8 at 0x%1").arg(0x10002000 + 2 * 0x5000 + 0x30, 0, 16));
     }
 };
 
