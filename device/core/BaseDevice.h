@@ -653,6 +653,10 @@ protected:
     // its name a moment later; false for a profile it cannot have.
     bool switchProfile(int index);
 
+    // The receiver's firmware version, its reply (status in byte 0) shown
+    // by format.
+    QVariantMap readReceiverVersion(const std::function<QString(const unsigned char* reply)>& format);
+
     // Runs a protocol operation under the device lock: false without a
     // connection.
     template<typename... Params, typename... Args>

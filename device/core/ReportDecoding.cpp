@@ -122,11 +122,12 @@ void BaseDevice::decodePackedStatus(const QByteArray& report)
     if (!switchProfile(index))
         return;
     const quint16 status = qFromLittleEndian<quint16>(bytes + 10);
-    emitAfterUnlock(&BaseDevice::emitCustomChange, {{QStringLiteral("Electricity"), std::min<int>(bytes[9], MaxBattery)},
-                                                    {QStringLiteral("BatStatus"), status >> 14},
-                                                    {QStringLiteral("DeviceName"), m_deviceName},
-                                                    {QStringLiteral("CurConfigID"), index},
-                                                    {QStringLiteral("SystemMode"), status & 1}});
+    emitAfterUnlock(&BaseDevice::emitCustomChange,
+                    {{QStringLiteral("Electricity"), std::min<int>(bytes[9], MaxBattery)},
+                     {QStringLiteral("BatStatus"), status >> 14},
+                     {QStringLiteral("DeviceName"), m_deviceName},
+                     {QStringLiteral("CurConfigID"), index},
+                     {QStringLiteral("SystemMode"), status & 1}});
 }
 
 void BaseDevice::emitAfterUnlock(void (BaseDevice::*signal)(QVariantMap), const QVariantMap& map)

@@ -17,16 +17,7 @@ constexpr unsigned char LightColorLength = 2;
 
 QVariantMap KeyBoard::getDgVersionBytes()
 {
-    const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    const int result = m_protocol ? m_protocol->getDgFWVersion(m_dataBuf) : 0;
-    const QueryTexts texts {"getDgFWVersion", "获取dongle版本信息失败！", "获取dongle版本信息超时！",
-                            "获取dongle版本信息成功！", "获取dongle版本信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this] {
-        return QVariantMap {
-            {QStringLiteral("Version"),
-             QStringLiteral("V%1.%2.%3").arg(m_dataBuf[1]).arg(m_dataBuf[2]).arg(m_dataBuf[3])}};
-    });
+    return readReceiverVersion([](const unsigned char* reply) { return versionText({reply[1], reply[2], reply[3]}); });
 }
 
 bool KeyBoard::setWorkModeLightColor(unsigned char colour)

@@ -3,6 +3,7 @@
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
 #include "core/ModelData.h"
+#include "core/QueryReply.h"
 
 namespace {
 
@@ -25,9 +26,18 @@ constexpr int StatusLightByte = 9;
 constexpr int ProfileByte = 2;
 
 const char* const Offered[] = {
-    "supSleepTime",          "supReturnRate",         "supCurFwVersion",           "supCurLightModel",
-    "supTrendLightModeInfo", "supCustomLight",        "supBackLightSwitch",        "supOtherLightSwitch",
-    "supCurSideLightModel",  "supChargeLightModelInfo", "supAtmosphereLightModelInfo", "supKey",
+    "supSleepTime",
+    "supReturnRate",
+    "supCurFwVersion",
+    "supCurLightModel",
+    "supTrendLightModeInfo",
+    "supCustomLight",
+    "supBackLightSwitch",
+    "supOtherLightSwitch",
+    "supCurSideLightModel",
+    "supChargeLightModelInfo",
+    "supAtmosphereLightModelInfo",
+    "supKey",
     "supMacro",
 };
 const char* const NotOffered[] = {"supPerformanceMode", "supGlobalRTConfigID", "supTriggerInfoList"};
@@ -67,8 +77,7 @@ QVariantMap KBForTelink::getFWVersion()
 {
     return readWord("getFWVersion", FirmwareVersion, "获版本信息成功！", "获取版本信息失败！",
                     [](const unsigned char* data) {
-                        return QVariantMap {
-                            {QStringLiteral("Version"), QStringLiteral("V%1.%2.%3").arg(data[0]).arg(data[1]).arg(data[2])}};
+                        return QVariantMap {{QStringLiteral("Version"), versionText({data[0], data[1], data[2]})}};
                     });
 }
 

@@ -3,9 +3,21 @@
 namespace {
 
 const char* const Offered[] = {
-    "supSleepTime",     "supPerformanceMode", "supEvaluationMode",     "supWaveFilter",  "supWASDSwitch",
-    "supFullKeyLock",   "supWinLock",         "supReturnRate",         "supCurFwVersion", "supCurLightModel",
-    "supTrendLightModeInfo", "supCustomLight", "supBackLightSwitch",   "supKey",         "supTriggerInfoList",
+    "supSleepTime",
+    "supPerformanceMode",
+    "supEvaluationMode",
+    "supWaveFilter",
+    "supWASDSwitch",
+    "supFullKeyLock",
+    "supWinLock",
+    "supReturnRate",
+    "supCurFwVersion",
+    "supCurLightModel",
+    "supTrendLightModeInfo",
+    "supCustomLight",
+    "supBackLightSwitch",
+    "supKey",
+    "supTriggerInfoList",
     "supMacro",
 };
 const char* const NotOffered[] = {"supOtherLightSwitch", "supCurSideLightModel", "supChargeLightModelInfo",

@@ -59,10 +59,10 @@ QVariantMap KBForWCH585::getDgFWVersion()
     askSecondVersion();
     return judgeSecondVersion(m_protocol->getDgMultiFWVersion(m_dataBuf, SelectorLength), first,
                               "获取dongle版本信息成功！", [this](QVariantMap& data) {
-                                 data.insert(QStringLiteral("VersionSec"),
-                                             receiverSecondVersion(versionNumber(m_dataBuf)));
-                                 data.insert(QStringLiteral("ChipID"), int(m_dataBuf[ChipIdByte]));
-                             });
+                                  data.insert(QStringLiteral("VersionSec"),
+                                              receiverSecondVersion(versionNumber(m_dataBuf)));
+                                  data.insert(QStringLiteral("ChipID"), int(m_dataBuf[ChipIdByte]));
+                              });
 }
 
 QVariantMap KBForWCH585::getFWVersion()

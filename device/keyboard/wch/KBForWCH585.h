@@ -27,6 +27,5 @@ private:
     // Its result map, with the first version in data whatever the outcome;
     // addSecond adds what the reply holds.
     using SecondVersion = std::function<void(QVariantMap& data)>;
-    QVariantMap judgeSecondVersion(int result, QVariantMap data, const char* succeeded,
-                                   const SecondVersion& addSecond);
+    QVariantMap judgeSecondVersion(int result, QVariantMap data, const char* succeeded, const SecondVersion& addSecond);
 };

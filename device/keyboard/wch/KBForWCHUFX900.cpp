@@ -3,6 +3,7 @@
 #include "Ch585Capabilities.h"
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
+#include "core/QueryReply.h"
 
 #include <QtEndian>
 
@@ -36,8 +37,7 @@ QVariantMap KBForWCHUFX900::getFWVersion()
         qCDebug(lcDevice).nospace() << "getFWVersion Error! " << m_dataBuf[0];
         return failure("获版本信息失败！");
     }
-    const QString version =
-        QStringLiteral("V%1.%2.%3.%4").arg(m_dataBuf[4]).arg(m_dataBuf[3]).arg(m_dataBuf[2]).arg(m_dataBuf[1]);
+    const QString version = versionText({m_dataBuf[4], m_dataBuf[3], m_dataBuf[2], m_dataBuf[1]});
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获版本信息成功！"),
                             QVariantMap {{QStringLiteral("Version"), version}});
 }

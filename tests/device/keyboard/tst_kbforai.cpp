@@ -38,10 +38,8 @@ private slots:
         QTest::addColumn<QByteArray>("serial"); // reply bytes 3-6
         QTest::addColumn<QString>("text");
         QTest::newRow("serial number") << false << QByteArray::fromHex("0a000000") << "a";
-        QTest::newRow("serial number, no leading zeros")
-            << false << QByteArray::fromHex("00010000") << "100";
-        QTest::newRow("with the MAC address") << true << QByteArray::fromHex("efbeadde")
-                                              << "deadbeef";
+        QTest::newRow("serial number, no leading zeros") << false << QByteArray::fromHex("00010000") << "100";
+        QTest::newRow("with the MAC address") << true << QByteArray::fromHex("efbeadde") << "deadbeef";
     }
 
     void serialNumber()

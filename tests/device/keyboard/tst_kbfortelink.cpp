@@ -65,8 +65,7 @@ private slots:
         const TelinkKeyboard keyboard(Diy, QStringLiteral("wired"));
         QCOMPARE(keyboard.addresses().systemDisplayMode, 0x38u);
         // Left, right, forward, back and click roller.
-        QCOMPARE(keyboard.addresses().rollerKeyOffsets,
-                 (std::array<quint32, 5> {0x520, 0x530, 0x100, 0x110, 0x540}));
+        QCOMPARE(keyboard.addresses().rollerKeyOffsets, (std::array<quint32, 5> {0x520, 0x530, 0x100, 0x110, 0x540}));
     }
 
     void systemDisplayMode_data()
@@ -76,15 +75,11 @@ private slots:
         QTest::addColumn<QVariantMap>("expected");
         QTest::addColumn<QStringList>("requests");
         const QStringList read {"read 4 at 0x38"};
-        QTest::newRow("system-mode model") << SystemMode << 1
-                                           << result("1", "获取系统模式成功！", QVariantMap {{"SystemMode", 7}})
-                                           << read;
-        QTest::newRow("read refused") << SystemMode << 3
-                                      << result("0", "获取系统模式失败！", QVariantMap())
-                                      << read;
+        QTest::newRow("system-mode model")
+            << SystemMode << 1 << result("1", "获取系统模式成功！", QVariantMap {{"SystemMode", 7}}) << read;
+        QTest::newRow("read refused") << SystemMode << 3 << result("0", "获取系统模式失败！", QVariantMap()) << read;
         QTest::newRow("DIY series, nothing read")
-            << Diy << 1 << result("1", "获取系统模式成功！", QVariantMap {{"SystemMode", 0}})
-            << QStringList();
+            << Diy << 1 << result("1", "获取系统模式成功！", QVariantMap {{"SystemMode", 0}}) << QStringList();
     }
 
     void systemDisplayMode()
@@ -107,8 +102,7 @@ private slots:
     void containedNameReadsNothing()
     {
         KBForTelink keyboard(SystemMode + " Lite", QStringLiteral("wired"));
-        QCOMPARE(keyboard.getSystemDisplayMode(),
-                 result("1", "获取系统模式成功！", QVariantMap {{"SystemMode", 0}}));
+        QCOMPARE(keyboard.getSystemDisplayMode(), result("1", "获取系统模式成功！", QVariantMap {{"SystemMode", 0}}));
     }
 
     void versions()
@@ -119,13 +113,11 @@ private slots:
         keyboard->firmware().writeMemory(0x08, Bytes::of({4, 5, 6, 7}));
         QCOMPARE(keyboard->device.getDgFWVersion(),
                  result("1", "获取dongle版本信息成功！", QVariantMap {{"Version", "V1.2.3"}}));
-        QCOMPARE(keyboard->device.getFWVersion(),
-                 result("1", "获版本信息成功！", QVariantMap {{"Version", "V4.5.6"}}));
+        QCOMPARE(keyboard->device.getFWVersion(), result("1", "获版本信息成功！", QVariantMap {{"Version", "V4.5.6"}}));
         QCOMPARE(keyboard->firmware().memoryRequests(), QStringList {"read 8 at 0x8"});
 
         keyboard->firmware().failNext(2);
-        QCOMPARE(keyboard->device.getDgFWVersion(),
-                 result("0", "获取dongle版本信息超时！", QVariantMap()));
+        QCOMPARE(keyboard->device.getDgFWVersion(), result("0", "获取dongle版本信息超时！", QVariantMap()));
         keyboard->firmware().failNext(3);
         QCOMPARE(keyboard->device.getFWVersion(), result("0", "获取版本信息失败！", QVariantMap()));
     }
@@ -188,7 +180,8 @@ private slots:
         QTest::newRow("packed status cut short") << SystemMode << packed.left(11) << QStringList() << QVariantList();
 
         const QByteArray plain = SimDevice::report({0xBD, 0x01, 0x02, 0, 0, 0, 0, 1, 150, 1});
-        const QVariantMap plainStatus {{"CurConfigID", 2}, {"Electricity", "100"}, {"BatStatus", 1}, {"DeviceName", Diy}};
+        const QVariantMap plainStatus {
+            {"CurConfigID", 2}, {"Electricity", "100"}, {"BatStatus", 1}, {"DeviceName", Diy}};
         QTest::newRow("plain status") << Diy << plain << QStringList {"battery", "custom"}
                                       << QVariantList {"100", plainStatus};
         const QString lightModel = ModelData::statusLightModels().first();
@@ -202,10 +195,11 @@ private slots:
             << QVariantList();
         QTest::newRow("a contained name takes the plain layout")
             << SystemMode + " Lite" << plain << QStringList {"battery", "custom"}
-            << QVariantList {"100", QVariantMap {{"CurConfigID", 2},
-                                                 {"Electricity", "100"},
-                                                 {"BatStatus", 1},
-                                                 {"DeviceName", SystemMode + " Lite"}}};
+            << QVariantList {"100",
+                             QVariantMap {{"CurConfigID", 2},
+                                          {"Electricity", "100"},
+                                          {"BatStatus", 1},
+                                          {"DeviceName", SystemMode + " Lite"}}};
 
         QTest::newRow("AI key") << Diy << SimDevice::report({0xBD, 0xA0, 0xCD, 0xAB, 0, 0}) << QStringList {"aiKey"}
                                 << QVariantList {"abcd"};

@@ -85,9 +85,9 @@ bool decode(const QByteArray& report, unsigned char ownId, QList<SignalLog::Entr
 
 QVariantMap calibrationSample()
 {
-    return {{"KeyID", 25},        {"ATIError", 1},  {"ATIStatus", 1},       {"MaxDeltaStatus", 0}, {"ATIHavePress", 0},
-            {"KeyDisErr", 1},     {"Save", 1},      {"NormalisedDelta", 9}, {"Movement", 8},       {"Counts", 0x0201},
-            {"LTA", 0x0403},      {"MulDivPar", 5}, {"SampleMaxDelta", 0x0706}};
+    return {{"KeyID", 25},    {"ATIError", 1},  {"ATIStatus", 1},          {"MaxDeltaStatus", 0}, {"ATIHavePress", 0},
+            {"KeyDisErr", 1}, {"Save", 1},      {"NormalisedDelta", 9},    {"Movement", 8},       {"Counts", 0x0201},
+            {"LTA", 0x0403},  {"MulDivPar", 5}, {"SampleMaxDelta", 0x0706}};
 }
 
 const QByteArray CalibrationRecord = Bytes::of({0x19, 0xC3, 9, 8, 0x01, 0x02, 0x03, 0x04, 5, 0, 0x06, 0x07});
@@ -132,8 +132,7 @@ private slots:
         QTest::newRow("second below 100: major number 0")
             << QList<QByteArray> {versionReply(305), versionReply(50, 7)} << 1
             << result("1", "获取dongle版本信息成功！", {{"Version", "V3.5"}, {"VersionSec", "V0.50"}, {"ChipID", 7}});
-        QTest::newRow("second timed out") << both << 2
-                                          << result("0", "获版本信息超时！", {{"Version", "V3.5"}});
+        QTest::newRow("second timed out") << both << 2 << result("0", "获版本信息超时！", {{"Version", "V3.5"}});
         QTest::newRow("second refused") << both << 3 << result("0", "获版本信息失败！", {{"Version", "V3.5"}});
     }
 
@@ -248,10 +247,13 @@ private slots:
                                      << QVariantList {QVariantList {calibrationSample()}};
         QTest::newRow("calibration cut short")
             << QByteArray("\x0C\x02" + CalibrationRecord.left(11)) << QStringList() << QVariantList();
-        QTest::newRow("packed status")
-            << SimDevice::report({0x0C, 0x01, 0x35, 0, 0, 0, 0, 0, 0, 150, 0x01, 0xC0}) << QStringList {"custom"}
-            << QVariantList {QVariantMap {
-                   {"Electricity", 100}, {"BatStatus", 3}, {"DeviceName", Model}, {"CurConfigID", 3}, {"SystemMode", 1}}};
+        QTest::newRow("packed status") << SimDevice::report({0x0C, 0x01, 0x35, 0, 0, 0, 0, 0, 0, 150, 0x01, 0xC0})
+                                       << QStringList {"custom"}
+                                       << QVariantList {QVariantMap {{"Electricity", 100},
+                                                                     {"BatStatus", 3},
+                                                                     {"DeviceName", Model},
+                                                                     {"CurConfigID", 3},
+                                                                     {"SystemMode", 1}}};
         QTest::newRow("calibration of the other class")
             << QByteArray("\x07\x02" + CalibrationRecord).leftJustified(65, '\0') << QStringList() << QVariantList();
         QTest::newRow("AI key of the other class")
@@ -278,12 +280,11 @@ private slots:
         QTest::newRow("calibration") << QByteArray("\x07\x02" + CalibrationRecord).leftJustified(65, '\0')
                                      << QStringList {"calibration"}
                                      << QVariantList {QVariantList {calibrationSample()}};
-        QTest::newRow("plain status") << SimDevice::report({0x07, 0x01, 2, 0, 0, 0, 0, 1, 150}, 65)
-                                      << QStringList {"battery", "custom"}
-                                      << QVariantList {"100", QVariantMap {{"CurConfigID", 2},
-                                                                           {"Electricity", "100"},
-                                                                           {"BatStatus", 1},
-                                                                           {"DeviceName", Model}}};
+        QTest::newRow("plain status")
+            << SimDevice::report({0x07, 0x01, 2, 0, 0, 0, 0, 1, 150}, 65) << QStringList {"battery", "custom"}
+            << QVariantList {
+                   "100",
+                   QVariantMap {{"CurConfigID", 2}, {"Electricity", "100"}, {"BatStatus", 1}, {"DeviceName", Model}}};
         QTest::newRow("AI key") << SimDevice::report({0x07, 0xA0, 0x00, 0x01}) << QStringList {"aiKey"}
                                 << QVariantList {"100"};
         QTest::newRow("calibration of the other class")
