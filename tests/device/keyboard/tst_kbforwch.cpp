@@ -237,69 +237,55 @@ private slots:
         QCOMPARE(ufx900.value("DataMap").toMap(), differing);
     }
 
-    void ch585Reports_data()
+    // Which class decodes which report: under 0x0C the CH585's packed status
+    // and calibration, under 0x07 the other class's plain status,
+    // calibration and AI key.
+    void reports_data()
     {
+        QTest::addColumn<bool>("ufx900");
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QVariantList>("arguments");
-        QTest::newRow("calibration") << QByteArray("\x0C\x02" + CalibrationRecord).leftJustified(65, '\0')
-                                     << QStringList {"calibration"}
-                                     << QVariantList {QVariantList {calibrationSample()}};
-        QTest::newRow("calibration cut short")
-            << QByteArray("\x0C\x02" + CalibrationRecord.left(11)) << QStringList() << QVariantList();
-        QTest::newRow("packed status") << SimDevice::report({0x0C, 0x01, 0x35, 0, 0, 0, 0, 0, 0, 150, 0x01, 0xC0})
-                                       << QStringList {"custom"}
-                                       << QVariantList {QVariantMap {{"Electricity", 100},
-                                                                     {"BatStatus", 3},
-                                                                     {"DeviceName", Model},
-                                                                     {"CurConfigID", 3},
-                                                                     {"SystemMode", 1}}};
-        QTest::newRow("calibration of the other class")
-            << QByteArray("\x07\x02" + CalibrationRecord).leftJustified(65, '\0') << QStringList() << QVariantList();
-        QTest::newRow("AI key of the other class")
-            << SimDevice::report({0x07, 0xA0, 1}) << QStringList() << QVariantList();
-    }
+        const QByteArray calibration0C = QByteArray("\x0C\x02" + CalibrationRecord).leftJustified(65, '\0');
+        const QByteArray calibration07 = QByteArray("\x07\x02" + CalibrationRecord).leftJustified(65, '\0');
+        const QVariantList sample {QVariantList {calibrationSample()}};
 
-    void ch585Reports()
-    {
-        QFETCH(QByteArray, report);
-        QFETCH(QStringList, names);
-        QFETCH(QVariantList, arguments);
-        QList<SignalLog::Entry> entries;
-        QVERIFY(decode<KBForWCH585>(report, 0x0C, &entries));
-        QCOMPARE(::names(entries), names);
-        for (int i = 0; i < entries.size(); ++i)
-            QCOMPARE(entries[i].arguments.first(), arguments[i]);
-    }
+        QTest::newRow("CH585 calibration") << false << calibration0C << QStringList {"calibration"} << sample;
+        QTest::newRow("CH585 calibration cut short")
+            << false << calibration0C.left(13) << QStringList() << QVariantList();
+        QTest::newRow("CH585 packed status")
+            << false << SimDevice::report({0x0C, 0x01, 0x35, 0, 0, 0, 0, 0, 0, 150, 0x01, 0xC0})
+            << QStringList {"custom"}
+            << QVariantList {QVariantMap {{"Electricity", 100},
+                                          {"BatStatus", 3},
+                                          {"DeviceName", Model},
+                                          {"CurConfigID", 3},
+                                          {"SystemMode", 1}}};
+        QTest::newRow("CH585, calibration under 0x07") << false << calibration07 << QStringList() << QVariantList();
+        QTest::newRow("CH585, AI key") << false << SimDevice::report({0x07, 0xA0, 1}) << QStringList()
+                                       << QVariantList();
 
-    void ufx900Reports_data()
-    {
-        QTest::addColumn<QByteArray>("report");
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<QVariantList>("arguments");
-        QTest::newRow("calibration") << QByteArray("\x07\x02" + CalibrationRecord).leftJustified(65, '\0')
-                                     << QStringList {"calibration"}
-                                     << QVariantList {QVariantList {calibrationSample()}};
-        QTest::newRow("plain status")
-            << SimDevice::report({0x07, 0x01, 2, 0, 0, 0, 0, 1, 150}, 65) << QStringList {"battery", "custom"}
+        QTest::newRow("UFX900 calibration") << true << calibration07 << QStringList {"calibration"} << sample;
+        QTest::newRow("UFX900 plain status")
+            << true << SimDevice::report({0x07, 0x01, 2, 0, 0, 0, 0, 1, 150}) << QStringList {"battery", "custom"}
             << QVariantList {
                    "100",
                    QVariantMap {{"CurConfigID", 2}, {"Electricity", "100"}, {"BatStatus", 1}, {"DeviceName", Model}}};
-        QTest::newRow("AI key") << SimDevice::report({0x07, 0xA0, 0x00, 0x01}) << QStringList {"aiKey"}
-                                << QVariantList {"100"};
-        QTest::newRow("calibration of the other class")
-            << QByteArray("\x0C\x02" + CalibrationRecord).leftJustified(65, '\0') << QStringList() << QVariantList();
-        QTest::newRow("status of the other class")
-            << SimDevice::report({0x0C, 0x01, 0x35, 0, 0, 0, 0, 0, 0, 50}) << QStringList() << QVariantList();
+        QTest::newRow("UFX900 AI key") << true << SimDevice::report({0x07, 0xA0, 0x00, 0x01}) << QStringList {"aiKey"}
+                                       << QVariantList {"100"};
+        QTest::newRow("UFX900, calibration under 0x0C") << true << calibration0C << QStringList() << QVariantList();
+        QTest::newRow("UFX900, status under 0x0C")
+            << true << SimDevice::report({0x0C, 0x01, 0x35, 0, 0, 0, 0, 0, 0, 50}) << QStringList() << QVariantList();
     }
 
-    void ufx900Reports()
+    void reports()
     {
+        QFETCH(bool, ufx900);
         QFETCH(QByteArray, report);
         QFETCH(QStringList, names);
         QFETCH(QVariantList, arguments);
         QList<SignalLog::Entry> entries;
-        QVERIFY(decode<KBForWCHUFX900>(report, 0x07, &entries));
+        QVERIFY(ufx900 ? decode<KBForWCHUFX900>(report, 0x07, &entries) : decode<KBForWCH585>(report, 0x0C, &entries));
         QCOMPARE(::names(entries), names);
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(entries[i].arguments.first(), arguments[i]);
