@@ -406,8 +406,8 @@ Item {
         PageHost { id: applicationDetails; anchors.fill: parent; page: "qrc:/Configure/ApplicationDetails.qml" }
         PageHost { id: downloadDialog; anchors.fill: parent; page: "qrc:/Configure/DownloadConfigure.qml" }
         PageHost { id: productCorrection; anchors.fill: parent; page: "qrc:/SoftwareSettings/ProductCorrection.qml" }
-        PageHost { id: pairGuide; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairGuide.qml" }
-        PageHost { id: officePairGuide; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
+        PageHost { id: pairGuide; objectName: "pairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo.qml" }
+        PageHost { id: officePairGuide; objectName: "officePairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
         PageHost { id: weChatLogin; anchors.fill: parent; page: "qrc:/Account/WeChatLogin.qml" }
         PageHost { id: weChatBindDialog; anchors.fill: parent; page: "qrc:/Account/WeChatBind.qml" }
         PageHost { id: forgetPassword; anchors.fill: parent; page: "qrc:/Account/ForgetPassword.qml" }
@@ -457,6 +457,11 @@ Item {
         ProgressDialog {
             id: progressDialog
             objectName: "progressDialog"
+            // The macro managers exist while a keyboard or mouse page is open.
+            transferMessage: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
+                                && kb_macro_manager.readyToExport)
+                               || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
+                                   && ms_macro_manager.readyToExport))
         }
 
         Mask {

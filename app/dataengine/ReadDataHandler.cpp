@@ -135,16 +135,20 @@ void ReadDataHandler::stopService()
 // they still show. Writes and profile runs carry what the user asked for.
 void ReadDataHandler::setStopTask(const bool& stop)
 {
-    if (!stop) {
-        const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.erase(std::remove_if(m_requestList.begin(), m_requestList.end(),
-                                           [](const Request& request) {
-                                               return TaskType::Rules[taskTypeOf(request.map)].kind
-                                                   == TaskType::Kind::PageRead;
-                                           }),
-                            m_requestList.end());
-    }
+    if (!stop)
+        dropPageReads();
     setFlag(m_stopTask, stop);
+}
+
+void ReadDataHandler::dropPageReads()
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    m_requestList.erase(std::remove_if(m_requestList.begin(), m_requestList.end(),
+                                       [](const Request& request) {
+                                           return TaskType::Rules[taskTypeOf(request.map)].kind
+                                               == TaskType::Kind::PageRead;
+                                       }),
+                        m_requestList.end());
 }
 
 // Requests made for the previous device never run on this one: its reads are

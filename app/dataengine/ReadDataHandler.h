@@ -41,6 +41,8 @@ public:
     // resumes it and drops the page reads that waited meanwhile; queued
     // writes and profile runs are still served.
     void setStopTask(const bool& stop);
+    // Drops the page reads that wait; queued writes and profile runs stay.
+    void dropPageReads();
     // Makes device the current device and caches its identity; a request in
     // service goes on with what it has. Null releases the current device.
     void setDevice(BaseDevice* device);

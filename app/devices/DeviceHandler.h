@@ -57,6 +57,7 @@ public:
     bool isFindingDevices() const { return m_isFindingDevices; }
     // Whether a device connected several ways is listed once.
     void setIsFilterDevices(bool on);
+    bool isFilterDevices() const { return m_isFilterDevices; }
     // Drops every record; the devices are found again on the next scan.
     void reGetDevicesInfoList();
     // Drops the first device listed through a receiver.

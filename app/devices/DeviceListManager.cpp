@@ -1,12 +1,21 @@
 #include "DeviceListManager.h"
 
+#include "DeviceProfileFile.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PromptManager.h"
 
+#include <QJsonObject>
 #include <QQmlContext>
+
+namespace {
+
+const QString ProductSeriesKey = QStringLiteral("productSeries");
+const QString ConfigTypeKey = QStringLiteral("configType");
+
+} // namespace
 
 DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
                                      QObject* parent)
@@ -19,10 +28,10 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     m_deviceHandler = new DeviceHandler(ProductSeries == QLatin1String("Cybercafe") ? 2 : 1);
     m_deviceHandler->start();
     m_configureManager = new ConfigureManager(view, promptManager);
-    m_deviceManager = new DeviceManager(view, promptManager, languageManager);
+    m_deviceManager = new DeviceManager(view, m_deviceHandler, nullptr, promptManager, languageManager);
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
     connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
-    m_pairManager = new DevicePairManager(this);
+    m_pairManager = new DevicePairManager(m_deviceHandler, this);
     publish();
 }
 
@@ -55,4 +64,46 @@ void DeviceListManager::setProductSeries(const QString& series)
 {
     if (assignIfChanged(m_productSeries, series))
         emit productSeriesChanged();
+}
+
+void DeviceListManager::setConfigType(int type)
+{
+    if (assignIfChanged(m_configType, type))
+        emit configTypeChanged();
+}
+
+QVariantMap DeviceListManager::loadDeviceParams(const QString& deviceName) const
+{
+    const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
+    if (!profile) {
+        qDebug() << "DeviceListManager::loadDeviceParams(): Failed.";
+        return {};
+    }
+    return {{ProductSeriesKey, profile->value(ProductSeriesKey).toString()},
+            {ConfigTypeKey, profile->value(ConfigTypeKey).toInt()}};
+}
+
+void DeviceListManager::loadDeviceParams()
+{
+    if (!m_deviceModel || m_currentIndex < 0 || m_currentIndex >= m_deviceModel->rowCount())
+        return;
+    const QString deviceName = m_deviceModel->dataList().at(m_currentIndex).deviceName;
+    const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
+    if (!profile) {
+        qDebug() << "DeviceListManager::loadDeviceParams(): Failed.";
+        qDebug().noquote() << DeviceProfileFile::path(deviceName);
+    }
+    const QJsonObject values = profile.value_or(QJsonObject());
+    setProductSeries(values.value(ProductSeriesKey).toString());
+    setConfigType(values.value(ConfigTypeKey).toInt());
+}
+
+QString DeviceListManager::getDeviceImg(const QString& deviceName) const
+{
+    const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
+    if (!profile) {
+        qDebug() << "loadDeviceConfig(): Failed.";
+        return deviceName;
+    }
+    return profile->value(QStringLiteral("image")).toObject().value(QStringLiteral("src")).toString();
 }

@@ -25,6 +25,7 @@ class DeviceListManager : public QObject
     Q_PROPERTY(DeviceModel* deviceModel READ deviceModel NOTIFY deviceModelChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
+    Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
 public:
     DeviceListManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
                       QObject* parent = nullptr);
@@ -41,6 +42,20 @@ public:
     void setCurrentIndex(int index);
     QString productSeries() const { return m_productSeries; }
     void setProductSeries(const QString& series);
+    int configType() const { return m_configType; }
+    void setConfigType(int type);
+
+    // From the model's device profile: {"productSeries": its edition word,
+    // "configType": its configuration scheme}; empty when the profile cannot
+    // be used.
+    Q_INVOKABLE QVariantMap loadDeviceParams(const QString& deviceName) const;
+    // The same for the row at currentIndex, into productSeries and
+    // configType; a model without a usable profile is one of the ordinary
+    // editions without a scheme. Outside the rows nothing happens.
+    Q_INVOKABLE void loadDeviceParams();
+    // The base name of the model's pictures; the model name itself when the
+    // profile cannot be used, empty when it names no picture.
+    Q_INVOKABLE QString getDeviceImg(const QString& deviceName) const;
 
     // Whether discovery lists a device connected several ways once (the
     // receiver pairing page wants every connection).
@@ -57,6 +72,7 @@ signals:
     void currentIndexChanged();
     void trayDeviceInfo(DeviceDataInfo dataInfo);
     void productSeriesChanged();
+    void configTypeChanged();
     // A device switched, by itself, its configuration, rapid-trigger
     // setting, DPI or report rate.
     void emitConfigChange(QVariantMap map);
@@ -77,4 +93,5 @@ private:
     DeviceHandler* m_deviceHandler = nullptr;
     int m_currentIndex = -1;
     QString m_productSeries;
+    int m_configType = 0;
 };

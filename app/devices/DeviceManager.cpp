@@ -1,37 +1,354 @@
 #include "DeviceManager.h"
 
+#include "DeviceHandler.h"
+#include "DeviceInfo.h"
+#include "InteractiveManager.h"
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
+#include "keyremap/KBServiceManager.h"
 #include "shell/AssignIfChanged.h"
+#include "shell/ConfigManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/models/MQmlListModel.h"
 
 #include <QQmlContext>
+#include <QThread>
 
-const QStringList DeviceManager::PageManagerNames = {
-    QStringLiteral("kb_set_manager"),
-    QStringLiteral("ms_set_manager"),
-    QStringLiteral("hp_settings_manager"),
-    QStringLiteral("st_setting_manager"),
-    QStringLiteral("kb_travelDistance_manager"),
+namespace {
+
+// After a failure count: the device gets a moment before the next request.
+constexpr int FailurePauseMs = 200;
+
+// Whole-profile writes: what the configurations page sends from the cloud,
+// and the stored profile written back here.
+constexpr int CloudWrite = 0;
+constexpr int LocalWrite = 1;
+constexpr int WriteDone = 100;
+
+// The page a freshly loaded device page shows first, by device type; other
+// types keep the page they had.
+struct DefaultPage
+{
+    int deviceType;
+    int moduleId;
+};
+constexpr DefaultPage DefaultPages[] = {
+    {0, InteractiveManager::KbLighting},
+    {1, InteractiveManager::MsDpi},
+    {5, InteractiveManager::ScreenDevices},
 };
 
-DeviceManager::DeviceManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
-                             QObject* parent)
+} // namespace
+
+const std::array<const char*, DeviceManager::PageManagerCount> DeviceManager::PageManagerNames = {
+    "kb_service_manager",     "kb_lighting_manager",   "kb_performance_manager", "kb_travelDistance_manager",
+    "kb_remap_manager",       "kb_set_manager",        "ms_service_manager",     "ms_dpi_manager",
+    "ms_performance_manager", "ms_remap_manager",      "ms_parameter_manager",   "ms_set_manager",
+    "sr_device_manager",      "st_lighting_manager",   "st_setting_manager",     "hp_audio_manager",
+    "hp_surround_manager",    "hp_microphone_manager", "hp_settings_manager",    "sound_effects_manager",
+};
+
+DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataHandler* dataHandler,
+                             PromptManager* prompt, LanguageManager* language, QObject* parent)
     : QObject(parent)
     , m_view(view)
-    , m_promptManager(promptManager)
-    , m_languageManager(languageManager)
+    , m_deviceHandler(handler)
+    , m_dataHandler(dataHandler)
+    , m_promptManager(prompt)
+    , m_languageManager(language)
 {
-    // No device page is open yet: the names are there, empty, so the main
-    // window can wait for the managers a device page brings.
-    if (m_view) {
-        for (const QString& name : PageManagerNames)
-            m_view->rootContext()->setContextProperty(name, static_cast<QObject*>(nullptr));
+    if (m_dataHandler) {
+        connect(this, &DeviceManager::emitGetFwVersion, m_dataHandler, &ReadDataHandler::setReadTypeToFwVersion);
+        connect(m_dataHandler, &ReadDataHandler::writeProgressChanged, this,
+                [this](int percent, const QString&, int writeType) { onWriteProgress(percent, writeType); });
+        connect(m_dataHandler, &ReadDataHandler::writeDataError, this, [this] { onWriteError(); });
     }
+    // No device page is open yet: every page manager's name is there, null,
+    // so the QML that waits for one binds without errors.
+    for (const char* name : PageManagerNames)
+        publish(name, nullptr);
+}
+
+DeviceManager::~DeviceManager()
+{
+    // The event loop may be over: the managers go at once.
+    releasePageManagers(Release::Now);
+}
+
+MQuickView* DeviceManager::view() const
+{
+    return m_view;
+}
+
+DeviceHandler* DeviceManager::deviceHandler() const
+{
+    return m_deviceHandler;
+}
+
+ReadDataHandler* DeviceManager::dataHandler() const
+{
+    return m_dataHandler;
+}
+
+PromptManager* DeviceManager::promptManager() const
+{
+    return m_promptManager;
+}
+
+LanguageManager* DeviceManager::languageManager() const
+{
+    return m_languageManager;
 }
 
 void DeviceManager::setPageIndex(int index)
 {
     if (assignIfChanged(m_pageIndex, index))
         emit pageIndexChanged();
+}
+
+void DeviceManager::setInited(bool inited)
+{
+    if (assignIfChanged(m_inited, inited))
+        emit initedChanged();
+}
+
+void DeviceManager::setEnterModuleID(int id)
+{
+    if (assignIfChanged(m_enterModuleID, id))
+        emit enterModuleIDChanged();
+}
+
+void DeviceManager::setEnterPageIndex(int index)
+{
+    if (assignIfChanged(m_enterPageIndex, index))
+        emit enterPageIndexChanged();
+}
+
+void DeviceManager::setFirmwareUpdated(bool updated)
+{
+    if (assignIfChanged(m_firmwareUpdated, updated))
+        emit firmwareUpdatedChanged();
+}
+
+void DeviceManager::setDongleUpdated(bool updated)
+{
+    if (assignIfChanged(m_dongleUpdated, updated))
+        emit dongleUpdatedChanged();
+}
+
+void DeviceManager::setVisible(bool visible)
+{
+    if (assignIfChanged(m_visible, visible))
+        emit visibleChanged();
+}
+
+void DeviceManager::setPerformanceTest(bool test)
+{
+    if (assignIfChanged(m_performanceTest, test))
+        emit performanceTestChanged();
+}
+
+void DeviceManager::setDeviceName(const QString& name)
+{
+    if (assignIfChanged(m_deviceName, name))
+        emit deviceNameChanged();
+}
+
+void DeviceManager::setDeviceType(int type)
+{
+    if (assignIfChanged(m_deviceType, type))
+        emit deviceTypeChanged();
+}
+
+void DeviceManager::setChipType(int type)
+{
+    if (assignIfChanged(m_chipType, type))
+        emit chipTypeChanged();
+}
+
+void DeviceManager::setIsDeviceResponsive(bool responsive)
+{
+    if (assignIfChanged(m_isDeviceResponsive, responsive))
+        emit isDeviceResponsiveChanged();
+}
+
+void DeviceManager::setIsForceUpgrade(bool force)
+{
+    if (assignIfChanged(m_isForceUpgrade, force))
+        emit isForceUpgradeChanged();
+}
+
+void DeviceManager::setStationEnter(bool newStationEnter)
+{
+    if (assignIfChanged(m_stationEnter, newStationEnter))
+        emit stationEnterChanged();
+}
+
+void DeviceManager::setConnectType(const QString& type)
+{
+    if (assignIfChanged(m_connectType, type))
+        emit connectTypeChanged();
+}
+
+void DeviceManager::checkIfOverviewBtnVisible(int deviceType)
+{
+    switch (deviceType) {
+    case 0:
+        setVisible(m_deviceName.contains(ModelData::diySeriesText()) || m_deviceName == ModelData::diyLikeKeyboard());
+        break;
+    case 1:
+        setVisible(!ModelData::settingsOnlyStations().contains(m_deviceName));
+        break;
+    case 3:
+        setVisible(false);
+        break;
+    default:
+        break;
+    }
+}
+
+QVariantList DeviceManager::menu()
+{
+    const int permission = m_view ? m_view->permission() : MQuickView::SignedOutPermission;
+    return InteractiveManager::getUIMenuList(m_deviceType, m_deviceName, m_chipType, m_connectType, m_currentDevice,
+                                             permission);
+}
+
+int DeviceManager::findPageIndex(int index)
+{
+    const QVariantList entries = menu();
+    if (index < 0 || index >= entries.size())
+        return HomePage;
+    return entries.at(index).toMap().value(QStringLiteral("id_num")).toInt();
+}
+
+int DeviceManager::findLastModuleID()
+{
+    return menu().size() - 1;
+}
+
+void DeviceManager::setBarTitleModel(QAbstractListModel* model)
+{
+    auto adapter = std::make_unique<MQmlListModel>();
+    adapter->setQQmlListModel(model);
+    m_barAdapter = std::move(adapter);
+
+    for (const DefaultPage& page : DefaultPages) {
+        if (page.deviceType == m_deviceType)
+            setPageIndex(page.moduleId);
+    }
+    for (const QVariant& entry : menu())
+        m_barAdapter->append(entry.toMap());
+    emit enterModuleIDChanged();
+}
+
+void DeviceManager::clearSelectedKey()
+{
+    if (auto* service = pageManager<KBServiceManager>(KBService))
+        service->clearSelectedDeviceKey();
+}
+
+bool DeviceManager::writeDeviceData()
+{
+    if (m_writing)
+        return false;
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    if (!translator || !translator->shouldWriteConfig())
+        return false;
+    const QVariantMap stored = translator->getAllDeviceContext(QString());
+    if (stored.isEmpty())
+        return false;
+    m_writing = true;
+    emit translator->writeDeviceData(stored, LocalWrite);
+    return true;
+}
+
+void DeviceManager::onWriteProgress(int percent, int writeType)
+{
+    if (writeType == CloudWrite)
+        return;
+    emit progressChanged(percent);
+    if (percent != WriteDone)
+        return;
+    m_writing = false;
+    // One write-back per run.
+    if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
+        translator->setIsFirstWrite(false);
+}
+
+void DeviceManager::onWriteError()
+{
+    m_writing = false;
+    emit errorOccur();
+}
+
+void DeviceManager::onFailNumber(int failNumber)
+{
+    if (m_dataHandler)
+        m_dataHandler->dropPageReads();
+    if (failNumber > 0)
+        emit emitFailNumber(failNumber);
+    QThread::msleep(FailurePauseMs);
+}
+
+bool DeviceManager::getDevice(const QString& devicePath)
+{
+    if (!m_deviceHandler)
+        return false;
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        if (record && record->getDeviceDataInfo().devicePath == devicePath) {
+            m_currentDevice = record->getDevice();
+            return true;
+        }
+    }
+    return false;
+}
+
+BaseDevice* DeviceManager::currentDevice() const
+{
+    return m_currentDevice;
+}
+
+void DeviceManager::setCurrentDevice(BaseDevice* device)
+{
+    m_currentDevice = device;
+}
+
+void DeviceManager::deleteDevide()
+{
+    setInited(false);
+    // Deleted later, so a QML call that led here returns into a living object.
+    releasePageManagers(Release::Later);
+}
+
+void DeviceManager::releasePageManagers(Release when)
+{
+    for (int slot = 0; slot < PageManagerCount; ++slot) {
+        QPointer<QObject>& manager = m_pageManagers[slot];
+        if (!manager)
+            continue;
+        // Unpublished first, so no binding reaches it any more.
+        publish(PageManagerNames[slot], nullptr);
+        if (when == Release::Later)
+            manager->deleteLater();
+        else
+            delete manager.data();
+        manager.clear();
+    }
+}
+
+void DeviceManager::setPageManager(PageManager slot, QObject* manager)
+{
+    m_pageManagers[slot] = manager;
+    publish(PageManagerNames[slot], manager);
+}
+
+void DeviceManager::publish(const char* name, QObject* object)
+{
+    if (m_view)
+        m_view->rootContext()->setContextProperty(QString::fromLatin1(name), object);
 }

@@ -1,43 +1,228 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QString>
+#include <QVariantMap>
 
+#include <array>
+#include <memory>
+
+class BaseDevice;
+class DeviceHandler;
 class LanguageManager;
+class MQmlListModel;
 class MQuickView;
 class PromptManager;
+class ReadDataHandler;
 
-// The device page ("device_manager_HL"): which page of the open device
-// shows, and the notices the main window turns into dialogs.
+// The device page ("device_manager_HL"): the device open on it, the page
+// managers of that device, what the page's QML binds to (the selected
+// module, the page that loads its data, the firmware flags), the write-back
+// of a stored profile when a page opens in the internet-bar edition, and the
+// relay that turns a run of communication failures into a notice.
 class DeviceManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
+    Q_PROPERTY(bool inited READ inited WRITE setInited NOTIFY initedChanged)
+    Q_PROPERTY(int enterModuleID READ enterModuleID WRITE setEnterModuleID NOTIFY enterModuleIDChanged)
+    Q_PROPERTY(int enterPageIndex READ enterPageIndex WRITE setEnterPageIndex NOTIFY enterPageIndexChanged)
+    Q_PROPERTY(bool firmwareUpdated READ firmwareUpdated WRITE setFirmwareUpdated NOTIFY firmwareUpdatedChanged)
+    Q_PROPERTY(bool dongleUpdated READ dongleUpdated WRITE setDongleUpdated NOTIFY dongleUpdatedChanged)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(bool performanceTest READ performanceTest WRITE setPerformanceTest NOTIFY performanceTestChanged)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(int deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
+    Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
+    Q_PROPERTY(
+        bool isDeviceResponsive READ isDeviceResponsive WRITE setIsDeviceResponsive NOTIFY isDeviceResponsiveChanged)
+    Q_PROPERTY(bool isForceUpgrade READ isForceUpgrade WRITE setIsForceUpgrade NOTIFY isForceUpgradeChanged)
+    Q_PROPERTY(bool stationEnter READ stationEnter WRITE setStationEnter NOTIFY stationEnterChanged)
+    Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
 public:
     // The page index while the home page shows.
     static constexpr int HomePage = -1;
-    // The page managers an open device's page publishes under these names.
-    static const QStringList PageManagerNames;
 
-    DeviceManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
-                  QObject* parent = nullptr);
+    // The page managers of an open device, in the order they are released,
+    // each published under its name (PageManagerNames).
+    enum PageManager {
+        KBService,
+        KBLighting,
+        KBPerformance,
+        KBTravelDistance,
+        KBRemap,
+        KBSet,
+        MSService,
+        MSDpi,
+        MSPerformance,
+        MSRemap,
+        MsParameter,
+        MSSetting,
+        SRDisplay,
+        STLighting,
+        STSetting,
+        HpAudio,
+        HpSurround,
+        HpMicrophone,
+        HpSettings,
+        HpSoundEffects,
+        PageManagerCount
+    };
+    static const std::array<const char*, PageManagerCount> PageManagerNames;
+
+    DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataHandler* dataHandler, PromptManager* prompt,
+                  LanguageManager* language, QObject* parent = nullptr);
+    ~DeviceManager() override;
 
     int pageIndex() const { return m_pageIndex; }
     void setPageIndex(int index);
+    bool inited() const { return m_inited; }
+    void setInited(bool inited);
+    int enterModuleID() const { return m_enterModuleID; }
+    void setEnterModuleID(int id);
+    int enterPageIndex() const { return m_enterPageIndex; }
+    void setEnterPageIndex(int index);
+    bool firmwareUpdated() const { return m_firmwareUpdated; }
+    void setFirmwareUpdated(bool updated);
+    bool dongleUpdated() const { return m_dongleUpdated; }
+    void setDongleUpdated(bool updated);
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool performanceTest() const { return m_performanceTest; }
+    void setPerformanceTest(bool test);
+    QString deviceName() const { return m_deviceName; }
+    void setDeviceName(const QString& name);
+    int deviceType() const { return m_deviceType; }
+    void setDeviceType(int type);
+    int chipType() const { return m_chipType; }
+    void setChipType(int type);
+    bool isDeviceResponsive() const { return m_isDeviceResponsive; }
+    void setIsDeviceResponsive(bool responsive);
+    bool isForceUpgrade() const { return m_isForceUpgrade; }
+    void setIsForceUpgrade(bool force);
+    bool stationEnter() const { return m_stationEnter; }
+    Q_INVOKABLE void setStationEnter(bool newStationEnter);
+    QString connectType() const { return m_connectType; }
+    void setConnectType(const QString& type);
+
+    // Recomputes whether the home page shows the Overview button for the
+    // selected device (deviceName) of this type.
+    Q_INVOKABLE void checkIfOverviewBtnVisible(int deviceType);
+    // The module id of the bar entry at position index; -1 outside the menu.
+    Q_INVOKABLE int findPageIndex(int index);
+    // The position of the bar's last entry (the settings module).
+    Q_INVOKABLE int findLastModuleID();
+    // Fills the bottom bar of a freshly loaded device page: a QML ListModel
+    // with a function appendItem(row).
+    Q_INVOKABLE void setBarTitleModel(QAbstractListModel* model);
+    // Unselects every key of the on-screen keyboard, when there is one.
+    Q_INVOKABLE void clearSelectedKey();
+    // Writes the open device's stored configuration back to it through the
+    // data engine; false when nothing was started: a write already runs,
+    // there is no configuration translator, this run already wrote one, or
+    // nothing is stored.
+    Q_INVOKABLE bool writeDeviceData();
+    Q_INVOKABLE void setProductSeries(const QString& newProductSeries) { m_productSeries = newProductSeries; }
+    QString productSeries() const { return m_productSeries; }
+
+    // Makes the listed device at devicePath the current device; false, and
+    // the current device kept, when no listed device has that path.
+    bool getDevice(const QString& devicePath);
+    // The device the page works on; null once it is gone.
+    BaseDevice* currentDevice() const;
+    void setCurrentDevice(BaseDevice* device);
+    // Releases the open device's page managers and clears inited. Each is
+    // unpublished first, so the QML reads null, then deleted once control
+    // returns to the event loop.
+    void deleteDevide();
+
+    // Publishes manager under its name and keeps it until deleteDevide.
+    void setPageManager(PageManager slot, QObject* manager);
+    // The held manager; null once it is released or destroyed.
+    QObject* pageManager(PageManager slot) const { return m_pageManagers.at(slot); }
+    template<typename T>
+    T* pageManager(PageManager slot) const
+    {
+        return qobject_cast<T*>(pageManager(slot));
+    }
+
+    // What the page managers are made with; null once gone.
+    MQuickView* view() const;
+    DeviceHandler* deviceHandler() const;
+    ReadDataHandler* dataHandler() const;
+    PromptManager* promptManager() const;
+    LanguageManager* languageManager() const;
+
+public slots:
+    // The device counted failureCount failed exchanges in a row (-1 when it
+    // does not count): the pending page reads are dropped, and from one
+    // failure on the main window is told.
+    void onFailNumber(int failNumber);
 
 signals:
-    void pageIndexChanged();
-    void scaleFactorChanged(float scaleFactor);
-    // Percent of a whole-profile read or write; 100 at the end.
-    void progressChanged(int progress);
     void emitFailNumber(int failNumber);
+    void emitGetFwVersion();
+    void emitResDefaultSet();
+    void driverUpdateLogPopupOpened();
+    void logStateChanged(int permission, bool in);
+    void pageIndexChanged();
+    void initedChanged();
+    void enterModuleIDChanged();
+    void enterPageIndexChanged();
+    void firmwareUpdatedChanged();
+    void dongleUpdatedChanged();
+    void scaleFactorChanged(float scaleFactor);
+    void visibleChanged();
+    void performanceTestChanged();
+    // Percent of the stored profile's write-back; 100 at the end.
+    void progressChanged(int progress);
+    void errorOccur();
+    void deviceNameChanged();
+    void chipTypeChanged();
+    void isForceUpgradeChanged();
+    void isDeviceResponsiveChanged();
     void communicationFailure();
+    void rtChanged(QVariantMap map);
+    void stationEnterChanged();
     void initFailed();
+    void connectTypeChanged();
+    void deviceTypeChanged();
 
 private:
+    // The data engine's whole-profile write reports.
+    void onWriteProgress(int percent, int writeType);
+    void onWriteError();
+    QVariantList menu();
+    enum class Release { Now, Later };
+    void releasePageManagers(Release when);
+    void publish(const char* name, QObject* object);
+
     const QPointer<MQuickView> m_view;
+    const QPointer<DeviceHandler> m_deviceHandler;
+    const QPointer<ReadDataHandler> m_dataHandler;
     const QPointer<PromptManager> m_promptManager;
     const QPointer<LanguageManager> m_languageManager;
+    QPointer<BaseDevice> m_currentDevice;
+    std::array<QPointer<QObject>, PageManagerCount> m_pageManagers;
+    std::unique_ptr<MQmlListModel> m_barAdapter;
+    bool m_writing = false;
+    QString m_productSeries;
+
     int m_pageIndex = 0;
+    bool m_inited = false;
+    int m_enterModuleID = 0;
+    int m_enterPageIndex = 0;
+    bool m_firmwareUpdated = false;
+    bool m_dongleUpdated = false;
+    bool m_visible = false;
+    bool m_performanceTest = false;
+    QString m_deviceName;
+    int m_deviceType = 0;
+    int m_chipType = 15;
+    bool m_isDeviceResponsive = false;
+    bool m_isForceUpgrade = false;
+    bool m_stationEnter = false;
+    QString m_connectType;
 };

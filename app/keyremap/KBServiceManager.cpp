@@ -1,6 +1,6 @@
 #include "KBServiceManager.h"
 
-#include "DeviceProfileFile.h"
+#include "devices/DeviceProfileFile.h"
 #include "KeyBoardDataHandler.h"
 
 #include "shell/AssignIfChanged.h"

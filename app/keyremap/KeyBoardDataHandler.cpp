@@ -1,6 +1,6 @@
 #include "KeyBoardDataHandler.h"
 
-#include "DeviceProfileFile.h"
+#include "devices/DeviceProfileFile.h"
 
 #include "shell/BuildConstants.h"
 

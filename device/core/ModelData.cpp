@@ -451,7 +451,7 @@ const QVector<QPair<QString, QString>>& displayNameReplacements()
 
 const QStringList& settingsOnlyStations()
 {
-    static const QStringList models {QStringLiteral("Caldo Dock D2")};
+    static const QStringList models {QStringLiteral("Ludex Station S1")};
     return models;
 }
 
@@ -512,9 +512,83 @@ const QStringList& fourKReceiverModels()
     return models;
 }
 
+const QStringList& pairableOfficeModels()
+{
+    static const QStringList models {"Lumo Office M1",  "Lumo Office M1s", "Lumo Office M2",
+                                     "Lumo Office M2s", "Lumo Office M3",  "Lumo Office M3s"};
+    return models;
+}
+
+QString fnFourPairingKeyboard()
+{
+    return QStringLiteral("Quenta Q75");
+}
+
+QString twoSlotReceiverMouse()
+{
+    return QStringLiteral("Pellix P2");
+}
+
 QString bluetoothMouseNameText()
 {
     return QStringLiteral("Tavix BT Mouse");
+}
+
+const QStringList& layeredRemapKeyboards()
+{
+    static const QStringList models {
+        QStringLiteral("Q41"),        QStringLiteral("Q21"),        QStringLiteral("Morvi HE65"),
+        QStringLiteral("Morvi HE75"), QStringLiteral("Morvi HE87"),
+    };
+    return models;
+}
+
+const QStringList& internetBarKeyboards()
+{
+    static const QStringList models {QStringLiteral("Q41"), QStringLiteral("Q21"), QStringLiteral("Ludex K1")};
+    return models;
+}
+
+QString diyLikeKeyboard()
+{
+    return QStringLiteral("Quenta Q75");
+}
+
+const QStringList& underShaftOnlyKeyboards()
+{
+    static const QStringList models {
+        QStringLiteral("Q41"),        QStringLiteral("Q21"),        QStringLiteral("Morvi HE65"),
+        QStringLiteral("Morvi HE75"), QStringLiteral("Korrin K87"),
+    };
+    return models;
+}
+
+const QStringList& sideLightKeyboards()
+{
+    static const QStringList models {diyLikeKeyboard(), QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K1")};
+    return models;
+}
+
+const QStringList& noPerformanceMice()
+{
+    static const QStringList models {
+        QStringLiteral("Lumo Office M1"),  QStringLiteral("Lumo Office M1s"), QStringLiteral("Lumo Office M2"),
+        QStringLiteral("Lumo Office M2s"), QStringLiteral("Lumo Office M3"),  QStringLiteral("Lumo Office M3s"),
+        QStringLiteral("Lumo Office M5"),  QStringLiteral("Lumo Office M5s"), QStringLiteral("Lumo Office M7"),
+        QStringLiteral("Lumo Office M7s"),
+    };
+    return models;
+}
+
+QString officeAiMouse()
+{
+    return QStringLiteral("Lumo Office M7");
+}
+
+const QStringList& aiShortcutMice()
+{
+    static const QStringList models {officeAiMouse(), QStringLiteral("Lumo Office M7s")};
+    return models;
 }
 
 bool isAlternateTargetModel(const QString& name)

@@ -101,8 +101,8 @@ TAVIX_DEVICE_EXPORT const QMap<QString, QString>& regionalModelNames();
 // wherever they stand: an edition word and two editions of one mouse.
 TAVIX_DEVICE_EXPORT const QVector<QPair<QString, QString>>& displayNameReplacements();
 
-// The firmware version check's model lists. The station whose page offers
-// settings only, and which gets no version check.
+// The firmware version check's model lists. The station with a screen whose
+// page offers only the station settings, and which gets no version check.
 TAVIX_DEVICE_EXPORT const QStringList& settingsOnlyStations();
 // Chip-9 mice whose receivers have a firmware line of their own.
 TAVIX_DEVICE_EXPORT const QStringList& nordic52GameModels();
@@ -125,8 +125,39 @@ TAVIX_DEVICE_EXPORT const QStringList& excludedModels();
 // Receivers of the 4K report-rate editions, each its mouse's name followed
 // by "-4K"; the device list shows them under the mouse's name.
 TAVIX_DEVICE_EXPORT const QStringList& fourKReceiverModels();
+// Receiver pairing. Office models the pairing page offers however they are
+// connected.
+TAVIX_DEVICE_EXPORT const QStringList& pairableOfficeModels();
+// The keyboard outside the DIY series that enters pairing with FN+4.
+TAVIX_DEVICE_EXPORT QString fnFourPairingKeyboard();
+// The mouse whose receiver keeps two devices: the page offers two device ids.
+TAVIX_DEVICE_EXPORT QString twoSlotReceiverMouse();
 // Found in the names of the maker's Bluetooth LE mice (case-sensitive).
 TAVIX_DEVICE_EXPORT QString bluetoothMouseNameText();
+
+// What a device page offers, by model (the program's menus and tabs).
+// Keyboards whose remap page has the layered tabs (Profile, and DKS on the
+// first layer); the last one also has side lights.
+TAVIX_DEVICE_EXPORT const QStringList& layeredRemapKeyboards();
+// The keyboards of the internet-bar series; its last one has side lights.
+TAVIX_DEVICE_EXPORT const QStringList& internetBarKeyboards();
+// The keyboard outside the DIY series whose remap tabs and overview follow
+// that series.
+TAVIX_DEVICE_EXPORT QString diyLikeKeyboard();
+// Keyboards whose lighting page has only the under-switch tab: the layered
+// ones without side lights (among them two of the internet-bar series) and
+// one more.
+TAVIX_DEVICE_EXPORT const QStringList& underShaftOnlyKeyboards();
+// Keyboards whose lighting page has the under-switch and side-light tabs.
+TAVIX_DEVICE_EXPORT const QStringList& sideLightKeyboards();
+// Mice whose page has no Performance module.
+TAVIX_DEVICE_EXPORT const QStringList& noPerformanceMice();
+// The office mouse with AI functions: over its receiver it has no Parameter
+// module and no Macro tab.
+TAVIX_DEVICE_EXPORT QString officeAiMouse();
+// Mice without "AI" in their names whose remap page has the AI shortcut
+// section.
+TAVIX_DEVICE_EXPORT const QStringList& aiShortcutMice();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>Paired</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>Do not remind again</translation>
     </message>
@@ -45,9 +59,124 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This setting is not available here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+5"/>
+        <source>Remap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation type="unfinished">DPI</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen playShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Headphone settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross-device</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -98,7 +227,7 @@
         <translation>Firmware update</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
@@ -120,12 +249,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>Click:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>Key:</translation>
     </message>
@@ -135,8 +264,8 @@
         <translation>Original Key:</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
@@ -149,7 +278,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>Registration successful</translation>
     </message>
@@ -157,6 +286,177 @@
         <location line="+0"/>
         <source>Login successful</source>
         <translation>Login successful</translation>
+    </message>
+</context>
+<context>
+    <name>MacroElementMenu</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+26"/>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Coordinate</source>
+        <translation>Coordinate</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+317"/>
+        <source>Failed to read macro</source>
+        <translation>Failed to read macro</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Number of macros reached the limit</source>
+        <translation>Number of macros reached the limit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to add macro</source>
+        <translation>Failed to add macro</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open the macro before saving it</source>
+        <translation>Open the macro before saving it</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to save macro</source>
+        <translation>Failed to save macro</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to modify macro name</source>
+        <translation>Failed to modify macro name</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to delete selected macro</source>
+        <translation>Failed to delete selected macro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>Remapping a blank macro is not supported</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Select export path</source>
+        <translation>Select export path</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Succeed to export macros</source>
+        <translation>Succeed to export macros</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to export macro &quot;</source>
+        <translation>Failed to export macro &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select import JSON file</source>
+        <translation>Select import JSON file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON file (*.json)</source>
+        <translation>JSON file (*.json)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to read selected JSON file</source>
+        <translation>Failed to read selected JSON file</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to import macro</source>
+        <translation>Failed to import macro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to import macro</source>
+        <translation>Succeed to import macro</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/MacroFile.cpp" line="+133"/>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>Invalid JSON format and cannot be parsed</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>This JSON file is not exported from Orvel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; key is not included</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;%1&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The macro in the file has no name</source>
+        <translation>The macro in the file has no name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>The macro in the file has an invalid playback mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>The macro in the file has an invalid number of cycles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file has an invalid element</source>
+        <translation>The macro in the file has an invalid element</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file is too long for this device</source>
+        <translation>The macro in the file is too long for this device</translation>
     </message>
 </context>
 <context>
@@ -170,6 +470,127 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>Recording reaches the maximum length, please delete elements</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroRecordedContent.qml" line="+22"/>
+        <source>Wheel forward</source>
+        <translation>Wheel forward</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel back</source>
+        <translation>Wheel back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel left</source>
+        <translation>Wheel left</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel right</source>
+        <translation>Wheel right</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Delay (ms)</source>
+        <translation>Delay (ms)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Press the keys to record</source>
+        <translation>Press the keys to record</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No recorded content</source>
+        <translation>No recorded content</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+117"/>
+        <source>Macro settings</source>
+        <translation>Macro settings</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Deselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>Selected macro will be overwritten after import</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Times of cycle</source>
+        <translation>Times of cycle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>Use the assigned key to switch playback on / off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play when pressed</source>
+        <translation>Play when pressed</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Ignore delays</source>
+        <translation>Ignore delays</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete macro file</source>
+        <translation>Delete macro file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The macro is deleted from the device.</source>
+        <translation>The macro is deleted from the device.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +680,7 @@
         <translation>Whether to save the zoom ratio</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Delete cloud profile</source>
         <translation>Delete cloud profile</translation>
     </message>
@@ -366,14 +787,70 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>Make sure the keyboard is switched to 2.4g mode;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>press and hold FN+4 according to the model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>press and hold FN+R according to the model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3 seconds to enter pairing</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>Press the 3 mouse buttons [left, middle, right] simultaneously</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>Pairing..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>Pairing successful!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>Pairing failed, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>Pairing successful!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>Pairing failed, please try again</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
         <source>Syncing configuration</source>
         <translation>Syncing configuration</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>Keep the device connected until the configuration has been transferred.</translation>
     </message>
@@ -381,23 +858,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>The device did not enter demo mode.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>The device did not leave demo mode.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>The device did not take the WASD shake setting.</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>The device did not switch to the profile.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>Failed to read macros</translation>
     </message>
@@ -422,7 +903,13 @@
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
+        <location line="+134"/>
+        <source>The device changed before the request was served.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-117"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>デバイスID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>ペアリング済み</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>今後表示しない</translation>
     </message>
@@ -45,9 +59,124 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This setting is not available here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+5"/>
+        <source>Remap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation type="unfinished">DPI</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen playShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Headphone settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross-device</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -98,7 +227,7 @@
         <translation>ファームウェアアップデート</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>後で</translation>
     </message>
@@ -120,12 +249,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>クリック：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>キー：</translation>
     </message>
@@ -135,8 +264,8 @@
         <translation>元のキー：</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>元に戻す</translation>
     </message>
@@ -149,7 +278,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>登録が完了しました</translation>
     </message>
@@ -157,6 +286,177 @@
         <location line="+0"/>
         <source>Login successful</source>
         <translation>ログインしました</translation>
+    </message>
+</context>
+<context>
+    <name>MacroElementMenu</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+26"/>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Coordinate</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+317"/>
+        <source>Failed to read macro</source>
+        <translation>マクロの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Number of macros reached the limit</source>
+        <translation>マクロの数が上限に達しました</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to add macro</source>
+        <translation>マクロの追加に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open the macro before saving it</source>
+        <translation>保存する前にマクロを開いてください</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to save macro</source>
+        <translation>マクロの保存に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>マクロ名は空にできません（スペース、改行などの空白文字のみも不可）</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to modify macro name</source>
+        <translation>マクロ名の変更に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to delete selected macro</source>
+        <translation>選択したマクロの削除に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>空のマクロは割り当てられません</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Select export path</source>
+        <translation>エクスポート先を選択</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Succeed to export macros</source>
+        <translation>マクロをエクスポートしました</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to export macro &quot;</source>
+        <translation>マクロのエクスポートに失敗しました：&quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select import JSON file</source>
+        <translation>インポートする JSON ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON file (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to read selected JSON file</source>
+        <translation>選択した JSON ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to import macro</source>
+        <translation>マクロのインポートに失敗しました</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to import macro</source>
+        <translation>マクロをインポートしました</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/MacroFile.cpp" line="+133"/>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON の形式が無効なため解析できません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>この JSON ファイルは Orvel からエクスポートされたものではありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; キーがありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;%1&quot; キーがありません</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The macro in the file has no name</source>
+        <translation>ファイル内のマクロに名前がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>ファイル内のマクロの再生モードが無効です</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>ファイル内のマクロの繰り返し回数が無効です</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file has an invalid element</source>
+        <translation>ファイル内のマクロに無効な要素があります</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file is too long for this device</source>
+        <translation>ファイル内のマクロはこのデバイスには長すぎます</translation>
     </message>
 </context>
 <context>
@@ -170,6 +470,127 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>記録が最大長に達しました。要素を削除してください</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroRecordedContent.qml" line="+22"/>
+        <source>Wheel forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Delay (ms)</source>
+        <translation>遅延（ミリ秒）</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Press the keys to record</source>
+        <translation>記録するキーを押してください</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No recorded content</source>
+        <translation>記録された内容はありません</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+117"/>
+        <source>Macro settings</source>
+        <translation>マクロ設定</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>インポートすると選択したマクロは上書きされます</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Times of cycle</source>
+        <translation>繰り返し回数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>割り当てたキーで再生をオン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play when pressed</source>
+        <translation>押している間再生</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Ignore delays</source>
+        <translation>遅延を無視</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Stop recording</source>
+        <translation>記録を停止</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start recording</source>
+        <translation>記録を開始</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete macro file</source>
+        <translation>マクロファイルを削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The macro is deleted from the device.</source>
+        <translation>マクロはデバイスから削除されます。</translation>
     </message>
 </context>
 <context>
@@ -259,7 +680,7 @@
         <translation>現在の表示倍率を保存しますか？</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Delete cloud profile</source>
         <translation>クラウドプロファイルを削除</translation>
     </message>
@@ -366,14 +787,70 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>キーボードが2.4Gモードに切り替わっていることを確認してください；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>モデルに応じてFN+4を長押し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>モデルに応じてFN+Rを長押し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒でペアリングに入ります</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>マウスの3つのボタン［左、中、右］を同時に押してください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>ペアリング中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>ペアリングに成功しました！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>ペアリングに失敗しました。もう一度お試しください</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>ペアリングに成功しました！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>ペアリングに失敗しました。もう一度お試しください</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
         <source>Syncing configuration</source>
         <translation>プロファイルを同期中</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>プロファイルの転送が完了するまで、デバイスを接続したままにしてください。</translation>
     </message>
@@ -381,23 +858,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>デバイスがデモモードに入りませんでした。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>デバイスがデモモードを終了しませんでした。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>デバイスが WASD の揺れ設定を受け付けませんでした。</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>デバイスがプロファイルを切り替えませんでした。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>マクロの読み込みに失敗しました</translation>
     </message>
@@ -422,7 +903,13 @@
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
+        <location line="+134"/>
+        <source>The device changed before the request was served.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-117"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>장치 ID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>페어링됨</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>다시 알리지 않음</translation>
     </message>
@@ -45,9 +59,124 @@
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This setting is not available here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+5"/>
+        <source>Remap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation type="unfinished">DPI</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen playShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Headphone settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross-device</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -98,7 +227,7 @@
         <translation>펌웨어 업데이트</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>나중에</translation>
     </message>
@@ -120,12 +249,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>클릭:</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>키:</translation>
     </message>
@@ -135,8 +264,8 @@
         <translation>원래 키:</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>복원</translation>
     </message>
@@ -149,7 +278,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>가입되었습니다</translation>
     </message>
@@ -157,6 +286,177 @@
         <location line="+0"/>
         <source>Login successful</source>
         <translation>로그인되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MacroElementMenu</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+26"/>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Coordinate</source>
+        <translation>좌표</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+317"/>
+        <source>Failed to read macro</source>
+        <translation>매크로를 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Number of macros reached the limit</source>
+        <translation>매크로 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to add macro</source>
+        <translation>매크로를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open the macro before saving it</source>
+        <translation>저장하기 전에 매크로를 여세요</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to save macro</source>
+        <translation>매크로를 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>매크로 이름은 비워 둘 수 없습니다(공백, 줄바꿈 등 공백 문자만으로도 불가)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to modify macro name</source>
+        <translation>매크로 이름을 바꾸지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to delete selected macro</source>
+        <translation>선택한 매크로를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>빈 매크로는 할당할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Select export path</source>
+        <translation>내보낼 경로 선택</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Succeed to export macros</source>
+        <translation>매크로를 내보냈습니다</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to export macro &quot;</source>
+        <translation>매크로를 내보내지 못했습니다: &quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select import JSON file</source>
+        <translation>가져올 JSON 파일 선택</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 파일 (*.json)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to read selected JSON file</source>
+        <translation>선택한 JSON 파일을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to import macro</source>
+        <translation>매크로를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to import macro</source>
+        <translation>매크로를 가져왔습니다</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/MacroFile.cpp" line="+133"/>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 형식이 잘못되어 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>이 JSON 파일은 Orvel에서 내보낸 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 개체에 &quot;%1&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The macro in the file has no name</source>
+        <translation>파일의 매크로에 이름이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>파일의 매크로 재생 모드가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>파일의 매크로 반복 횟수가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file has an invalid element</source>
+        <translation>파일의 매크로에 잘못된 요소가 있습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file is too long for this device</source>
+        <translation>파일의 매크로가 이 장치에 비해 너무 깁니다</translation>
     </message>
 </context>
 <context>
@@ -170,6 +470,127 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>녹화가 최대 길이에 도달했습니다. 요소를 삭제하세요</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroRecordedContent.qml" line="+22"/>
+        <source>Wheel forward</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel back</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Delay (ms)</source>
+        <translation>지연(ms)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Press the keys to record</source>
+        <translation>녹화할 키를 누르세요</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No recorded content</source>
+        <translation>녹화된 내용이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+117"/>
+        <source>Macro settings</source>
+        <translation>매크로 설정</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Deselect</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>가져오면 선택한 매크로를 덮어씁니다</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Times of cycle</source>
+        <translation>반복 횟수</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>할당한 키로 재생 켜기/끄기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play when pressed</source>
+        <translation>누르고 있는 동안 재생</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Ignore delays</source>
+        <translation>지연 무시</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Stop recording</source>
+        <translation>녹화 중지</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete macro file</source>
+        <translation>매크로 파일 삭제</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The macro is deleted from the device.</source>
+        <translation>매크로가 장치에서 삭제됩니다.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +680,7 @@
         <translation>현재 배율을 저장하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Delete cloud profile</source>
         <translation>클라우드 프로필 삭제</translation>
     </message>
@@ -366,14 +787,70 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>키보드가 2.4G 모드로 전환되었는지 확인하세요;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>모델에 따라 FN+4를 길게 누르기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>모델에 따라 FN+R을 길게 누르기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3초 후 페어링 모드 진입</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>마우스 버튼 3개[왼쪽, 가운데, 오른쪽]를 동시에 누르세요</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>페어링 중..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>페어링 성공!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>페어링에 실패했습니다. 다시 시도하세요</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>페어링 성공!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>페어링에 실패했습니다. 다시 시도하세요</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
         <source>Syncing configuration</source>
         <translation>프로필 동기화 중</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>프로필 전송이 완료될 때까지 장치 연결을 유지하세요.</translation>
     </message>
@@ -381,23 +858,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>장치가 데모 모드로 전환되지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>장치가 데모 모드를 종료하지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>장치가 WASD 흔들림 설정을 받아들이지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>장치가 프로필을 전환하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>매크로를 읽지 못했습니다</translation>
     </message>
@@ -422,7 +903,13 @@
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
+        <location line="+134"/>
+        <source>The device changed before the request was served.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-117"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
     </message>

@@ -20,6 +20,20 @@
     </message>
 </context>
 <context>
+    <name>ComBoxPairYz</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
+        <location line="+12"/>
+        <source>Device ID</source>
+        <translation>裝置ID</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Paired</source>
+        <translation>已配對</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -32,7 +46,7 @@
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Do not remind again</source>
         <translation>不再提醒</translation>
     </message>
@@ -45,9 +59,124 @@
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManager</name>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
+        <source>Lighting</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>Performance</source>
+        <translation>性能</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+5"/>
+        <source>Remap</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard settings</source>
+        <translation>鍵盤設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Travel</source>
+        <translation>鍵程</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse settings</source>
+        <translation>滑鼠設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen devices</source>
+        <translation>螢幕裝置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen playShow</source>
+        <translation>螢幕輪播</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Lights</source>
+        <translation>燈光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station setting</source>
+        <translation>底座設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround</source>
+        <translation>環繞聲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Headphone settings</source>
+        <translation>耳機設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cross-device</source>
+        <translation>跨螢幕</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>This setting is not available here</source>
+        <translation>此處無法使用該設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This version of the program cannot show this page for the device.</source>
+        <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
     </message>
 </context>
 <context>
@@ -98,7 +227,7 @@
         <translation>韌體更新</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Later</source>
         <translation>稍後</translation>
     </message>
@@ -120,12 +249,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+230"/>
+        <location line="+239"/>
         <source>Click:</source>
         <translation>單擊：</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-237"/>
         <source>Key:</source>
         <translation>按鍵：</translation>
     </message>
@@ -135,8 +264,8 @@
         <translation>原按鍵：</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+67"/>
+        <location line="+190"/>
+        <location line="+71"/>
         <source>Restore</source>
         <translation>恢復</translation>
     </message>
@@ -149,7 +278,7 @@
 <context>
     <name>LoginTipPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+27"/>
+        <location filename="../../UI/Qml/Controls/LoginTipPopup.qml" line="+28"/>
         <source>Registration successful</source>
         <translation>註冊成功</translation>
     </message>
@@ -157,6 +286,177 @@
         <location line="+0"/>
         <source>Login successful</source>
         <translation>登入成功</translation>
+    </message>
+</context>
+<context>
+    <name>MacroElementMenu</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+26"/>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Delay</source>
+        <translation>延遲</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Coordinate</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+317"/>
+        <source>Failed to read macro</source>
+        <translation>讀取巨集失敗</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Number of macros reached the limit</source>
+        <translation>巨集數量已達上限</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to add macro</source>
+        <translation>新增巨集失敗</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open the macro before saving it</source>
+        <translation>請先開啟巨集再儲存</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to save macro</source>
+        <translation>儲存巨集失敗</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>巨集名稱不能為空（包括空格、回車、換行等空白字元）</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to modify macro name</source>
+        <translation>修改巨集名稱失敗</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to delete selected macro</source>
+        <translation>刪除所選巨集失敗</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>不支援映射空白巨集</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Select export path</source>
+        <translation>選擇匯出路徑</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Succeed to export macros</source>
+        <translation>巨集匯出成功</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to export macro &quot;</source>
+        <translation>匯出巨集失敗：&quot;</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select import JSON file</source>
+        <translation>選擇要匯入的 JSON 檔案</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to read selected JSON file</source>
+        <translation>讀取所選 JSON 檔案失敗</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to import macro</source>
+        <translation>匯入巨集失敗</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to import macro</source>
+        <translation>巨集匯入成功</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/MacroFile.cpp" line="+133"/>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 格式無效，無法解析</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This JSON file is not exported from Orvel</source>
+        <translation>此 JSON 檔案不是由 Orvel 匯出的</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>缺少 &quot;Macro&quot; 鍵</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中缺少 &quot;%1&quot; 鍵</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The macro in the file has no name</source>
+        <translation>檔案中的巨集沒有名稱</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid playback mode</source>
+        <translation>檔案中的巨集播放模式無效</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The macro in the file has an invalid number of cycles</source>
+        <translation>檔案中的巨集循環次數無效</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file has an invalid element</source>
+        <translation>檔案中的巨集包含無效元素</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The macro in the file is too long for this device</source>
+        <translation>檔案中的巨集超出此裝置的長度</translation>
     </message>
 </context>
 <context>
@@ -170,6 +470,127 @@
         <location line="+276"/>
         <source>Recording reaches the maximum length, please delete elements</source>
         <translation>錄製已達到最大長度，請刪除部分元素</translation>
+    </message>
+</context>
+<context>
+    <name>MacroRecordedContent</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroRecordedContent.qml" line="+22"/>
+        <source>Wheel forward</source>
+        <translation>滾輪向前</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel back</source>
+        <translation>滾輪向後</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wheel right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Delay (ms)</source>
+        <translation>延遲（毫秒）</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Press the keys to record</source>
+        <translation>請按下要錄製的按鍵</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No recorded content</source>
+        <translation>暫無錄製內容</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+117"/>
+        <source>Macro settings</source>
+        <translation>巨集設定</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Deselect</source>
+        <translation>取消選擇</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>匯入後將覆蓋所選巨集</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>Times of cycle</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>使用指定按鍵開啟/關閉播放</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play when pressed</source>
+        <translation>按下時播放</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Ignore delays</source>
+        <translation>忽略延遲</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Stop recording</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start recording</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete macro file</source>
+        <translation>刪除巨集檔案</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The macro is deleted from the device.</source>
+        <translation>該巨集將從裝置中刪除。</translation>
     </message>
 </context>
 <context>
@@ -259,7 +680,7 @@
         <translation>是否儲存目前的縮放比例？</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+85"/>
         <source>Delete cloud profile</source>
         <translation>刪除雲端設定檔</translation>
     </message>
@@ -366,14 +787,70 @@
     </message>
 </context>
 <context>
+    <name>PairInfo</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
+        <source>Make sure the keyboard is switched to 2.4g mode;</source>
+        <translation>請確保鍵盤已切換到2.4G模式；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+4 according to the model</source>
+        <translation>依型號長按FN+4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>press and hold FN+R according to the model</source>
+        <translation>依型號長按FN+R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 seconds to enter pairing</source>
+        <translation>3秒進入配對</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
+        <translation>同時按下滑鼠左、中、右3個按鍵</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing..</source>
+        <translation>配對中..</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing successful!</source>
+        <translation>配對成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配對失敗，請重試</translation>
+    </message>
+</context>
+<context>
+    <name>PairInfo_YZ</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/PairInfo_YZ.qml" line="+9"/>
+        <source>Pairing successful!</source>
+        <translation>配對成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pairing failed, please try again</source>
+        <translation>配對失敗，請重試</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+10"/>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
         <source>Syncing configuration</source>
         <translation>正在同步設定檔</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>設定檔傳輸完成前，請保持裝置連線。</translation>
     </message>
@@ -381,23 +858,27 @@
 <context>
     <name>ReadDataHandler</name>
     <message>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
         <source>The device did not enter demo mode.</source>
         <translation>裝置未進入展示模式。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The device did not leave demo mode.</source>
         <translation>裝置未退出展示模式。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>裝置未接受 WASD 防抖設定。</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>The device did not switch to the profile.</source>
         <translation>裝置未切換到該設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+77"/>
+        <location line="-140"/>
         <source>Failed to read macros</source>
         <translation>讀取巨集失敗</translation>
     </message>
@@ -422,7 +903,13 @@
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+164"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
+        <location line="+134"/>
+        <source>The device changed before the request was served.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-117"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
     </message>

@@ -1,15 +1,21 @@
+#include "FakeDevice.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "TestMain.h"
 
 #include "account/LoginManager.h"
 #include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "devices/DevicePairManager.h"
+#include "keyremap/MacroManager.h"
 #include "settings/ConfigSetManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/PromptManager.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -88,6 +94,21 @@ private:
     }
 
     QString nameField() const { return item("nameField")->property("text").toString(); }
+
+    DevicePairManager* pairing() const { return view->deviceListManager()->pairManager(); }
+
+    // A part of a hosted dialog, once it is loaded.
+    QQuickItem* hosted(const QString& host, const QString& name) const
+    {
+        QQuickItem* dialog = item(host);
+        return dialog ? dialog->findChild<QQuickItem*>(name) : nullptr;
+    }
+
+    QString hostedText(const QString& host, const QString& name) const
+    {
+        QQuickItem* found = hosted(host, name);
+        return found ? found->property("text").toString() : QString();
+    }
 
     static QStringList qmlWarnings(const LogCapture& log) { return log.texts(QtWarningMsg).filter(".qml"); }
 
@@ -188,6 +209,24 @@ private slots:
         QCOMPARE(noticeText(), QStringLiteral("No updates available"));
         click(mask, QPointF(20, mask->height() - 20));
         QVERIFY(!shows("dialogMask"));
+    }
+
+    void macroExportHidesTheTransferMessage()
+    {
+        showWindow();
+        FakeDevice mouse;
+        PromptManager prompts;
+        MacroManager macros(&mouse, &prompts);
+        view->rootContext()->setContextProperty("ms_macro_manager", &macros);
+        emit view->deviceListManager()->deviceManager()->progressChanged(30);
+        auto* message = item("progressDialog")->findChild<QQuickItem*>("transferMessage");
+        QVERIFY(message->isVisible());
+
+        macros.setReadyToExport(true);
+        QVERIFY(!message->isVisible());
+        macros.setReadyToExport(false);
+        QVERIFY(message->isVisible());
+        view->rootContext()->setContextProperty("ms_macro_manager", nullptr);
     }
 
     void configurationNameLimits()
@@ -312,6 +351,97 @@ private slots:
         item("switchView")->setProperty("currentIndexID", 1);
         emit view->loginManager()->logStateChanged(permission, true);
         QCOMPARE(item("switchView")->property("currentIndexID").toInt(), page);
+    }
+
+    // The plain flow's popup waits for the result with its button disabled,
+    // tells the device how to enter pairing, and closes on its button.
+    void pairingPopupWaitsForTheResult()
+    {
+        DevicePairManager::Timing::setForTest({0});
+        showWindow();
+        DevicePairManager* manager = pairing();
+        manager->setDeviceType(1);
+        manager->setPairState(3);
+        call("openDialog", {QVariant::fromValue<QObject*>(item("pairGuide"))});
+        QTRY_VERIFY(hosted("pairGuide", "pairButton"));
+        QCOMPARE(hostedText("pairGuide", "pairButton"), QStringLiteral("Pairing.."));
+        QVERIFY(!hosted("pairGuide", "pairButton")->isEnabled());
+        QCOMPARE(hostedText("pairGuide", "pairText"),
+                 QStringLiteral("Press the 3 mouse buttons [left, middle, right] simultaneously"));
+
+        manager->setDeviceType(0);
+        manager->setDeviceName("K680diy 87");
+        QVERIFY(hostedText("pairGuide", "pairText").contains("\npress and hold FN+4 according to the model\n"));
+        manager->setDeviceName("Korrin K87");
+        QCOMPARE(
+            hostedText("pairGuide", "pairText"),
+            QStringLiteral("Make sure the keyboard is switched to 2.4g mode;\npress and hold FN+R according to the "
+                           "model\n3 seconds to enter pairing"));
+
+        manager->slotPairingStateChanged(true);
+        QCOMPARE(hostedText("pairGuide", "pairButton"), QStringLiteral("Pairing successful!"));
+        QVERIFY(hosted("pairGuide", "pairButton")->isEnabled());
+        QVERIFY(!shows("officePairGuide"));
+        click(hosted("pairGuide", "pairButton"));
+        QVERIFY(!shows("pairGuide"));
+        QVERIFY(!shows("dialogMask"));
+
+        // Opened after a failure was reported, it shows the failure at once.
+        manager->slotPairingStateChanged(false);
+        call("openDialog", {QVariant::fromValue<QObject*>(item("pairGuide"))});
+        QTRY_VERIFY(hosted("pairGuide", "pairButton"));
+        QCOMPARE(hostedText("pairGuide", "pairButton"), QStringLiteral("Pairing failed, please try again"));
+        QVERIFY(hosted("pairGuide", "pairButton")->isEnabled());
+    }
+
+    // An office mouse's result opens its own popup.
+    void officeMouseResultOpensItsPopup()
+    {
+        DevicePairManager::Timing::setForTest({0});
+        DevicePairManager* manager = pairing();
+        manager->setDeviceType(1);
+        manager->setChipType(7);
+        manager->slotPairingStateChanged(false);
+        QVERIFY(shows("officePairGuide"));
+        QTRY_VERIFY(hosted("officePairGuide", "pairImage"));
+        QCOMPARE(hostedText("officePairGuide", "pairTitle"), QStringLiteral("Pairing failed, please try again"));
+        QCOMPARE(hosted("officePairGuide", "pairImage")->property("source").toUrl(),
+                 QUrl("qrc:/Image/TitleView/pairFailed_YZ.svg"));
+        QCOMPARE(hosted("officePairGuide", "pairImage")->property("status").toInt(), 1);
+
+        manager->slotPairingStateChanged(true);
+        QCOMPARE(hostedText("officePairGuide", "pairButton"), QStringLiteral("Pairing successful!"));
+        QCOMPARE(hosted("officePairGuide", "pairImage")->property("source").toUrl(),
+                 QUrl("qrc:/Image/TitleView/pairSuccessful.svg"));
+    }
+
+    // The device-id chooser over the receiver's slots.
+    void deviceIdChooserMovesTheFlowOn()
+    {
+        DevicePairManager* manager = pairing();
+        manager->setDeviceIdList({true, false, false, false});
+        QQmlComponent component(view->engine(), QUrl("qrc:/SoftwareSettings/ComBoxPairYz.qml"));
+        std::unique_ptr<QObject> chooser(component.create(view->rootContext()));
+        QVERIFY2(chooser, qPrintable(component.errorString()));
+        QCOMPARE(chooser->property("count").toInt(), 4);
+        QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Device ID"));
+        QVariant entry;
+        QMetaObject::invokeMethod(chooser.get(), "entryText", Q_RETURN_ARG(QVariant, entry), Q_ARG(QVariant, 0));
+        QCOMPARE(entry.toString(), QStringLiteral("Device ID1 Paired"));
+        chooser->setProperty("limitEnabled", true);
+        QCOMPARE(chooser->property("count").toInt(), 2);
+
+        manager->setPairState(2);
+        chooser->setProperty("currentIndex", 1);
+        QMetaObject::invokeMethod(chooser.get(), "activated", Q_ARG(int, 1));
+        QCOMPARE(manager->deviceId(), 1);
+        QCOMPARE(manager->pairState(), 3);
+        QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Device ID2"));
+
+        // The receiver went and came back: the chosen id moves on again.
+        manager->setPairState(1);
+        manager->setPairState(2);
+        QCOMPARE(manager->pairState(), 3);
     }
 };
 

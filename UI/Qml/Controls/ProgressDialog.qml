@@ -6,6 +6,8 @@ DialogFrame {
     id: dialog
 
     property int progress: 0
+    // Off while the reads are not a profile transfer (a macro export).
+    property bool transferMessage: true
 
     title: qsTr("Syncing configuration")
 
@@ -14,6 +16,8 @@ DialogFrame {
         spacing: 12 * dialog.s
 
         Text {
+            objectName: "transferMessage"
+            visible: dialog.transferMessage
             textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap

@@ -4,8 +4,7 @@
 #include "LogCapture.h"
 #include "SignalLog.h"
 #include "SimBleBackend.h"
-#include "SimModel.h"
-#include "SimUsbRegistry.h"
+#include "SimDiscovery.h"
 #include "core/DeviceInfoManager.h"
 #include "core/ModelData.h"
 #include "devices/DeviceHandler.h"
@@ -16,14 +15,11 @@
 #include <QPointer>
 #include <QtEndian>
 
-#include <list>
-
 namespace {
 
 using namespace DiscoveryTiming;
 
-// Long enough for any scan to have run, short beside the test time-out.
-constexpr int ScanTimeoutMs = 3000;
+constexpr int ScanTimeoutMs = SimDiscovery::ScanTimeoutMs;
 
 QVariantMap entry(const QString& name, const QString& connectType, const QString& path = QString())
 {
@@ -64,65 +60,10 @@ class tst_DeviceHandler : public QObject
 {
     Q_OBJECT
 
-    struct Discovery
-    {
-        enum Factory { Fake, Library };
-
-        explicit Discovery(int mode = 1, Factory factory = Fake)
-            : handler(std::make_unique<DeviceHandler>(mode))
-        {
-            if (factory == Fake) {
-                handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
-                    auto* device = new FakeDevice(name, connectType);
-                    made.append(device);
-                    return device;
-                });
-            }
-            log.watch(handler.get(), &DeviceHandler::emitDeviceListChanged, "list");
-            handler->start();
-        }
-
-        SimModel& plug(const QString& model, const QString& connectType, const QString& path)
-        {
-            return sims.emplace_back(hid, model, connectType, path);
-        }
-
-        QList<DeviceInfo*> records() const
-        {
-            QList<DeviceInfo*> listed;
-            for (const QPointer<DeviceInfo>& record : handler->getDevicesInfoList()) {
-                if (record)
-                    listed.append(record);
-            }
-            return listed;
-        }
-
-        QStringList recordNames() const
-        {
-            QStringList names;
-            for (DeviceInfo* record : records())
-                names.append(record->getDeviceDataInfo().deviceName);
-            return names;
-        }
-
-        FakeDevice* deviceOf(int record) const { return static_cast<FakeDevice*>(records().at(record)->getDevice()); }
-
-        // The first scan has run (nothing was plugged).
-        void settle() const { QTest::qWait(SettleMs + 2 * PollIntervalMs); }
-
-        SimHidBackend hid;
-        SimUsbRegistry registry {&hid};
-        SimBleBackend ble;
-        std::list<SimModel> sims;
-        std::unique_ptr<DeviceHandler> handler;
-        QList<QPointer<FakeDevice>> made;
-        SignalLog log;
-    };
-
 private slots:
     void plugThenUnplug()
     {
-        Discovery d;
+        SimDiscovery d;
         d.settle();
         QElapsedTimer sincePlug;
         sincePlug.start();
@@ -160,7 +101,7 @@ private slots:
     // firmware upgrade): one pass drops the old record and opens a new one.
     void portChangeReplacesTheRecordInOnePass()
     {
-        Discovery d;
+        SimDiscovery d;
         SimModel& before = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
         QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
         QPointer<FakeDevice> old = d.deviceOf(0);
@@ -185,7 +126,7 @@ private slots:
     void onlyDrivenModelsGetRecords()
     {
         LogCapture log(LogCapture::Quiet);
-        Discovery d(2, Discovery::Library);
+        SimDiscovery d(2, SimDiscovery::Library);
         d.plug("Ludex Link L1", "wired", "/dev/hidraw-sim0");
         d.plug("Ludex N1", "wired", "/dev/hidraw-sim1");
         d.plug("Ludex Screen V1", "wired", "/dev/hidraw-sim2");
@@ -201,7 +142,7 @@ private slots:
     // peripheral swapped for another at the same count is noticed.
     void bluetoothAndUsbTogether()
     {
-        Discovery d;
+        SimDiscovery d;
         d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
         const QString mouse = ModelData::bluetoothMouseNameText();
         const auto first = addPeripheral(d.ble, "C0:FF:EE:00:00:01", mouse + " M2", "Lumo Office M2");
@@ -234,7 +175,7 @@ private slots:
     // lock is not held while the signal goes out.
     void slotsMayCallBackIn()
     {
-        Discovery d;
+        SimDiscovery d;
         d.plug("Astrel A1", "wireless", "/dev/hidraw-sim0");
         d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
         int listed = -1;
@@ -253,7 +194,7 @@ private slots:
 
     void reGetDropsEveryRecordAndFindsThemAgain()
     {
-        Discovery d;
+        SimDiscovery d;
         d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
         d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
         QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 2, ScanTimeoutMs);
@@ -274,7 +215,7 @@ private slots:
 
     void pausedDiscoveryListsNothingUntilResumed()
     {
-        Discovery d;
+        SimDiscovery d;
         d.settle();
         d.handler->setIsFindingDevices(false);
         QVERIFY(!d.handler->isFindingDevices());
@@ -292,7 +233,7 @@ private slots:
 
     void destroyingWhilePausedIsPromptAndDeletesTheDevices()
     {
-        Discovery d;
+        SimDiscovery d;
         d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
         QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 1, ScanTimeoutMs);
         QPointer<DeviceInfo> record = d.records().first();

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "keyremap/DeviceProfileFile.h"
+#include "devices/DeviceProfileFile.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "shell/BuildConstants.h"
 

@@ -389,7 +389,7 @@ private slots:
         QTest::newRow("report rate") << ModelData::reportRateKeyboard() << "0/0 keyboard";
         QTest::newRow("path report headset") << ModelData::pathReportModels().value(0) << "6/6 headset";
         QTest::newRow("path report keyboard") << ModelData::pathReportModels().value(1) << "8/8 keyboard";
-        QTest::newRow("settings-only station") << ModelData::settingsOnlyStations().value(0) << "2/2 type 4";
+        QTest::newRow("settings-only station") << ModelData::settingsOnlyStations().value(0) << "9/9 type 5";
         for (const QString& name : ModelData::nordic52GameModels())
             QTest::newRow(qPrintable("nRF52 game " + name)) << name << "9/9 mouse";
         QTest::newRow("own receiver series") << ModelData::ownReceiverSeries() + " Pro"
@@ -398,6 +398,38 @@ private slots:
         QTest::newRow("legacy Telink receiver") << ModelData::legacyTelinkModel() << "2/2 keyboard";
         QTest::newRow("asynchronous cafe mouse") << ModelData::asyncReadFragment() + "1"
                                                  << "11/11 mouse";
+    }
+
+    // The page menus rely on the sizes and overlaps of their model lists.
+    void pageMenuListsKeepTheirShape()
+    {
+        using namespace ModelData;
+        const QStringList& layered = layeredRemapKeyboards();
+        const QStringList& cafe = internetBarKeyboards();
+        QCOMPARE(layered.size(), 5);
+        QVERIFY(layered.contains(QStringLiteral("Q41")) && layered.contains(QStringLiteral("Q21")));
+        QCOMPARE(cafe.size(), 3);
+        QVERIFY(!diyLikeKeyboard().contains(diySeriesText()));
+
+        QCOMPARE(sideLightKeyboards(), QStringList({diyLikeKeyboard(), layered.at(4), cafe.at(2)}));
+        // The layered keyboards without side lights, two of which are of the
+        // internet-bar series, and one more.
+        const QStringList& underShaft = underShaftOnlyKeyboards();
+        QCOMPARE(underShaft.mid(0, 4), layered.mid(0, 4));
+        QVERIFY(underShaft.contains(cafe.at(0)) && underShaft.contains(cafe.at(1)));
+        QCOMPARE(underShaft.size(), 5);
+        QVERIFY(!layered.contains(underShaft.at(4)) && !cafe.contains(underShaft.at(4)));
+
+        QCOMPARE(noPerformanceMice().size(), 10);
+        QCOMPARE(aiShortcutMice().size(), 2);
+        for (const QString& mouse : aiShortcutMice())
+            QVERIFY2(!mouse.contains(QStringLiteral("AI")), qPrintable(mouse));
+        QVERIFY(officeAiMouse().contains(officeSeriesPrefix()));
+
+        const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
+        QCOMPARE(settingsOnlyStations().size(), 1);
+        for (const QString& name : cafe + QStringList {diyLikeKeyboard()} + noPerformanceMice())
+            QVERIFY2(all.count(name), qPrintable(name));
     }
 
     void modelListsNameCatalogueModels()

@@ -1,0 +1,423 @@
+#include "TestAppEnvironment.h"
+#include "TestMain.h"
+
+#include "FakeDevice.h"
+#include "SignalLog.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceManager.h"
+#include "devices/DiscoveryTiming.h"
+#include "shell/ConfigManager.h"
+#include "shell/DeviceConfigEngine.h"
+#include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+// The bottom bar as a device page declares it.
+const QByteArray BarQml = R"(
+import QtQuick 2.15
+ListModel {
+    function appendItem(data) { append(data) }
+}
+)";
+
+// Bindings to page managers, as the pages hold them.
+const QByteArray BindingsQml = R"(
+import QtQuick 2.15
+QtObject {
+    property string setName: kb_set_manager ? kb_set_manager.objectName : "none"
+    property string dpiName: ms_dpi_manager ? ms_dpi_manager.objectName : "none"
+}
+)";
+
+} // namespace
+
+// The device page: its bar, its navigation, the profile write-back, the
+// failure relay and the release of its page managers.
+class tst_DeviceManager : public QObject
+{
+    Q_OBJECT
+
+    struct Page
+    {
+        Page()
+        {
+            log.watch(&manager, &DeviceManager::pageIndexChanged, "pageIndex");
+            log.watch(&manager, &DeviceManager::enterModuleIDChanged, "enterModuleID");
+            log.watch(&manager, &DeviceManager::progressChanged, "progress");
+            log.watch(&manager, &DeviceManager::errorOccur, "error");
+            log.watch(&manager, &DeviceManager::emitFailNumber, "failNumber");
+            log.watch(&manager, &DeviceManager::visibleChanged, "visible");
+        }
+
+        // Opens the page of a device as the binding does.
+        void open(int deviceType, const QString& name, int chipType, const QString& connectType)
+        {
+            manager.setDeviceType(deviceType);
+            manager.setDeviceName(name);
+            manager.setChipType(chipType);
+            manager.setConnectType(connectType);
+        }
+
+        // A freshly loaded bar; its rows as "id_num name img".
+        QStringList loadBar()
+        {
+            QQmlComponent component(view.engine());
+            component.setData(BarQml, QUrl());
+            bar.reset(qobject_cast<QAbstractListModel*>(component.create()));
+            manager.setBarTitleModel(bar.get());
+            QStringList rows;
+            for (int row = 0; row < bar->rowCount(); ++row) {
+                QStringList fields;
+                for (const char* role : {"id_num", "name", "img"})
+                    fields << bar->data(bar->index(row), bar->roleNames().key(role)).toString();
+                rows << fields.join(QLatin1Char(' '));
+            }
+            return rows;
+        }
+
+        TestAppEnvironment env;
+        MQuickView view {0, 0};
+        ReadDataHandler engine;
+        DeviceManager manager {&view, nullptr, &engine, nullptr, nullptr};
+        std::unique_ptr<QAbstractListModel> bar;
+        SignalLog log;
+    };
+
+    // The stored profile of a mouse, ready to be written back, with the
+    // translator the registry holds for it.
+    static ConfigManager* storedMouseProfile(ReadDataHandler& engine, const QString& configName)
+    {
+        const QString name = QStringLiteral("Astrel A1");
+        TestAppEnvironment::writeFile(DeviceConfigEngine::configurationsFolder() + "/" + name + "/" + configName
+                                          + ".json",
+                                      R"({"DPI": {"Size": 4}, "ReturnRate": {"Value": 3}})");
+        PointerCenter::instance().initConfigManager(1, name, 0, &engine);
+        ConfigManager* translator = PointerCenter::instance().getConfigManager();
+        translator->loadConfigForDevice(configName);
+        return translator;
+    }
+
+private slots:
+    void initialState()
+    {
+        Page page;
+        QCOMPARE(page.manager.pageIndex(), 0);
+        QCOMPARE(page.manager.chipType(), 15);
+        QCOMPARE(page.manager.inited(), false);
+        QCOMPARE(page.manager.performanceTest(), false);
+        // Every page manager's name is there before a page opens.
+        for (const char* name : DeviceManager::PageManagerNames) {
+            const QVariant value = page.view.rootContext()->contextProperty(QString::fromLatin1(name));
+            QVERIFY2(value.isValid() && !value.value<QObject*>(), name);
+        }
+    }
+
+    void barPerDeviceType_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("chipType");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<QStringList>("rows");
+
+        QTest::newRow("mouse") << 1 << "Vantri V2" << 2 << 20
+                               << QStringList {"20 DPI dpi", "21 Remap mouseRemap", "22 Performance mousePerformance",
+                                               "23 Parameter remap", "24 Mouse settings setting"};
+        QTest::newRow("keyboard") << 0 << "Korrin K87" << 3 << 0
+                                  << QStringList {"0 Lighting lighting", "2 Remap remap",
+                                                  "4 Keyboard settings setting"};
+        QTest::newRow("headset keeps the page")
+            << 3 << "HS61" << 6 << 7
+            << QStringList {"40 Audio audio", "41 Surround surround", "42 Microphone microphone",
+                            "43 Headphone settings setting"};
+        QTest::newRow("station keeps the page")
+            << 4 << "Caldo Dock D1" << 2 << 7
+            << QStringList {"27 Screen Lights lighting", "28 Station setting setting"};
+        QTest::newRow("type 6 keeps the page")
+            << 6 << "Ludex Screen V1" << 6 << 7
+            << QStringList {"27 Screen Lights lighting", "28 Station setting setting"};
+        QTest::newRow("type 5 screen station")
+            << 5 << "Caldo Hub H1" << 11 << 25
+            << QStringList {"27 Screen Lights lighting", "28 Station setting setting"};
+    }
+
+    void barPerDeviceType()
+    {
+        QFETCH(int, deviceType);
+        QFETCH(QString, name);
+        QFETCH(int, chipType);
+        QFETCH(int, pageIndex);
+        QFETCH(QStringList, rows);
+        Page page;
+        page.open(deviceType, name, chipType, QStringLiteral("wired"));
+        page.manager.setPageIndex(7);
+        page.log.clear();
+
+        QCOMPARE(page.loadBar(), rows);
+        QCOMPARE(page.manager.pageIndex(), pageIndex);
+        QCOMPARE(page.log.count("pageIndex"), pageIndex == 7 ? 0 : 1);
+        QCOMPARE(page.log.count("enterModuleID"), 1);
+        QCOMPARE(page.manager.findLastModuleID(), rows.size() - 1);
+    }
+
+    // A reloaded page replaces the bar; the old list may already be gone.
+    void reloadedPageFillsTheNewBar()
+    {
+        Page page;
+        page.open(1, QStringLiteral("Vantri V2"), 2, QStringLiteral("ble"));
+        QCOMPARE(page.loadBar().size(), 3);
+        page.bar.reset();
+        QCOMPARE(page.loadBar().size(), 3);
+        QCOMPARE(page.log.count("enterModuleID"), 2);
+    }
+
+    void navigation()
+    {
+        Page page;
+        page.open(1, QStringLiteral("Vantri V2"), 2, QStringLiteral("wired"));
+        QCOMPARE(page.manager.findLastModuleID(), 4);
+        QCOMPARE(page.manager.findPageIndex(0), 20);
+        QCOMPARE(page.manager.findPageIndex(1), 21);
+        QCOMPARE(page.manager.findPageIndex(4), 24);
+        QCOMPARE(page.manager.findPageIndex(5), -1);
+        QCOMPARE(page.manager.findPageIndex(-1), -1);
+        page.open(2, QStringLiteral("Ludex Link L1"), 9, QStringLiteral("wired"));
+        QCOMPARE(page.manager.findLastModuleID(), -1);
+    }
+
+    void sameValueEmitsNothing()
+    {
+        Page page;
+        QSignalSpy deviceName(&page.manager, &DeviceManager::deviceNameChanged);
+        QSignalSpy chipType(&page.manager, &DeviceManager::chipTypeChanged);
+        page.manager.setDeviceName(QStringLiteral("Vantri V2"));
+        page.manager.setDeviceName(QStringLiteral("Vantri V2"));
+        page.manager.setChipType(15);
+        page.manager.setPageIndex(0);
+        QCOMPARE(deviceName.count(), 1);
+        QCOMPARE(chipType.count(), 0);
+        QCOMPARE(page.log.count("pageIndex"), 0);
+    }
+
+    void overviewButton_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("diy keyboard") << 0 << "K680diy 68" << false << true;
+        QTest::newRow("diy-like keyboard") << 0 << "Quenta Q75" << false << true;
+        QTest::newRow("other keyboard") << 0 << "Korrin K87" << true << false;
+        QTest::newRow("mouse") << 1 << "Vantri V2" << false << true;
+        QTest::newRow("settings-only station's mouse") << 1 << "Ludex Station S1" << true << false;
+        QTest::newRow("headset") << 3 << "HS61" << true << false;
+        QTest::newRow("station keeps it") << 4 << "Caldo Dock D1" << true << true;
+        QTest::newRow("screen station keeps it") << 5 << "Caldo Hub H1" << false << false;
+        QTest::newRow("type 6 keeps it") << 6 << "Ludex Screen V1" << true << true;
+    }
+
+    void overviewButton()
+    {
+        QFETCH(int, deviceType);
+        QFETCH(QString, name);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        Page page;
+        page.manager.setVisible(before);
+        page.manager.setDeviceName(name);
+        page.log.clear();
+        page.manager.checkIfOverviewBtnVisible(deviceType);
+        QCOMPARE(page.manager.visible(), after);
+        QCOMPARE(page.log.count("visible"), before == after ? 0 : 1);
+    }
+
+    // A local write-back runs once: a second start is refused while it runs,
+    // and progress 100 ends it for the rest of the run.
+    void writeBackRunsOncePerRun()
+    {
+        Page page;
+        QVERIFY(!page.manager.writeDeviceData());
+
+        ConfigManager* translator = storedMouseProfile(page.engine, QStringLiteral("Work"));
+        QSignalSpy written(translator, &ConfigManager::writeDeviceData);
+        QVERIFY(page.manager.writeDeviceData());
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.first().at(1).toInt(), 1);
+        QCOMPARE(written.first().at(0).toMap().value("DPI").toMap().value("Size").toInt(), 4);
+        QVERIFY(!page.manager.writeDeviceData());
+
+        // Cloud progress is not this write's.
+        emit page.engine.writeProgressChanged(100, QString(), 0);
+        QCOMPARE(page.log.count("progress"), 0);
+        QVERIFY(!page.manager.writeDeviceData());
+
+        emit page.engine.writeProgressChanged(50, QString(), 1);
+        emit page.engine.writeProgressChanged(100, QString(), 1);
+        QCOMPARE(page.log.arguments("progress"), QList<QVariantList>({{50}, {100}}));
+        QVERIFY(!translator->shouldWriteConfig());
+        QVERIFY(!page.manager.writeDeviceData());
+        QCOMPARE(written.count(), 1);
+    }
+
+    void writeErrorEndsTheWrite()
+    {
+        Page page;
+        ConfigManager* translator = storedMouseProfile(page.engine, QStringLiteral("Travel"));
+        QVERIFY(page.manager.writeDeviceData());
+        emit page.engine.writeDataError(QStringLiteral("failed"));
+        QCOMPARE(page.log.count("error"), 1);
+        // The stored profile was not written: the next page opening retries.
+        QVERIFY(translator->shouldWriteConfig());
+        QVERIFY(page.manager.writeDeviceData());
+    }
+
+    void nothingStoredNothingWritten()
+    {
+        Page page;
+        PointerCenter::instance().initConfigManager(1, QStringLiteral("Astrel A2"), 0, &page.engine);
+        ConfigManager* translator = PointerCenter::instance().getConfigManager();
+        QSignalSpy written(translator, &ConfigManager::writeDeviceData);
+        // Created empty: nothing to restore.
+        translator->loadConfigForDevice(QStringLiteral("Fresh"));
+        QVERIFY(!page.manager.writeDeviceData());
+        QCOMPARE(written.count(), 0);
+    }
+
+    void failureRelay_data()
+    {
+        QTest::addColumn<int>("failNumber");
+        QTest::addColumn<int>("relayed");
+        QTest::newRow("not counted") << -1 << 0;
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("six") << 6 << 1;
+    }
+
+    void failureRelay()
+    {
+        QFETCH(int, failNumber);
+        QFETCH(int, relayed);
+        Page page;
+        auto device = std::make_unique<FakeDevice>(QStringLiteral("Astrel A1"));
+        page.engine.setDevice(device.get());
+        page.engine.setReadCurDPIListInfo();
+        QElapsedTimer timer;
+        timer.start();
+        page.manager.onFailNumber(failNumber);
+        QVERIFY(timer.elapsed() >= 200);
+        QCOMPARE(page.log.arguments("failNumber"),
+                 relayed ? QList<QVariantList>({{failNumber}}) : QList<QVariantList>());
+        // The dropped read never reaches the device; the page's next one does.
+        page.engine.start();
+        page.engine.setReadCurDPIListInfo();
+        QTRY_COMPARE(device->callCount(QStringLiteral("getDPIListInfo")), 1);
+        QTest::qWait(50);
+        QCOMPARE(device->callCount(QStringLiteral("getDPIListInfo")), 1);
+        page.engine.releaseDevice(device.get());
+    }
+
+    void currentDeviceByPath()
+    {
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        std::list<SimModel> sims;
+        DeviceHandler handler(1);
+        QList<QPointer<FakeDevice>> made;
+        handler.setDeviceMaker([&made](const QString& name, const QString& connectType) {
+            auto* device = new FakeDevice(name, connectType);
+            made.append(device);
+            return device;
+        });
+        handler.start();
+        sims.emplace_back(hid, "Astrel A1", "wired", "/dev/hidraw-sim0");
+        sims.emplace_back(hid, "Korrin K87", "wired", "/dev/hidraw-sim1");
+        QTRY_COMPARE_WITH_TIMEOUT(handler.getDevicesInfoList().size(), 2, 3000);
+
+        Page page;
+        DeviceManager manager(&page.view, &handler, nullptr, nullptr, nullptr);
+        QVERIFY(manager.getDevice(QStringLiteral("/dev/hidraw-sim1")));
+        BaseDevice* keyboard = manager.currentDevice();
+        QVERIFY(keyboard);
+        QCOMPARE(keyboard->getDeviceInfo().value("DeviceName").toString(), QStringLiteral("Korrin K87"));
+        QVERIFY(!manager.getDevice(QStringLiteral("/dev/hidraw-sim9")));
+        QCOMPARE(manager.currentDevice(), keyboard);
+    }
+
+    // Released managers read as null in the QML at once, and bindings that
+    // reach them keep working; the managers themselves go afterwards.
+    void releasedManagersReadNull()
+    {
+        Page page;
+        QPointer<QObject> setManager = new QObject;
+        setManager->setObjectName(QStringLiteral("settings"));
+        QPointer<QObject> dpiManager = new QObject;
+        dpiManager->setObjectName(QStringLiteral("dpi"));
+        QSignalSpy inited(&page.manager, &DeviceManager::initedChanged);
+        page.manager.setInited(true);
+        page.manager.setPageManager(DeviceManager::KBSet, setManager);
+        page.manager.setPageManager(DeviceManager::MSDpi, dpiManager);
+
+        QQmlComponent component(page.view.engine());
+        component.setData(BindingsQml, QUrl());
+        std::unique_ptr<QObject> bindings(component.create(page.view.rootContext()));
+        QVERIFY2(bindings, qPrintable(component.errorString()));
+        QCOMPARE(bindings->property("setName").toString(), QStringLiteral("settings"));
+        QCOMPARE(bindings->property("dpiName").toString(), QStringLiteral("dpi"));
+        QCOMPARE(page.manager.pageManager(DeviceManager::KBSet), setManager.data());
+
+        page.manager.deleteDevide();
+        QCOMPARE(page.manager.inited(), false);
+        QCOMPARE(inited.count(), 2);
+        QCOMPARE(bindings->property("setName").toString(), QStringLiteral("none"));
+        QCOMPARE(bindings->property("dpiName").toString(), QStringLiteral("none"));
+        QVERIFY(!page.manager.pageManager(DeviceManager::KBSet));
+        QTRY_VERIFY(!setManager && !dpiManager);
+        // Nothing left to release, nothing happens.
+        page.manager.deleteDevide();
+        page.manager.clearSelectedKey();
+        QCOMPARE(bindings->property("setName").toString(), QStringLiteral("none"));
+    }
+
+    // At shutdown the event loop may be over: the managers go with the page.
+    void destructionReleasesTheManagersAtOnce()
+    {
+        TestAppEnvironment env;
+        MQuickView view {0, 0};
+        QPointer<QObject> lighting = new QObject;
+        {
+            DeviceManager manager(&view, nullptr, nullptr, nullptr, nullptr);
+            manager.setPageManager(DeviceManager::STLighting, lighting);
+        }
+        QVERIFY(!lighting);
+        QVERIFY(!view.rootContext()->contextProperty(QStringLiteral("st_lighting_manager")).value<QObject*>());
+    }
+
+    // A manager that went by other means leaves an empty slot.
+    void destroyedManagerLeavesTheSlot()
+    {
+        Page page;
+        auto* manager = new QObject;
+        page.manager.setPageManager(DeviceManager::HpAudio, manager);
+        delete manager;
+        QVERIFY(!page.manager.pageManager(DeviceManager::HpAudio));
+        page.manager.deleteDevide();
+    }
+};
+
+TAVIX_TEST_MAIN(tst_DeviceManager)
+#include "tst_devicemanager.moc"

@@ -1,0 +1,27 @@
+#include "ScriptedDialogs.h"
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    ModalDialogs::install(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    ModalDialogs::install(nullptr);
+}
+
+QString ScriptedDialogs::existingFolder(const QString& title, const QString& startFolder)
+{
+    return next({title, startFolder, QString()});
+}
+
+QString ScriptedDialogs::openFileName(const QString& title, const QString& startFolder, const QString& filter)
+{
+    return next({title, startFolder, filter});
+}
+
+QString ScriptedDialogs::next(const Ask& ask)
+{
+    m_asked.append(ask);
+    return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+}

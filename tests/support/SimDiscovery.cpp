@@ -1,0 +1,57 @@
+#include "SimDiscovery.h"
+
+#include "FakeDevice.h"
+#include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DiscoveryTiming.h"
+
+#include <QTest>
+
+SimDiscovery::SimDiscovery(int mode, Factory factory)
+    : handler(std::make_unique<DeviceHandler>(mode))
+{
+    if (factory == Fake) {
+        handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
+            auto* device = new FakeDevice(name, connectType);
+            made.append(device);
+            return device;
+        });
+    }
+    log.watch(handler.get(), &DeviceHandler::emitDeviceListChanged, "list");
+    handler->start();
+}
+
+SimDiscovery::~SimDiscovery() = default;
+
+SimModel& SimDiscovery::plug(const QString& model, const QString& connectType, const QString& path)
+{
+    return sims.emplace_back(hid, model, connectType, path);
+}
+
+QList<DeviceInfo*> SimDiscovery::records() const
+{
+    QList<DeviceInfo*> listed;
+    for (const QPointer<DeviceInfo>& record : handler->getDevicesInfoList()) {
+        if (record)
+            listed.append(record);
+    }
+    return listed;
+}
+
+QStringList SimDiscovery::recordNames() const
+{
+    QStringList names;
+    for (DeviceInfo* record : records())
+        names.append(record->getDeviceDataInfo().deviceName);
+    return names;
+}
+
+FakeDevice* SimDiscovery::deviceOf(int record) const
+{
+    return static_cast<FakeDevice*>(records().at(record)->getDevice());
+}
+
+void SimDiscovery::settle() const
+{
+    QTest::qWait(DiscoveryTiming::SettleMs + 2 * DiscoveryTiming::PollIntervalMs);
+}

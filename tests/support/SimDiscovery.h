@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SignalLog.h"
+#include "SimBleBackend.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <list>
+#include <memory>
+
+class DeviceHandler;
+class DeviceInfo;
+class FakeDevice;
+
+// The program's discovery running over the simulated USB and Bluetooth LE
+// backends: a test plugs catalogue models in and out while its thread polls,
+// and reads the records it keeps. The records' device objects are fake
+// devices unless the library's factory is asked for; "list" in the log
+// counts the record list's changes.
+//
+//     SimDiscovery d;
+//     d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+//     QTRY_COMPARE_WITH_TIMEOUT(d.recordNames(), QStringList {"Astrel A1"}, SimDiscovery::ScanTimeoutMs);
+struct SimDiscovery
+{
+    enum Factory { Fake, Library };
+
+    // Long enough for any scan to have run, short beside a test's time-out.
+    static constexpr int ScanTimeoutMs = 3000;
+
+    explicit SimDiscovery(int mode = 1, Factory factory = Fake);
+    ~SimDiscovery();
+
+    SimModel& plug(const QString& model, const QString& connectType, const QString& path);
+
+    QList<DeviceInfo*> records() const;
+    QStringList recordNames() const;
+    FakeDevice* deviceOf(int record) const;
+    // The first scan has run (nothing was plugged).
+    void settle() const;
+
+    SimHidBackend hid;
+    SimUsbRegistry registry {&hid};
+    SimBleBackend ble;
+    std::list<SimModel> sims;
+    std::unique_ptr<DeviceHandler> handler;
+    QList<QPointer<FakeDevice>> made;
+    SignalLog log;
+};
