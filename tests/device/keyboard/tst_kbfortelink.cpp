@@ -18,15 +18,7 @@ namespace {
 const QString Diy = QStringLiteral("K680diy 61");
 const QString SystemMode = ModelData::systemModeModels().first();
 
-// The keyboard with what a test needs to see of its memory map.
-class TelinkKeyboard : public KBForTelink
-{
-public:
-    using KBForTelink::KBForTelink;
-    const KeyboardMemoryMap& addresses() const { return m_addresses; }
-};
-
-using Keyboard = OpenedDevice<TelinkKeyboard>;
+using Keyboard = OpenedDevice<KBForTelink>;
 
 std::unique_ptr<Keyboard> plugIn(const QString& model, const QString& connectType = QStringLiteral("wired"))
 {
@@ -60,12 +52,20 @@ class TestKBForTelink : public QObject
 private slots:
     void initTestCase() { KeyboardTiming::setWaitsForTest(false); }
 
-    void memoryMap()
+    // The forward and back rollers' records lie elsewhere in the profile.
+    void rollerKeys()
     {
-        const TelinkKeyboard keyboard(Diy, QStringLiteral("wired"));
-        QCOMPARE(keyboard.addresses().systemDisplayMode, 0x38u);
-        // Left, right, forward, back and click roller.
-        QCOMPARE(keyboard.addresses().rollerKeyOffsets, (std::array<quint32, 5> {0x520, 0x530, 0x100, 0x110, 0x540}));
+        const auto keyboard = plugIn(Diy);
+        QVERIFY(keyboard);
+        keyboard->firmware().seedKeyboardProfiles(0, {});
+        QCOMPARE(keyboard->device.getRollerKeyInfoList().value("code").toString(), QStringLiteral("1"));
+        QStringList reads = keyboard->firmware().memoryRequests();
+        QVERIFY(!reads.isEmpty());
+        reads.removeFirst(); // the profile
+        QStringList expected;
+        for (quint32 offset : {0x520, 0x530, 0x100, 0x110, 0x540})
+            expected << QStringLiteral("read 16 at 0x%1").arg(SimFirmware::keyboardProfilePage(0) + offset, 0, 16);
+        QCOMPARE(reads, expected);
     }
 
     void systemDisplayMode_data()
@@ -220,7 +220,7 @@ private slots:
 
         // A name the catalogue lacks runs on a catalogue keyboard's firmware.
         Keyboard keyboard(ModelData::findModel(model) ? model : Diy, QStringLiteral("wired"));
-        TelinkKeyboard device(model, QStringLiteral("wired"));
+        KBForTelink device(model, QStringLiteral("wired"));
         QVERIFY(openAndWait(device, keyboard.plugged.path()));
         SignalLog log;
         watchDecoding(log, device);
