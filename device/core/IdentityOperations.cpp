@@ -4,10 +4,9 @@
 #include "BaseDevice.h"
 
 #include "DeviceLog.h"
+#include "NameField.h"
 #include "QueryReply.h"
-#include "Utf8Record.h"
 
-#include <QTextCodec>
 #include <QtEndian>
 
 #include <algorithm>
@@ -27,10 +26,7 @@ constexpr int ProductIdLength = 4;
 constexpr int SerialNumberLength = 8;
 constexpr int RfAddressLength = 12;
 
-// A profile name: 16 bytes, NUL-padded. Factory names and erased records
-// name no profile of the user's.
-constexpr int ProfileNameLength = 16;
-constexpr unsigned char Erased = 0xFF;
+// Factory names and erased records name no profile of the user's.
 const char* const FactoryNames[] = {"CFG_TABLE_01", "Default"};
 const char* const FactoryProfileName = "Factory Config";
 // addConfig: [profile][name, 16 bytes], sent at this length.
@@ -57,16 +53,6 @@ bool noSuchProfile(const char* operation, int index)
 {
     qCDebug(lcDevice).nospace() << operation << ": no profile " << index;
     return false;
-}
-
-// Names are written as UTF-8; bytes that are no UTF-8 came from elsewhere
-// and read one character each.
-QString decodeName(const QByteArray& bytes)
-{
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    const bool utf8 = state.invalidChars == 0 && state.remainingChars == 0;
-    return utf8 ? text : QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
 } // namespace
@@ -96,7 +82,8 @@ bool BaseDevice::getElectricity()
 {
     const DeviceLock lock(this);
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || m_protocol->getElectricity(m_dataBuf) != 1 || m_dataBuf[0] != HidReport::StatusOk)
+    const int result = m_protocol ? m_protocol->getElectricity(m_dataBuf) : 0;
+    if (judgeReply(result, m_dataBuf, "getElectricity") != ReplyOutcome::Succeeded)
         return false;
     const QString battery = QString::number(std::min<int>(m_dataBuf[2], MaxBattery));
     const QVariantMap status {{QStringLiteral("Electricity"), battery},
@@ -200,14 +187,10 @@ quint32 BaseDevice::profileNameAddress(int index) const
 BaseDevice::ProfileNameRecord BaseDevice::readProfileName(int index)
 {
     ProfileNameRecord record;
-    if (index < 0 || index >= m_maxConfigNum || !readMemory(profileNameAddress(index), ProfileNameLength))
+    if (index < 0 || index >= m_maxConfigNum || !readMemory(profileNameAddress(index), NameField::Length))
         return record;
     record.read = true;
-    const QByteArray bytes(reinterpret_cast<const char*>(memoryData()), ProfileNameLength);
-    if (quint8(bytes[0]) == Erased || quint8(bytes[1]) == Erased)
-        return record;
-    const int end = bytes.indexOf('\0');
-    const QString text = decodeName(end < 0 ? bytes : bytes.left(end)).trimmed();
+    const QString text = NameField::decode(QByteArray(reinterpret_cast<const char*>(memoryData()), NameField::Length));
     if (!isFactoryName(text))
         record.name = text;
     else if (index == 0)
@@ -238,7 +221,7 @@ bool BaseDevice::addConfigInfo(QVariantMap map)
         return false;
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     m_dataBuf[0] = static_cast<unsigned char>(index);
-    const QByteArray bytes = Utf8Record::fit(name, ProfileNameLength);
+    const QByteArray bytes = NameField::encode(name);
     std::copy(bytes.cbegin(), bytes.cend(), m_dataBuf + 1);
     return logged(m_protocol->addConfig(m_dataBuf, AddProfileLength), "addConfigInfo Fail! ");
 }
@@ -248,8 +231,7 @@ bool BaseDevice::setConfigName(int index, QString name)
     const DeviceLock lock(this);
     if (name.isEmpty() || index < 0 || index >= m_maxConfigNum)
         return false;
-    return logged(writeMemory(profileNameAddress(index), Utf8Record::fit(name, ProfileNameLength)),
-                  "setConfigName Fail! ");
+    return logged(writeMemory(profileNameAddress(index), NameField::encode(name)), "setConfigName Fail! ");
 }
 
 QString BaseDevice::getConfigName(int index)

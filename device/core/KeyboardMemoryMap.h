@@ -69,6 +69,10 @@ struct TAVIX_DEVICE_EXPORT KeyboardMemoryMap
     quint32 customLight = 0x1001A000;
     quint32 macro = 0x10020000;
     quint32 macroInfo = 0x10030000;
+    // The WASD anti-shake values: the copy the keyboard reads, and a second
+    // one it is written to first.
+    quint32 wasdShake = 0x1001E3CC;
+    quint32 wasdShakeCopy = 0x100003CC;
     quint32 receiverRfAddress = 0x20; // in the receiver's own memory
     quint32 chipRegisters = 0x40000;  // the analog-key sensor's registers
 };

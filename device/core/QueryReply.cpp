@@ -7,23 +7,41 @@
 
 #include <QStringList>
 
-QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts& texts,
-                       const std::function<QVariantMap()>& data)
+ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation)
 {
-    const QString failure = QStringLiteral("0");
     if (result != 1) {
-        qCDebug(lcDevice).nospace() << texts.operation << " Fail! " << result;
-        return BaseDevice::getReturnResults(failure, QString::fromUtf8(texts.failed), QVariantMap());
+        qCDebug(lcDevice).nospace() << operation << " Fail! " << result;
+        return ReplyOutcome::Failed;
     }
     const int status = reply[0];
     if (status == HidReport::StatusOk)
-        return BaseDevice::getReturnResults(QStringLiteral("1"), QString::fromUtf8(texts.succeeded), data());
+        return ReplyOutcome::Succeeded;
     if (status == HidReport::StatusBusy) {
-        qCDebug(lcDevice).nospace() << texts.operation << " TIMEOUT:" << status;
-        return BaseDevice::getReturnResults(failure, QString::fromUtf8(texts.timedOut), QVariantMap());
+        qCDebug(lcDevice).nospace() << operation << " TIMEOUT:" << status;
+        return ReplyOutcome::TimedOut;
     }
-    qCDebug(lcDevice).nospace() << texts.operation << " Error! " << status;
-    return BaseDevice::getReturnResults(failure, QString::fromUtf8(texts.error), QVariantMap());
+    qCDebug(lcDevice).nospace() << operation << " Error! " << status;
+    return ReplyOutcome::Error;
+}
+
+QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts& texts,
+                       const std::function<QVariantMap()>& data)
+{
+    const char* message = nullptr;
+    switch (judgeReply(result, reply, texts.operation)) {
+    case ReplyOutcome::Succeeded:
+        return BaseDevice::getReturnResults(QStringLiteral("1"), QString::fromUtf8(texts.succeeded), data());
+    case ReplyOutcome::Failed:
+        message = texts.failed;
+        break;
+    case ReplyOutcome::TimedOut:
+        message = texts.timedOut;
+        break;
+    case ReplyOutcome::Error:
+        message = texts.error;
+        break;
+    }
+    return BaseDevice::getReturnResults(QStringLiteral("0"), QString::fromUtf8(message), QVariantMap());
 }
 
 QString versionText(quint32 number)

@@ -17,6 +17,14 @@ struct QueryTexts
     const char* error;     // any other status
 };
 
+// How a query's exchange ended: no reply (or the connection lacks the
+// command), status 2, status 1, or any other status.
+enum class ReplyOutcome { Failed, TimedOut, Succeeded, Error };
+
+// Judges the reply the protocol returned with result (status in byte 0) and
+// logs every outcome but success under the operation's name.
+ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation);
+
 // The result map of a query whose reply (status in byte 0) the protocol
 // returned with result: data() only for status 1, an empty "DataMap"
 // otherwise.

@@ -55,9 +55,9 @@ void logFailure(const char* operation, const char* what)
 
 } // namespace
 
+// Without the device lock: the set-up pauses between its writes.
 void KeyBoard::loadDevice()
 {
-    const DeviceLock lock(this);
     if (ModelData::wasdShakeKeyboards().contains(modelName()))
         changeWASDShake();
 }

@@ -3,12 +3,15 @@
 #include "KeyRecordCodec.h"
 #include "core/BaseDevice.h"
 
+#include <QMutex>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <array>
 #include <functional>
 #include <optional>
+
+struct TriggerRecord;
 
 // The keyboard device class: settings, lighting, key records and macros at the
 // addresses of the keyboard memory map. The keyboards of no series get one,
@@ -101,6 +104,64 @@ public:
     // type).
     virtual QVariantMap bufTOFunc(int keyType, const unsigned char* payload);
 
+    // Analog keys: the trigger record of every key slot (0-131) of the
+    // current profile. The list read with key slots fills the trigger cache
+    // that the cached editors take the other fields from; their hash maps a
+    // position in that list to the key slot written. The NoCache editors read
+    // each record from the keyboard instead, from maps {"ID": key slot, ...}.
+    // Out-of-range slots, positions and values are refused, nothing written.
+    QVariantMap getTriggerInfoList() override;
+    QVariantMap getTriggerInfoList(QVariantList keySlots) override;
+    // Position i of the list is key slot i.
+    bool setTriggerInfoList(QVariantList records) override;
+    // Also switches rapid trigger on.
+    bool setTriggerTravel(QHash<int, int> keys, int travel) override;
+    bool setTriggerTravelNoCache(QVariantList keys) override;
+    bool setContRapidTrigger(QHash<int, int> keys, int on) override;
+    bool setContRapidTriggerNoCache(QVariantList keys) override;
+    // Also switches continuous rapid trigger on.
+    bool setSensitivity(QHash<int, int> keys, int press, int release) override;
+    bool setSensitivityNoCache(QVariantList keys) override;
+    bool setDeadZone(QHash<int, int> keys, int deadZone) override;
+    bool setDeadZoneNoCache(QVariantList keys) override;
+
+    // The global rapid-trigger block of the current profile: the selected id
+    // (0-2 a preset, 3 per-key settings) and presets 0-2, each written with
+    // rapid trigger on.
+    QVariantMap getGlobalRTConfigID() override;
+    bool setGlobalRTConfigID(int id) override;
+    QVariantMap getGlobalRTConfigInfo(int preset) override;
+    // {"ID": preset, "KeyInfo": record map}.
+    bool setGlobalRTConfigInfo(QVariantMap preset) override;
+
+    // Admin, calibration and demo modes. Leaving calibration or demo mode
+    // clears its flag only when the keyboard accepted, so that closing the
+    // device tries again.
+    bool inAdminConfigMode() override;
+    bool exitAdminConfigMode() override;
+    // Mode byte: bit 2 when type is 1, bit 1 for the second, bit 0 for the third.
+    bool inCalibration(int type, bool second, bool third) override;
+    bool exitCalibration() override;
+    bool inMaxDeltaCalib() override;
+    bool saveMaxDeltaCalib(QSet<int> keySlots) override;
+    // The chip selectors "U1"-"U8".
+    bool inAtiCalib(QVariantMap chips) override;
+    bool saveAtiCalib(QSet<int> keySlots) override;
+    bool inDemoMode() override;
+    bool exitDemoMode() override;
+    // The 18-byte key mask of the calibration saves: six groups of three
+    // bytes with 22 key slots each; slots outside 0-131 set no bit.
+    static constexpr int KeyMaskSize = 18;
+    static void setBitsFromQSet(QSet<int>& keySlots, unsigned char* mask);
+
+    // WASD anti-shake: {"aShake", "wShake", "sShake", "dShake"}; 1 sets 7
+    // on all four, anything else 0. A value already written is not written
+    // again. changeWASDShake switches it on where the keyboard holds the
+    // factory values 10, 13, 10, 10.
+    QVariantMap getWASDShake() override;
+    bool changeWASDShake() override;
+    bool setWASDShake(int value) override;
+
 protected:
     // A result map from the read data (from memoryData()).
     using Decoder = std::function<QVariantMap(const unsigned char* data)>;
@@ -143,6 +204,7 @@ protected:
     QVariantMap m_macroInfoCache;
     // The key ids of the last key-list read.
     QVariantList m_keyIdList;
+    // The WASD anti-shake value last written, -1 before.
     int m_lastWasdShake = -1;
     bool m_keyRollerType = false;
 
@@ -177,4 +239,19 @@ private:
     static QVector<MemoryWrite> slotClearing(quint32 slot);
     // The record in chunks and the closing empty write.
     bool storeMacro(quint32 slot, const QByteArray& record);
+
+    // Analog keys.
+    // Puts an editor's values into a record; false for one out of range.
+    using TriggerChange = bool (*)(const QVariantMap& values, TriggerRecord& record);
+    bool readTriggerTable(QVariantList* records);
+    bool readTriggerRecord(int slot, TriggerRecord* record);
+    bool writeTriggerRecord(int slot, const TriggerRecord& record);
+    bool editCachedTriggers(const char* operation, TriggerChange change, unsigned char fill,
+                            const QHash<int, int>& keys, const QVariantMap& values);
+    bool editStoredTriggers(const char* operation, const char* readOperation, TriggerChange change,
+                            const QVariantList& keys);
+
+    // Keeps the two copies of one WASD anti-shake write together without
+    // holding the device lock across the pause between them.
+    QMutex m_wasdShakeWrite;
 };

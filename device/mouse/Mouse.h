@@ -3,16 +3,86 @@
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
 
-// The base of the mouse device classes: settings at the addresses of a mouse's
-// own memory map.
+// The base of the mouse device classes. A mouse keeps its settings in its
+// own parameter memory at the addresses of its memory map: a chip class sets
+// the entries that differ in its constructor and, where it keeps several
+// configurations, moves the per-configuration entries in getCurConfigAdd.
+// Every operation reads its entries when it runs, so it follows the map of
+// the class it runs in. Each holds the device lock for its whole run.
 class TAVIX_DEVICE_EXPORT Mouse : public BaseDevice
 {
     Q_OBJECT
 
 public:
-    using BaseDevice::BaseDevice;
+    Mouse(QString name, QString connectType, QObject* parent = nullptr);
+
+    // Configurations, 0-based; an index outside the mouse's configurations
+    // is refused with nothing sent. Over Bluetooth LE a mouse has its
+    // factory configuration only: the reads answer without asking it.
+    bool setCurConfig(int index) override;
+    QVariantMap getCurConfig() override;
+    // Makes index the current and the default configuration.
+    bool setDefaultConfig(int index) override;
+    bool setOnlyDefaultConfig(int index) override;
+    QVariantMap getDefaultConfig() override;
+    // Moves the per-configuration entries to configuration 1-8; the mouse
+    // base has one layout for all.
+    void getCurConfigAdd(int configuration) override;
+    QVariantMap getConfigInfo() override;
+    bool addConfigInfo(QVariantMap map) override;
+    // An empty name clears the configuration's name.
+    bool setConfigName(int index, QString name) override;
+    QString getConfigName(int index) override;
+
+    QVariantMap getSupportParaInfo() override;
+    // Forgets the cached configuration, DPI level and report rate whatever
+    // the mouse answered, waits for it to reload and, when it accepted,
+    // emits emitResDefaultSet.
+    bool resDefaultSet() override;
 
 protected:
+    // The debug lines of a setter: after a failed read, after a failed write.
+    struct SetterLog
+    {
+        const char* readFailed;
+        const char* writeFailed;
+    };
+    // The bytes of a word that a rewrite carries over from the read.
+    enum KeptBytes : unsigned {
+        KeepByte0 = 1,
+        KeepByte1 = 2,
+        KeepByte2 = 4,
+        KeepByte3 = 8,
+        KeepWord = KeepByte0 | KeepByte1 | KeepByte2 | KeepByte3,
+    };
+    static constexpr int WordLength = 4;
+
+    bool isBle() const;
+    bool isConfiguration(int index) const;
+    // Where configuration index keeps its name.
+    quint32 configNameAddress(int index) const;
+
+    // Reads the word at address and writes it back with byte (0-3) set to
+    // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
+    // partial-word write otherwise. Nothing is written after a failed read.
+    bool rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log);
+    // Sets byte 0 of the word at address without reading it: the request
+    // counts the whole word and carries the one byte, the device fills the
+    // other three.
+    bool writeWordByte(quint32 address, quint8 value);
+    // A record longer than one reply carries, read or written in pieces of
+    // wiredPiece bytes, or of the Bluetooth LE piece over Bluetooth LE.
+    bool readRecord(quint32 address, int length, int wiredPiece, QByteArray* record);
+    bool writeRecord(quint32 address, const QByteArray& record, int wiredPiece);
+    // A name field: its 16 bytes, then the request of no bytes at address + 1
+    // that ends the text.
+    bool writeNameField(quint32 address, const QString& name);
+
     // Chip classes overwrite their entries in their constructors.
     MouseMemoryMap m_mouseAddresses;
+
+private:
+    // The name configuration index shows; empty for none. False when the
+    // read failed.
+    bool readConfigName(int index, QString* name);
 };

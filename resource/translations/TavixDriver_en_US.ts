@@ -69,49 +69,49 @@
     <message>
         <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>This setting is not available here</source>
-        <translation type="unfinished"></translation>
+        <translation>This setting is not available here</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This version of the program cannot show this page for the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>This version of the program cannot show this page for the device.</translation>
     </message>
     <message>
         <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+5"/>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>Remap</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard settings</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -121,62 +121,62 @@
     <message>
         <location line="+3"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse settings</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen devices</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen slideshow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen Lights</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Station setting</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Headphone settings</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound effects</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-device</translation>
     </message>
 </context>
 <context>
@@ -906,7 +906,7 @@
         <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
         <location line="+134"/>
         <source>The device changed before the request was served.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device changed before the request was served.</translation>
     </message>
     <message>
         <location line="-117"/>

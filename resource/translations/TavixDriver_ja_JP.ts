@@ -69,49 +69,49 @@
     <message>
         <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>This setting is not available here</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定はここでは利用できません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This version of the program cannot show this page for the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンのプログラムでは、このデバイスのこのページを表示できません。</translation>
     </message>
     <message>
         <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンス</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+5"/>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>キー割り当て</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>ストローク</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -121,62 +121,62 @@
     <message>
         <location line="+3"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンデバイス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーン再生</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンライト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーション設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッドホン設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドエフェクト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス間連携</translation>
     </message>
 </context>
 <context>
@@ -906,7 +906,7 @@
         <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
         <location line="+134"/>
         <source>The device changed before the request was served.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
         <location line="-117"/>

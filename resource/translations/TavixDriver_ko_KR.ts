@@ -69,49 +69,49 @@
     <message>
         <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>This setting is not available here</source>
-        <translation type="unfinished"></translation>
+        <translation>이 설정은 여기에서 사용할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This version of the program cannot show this page for the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 버전의 프로그램에서는 이 장치의 이 페이지를 표시할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>성능</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+5"/>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>키 매핑</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 설정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스트로크</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -121,62 +121,62 @@
     <message>
         <location line="+3"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>매개변수</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 설정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 장치</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 재생</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 조명</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션 설정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>서라운드</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>헤드폰 설정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 효과</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 간 연동</translation>
     </message>
 </context>
 <context>
@@ -906,7 +906,7 @@
         <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
         <location line="+134"/>
         <source>The device changed before the request was served.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
         <location line="-117"/>

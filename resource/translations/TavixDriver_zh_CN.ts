@@ -906,7 +906,7 @@
         <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
         <location line="+134"/>
         <source>The device changed before the request was served.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
         <location line="-117"/>

@@ -906,7 +906,7 @@
         <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
         <location line="+134"/>
         <source>The device changed before the request was served.</source>
-        <translation type="unfinished"></translation>
+        <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
         <location line="-117"/>

@@ -244,6 +244,16 @@ QList<unsigned short> SimFirmware::commands() const
     return ids;
 }
 
+QList<QByteArray> SimFirmware::payloads(unsigned short commandId) const
+{
+    QList<QByteArray> found;
+    for (const Received& request : received()) {
+        if (request.commandId == commandId)
+            found.append(request.bytes.mid(int(m_table.at(commandId).size())));
+    }
+    return found;
+}
+
 SimReply SimFirmware::answer(unsigned char status, const QByteArray& request, const QByteArray& data)
 {
     QByteArray report = SimDevice::status(status);

@@ -102,6 +102,9 @@ public:
     // carried, whatever its count).
     QStringList memoryRequests() const;
     QList<unsigned short> commands() const;
+    // What each request of the command carried after its template, oldest
+    // first: the mode bytes, masks and selectors of the mode commands.
+    QList<QByteArray> payloads(unsigned short commandId) const;
 
     static SimReply answer(unsigned char status, const QByteArray& request, const QByteArray& data = QByteArray());
     // A bulk transfer of data: BD FF n 00 and up to 61 bytes per frame.

@@ -1,0 +1,280 @@
+#include "Mouse.h"
+
+#include "core/DeviceLog.h"
+#include "core/NameField.h"
+#include "mouse/MouseTiming.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// The device base's entries and counts as a mouse has them.
+constexpr int ConfigStride = 0x400;
+constexpr quint32 ProductIdAddress = 0x4;
+constexpr quint32 MacroDirectory = 0x1000;
+constexpr int MaxConfigNum = 1;
+constexpr int MaxMacroNum = 12;
+constexpr int MaxMacroBufLen = 4096;
+
+// Bluetooth LE replies carry 17 bytes of data: records go in pieces of 12.
+constexpr int BlePiece = 12;
+
+// The configuration word: current configuration in byte 0, default in byte 1.
+constexpr int CurrentByte = 0;
+constexpr int DefaultByte = 1;
+// The default configuration is read with the word after it.
+constexpr int DefaultReadLength = 8;
+
+// The factory configuration's stored name, and the name it is shown by.
+const QString FactoryName = QStringLiteral("CFG1");
+const QString FactoryConfigName = QStringLiteral("Factory Config");
+
+const QString Success = QStringLiteral("1");
+const QString Failure = QStringLiteral("0");
+
+} // namespace
+
+Mouse::Mouse(QString name, QString connectType, QObject* parent)
+    : BaseDevice(std::move(name), std::move(connectType), parent)
+{
+    m_configStride = ConfigStride;
+    m_addresses.productId = ProductIdAddress;
+    m_addresses.macroInfo = MacroDirectory;
+    m_maxConfigNum = MaxConfigNum;
+    m_maxMacroNum = MaxMacroNum;
+    m_maxMacroBufLen = MaxMacroBufLen;
+}
+
+bool Mouse::isBle() const
+{
+    return m_connectType == QLatin1String("ble");
+}
+
+bool Mouse::isConfiguration(int index) const
+{
+    return index >= 0 && index < m_maxConfigNum;
+}
+
+quint32 Mouse::configNameAddress(int index) const
+{
+    return m_mouseAddresses.configBases[0] + quint32(index) * quint32(m_configStride) + m_addresses.profileNameOffset;
+}
+
+bool Mouse::rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log)
+{
+    const DeviceLock lock(this);
+    if (byte < 0 || byte >= WordLength || !logged(readMemory(address, WordLength), log.readFailed))
+        return false;
+    QByteArray word(WordLength, '\0');
+    for (int i = 0; i < WordLength; ++i) {
+        if (kept & (1u << i))
+            word[i] = char(memoryData()[i]);
+    }
+    word[byte] = char(value);
+    return logged(writeMemory(address, word), log.writeFailed);
+}
+
+bool Mouse::writeWordByte(quint32 address, quint8 value)
+{
+    const DeviceLock lock(this);
+    return writeMemory(address, QByteArray(1, char(value)), WordLength);
+}
+
+bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* record)
+{
+    const DeviceLock lock(this);
+    const int piece = isBle() ? BlePiece : wiredPiece;
+    record->clear();
+    if (length <= 0 || piece <= 0)
+        return false;
+    for (int offset = 0; offset < length; offset += piece) {
+        const int count = std::min(piece, length - offset);
+        if (!readMemory(address + quint32(offset), count))
+            return false;
+        record->append(reinterpret_cast<const char*>(memoryData()), count);
+    }
+    return true;
+}
+
+bool Mouse::writeRecord(quint32 address, const QByteArray& record, int wiredPiece)
+{
+    const DeviceLock lock(this);
+    const int piece = isBle() ? BlePiece : wiredPiece;
+    if (record.isEmpty() || piece <= 0)
+        return false;
+    for (int offset = 0; offset < record.size(); offset += piece) {
+        if (!writeMemory(address + quint32(offset), record.mid(offset, piece)))
+            return false;
+    }
+    return true;
+}
+
+bool Mouse::writeNameField(quint32 address, const QString& name)
+{
+    const DeviceLock lock(this);
+    return writeMemory(address, NameField::encode(name)) && writeMemory(address + 1, QByteArray(), 0);
+}
+
+// The cached index is what this object last set or read: a switch made on
+// the mouse reaches it through the report decoder.
+bool Mouse::setCurConfig(int index)
+{
+    const DeviceLock lock(this);
+    if (!isConfiguration(index))
+        return false;
+    if (index == m_curConfig)
+        return true;
+    const SetterLog log {"setCurConfig Fail! ", "setCurConfig Fail! "};
+    if (!rewriteWord(m_addresses.curConfig, CurrentByte, quint8(index), KeepByte1, log))
+        return false;
+    m_curConfig = index;
+    getCurConfigAdd(index + 1);
+    return true;
+}
+
+// A current index the mouse cannot have is no answer: it would move the
+// memory map off its configurations.
+QVariantMap Mouse::getCurConfig()
+{
+    const DeviceLock lock(this);
+    int current = 0;
+    int standard = 0;
+    if (!isBle()) {
+        const bool read = readMemory(m_addresses.curConfig, WordLength);
+        current = memoryData()[CurrentByte];
+        standard = memoryData()[DefaultByte];
+        if (!read || !isConfiguration(current)) {
+            getCurConfigAdd(1);
+            logged(false, "getCurConfig Fail! ");
+            return failure("获取当前配置失败！");
+        }
+    }
+    getCurConfigAdd(current + 1);
+    m_curConfig = current;
+    const QVariantMap selection {{QStringLiteral("ConfigID"), current},
+                                 {QStringLiteral("DefaultIID"), isConfiguration(standard) ? standard : 0}};
+    return getReturnResults(Success, QStringLiteral("获取当前配置成功！"), selection);
+}
+
+bool Mouse::setDefaultConfig(int index)
+{
+    const DeviceLock lock(this);
+    if (!isConfiguration(index))
+        return false;
+    QByteArray word(WordLength, '\0');
+    word[CurrentByte] = char(index);
+    word[DefaultByte] = char(index);
+    if (!logged(writeMemory(m_addresses.curConfig, word), "setCurConfig Fail! "))
+        return false;
+    getCurConfigAdd(index + 1);
+    return true;
+}
+
+bool Mouse::setOnlyDefaultConfig(int index)
+{
+    const DeviceLock lock(this);
+    if (!isConfiguration(index))
+        return false;
+    const SetterLog log {"setOnlyDefaultConfig Fail! ", "setOnlyDefaultConfig Fail! "};
+    return rewriteWord(m_addresses.curConfig, DefaultByte, quint8(index), KeepByte0, log);
+}
+
+QVariantMap Mouse::getDefaultConfig()
+{
+    const DeviceLock lock(this);
+    int index = 0;
+    if (!isBle()) {
+        if (!readMemory(m_addresses.curConfig, DefaultReadLength))
+            return failure("获默认配置失败！");
+        index = memoryData()[DefaultByte];
+    }
+    return getReturnResults(Success, QStringLiteral("获取默认配置成功！"),
+                            QVariantMap {{QStringLiteral("ID"), isConfiguration(index) ? index : 0}});
+}
+
+void Mouse::getCurConfigAdd(int)
+{
+}
+
+bool Mouse::readConfigName(int index, QString* name)
+{
+    name->clear();
+    if (!isConfiguration(index) || !readMemory(configNameAddress(index), NameField::Length))
+        return false;
+    const QString text = NameField::decode(QByteArray(reinterpret_cast<const char*>(memoryData()), NameField::Length));
+    if (text != FactoryName)
+        *name = text;
+    else if (index == 0)
+        *name = FactoryConfigName;
+    return true;
+}
+
+QVariantMap Mouse::getConfigInfo()
+{
+    const DeviceLock lock(this);
+    if (isBle()) {
+        const QVariantMap factory {{QStringLiteral("ID"), 0}, {QStringLiteral("Name"), FactoryConfigName}};
+        return getReturnResults(Success, QStringLiteral("获取默认配置成功！"), QVariantList {factory});
+    }
+    QVariantList configurations;
+    for (int index = 0; index < m_maxConfigNum; ++index) {
+        QString name;
+        if (!readConfigName(index, &name))
+            return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), configurations);
+        if (!name.isEmpty())
+            configurations.append(QVariantMap {{QStringLiteral("ID"), index}, {QStringLiteral("Name"), name}});
+    }
+    return getReturnResults(Success, QStringLiteral("获取配置信息成功！"), configurations);
+}
+
+bool Mouse::addConfigInfo(QVariantMap map)
+{
+    const QString name = map.value(QStringLiteral("Name")).toString();
+    return !name.isEmpty() && setConfigName(map.value(QStringLiteral("ID")).toInt(), name);
+}
+
+bool Mouse::setConfigName(int index, QString name)
+{
+    const DeviceLock lock(this);
+    return isConfiguration(index) && logged(writeNameField(configNameAddress(index), name), "setConfigName Fail! ");
+}
+
+QString Mouse::getConfigName(int index)
+{
+    const DeviceLock lock(this);
+    QString name;
+    readConfigName(index, &name);
+    return name;
+}
+
+QVariantMap Mouse::getSupportParaInfo()
+{
+    QVariantMap limits = BaseDevice::getSupportParaInfo();
+    limits.insert(QStringLiteral("msg"), QStringLiteral("获取设备支持的最大参数信息成功！"));
+    return limits;
+}
+
+// The wait runs without the lock, so no other request waits behind it.
+bool Mouse::resDefaultSet()
+{
+    bool reset = false;
+    {
+        const DeviceLock lock(this);
+        reset = m_protocol && m_protocol->resDefaultSet();
+        if (!reset)
+            qCDebug(lcDevice).noquote() << "resDefaultSet Fail! ";
+        // Whatever the mouse did, the next setter must not be skipped as
+        // unchanged.
+        m_curConfig = -1;
+        m_curDpiGear = -1;
+        m_curReturnRateIndex = -1;
+    }
+    QThread::msleep(static_cast<unsigned long>(MouseTiming::current().resetSettleMs));
+    // The pages take the signal for a reset mouse: a refused reset is only
+    // reported.
+    if (reset)
+        emit emitResDefaultSet();
+    return reset;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/TavixDeviceGlobal.h"
+
+// The mouse classes' waits in one place. Tests may shorten them through
+// setForTest.
+struct TAVIX_DEVICE_EXPORT MouseTiming
+{
+    // After a factory reset, while the mouse reloads its defaults.
+    static constexpr int DefaultResetSettleMs = 1000;
+
+    int resetSettleMs = DefaultResetSettleMs;
+
+    static MouseTiming current();
+    static void setForTest(const MouseTiming& timing);
+};

@@ -1,0 +1,13 @@
+#include "OpenedMouse.h"
+
+#include "protocol/CommandId.h"
+
+QList<SimFirmware::Received> OpenedMouse::memoryRequests() const
+{
+    QList<SimFirmware::Received> requests;
+    for (const SimFirmware::Received& request : plugged.firmware.received()) {
+        if (request.commandId == CommandId::ReadDeviceMemory || request.commandId == CommandId::WriteDeviceMemory)
+            requests.append(request);
+    }
+    return requests;
+}

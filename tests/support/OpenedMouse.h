@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ProbeMouse.h"
+#include "SimMouse.h"
+
+// A catalogue mouse plugged in and a mouse object of that model to open on
+// it: where the tests of the mouse operations start.
+//
+//     OpenedMouse mouse("Vantri V2", "wired");
+//     QVERIFY(mouse.open());
+//     mouse.device.setCurConfig(0);
+struct OpenedMouse
+{
+    OpenedMouse(const QString& model, const QString& connectType)
+        : plugged(backend, model, connectType)
+        , device(model, connectType)
+    {
+    }
+
+    bool open() { return openAndWait(device, plugged.path()); }
+    SimFirmware& firmware() { return plugged.firmware; }
+    // The memory requests the mouse received, oldest first.
+    QList<SimFirmware::Received> memoryRequests() const;
+
+    SimHidBackend backend;
+    SimMouse plugged;
+    ProbeMouse device;
+};

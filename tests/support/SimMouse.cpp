@@ -1,0 +1,44 @@
+#include "SimMouse.h"
+
+#include "Bytes.h"
+#include "core/DeviceInfoManager.h"
+
+namespace {
+
+// Seven X values, the level count − 1, a zero and the current level (0-based).
+QByteArray dpiRecord(quint8 currentLevel)
+{
+    const quint16 levels[] = {400, 800, 1600, 3200, 6400, 800, 800};
+    QByteArray record;
+    for (quint16 level : levels)
+        record.append(char(level & 0xFF)).append(char(level >> 8));
+    return record + Bytes::of({4, 0, currentLevel, 0});
+}
+
+quint16 productId(const QString& model, const QString& connectType)
+{
+    const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
+    const auto found = catalogue.find(model);
+    if (found == catalogue.end())
+        return 0;
+    const auto field = connectType == QLatin1String("wireless") ? RowField::WirelessPid
+        : connectType == QLatin1String("ble")                   ? RowField::BlePid
+                                                                : RowField::Pid;
+    return found->second[field];
+}
+
+} // namespace
+
+SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
+    : SimModel(backend, model, connectType, path)
+{
+    const quint16 pid = productId(model, connectType);
+    firmware.writeMemory(ProductIdAddress, Bytes::of({pid & 0xFF, pid >> 8}));
+    firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
+    firmware.writeMemory(configName(0), QByteArray("CFG1").leftJustified(16, '\0'));
+    firmware.writeMemory(ReturnRate, Bytes::of({0x01, 0, 0x01, 0}));
+    firmware.writeMemory(DpiRecord, dpiRecord(1));
+    firmware.writeMemory(YDpiRecord, dpiRecord(1).left(16));
+    firmware.writeMemory(SleepTime, Bytes::of({10}));
+    firmware.writeMemory(SensorModes, Bytes::of({1, 1, 1, 2, 2, 3, 3, 0}));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SimModel.h"
+
+// A catalogue mouse plugged in, its parameter memory laid out as a mouse of
+// the mouse base's map leaves the factory: one configuration named "CFG1",
+// current and default, a 1000 Hz report rate on both links, five DPI levels
+// with the second current, a sleep time and a sensor mode per report rate.
+struct SimMouse : SimModel
+{
+    // The factory values at their addresses.
+    static constexpr quint32 ProductIdAddress = 0x4;
+    static constexpr quint32 ConfigWord = 0x2C;
+    static constexpr quint32 FirstConfigName = 0x600 + 0xF0;
+    static constexpr quint32 ConfigStride = 0x400;
+    static constexpr quint32 ReturnRate = 0x880;
+    static constexpr quint32 DpiRecord = 0x888;
+    static constexpr quint32 DpiLevel = 0x898;
+    static constexpr quint32 YDpiRecord = 0x8C8;
+    static constexpr quint32 SleepTime = 0x8C2;
+    static constexpr quint32 SensorModes = 0x8DC;
+
+    SimMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+             const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    static quint32 configName(int index) { return FirstConfigName + quint32(index) * ConfigStride; }
+};
