@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QVariantMap>
 
 class MQuickView;
 
@@ -20,6 +22,19 @@ public:
     bool regisSuccess() const { return m_regisSuccess; }
     Q_INVOKABLE void setRegisSuccess(bool success);
 
+    // Signs in and waits for the server's answer, which it returns as a map
+    // ({"error": "network_error", ...} when the server was not reached). On
+    // success the session goes onto the main view and logStateChanged
+    // follows with the account's permission.
+    Q_INVOKABLE QVariantMap loginUser(const QString& username, const QString& password);
+    // Signs user in again with the password the keyring keeps for them; with
+    // none kept, nothing happens.
+    void signInSaved(const QString& username);
+
+    // The account server; the real one unless a test pointed it elsewhere
+    // (empty restores it).
+    static void setServerForTests(const QString& baseUrl);
+
     // Stops asking whether the WeChat QR code was scanned; nothing asks
     // before a QR-code sign-in has started.
     Q_INVOKABLE void stopScanPolling() { }
@@ -33,6 +48,8 @@ signals:
     void logStateChanged(int permission, bool in);
 
 private:
+    void startSession(const QVariantMap& data);
+
     const QPointer<MQuickView> m_view;
     bool m_loginSuccess = false;
     bool m_regisSuccess = false;

@@ -151,6 +151,15 @@ void ReadDataHandler::dropPageReads()
                         m_requestList.end());
 }
 
+QList<int> ReadDataHandler::queuedTaskTypes() const
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    QList<int> types;
+    for (const Request& request : m_requestList)
+        types.append(taskTypeOf(request.map));
+    return types;
+}
+
 // Requests made for the previous device never run on this one: its reads are
 // dropped, its writes and profile runs reported as failed.
 void ReadDataHandler::setDevice(BaseDevice* device)

@@ -43,6 +43,8 @@ public:
     void setStopTask(const bool& stop);
     // Drops the page reads that wait; queued writes and profile runs stay.
     void dropPageReads();
+    // The task types of the requests that wait, oldest first.
+    QList<int> queuedTaskTypes() const;
     // Makes device the current device and caches its identity; a request in
     // service goes on with what it has. Null releases the current device.
     void setDevice(BaseDevice* device);

@@ -1,19 +1,56 @@
 #include "DeviceListManager.h"
 
+#include "DeviceInfo.h"
 #include "DeviceProfileFile.h"
+#include "HomeListTiming.h"
+#include "account/AiAssistantManager.h"
+#include "account/LoginManager.h"
+#include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
+#include "shell/ConfigEngine.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/SettingsKeys.h"
 
 #include <QJsonObject>
 #include <QQmlContext>
+#include <QTimer>
 
 namespace {
 
 const QString ProductSeriesKey = QStringLiteral("productSeries");
 const QString ConfigTypeKey = QStringLiteral("configType");
+
+// The permission of the accounts that never switch a device's configuration.
+constexpr int GuestPermission = 3;
+
+// What a sign-in (in) or sign-out does to a device, by the configuration
+// scheme of its profile.
+enum class LogAction { None, Config, Admin, LeaveAdmin };
+struct LogRule
+{
+    bool in;
+    int configType;
+    LogAction action;
+    int config;
+};
+constexpr LogRule LogRules[] = {
+    {true, 1, LogAction::Config, 1},  {true, 2, LogAction::Config, 4},  {true, 3, LogAction::Admin, 0},
+    {false, 1, LogAction::Config, 0}, {false, 2, LogAction::Config, 0}, {false, 3, LogAction::LeaveAdmin, 0},
+};
+
+const LogRule* logRule(bool in, int configType)
+{
+    for (const LogRule& rule : LogRules) {
+        if (rule.in == in && rule.configType == configType)
+            return &rule;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -24,15 +61,23 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     , m_promptManager(promptManager)
     , m_languageManager(languageManager)
     , m_deviceModel(new DeviceModel)
+    , m_assistant(new AiAssistantManager(this))
+    , m_deviceHandler(new DeviceHandler(discoveryMode(ProductSeries)))
+    , m_advertisements(new HomeAdvertisements(this))
 {
-    m_deviceHandler = new DeviceHandler(ProductSeries == QLatin1String("Cybercafe") ? 2 : 1);
+    connect(m_advertisements, &HomeAdvertisements::fetched, this, &DeviceListManager::appendAdvertisements);
+    getHomeAdInfo();
+    connectDiscovery();
     m_deviceHandler->start();
-    m_configureManager = new ConfigureManager(view, promptManager);
-    m_deviceManager = new DeviceManager(view, m_deviceHandler, nullptr, promptManager, languageManager);
-    connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
-    connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
-    m_pairManager = new DevicePairManager(m_deviceHandler, this);
+    m_dataHandler = new ReadDataHandler;
+    m_dataHandler->start();
+    createPageManagers();
     publish();
+    // The accessibility permission the desktop asks for elsewhere needs no
+    // grant here: the key listener sees the program's own window only.
+    if (LoginManager* login = PointerCenter::instance().getLoginManager())
+        connect(login, &LoginManager::logStateChanged, this, &DeviceListManager::onLogStateChanged);
+    QTimer::singleShot(HomeListTiming::AutoLoginMs, this, &DeviceListManager::autoLogin);
 }
 
 DeviceListManager::~DeviceListManager()
@@ -40,8 +85,39 @@ DeviceListManager::~DeviceListManager()
     delete m_deviceModel;
     delete m_deviceManager;
     delete m_configureManager;
+    m_dataHandler->setStopTask(false);
+    delete m_dataHandler;
     // Last: the pages above may still use the listed device objects.
     delete m_deviceHandler;
+}
+
+int DeviceListManager::discoveryMode(const QString& edition)
+{
+    return edition == QLatin1String("Cybercafe") ? 2 : 1;
+}
+
+void DeviceListManager::connectDiscovery()
+{
+    connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this, &DeviceListManager::slotDeviceListChanged);
+    connect(m_deviceHandler, &DeviceHandler::updateDeviceDataInfo, this, &DeviceListManager::slotDeviceDataChanged);
+    connect(m_deviceHandler, &DeviceHandler::updateInternetDeviceDataInfo, this,
+            &DeviceListManager::slotInternetDeviceDataChanged);
+    connect(m_deviceHandler, &DeviceHandler::deleteDeviceConfig, this, &DeviceListManager::slotDeleteDeviceConfig);
+}
+
+void DeviceListManager::createPageManagers()
+{
+    m_configureManager = new ConfigureManager(m_view, m_promptManager);
+    m_deviceManager = new DeviceManager(m_view, m_deviceHandler, m_dataHandler, m_promptManager, m_languageManager);
+    connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
+    connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this, &DeviceListManager::deviceDisconnection);
+    connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
+    connect(m_deviceHandler, &DeviceHandler::devicePairChanged, this, &DeviceListManager::deviceDisconnection);
+    m_pairManager = new DevicePairManager(m_deviceHandler, this);
+    // A pairing owns the receivers: the data engine waits for its end.
+    ReadDataHandler* engine = m_dataHandler;
+    connect(m_pairManager, &DevicePairManager::sigPairStatus, engine,
+            [engine](bool pairing) { engine->setStopTask(pairing); });
 }
 
 void DeviceListManager::publish()
@@ -52,12 +128,24 @@ void DeviceListManager::publish()
     context->setContextProperty(QStringLiteral("device_manager_HL"), m_deviceManager);
     context->setContextProperty(QStringLiteral("configure_Manager"), m_configureManager);
     context->setContextProperty(QStringLiteral("pairmanager"), m_pairManager);
+    context->setContextProperty(QStringLiteral("ai_assistant_manager"), m_assistant);
+}
+
+void DeviceListManager::autoLogin()
+{
+    ConfigEngine* store = settings();
+    LoginManager* login = PointerCenter::instance().getLoginManager();
+    if (!store || !login || store->context(QStringLiteral("IsLogin"), true).toString() != QLatin1String("true"))
+        return;
+    login->signInSaved(store->context(QStringLiteral("UserName"), true).toString());
 }
 
 void DeviceListManager::setCurrentIndex(int index)
 {
-    if (assignIfChanged(m_currentIndex, index))
-        emit currentIndexChanged();
+    if (!assignIfChanged(m_currentIndex, index))
+        return;
+    emit currentIndexChanged();
+    loadDeviceParams();
 }
 
 void DeviceListManager::setProductSeries(const QString& series)
@@ -72,7 +160,13 @@ void DeviceListManager::setConfigType(int type)
         emit configTypeChanged();
 }
 
-QVariantMap DeviceListManager::loadDeviceParams(const QString& deviceName) const
+void DeviceListManager::setAdCount(int count)
+{
+    if (assignIfChanged(m_adCount, count))
+        emit adCountChanged();
+}
+
+QVariantMap DeviceListManager::loadDeviceParams(const QString& deviceName)
 {
     const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
     if (!profile) {
@@ -87,7 +181,7 @@ void DeviceListManager::loadDeviceParams()
 {
     if (!m_deviceModel || m_currentIndex < 0 || m_currentIndex >= m_deviceModel->rowCount())
         return;
-    const QString deviceName = m_deviceModel->dataList().at(m_currentIndex).deviceName;
+    const QString deviceName = m_deviceModel->at(m_currentIndex).deviceName;
     const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
     if (!profile) {
         qDebug() << "DeviceListManager::loadDeviceParams(): Failed.";
@@ -98,7 +192,7 @@ void DeviceListManager::loadDeviceParams()
     setConfigType(values.value(ConfigTypeKey).toInt());
 }
 
-QString DeviceListManager::getDeviceImg(const QString& deviceName) const
+QString DeviceListManager::getDeviceImg(const QString& deviceName)
 {
     const std::optional<QJsonObject> profile = DeviceProfileFile::load(deviceName);
     if (!profile) {
@@ -106,4 +200,123 @@ QString DeviceListManager::getDeviceImg(const QString& deviceName) const
         return deviceName;
     }
     return profile->value(QStringLiteral("image")).toObject().value(QStringLiteral("src")).toString();
+}
+
+QString DeviceListManager::reCurConfigure() const
+{
+    return m_configureManager ? m_configureManager->curConfigName() : QString();
+}
+
+void DeviceListManager::onLogStateChanged(int permission, bool in)
+{
+    if (permission == GuestPermission)
+        return;
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        BaseDevice* device = record ? record->getDevice() : nullptr;
+        if (!device)
+            continue;
+        const int configType = loadDeviceParams(record->getDeviceDataInfo().deviceName).value(ConfigTypeKey).toInt();
+        const LogRule* rule = logRule(in, configType);
+        if (!rule)
+            continue;
+        switch (rule->action) {
+        case LogAction::Config:
+            device->setCurConfig(rule->config);
+            emit logStateChanged(permission, in);
+            break;
+        case LogAction::Admin:
+            device->restoreAdminSettings();
+            device->inAdminConfigMode();
+            break;
+        case LogAction::LeaveAdmin:
+            device->exitAdminConfigMode();
+            break;
+        case LogAction::None:
+            break;
+        }
+    }
+}
+
+// Advertisements.
+
+bool DeviceListManager::advertisementsSwitchedOff()
+{
+    ConfigEngine* store = settings();
+    if (!store || store->context(SettingsKeys::HomepageAdDisplay, true).toString() != QLatin1String("false"))
+        return false;
+    if (store->context(SettingsKeys::PreviousRecordedVersion, true).toString() == AppVersion) {
+        qDebug().noquote() << "[NOTION] DeviceListManager::getHomeAdInfo(): \"HomepageAdDisplay\" is set to off.";
+        return true;
+    }
+    // Switched off under an earlier version: a new version shows them again.
+    store->setContext(SettingsKeys::HomepageAdDisplay, QStringLiteral("true"));
+    return false;
+}
+
+void DeviceListManager::getHomeAdInfo()
+{
+    clearHomeAdInfo();
+    if (advertisementsSwitchedOff())
+        return;
+    m_advertisements->fetch(HomeAdvertisements::terminalType(ProductSeries, Region));
+}
+
+void DeviceListManager::clearHomeAdInfo()
+{
+    m_advertisements->cancel();
+    if (m_deviceModel) {
+        for (int row = m_deviceModel->rowCount() - 1; row >= 0; --row) {
+            if (m_deviceModel->at(row).deviceType == HomeAdvertisements::AdDeviceType)
+                m_deviceModel->remove(row);
+        }
+    }
+    setAdCount(0);
+}
+
+void DeviceListManager::appendAdvertisements(const QList<DeviceDataInfo>& rows)
+{
+    if (!m_deviceModel)
+        return;
+    setAdCount(0);
+    for (const DeviceDataInfo& row : rows) {
+        m_deviceModel->append(row);
+        setAdCount(m_adCount + 1);
+    }
+}
+
+// Shared look-ups.
+
+ConfigEngine* DeviceListManager::settings() const
+{
+    return m_view ? m_view->getConfig() : nullptr;
+}
+
+int DeviceListManager::permission() const
+{
+    return m_view ? m_view->permission() : MQuickView::SignedOutPermission;
+}
+
+bool DeviceListManager::isSignedInAdministrator() const
+{
+    return m_view && m_view->loginSuccess() && permission() != GuestPermission;
+}
+
+int DeviceListManager::rowOfPath(const QString& devicePath) const
+{
+    if (!m_deviceModel)
+        return -1;
+    for (int row = 0; row < m_deviceModel->rowCount(); ++row) {
+        if (m_deviceModel->at(row).devicePath == devicePath)
+            return row;
+    }
+    return -1;
+}
+
+DeviceInfo* DeviceListManager::recordOfPath(const QString& devicePath) const
+{
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        if (record && record->getDeviceDataInfo().devicePath == devicePath)
+            return record;
+    }
+    return nullptr;
 }

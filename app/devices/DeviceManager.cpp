@@ -15,6 +15,7 @@
 #include "shell/PromptManager.h"
 #include "shell/models/MQmlListModel.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QThread>
 
@@ -333,11 +334,29 @@ void DeviceManager::releasePageManagers(Release when)
             continue;
         // Unpublished first, so no binding reaches it any more.
         publish(PageManagerNames[slot], nullptr);
-        if (when == Release::Later)
+        if (when == Release::Later) {
+            // Until it goes, nothing reaches it and it asks for nothing: the
+            // next page's managers get every result alone.
+            cutOff(manager);
             manager->deleteLater();
-        else
+        } else
             delete manager.data();
         manager.clear();
+    }
+}
+
+void DeviceManager::cutOff(QObject* manager)
+{
+    // With the helpers it made, such as a remap page's macro editor.
+    const QList<QObject*> objects = manager->findChildren<QObject*>() << manager;
+    for (QObject* object : objects) {
+        object->disconnect();
+        for (QObject* sender : {static_cast<QObject*>(this), static_cast<QObject*>(m_dataHandler.data()),
+                                static_cast<QObject*>(m_currentDevice.data())}) {
+            if (sender)
+                disconnect(sender, nullptr, object, nullptr);
+        }
+        QCoreApplication::removePostedEvents(object, QEvent::MetaCall);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/BuildConstants.h"
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 class BaseDevice;
 class DeviceHandler;
+class FirmwareVersionCheck;
 class LanguageManager;
 class MQmlListModel;
 class MQuickView;
@@ -127,6 +130,19 @@ public:
     Q_INVOKABLE void setProductSeries(const QString& newProductSeries) { m_productSeries = newProductSeries; }
     QString productSeries() const { return m_productSeries; }
 
+    // Opens the page of a device-list row ("deviceName", "deviceType",
+    // "devicePath", and "oldDeviceName"/"oldDeviceType" when entered through
+    // its station): releases the previous page, points the data engine and
+    // the configuration store at the device, loads its current configuration
+    // and makes, publishes and wires the page managers of its type. False,
+    // with initFailed(), when the page cannot be shown.
+    Q_INVOKABLE bool initDevice(const QVariantMap& map);
+    // Cuts the last page's managers off the data engine and the device; the
+    // managers stay published until the next page opens.
+    Q_INVOKABLE void unbindingSignal();
+    // Where a pending forced upgrade's versions are kept.
+    void setFirmwareVersionCheck(FirmwareVersionCheck* check);
+
     // Makes the listed device at devicePath the current device; false, and
     // the current device kept, when no listed device has that path.
     bool getDevice(const QString& devicePath);
@@ -191,12 +207,23 @@ signals:
     void deviceTypeChanged();
 
 private:
+    struct ManagerSet;
+    static const ManagerSet* managerSet(int deviceType, const QString& deviceName);
+    // Loads the device's current configuration into the translator; false
+    // when the device cannot list its configurations.
+    bool loadCurrentConfiguration(BaseDevice* device, int chipType);
+    void createPageManagers(const ManagerSet& set, BaseDevice* device);
+    void handOverForcedUpgrade();
+    bool failBinding();
     // The data engine's whole-profile write reports.
     void onWriteProgress(int percent, int writeType);
     void onWriteError();
     QVariantList menu();
     enum class Release { Now, Later };
     void releasePageManagers(Release when);
+    // Cuts a released manager off its senders and receivers, and drops the
+    // results already queued for it.
+    void cutOff(QObject* manager);
     void publish(const char* name, QObject* object);
 
     const QPointer<MQuickView> m_view;
@@ -205,10 +232,11 @@ private:
     const QPointer<PromptManager> m_promptManager;
     const QPointer<LanguageManager> m_languageManager;
     QPointer<BaseDevice> m_currentDevice;
+    QPointer<FirmwareVersionCheck> m_versionCheck;
     std::array<QPointer<QObject>, PageManagerCount> m_pageManagers;
     std::unique_ptr<MQmlListModel> m_barAdapter;
     bool m_writing = false;
-    QString m_productSeries;
+    QString m_productSeries = ProductSeries;
 
     int m_pageIndex = 0;
     bool m_inited = false;

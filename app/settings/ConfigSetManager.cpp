@@ -1,10 +1,16 @@
 #include "ConfigSetManager.h"
 
 #include "shell/AssignIfChanged.h"
+#include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
 #include "shell/SettingsKeys.h"
+#include "shell/http/WebAccessManager.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace {
 
@@ -140,4 +146,30 @@ void ConfigSetManager::setWindowsPopup(bool on)
 {
     if (writeSwitch(SettingsKeys::WindowsPopup, on))
         emit windowsPopupChanged();
+}
+
+bool ConfigSetManager::homepageAdDisplay() const
+{
+    return switchText(SettingsKeys::HomepageAdDisplay) != switchWord(false);
+}
+
+void ConfigSetManager::writeHomepageAdDisplay(bool on)
+{
+    ConfigEngine* store = config();
+    if (!store)
+        return;
+    store->setContext(SettingsKeys::HomepageAdDisplay, switchWord(on));
+    if (!on)
+        store->setContext(SettingsKeys::PreviousRecordedVersion, AppVersion);
+    emit homepageAdDisplayChanged();
+}
+
+bool ConfigSetManager::openWebsite(const QString& url)
+{
+    const QUrl address(url);
+    if (!WebAccessManager::isWebAddress(address)) {
+        qDebug() << "ConfigSetManager::openWebsite(): not a web address; not opened";
+        return false;
+    }
+    return QDesktopServices::openUrl(address);
 }

@@ -22,6 +22,7 @@ class ConfigSetManager : public QObject
         bool welcomePageVisible READ welcomePageVisible WRITE setWelcomePageVisible NOTIFY welcomePageVisibleChanged)
     Q_PROPERTY(bool popWindow READ popWindow WRITE setPopWindow NOTIFY popWindowChanged)
     Q_PROPERTY(bool orvelPopup READ orvelPopup WRITE setOrvelPopup NOTIFY orvelPopupChanged)
+    Q_PROPERTY(bool homepageAdDisplay READ homepageAdDisplay NOTIFY homepageAdDisplayChanged)
     Q_PROPERTY(bool windowsPopup READ windowsPopup WRITE setWindowsPopup NOTIFY windowsPopupChanged)
 public:
     ConfigSetManager(MQuickView* view, LanguageManager* languageManager, QObject* parent = nullptr);
@@ -43,6 +44,14 @@ public:
     Q_INVOKABLE void setOrvelPopup(bool on);
     bool windowsPopup() const;
     Q_INVOKABLE void setWindowsPopup(bool on);
+
+    bool homepageAdDisplay() const;
+    // Switched off, the advertisements stay off until the program version
+    // changes.
+    Q_INVOKABLE void writeHomepageAdDisplay(bool on);
+    // Opens a web address in the system browser; anything but http and
+    // https is refused.
+    Q_INVOKABLE bool openWebsite(const QString& url);
 
     // The update flow: until a newer program version is known there is no
     // update log to fetch and no update to start.
@@ -66,6 +75,7 @@ signals:
     void popWindowChanged();
     void orvelPopupChanged();
     void windowsPopupChanged();
+    void homepageAdDisplayChanged();
 
 private:
     ConfigEngine* config() const;

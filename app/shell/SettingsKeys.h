@@ -13,5 +13,9 @@ inline const QString MinimizeOnClose = QStringLiteral("MinimizeOnClose");
 inline const QString PopWindow = QStringLiteral("PopWindow");
 inline const QString OrvelPopup = QStringLiteral("OrvelPopup");
 inline const QString WindowsPopup = QStringLiteral("WindowsPopup");
+// The home page's advertisements, and the program version at which the
+// user last switched them off.
+inline const QString HomepageAdDisplay = QStringLiteral("HomepageAdDisplay");
+inline const QString PreviousRecordedVersion = QStringLiteral("PreviousRecordedVersion");
 
 } // namespace SettingsKeys

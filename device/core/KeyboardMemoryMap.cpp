@@ -38,12 +38,12 @@ constexpr int SideLightChip = 8;
 constexpr quint32 ChipOtherLight = 0xB0;
 constexpr quint32 ChipSideLight = 0xB4;
 
-bool hasTwelveLightModes(const QString& deviceName)
+} // namespace
+
+bool KeyboardMemoryMap::hasTwelveLightModes(const QString& deviceName)
 {
     return deviceName.contains(ModelData::diySeriesText()) || ModelData::twelveModeKeyboards().contains(deviceName);
 }
-
-} // namespace
 
 KeyboardMemoryMap::KeyboardMemoryMap(const QString& deviceName, int chipType)
 {

@@ -27,6 +27,9 @@ struct TAVIX_DEVICE_EXPORT KeyboardMemoryMap
     // the twelve-mode keyboards and chip type 8 lay out their lighting
     // differently.
     void selectProfile(int profile, const QString& deviceName, int chipType);
+    // The keyboards with twelve trend light modes, whose extra trend records
+    // sit further up.
+    static bool hasTwelveLightModes(const QString& deviceName);
 
     quint32 systemDisplayMode = 0x84;
     std::array<std::array<quint32, PagesPerProfile>, ProfileCount> profilePages {};

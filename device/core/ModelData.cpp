@@ -428,6 +428,11 @@ QString aiKeyboardModel()
     return QStringLiteral("AIKeyboard");
 }
 
+QString unstoredConfigurationModel()
+{
+    return aiKeyboardModel();
+}
+
 const QMap<QString, QString>& regionalModelNames()
 {
     static const QMap<QString, QString> names {
@@ -475,6 +480,28 @@ QString ownReceiverTestModel()
 QString ownReceiverFolder()
 {
     return QStringLiteral("Dongle_TavixOne");
+}
+
+const QStringList& homeListHiddenModels()
+{
+    static const QStringList models {QStringLiteral("TelinkKB 2.4G"), aiKeyboardModel(),
+                                     QStringLiteral("TelinkMS 2.4G")};
+    return models;
+}
+
+QString adminModeKeyboardSeries()
+{
+    return QStringLiteral("Ludex K");
+}
+
+QString stationMouseSeries()
+{
+    return QStringLiteral("Caldo M");
+}
+
+QString sensorTestModel()
+{
+    return ownReceiverTestModel();
 }
 
 QString legacyTelinkModel()

@@ -93,6 +93,8 @@ TAVIX_DEVICE_EXPORT const QStringList& alternateOpcodeModels();
 TAVIX_DEVICE_EXPORT QString officeSeriesPrefix();
 // The Bluetooth LE keyboard with an AI key.
 TAVIX_DEVICE_EXPORT QString aiKeyboardModel();
+// The model whose device page opens without loading a stored configuration.
+TAVIX_DEVICE_EXPORT QString unstoredConfigurationModel();
 
 // Models sold under another name in the region with code "1": whole
 // catalogue names to the names shown there.
@@ -111,6 +113,17 @@ TAVIX_DEVICE_EXPORT const QStringList& nordic52GameModels();
 TAVIX_DEVICE_EXPORT QString ownReceiverSeries();
 TAVIX_DEVICE_EXPORT QString ownReceiverTestModel();
 TAVIX_DEVICE_EXPORT QString ownReceiverFolder();
+// The home device list. Models that never get a row of their own.
+TAVIX_DEVICE_EXPORT const QStringList& homeListHiddenModels();
+// Keyboards switched into the administrator configuration mode when listed,
+// found anywhere in a name.
+TAVIX_DEVICE_EXPORT QString adminModeKeyboardSeries();
+// Wireless mice whose receiver stands for the paired mouse, found anywhere
+// in a name.
+TAVIX_DEVICE_EXPORT QString stationMouseSeries();
+// The test model set to its fixed sensor modes and report rate when listed,
+// found anywhere in a name.
+TAVIX_DEVICE_EXPORT QString sensorTestModel();
 // The keyboard whose chip-2 receiver, with device firmware "V0.0.4", takes
 // the firmware in legacyTelinkReceiverFolder().
 TAVIX_DEVICE_EXPORT QString legacyTelinkModel();

@@ -76,6 +76,45 @@ public:
     // True, and emitResDefaultSet, when the keyboard accepted.
     bool resDefaultSet() override;
 
+    // Lighting of the current profile, and the custom modes 0 to
+    // m_maxLightNum - 1 with their key colour tables, which all profiles
+    // share. A trend id outside the layout, a slot outside the custom modes
+    // or a key outside a colour table is refused unsent; colour values go to
+    // the device as their low byte.
+    QVariantMap getCurLightModel() override;
+    bool changeCurLightModel(int mode) override;
+    // Trend ids from 100 up: 11 modes, or 12 on the twelve-mode keyboards.
+    QVariantMap getTrendLightModelInfo() override;
+    // The trend record, then through updateGlobalLightModel its brightness
+    // and speed as the global ones.
+    bool updateTrendLightModeInfo(QVariantMap map) override;
+    QVariantMap getCustomLightModelInfo() override;
+    bool addCustomLightModeInfo(QVariantMap map) override;
+    // The same as addCustomLightModeInfo, through it.
+    bool updateCustomLightModeInfo(QVariantMap map) override;
+    bool updateCustomLightModeConfigInfo(QVariantMap map) override;
+    // Keys 0-131 of the slot's colour table.
+    QVariantMap getCustomLightModel(int slot) override;
+    QVariantMap getCustomLightModel(int slot, QVariantList keys) override;
+    bool updateCustomLightMode(QVariantMap map) override;
+    bool setCustomLighModeName(int slot, QString name) override;
+
+    // The backlight, side, charge and atmosphere lights of the current
+    // profile. Switches and modes are single bytes (0-255, else refused);
+    // side lights 0-3.
+    bool setBacklightSwitch(int state) override;
+    QVariantMap getBacklightSwitch() override;
+    QVariantMap getOtherlightSwitch() override;
+    bool setSidelightSwitch(int state) override;
+    QVariantMap getCurSideLightModel() override;
+    bool changeCurSideLightModel(int mode) override;
+    QVariantMap getChargeLightModelInfo() override;
+    bool updateChargeLightModeInfo(QVariantMap map) override;
+    QVariantMap getAtmosphereLightModelInfo() override;
+    bool updateAtmosphereLightModeInfo(QVariantMap map) override;
+    QVariantMap getSideLightModelInfo() override;
+    bool updateSideeLightModeInfo(QVariantMap map) override;
+
     // Key records of the current profile: layers 0-3, keys 0-255. A request
     // outside them, or a function the record cannot hold, is refused unsent.
     QVariantMap getKeyInfoList(QVariantList keyIds, int layerID) override;
@@ -99,6 +138,9 @@ public:
     bool setMacro(QVariantMap macro) override;
     bool setMacroName(int id, QString name) override;
     bool deleteMacro(int id) override;
+
+    // The global brightness and speed.
+    virtual bool updateGlobalLightModel(QVariantMap map);
 
     // The "KeyInfo" map of a key record's payload (the 15 bytes after its
     // type).
@@ -220,7 +262,7 @@ private:
         quint32 address;
         QByteArray data;
         int count;
-        const char* failure;
+        const char* failure; // null: nothing logged
     };
 
     QString modelName();
@@ -239,6 +281,18 @@ private:
     static QVector<MemoryWrite> slotClearing(quint32 slot);
     // The record in chunks and the closing empty write.
     bool storeMacro(quint32 slot, const QByteArray& record);
+
+    // Lighting.
+    bool isCustomSlot(const char* operation, int slot) const;
+    // size bytes from address in reads of chunk bytes; empty when one fails.
+    QByteArray readChunks(quint32 address, int size, int chunk);
+    // The light record at index in the word's area.
+    bool writeLightRecord(const char* operation, const Word& word, int index, const QVariantMap& light);
+    // Colours of keys 0-131 of a slot's table; empty when a read fails.
+    QVariantList readKeyColours(int slot);
+    // {key, R G B 0} into a slot's table between its framing empty writes.
+    using KeyColour = std::pair<int, QByteArray>;
+    bool writeKeyColours(int slot, const QVector<KeyColour>& colours);
 
     // Analog keys.
     // Puts an editor's values into a record; false for one out of range.

@@ -177,7 +177,8 @@ int KeyBoard::writeInOrder(const QVector<MemoryWrite>& writes)
     for (int done = 0; done < writes.size(); ++done) {
         const MemoryWrite& write = writes.at(done);
         if (!writeMemory(write.address, write.data, write.count)) {
-            logged(false, write.failure);
+            if (write.failure)
+                logged(false, write.failure);
             return done;
         }
     }

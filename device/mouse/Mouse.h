@@ -3,6 +3,8 @@
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
 
+#include <optional>
+
 // The base of the mouse device classes. A mouse keeps its settings in its
 // own parameter memory at the addresses of its memory map: a chip class sets
 // the entries that differ in its constructor and, where it keeps several
@@ -39,6 +41,38 @@ public:
     // the mouse answered, waits for it to reload and, when it accepted,
     // emits emitResDefaultSet.
     bool resDefaultSet() override;
+
+    // Key records, one per KeyID 0-14 from the key base; a KeyID outside
+    // them is refused with nothing sent.
+    bool setKey(QVariantMap map) override;
+    QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
+    QVariantMap getKeySupportInfo() override;
+    // The "KeyInfo" map of a record: keyType holds byte 0 on entry and the
+    // KeyType on return, record points at bytes 1-3.
+    virtual QVariantMap bufTOFunc(int& keyType, unsigned char* record, int keyId);
+
+    // DPI levels, 1-based in the maps; at most seven.
+    bool setDPIListInfo(QVariantMap map) override;
+    QVariantMap getDPIListInfo() override;
+    bool setCurDPIGear(int level) override;
+    QVariantMap getCurDPIGear() override;
+    QVariantMap getDPISupportInfo() override;
+    QVariantMap getBleDPISupportInfo() override;
+    QVariantMap getDPIKeyInfoList(QVariantList keyIds, int layer) override;
+
+    // Macros: a record per ID in the macro data area, a name per ID in the
+    // macro directory. An ID outside 0 to MaxMacroNum − 1, or one whose
+    // record would lie over the directory, is refused.
+    QVariantMap getMacroInfo() override;
+    QVariantMap getMacro(int id) override;
+    bool setMacro(QVariantMap macro) override;
+    bool setMacroName(int id, QString name) override;
+    bool deleteMacro(int id) override;
+    QVariantMap getMultMacroInfo() override;
+    QVariantMap getMultMacro(int id) override;
+    bool setMultMacro(QVariantMap macro) override;
+    bool setMultMacroName(int id, QString name) override;
+    bool deleteMultMacro(int id) override;
 
 protected:
     // The debug lines of a setter: after a failed read, after a failed write.
@@ -82,6 +116,15 @@ protected:
     MouseMemoryMap m_mouseAddresses;
 
 private:
+    static constexpr int KeyRecordCount = 15;
+    bool isKeyId(int keyId) const;
+    // The macro record of id in the area at base; none when id is refused.
+    std::optional<quint32> macroRecord(quint32 base, int id) const;
+    quint32 macroNameAddress(int id) const;
+    QVariantMap readMacro(quint32 base, int id);
+    // Writes the record and the request of no bytes after it.
+    bool storeMacro(quint32 base, const QVariantMap& macro);
+
     // The name configuration index shows; empty for none. False when the
     // read failed.
     bool readConfigName(int index, QString* name);

@@ -105,6 +105,12 @@ public:
     FAKE_OPERATION(QVariantMap, getConfigInfo)
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
+    FAKE_OPERATION_1(QString, getConfigName, int)
+    FAKE_OPERATION(QVariantMap, getDevicePid)
+    // Administrator configuration mode.
+    FAKE_OPERATION(bool, restoreAdminSettings)
+    FAKE_OPERATION(bool, inAdminConfigMode)
+    FAKE_OPERATION(bool, exitAdminConfigMode)
     // Settings.
     FAKE_OPERATION(QVariantMap, getSleepTime)
     FAKE_OPERATION(QVariantMap, getPerformanceMode)

@@ -11,3 +11,11 @@ QList<SimFirmware::Received> OpenedMouse::memoryRequests() const
     }
     return requests;
 }
+
+QList<QByteArray> OpenedMouse::sentMemoryRequests() const
+{
+    QList<QByteArray> requests;
+    for (const SimFirmware::Received& request : memoryRequests())
+        requests.append(request.bytes.mid(device.commandTemplate(request.commandId).size()));
+    return requests;
+}

@@ -21,6 +21,8 @@ struct OpenedMouse
     SimFirmware& firmware() { return plugged.firmware; }
     // The memory requests the mouse received, oldest first.
     QList<SimFirmware::Received> memoryRequests() const;
+    // Their bytes after the command's template: [count][address LE32][data].
+    QList<QByteArray> sentMemoryRequests() const;
 
     SimHidBackend backend;
     SimMouse plugged;

@@ -9,8 +9,8 @@ Item {
 
     readonly property var pages: ["qrc:/DeviceList.qml", "qrc:/DeviceManager.qml"]
     property int currentIndexID: 0
-    // The page the switcher shows (or, while that file is not part of the
-    // program, stands in for).
+    // The page the switcher shows (or, while the device page is not part of
+    // the program, stands in for).
     property string pageSource: pages[0]
     property alias titleBar: titleBar
     readonly property real s: Skin.scale
@@ -33,7 +33,7 @@ Item {
             pageLoader.source = pageSource
         } else {
             pageLoader.source = ""
-            pageLoader.sourceComponent = index === 1 ? missingDevicePage : emptyDeviceList
+            pageLoader.sourceComponent = missingDevicePage
         }
     }
 
@@ -116,17 +116,6 @@ Item {
             switcher.currentIndexID = 0
             device_manager_HL.pageIndex = -1
             titleBar.homeChecked = true
-        }
-    }
-
-    Component {
-        id: emptyDeviceList
-
-        EmptyState {
-            picture: Skin.current === Skin.darkPalette ? "qrc:/Image/Home/no_device_dark.svg"
-                                                      : "qrc:/Image/Home/no_device_day.svg"
-            title: qsTr("No device connected")
-            text: qsTr("Connect a device with its cable or through its receiver. It shows here as soon as it is found.")
         }
     }
 

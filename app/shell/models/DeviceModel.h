@@ -13,6 +13,9 @@ class DeviceModel : public RecordListModel<DeviceDataInfo>
     Q_OBJECT
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
 public:
+    // The roles that updateItem changes, by their place in the role list.
+    enum Role { BatteryValueRole = 6, BatteryStatusRole = 10, CurConfigNameRole = 11 };
+
     explicit DeviceModel(QObject* parent = nullptr);
 
     void append(const DeviceDataInfo& info);

@@ -71,13 +71,7 @@ private:
     ProbeMouse& device() { return m_mouse->device; }
     SimFirmware& firmware() { return m_mouse->firmware(); }
     // The memory requests since the test began, after their template.
-    QList<QByteArray> sentMemoryRequests()
-    {
-        QList<QByteArray> requests;
-        for (const SimFirmware::Received& request : m_mouse->memoryRequests())
-            requests.append(request.bytes.mid(device().commandTemplate(request.commandId).size()));
-        return requests;
-    }
+    QList<QByteArray> sentMemoryRequests() { return m_mouse->sentMemoryRequests(); }
 
 private slots:
     void initTestCase() { MouseTiming::setForTest(MouseTiming {0}); }

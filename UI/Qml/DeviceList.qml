@@ -1,0 +1,202 @@
+import "qrc:/Component"
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The home page: the selected device (or advertisement card) large, and
+// below it a strip of every device found, the advertisement cards after
+// them. Without a device it says how to connect one.
+Item {
+    id: home
+
+    readonly property real s: Skin.scale
+    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property var model: device_list_HL.deviceModel
+    readonly property int deviceCount: model ? model.count - device_list_HL.adCount : 0
+    property string selectedPath: ""
+    // Counts the model's changes, so that the selected row's copy follows.
+    property int revision: 0
+    readonly property var selected: revision >= 0 && strip.currentIndex >= 0 && model ? model.get(strip.currentIndex)
+                                                                                         : ({})
+    readonly property bool adSelected: selected.deviceType === 99
+
+    function theme() {
+        return dark ? "dark" : "day"
+    }
+
+    function reselect() {
+        if (device_manager_HL) {
+            device_manager_HL.firmwareUpdated = false
+            device_manager_HL.dongleUpdated = false
+        }
+        var index = -1
+        for (var i = 0; i < deviceCount; ++i) {
+            if (model.get(i).devicePath === selectedPath && selectedPath !== "")
+                index = i
+        }
+        if (index < 0)
+            index = deviceCount < 2 ? 0 : 1
+        strip.currentIndex = Math.min(index, model.count - 1)
+        model.setCurrentIndex(strip.currentIndex)
+    }
+
+    function selectRow(index) {
+        device_list_HL.currentIndex = index
+        if (index < 0 || index >= model.count)
+            return
+        var row = model.get(index)
+        if (row.deviceType === 99)
+            return
+        selectedPath = row.devicePath
+        if (device_manager_HL)
+            device_manager_HL.unbindingSignal()
+        if (configure_Manager)
+            configure_Manager.initDevice(row)
+        if (device_manager_HL) {
+            device_manager_HL.setProductSeries(device_list_HL.productSeries)
+            device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
+        }
+    }
+
+    function openDevicePage() {
+        device_list_HL.setCurrentPath(selected.devicePath)
+        if (device_manager_HL)
+            device_manager_HL.initDevice(selected)
+        switcher.convertPage()
+        switcher.currentIndexID = 1
+    }
+
+    Connections {
+        target: device_list_HL
+        function onDeviceListChanged() { home.reselect() }
+        function onDeviceImgChanged() { home.selectRow(strip.currentIndex) }
+    }
+
+    Connections {
+        target: home.model
+        function onDataChanged() { ++home.revision }
+        function onModelReset() { ++home.revision }
+    }
+
+    Connections {
+        target: config_set_HL
+        function onHomepageAdDisplayChanged() {
+            if (config_set_HL.homepageAdDisplay) {
+                device_list_HL.getHomeAdInfo()
+            } else {
+                device_list_HL.clearHomeAdInfo()
+                strip.currentIndex = home.deviceCount < 2 ? 0 : 1
+            }
+        }
+    }
+
+    EmptyState {
+        objectName: "noDevice"
+        anchors.fill: parent
+        visible: home.deviceCount === 0
+        picture: home.dark ? "qrc:/Image/Home/no_device_dark.svg" : "qrc:/Image/Home/no_device_day.svg"
+        title: qsTr("No device connected")
+        text: qsTr("Connect a device with its cable or through its receiver. It shows here as soon as it is found.")
+    }
+
+    // The selected device, large.
+    Item {
+        id: stage
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: strip.top
+        visible: home.deviceCount > 0 && !home.adSelected
+
+        Image {
+            id: hero
+            objectName: "selectedImage"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -20 * home.s
+            width: 420 * home.s
+            height: 300 * home.s
+            fillMode: Image.PreserveAspectFit
+            source: home.selected.imageSource || ""
+            asynchronous: true
+        }
+
+        Text {
+            anchors.top: hero.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            text: home.selected.deviceName || ""
+            color: Skin.current.color1
+            font.family: Skin.bold
+            font.pixelSize: 24 * home.s
+        }
+
+        Rectangle {
+            objectName: "enterDevice"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 24 * home.s
+            width: 140 * home.s
+            height: 40 * home.s
+            radius: height / 2
+            color: enterArea.containsMouse ? Skin.current.auxiliaryColor : Skin.current.themeOneColor0
+
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: qsTr("Settings")
+                color: "#FFFFFF"
+                font.family: Skin.medium
+                font.pixelSize: 15 * home.s
+            }
+
+            MouseArea {
+                id: enterArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: home.openDevicePage()
+            }
+        }
+    }
+
+    AdCarousel {
+        anchors.fill: stage
+        anchors.margins: 24 * home.s
+        visible: home.adSelected
+        active: visible
+        pictures: home.adSelected ? home.selected.imageUrls : []
+        links: home.adSelected ? home.selected.jumpUrls : []
+    }
+
+    // Every device and card, in the list's order.
+    ListView {
+        id: strip
+        objectName: "deviceStrip"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20 * home.s
+        height: home.deviceCount > 0 ? 150 * home.s : 0
+        visible: home.deviceCount > 0
+        orientation: ListView.Horizontal
+        spacing: 12 * home.s
+        clip: true
+        model: home.model
+        currentIndex: -1
+        onCurrentIndexChanged: home.selectRow(currentIndex)
+
+        delegate: DeviceCard {
+            width: 220 * home.s
+            height: strip.height
+            selected: ListView.isCurrentItem
+            dark: home.dark
+            name: model._deviceName
+            subTitle: model._subTitle
+            isAdvertisement: model._deviceType === 99
+            picture: isAdvertisement && home.dark ? model._imageSourceDark : model._imageSource
+            connectType: model._connectType
+            battery: model._batteryValue
+            batteryStatus: model._batteryStatus
+            onClicked: strip.currentIndex = index
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#include "AiAssistantManager.h"
+
+AiAssistantManager::AiAssistantManager(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,310 @@
+// Opening and leaving a device page: the page managers of each device type,
+// how they are made, and the configuration loaded for the device.
+#include "DeviceManager.h"
+
+#include "FirmwareVersionCheck.h"
+#include "PageWiring.h"
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
+#include "headset/HpAudioManager.h"
+#include "headset/HpMicrophoneManager.h"
+#include "headset/HpSettingsManager.h"
+#include "headset/HpSoundEffectsManager.h"
+#include "headset/HpSurroundManager.h"
+#include "keyboard/KBLightingManager.h"
+#include "keyboard/KBPerformanceManager.h"
+#include "keyboard/KBSetManager.h"
+#include "keyboard/KBTravelDistanceManager.h"
+#include "keyremap/KBRemapManager.h"
+#include "keyremap/KBServiceManager.h"
+#include "mouse/MSDpiManager.h"
+#include "mouse/MSPerformanceManager.h"
+#include "mouse/MSRemapManager.h"
+#include "mouse/MSSettingManager.h"
+#include "mouse/MsParameterManager.h"
+#include "shell/ConfigManager.h"
+#include "shell/MQuickView.h"
+#include "shell/MSServiceManager.h"
+#include "shell/PointerCenter.h"
+#include "station/SRDisplayManager.h"
+#include "station/STLightingManager.h"
+#include "station/STSettingManager.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Makes the manager of one slot for the device the page opens.
+using Maker = QObject* (*)(DeviceManager& page, BaseDevice* device, QObject* parent);
+
+// In the order of DeviceManager::PageManager.
+const Maker Makers[DeviceManager::PageManagerCount] = {
+    [](DeviceManager& page, BaseDevice*, QObject* parent) -> QObject* {
+        return new KBServiceManager(page.view(), page.promptManager(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
+                                     page.promptManager(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new KBPerformanceManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
+                                        page.promptManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new KBTravelDistanceManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
+                                           page.promptManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new KBRemapManager(page.view(), page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
+                                  page.promptManager(), page.dataHandler(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new KBSetManager(page.view(), page.deviceHandler(), device, page.promptManager(), page.languageManager(),
+                                parent);
+    },
+    [](DeviceManager& page, BaseDevice*, QObject* parent) -> QObject* {
+        return new MSServiceManager(page.view(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new MSDpiManager(device, page.promptManager(), page.deviceName(), page.connectType(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new MSPerformanceManager(device, page.promptManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new MSRemapManager(page.view(), device, page.promptManager(), page.dataHandler(), page.deviceName(),
+                                  parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new MsParameterManager(device, page.promptManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new MSSettingManager(page.view(), page.deviceHandler(), device, page.promptManager(),
+                                    page.languageManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new SRDisplayManager(page.view(), device, page.promptManager(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new STLightingManager(page.view(), device, page.promptManager(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new STSettingManager(page.view(), page.deviceHandler(), device, page.promptManager(),
+                                    page.languageManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new HpAudioManager(page.view(), device, page.promptManager(), page.deviceName(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new HpSurroundManager(page.view(), device, page.deviceName(), parent);
+    },
+    [](DeviceManager&, BaseDevice* device, QObject* parent) -> QObject* {
+        return new HpMicrophoneManager(device, parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new HpSettingsManager(page.view(), page.deviceHandler(), device, page.languageManager(),
+                                     page.promptManager(), parent);
+    },
+    [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
+        return new HpSoundEffectsManager(device, page.deviceName(), parent);
+    },
+};
+
+// Device types whose page loads the device's current configuration.
+constexpr int ConfiguredTypes[] = {0, 1, 6};
+
+// The internet-bar edition shifts a signed-in user's configurations of
+// chip-11 mice past the public ones.
+constexpr int AdminConfigChip = 11;
+constexpr int AdminConfigOffset = 5;
+
+const QString Code = QStringLiteral("code");
+
+} // namespace
+
+// What a page of one device type is made of: managers made, then published,
+// then wired, stage by stage.
+struct DeviceManager::ManagerSet
+{
+    struct Stage
+    {
+        std::vector<PageManager> created;
+        std::vector<PageManager> published;
+        PageWiring::Table wiring;
+    };
+
+    int deviceType;
+    // Only this model; empty: every model of the type.
+    QString deviceName;
+    // The headset's managers die with the page at the latest.
+    bool ownedByPage;
+    std::vector<Stage> stages;
+};
+
+const DeviceManager::ManagerSet* DeviceManager::managerSet(int deviceType, const QString& deviceName)
+{
+    using Stage = ManagerSet::Stage;
+    const Stage keyboard {{KBService, KBLighting, KBPerformance, KBRemap, KBSet, KBTravelDistance},
+                          {KBService, KBLighting, KBPerformance, KBTravelDistance, KBRemap, KBSet},
+                          PageWiring::Keyboard};
+    const Stage mouse {{MSService, MSDpi, MSPerformance, MSRemap, MsParameter, MSSetting},
+                       {MSService, MSDpi, MSPerformance, MSRemap, MsParameter, MSSetting},
+                       PageWiring::Mouse};
+    const Stage headset {{HpAudio, HpSurround, HpMicrophone, HpSettings},
+                         {HpAudio, HpSurround, HpMicrophone, HpSettings},
+                         PageWiring::HeadsetSettings};
+    const Stage headsetLighting {{STLighting}, {STLighting}, PageWiring::HeadsetLighting};
+    const Stage otherHeadset {
+        {HpSoundEffects, STLighting, STSetting}, {HpSoundEffects, STLighting, STSetting}, PageWiring::OtherHeadset};
+    const Stage station {{STLighting, STSetting}, {STLighting, STSetting}, PageWiring::Station};
+    const Stage screenStation {
+        {SRDisplay, STLighting, STSetting}, {SRDisplay, STLighting, STSetting}, PageWiring::ScreenStation};
+    static const ManagerSet sets[] = {
+        {0, QString(), false, {keyboard}},
+        {1, QString(), false, {mouse}},
+        {3, QStringLiteral("HS61"), true, {headset}},
+        {3, QStringLiteral("HS81"), true, {headset, headsetLighting}},
+        {3, QString(), true, {otherHeadset}},
+        {4, QString(), false, {station}},
+        {5, QString(), false, {screenStation}},
+        {6, QString(), false, {screenStation}},
+    };
+    for (const ManagerSet& set : sets) {
+        if (set.deviceType == deviceType && (set.deviceName.isEmpty() || set.deviceName == deviceName))
+            return &set;
+    }
+    return nullptr;
+}
+
+void DeviceManager::setFirmwareVersionCheck(FirmwareVersionCheck* check)
+{
+    m_versionCheck = check;
+}
+
+bool DeviceManager::initDevice(const QVariantMap& map)
+{
+    unbindingSignal();
+    deleteDevide();
+
+    const QString rowName = map.value(QStringLiteral("deviceName")).toString();
+    const int rowType = map.value(QStringLiteral("deviceType")).toInt();
+    setDeviceName(rowName);
+    setDeviceType(rowType);
+    if (m_stationEnter) {
+        setDeviceName(map.value(QStringLiteral("oldDeviceName")).toString());
+        setDeviceType(map.value(QStringLiteral("oldDeviceType")).toInt());
+        setStationEnter(false);
+    }
+
+    if (!getDevice(map.value(QStringLiteral("devicePath")).toString())) {
+        qDebug() << "*********getDevice  error*********" << map;
+        return failBinding();
+    }
+    BaseDevice* device = m_currentDevice;
+    const int chipType = device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt();
+    setChipType(chipType);
+    connect(device, &BaseDevice::emitResDefaultSet, this, &DeviceManager::emitResDefaultSet);
+    setInited(true);
+    if (m_dataHandler)
+        m_dataHandler->setDevice(device);
+    // The translator follows the row's own device, not a station's substitute.
+    PointerCenter::instance().initConfigManager(rowType, rowName, chipType, m_dataHandler);
+
+    if (!loadCurrentConfiguration(device, chipType))
+        return failBinding();
+    const ManagerSet* set = managerSet(m_deviceType, m_deviceName);
+    if (!set) {
+        qDebug() << "*********m_deviceType  error*********:" << m_deviceType;
+        return failBinding();
+    }
+    createPageManagers(*set, device);
+    connect(device, &BaseDevice::emitFailNumber, this, &DeviceManager::onFailNumber);
+    return true;
+}
+
+bool DeviceManager::failBinding()
+{
+    // No page is open, whatever got done before the failure.
+    setInited(false);
+    emit initFailed();
+    return false;
+}
+
+bool DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
+{
+    const bool configured =
+        std::find(std::begin(ConfiguredTypes), std::end(ConfiguredTypes), m_deviceType) != std::end(ConfiguredTypes);
+    if (!configured || m_deviceName == ModelData::unstoredConfigurationModel())
+        return true;
+
+    const QVariantMap current = device->getCurConfig();
+    if (current.value(Code).toInt() != 1) {
+        qDebug() << "curConfig:" << current.value(QStringLiteral("msg")).toString();
+        return true;
+    }
+    const QVariant configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID"));
+    int config = configId.toInt();
+    if (m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
+        && m_view->permission() != MQuickView::SignedOutPermission && chipType == AdminConfigChip) {
+        config += AdminConfigOffset;
+        device->getCurConfigAdd(config);
+        emit logStateChanged(m_view->permission(), true);
+    }
+    QString name = device->getConfigName(config);
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    if (!translator)
+        return true;
+    if (name.isEmpty()) {
+        const QVariantMap list = device->getConfigInfo();
+        if (list.value(Code).toInt() == 0) {
+            qDebug() << "*********getConfigInfo  error*********";
+            return false;
+        }
+        const int id = configId.toString().toInt();
+        for (const QVariant& row : list.value(QStringLiteral("DataList")).toList()) {
+            const QVariantMap entry = row.toMap();
+            if (entry.value(QStringLiteral("ID")).toInt() == id)
+                name = entry.value(QStringLiteral("Name")).toString();
+        }
+    }
+    // A nameless configuration has no file of its own to load.
+    if (name.isEmpty()) {
+        qDebug() << "No name for configuration" << config << "of" << m_deviceName << "; none loaded.";
+        return true;
+    }
+    translator->loadConfigForDevice(name);
+    return true;
+}
+
+void DeviceManager::createPageManagers(const ManagerSet& set, BaseDevice* device)
+{
+    QObject* parent = set.ownedByPage ? this : nullptr;
+    for (const ManagerSet::Stage& stage : set.stages) {
+        for (PageManager slot : stage.created)
+            m_pageManagers[slot] = Makers[slot](*this, device, parent);
+        handOverForcedUpgrade();
+        for (PageManager slot : stage.published)
+            publish(PageManagerNames[slot], m_pageManagers[slot]);
+        PageWiring::connect(stage.wiring, *this, m_dataHandler);
+    }
+}
+
+void DeviceManager::handOverForcedUpgrade()
+{
+    auto* settings = pageManager<MSSettingManager>(MSSetting);
+    if (settings && m_versionCheck && m_isDeviceResponsive && m_isForceUpgrade)
+        settings->onMsSetInfo(m_versionCheck->storedVersionMap());
+}
+
+void DeviceManager::unbindingSignal()
+{
+    PageWiring::unbind(*this, m_dataHandler);
+    if (BaseDevice* device = m_currentDevice) {
+        disconnect(device, &BaseDevice::emitFailNumber, this, &DeviceManager::onFailNumber);
+        disconnect(device, &BaseDevice::emitResDefaultSet, this, &DeviceManager::emitResDefaultSet);
+    }
+}

@@ -1,0 +1,321 @@
+// The home list's rows: rebuilt from the discovery records after every
+// change of the list, and kept up to date by the devices' reports.
+
+#include "DeviceListManager.h"
+
+#include "DeviceInfo.h"
+#include "HomeListTiming.h"
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "shell/BuildConstants.h"
+#include "shell/ConfigEngine.h"
+#include "shell/DeviceConfigEngine.h"
+#include "shell/MQuickView.h"
+
+namespace {
+
+const QString Wired = QStringLiteral("wired");
+const QString Wireless = QStringLiteral("wireless");
+const QString Ble = QStringLiteral("ble");
+const QString ImageFolder = QStringLiteral("qrc:/Image/Device/");
+const QString IconFolder = QStringLiteral("qrc:/Image/Icon/");
+const QString BatteryKey = QStringLiteral("battery");
+
+// Device types the home list knows by number.
+constexpr int KeyboardType = 0;
+constexpr int HiddenType = 2;
+constexpr int InternetChipType = 11;
+// A receiver's own type to the type of the device it stands for.
+const QHash<int, int> PairedTypes {{6, 3}, {5, 1}};
+// Type icons by device type; "%1" is the connection.
+const QHash<int, QString> TypeIcons {
+    {0, QStringLiteral("kb_%1_")},     {1, QStringLiteral("ms_%1_")},     {3, QStringLiteral("hp_%1_")},
+    {4, QStringLiteral("hub_wired_")}, {5, QStringLiteral("hub_wired_")},
+};
+
+bool isCybercafe()
+{
+    return ProductSeries == QLatin1String("Cybercafe");
+}
+
+bool isListed(const DeviceDataInfo& row)
+{
+    return row.deviceType != HiddenType && !ModelData::homeListHiddenModels().contains(row.deviceName)
+        && !row.pid.isEmpty() && row.pid != QLatin1String("0");
+}
+
+// The name a catalogue entry shows: up to its first underscore.
+QString shownName(const QString& catalogueName)
+{
+    return catalogueName.section(QLatin1Char('_'), 0, 0);
+}
+
+QString imageOf(const QString& deviceName)
+{
+    return ImageFolder + DeviceListManager::getDeviceImg(deviceName) + QStringLiteral(".png");
+}
+
+QString typeIconOf(const DeviceDataInfo& row)
+{
+    return IconFolder + DeviceListManager::getDeviceTypeImg(row.deviceType, row.connectType);
+}
+
+bool standsForPairedDevice(const DeviceDataInfo& row)
+{
+    return PairedTypes.contains(row.deviceType)
+        || (row.connectType == Wireless && row.deviceName.contains(ModelData::stationMouseSeries()));
+}
+
+} // namespace
+
+QString DeviceListManager::getDeviceTypeImg(int deviceType, const QString& connectType)
+{
+    return TypeIcons.value(deviceType).arg(connectType);
+}
+
+void DeviceListManager::slotDeviceListChanged()
+{
+    if (!m_deviceModel)
+        return;
+    const QList<QPointer<DeviceInfo>> records = m_deviceHandler->getDevicesInfoList();
+    m_deviceModel->clear();
+    setAdCount(0);
+    bool openedListed = false;
+    for (const QPointer<DeviceInfo>& record : records) {
+        if (!record || !isListed(record->getDeviceDataInfo()))
+            continue;
+        openedListed |= record->getDeviceDataInfo().devicePath == m_currentPath;
+        addRow(record);
+    }
+    if (m_deviceManager)
+        m_deviceManager->setVisible(!records.isEmpty());
+    getHomeAdInfo();
+    if (!openedListed)
+        emit deviceDisconnection();
+    emit deviceListChanged();
+}
+
+void DeviceListManager::addRow(DeviceInfo* record)
+{
+    DeviceDataInfo row = record->getDeviceDataInfo();
+    row.typeImageSource = typeIconOf(row);
+    row.imageSource = imageOf(row.deviceName);
+    record->setDeviceDataInfo(row);
+    m_deviceModel->append(row);
+    if (BaseDevice* device = record->getDevice()) {
+        forwardNotices(device);
+        prepareDevice(record, row);
+    }
+}
+
+void DeviceListManager::forwardNotices(BaseDevice* device)
+{
+    const std::pair<void (BaseDevice::*)(QVariantMap), void (DeviceListManager::*)(QVariantMap)> notices[] = {
+        {&BaseDevice::emitConfigChange, &DeviceListManager::emitConfigChange},
+        {&BaseDevice::emitRTChange, &DeviceListManager::rtChanged},
+        {&BaseDevice::emitDpiChange, &DeviceListManager::emitDpiChange},
+        {&BaseDevice::emitReturnRateChange, &DeviceListManager::emitReturnRateChange},
+    };
+    for (const auto& [from, to] : notices)
+        connect(device, from, this, to, Qt::UniqueConnection);
+}
+
+// What a device needs when it is listed: its battery, its name, its mode.
+void DeviceListManager::prepareDevice(DeviceInfo* record, DeviceDataInfo& row)
+{
+    BaseDevice* device = record->getDevice();
+    if (row.connectType == Wireless && row.deviceType == KeyboardType
+        && !row.deviceName.contains(ModelData::diySeriesText()))
+        device->getElectricity();
+    if (row.connectType == Ble) {
+        HomeListTiming::wait(HomeListTiming::BleNameMs);
+        QVariantMap info = device->getDeviceInfo();
+        info.insert(QStringLiteral("DeviceName"), row.deviceName);
+        device->setDeviceInfo(info);
+        record->setDeviceDataInfo(row);
+    }
+    if (row.deviceName.contains(ModelData::adminModeKeyboardSeries()) && permission() != 3)
+        device->inAdminConfigMode();
+    if (standsForPairedDevice(row)) {
+        standForPairedDevice(record, row);
+        if (isCybercafe())
+            applyConfigOffset(device);
+    } else if (row.connectType == Wired && isCybercafe()) {
+        applyConfigOffset(device);
+    }
+    if (row.deviceName.contains(ModelData::sensorTestModel())) {
+        device->setSensorMode(3, 3);
+        device->setSensorMode(4, 3);
+        device->setReturnRate(0, 3);
+    }
+}
+
+// A receiver or station that a device is paired with shows as that device.
+void DeviceListManager::standForPairedDevice(DeviceInfo* record, DeviceDataInfo& row)
+{
+    BaseDevice* device = record->getDevice();
+    HomeListTiming::wait(HomeListTiming::ReceiverMs);
+    const QVariantMap pidResult = device->getDevicePid();
+    const QVariantMap stationConfig = device->getBaseStationConfig();
+    if (stationConfig.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool())
+        device->setBaseScreenInit();
+    if (pidResult.value(QStringLiteral("code")).toString() != QLatin1String("1"))
+        return;
+    const int mousePid = pidResult.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("mousePid")).toInt();
+    if (!relabel(record, row, mousePid))
+        return;
+    const int at = rowOfPath(row.devicePath);
+    if (at >= 0)
+        m_deviceModel->replace(at, row);
+}
+
+// Shows row as the device of product id pid paired with its receiver;
+// false when the catalogue does not know pid.
+bool DeviceListManager::relabel(DeviceInfo* record, DeviceDataInfo& row, int pid)
+{
+    const QString catalogueName = m_deviceHandler->getDeviceMap().value(QString::number(pid, 16)).toString();
+    if (catalogueName.isEmpty())
+        return false;
+    BaseDevice* device = record->getDevice();
+    QVariantMap info = device->getDeviceInfo();
+    if (!PairedTypes.contains(row.oldDeviceType)) {
+        row.oldDeviceName = row.deviceName;
+        row.oldDeviceType = row.deviceType;
+    }
+    row.deviceName = shownName(catalogueName);
+    row.imageSource = imageOf(row.deviceName);
+    row.deviceType = PairedTypes.value(row.oldDeviceType, row.deviceType);
+    row.connectType = Wireless;
+    row.typeImageSource = typeIconOf(row);
+    info.insert(QStringLiteral("OldName"), row.oldDeviceName);
+    info.insert(QStringLiteral("OldDeviceType"), row.oldDeviceType);
+    info.insert(QStringLiteral("DeviceName"), row.deviceName);
+    info.insert(QStringLiteral("Pid"), pid);
+    info.insert(QStringLiteral("DeviceType"), row.deviceType);
+    info.insert(QStringLiteral("DeviceRealName"), catalogueName);
+    device->setDeviceInfo(info);
+    record->setDeviceDataInfo(row);
+    return true;
+}
+
+// Internet-bar mice of chip type 11 keep the signed-in account's
+// configurations five places after their own.
+void DeviceListManager::applyConfigOffset(BaseDevice* device)
+{
+    if (device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() != InternetChipType)
+        return;
+    HomeListTiming::wait(HomeListTiming::ConfigOffsetMs);
+    const QVariantMap current = device->getCurConfig();
+    if (current.value(QStringLiteral("code")).toInt() != 1)
+        return;
+    const int configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+    if (isSignedInAdministrator())
+        device->getCurConfigAdd(configId + 5);
+}
+
+void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
+{
+    emit trayDeviceInfo(dataInfo);
+    if (!m_deviceModel)
+        return;
+    for (int row = 0; row < m_deviceModel->rowCount(); ++row) {
+        if (m_deviceModel->at(row).devicePath != dataInfo.devicePath)
+            continue;
+        m_deviceModel->updateItem(row, dataInfo.batteryValue, DeviceModel::BatteryValueRole);
+        m_deviceModel->updateItem(row, dataInfo.batteryStatus, DeviceModel::BatteryStatusRole);
+    }
+}
+
+void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, int pid, bool connectStatus)
+{
+    ConfigEngine* store = settings();
+    if (connectStatus && pid == 0) {
+        if (store)
+            store->setContext(BatteryKey, -1);
+        return;
+    }
+    if (!m_deviceModel)
+        return;
+    if (connectStatus) {
+        const QString catalogueName = m_deviceHandler->getDeviceMap().value(QString::number(pid, 16)).toString();
+        const QString shown = catalogueName.isEmpty() ? dataInfo.deviceName : shownName(catalogueName);
+        const int at = rowOfPath(dataInfo.devicePath);
+        if (at >= 0 && m_deviceModel->at(at).deviceName == shown)
+            return;
+        // The receiver that reported, by its path: another receiver of the
+        // same model stays as it is.
+        if (DeviceInfo* record = recordOfPath(dataInfo.devicePath); record && record->getDevice()) {
+            relabel(record, dataInfo, pid);
+            if (isCybercafe())
+                applyConfigOffset(record->getDevice());
+        }
+    } else if (PairedTypes.contains(dataInfo.oldDeviceType)) {
+        restoreReceiver(dataInfo);
+    }
+    const int at = rowOfPath(dataInfo.devicePath);
+    if (at >= 0)
+        m_deviceModel->replace(at, dataInfo);
+    if (store)
+        store->setContext(BatteryKey, dataInfo.batteryValue);
+    loadDeviceParams();
+    emit deviceImgChanged();
+}
+
+// A receiver whose mouse left shows as itself again.
+void DeviceListManager::restoreReceiver(DeviceDataInfo& row)
+{
+    row.deviceName = row.oldDeviceName;
+    row.deviceType = row.oldDeviceType;
+    row.imageSource = imageOf(row.deviceName);
+    if (DeviceInfo* record = recordOfPath(row.devicePath); record && record->getDevice()) {
+        BaseDevice* device = record->getDevice();
+        QVariantMap info = device->getDeviceInfo();
+        info.insert(QStringLiteral("DeviceName"), row.deviceName);
+        info.insert(QStringLiteral("DeviceRealName"), row.deviceName);
+        info.insert(QStringLiteral("DeviceType"), row.deviceType);
+        info.insert(QStringLiteral("OldName"), QString());
+        info.insert(QStringLiteral("OldDeviceType"), -1);
+        info.insert(QStringLiteral("Pid"), QString());
+        device->setDeviceInfo(info);
+    }
+    row.oldDeviceName.clear();
+    row.oldDeviceType = -1;
+    row.connectType = Wired;
+    row.typeImageSource = typeIconOf(row);
+    if (DeviceInfo* record = recordOfPath(row.devicePath))
+        record->setDeviceDataInfo(row);
+}
+
+void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
+{
+    Q_UNUSED(configID)
+    // The store itself, not the page's translator: there is none while no
+    // keyboard or mouse page is open.
+    DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, reCurConfigure(), 0);
+}
+
+void DeviceListManager::initCurConfig()
+{
+    if (!m_deviceModel)
+        return;
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        BaseDevice* device = record ? record->getDevice() : nullptr;
+        if (!device)
+            continue;
+        const QVariantMap limits = device->getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
+        if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
+            continue;
+        int config =
+            device->getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+        if (isCybercafe() && isSignedInAdministrator()
+            && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
+            config += 5;
+            device->getCurConfigAdd(config);
+        }
+        const QString name = device->getConfigName(config);
+        // By path: two devices of one model each get their own name.
+        const int at = rowOfPath(record->getDeviceDataInfo().devicePath);
+        if (at >= 0)
+            m_deviceModel->updateItem(at, name, DeviceModel::CurConfigNameRole);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+class BaseDevice;
+class PromptManager;
+
+// The mouse sensor-parameter page.
+class MsParameterManager : public QObject
+{
+    Q_OBJECT
+public:
+    MsParameterManager(BaseDevice* device, PromptManager* prompt, QObject* parent = nullptr);
+
+public slots:
+    void onMsParameterInfo(const QVariantMap& map);
+    void slot_CustomChange(const QVariantMap& map);
+
+signals:
+    void emitGetMsParameterInfoList();
+
+private:
+    const QPointer<BaseDevice> m_device;
+    const QPointer<PromptManager> m_prompt;
+};

@@ -1,0 +1,27 @@
+#include "STLightingManager.h"
+
+#include "core/BaseDevice.h"
+#include "shell/MQuickView.h"
+#include "shell/PromptManager.h"
+
+STLightingManager::STLightingManager(MQuickView* view, BaseDevice* device, PromptManager* prompt,
+                                     const QString& deviceName, QObject* parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_device(device)
+    , m_prompt(prompt)
+    , m_deviceName(deviceName)
+{
+}
+
+void STLightingManager::onGetDgCurLightModel(const QVariantMap&)
+{
+}
+
+void STLightingManager::onGetDgLightModelInfo(const QVariantMap&)
+{
+}
+
+void STLightingManager::onGetDgSingleLightModelInfo(const QVariantMap&)
+{
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+class BaseDevice;
+class DeviceHandler;
+class LanguageManager;
+class MQuickView;
+class PromptManager;
+
+// The station settings page, with its firmware update.
+class STSettingManager : public QObject
+{
+    Q_OBJECT
+public:
+    STSettingManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
+                     LanguageManager* language, QObject* parent = nullptr);
+
+public slots:
+    void onStSetInfo(const QVariantMap& map);
+
+signals:
+    void emitGetStSetInfoList();
+
+private:
+    const QPointer<MQuickView> m_view;
+    const QPointer<DeviceHandler> m_handler;
+    const QPointer<BaseDevice> m_device;
+    const QPointer<PromptManager> m_prompt;
+    const QPointer<LanguageManager> m_language;
+};

@@ -1,0 +1,142 @@
+// Mouse: the DPI levels and the current level.
+
+#include "Mouse.h"
+
+#include "MouseDpiRecord.h"
+#include "core/DeviceLog.h"
+
+namespace {
+
+// The X record is read with the word after it, wired in one piece.
+constexpr int XReadLength = 24;
+constexpr int YReadLength = 20;
+
+// The DPI keys' KeyType.
+constexpr int DpiKeyType = 50;
+
+const QString Success = QStringLiteral("1");
+const QString Failure = QStringLiteral("0");
+
+struct DpiRanges
+{
+    int maxGear;
+    int maxValue;
+    int type;
+    bool hasSecondRange;
+    QVariantList scale;
+};
+
+QVariantMap rangesMap(const DpiRanges& ranges)
+{
+    QVariantMap map {{QStringLiteral("MaxGear"), ranges.maxGear},
+                     {QStringLiteral("MaxValue"), ranges.maxValue},
+                     {QStringLiteral("MinValue"), 50},
+                     {QStringLiteral("StepValue"), 10},
+                     {QStringLiteral("Type"), ranges.type},
+                     {QStringLiteral("supXY"), true},
+                     {QStringLiteral("ScaleValueList"), ranges.scale}};
+    if (ranges.hasSecondRange) {
+        map.insert(QStringLiteral("MiddleValue"), 6400);
+        map.insert(QStringLiteral("SecStepValue"), 50);
+        map.insert(QStringLiteral("SecMinValue"), 10050);
+    }
+    return map;
+}
+
+} // namespace
+
+bool Mouse::setDPIListInfo(QVariantMap map)
+{
+    const DeviceLock lock(this);
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! "))
+        return false;
+    const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
+    const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept);
+    if (!records) {
+        qCDebug(lcDevice) << "setDPIListInfo: levels the records cannot hold" << map;
+        return false;
+    }
+    if (!logged(writeRecord(m_mouseAddresses.dpiList, records->x, MouseDpiRecord::XRecordSize)
+                    && writeRecord(m_mouseAddresses.yDpiList, records->y, MouseDpiRecord::YRecordSize),
+                "setDPIListInfo Fail! "))
+        return false;
+    m_dpiListCache = map;
+    return true;
+}
+
+QVariantMap Mouse::getDPIListInfo()
+{
+    const DeviceLock lock(this);
+    const QString failed = QStringLiteral("获取DPI信息失败！");
+    QByteArray x;
+    QByteArray y;
+    if (!readRecord(m_mouseAddresses.dpiList, XReadLength, XReadLength, &x)
+        || !readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y))
+        return getReturnResults(Failure, failed, QVariantMap());
+    const std::optional<QVariantMap> levels = MouseDpiRecord::decode(x, y);
+    if (!levels) {
+        qCDebug(lcDevice) << "getDPIListInfo: no level count the records hold";
+        return getReturnResults(Failure, failed, QVariantMap());
+    }
+    m_dpiListCache = *levels;
+    return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), *levels);
+}
+
+bool Mouse::setCurDPIGear(int level)
+{
+    const DeviceLock lock(this);
+    if (level < 1 || level > MouseDpiRecord::MaxLevels)
+        return logged(false, "setDPIGearInfo Fail! ");
+    if (level == m_curDpiGear)
+        return true;
+    const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! "};
+    if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, quint8(level - 1), KeepByte1 | KeepByte2 | KeepByte3, log))
+        return false;
+    m_curDpiGear = level;
+    const QVariantList x = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();
+    const QVariantList y = m_dpiListCache.value(QStringLiteral("DPIListY")).toList();
+    if (x.size() < level || y.size() < level)
+        return true;
+    const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
+                              {QStringLiteral("DpiLevel"), level},
+                              {QStringLiteral("DpiX"), x.at(level - 1)},
+                              {QStringLiteral("DpiY"), y.at(level - 1)}};
+    afterUnlock([this, change] { emit emitDpiChange(change); });
+    return true;
+}
+
+QVariantMap Mouse::getCurDPIGear()
+{
+    const DeviceLock lock(this);
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "getCurDPIGear Fail! "))
+        return getReturnResults(Failure, QStringLiteral("获取DPI当前档位错误！"), QVariantMap());
+    m_curDpiGear = memoryData()[0] + 1;
+    return getReturnResults(Success, QStringLiteral("获取DPI当前档位成功！"),
+                            QVariantMap {{QStringLiteral("CurDpiGear"), m_curDpiGear}});
+}
+
+QVariantMap Mouse::getDPISupportInfo()
+{
+    static const DpiRanges ranges {7, 45000, 1, true, {400, 800, 1200, 1600, 2400, 3200, 6400}};
+    return getReturnResults(Success, QStringLiteral("获取DPI支持数据成功"), rangesMap(ranges));
+}
+
+QVariantMap Mouse::getBleDPISupportInfo()
+{
+    static const DpiRanges ranges {5, 2400, 0, false, {400, 800, 1200, 1600, 2400}};
+    return getReturnResults(Success, QStringLiteral("获取DPI支持数据成功"), rangesMap(ranges));
+}
+
+QVariantMap Mouse::getDPIKeyInfoList(QVariantList keyIds, int layer)
+{
+    const DeviceLock lock(this);
+    const QVariantMap keys = getKeyInfoList(keyIds, layer);
+    if (keys.value(QStringLiteral("code")).toInt() == 0)
+        return getReturnResults(Failure, QStringLiteral("获取DPI键列表信息失败！"), QVariantList());
+    QVariantList rows;
+    for (const QVariant& row : keys.value(QStringLiteral("DataList")).toList()) {
+        if (row.toMap().value(QStringLiteral("KeyType")).toInt() == DpiKeyType)
+            rows.append(row);
+    }
+    return getReturnResults(Success, QStringLiteral("获取DPI键列表信息成功！"), rows);
+}

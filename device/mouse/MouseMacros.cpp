@@ -1,0 +1,171 @@
+// Mouse: the macros, a record per ID in a data area and a name per ID in the
+// macro directory. Multi-macros have records of their own and share the
+// directory.
+
+#include "Mouse.h"
+
+#include "core/DeviceLog.h"
+#include "keyboard/MacroCodec.h"
+
+namespace {
+
+// Records travel in pieces of this size.
+constexpr int MacroPiece = 24;
+
+const QString Failure = QStringLiteral("0");
+const char* const MacroMissing = "获取的宏信息不存在！";
+const char* const MacroUnread = "获取宏的详细信息失败！";
+
+bool overlaps(quint32 start, quint32 length, quint32 otherStart, quint32 otherLength)
+{
+    return start < otherStart + otherLength && otherStart < start + length;
+}
+
+} // namespace
+
+// The base's directory lies at the start of the first record: that record
+// would overwrite the names, so it is refused.
+std::optional<quint32> Mouse::macroRecord(quint32 base, int id) const
+{
+    if (id < 0 || id >= m_maxMacroNum) {
+        qCDebug(lcDevice) << "No macro" << id;
+        return std::nullopt;
+    }
+    const quint32 record = base + quint32(id) * quint32(m_maxMacroBufLen);
+    if (overlaps(record, quint32(m_maxMacroBufLen), m_addresses.macroInfo,
+                 quint32(m_maxMacroNum * MacroCodec::NameSize))) {
+        qCDebug(lcDevice) << "Macro" << id << "would lie over the macro directory";
+        return std::nullopt;
+    }
+    return record;
+}
+
+quint32 Mouse::macroNameAddress(int id) const
+{
+    return m_addresses.macroInfo + quint32(id * MacroCodec::NameSize);
+}
+
+QVariantMap Mouse::getMacroInfo()
+{
+    const DeviceLock lock(this);
+    QVariantList macros;
+    for (int id = 0; id < m_maxMacroNum; ++id) {
+        if (!readMemory(macroNameAddress(id), MacroCodec::NameSize)) {
+            logged(false, "getMacroInfo Fail! ");
+            return getReturnResults(Failure, QStringLiteral("获取宏信息失败！"), macros);
+        }
+        const QString name =
+            MacroCodec::listedName(QByteArray(reinterpret_cast<const char*>(memoryData()), MacroCodec::NameSize));
+        if (!name.isEmpty())
+            macros.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), name}});
+    }
+    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+}
+
+QVariantMap Mouse::readMacro(quint32 base, int id)
+{
+    const DeviceLock lock(this);
+    const std::optional<quint32> address = macroRecord(base, id);
+    if (!address)
+        return failure(MacroMissing);
+    QByteArray record;
+    if (!readRecord(*address, MacroPiece, MacroPiece, &record)) {
+        logged(false, "getMacro Fail! ");
+        return failure(MacroUnread);
+    }
+    const int length = MacroCodec::length(record);
+    if (length == 0 || length > m_maxMacroBufLen)
+        return failure(MacroMissing);
+    QByteArray rest;
+    if (length > MacroPiece && !readRecord(*address + MacroPiece, length - MacroPiece, MacroPiece, &rest)) {
+        logged(false, "getMacro Fail! ");
+        return failure(MacroUnread);
+    }
+    QVariantMap macro = MacroCodec::decode(record + rest);
+    macro.insert(QStringLiteral("ID"), id);
+    return macro;
+}
+
+bool Mouse::storeMacro(quint32 base, const QVariantMap& macro)
+{
+    const std::optional<quint32> address = macroRecord(base, macro.value(QStringLiteral("ID")).toInt());
+    if (!address)
+        return false;
+    const std::optional<QByteArray> record = MacroCodec::encode(macro, m_maxMacroBufLen);
+    if (!record)
+        return false;
+    return logged(writeRecord(*address, *record, MacroPiece)
+                      && writeMemory(*address + quint32(record->size()), QByteArray(), 0),
+                  "setMacro Fail! ");
+}
+
+QVariantMap Mouse::getMacro(int id)
+{
+    return readMacro(m_mouseAddresses.macroData, id);
+}
+
+// The name is checked first: a record without one would list as no macro.
+bool Mouse::setMacro(QVariantMap macro)
+{
+    const DeviceLock lock(this);
+    const QString name = macro.value(QStringLiteral("Name")).toString();
+    if (name.trimmed().isEmpty()) {
+        qCDebug(lcDevice) << "setMacro: a macro needs a name";
+        return false;
+    }
+    if (!storeMacro(m_mouseAddresses.macroData, macro))
+        return false;
+    if (!setMacroName(macro.value(QStringLiteral("ID")).toInt(), name)) {
+        qCDebug(lcDevice).noquote() << "setMacroName Fail! ";
+        return false;
+    }
+    return true;
+}
+
+bool Mouse::setMacroName(int id, QString name)
+{
+    const DeviceLock lock(this);
+    if (id < 0 || id >= m_maxMacroNum || name.isEmpty())
+        return false;
+    return logged(writeNameField(macroNameAddress(id), name), "setMacroName Fail! ");
+}
+
+bool Mouse::deleteMacro(int id)
+{
+    const DeviceLock lock(this);
+    const std::optional<quint32> address = macroRecord(m_mouseAddresses.macroData, id);
+    if (!address)
+        return false;
+    return logged(writeRecord(*address, QByteArray(MacroPiece, '\0'), MacroPiece), "DeleteMacro Fail! ")
+        && logged(writeMemory(*address + 1, QByteArray(), 0), "DeleteMacro Fail 2! ")
+        && logged(writeMemory(macroNameAddress(id), QByteArray(MacroCodec::NameSize, '\0')), "DeleteMacroName Fail! ")
+        && logged(writeMemory(macroNameAddress(id) + 1, QByteArray(), 0), "DeleteMacroName Fail 2! ");
+}
+
+QVariantMap Mouse::getMultMacroInfo()
+{
+    return getMacroInfo();
+}
+
+QVariantMap Mouse::getMultMacro(int id)
+{
+    return readMacro(m_mouseAddresses.multiMacroData, id);
+}
+
+bool Mouse::setMultMacro(QVariantMap macro)
+{
+    const DeviceLock lock(this);
+    return storeMacro(m_mouseAddresses.multiMacroData, macro);
+}
+
+bool Mouse::setMultMacroName(int id, QString name)
+{
+    return setMacroName(id, name);
+}
+
+bool Mouse::deleteMultMacro(int id)
+{
+    const DeviceLock lock(this);
+    const std::optional<quint32> address = macroRecord(m_mouseAddresses.multiMacroData, id);
+    return address && logged(writeRecord(*address, QByteArray(MacroPiece, '\0'), MacroPiece), "DeleteMacro Fail! ");
+}

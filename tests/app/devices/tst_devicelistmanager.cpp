@@ -1,0 +1,453 @@
+#include "FakeDevice.h"
+#include "LocalHttpServer.h"
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "SignalLog.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "TestMain.h"
+
+#include "account/LoginManager.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceListManager.h"
+#include "devices/HomeAdvertisements.h"
+#include "devices/HomeListTiming.h"
+#include "shell/BuildConstants.h"
+#include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
+#include "shell/ViewHandler.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <list>
+
+using Response = LocalHttpServer::Response;
+
+namespace {
+
+const QString AdPath = QStringLiteral("/v1/ads/openApi/list");
+constexpr int ScanTimeoutMs = 5000;
+
+QByteArray adReply(const QByteArray& data, int code = 0)
+{
+    return "{\"code\": " + QByteArray::number(code) + ", \"msg\": \"refused\", \"data\": " + data + "}";
+}
+
+// Two cards whose materials come in the order 3, 1, 2.
+const QByteArray TwoAds =
+    adReply("[\n"
+            "    {\"title\": \"Summer\", \"subtitle\": \"Sale\", \"iconLightUrl\": \"https://ads.example/l.png\",\n"
+            "     \"iconDarkUrl\": \"https://ads.example/d.png\",\n"
+            "     \"materials\": [{\"imageUrl\": \"https://ads.example/3.png\", \"jumpUrl\": "
+            "\"https://ads.example/3\", \"sort\": 3},\n"
+            "                   {\"imageUrl\": \"https://ads.example/1.png\", \"jumpUrl\": \"https://ads.example/1\", "
+            "\"sort\": 1},\n"
+            "                   {\"imageUrl\": \"https://ads.example/2.png\", \"jumpUrl\": \"file:///etc/passwd\", "
+            "\"sort\": 2}]},\n"
+            "    {\"title\": \"Winter\", \"materials\": [{\"imageUrl\": \"https://ads.example/w.png\"}]}\n"
+            "]");
+
+QStringList rowNames(const DeviceModel* model)
+{
+    QStringList names;
+    for (const DeviceDataInfo& row : model->dataList())
+        names.append(row.deviceName);
+    return names;
+}
+
+} // namespace
+
+// The home page's controller in the running main window, over simulated
+// devices and the local server standing in for the cloud.
+class TestDeviceListManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Program
+    {
+        LocalHttpServer server;
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        std::list<SimModel> sims;
+        MainViewHarness harness;
+        DeviceListManager* list = nullptr;
+        QList<QPointer<FakeDevice>> fakes;
+
+        Program(const Response& ads, const QJsonObject& stored = {})
+        {
+            server.on(AdPath, ads);
+            HomeAdvertisements::setServerForTests(server.baseUrl());
+            list = harness.start(stored)->deviceListManager();
+        }
+        ~Program() { HomeAdvertisements::setServerForTests({}); }
+
+        // Devices found from now on are fake device objects.
+        void fakeDevices()
+        {
+            list->deviceHandler()->setDeviceMaker([this](const QString& name, const QString& connectType) {
+                auto* device = new FakeDevice(name, connectType);
+                fakes.append(device);
+                return device;
+            });
+        }
+        void plug(const QString& model, const QString& connectType = QStringLiteral("wired"))
+        {
+            sims.emplace_back(hid, model, connectType, QStringLiteral("/dev/hidraw-sim%1").arg(sims.size()));
+        }
+        int adRequests() const { return server.requests().size(); }
+        QList<DeviceInfo*> records() const
+        {
+            QList<DeviceInfo*> listed;
+            for (const QPointer<DeviceInfo>& record : list->deviceHandler()->getDevicesInfoList())
+                listed.append(record);
+            return listed;
+        }
+    };
+
+private slots:
+    void initTestCase() { HomeListTiming::setWaitsForTests(false); }
+
+    void terminalTypes_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("general, china") << "General"
+                                        << "0"
+                                        << "china_corvane";
+        QTest::newRow("general, global") << "General"
+                                         << "1"
+                                         << "global_corvane";
+        QTest::newRow("general, other region") << "General"
+                                               << "2"
+                                               << "";
+        QTest::newRow("game") << "Game"
+                              << "1"
+                              << "china_game";
+        QTest::newRow("office") << "Office"
+                                << "0"
+                                << "china_office";
+        QTest::newRow("internet bar") << "Cybercafe"
+                                      << "0"
+                                      << "china_cybercafe";
+        QTest::newRow("other edition") << "Audio"
+                                       << "0"
+                                       << "";
+    }
+    void terminalTypes()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, region);
+        QTEST(HomeAdvertisements::terminalType(edition, region), "expected");
+    }
+
+    void discoveryModeFollowsTheEdition()
+    {
+        QCOMPARE(DeviceListManager::discoveryMode("Cybercafe"), 2);
+        QCOMPARE(DeviceListManager::discoveryMode("cybercafe"), 1);
+        QCOMPARE(DeviceListManager::discoveryMode("Game"), 1);
+    }
+
+    // Pictures and links stay paired in the materials' order; anything but
+    // a web address is neither loaded nor opened.
+    void repliesBecomeCards()
+    {
+        const HomeAdvertisements::Reply reply = HomeAdvertisements::parse(TwoAds);
+        QVERIFY(reply.error.isEmpty());
+        QCOMPARE(reply.rows.size(), 2);
+        const DeviceDataInfo first = reply.rows.at(0);
+        QCOMPARE(first.deviceType, 99);
+        QCOMPARE(first.deviceName, "Summer");
+        QCOMPARE(first.subTitle, "Sale");
+        QCOMPARE(first.imageSourceDark, "https://ads.example/d.png");
+        QCOMPARE(first.imageUrls,
+                 QStringList({"https://ads.example/1.png", "https://ads.example/2.png", "https://ads.example/3.png"}));
+        QCOMPARE(first.jumpUrls, QStringList({"https://ads.example/1", "", "https://ads.example/3"}));
+        QCOMPARE(reply.rows.at(1).imageUrls, QStringList {"https://ads.example/w.png"});
+        QCOMPARE(reply.rows.at(1).jumpUrls, QStringList {""});
+    }
+
+    void badRepliesGiveNoCards_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("non-zero code") << adReply("[{\"title\": \"x\"}]", 7)
+                                       << "[ERROR] DeviceListManager::getHomeAdInfo(): Invalid code, refused";
+        QTest::newRow("no cards") << adReply("[]") << "[NOTICE] DeviceListManager::getHomeAdInfo(): \"Data\"";
+        QTest::newRow("not JSON") << QByteArray("<html>") << "[ERROR] DeviceListManager::getHomeAdInfo(): ";
+    }
+    void badRepliesGiveNoCards()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        const HomeAdvertisements::Reply reply = HomeAdvertisements::parse(body);
+        QVERIFY(reply.rows.isEmpty());
+        QVERIFY2(reply.error.startsWith(error), qPrintable(reply.error));
+    }
+
+    // The window does not wait for a slow advertisement server; the cards
+    // come after the device rows once it answers.
+    void advertisementsFollowTheDevices()
+    {
+        Program p(Response::json(200, TwoAds).delayed(1500));
+        p.plug("Astrel A1");
+        QTRY_COMPARE_WITH_TIMEOUT(rowNames(p.list->deviceModel()).value(0), "Astrel A1", ScanTimeoutMs);
+        QCOMPARE(p.list->adCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p.list->adCount(), 2, ScanTimeoutMs);
+        QCOMPARE(rowNames(p.list->deviceModel()), QStringList({"Astrel A1", "Summer", "Winter"}));
+
+        const LocalHttpServer::Request request = p.server.lastRequest();
+        QCOMPARE(request.method, "POST");
+        QCOMPARE(request.header("Content-Type"), "application/json;charset=UTF-8");
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        QCOMPARE(body.value("type").toString(), "home_product_list");
+        QCOMPARE(body.value("terminalType").toString(), HomeAdvertisements::terminalType(ProductSeries, Region));
+
+        p.list->clearHomeAdInfo();
+        QCOMPARE(rowNames(p.list->deviceModel()), QStringList {"Astrel A1"});
+        QCOMPARE(p.list->adCount(), 0);
+    }
+
+    void startsWithoutWaitingForTheServer()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Program p(Response::json(200, TwoAds).delayed(3000));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(p.list->adCount(), 0);
+    }
+
+    void refusedRequestGivesNoCards()
+    {
+        Program p(Response::json(200, adReply("[{\"title\": \"x\"}]", 5)));
+        QTRY_COMPARE_WITH_TIMEOUT(p.adRequests(), 1, ScanTimeoutMs);
+        QTest::qWait(100);
+        QCOMPARE(p.list->adCount(), 0);
+        QCOMPARE(p.list->deviceModel()->rowCount(), 0);
+    }
+
+    // Switched off under this version: no request at all; under an older
+    // one, they are on again.
+    void switchedOffAdvertisements_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("this version") << AppVersion << 0 << "false";
+        QTest::newRow("older version") << "0.9.0" << 1 << "true";
+    }
+    void switchedOffAdvertisements()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, requests);
+        LogCapture log;
+        Program p(Response::json(200, TwoAds), {{"HomepageAdDisplay", "false"}, {"PreviousRecordedVersion", version}});
+        QTest::qWait(300);
+        QCOMPARE(p.adRequests(), requests);
+        QTEST(p.harness.stored("HomepageAdDisplay").toString(), "display");
+        const QStringList offLines =
+            log.texts(QtDebugMsg).filter(QStringLiteral("[NOTION] DeviceListManager::getHomeAdInfo():"));
+        QCOMPARE(offLines.size(), 1 - requests);
+    }
+
+    // Hidden devices get no row yet count as devices; a page whose device is
+    // not listed is closed before the list changes.
+    void rebuildSkipsHiddenDevices()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        for (const char* model : {"Astrel A1", "Astrel A2", "Astrel A3", "Astrel A5 Pro"})
+            p.plug(model);
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 4, ScanTimeoutMs);
+        const QList<DeviceInfo*> records = p.records();
+        const std::function<void(DeviceDataInfo&)> hide[] = {
+            [](DeviceDataInfo& row) { row.pid = "0"; },
+            [](DeviceDataInfo& row) { row.deviceType = 2; },
+            [](DeviceDataInfo& row) { row.deviceName = "AIKeyboard"; },
+        };
+        for (int i = 0; i < 3; ++i) {
+            DeviceDataInfo row = records.at(i)->getDeviceDataInfo();
+            hide[i](row);
+            records.at(i)->setDeviceDataInfo(row);
+        }
+        p.list->deviceManager()->setVisible(false);
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceDisconnection, "disconnection");
+        log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
+        p.list->slotDeviceListChanged();
+        QTRY_COMPARE(log.names(), QStringList({"disconnection", "list"}));
+        QCOMPARE(rowNames(p.list->deviceModel()), QStringList {"Astrel A5 Pro"});
+        QVERIFY(p.list->deviceManager()->visible());
+
+        const DeviceDataInfo shown = p.list->deviceModel()->at(0);
+        QCOMPARE(shown.typeImageSource, "qrc:/Image/Icon/ms_wired_");
+        QCOMPARE(shown.imageSource, "qrc:/Image/Device/" + DeviceListManager::getDeviceImg("Astrel A5 Pro") + ".png");
+
+        // The open page's device is listed: the page stays.
+        log.clear();
+        p.list->setCurrentPath(shown.devicePath);
+        p.list->slotDeviceListChanged();
+        QTRY_COMPARE(log.names(), QStringList {"list"});
+    }
+
+    // However often the list is rebuilt, a device's notice reaches the
+    // window once.
+    void noticesAreForwardedOnce()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        QTRY_COMPARE_WITH_TIMEOUT(p.list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        p.list->slotDeviceListChanged();
+        p.list->slotDeviceListChanged();
+        int dpi = 0;
+        connect(p.list, &DeviceListManager::emitDpiChange, this, [&dpi] { ++dpi; });
+        emit p.fakes.at(0)->emitDpiChange({{"DeviceName", "Astrel A1"}});
+        QCOMPARE(dpi, 1);
+    }
+
+    // A receiver that a known mouse is paired with shows as that mouse.
+    void receiverStandsForItsMouse()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 1, ScanTimeoutMs);
+        DeviceInfo* record = p.records().at(0);
+        DeviceDataInfo row = record->getDeviceDataInfo();
+        row.deviceName = "Caldo Dock";
+        row.deviceType = 5;
+        record->setDeviceDataInfo(row);
+        const QVariantMap map = p.list->deviceHandler()->getDeviceMap();
+        const QString mouseHex = map.key("Astrel A2");
+        QVERIFY(!mouseHex.isEmpty());
+        p.fakes.at(0)->setAnswer("getDevicePid", FakeDevice::success({{"mousePid", mouseHex.toInt(nullptr, 16)}}));
+
+        p.list->slotDeviceListChanged();
+        const DeviceDataInfo shown = p.list->deviceModel()->at(0);
+        QCOMPARE(shown.deviceName, "Astrel A2");
+        QCOMPARE(shown.deviceType, 1);
+        QCOMPARE(shown.connectType, "wireless");
+        QCOMPARE(shown.typeImageSource, "qrc:/Image/Icon/ms_wireless_");
+        QCOMPARE(shown.oldDeviceName, "Caldo Dock");
+        QCOMPARE(shown.oldDeviceType, 5);
+        const QVariantMap info = p.fakes.at(0)->getDeviceInfo();
+        QCOMPARE(info.value("OldName").toString(), "Caldo Dock");
+        QCOMPARE(info.value("DeviceType").toInt(), 1);
+
+        // The mouse leaves: the receiver is itself again.
+        ViewHandler* view = p.harness.view();
+        Q_UNUSED(view)
+        p.list->slotInternetDeviceDataChanged(record->getDeviceDataInfo(), 0, false);
+        const DeviceDataInfo restored = p.list->deviceModel()->at(0);
+        QCOMPARE(restored.deviceName, "Caldo Dock");
+        QCOMPARE(restored.deviceType, 5);
+        QCOMPARE(restored.oldDeviceType, -1);
+        QCOMPARE(restored.connectType, "wired");
+        QCOMPARE(restored.typeImageSource, "qrc:/Image/Icon/hub_wired_");
+    }
+
+    void connectedReceiverWithoutMouse()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceImgChanged, "img");
+        p.list->slotInternetDeviceDataChanged(DeviceDataInfo(), 0, true);
+        QCOMPARE(p.harness.stored("battery").toInt(), -1);
+        QTest::qWait(50);
+        QVERIFY(log.names().isEmpty());
+    }
+
+    // A sign-in or sign-out switches each device by its profile's
+    // configuration scheme; a guest account touches nothing.
+    void signInSwitchesConfigurations_data()
+    {
+        QTest::addColumn<int>("permission");
+        QTest::addColumn<bool>("in");
+        QTest::addColumn<QStringList>("calls"); // of the scheme 1, 2 and 3 devices
+        QTest::addColumn<int>("notices");
+        QTest::newRow("sign-in") << 1 << true
+                                 << QStringList(
+                                        {"setCurConfig 1", "setCurConfig 4", "restoreAdminSettings inAdminConfigMode"})
+                                 << 2;
+        QTest::newRow("sign-out") << 1 << false
+                                  << QStringList({"setCurConfig 0", "setCurConfig 0", "exitAdminConfigMode"}) << 2;
+        QTest::newRow("guest") << 3 << true << QStringList({"", "", ""}) << 0;
+    }
+    void signInSwitchesConfigurations()
+    {
+        QFETCH(int, permission);
+        QFETCH(bool, in);
+        QFETCH(QStringList, calls);
+        QFETCH(int, notices);
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        for (const char* model : {"Astrel A1", "Astrel A2", "Astrel A3"})
+            p.plug(model);
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 3, ScanTimeoutMs);
+        const QStringList schemes {"Ludex G2", "Ludex N1", "Ludex K1"};
+        for (int i = 0; i < 3; ++i) {
+            DeviceInfo* record = p.records().at(i);
+            DeviceDataInfo row = record->getDeviceDataInfo();
+            row.deviceName = schemes.at(i);
+            record->setDeviceDataInfo(row);
+            static_cast<FakeDevice*>(record->getDevice())->clearCalls();
+        }
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::logStateChanged, "log");
+
+        p.list->onLogStateChanged(permission, in);
+        for (int i = 0; i < 3; ++i) {
+            QStringList made;
+            for (const FakeDevice::Call& call : static_cast<FakeDevice*>(p.records().at(i)->getDevice())->callLog()) {
+                made.append(call.arguments.isEmpty() ? call.operation
+                                                     : call.operation + " " + call.arguments.at(0).toString());
+            }
+            QCOMPARE(made.filter(QRegularExpression(
+                                     "^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)"))
+                         .join(' '),
+                     calls.at(i));
+        }
+        QTRY_COMPARE(log.count("log"), notices);
+    }
+
+    // A saved sign-in needs the password from the keyring; the settings
+    // file never holds it, so without a keyring nobody is signed in.
+    void savedSignInWithoutKeyring()
+    {
+        LocalHttpServer accounts;
+        accounts.on("/authLogin/login", Response::json(200, "{\"code\": 0, \"data\": {}}"));
+        LoginManager::setServerForTests(accounts.baseUrl());
+        Program p(Response::json(200, adReply("[]")),
+                  {{"IsLogin", "true"}, {"UserName", "ana"}, {"PassWord", "c2VjcmV0"}});
+        QTest::qWait(HomeListTiming::AutoLoginMs + 500);
+        QCOMPARE(accounts.requests().size(), 0);
+        LoginManager::setServerForTests({});
+    }
+
+    void signInStartsTheSession()
+    {
+        LocalHttpServer accounts;
+        accounts.on("/authLogin/login",
+                    Response::json(200, "{\"code\": 0, \"data\": {\"roleIds\": [4, 2], \"token\": \"t\"}}"));
+        LoginManager::setServerForTests(accounts.baseUrl());
+        Program p(Response::json(200, adReply("[]")));
+        LoginManager* login = PointerCenter::instance().getLoginManager();
+        SignalLog log;
+        log.watch(login, &LoginManager::logStateChanged, "in");
+        QCOMPARE(login->loginUser("ana", "pw").value("code").toInt(), 0);
+        QCOMPARE(QJsonDocument::fromJson(accounts.lastRequest().body).object().value("username").toString(), "ana");
+        QTRY_COMPARE(log.arguments("in").value(0), QVariantList({2, true}));
+        QVERIFY(p.harness.view()->loginSuccess());
+        QCOMPARE(p.harness.view()->permission(), 2);
+        LoginManager::setServerForTests({});
+    }
+};
+
+TAVIX_TEST_MAIN(TestDeviceListManager)
+#include "tst_devicelistmanager.moc"

@@ -1,0 +1,106 @@
+#include "LocalHttpServer.h"
+#include "MainViewHarness.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "TestMain.h"
+
+#include "core/BaseDevice.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceListManager.h"
+#include "devices/HomeAdvertisements.h"
+#include "devices/HomeListTiming.h"
+#include "protocol/CommandId.h"
+#include "shell/ViewHandler.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+
+namespace {
+
+constexpr int ScanTimeoutMs = 5000;
+
+} // namespace
+
+// The home page of the running program with a simulated mouse plugged into
+// the HID backend: what a user sees after plugging one in. With
+// TAVIX_HOME_SCREENSHOT set, the window is also written to that file.
+class TestHomeList : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalHttpServer server;
+    SimHidBackend hid;
+    SimUsbRegistry registry {&hid};
+    MainViewHarness harness;
+
+    QQuickItem* strip() const { return harness.item(QStringLiteral("deviceStrip")); }
+
+    // Items of the visual tree, delegates included, that show.
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    {
+        if (item->objectName() == name && item->isVisible())
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, found);
+    }
+    QList<QQuickItem*> visibleItems(const QString& name) const
+    {
+        QList<QQuickItem*> found;
+        collect(harness.view()->rootObject(), name, found);
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HomeListTiming::setWaitsForTests(false);
+        server.on(QStringLiteral("/v1/ads/openApi/list"),
+                  LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
+        HomeAdvertisements::setServerForTests(server.baseUrl());
+    }
+    void cleanupTestCase() { HomeAdvertisements::setServerForTests({}); }
+
+    void pluggedMouseShowsWithItsBattery()
+    {
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(harness.item(QStringLiteral("noDevice")));
+        QVERIFY(harness.item(QStringLiteral("noDevice"))->isVisible());
+
+        SimModel mouse(hid, QStringLiteral("Astrel A1"), QStringLiteral("wireless"));
+        mouse.firmware.answerWith(CommandId::Battery, QByteArray("\x01\x55", 2));
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        QTRY_VERIFY(strip() && strip()->isVisible());
+        QVERIFY(!harness.item(QStringLiteral("noDevice"))->isVisible());
+
+        // The battery as the device reports it.
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        QVERIFY(record->getDevice()->getElectricity());
+        QTRY_COMPARE(list->deviceModel()->at(0).batteryValue, QStringLiteral("85"));
+        QTRY_COMPARE(visibleItems(QStringLiteral("batteryText")).size(), 1);
+        QCOMPARE(visibleItems(QStringLiteral("batteryText")).at(0)->property("text").toString(), QStringLiteral("85%"));
+        QTRY_COMPARE(harness.item(QStringLiteral("selectedImage"))->property("status").toInt(), 1);
+        QCOMPARE(harness.item(QStringLiteral("selectedImage"))->property("source").toUrl(),
+                 QUrl(list->deviceModel()->at(0).imageSource));
+
+        const QString shot = qEnvironmentVariable("TAVIX_HOME_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            QTest::qWait(500);
+            const QImage image = view->grabWindow();
+            QVERIFY(!image.isNull());
+            QVERIFY(image.save(shot));
+        }
+        harness.reset();
+    }
+};
+
+TAVIX_TEST_MAIN(TestHomeList)
+#include "tst_homelist.moc"
