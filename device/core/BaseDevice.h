@@ -621,6 +621,42 @@ protected:
     bool writeMemory(quint32 address, const QByteArray& data, int count);
     const unsigned char* memoryData() const;
 
+    // A report a device sends on its own, by id and sub-code (byte 1), with
+    // the bytes its layout needs and its decoder. A device class decodes
+    // with a table of these; a report no row names is dropped.
+    static constexpr int AnySubcode = -1;
+    template<class Device>
+    struct ReportLayout
+    {
+        unsigned char id;
+        int subcode;
+        int length;
+        void (Device::*decode)(const QByteArray& report);
+    };
+    // Decodes a copy of the report by the first row of its id and sub-code,
+    // under the device lock; one shorter than its layout is dropped.
+    template<class Device, std::size_t N>
+    void decodeReport(const unsigned char* report, const ReportLayout<Device> (&layouts)[N]);
+
+    // Decoders the device classes share. Profile switch with battery: profile
+    // in byte 2, battery state in byte 7, battery in byte 8.
+    void decodeProfileSwitch(const QByteArray& report);
+    // The packed status of the keyboard variants: profile in the high nibble
+    // of byte 2, battery in byte 9, the word of bytes 10-11 with the system
+    // mode in bit 0 and the battery state in bits 14-15.
+    void decodePackedStatus(const QByteArray& report);
+    // One calibration record from byte 2 on.
+    void decodeCalibration(const QByteArray& report);
+    // The AI key's value in bytes 2-5.
+    void decodeAiKey(const QByteArray& report);
+    // Records a profile the device switched to and, when it changed, sends
+    // its name a moment later; false for a profile it cannot have.
+    bool switchProfile(int index);
+
+    // The receiver's firmware version, its reply (status in byte 0) shown
+    // by format.
+    QVariantMap readReceiverVersion(const std::function<QString(const unsigned char* reply)>& format);
+
     // Runs a protocol operation under the device lock: false without a
     // connection.
     template<typename... Params, typename... Args>
@@ -723,16 +759,15 @@ private:
 
     // The default decoders of the reports a device sends on its own.
     void decodeStatus(const QByteArray& report);
-    void decodeProfileSwitch(const QByteArray& report);
     void decodeProfileStatus(const QByteArray& report);
-    void decodeCalibration(const QByteArray& report);
     void decodeRapidTrigger(const QByteArray& report);
-    void decodeAiKey(const QByteArray& report);
     // Signals of the decoders, sent once the device lock is released.
     void emitAfterUnlock(void (BaseDevice::*signal)(QVariantMap), const QVariantMap& map);
     void emitBattery(const QString& battery, const QVariantMap& status);
-    // Records a profile the device switched to; false for one it cannot have.
-    bool switchProfile(int index);
+    // The report as the device sent it, and whether it is at least as long as
+    // its layout.
+    QByteArray receivedReport(const unsigned char* report) const;
+    static bool fitsLayout(const QByteArray& report, int length);
     bool readReceiverRecord(bool (BaseProtocol::*read)(ReportSpan));
 
     void fillDeviceInfo(const QString& realName);
@@ -758,3 +793,20 @@ private:
     // not taken for those of the current one.
     quint64 m_connection = 0;
 };
+
+template<class Device, std::size_t N>
+void BaseDevice::decodeReport(const unsigned char* report, const ReportLayout<Device> (&layouts)[N])
+{
+    const QByteArray copy = receivedReport(report);
+    if (copy.size() < 2)
+        return;
+    for (const ReportLayout<Device>& layout : layouts) {
+        if (layout.id != quint8(copy[0]) || (layout.subcode != AnySubcode && layout.subcode != quint8(copy[1])))
+            continue;
+        if (!fitsLayout(copy, layout.length))
+            return;
+        const DeviceLock lock(this);
+        (static_cast<Device*>(this)->*layout.decode)(copy);
+        return;
+    }
+}

@@ -321,8 +321,8 @@ const QVector<FactoryRule>& factoryRules()
         {QStringLiteral("MouseForWCH"), false, {"WCH Mouse"}},
         {QStringLiteral("MouseForInternetNordic54"), false, {"Ludex N8"}},
         {QString(), false, {"Ludex Screen V2", "Caldo Screen C1"}},
-        {QStringLiteral("KBForTelink"), true, {diySeriesText(), "Quenta Q75", "Quenta Q98"}},
-        {QStringLiteral("KBForWCH585"), false, {"Morvi HE98"}},
+        {QStringLiteral("KBForTelink"), true, QStringList {diySeriesText()} + systemModeModels()},
+        {QStringLiteral("KBForWCH585"), false, ch585KeyboardModels()},
     };
     return rules;
 }
@@ -330,6 +330,31 @@ const QVector<FactoryRule>& factoryRules()
 QString diySeriesText()
 {
     return QStringLiteral("K680diy");
+}
+
+const QStringList& systemModeModels()
+{
+    static const QStringList models {QStringLiteral("Quenta Q75"), QStringLiteral("Quenta Q98")};
+    return models;
+}
+
+const QStringList& sideLightOffModels()
+{
+    static const QStringList models {QStringLiteral("Quenta Q75")};
+    return models;
+}
+
+const QStringList& statusLightModels()
+{
+    static const QStringList models {QStringLiteral("K680diy 98")};
+    return models;
+}
+
+const QStringList& ch585KeyboardModels()
+{
+    static const QStringList models {QStringLiteral("Morvi HE65"), QStringLiteral("Morvi HE75"),
+                                     QStringLiteral("Morvi HE98")};
+    return models;
 }
 
 const QStringList& twelveModeKeyboards()

@@ -50,6 +50,16 @@ TAVIX_DEVICE_EXPORT const QVector<FactoryRule>& factoryRules();
 // The DIY keyboard series, whose members carry suffixes: found anywhere in a
 // name (case-sensitive).
 TAVIX_DEVICE_EXPORT QString diySeriesText();
+// The Telink keyboards outside the DIY series: their status reports carry the
+// system display mode, which they keep at a device address of their own.
+TAVIX_DEVICE_EXPORT const QStringList& systemModeModels();
+// The one of them without side lights.
+TAVIX_DEVICE_EXPORT const QStringList& sideLightOffModels();
+// The Telink keyboard whose status reports carry its status-light switch.
+TAVIX_DEVICE_EXPORT const QStringList& statusLightModels();
+// The magnetic-switch keyboards on a CH585 chip: the catalogue's and one
+// sold before it.
+TAVIX_DEVICE_EXPORT const QStringList& ch585KeyboardModels();
 // Keyboards that keep the second part of their dynamic lighting at page
 // offset 0xBC, as the DIY series does (twelve lighting modes).
 TAVIX_DEVICE_EXPORT const QStringList& twelveModeKeyboards();

@@ -5,6 +5,8 @@
 
 #include "transport/Passage.h"
 
+#include <QStringList>
+
 ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation)
 {
     if (result != 1) {
@@ -45,4 +47,12 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
 QString versionText(quint32 number)
 {
     return QStringLiteral("V%1.%2").arg(number / 100).arg(number % 100);
+}
+
+QString versionText(std::initializer_list<int> numbers)
+{
+    QStringList parts;
+    for (int number : numbers)
+        parts << QString::number(number);
+    return QLatin1Char('V') + parts.join(QLatin1Char('.'));
 }

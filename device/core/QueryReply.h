@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 
 // What a query's result map says, by outcome, and the operation's name for
 // the log.
@@ -33,3 +34,5 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
 // A firmware version number as the device codes it, unsigned: 105 is "V1.5",
 // 1012 "V10.12".
 QString versionText(quint32 number);
+// A version given as separate numbers: {1, 2, 3} is "V1.2.3".
+QString versionText(std::initializer_list<int> numbers);

@@ -9,11 +9,9 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
-constexpr int AnySubcode = -1;
 constexpr int MaxBattery = 100;
 // Until the device reports one, the gear is taken for the second.
 constexpr int DefaultDpiGear = 2;
@@ -26,40 +24,29 @@ QString batteryText(unsigned char percentage)
 
 } // namespace
 
-// The report is decoded from a copy of the bytes the device sent; one too
-// short for its layout is dropped.
+// The report is decoded from a copy of the bytes the device sent.
 void BaseDevice::RecvSlot(unsigned char* report)
 {
-    using Decoder = void (BaseDevice::*)(const QByteArray&);
-    struct Layout
-    {
-        unsigned char id;
-        int subcode;
-        int length;
-        Decoder decode;
-    };
-    static const Layout Layouts[] = {
+    static const ReportLayout<BaseDevice> Layouts[] = {
         {0xBB, AnySubcode, 7, &BaseDevice::decodeStatus}, {0x07, 0x01, 9, &BaseDevice::decodeProfileSwitch},
         {0x07, 0x02, 14, &BaseDevice::decodeCalibration}, {0x07, 0x03, 8, &BaseDevice::decodeRapidTrigger},
         {0x07, 0xA0, 6, &BaseDevice::decodeAiKey},        {0xBD, 0x01, 11, &BaseDevice::decodeProfileStatus},
         {0xBD, 0x02, 14, &BaseDevice::decodeCalibration}, {0xBD, 0xA0, 6, &BaseDevice::decodeAiKey},
     };
+    decodeReport(report, Layouts);
+}
 
-    const QByteArray copy(reinterpret_cast<const char*>(report), m_reportLength);
-    if (copy.size() < 2)
-        return;
-    const auto layout = std::find_if(std::begin(Layouts), std::end(Layouts), [&copy](const Layout& candidate) {
-        return candidate.id == quint8(copy[0])
-            && (candidate.subcode == AnySubcode || candidate.subcode == quint8(copy[1]));
-    });
-    if (layout == std::end(Layouts))
-        return;
-    if (copy.size() < layout->length) {
-        qCDebug(lcDevice) << "Report" << copy.left(2).toHex() << "shorter than its layout:" << copy.size() << "bytes";
-        return;
-    }
-    const DeviceLock lock(this);
-    (this->*layout->decode)(copy);
+QByteArray BaseDevice::receivedReport(const unsigned char* report) const
+{
+    return QByteArray(reinterpret_cast<const char*>(report), m_reportLength);
+}
+
+bool BaseDevice::fitsLayout(const QByteArray& report, int length)
+{
+    if (report.size() >= length)
+        return true;
+    qCDebug(lcDevice) << "Report" << report.left(2).toHex() << "shorter than its layout:" << report.size() << "bytes";
+    return false;
 }
 
 // Battery and DPI: the level whose X value the device reports becomes the
@@ -127,6 +114,22 @@ void BaseDevice::decodeProfileStatus(const QByteArray& report)
                  {QStringLiteral("SystemMode"), chipType() == 0 ? ChipZeroSystemMode : status & 1}});
 }
 
+// No battery signal: the battery goes out as a number in the status map.
+void BaseDevice::decodePackedStatus(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    const int index = bytes[2] >> 4;
+    if (!switchProfile(index))
+        return;
+    const quint16 status = qFromLittleEndian<quint16>(bytes + 10);
+    emitAfterUnlock(&BaseDevice::emitCustomChange,
+                    {{QStringLiteral("Electricity"), std::min<int>(bytes[9], MaxBattery)},
+                     {QStringLiteral("BatStatus"), status >> 14},
+                     {QStringLiteral("DeviceName"), m_deviceName},
+                     {QStringLiteral("CurConfigID"), index},
+                     {QStringLiteral("SystemMode"), status & 1}});
+}
+
 void BaseDevice::emitAfterUnlock(void (BaseDevice::*signal)(QVariantMap), const QVariantMap& map)
 {
     afterUnlock([this, signal, map] { emit(this->*signal)(map); });
@@ -148,6 +151,9 @@ bool BaseDevice::switchProfile(int index)
         qCDebug(lcDevice) << "Report of profile" << index << "which the device does not have";
         return false;
     }
+    // The keyboard's settings follow the profile the device now uses.
+    if (m_curConfig != index)
+        m_addresses.selectProfile(index + 1, m_deviceName, chipType());
     if (m_curConfig != -1 && m_curConfig != index) {
         QTimer::singleShot(DeviceTiming::ProfileNameDelayMs, this, [this, index] {
             const QString name = getConfigName(index);

@@ -228,6 +228,12 @@ protected:
     // A protocol reset, the keyboard's pause, and the signal when accepted.
     bool reset(bool (BaseProtocol::*command)(), const char* failureLine);
 
+    // What some chip variants do in place of the keyboard: the receiver's
+    // version as three bytes ("V1.2.3"), and the light colour sent with the
+    // work-mode command.
+    QVariantMap getDgVersionBytes();
+    bool setWorkModeLightColor(unsigned char colour);
+
     // Read caches: a getter answers from one only while m_useReadCache and
     // the cache's own switch are on. m_useReadCache stays off, so every read
     // goes to the device and refills its cache.

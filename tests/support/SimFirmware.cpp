@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -120,9 +121,16 @@ void SimFirmware::onCommand(unsigned short commandId, Command handler)
 
 void SimFirmware::answerWith(unsigned short commandId, const QByteArray& fromByte1)
 {
-    onCommand(commandId, [fromByte1](const QByteArray&, const QByteArray&) {
+    answerInTurn(commandId, {fromByte1});
+}
+
+void SimFirmware::answerInTurn(unsigned short commandId, const QList<QByteArray>& fromByte1)
+{
+    auto next = std::make_shared<std::atomic<int>>(0);
+    onCommand(commandId, [fromByte1, next](const QByteArray&, const QByteArray&) {
+        const QByteArray& data = fromByte1.at(qMin(next->fetch_add(1), fromByte1.size() - 1));
         QByteArray report = SimDevice::status(StatusOk);
-        report.replace(1, qMin(fromByte1.size(), report.size() - 1), fromByte1.left(report.size() - 1));
+        report.replace(1, qMin(data.size(), report.size() - 1), data.left(report.size() - 1));
         return SimReply {report, 0, {}};
     });
 }

@@ -67,6 +67,9 @@ public:
     // queries that report in the reply itself (versions, battery, pairing
     // state).
     void answerWith(unsigned short commandId, const QByteArray& fromByte1);
+    // The same, each request of the command with the next of the answers in
+    // turn; the last one answers again once they are used up.
+    void answerInTurn(unsigned short commandId, const QList<QByteArray>& fromByte1);
     // The next count requests are answered with this status and change nothing.
     void failNext(unsigned char status, int count = 1);
     // The n-th request from now (1 is the next) is answered with this status

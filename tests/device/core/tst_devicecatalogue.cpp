@@ -299,19 +299,31 @@ private slots:
             QCOMPARE(naming.value(it.key()), counts(it.value()));
     }
 
-    // The factory's own rules serve only names the catalogue does not hold;
-    // the containment texts are patterns and may equal a catalogue name.
+    // The factory's own rules serve names the catalogue does not hold; a
+    // model list a rule reads may name catalogue models too, but only of the
+    // class their row names. The containment texts are patterns and may
+    // equal a catalogue name.
     void factoryRulesNameNoCatalogueModel()
     {
         const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
-        QStringList exactNames;
+        QStringList outside;
         QStringList containmentTexts;
-        for (const ModelData::FactoryRule& rule : ModelData::factoryRules())
-            (rule.byContainment ? containmentTexts : exactNames) << rule.names;
+        for (const ModelData::FactoryRule& rule : ModelData::factoryRules()) {
+            if (rule.byContainment) {
+                containmentTexts << rule.names;
+                continue;
+            }
+            for (const QString& name : rule.names) {
+                if (const ModelData::CatalogueEntry* entry = ModelData::findModel(name))
+                    QCOMPARE(entry->deviceClass, rule.deviceClass);
+                else
+                    outside << name;
+            }
+        }
 
-        QCOMPARE(exactNames.size(), 7);
-        QVERIFY(exactNames.contains(QStringLiteral("WCH Mouse")));
-        for (const QString& name : exactNames) {
+        QCOMPARE(outside.size(), 7);
+        QVERIFY(outside.contains(QStringLiteral("WCH Mouse")));
+        for (const QString& name : outside) {
             QVERIFY2(!all.count(name), qPrintable(name));
             // No exact name contains a containment text, so the rules' order
             // changes nothing for the listed names.
@@ -319,6 +331,32 @@ private slots:
                 QVERIFY2(!name.contains(text), qPrintable(name));
         }
         QCOMPARE(containmentTexts.first(), ModelData::diySeriesText());
+    }
+
+    // The chip variants' lists and the catalogue rows that name the variant
+    // agree.
+    void variantListsMatchTheCatalogue()
+    {
+        QStringList ch585;
+        QStringList telink;
+        for (const ModelData::CatalogueEntry& entry : ModelData::mainGroup() + ModelData::cafeGroup()) {
+            if (entry.deviceClass == QLatin1String("KBForWCH585"))
+                ch585 << entry.name;
+            if (entry.deviceClass == QLatin1String("KBForTelink"))
+                telink << entry.name;
+        }
+        QCOMPARE(ModelData::ch585KeyboardModels().size(), 3);
+        for (const QString& name : ch585)
+            QVERIFY2(ModelData::ch585KeyboardModels().contains(name), qPrintable(name));
+        for (const QString& name : telink)
+            QVERIFY2(name.contains(ModelData::diySeriesText()) || ModelData::systemModeModels().contains(name),
+                     qPrintable(name));
+        QCOMPARE(ModelData::systemModeModels().size(), 2);
+        QCOMPARE(ModelData::sideLightOffModels().size(), 1);
+        QVERIFY(ModelData::systemModeModels().contains(ModelData::sideLightOffModels().first()));
+        for (const QString& name : ModelData::systemModeModels() + ModelData::statusLightModels())
+            QCOMPARE(ModelData::findModel(name)->deviceClass, QStringLiteral("KBForTelink"));
+        QVERIFY(!ModelData::systemModeModels().contains(ModelData::statusLightModels().first()));
     }
 
     void findModel()

@@ -204,6 +204,26 @@ private slots:
                                           [](const QString&, const QString&) -> BaseDevice* { return nullptr; }));
         QVERIFY(DeviceClassRegistry::find(QStringLiteral("KeyBoard")) == first);
     }
+
+    // The class is there for the row that will name it; no name leads to it
+    // today.
+    void noNameMakesTheSecondCh585Class()
+    {
+        QVERIFY(DeviceClassRegistry::find(QStringLiteral("KBForWCHUFX900")));
+        QStringList names;
+        for (const ModelData::CatalogueEntry& entry : ModelData::mainGroup() + ModelData::cafeGroup()) {
+            QVERIFY(entry.deviceClass != QLatin1String("KBForWCHUFX900"));
+            names << entry.name;
+        }
+        for (const ModelData::FactoryRule& rule : ModelData::factoryRules()) {
+            QVERIFY(rule.deviceClass != QLatin1String("KBForWCHUFX900"));
+            names << rule.names;
+        }
+        for (const QString& name : names) {
+            std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(name, "wired"));
+            QVERIFY(!device || QLatin1String(device->metaObject()->className()) != "KBForWCHUFX900");
+        }
+    }
 };
 
 TAVIX_TEST_MAIN(TestDeviceFactory)
