@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "shell/SettingsPageManager.h"
+
 #include <QVariant>
 
-class BaseDevice;
-class DeviceHandler;
-class LanguageManager;
-class MQuickView;
-class PromptManager;
-
 // The headset settings page, with its firmware update.
-class HpSettingsManager : public QObject
+class HpSettingsManager : public SettingsPageManager
 {
     Q_OBJECT
 public:
@@ -23,11 +17,4 @@ public slots:
 
 signals:
     void emitGetHpSetInfoList();
-
-private:
-    const QPointer<MQuickView> m_view;
-    const QPointer<DeviceHandler> m_handler;
-    const QPointer<BaseDevice> m_device;
-    const QPointer<LanguageManager> m_language;
-    const QPointer<PromptManager> m_prompt;
 };
