@@ -1,0 +1,23 @@
+#include "JoinableThread.h"
+
+#include "HandOffLocker.h"
+
+JoinableThread::JoinableThread(QObject* parent)
+    : QThread(parent)
+{
+}
+
+JoinableThread::~JoinableThread() = default;
+
+void JoinableThread::join()
+{
+    quit();
+    wait();
+    announceAcquired(this);
+}
+
+void JoinableThread::run()
+{
+    QThread::run();
+    announceReleased(this);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QThread>
+
+// A thread running an event loop whose end a ThreadSanitizer build can see.
+// QThread::wait() orders memory through Qt's own lock, which the checker
+// cannot follow in the distribution's Qt: the thread announces that its loop
+// has ended and join() announces the join, so what our code did on the
+// thread is seen to come before what the joining thread does next (such as
+// deleting the objects that lived there). Elsewhere it is a plain QThread.
+class JoinableThread : public QThread
+{
+public:
+    explicit JoinableThread(QObject* parent = nullptr);
+    // Out of line, so that the checker's suppressions can name the freeing
+    // of Qt's own thread data (see tests/support/tsan.supp).
+    ~JoinableThread() override;
+
+    // Ends the event loop and waits for the thread to finish.
+    void join();
+
+protected:
+    void run() override;
+};
