@@ -5,6 +5,7 @@
 
 #include "DeviceLog.h"
 #include "QueryReply.h"
+#include "Utf8Record.h"
 
 #include <QTextCodec>
 #include <QtEndian>
@@ -66,19 +67,6 @@ QString decodeName(const QByteArray& bytes)
     const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     const bool utf8 = state.invalidChars == 0 && state.remainingChars == 0;
     return utf8 ? text : QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
-// The UTF-8 form, cut at a character boundary to fit the record.
-QByteArray encodeName(const QString& name)
-{
-    QByteArray bytes = name.toUtf8();
-    if (bytes.size() > ProfileNameLength) {
-        int cut = ProfileNameLength;
-        while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-        bytes.truncate(cut);
-    }
-    return bytes.leftJustified(ProfileNameLength, '\0');
 }
 
 } // namespace
@@ -250,7 +238,7 @@ bool BaseDevice::addConfigInfo(QVariantMap map)
         return false;
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     m_dataBuf[0] = static_cast<unsigned char>(index);
-    const QByteArray bytes = encodeName(name);
+    const QByteArray bytes = Utf8Record::fit(name, ProfileNameLength);
     std::copy(bytes.cbegin(), bytes.cend(), m_dataBuf + 1);
     return logged(m_protocol->addConfig(m_dataBuf, AddProfileLength), "addConfigInfo Fail! ");
 }
@@ -260,7 +248,8 @@ bool BaseDevice::setConfigName(int index, QString name)
     const DeviceLock lock(this);
     if (name.isEmpty() || index < 0 || index >= m_maxConfigNum)
         return false;
-    return logged(writeMemory(profileNameAddress(index), encodeName(name)), "setConfigName Fail! ");
+    return logged(writeMemory(profileNameAddress(index), Utf8Record::fit(name, ProfileNameLength)),
+                  "setConfigName Fail! ");
 }
 
 QString BaseDevice::getConfigName(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyRecordCodec.h"
 #include "core/BaseDevice.h"
 
 #include <QVariantList>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // The keyboard device class: settings, lighting, key records and macros at the
 // addresses of the keyboard memory map. The keyboards of no series get one,
@@ -71,6 +73,34 @@ public:
     // True, and emitResDefaultSet, when the keyboard accepted.
     bool resDefaultSet() override;
 
+    // Key records of the current profile: layers 0-3, keys 0-255. A request
+    // outside them, or a function the record cannot hold, is refused unsent.
+    QVariantMap getKeyInfoList(QVariantList keyIds, int layerID) override;
+    // "code" "0" only when no roller could be read.
+    QVariantMap getRollerKeyInfoList() override;
+    // Keeps the layer's cached key list in step: refills it first when
+    // empty, refuses a write while it is stale.
+    bool setKey(QVariantMap request) override;
+    // Roller positions 1-5 ("RollerType") at the memory map's offsets in
+    // the profile block, which a variant may move.
+    bool setRollerKey(QVariantMap request) override;
+    bool setKeyNotCache(QVariantMap request) override;
+
+    // Macros 0 to m_maxMacroNum - 1, each in a slot of its own with a
+    // separate name record. A store is checked whole before its first write;
+    // one that fails part-way leaves the slot empty.
+    QVariantMap getMacroInfo() override;
+    // The macro map itself, without "code", once read.
+    QVariantMap getMacro(int id) override;
+    // Stores the record and then the name, through setMacroName.
+    bool setMacro(QVariantMap macro) override;
+    bool setMacroName(int id, QString name) override;
+    bool deleteMacro(int id) override;
+
+    // The "KeyInfo" map of a key record's payload (the 15 bytes after its
+    // type).
+    virtual QVariantMap bufTOFunc(int keyType, const unsigned char* payload);
+
 protected:
     // A result map from the read data (from memoryData()).
     using Decoder = std::function<QVariantMap(const unsigned char* data)>;
@@ -110,7 +140,35 @@ protected:
     int m_lastWasdShake = -1;
     bool m_keyRollerType = false;
 
+    // Refilled code tables of a variant are the ones it uses.
+    const KeyRecordCodec m_keyRecords {m_modifierCodes, m_mouseButtonCodes};
+
 private:
+    // A key write checked and encoded, before anything is sent.
+    struct KeyWrite;
+    // One device-memory write and the line logged when it fails.
+    struct MemoryWrite
+    {
+        quint32 address;
+        QByteArray data;
+        int count;
+        const char* failure;
+    };
+
     QString modelName();
     void clearCaches();
+
+    std::optional<KeyWrite> keyWrite(const QVariantMap& request) const;
+    bool writeKey(const KeyWrite& write);
+    QVariantMap rollerInfo(const unsigned char* record);
+
+    bool isMacroId(const char* operation, int id) const;
+    quint32 macroSlot(int id) const;
+    quint32 macroNameAddress(int id) const;
+    // The writes in order up to the first that fails: how many went through.
+    int writeInOrder(const QVector<MemoryWrite>& writes);
+    // The two writes that clear a slot's length word.
+    static QVector<MemoryWrite> slotClearing(quint32 slot);
+    // The record in chunks and the closing empty write.
+    bool storeMacro(quint32 slot, const QByteArray& record);
 };

@@ -19,6 +19,11 @@ constexpr int BulkChunk = 61;
 constexpr int KeyboardProfiles = 4;
 constexpr quint32 KeyboardFirstPage = 0x10002000;
 constexpr quint32 KeyboardProfileStride = 0x5000;
+constexpr quint32 KeyboardPage = 0x1000;
+constexpr quint32 KeyboardMacros = 0x10020000;
+constexpr quint32 KeyboardMacroSlot = 512;
+constexpr quint32 KeyboardMacroNames = 0x10030000;
+constexpr quint32 KeyboardMacroName = 16;
 
 struct MemoryCommand
 {
@@ -168,6 +173,21 @@ void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArr
 quint32 SimFirmware::keyboardProfilePage(int profile)
 {
     return KeyboardFirstPage + quint32(profile) * KeyboardProfileStride;
+}
+
+quint32 SimFirmware::keyboardKeyTable(int profile, int layer)
+{
+    return keyboardProfilePage(profile) + quint32(layer + 1) * KeyboardPage;
+}
+
+quint32 SimFirmware::keyboardMacroSlot(int id)
+{
+    return KeyboardMacros + quint32(id) * KeyboardMacroSlot;
+}
+
+quint32 SimFirmware::keyboardMacroName(int id)
+{
+    return KeyboardMacroNames + quint32(id) * KeyboardMacroName;
 }
 
 QByteArray SimFirmware::memory(quint32 address, int count, Memory memory) const

@@ -85,6 +85,12 @@ public:
     // profile-selection record with its bytes: [0xA5, current, current, 0x5A].
     static quint32 keyboardProfilePage(int profile);
     static constexpr quint32 KeyboardProfileSelection = 0x2C;
+    // The key table of a layer (0-3) of a keyboard profile (0-based): one
+    // 16-byte record per key.
+    static quint32 keyboardKeyTable(int profile, int layer);
+    // A keyboard macro's slot of 512 bytes, and its 16-byte name record.
+    static quint32 keyboardMacroSlot(int id);
+    static quint32 keyboardMacroName(int id);
     QByteArray memory(quint32 address, int count, Memory memory = Memory::Device) const;
     // Every request received, oldest first.
     QList<Received> received() const;

@@ -1,0 +1,249 @@
+#include "MacroCodec.h"
+
+#include "MacroPlayMode.h"
+#include "PointerMove.h"
+#include "core/DeviceLog.h"
+#include "core/Utf8Record.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+enum ElementType { Key = 0, MouseButton = 1, Delay = 2, Move = 3 };
+
+constexpr int UnitSize = 3;
+constexpr int MoveUnitSize = UnitSize + PointerMove::PackedSize;
+constexpr int DelayCode = 0;
+constexpr int FirstButton = 0xF0;
+constexpr int LastButton = 0xF4;
+constexpr int MoveCode = 0xF7;
+constexpr int LastCode = 0xFF;
+// Delays are kept in 15 bits; none is stored shorter than 25 ms.
+constexpr uint MinDelay = 25;
+constexpr uint MaxDelay = 32767;
+constexpr uint ClampedDelay = 30000;
+// With "IgnoreDelay" every delay is the shortest.
+constexpr uint IgnoredDelay = MinDelay;
+// A move that ends the record without a delay of its own carries this word:
+// the press bit and 1 ms.
+constexpr int TrailingMoveWord = 3;
+
+constexpr char NoName = char(0xFF);
+
+bool isButton(int code)
+{
+    return code >= FirstButton && code <= LastButton;
+}
+
+// The code a key or button element may carry: one that reads back as it.
+bool isElementCode(int type, int code)
+{
+    if (type == MouseButton)
+        return isButton(code);
+    return code > DelayCode && code <= LastCode && !isButton(code) && code != MoveCode;
+}
+
+quint16 wordAt(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+void putWord(QByteArray& bytes, int at, uint value)
+{
+    qToLittleEndian(quint16(value), bytes.data() + at);
+}
+
+// Places units one after another. A delay element sets the delay after the
+// unit before it; a delay with no unit of its own to follow (the first
+// element, or a second delay in a row) becomes a pure-delay unit.
+class Writer
+{
+public:
+    Writer(int capacity, bool ignoreDelay)
+        : m_bytes(capacity, '\0')
+        , m_ignoreDelay(ignoreDelay)
+    {
+    }
+
+    // False when the element does not fit or cannot be stored.
+    bool add(const QVariantMap& element)
+    {
+        switch (element.value(QStringLiteral("Type")).toUInt()) {
+        case Key:
+        case MouseButton:
+            return addEvent(element);
+        case Delay:
+            return addDelay(element.value(QStringLiteral("Delay")).toUInt());
+        case Move:
+            return addMove(element.value(QStringLiteral("X")).toInt(), element.value(QStringLiteral("Y")).toInt());
+        default: // wheel steps and the like: a mouse's, not a keyboard's
+            return true;
+        }
+    }
+
+    QByteArray finish(quint16 cycleWord)
+    {
+        if (m_lastIsMove && !m_delayed)
+            putWord(m_bytes, m_last, TrailingMoveWord);
+        putWord(m_bytes, 0, uint(m_end));
+        putWord(m_bytes, 2, cycleWord);
+        return m_bytes.left(m_end);
+    }
+
+private:
+    bool addEvent(const QVariantMap& element)
+    {
+        const int type = element.value(QStringLiteral("Type")).toInt();
+        const int code = element.value(QStringLiteral("KeyCode")).toInt();
+        if (!isElementCode(type, code)) {
+            qCDebug(lcDevice) << "A macro cannot store code" << code << "as type" << type;
+            return false;
+        }
+        return place(UnitSize, code, quint8(element.value(QStringLiteral("Action")).toInt()), false);
+    }
+
+    bool addDelay(uint delay)
+    {
+        if (delay > MaxDelay)
+            delay = ClampedDelay;
+        delay = m_ignoreDelay ? IgnoredDelay : std::max(delay, MinDelay);
+        const bool alone = m_last < 0 || m_delayed;
+        if (alone && m_ignoreDelay)
+            return true;
+        if (alone && !place(UnitSize, DelayCode, 0, false))
+            return false;
+        putWord(m_bytes, m_last, quint8(m_bytes.at(m_last)) | delay * 2);
+        m_delayed = true;
+        return true;
+    }
+
+    bool addMove(int x, int y)
+    {
+        if (x == 0 && y == 0)
+            return true;
+        if (!place(MoveUnitSize, MoveCode, 0, true))
+            return false;
+        PointerMove {x, y}.pack(reinterpret_cast<unsigned char*>(m_bytes.data()) + m_last + UnitSize);
+        return true;
+    }
+
+    bool place(int size, int code, int word, bool move)
+    {
+        if (m_end + size > m_bytes.size()) {
+            qCDebug(lcDevice) << "A macro holds" << m_bytes.size() << "bytes at most";
+            return false;
+        }
+        m_last = m_end;
+        m_end += size;
+        putWord(m_bytes, m_last, uint(word));
+        m_bytes[m_last + 2] = char(code);
+        m_lastIsMove = move;
+        m_delayed = false;
+        return true;
+    }
+
+    QByteArray m_bytes;
+    const bool m_ignoreDelay;
+    int m_end = MacroCodec::HeaderSize;
+    // Start of the last unit placed; -1 before the first.
+    int m_last = -1;
+    bool m_lastIsMove = false;
+    // The last unit has its delay.
+    bool m_delayed = false;
+};
+
+// Modes other than the three leave the word 0.
+std::optional<quint16> cycleWord(const QVariantMap& macro)
+{
+    switch (macro.value(QStringLiteral("PlayType")).toInt()) {
+    case MacroPlayMode::Repeat:
+        return MacroPlayMode::repeatWord(macro.value(QStringLiteral("CycleNumber")).toInt());
+    case MacroPlayMode::Toggle:
+        return MacroPlayMode::ToggleWord;
+    case MacroPlayMode::WhilePressed:
+        return MacroPlayMode::WhilePressedWord;
+    default:
+        return quint16(0);
+    }
+}
+
+QVariantMap delayElement(int delay)
+{
+    return {{QStringLiteral("Type"), int(Delay)}, {QStringLiteral("Delay"), delay}};
+}
+
+// The key, button or move of the unit at `at`.
+QVariantMap eventAt(const QByteArray& record, int at, int code, int word)
+{
+    if (code == MoveCode) {
+        const PointerMove move =
+            PointerMove::unpack(reinterpret_cast<const unsigned char*>(record.constData()) + at + UnitSize);
+        return {{QStringLiteral("Type"), int(Move)}, {QStringLiteral("X"), move.x}, {QStringLiteral("Y"), move.y}};
+    }
+    return {{QStringLiteral("Type"), int(isButton(code) ? MouseButton : Key)},
+            {QStringLiteral("KeyCode"), code},
+            {QStringLiteral("Action"), word & 1}};
+}
+
+} // namespace
+
+std::optional<QByteArray> MacroCodec::encode(const QVariantMap& macro, int capacity)
+{
+    const std::optional<quint16> cycles = cycleWord(macro);
+    if (!cycles || capacity < HeaderSize)
+        return std::nullopt;
+    Writer writer(capacity, macro.value(QStringLiteral("IgnoreDelay")).toBool());
+    for (const QVariant& element : macro.value(QStringLiteral("InfoList")).toList()) {
+        if (!writer.add(element.toMap()))
+            return std::nullopt;
+    }
+    return writer.finish(*cycles);
+}
+
+int MacroCodec::length(const QByteArray& record)
+{
+    return record.size() < 2 ? 0 : wordAt(record, 0);
+}
+
+QVariantMap MacroCodec::decode(const QByteArray& record)
+{
+    const int end = std::min(length(record), record.size());
+    const quint16 cycles = record.size() >= HeaderSize ? wordAt(record, 2) : 0;
+    const int mode = MacroPlayMode::modeOf(cycles);
+    QVariantList elements;
+    bool delaysIgnored = true;
+    for (int at = HeaderSize; at + UnitSize <= end;) {
+        const int code = quint8(record.at(at + 2));
+        const int size = code == MoveCode ? MoveUnitSize : UnitSize;
+        if (at + size > end)
+            break;
+        const int word = wordAt(record, at);
+        if (code != DelayCode)
+            elements.append(eventAt(record, at, code, word));
+        const int delay = word >> 1;
+        if (code == DelayCode || delay != 0) {
+            elements.append(delayElement(delay));
+            delaysIgnored = delaysIgnored && uint(delay) == IgnoredDelay;
+        }
+        at += size;
+    }
+    return {{QStringLiteral("PlayType"), mode},
+            {QStringLiteral("CycleNumber"), mode == MacroPlayMode::Repeat ? int(cycles) : 0},
+            {QStringLiteral("IgnoreDelay"), !elements.isEmpty() && delaysIgnored},
+            {QStringLiteral("InfoList"), elements}};
+}
+
+QByteArray MacroCodec::nameRecord(const QString& name)
+{
+    return Utf8Record::fit(name, NameSize);
+}
+
+QString MacroCodec::listedName(const QByteArray& record)
+{
+    if (record.isEmpty() || record.at(0) == NoName)
+        return QString();
+    const int end = record.indexOf('\0');
+    return QString::fromUtf8(record.left(end < 0 ? record.size() : end)).trimmed();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "OpenedModel.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A simulated keyboard of a catalogue model with a keyboard device object
+// opened on it, anew for each test function:
+//
+//     void init() { QVERIFY(m_keyboard.open()); }
+//     void cleanup() { m_keyboard.close(); }
+template<typename Keyboard>
+class OpenedKeyboard
+{
+public:
+    bool open(const QString& model = QStringLiteral("Korrin K104"))
+    {
+        m_opened = std::make_unique<OpenedDevice<Keyboard>>(model, QStringLiteral("wired"));
+        return m_opened->open();
+    }
+    void close() { m_opened.reset(); }
+
+    Keyboard& device() { return m_opened->device; }
+    SimFirmware& firmware() { return m_opened->firmware(); }
+    // The device-memory requests received from the first-th on.
+    QStringList requestsFrom(int first) { return firmware().memoryRequests().mid(first); }
+    int requestCount() { return firmware().memoryRequests().size(); }
+
+private:
+    std::unique_ptr<OpenedDevice<Keyboard>> m_opened;
+};
