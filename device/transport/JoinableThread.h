@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TavixDeviceGlobal.h"
+
 #include <QThread>
 
 // A thread running an event loop whose end a ThreadSanitizer build can see.
@@ -8,8 +10,10 @@
 // has ended and join() announces the join, so what our code did on the
 // thread is seen to come before what the joining thread does next (such as
 // deleting the objects that lived there). Elsewhere it is a plain QThread.
-class JoinableThread : public QThread
+class TAVIX_DEVICE_EXPORT JoinableThread : public QThread
 {
+    Q_OBJECT
+
 public:
     explicit JoinableThread(QObject* parent = nullptr);
     // Out of line, so that the checker's suppressions can name the freeing

@@ -8,13 +8,6 @@
 #include <QBluetoothLocalDevice>
 #include <QElapsedTimer>
 
-// Asks Qt Bluetooth alone, which starts Qt's D-Bus thread; kept out of line
-// so that the checker's suppression for that thread can name it.
-Q_DECL_NOINLINE static bool machineHasBluetoothAdapter()
-{
-    return !QBluetoothLocalDevice::allDevices().isEmpty();
-}
-
 // The Bluetooth LE code over the system's own Bluetooth on a machine without
 // an adapter: everything ends at once, or within its own wait, with nothing.
 class TestBleNoAdapter : public QObject
@@ -24,7 +17,7 @@ class TestBleNoAdapter : public QObject
 private slots:
     void initTestCase()
     {
-        if (machineHasBluetoothAdapter())
+        if (!QBluetoothLocalDevice::allDevices().isEmpty())
             QSKIP("this machine has a Bluetooth adapter");
     }
 
