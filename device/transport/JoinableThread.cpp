@@ -7,8 +7,6 @@ JoinableThread::JoinableThread(QObject* parent)
 {
 }
 
-JoinableThread::~JoinableThread() = default;
-
 void JoinableThread::join()
 {
     quit();

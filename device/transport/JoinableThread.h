@@ -16,9 +16,6 @@ class TAVIX_DEVICE_EXPORT JoinableThread : public QThread
 
 public:
     explicit JoinableThread(QObject* parent = nullptr);
-    // Out of line, so that the checker's suppressions can name the freeing
-    // of Qt's own thread data (see tests/support/tsan.supp).
-    ~JoinableThread() override;
 
     // Ends the event loop and waits for the thread to finish.
     void join();
