@@ -4,6 +4,7 @@
 #include "core/DeviceLog.h"
 #include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
+#include "transport/JoinableThread.h"
 #include "transport/UHid.h"
 #include "upgrade/FirmwareUpgrade.h"
 
@@ -265,7 +266,7 @@ template<typename Request, typename Open, typename... Args>
 void BaseDevice::openHid(Request request, Open open, Args... args)
 {
     closeDevice();
-    m_transportThread = new QThread;
+    m_transportThread = new JoinableThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
     createProtocol();
     m_transport->moveToThread(m_transportThread);
@@ -345,8 +346,7 @@ bool BaseDevice::closeDevice()
     ++m_connection;
     m_transport->m_bRun = false;
     if (m_transportThread) {
-        m_transportThread->quit();
-        m_transportThread->wait();
+        m_transportThread->join();
         delete m_transportThread;
         m_transportThread = nullptr;
     }

@@ -27,7 +27,7 @@
 
 class FirmwareUpgrade;
 class Passage;
-class QThread;
+class JoinableThread;
 
 // The base of every device object and the program's one view of a device:
 // its identity from the catalogue, its connection, the decoding of the
@@ -703,7 +703,7 @@ protected:
     Passage* m_transport = nullptr;
     ProtocolAccess m_protocol {this};
     // Present while a USB connection's transport has its thread.
-    QThread* m_transportThread = nullptr;
+    JoinableThread* m_transportThread = nullptr;
 
     // Shared by the transport and the requests of this device for the reply
     // hand-off; they live as long as the object.

@@ -4,6 +4,7 @@
 #include "BleTiming.h"
 #include "BleWait.h"
 #include "HandOffLocker.h"
+#include "JoinableThread.h"
 #include "TransportTiming.h"
 
 #include "platform/BleBackend.h"
@@ -22,7 +23,7 @@
 // notification queue that it fills and requesters drain.
 struct BleDevicePrivate
 {
-    QThread thread;
+    JoinableThread thread;
     QObject* queue = nullptr;              // lives on the thread; runs work posted there
     BleDeviceDelegate* delegate = nullptr; // touched on the thread only
     QMutex queueLock;
@@ -44,8 +45,7 @@ BleDevice::BleDevice(QVariantMap, QObject* parent)
 BleDevice::~BleDevice()
 {
     close();
-    d->thread.quit();
-    d->thread.wait();
+    d->thread.join();
     delete d->queue;
 }
 

@@ -43,8 +43,7 @@ UHid::~UHid()
         return;
     // Flushed in the logger's thread, before it ends.
     QMetaObject::invokeMethod(m_dataLogger.get(), &DataLogger::flushBufferToFile, Qt::BlockingQueuedConnection);
-    m_logThread->quit();
-    m_logThread->wait();
+    m_logThread->join();
 }
 
 // One file per transport, named by the minute it was made, in the program's

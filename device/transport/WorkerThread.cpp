@@ -1,12 +1,8 @@
 #include "WorkerThread.h"
 
 WorkerThread::WorkerThread(DataLogger* logger)
-    : QThread(nullptr)
+    : JoinableThread(nullptr)
     , m_logger(logger)
 {
 }
 
-void WorkerThread::run()
-{
-    exec();
-}

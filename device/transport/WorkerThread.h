@@ -2,12 +2,12 @@
 
 #include "core/TavixDeviceGlobal.h"
 
-#include <QThread>
+#include "JoinableThread.h"
 
 class DataLogger;
 
 // A thread that only runs an event loop, made for one data logger.
-class TAVIX_DEVICE_EXPORT WorkerThread : public QThread
+class TAVIX_DEVICE_EXPORT WorkerThread : public JoinableThread
 {
     Q_OBJECT
 
@@ -15,9 +15,6 @@ public:
     explicit WorkerThread(DataLogger* logger);
 
     DataLogger* logger() const { return m_logger; }
-
-protected:
-    void run() override;
 
 private:
     DataLogger* m_logger; // not owned

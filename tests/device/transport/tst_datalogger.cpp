@@ -2,6 +2,7 @@
 
 #include "SimHidBackend.h"
 #include "transport/DataLogger.h"
+#include "transport/HandOffLocker.h"
 #include "transport/UHid.h"
 #include "transport/WorkerThread.h"
 
@@ -109,7 +110,9 @@ private slots:
         QObject inThread;
         inThread.moveToThread(&thread);
         QAtomicInt ran = 0;
-        QMetaObject::invokeMethod(
+        // Posted as the transports post their work, so that the checking
+        // build sees the post order the counter's set-up before the call.
+        invokeOrdered(
             &inThread, [&ran] { ran = 1; }, Qt::QueuedConnection);
         QTRY_COMPARE(ran.loadRelaxed(), 1);
 
