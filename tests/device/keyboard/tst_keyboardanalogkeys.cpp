@@ -392,8 +392,12 @@ private slots:
             }
         });
         int failed = 0;
-        for (int round = 0; round < 40 || reads < 5; ++round)
+        for (int round = 0; round < 40; ++round)
             failed += !m_device->setTriggerTravel({{0, 9}, {1, 10}}, 100 + round % 2);
+        // The device lock is not fair: let the reader finish a few lists
+        // without the writer taking the lock straight back.
+        while (reads < 5)
+            std::this_thread::yield();
         stop = true;
         dataThread.join();
 
