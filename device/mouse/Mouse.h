@@ -2,6 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
+#include "mouse/MouseStatusReport.h"
 
 #include <optional>
 
@@ -112,6 +113,14 @@ protected:
     // that ends the text.
     bool writeNameField(quint32 address, const QString& name);
 
+    // Keeps the caches in step with a status report and tells the pages
+    // what changed: a configuration switch (its name read a moment later,
+    // on this object's thread, without blocking it), else a new DPI level
+    // and report rate; then always the battery and the whole status. A
+    // report of a configuration the mouse cannot have is dropped. Holds the
+    // device lock; the signals go out after it.
+    void applyStatusReport(const MouseStatusReport& report);
+
     // Chip classes overwrite their entries in their constructors.
     MouseMemoryMap m_mouseAddresses;
 
@@ -128,4 +137,8 @@ private:
     // The name configuration index shows; empty for none. False when the
     // read failed.
     bool readConfigName(int index, QString* name);
+
+    // The parts of applyStatusReport.
+    void announceConfigChange(int configuration);
+    void announceDpiLevel(const MouseStatusReport& report);
 };
