@@ -1,0 +1,252 @@
+#include "TestMain.h"
+
+#include "Bytes.h"
+#include "OpenedNordic54Mouse.h"
+#include "SignalLog.h"
+#include "core/DeviceTiming.h"
+#include "core/QueryReply.h"
+#include "protocol/CommandId.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+// Chip 6 with a second firmware, chip 3 without; a series whose second
+// firmware of chip id 5 counts its major version as it is.
+const QString Chip6 = QStringLiteral("Oskel X1");
+const QString Chip3 = QStringLiteral("Vantri V3");
+const QString PlainSeries = QStringLiteral("Oskel X4");
+
+using Version = SimNordic54Mouse::Version;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SimNordic54Mouse::Version)
+
+// The nRF54 mouse: its configuration areas, versions, settings, capability
+// tables and status reports, on a simulated nRF54 mouse.
+class TestMouseForNordic54 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OpenedNordic54Mouse> m_mouse;
+
+    void plug(const QString& model, const QString& connectType)
+    {
+        m_mouse = std::make_unique<OpenedNordic54Mouse>(model, connectType);
+        QVERIFY(m_mouse->open());
+    }
+    ProbeNordic54Mouse& device() { return m_mouse->device; }
+    SimNordic54Mouse& plugged() { return m_mouse->plugged; }
+    SimFirmware& firmware() { return m_mouse->firmware(); }
+    QStringList memoryRequests() { return firmware().memoryRequests(); }
+
+private slots:
+    void cleanup() { m_mouse.reset(); }
+
+    // Every entry that follows the configuration moves with it, the
+    // analog-button words included, and stays inside its area; a number
+    // beyond the areas the mouse has keeps the current one.
+    void configurationAreas_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QList<int>>("selections");
+        QTest::addColumn<quint32>("base");
+
+        QTest::newRow("wired, as built") << "wired" << QList<int>() << 0x600u;
+        QTest::newRow("wired, configuration 2") << "wired" << QList<int> {2} << 0xA00u;
+        QTest::newRow("wired, configuration 8") << "wired" << QList<int> {8} << 0x2200u;
+        QTest::newRow("wired, 0 and 9 keep 2") << "wired" << QList<int> {2, 0, 9} << 0xA00u;
+        QTest::newRow("ble, as built") << "ble" << QList<int>() << 0x200u;
+        QTest::newRow("ble, only one area") << "ble" << QList<int> {2, 8} << 0x200u;
+    }
+    void configurationAreas()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(QList<int>, selections);
+        QFETCH(quint32, base);
+        ProbeNordic54Mouse mouse(Chip6, connectType);
+        for (int selection : selections)
+            mouse.getCurConfigAdd(selection);
+        const MouseMemoryMap& map = mouse.mouseAddresses();
+        QCOMPARE(map.currentConfigBase, base);
+        QCOMPARE(map.keys[0], base);
+        QCOMPARE(map.keys[7], base + 0x24);
+        QCOMPARE(map.returnRate, base + 0x280);
+        QCOMPARE(map.motionSync, base + 0x285);
+        QCOMPARE(map.glassOver, base + 0x2C5);
+        QCOMPARE(map.lowPowerSwitch, base + 0x2D8);
+        QCOMPARE(map.sensorModes, base + 0x2DC);
+        QCOMPARE(map.leftRTSwitch, base + 0x2E4);
+        QCOMPARE(map.rightMotor, base + 0x2F8);
+        QVERIFY(map.rightMotor + 4 <= base + 0x3EC);
+    }
+
+    // A derived class edits the layout as data: an entry it drops stays at
+    // its fixed address.
+    void layoutEdits()
+    {
+        ProbeNordic54Mouse mouse(Chip6, "wired");
+        MouseConfigLayout layout = mouse.configLayout();
+        layout.setOffset(&MouseMemoryMap::returnRate, 0x40);
+        layout.drop(&MouseMemoryMap::leftRTSwitch);
+        MouseMemoryMap map;
+        layout.place(0x700, &map);
+        QCOMPARE(map.returnRate, 0x740u);
+        QCOMPARE(map.leftRTSwitch, MouseMemoryMap().leftRTSwitch);
+        QCOMPARE(map.keys[12], 0x700u + 56);
+        QCOMPARE(map.dpiList, 0x700u + 0x288);
+    }
+
+    void configurationReads()
+    {
+        plug(Chip6, "wired");
+        device().getCurConfigAdd(2);
+        QCOMPARE(device().getReturnRate().value("code").toString(), QString("1"));
+        QCOMPARE(memoryRequests(), QStringList {"read 8 at 0xc80"});
+        QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 8);
+
+        firmware().writeMemory(SimNordic54Mouse::ConfigWord, Bytes::of({3, 1, 0, 0}));
+        QCOMPARE(device().getCurConfig().value("code").toString(), QString("1"));
+        QCOMPARE(device().mouseAddresses().returnRate, 0x1480u);
+    }
+
+    void bleReadsItsOneArea()
+    {
+        plug(Chip6, "ble");
+        QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 1);
+        device().getReturnRate();
+        QCOMPARE(memoryRequests(), QStringList {"read 8 at 0x480"});
+    }
+
+    // Deleting clears the name alone; the first configuration stays.
+    void deleteConfiguration()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x15EC, QByteArray("Third").leftJustified(16, '\0'));
+        QVERIFY(!device().deleteConfigInfo(0));
+        QVERIFY(memoryRequests().isEmpty());
+        QVERIFY(device().deleteConfigInfo(3));
+        QCOMPARE(memoryRequests().value(0), QString("write 16 at 0x15ec: ") + QString(QByteArray(16, '\0').toHex(' ')));
+        QCOMPARE(firmware().memory(0x15EC, 16), QByteArray(16, '\0'));
+        QVERIFY(!device().deleteConfigInfo(8));
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QList<Version>>("replies"); // main, second; status 0 for none
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QVariantMap>("data");
+
+        const Version none {0, 0, 0};
+        QTest::newRow("main only") << Chip3 << "wired" << QList<Version> {{1, 105, 0}, none} << "1"
+                                   << QVariantMap {{"Version", "V1.5"}};
+        QTest::newRow("main fails") << Chip3 << "wired" << QList<Version> {{3, 105, 0}, none} << "0" << QVariantMap();
+        QTest::newRow("second firmware")
+            << Chip6 << "wired" << QList<Version> {{1, 1203, 0}, {1, 210, 7}} << "1"
+            << QVariantMap {{"Version", "V12.3"}, {"VersionSec", "V2.10"}, {"ChipID", 7}};
+        QTest::newRow("second busy drops the first")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {2, 210, 7}} << "0" << QVariantMap();
+        QTest::newRow("second unanswered") << Chip6 << "wired" << QList<Version> {{1, 105, 0}, none} << "0"
+                                           << QVariantMap();
+        QTest::newRow("chip id 5 counts from one")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {1, 210, 5}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V1.10"}, {"ChipID", 5}};
+        QTest::newRow("chip id 5, major never below 0")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {1, 42, 5}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V0.42"}, {"ChipID", 5}};
+        QTest::newRow("chip id 5 of a plain series")
+            << PlainSeries << "wired" << QList<Version> {{1, 105, 0}, {1, 210, 5}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 5}};
+        QTest::newRow("ble, no second firmware") << Chip3 << "ble" << QList<Version> {{1, 105, 0}, none} << "1"
+                                                 << QVariantMap();
+    }
+    void versions()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        QFETCH(QList<Version>, replies);
+        QFETCH(QString, code);
+        QFETCH(QVariantMap, data);
+        plug(model, connectType);
+        for (int selector = 0; selector < replies.size(); ++selector) {
+            if (replies[selector].status != 0)
+                plugged().setVersion(selector, replies[selector]);
+        }
+        const QVariantMap result = device().getFWVersion();
+        QCOMPARE(result.value("code").toString(), code);
+        QCOMPARE(result.value("DataMap").toMap(), data);
+    }
+
+    // Over Bluetooth LE only the second firmware is asked for.
+    void bleVersion()
+    {
+        plug(Chip6, "ble");
+        plugged().setVersion(0, {1, 105, 0});
+        plugged().setVersion(1, {1, 210, 7});
+        const QVariantMap result = device().getFWVersion();
+        const QList<QByteArray> payloads = firmware().payloads(CommandId::DeviceVersion);
+        QCOMPARE(payloads.size(), 1);
+        QCOMPARE(payloads[0].at(0), char(1));
+        QCOMPARE(result.value("DataMap").toMap(), (QVariantMap {{"VersionSec", "V2.10"}, {"ChipID", 7}}));
+    }
+
+    void receiverVersions_data()
+    {
+        QTest::addColumn<QList<Version>>("replies");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QVariantMap>("data");
+
+        QTest::newRow("chip id alone")
+            << QList<Version> {{1, 105, 0}, {1, 210, 0x14}} << "1" << QVariantMap {{"Version", "V1.5"}, {"ChipID", 0x14}};
+        QTest::newRow("second version")
+            << QList<Version> {{1, 105, 0}, {1, 210, 0x20}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 0x20}};
+        QTest::newRow("second busy") << QList<Version> {{1, 105, 0}, {2, 0, 0}} << "0" << QVariantMap();
+        QTest::newRow("first refused") << QList<Version> {{3, 105, 0}, {1, 210, 0x20}} << "0" << QVariantMap();
+    }
+    void receiverVersions()
+    {
+        QFETCH(QList<Version>, replies);
+        QFETCH(QString, code);
+        QFETCH(QVariantMap, data);
+        plug(Chip6, "wireless");
+        for (int selector = 0; selector < replies.size(); ++selector)
+            plugged().setReceiverVersion(selector, replies[selector]);
+        const QVariantMap result = device().getDgFWVersion();
+        QCOMPARE(result.value("code").toString(), code);
+        QCOMPARE(result.value("DataMap").toMap(), data);
+    }
+
+    // A reply the protocol did not read is never taken for status 1, nor a
+    // command the connection lacks, whatever the buffer holds.
+    void statusReplies_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("outcome");
+
+        QTest::newRow("status 1") << 1 << 1 << int(ReplyOutcome::Succeeded);
+        QTest::newRow("busy") << 0 << 2 << int(ReplyOutcome::TimedOut);
+        QTest::newRow("error status") << 0 << 3 << int(ReplyOutcome::Error);
+        QTest::newRow("no reply") << 0 << 0 << int(ReplyOutcome::Failed);
+        QTest::newRow("status 1 without a reply") << 0 << 1 << int(ReplyOutcome::Failed);
+        QTest::newRow("no command") << -1 << 1 << int(ReplyOutcome::Failed);
+    }
+    void statusReplies()
+    {
+        QFETCH(int, result);
+        QFETCH(int, status);
+        QFETCH(int, outcome);
+        unsigned char reply[65] = {quint8(status)};
+        QCOMPARE(int(judgeStatusReply(result, reply, "test")), outcome);
+    }
+};
+
+TAVIX_TEST_MAIN(TestMouseForNordic54)
+#include "tst_mousefornordic54.moc"
