@@ -5,6 +5,7 @@
 #include "SignalLog.h"
 #include "core/DeviceTiming.h"
 #include "core/QueryReply.h"
+#include "mouse/MouseTiming.h"
 #include "protocol/CommandId.h"
 
 #include <QElapsedTimer>
@@ -221,6 +222,131 @@ private slots:
         const QVariantMap result = device().getDgFWVersion();
         QCOMPARE(result.value("code").toString(), code);
         QCOMPARE(result.value("DataMap").toMap(), data);
+    }
+
+    // One rate, in byte 0; the rest of the word kept. A rate the mouse has
+    // is not sent again, one outside the table is refused unsent.
+    void returnRate()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x880, Bytes::of({0x01, 0x05, 0x06, 0x07}));
+        SignalLog log;
+        log.watch<BaseDevice>(&device(), &BaseDevice::emitReturnRateChange, "rate");
+        device().getReturnRate();
+        MouseTiming::setForTest({0});
+        QVERIFY(device().resDefaultSet());
+        MouseTiming::setForTest({});
+        QCOMPARE(device().cachedReturnRate(), -1);
+        const int before = memoryRequests().size();
+        QVERIFY(device().setReturnRate(0, 6));
+        QCOMPARE(firmware().memory(0x880, 4), Bytes::of({0x81, 0x05, 0x06, 0x07}));
+        QTRY_COMPARE(log.count("rate"), 1);
+        QCOMPARE(log.arguments("rate").at(0).at(0).toMap(),
+                 (QVariantMap {{"DeviceName", Chip6}, {"ReturnRate", 8000}}));
+        const int after = memoryRequests().size();
+        QCOMPARE(after, before + 2);
+        QVERIFY(device().setReturnRate(1, 6));
+        QCOMPARE(memoryRequests().size(), after);
+
+        QVERIFY(!device().setReturnRate(0, 7));
+        QVERIFY(!device().setReturnRate(0, -1));
+        QCOMPARE(memoryRequests().size(), after);
+        QCOMPARE(log.count("rate"), 1);
+    }
+
+    void rateCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("index");
+        QTest::newRow("125 Hz") << 0x08 << 0;
+        QTest::newRow("1000 Hz") << 0x01 << 3;
+        QTest::newRow("2000 Hz") << 0x84 << 4;
+        QTest::newRow("8000 Hz") << 0x81 << 6;
+        QTest::newRow("unknown") << 0x03 << 0;
+    }
+    void rateCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, index);
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x880, Bytes::of({code}));
+        const QVariantMap result = device().getReturnRate();
+        QCOMPARE(result.value("DataMap").toMap().value("ReturnRate").toInt(), index);
+        QCOMPARE(device().cachedReturnRate(), index);
+    }
+
+    // The delays are stored as given and read back so; the parameter list
+    // reads the silent height and the one-byte parameters.
+    void parameters()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x884, Bytes::of({0, 3}));
+        firmware().writeMemory(0x8C0, Bytes::of({9, 9, 30, 0x02, 5, 1, 0x77, 0x66}));
+        QVERIFY(device().setBtnPressDelay(4));
+        QVERIFY(device().setBtnLiftDelay(6));
+        QCOMPARE(firmware().memory(0x8C0, 8), Bytes::of({4, 6, 30, 0x02, 5, 1, 0x77, 0x66}));
+        QCOMPARE(device().getBtnPressDelay().value("DataMap").toMap().value("BtnPressDelay").toInt(), 4);
+        QCOMPARE(device().getParameterListInfo().value("DataMap").toMap(),
+                 (QVariantMap {{"SilentHeight", -1}, {"MotionSync", 1}, {"BtnPressDelay", 4}, {"BtnLiftDelay", 6},
+                               {"SleepTime", 30}, {"Linear", 1}, {"Ripple", 0}, {"SensorAngle", 5},
+                               {"GlassOver", 1}}));
+    }
+
+    void switches()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x8D8, Bytes::of({0, 1, 0, 9}));
+        QVERIFY(device().setRFStrengthenSwitch(1));
+        QVERIFY(device().setDCSwitch(1));
+        QCOMPARE(firmware().memory(0x8D8, 4), Bytes::of({1, 1, 1, 9}));
+        QCOMPARE(device().getRFStrengthenSwitch().value("DataMap").toMap().value("RFSwitchState").toInt(), 1);
+        QCOMPARE(device().getDCSwitch().value("DataMap").toMap().value("DCSwitchState").toInt(), 1);
+
+        firmware().failNext(SimFirmware::StatusError);
+        QVERIFY(!device().setDCSwitch(0));
+        QCOMPARE(firmware().memory(0x8D8, 4), Bytes::of({1, 1, 1, 9}));
+        firmware().failNext(SimFirmware::StatusError);
+        QCOMPARE(device().getDCSwitch().value("code").toString(), QString("0"));
+    }
+
+    // The wide range is tested first, then the editions (a word or chip 3).
+    void capabilities_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("maxValue");
+        QTest::addColumn<int>("minValue");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("edition");
+
+        QTest::newRow("wide range") << "Oskel X8 Pro" << 60000 << 1 << 1 << false;
+        QTest::newRow("wide range edition word") << "Tavix ACE" << 60000 << 1 << 1 << true;
+        QTest::newRow("edition word") << "Vantri V2" << 45000 << 10 << 1 << true;
+        QTest::newRow("chip 3") << Chip3 << 45000 << 10 << 1 << true;
+        QTest::newRow("plain") << Chip6 << 26000 << 50 << 0 << false;
+    }
+    void capabilities()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, maxValue);
+        QFETCH(int, minValue);
+        QFETCH(int, type);
+        QFETCH(bool, edition);
+        MouseForNordic54 mouse(name, "wired");
+        const QVariantMap dpi = mouse.getDPISupportInfo().value("DataMap").toMap();
+        QCOMPARE(dpi.value("MaxValue").toInt(), maxValue);
+        QCOMPARE(dpi.value("MinValue").toInt(), minValue);
+        QCOMPARE(dpi.value("Type").toInt(), type);
+        QCOMPARE(dpi.contains("SecMinValue"), type == 1);
+        QCOMPARE(dpi.value("MaxGear").toInt(), 7);
+
+        const QVariantMap support = mouse.getSupportParameterInfo().value("DataMap").toMap();
+        QCOMPARE(support.value("supGlassOver").toBool(), edition);
+        const QVariantList heights = support.value("silentHeightList").toList();
+        QCOMPARE(heights.size(), 11);
+        QCOMPARE(heights.first().toDouble(), edition ? 0.7 : 1.0);
+        QCOMPARE(heights.last().toDouble(), edition ? 1.7 : 2.0);
+        QCOMPARE(support.value("reportList").toList().last().toString(), QString("8000"));
+        QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
     }
 
     // A reply the protocol did not read is never taken for status 1, nor a
