@@ -22,6 +22,20 @@ const QString PlainSeries = QStringLiteral("Oskel X4");
 
 using Version = SimNordic54Mouse::Version;
 
+// What the mouse signalled, in order: the signal's name and argument.
+using Signals = QList<QPair<QString, QVariant>>;
+
+QVariantMap levels(const QVariantList& xs, const QVariantList& ys)
+{
+    return {{"DPIListX", xs}, {"DPIListY", ys}, {"CurDpiGear", 1}, {"Size", xs.size()}};
+}
+
+QVariantMap status(const QString& battery, int charge, int level, int configuration, int rate)
+{
+    return {{"Electricity", battery}, {"BatStatus", charge}, {"DpiCurrentLevel", level},
+            {"CurConfigID", configuration}, {"DeviceName", Chip6}, {"ReturnRate", rate}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SimNordic54Mouse::Version)
@@ -44,6 +58,15 @@ private:
     SimNordic54Mouse& plugged() { return m_mouse->plugged; }
     SimFirmware& firmware() { return m_mouse->firmware(); }
     QStringList memoryRequests() { return firmware().memoryRequests(); }
+    void watch(SignalLog* log)
+    {
+        const BaseDevice* mouse = &device();
+        log->watch(mouse, &BaseDevice::emitConfigChange, "config");
+        log->watch(mouse, &BaseDevice::emitDpiChange, "dpi");
+        log->watch(mouse, &BaseDevice::emitReturnRateChange, "rate");
+        log->watch(mouse, &BaseDevice::emitBattreyChange, "battery");
+        log->watch(mouse, &BaseDevice::emitCustomChange, "custom");
+    }
 
 private slots:
     void cleanup() { m_mouse.reset(); }
@@ -347,6 +370,105 @@ private slots:
         QCOMPARE(heights.last().toDouble(), edition ? 1.7 : 2.0);
         QCOMPARE(support.value("reportList").toList().last().toString(), QString("8000"));
         QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
+    }
+
+    // Status reports: a configuration switch alone, or the DPI level and
+    // rate that changed; then always the battery and the whole status.
+    void reports_data()
+    {
+        QTest::addColumn<QList<int>>("cached"); // configuration, level, rate
+        QTest::addColumn<QVariantMap>("dpiList");
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<Signals>("expected");
+        QTest::addColumn<QList<int>>("cachedAfter");
+
+        const auto report = &SimNordic54Mouse::statusReport;
+        const QList<int> known {0, 2, 3};
+        const QVariantMap three = levels({400, 800, 1600}, {400, 900, 1600});
+        QTest::newRow("first report") << QList<int> {-1, -1, -1} << QVariantMap() << report(0, 1, 57, 1, 0x01)
+                                      << Signals {{"battery", "57"}, {"custom", status("57", 1, 2, 0, 3)}}
+                                      << QList<int> {0, 2, 3};
+        QTest::newRow("configuration change")
+            << known << three << report(1, 3, 80, 0, 0x84)
+            << Signals {{"battery", "80"},
+                        {"custom", status("80", 0, 4, 1, 4)},
+                        {"config", QVariantMap {{"DeviceName", Chip6}, {"CurConfigID", 1}, {"ConfigName", "Second"}}}}
+            << QList<int> {1, 4, 4};
+        QTest::newRow("battery above 100") << known << three << report(0, 1, 150, 2, 0x01)
+                                           << Signals {{"battery", "100"}, {"custom", status("100", 2, 2, 0, 3)}}
+                                           << known;
+        QTest::newRow("rate 2000 Hz")
+            << known << three << report(0, 1, 50, 0, 0x84)
+            << Signals {{"rate", QVariantMap {{"DeviceName", Chip6}, {"ReturnRate", 2000}}},
+                        {"battery", "50"},
+                        {"custom", status("50", 0, 2, 0, 4)}}
+            << QList<int> {0, 2, 4};
+        QTest::newRow("DPI level")
+            << known << three << report(0, 2, 50, 0, 0x01)
+            << Signals {{"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 3}, {"DpiX", 1600}, {"DpiY", 1600}}},
+                        {"battery", "50"},
+                        {"custom", status("50", 0, 3, 0, 3)}}
+            << QList<int> {0, 3, 3};
+        QTest::newRow("DPI level beyond the levels")
+            << known << three << report(0, 5, 50, 0, 0x01)
+            << Signals {{"battery", "50"}, {"custom", status("50", 0, 6, 0, 3)}} << QList<int> {0, 6, 3};
+        QTest::newRow("DPI level, levels read from the mouse")
+            << known << QVariantMap() << report(0, 3, 50, 0, 0x01)
+            << Signals {{"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 4}, {"DpiX", 3200}, {"DpiY", 3200}}},
+                        {"battery", "50"},
+                        {"custom", status("50", 0, 4, 0, 3)}}
+            << QList<int> {0, 4, 3};
+        QTest::newRow("another report") << known << three << SimDevice::report({0x08, 0, 1, 0, 0, 0, 0, 0, 50})
+                                        << Signals() << known;
+        QTest::newRow("short report") << known << three << report(1, 1, 50, 0, 0x01).left(12) << Signals() << known;
+        QTest::newRow("configuration the mouse lacks")
+            << known << three << report(8, 1, 50, 0, 0x01) << Signals() << known;
+    }
+    void reports()
+    {
+        QFETCH(QList<int>, cached);
+        QFETCH(QVariantMap, dpiList);
+        QFETCH(QByteArray, report);
+        QFETCH(Signals, expected);
+        QFETCH(QList<int>, cachedAfter);
+        plug(Chip6, "wired");
+        firmware().writeMemory(plugged().area(1) + SimNordic54Mouse::ConfigName, QByteArray("Second").leftJustified(16, '\0'));
+        device().cacheSettings(cached[0], cached[1], cached[2], dpiList);
+        SignalLog log;
+        watch(&log);
+
+        plugged().device->pushInputReport(report);
+        QStringList names;
+        for (const auto& entry : expected)
+            names.append(entry.first);
+        if (names.isEmpty())
+            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 100);
+        else
+            QTRY_COMPARE(log.names(), names);
+        QCOMPARE(log.names(), names);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(log.entries().at(i).arguments.at(0), expected[i].second);
+        QCOMPARE((QList<int> {device().cachedConfig(), device().cachedDpiLevel(), device().cachedReturnRate()}),
+                 cachedAfter);
+    }
+
+    // The switched mouse is given a moment before its name is read, without
+    // holding anything up; the levels cached are the old configuration's.
+    void configurationSwitchWaits()
+    {
+        plug(Chip6, "wired");
+        device().cacheSettings(0, 2, 3, levels({400, 800}, {400, 800}));
+        SignalLog log;
+        watch(&log);
+        const qint64 sent = SignalLog::nowMs();
+        plugged().sendStatus(2, 1, 50, 0, 0x01);
+        QTRY_COMPARE(log.count("config"), 1);
+        const QList<SignalLog::Entry> entries = log.entries();
+        QCOMPARE(entries.first().name, QString("battery"));
+        QVERIFY(entries.first().atMs - sent < DeviceTiming::DefaultProfileNameDelayMs);
+        QVERIFY(entries.last().atMs - sent >= DeviceTiming::DefaultProfileNameDelayMs);
+        QVERIFY(device().cachedDpiList().isEmpty());
+        QCOMPARE(memoryRequests(), QStringList {"read 16 at 0x11ec"});
     }
 
     // A reply the protocol did not read is never taken for status 1, nor a
