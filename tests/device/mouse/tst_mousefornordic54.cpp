@@ -133,9 +133,19 @@ private slots:
         QCOMPARE(memoryRequests(), QStringList {"read 8 at 0xc80"});
         QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 8);
 
+        firmware().writeMemory(0x78, Bytes::le32(123456));
+        QCOMPARE(device().getSN().value("DataMap").toMap().value("SN").toUInt(), 123456u);
+
         firmware().writeMemory(SimNordic54Mouse::ConfigWord, Bytes::of({3, 1, 0, 0}));
         QCOMPARE(device().getCurConfig().value("code").toString(), QString("1"));
         QCOMPARE(device().mouseAddresses().returnRate, 0x1480u);
+    }
+
+    void firmwareUpgrade()
+    {
+        plug(Chip6, "wired");
+        QVERIFY(device().inFirmwareUpgrade(1));
+        QTRY_VERIFY(firmware().commands().contains(CommandId::DeviceBootLoad));
     }
 
     void bleReadsItsOneArea()
