@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OpenedModel.h"
 #include "ProbeNordic54Mouse.h"
 #include "SimNordic54Mouse.h"
 
@@ -10,18 +11,4 @@
 //     QVERIFY(mouse.open());
 //     mouse.device.getReturnRate();
 //     QCOMPARE(mouse.firmware().memoryRequests(), QStringList {"read 8 at 0x880"});
-struct OpenedNordic54Mouse
-{
-    OpenedNordic54Mouse(const QString& model, const QString& connectType)
-        : plugged(backend, model, connectType)
-        , device(model, connectType)
-    {
-    }
-
-    bool open() { return openAndWait(device, plugged.path()); }
-    SimFirmware& firmware() { return plugged.firmware; }
-
-    SimHidBackend backend;
-    SimNordic54Mouse plugged;
-    ProbeNordic54Mouse device;
-};
+using OpenedNordic54Mouse = OpenedDevice<ProbeNordic54Mouse, SimNordic54Mouse>;

@@ -61,10 +61,14 @@ private:
     using VersionRead = int (BaseProtocol::*)(ReportSpan, unsigned char);
     QVariantMap withSecondVersion(VersionRead read, QVariantMap version, bool receiver, const char* succeeded);
     QString secondVersionText(quint32 number, int chipId) const;
-    // A one-byte setting in the 4-byte word at address.
-    bool setWordByte(quint32 address, int byte, int value, const char* failed);
-    QVariantMap readWordByte(quint32 address, int byte, const QString& key, const char* failedLog,
-                             const char* succeeded, const char* failed);
+    struct ByteSetting;
+    static const ByteSetting RfStrengthen;
+    static const ByteSetting DcSwitch;
+    static const ByteSetting PressDelay;
+    static const ByteSetting LiftDelay;
+    // Rewrites the setting's byte in its word, the others kept.
+    bool setByte(const ByteSetting& setting, int value);
+    QVariantMap readByte(const ByteSetting& setting);
     // The editions with the wider DPI range, glass mode and lower silent heights.
     bool isEdition();
     QString deviceName();

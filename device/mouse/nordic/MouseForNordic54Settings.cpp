@@ -11,10 +11,6 @@
 
 namespace {
 
-// The words of the settings, by byte.
-constexpr int RfStrengthenByte = 0;
-constexpr int DcSwitchByte = 2;
-constexpr int DelayByte = 0;
 constexpr int RateCodeByte = 0;
 constexpr int RateReadLength = 8;
 // The silent-height word, then the one-byte parameters from the press delay.
@@ -67,62 +63,86 @@ bool MouseForNordic54::isEdition()
     return containsAny(deviceName(), ModelData::nordic54Editions()) || chipType() == 3;
 }
 
-bool MouseForNordic54::setWordByte(quint32 address, int byte, int value, const char* failed)
+// A one-byte setting of a 4-byte word: where, what the maps call it, and the
+// texts of its failures and success.
+struct MouseForNordic54::ByteSetting
 {
-    return rewriteWord(address, byte, quint8(value), KeepWord, SetterLog {failed, failed});
-}
+    quint32 MouseMemoryMap::*entry;
+    int byte;
+    const char* key;
+    const char* setFailed;
+    const char* getFailed;
+    const char* read;
+    const char* notRead;
+};
 
-QVariantMap MouseForNordic54::readWordByte(quint32 address, int byte, const QString& key, const char* failedLog,
-                                           const char* succeeded, const char* failed)
+const MouseForNordic54::ByteSetting MouseForNordic54::RfStrengthen {
+    &MouseMemoryMap::switches, 0, "RFSwitchState", "setRFStrengthenSwitch Fail! ", "getRFStrengthenSwitch Fail! ",
+    "获取RF强化开关成功！", "获取RF强化开关失败！"};
+const MouseForNordic54::ByteSetting MouseForNordic54::DcSwitch {
+    &MouseMemoryMap::switches, 2, "DCSwitchState", "setDCSwitch Fail! ", "getDCSwitch Fail! ",
+    "获取DC强化开关成功！", "获取DC强化开关失败！"};
+const MouseForNordic54::ByteSetting MouseForNordic54::PressDelay {
+    &MouseMemoryMap::pressDelay, 0, "BtnPressDelay", "setBtnPressDelay Fail! ", "getBtnPressDelay Fail! ",
+    "获取当前按下消抖延时成功！", "获取当前按下消抖延时错误！"};
+const MouseForNordic54::ByteSetting MouseForNordic54::LiftDelay {
+    &MouseMemoryMap::liftDelay, 0, "BtnLiftDelay", "setBtnLiftDelay Fail! ", "getBtnLiftDelay Fail! ",
+    "获取当前抬起消抖延时成功！", "获取当前抬起消抖延时错误！"};
+
+bool MouseForNordic54::setByte(const ByteSetting& setting, int value)
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(address, WordLength), failedLog))
-        return failure(failed);
-    return getReturnResults(Success, QString::fromUtf8(succeeded), QVariantMap {{key, int(memoryData()[byte])}});
+    const SetterLog log {setting.setFailed, setting.setFailed};
+    return rewriteWord(m_mouseAddresses.*setting.entry, setting.byte, quint8(value), KeepWord, log);
+}
+
+QVariantMap MouseForNordic54::readByte(const ByteSetting& setting)
+{
+    const DeviceLock lock(this);
+    if (!logged(readMemory(m_mouseAddresses.*setting.entry, WordLength), setting.getFailed))
+        return failure(setting.notRead);
+    return getReturnResults(Success, QString::fromUtf8(setting.read),
+                            QVariantMap {{QLatin1String(setting.key), int(memoryData()[setting.byte])}});
 }
 
 bool MouseForNordic54::setRFStrengthenSwitch(int value)
 {
-    return setWordByte(m_mouseAddresses.switches, RfStrengthenByte, value, "setRFStrengthenSwitch Fail! ");
+    return setByte(RfStrengthen, value);
 }
 
 QVariantMap MouseForNordic54::getRFStrengthenSwitch()
 {
-    return readWordByte(m_mouseAddresses.switches, RfStrengthenByte, QStringLiteral("RFSwitchState"),
-                        "getRFStrengthenSwitch Fail! ", "获取RF强化开关成功！", "获取RF强化开关失败！");
+    return readByte(RfStrengthen);
 }
 
 bool MouseForNordic54::setDCSwitch(int value)
 {
-    return setWordByte(m_mouseAddresses.switches, DcSwitchByte, value, "setDCSwitch Fail! ");
+    return setByte(DcSwitch, value);
 }
 
 QVariantMap MouseForNordic54::getDCSwitch()
 {
-    return readWordByte(m_mouseAddresses.switches, DcSwitchByte, QStringLiteral("DCSwitchState"),
-                        "getDCSwitch Fail! ", "获取DC强化开关成功！", "获取DC强化开关失败！");
+    return readByte(DcSwitch);
 }
 
 bool MouseForNordic54::setBtnPressDelay(int value)
 {
-    return setWordByte(m_mouseAddresses.pressDelay, DelayByte, value, "setBtnPressDelay Fail! ");
+    return setByte(PressDelay, value);
 }
 
 QVariantMap MouseForNordic54::getBtnPressDelay()
 {
-    return readWordByte(m_mouseAddresses.pressDelay, DelayByte, QStringLiteral("BtnPressDelay"),
-                        "getBtnPressDelay Fail! ", "获取当前按下消抖延时成功！", "获取当前按下消抖延时错误！");
+    return readByte(PressDelay);
 }
 
 bool MouseForNordic54::setBtnLiftDelay(int value)
 {
-    return setWordByte(m_mouseAddresses.liftDelay, DelayByte, value, "setBtnLiftDelay Fail! ");
+    return setByte(LiftDelay, value);
 }
 
 QVariantMap MouseForNordic54::getBtnLiftDelay()
 {
-    return readWordByte(m_mouseAddresses.liftDelay, DelayByte, QStringLiteral("BtnLiftDelay"),
-                        "getBtnLiftDelay Fail! ", "获取当前抬起消抖延时成功！", "获取当前抬起消抖延时错误！");
+    return readByte(LiftDelay);
 }
 
 // A rate the mouse already has is not sent again.
