@@ -62,8 +62,7 @@ quint32 Mouse::configNameAddress(int index) const
     return m_mouseAddresses.configBases[0] + quint32(index) * quint32(m_configStride) + m_addresses.profileNameOffset;
 }
 
-bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch,
-                        const SetterLog& log)
+bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log)
 {
     const DeviceLock lock(this);
     if (!logged(readMemory(address, count), log.readFailed))
@@ -77,13 +76,16 @@ bool Mouse::rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, 
 {
     if (byte < 0 || byte >= WordLength)
         return false;
-    return patchMemory(address, WordLength, [byte, value, kept](QByteArray& word) {
-        for (int i = 0; i < WordLength; ++i) {
-            if (!(kept & (1u << i)))
-                word[i] = '\0';
-        }
-        word[byte] = char(value);
-    }, log);
+    return patchMemory(
+        address, WordLength,
+        [byte, value, kept](QByteArray& word) {
+            for (int i = 0; i < WordLength; ++i) {
+                if (!(kept & (1u << i)))
+                    word[i] = '\0';
+            }
+            word[byte] = char(value);
+        },
+        log);
 }
 
 QVariantMap Mouse::readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode)

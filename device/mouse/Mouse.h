@@ -189,8 +189,7 @@ protected:
     bool rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log);
     // Reads count bytes at address and writes them back as patch left them.
     // Nothing is written after a failed read.
-    bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch,
-                     const SetterLog& log);
+    bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log);
     // Reads count bytes at address: their "DataMap" as decode makes it, or
     // the failure map with an empty one.
     QVariantMap readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode);

@@ -18,6 +18,14 @@ constexpr unsigned char CalibrationPayload = 0x03;
 constexpr int TriggerByte = 0;
 constexpr int RTTriggerByte = 1;
 
+auto triggerLevels(const char* triggerKey, const char* rtTriggerKey)
+{
+    return [triggerKey, rtTriggerKey](const unsigned char* data) {
+        return QVariantMap {{QLatin1String(triggerKey), int(data[TriggerByte])},
+                            {QLatin1String(rtTriggerKey), int(data[RTTriggerByte])}};
+    };
+}
+
 } // namespace
 
 bool Mouse::sendCalibrationStep(bool (BaseProtocol::*step)(ReportSpan, unsigned char), const char* log)
@@ -99,10 +107,7 @@ QVariantMap Mouse::getLeftKeyTriggerLevel()
 {
     return readSetting(m_mouseAddresses.leftTrigger, WordLength,
                        {"获取左键触发等级成功！", "获取左键触发等级失败！", "getLeftKeyTriggerLevel Fail! "},
-                       [](const unsigned char* data) {
-                           return QVariantMap {{QStringLiteral("LeftKeyTriggerLevel"), int(data[TriggerByte])},
-                                               {QStringLiteral("LeftKeyRTTriggerLevel"), int(data[RTTriggerByte])}};
-                       });
+                       triggerLevels("LeftKeyTriggerLevel", "LeftKeyRTTriggerLevel"));
 }
 
 bool Mouse::setRightKeyTriggerLevel(int level)
@@ -121,10 +126,7 @@ QVariantMap Mouse::getRightKeyTriggerLevel()
 {
     return readSetting(m_mouseAddresses.rightTrigger, WordLength,
                        {"获取右键触发等级成功！", "获取右键触发等级失败！", "getRightKeyTriggerLevel Fail! "},
-                       [](const unsigned char* data) {
-                           return QVariantMap {{QStringLiteral("RighKeyTriggerLevel"), int(data[TriggerByte])},
-                                               {QStringLiteral("RighKeyRTTriggerLevel"), int(data[RTTriggerByte])}};
-                       });
+                       triggerLevels("RighKeyTriggerLevel", "RighKeyRTTriggerLevel"));
 }
 
 bool Mouse::setLeftKeyMotorLevel(int level)

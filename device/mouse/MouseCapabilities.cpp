@@ -6,11 +6,29 @@ namespace {
 
 // The mouse base offers every one of them; chip classes answer their own.
 const char* const Offered[] = {
-    "supSilentHeight",  "supMotionSync",    "supBtnPressDelay",   "supBtnLiftDelay",     "supSleepTime",
-    "supLinear",        "supRipple",        "supSensorAngle",     "supGlassOver",        "supRFStrengthenSwitch",
-    "supSensorMode",    "supLowPowerSwitch", "supWireless8KSwitch", "supCurLightModel",   "supMacro",
-    "supMulMacro",      "supKey",           "supDPIList",         "supCurFwVersion",     "supCurDongleFwVersion",
-    "supReturnRate",    "supKeyScanRate",   "supSendPackageType",
+    "supSilentHeight",
+    "supMotionSync",
+    "supBtnPressDelay",
+    "supBtnLiftDelay",
+    "supSleepTime",
+    "supLinear",
+    "supRipple",
+    "supSensorAngle",
+    "supGlassOver",
+    "supRFStrengthenSwitch",
+    "supSensorMode",
+    "supLowPowerSwitch",
+    "supWireless8KSwitch",
+    "supCurLightModel",
+    "supMacro",
+    "supMulMacro",
+    "supKey",
+    "supDPIList",
+    "supCurFwVersion",
+    "supCurDongleFwVersion",
+    "supReturnRate",
+    "supKeyScanRate",
+    "supSendPackageType",
 };
 
 } // namespace

@@ -163,18 +163,17 @@ const MouseSensorParameter* const AllParameters[] = {&SilentHeight, &MotionSync,
 bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
 {
     const SetterLog log {parameter.setterLog, parameter.setterLog};
-    return patchMemory(m_mouseAddresses.*parameter.address, WordLength, [&parameter, value](QByteArray& word) {
-        word[0] = char(parameter.encode(value, quint8(word[0])));
-    }, log);
+    return patchMemory(
+        m_mouseAddresses.*parameter.address, WordLength,
+        [&parameter, value](QByteArray& word) { word[0] = char(parameter.encode(value, quint8(word[0]))); }, log);
 }
 
 QVariantMap Mouse::getSensorParameter(const MouseSensorParameter& parameter)
 {
     const ReadTexts texts {parameter.succeeded, parameter.failed, parameter.getterLog, false};
-    return readSetting(m_mouseAddresses.*parameter.address, WordLength, texts,
-                       [&parameter](const unsigned char* data) {
-                           return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0])}};
-                       });
+    return readSetting(m_mouseAddresses.*parameter.address, WordLength, texts, [&parameter](const unsigned char* data) {
+        return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0])}};
+    });
 }
 
 bool Mouse::setSilentHeight(int height)

@@ -92,10 +92,13 @@ bool Mouse::setReturnRate(int, int rateIndex)
         return true;
     const char code = m_returnRateCodes.codes.at(rateIndex);
     const SetterLog log {"setReturnRate Fail 0! ", "setReturnRate Fail! "};
-    if (!patchMemory(m_mouseAddresses.returnRate, WordLength, [code](QByteArray& word) {
-            word[WirelessRateByte] = code;
-            word[WiredRateByte] = code;
-        }, log))
+    if (!patchMemory(
+            m_mouseAddresses.returnRate, WordLength,
+            [code](QByteArray& word) {
+                word[WirelessRateByte] = code;
+                word[WiredRateByte] = code;
+            },
+            log))
         return false;
     m_curReturnRateIndex = rateIndex;
     const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
@@ -183,10 +186,13 @@ bool Mouse::setSensorMode(int rateIndex, int mode)
         return false;
     }
     const SetterLog log {"setSensorMode Fail! ", "setSensorMode Fail! "};
-    return patchMemory(m_mouseAddresses.sensorModes, SensorModeBlock, [rateIndex, mode](QByteArray& block) {
-        block[SensorModeBlock - 1] = '\0';
-        block[rateIndex] = char(mode);
-    }, log);
+    return patchMemory(
+        m_mouseAddresses.sensorModes, SensorModeBlock,
+        [rateIndex, mode](QByteArray& block) {
+            block[SensorModeBlock - 1] = '\0';
+            block[rateIndex] = char(mode);
+        },
+        log);
 }
 
 QVariantMap Mouse::getSensorModeInfo()

@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<QVariant>("readBack");
 
         const QByteArray word = Bytes::of({0x11, 0x22, 0x33, 0x44});
-        QTest::newRow("sleep time") << SimMouse::SleepTime << word << Setter([](Mouse& m) { return m.setSleepTime(30); })
+        QTest::newRow("sleep time") << SimMouse::SleepTime << word
+                                    << Setter([](Mouse& m) { return m.setSleepTime(30); })
                                     << Bytes::of({30, 0x22, 0x33, 0x44})
                                     << Getter([](Mouse& m) { return answer(m.getSleepTime(), "SleepTime"); })
                                     << QVariant(30);
@@ -101,8 +102,7 @@ private slots:
         QTest::newRow("key-scan rate") << SimMouse::ReturnRate << Bytes::of({1, 0, 1, 0x44})
                                        << Setter([](Mouse& m) { return m.setKeyScanRate(5); })
                                        << Bytes::of({1, 5, 1, 0x44})
-                                       << Getter([](Mouse& m) { return orInvalid(m.getKeyScanRate()); })
-                                       << QVariant(5);
+                                       << Getter([](Mouse& m) { return orInvalid(m.getKeyScanRate()); }) << QVariant(5);
         QTest::newRow("8K switch, scan rate at least 3")
             << SimMouse::ReturnRate << Bytes::of({1, 9, 1, 0x44})
             << Setter([](Mouse& m) { return m.setWireless8KSwitch(1); }) << Bytes::of({1, 1, 1, 0x44})
@@ -127,11 +127,10 @@ private slots:
                                     << Setter([](Mouse& m) { return m.setBtnLiftDelay(3); }) << Bytes::of({5})
                                     << Getter([](Mouse& m) { return answer(m.getBtnLiftDelay(), "BtnLiftDelay"); })
                                     << QVariant(3);
-        QTest::newRow("sensor angle signed") << SensorAngle << Bytes::of({0})
-                                             << Setter([](Mouse& m) { return m.setSensorAngle(-10); })
-                                             << Bytes::of({0xF6})
-                                             << Getter([](Mouse& m) { return answer(m.getSensorAngle(), "SensorAngle"); })
-                                             << QVariant(-10);
+        QTest::newRow("sensor angle signed")
+            << SensorAngle << Bytes::of({0}) << Setter([](Mouse& m) { return m.setSensorAngle(-10); })
+            << Bytes::of({0xF6}) << Getter([](Mouse& m) { return answer(m.getSensorAngle(), "SensorAngle"); })
+            << QVariant(-10);
         QTest::newRow("glass over") << SensorAngle + 1 << Bytes::of({0})
                                     << Setter([](Mouse& m) { return m.setGlassOver(2); }) << Bytes::of({2})
                                     << Getter([](Mouse& m) { return answer(m.getGlassOver(), "GlassOver"); })
@@ -152,27 +151,21 @@ private slots:
             << CorrectionFlags << Bytes::of({0x03}) << Setter([](Mouse& m) { return m.setRippleCorrection(1); })
             << Bytes::of({0x01}) << Getter([](Mouse& m) { return answer(m.getRippleCorrection(), "Ripple"); })
             << QVariant(1);
-        QTest::newRow("left trigger level") << LeftTrigger << Bytes::of({5, 9, 7, 7})
-                                            << Setter([](Mouse& m) { return m.setLeftKeyTriggerLevel(30); })
-                                            << Bytes::of({30, 9, 0, 0})
-                                            << Getter([](Mouse& m) {
-                                                   return answer(m.getLeftKeyTriggerLevel(), "LeftKeyTriggerLevel");
-                                               })
-                                            << QVariant(30);
-        QTest::newRow("left RT trigger level") << LeftTrigger << Bytes::of({5, 9, 7, 7})
-                                               << Setter([](Mouse& m) { return m.setLeftKeyRTTriggerLevel(20); })
-                                               << Bytes::of({5, 20, 0, 0})
-                                               << Getter([](Mouse& m) {
-                                                      return answer(m.getLeftKeyTriggerLevel(), "LeftKeyRTTriggerLevel");
-                                                  })
-                                               << QVariant(20);
-        QTest::newRow("right RT trigger level") << RightTrigger << Bytes::of({5, 9, 7, 7})
-                                                << Setter([](Mouse& m) { return m.setRightKeyRTTriggerLevel(300); })
-                                                << Bytes::of({5, 44, 0, 0})
-                                                << Getter([](Mouse& m) {
-                                                       return answer(m.getRightKeyTriggerLevel(), "RighKeyRTTriggerLevel");
-                                                   })
-                                                << QVariant(44);
+        QTest::newRow("left trigger level")
+            << LeftTrigger << Bytes::of({5, 9, 7, 7}) << Setter([](Mouse& m) { return m.setLeftKeyTriggerLevel(30); })
+            << Bytes::of({30, 9, 0, 0})
+            << Getter([](Mouse& m) { return answer(m.getLeftKeyTriggerLevel(), "LeftKeyTriggerLevel"); })
+            << QVariant(30);
+        QTest::newRow("left RT trigger level")
+            << LeftTrigger << Bytes::of({5, 9, 7, 7}) << Setter([](Mouse& m) { return m.setLeftKeyRTTriggerLevel(20); })
+            << Bytes::of({5, 20, 0, 0})
+            << Getter([](Mouse& m) { return answer(m.getLeftKeyTriggerLevel(), "LeftKeyRTTriggerLevel"); })
+            << QVariant(20);
+        QTest::newRow("right RT trigger level")
+            << RightTrigger << Bytes::of({5, 9, 7, 7})
+            << Setter([](Mouse& m) { return m.setRightKeyRTTriggerLevel(300); }) << Bytes::of({5, 44, 0, 0})
+            << Getter([](Mouse& m) { return answer(m.getRightKeyTriggerLevel(), "RighKeyRTTriggerLevel"); })
+            << QVariant(44);
         QTest::newRow("light mode keeps speed and brightness")
             << LightMode << Bytes::of({1, 0xA, 0xB, 0xC}) << Setter([](Mouse& m) { return m.changeCurLightModel(3); })
             << Bytes::of({3, 0xA, 0xB, 0xC}) << Getter([](Mouse& m) { return answer(m.getCurLightModel(), "Speed"); })
@@ -221,20 +214,24 @@ private slots:
         QTest::newRow("send-package type 2 reads as 1")
             << Setter([](Mouse& m) { return m.setSendPackageType(2); }) << request(4, SendPackageType, Bytes::of({2}))
             << Getter([](Mouse& m) { return orInvalid(m.getSendPackageType()); }) << QVariant(1);
-        QTest::newRow("left RT switch")
-            << Setter([](Mouse& m) { return m.setLeftKeyRTSwitch(7); }) << request(4, LeftRTSwitch, Bytes::of({7}))
-            << Getter([](Mouse& m) { return answer(m.getLeftKeyRTSwitch(), "LeftKeyRTSwitchState"); })
-            << QVariant(7);
-        QTest::newRow("right RT switch")
-            << Setter([](Mouse& m) { return m.setRightKeyRTSwitch(7); }) << request(4, 0x8EC, Bytes::of({7}))
-            << Getter([](Mouse& m) { return answer(m.getRightKeyRTSwitch(), "rightKeyRTSwitchState"); })
-            << QVariant(7);
+        QTest::newRow("left RT switch") << Setter([](Mouse& m) { return m.setLeftKeyRTSwitch(7); })
+                                        << request(4, LeftRTSwitch, Bytes::of({7})) << Getter([](Mouse& m) {
+                                               return answer(m.getLeftKeyRTSwitch(), "LeftKeyRTSwitchState");
+                                           })
+                                        << QVariant(7);
+        QTest::newRow("right RT switch") << Setter([](Mouse& m) { return m.setRightKeyRTSwitch(7); })
+                                         << request(4, 0x8EC, Bytes::of({7})) << Getter([](Mouse& m) {
+                                                return answer(m.getRightKeyRTSwitch(), "rightKeyRTSwitchState");
+                                            })
+                                         << QVariant(7);
         QTest::newRow("left motor, low 8 bits")
             << Setter([](Mouse& m) { return m.setLeftKeyMotorLevel(263); }) << request(4, 0x8F4, Bytes::of({7}))
             << Getter([](Mouse& m) { return answer(m.getLeftKeyMotorLevel(), "LeftMotorLevel"); }) << QVariant(7);
-        QTest::newRow("right motor")
-            << Setter([](Mouse& m) { return m.setRightKeyMotorLevel(7); }) << request(4, 0x8F8, Bytes::of({7}))
-            << Getter([](Mouse& m) { return answer(m.getRightKeyMotorLevel(), "RightMotorLevel"); }) << QVariant(7);
+        QTest::newRow("right motor") << Setter([](Mouse& m) { return m.setRightKeyMotorLevel(7); })
+                                     << request(4, 0x8F8, Bytes::of({7})) << Getter([](Mouse& m) {
+                                            return answer(m.getRightKeyMotorLevel(), "RightMotorLevel");
+                                        })
+                                     << QVariant(7);
     }
 
     void singleByteWrites()
@@ -351,8 +348,8 @@ private slots:
         QCOMPARE(failed.value("msg").toString(), QStringLiteral("获取传感器模式信息失败！"));
         QVERIFY(failed.contains("DataMap") && failed.value("DataMap").toMap().isEmpty());
 
-        const QVariantList names {"Office", "Low Power", "High Performance", "Corded Gaming", "Corded Gaming",
-                                  "Corded Gaming"};
+        const QVariantList names {"Office",        "Low Power",     "High Performance",
+                                  "Corded Gaming", "Corded Gaming", "Corded Gaming"};
         QCOMPARE(device().getSensorModeMapping(0).value("DataList").toList(), names);
     }
 
@@ -413,8 +410,8 @@ private slots:
         firmware().writeMemory(PressDelay, Bytes::of({8, 9, 10, 0x02, 0xF6, 3, 0xEE, 0xEE}));
         const QVariantMap result = device().getParameterListInfo();
         QCOMPARE(result.value("code").toString(), QStringLiteral("1"));
-        const QVariantMap expected {{"SilentHeight", 1}, {"MotionSync", 1}, {"BtnPressDelay", 6},
-                                    {"BtnLiftDelay", 7}, {"SleepTime", 10}, {"Linear", 1},
+        const QVariantMap expected {{"SilentHeight", 1}, {"MotionSync", 1},    {"BtnPressDelay", 6},
+                                    {"BtnLiftDelay", 7}, {"SleepTime", 10},    {"Linear", 1},
                                     {"Ripple", 0},       {"SensorAngle", -10}, {"GlassOver", 1}};
         QCOMPARE(result.value("DataMap").toMap(), expected);
         QCOMPARE(sent(), (QList<QByteArray> {request(4, SilentHeight), request(8, PressDelay)}));
@@ -478,9 +475,9 @@ private slots:
         const QVariantMap result = device().getKeyLevel();
         QCOMPARE(result.value("msg").toString(), message);
         QCOMPARE(result.value("code").toString(), status == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-        const QVariantMap levels =
-            status == 1 ? QVariantMap {{"LeftKeyLevel", 40}, {"LeftKeyState", 1}, {"RightKeyLevel", 35}, {"RightKeyState", 0}}
-                        : QVariantMap();
+        const QVariantMap levels = status == 1
+            ? QVariantMap {{"LeftKeyLevel", 40}, {"LeftKeyState", 1}, {"RightKeyLevel", 35}, {"RightKeyState", 0}}
+            : QVariantMap();
         QCOMPARE(result.value("DataMap").toMap(), levels);
     }
 
@@ -524,8 +521,9 @@ private slots:
         firmware().writeMemory(SimMouse::DpiLevel, Bytes::of({1, 0xA, 0xB, 0xC, 0xD}));
         const QVariantMap light {{"ID", 2}, {"Speed", 3}, {"Brightness", 300}, {"R", 255}, {"G", 0}, {"B", 16}};
         QVERIFY(device().updateTrendLightModeInfo(light));
-        QCOMPARE(sent(), (QList<QByteArray> {request(4, LightMode, Bytes::of({2, 3, 0x2C, 0})),
-                                             request(4, LightColour, Bytes::of({0xFF, 0xFF, 0x00, 0x10}))}));
+        QCOMPARE(sent(),
+                 (QList<QByteArray> {request(4, LightMode, Bytes::of({2, 3, 0x2C, 0})),
+                                     request(4, LightColour, Bytes::of({0xFF, 0xFF, 0x00, 0x10}))}));
         QCOMPARE(firmware().memory(SimMouse::DpiLevel, 1), Bytes::of({1}));
 
         const QVariantMap read = device().getCurLightModel();
