@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A sensor or button parameter byte: its address, coding and answers.
 struct MouseSensorParameter;
@@ -220,8 +221,14 @@ protected:
 
     // Chip classes overwrite their entries in their constructors.
     MouseMemoryMap m_mouseAddresses;
+    // What the mouse adds to a button delay to store it.
+    int m_buttonDelayBias = 2;
+    // The bytes of the rate word setReturnRate writes the rate's code into:
+    // the wireless and the wired rate.
+    std::vector<int> m_rateCodeBytes {0, 2};
 
 private:
+    int parameterBias(const MouseSensorParameter& parameter) const;
     bool setSensorParameter(const MouseSensorParameter& parameter, int value);
     QVariantMap getSensorParameter(const MouseSensorParameter& parameter);
     // Calibration step of the analog buttons: the payload byte 0x03.

@@ -26,6 +26,7 @@ constexpr quint32 SerialNumber = 0x78;
 constexpr quint32 MacroDirectory = 0xFD00;
 constexpr quint32 MacroData = 0x10000;
 constexpr quint32 MultiMacroData = 0x20000;
+constexpr int RateCodeByte = 0;
 
 // Where the settings of a configuration lie in its area. The analog-button
 // words follow the rule of the others: inside the area, at the mouse base's
@@ -100,6 +101,9 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
     m_addresses.serialNumber = SerialNumber;
     m_addresses.macroInfo = MacroDirectory;
     m_maxConfigNum = MaxConfigNum;
+    // Button delays are stored as they are given; one rate for all links.
+    m_buttonDelayBias = 0;
+    m_rateCodeBytes = {RateCodeByte};
     if (isBle()) {
         m_mouseAddresses.configBases[0] = BleArea;
         m_maxConfigNum = 1;

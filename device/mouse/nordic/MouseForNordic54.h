@@ -31,16 +31,8 @@ public:
     QVariantMap getRFStrengthenSwitch() override;
     bool setDCSwitch(int value) override;
     QVariantMap getDCSwitch() override;
-    // One report rate, in byte 0 of the rate word; the first argument is not
-    // used, and an index outside 0-6 is refused with nothing sent.
-    bool setReturnRate(int mode, int rateIndex) override;
+    // One report rate, in byte 0 of the rate word.
     QVariantMap getReturnRate() override;
-    // The delays are stored as they are given.
-    bool setBtnPressDelay(int value) override;
-    QVariantMap getBtnPressDelay() override;
-    bool setBtnLiftDelay(int value) override;
-    QVariantMap getBtnLiftDelay() override;
-    QVariantMap getParameterListInfo() override;
     QVariantMap getSupportParameterInfo() override;
     QVariantMap getDPISupportInfo() override;
     QString getBatteryLife(int reportRate, int modeId, int rfSwitch, int keyScanRate, int packageType) override;
@@ -61,14 +53,6 @@ private:
     using VersionRead = int (BaseProtocol::*)(ReportSpan, unsigned char);
     QVariantMap withSecondVersion(VersionRead read, QVariantMap version, bool receiver, const char* succeeded);
     QString secondVersionText(quint32 number, int chipId) const;
-    struct ByteSetting;
-    static const ByteSetting RfStrengthen;
-    static const ByteSetting DcSwitch;
-    static const ByteSetting PressDelay;
-    static const ByteSetting LiftDelay;
-    // Rewrites the setting's byte in its word, the others kept.
-    bool setByte(const ByteSetting& setting, int value);
-    QVariantMap readByte(const ByteSetting& setting);
     // The editions with the wider DPI range, glass mode and lower silent heights.
     bool isEdition();
     QString deviceName();
