@@ -14,6 +14,6 @@ public:
     static QString getBatteryLife(int reportRate, int modeId, int rfSwitch, int keyScanRate, int packageType,
                                   int chipType, QString deviceName);
     // The internet-bar mice and station.
-    static QString getBatteryLifeForInternet(int reportRate, int modeId, int rfSwitch, int keyScanRate,
-                                             int packageType, int chipType, QString name);
+    static QString getBatteryLifeForInternet(int reportRate, int modeId, int rfSwitch, int keyScanRate, int packageType,
+                                             int chipType, QString name);
 };

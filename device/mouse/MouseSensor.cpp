@@ -181,9 +181,10 @@ bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
 QVariantMap Mouse::getSensorParameter(const MouseSensorParameter& parameter)
 {
     const ReadTexts texts {parameter.succeeded, parameter.failed, parameter.getterLog, false};
-    return readSetting(m_mouseAddresses.*parameter.address, WordLength, texts, [this, &parameter](const unsigned char* data) {
-        return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0]) - parameterBias(parameter)}};
-    });
+    return readSetting(
+        m_mouseAddresses.*parameter.address, WordLength, texts, [this, &parameter](const unsigned char* data) {
+            return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0]) - parameterBias(parameter)}};
+        });
 }
 
 bool Mouse::setSilentHeight(int height)

@@ -47,12 +47,10 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     m_curReturnRateIndex = report.rateIndex;
 
     const QString battery = QString::number(std::min(report.battery, MaxBattery));
-    const QVariantMap status {{QStringLiteral("Electricity"), battery},
-                              {QStringLiteral("BatStatus"), report.batteryStatus},
-                              {QStringLiteral("DpiCurrentLevel"), level},
-                              {QStringLiteral("CurConfigID"), report.configuration},
-                              {QStringLiteral("DeviceName"), m_deviceName},
-                              {QStringLiteral("ReturnRate"), report.rateIndex}};
+    const QVariantMap status {
+        {QStringLiteral("Electricity"), battery},     {QStringLiteral("BatStatus"), report.batteryStatus},
+        {QStringLiteral("DpiCurrentLevel"), level},   {QStringLiteral("CurConfigID"), report.configuration},
+        {QStringLiteral("DeviceName"), m_deviceName}, {QStringLiteral("ReturnRate"), report.rateIndex}};
     afterUnlock([this, battery, status] {
         emit emitBattreyChange(battery);
         emit emitCustomChange(status);

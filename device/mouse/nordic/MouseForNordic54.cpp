@@ -36,17 +36,17 @@ const MouseConfigLayout& nordic54Layout()
     static const MouseConfigLayout layout {
         {0, 4, 8, 12, 16, 20, 24, 36, 40, 44, 48, 52, 56},
         {
-            {&MouseMemoryMap::returnRate, 0x280},    {&MouseMemoryMap::silentHeight, 0x284},
-            {&MouseMemoryMap::motionSync, 0x285},    {&MouseMemoryMap::dpiList, 0x288},
-            {&MouseMemoryMap::dpiLevel, 0x298},      {&MouseMemoryMap::lightMode, 0x299},
-            {&MouseMemoryMap::lightColour, 0x2B8},   {&MouseMemoryMap::pressDelay, 0x2C0},
-            {&MouseMemoryMap::liftDelay, 0x2C1},     {&MouseMemoryMap::sleepTime, 0x2C2},
+            {&MouseMemoryMap::returnRate, 0x280},      {&MouseMemoryMap::silentHeight, 0x284},
+            {&MouseMemoryMap::motionSync, 0x285},      {&MouseMemoryMap::dpiList, 0x288},
+            {&MouseMemoryMap::dpiLevel, 0x298},        {&MouseMemoryMap::lightMode, 0x299},
+            {&MouseMemoryMap::lightColour, 0x2B8},     {&MouseMemoryMap::pressDelay, 0x2C0},
+            {&MouseMemoryMap::liftDelay, 0x2C1},       {&MouseMemoryMap::sleepTime, 0x2C2},
             {&MouseMemoryMap::correctionFlags, 0x2C3}, {&MouseMemoryMap::sensorAngle, 0x2C4},
-            {&MouseMemoryMap::glassOver, 0x2C5},     {&MouseMemoryMap::yDpiList, 0x2C8},
-            {&MouseMemoryMap::switches, 0x2D8},      {&MouseMemoryMap::lowPowerSwitch, 0x2D8},
-            {&MouseMemoryMap::sensorModes, 0x2DC},   {&MouseMemoryMap::leftRTSwitch, 0x2E4},
-            {&MouseMemoryMap::leftTrigger, 0x2E8},   {&MouseMemoryMap::rightRTSwitch, 0x2EC},
-            {&MouseMemoryMap::rightTrigger, 0x2F0},  {&MouseMemoryMap::leftMotor, 0x2F4},
+            {&MouseMemoryMap::glassOver, 0x2C5},       {&MouseMemoryMap::yDpiList, 0x2C8},
+            {&MouseMemoryMap::switches, 0x2D8},        {&MouseMemoryMap::lowPowerSwitch, 0x2D8},
+            {&MouseMemoryMap::sensorModes, 0x2DC},     {&MouseMemoryMap::leftRTSwitch, 0x2E4},
+            {&MouseMemoryMap::leftTrigger, 0x2E8},     {&MouseMemoryMap::rightRTSwitch, 0x2EC},
+            {&MouseMemoryMap::rightTrigger, 0x2F0},    {&MouseMemoryMap::leftMotor, 0x2F4},
             {&MouseMemoryMap::rightMotor, 0x2F8},
         },
     };
@@ -164,8 +164,7 @@ QVariantMap MouseForNordic54::getDgFWVersion()
         qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
         return failure("获取dongle版本信息失败！");
     }
-    const QVariantMap version {
-        {QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
+    const QVariantMap version {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
     const char* succeeded = "获取dongle版本信息成功！";
     if (!listed(SecondReceiverFirmwareChips, chipType()))
         return getReturnResults(Success, QString::fromUtf8(succeeded), version);

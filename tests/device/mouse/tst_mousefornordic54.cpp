@@ -32,7 +32,7 @@ QVariantMap levels(const QVariantList& xs, const QVariantList& ys)
 
 QVariantMap status(const QString& battery, int charge, int level, int configuration, int rate)
 {
-    return {{"Electricity", battery}, {"BatStatus", charge}, {"DpiCurrentLevel", level},
+    return {{"Electricity", battery},       {"BatStatus", charge}, {"DpiCurrentLevel", level},
             {"CurConfigID", configuration}, {"DeviceName", Chip6}, {"ReturnRate", rate}};
 }
 
@@ -181,13 +181,12 @@ private slots:
         QTest::newRow("main only") << Chip3 << "wired" << QList<Version> {{1, 105, 0}, none} << "1"
                                    << QVariantMap {{"Version", "V1.5"}};
         QTest::newRow("main fails") << Chip3 << "wired" << QList<Version> {{3, 105, 0}, none} << "0" << QVariantMap();
-        QTest::newRow("second firmware")
-            << Chip6 << "wired" << QList<Version> {{1, 1203, 0}, {1, 210, 7}} << "1"
-            << QVariantMap {{"Version", "V12.3"}, {"VersionSec", "V2.10"}, {"ChipID", 7}};
+        QTest::newRow("second firmware") << Chip6 << "wired" << QList<Version> {{1, 1203, 0}, {1, 210, 7}} << "1"
+                                         << QVariantMap {{"Version", "V12.3"}, {"VersionSec", "V2.10"}, {"ChipID", 7}};
         QTest::newRow("second busy drops the first")
             << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {2, 210, 7}} << "0" << QVariantMap();
-        QTest::newRow("second unanswered") << Chip6 << "wired" << QList<Version> {{1, 105, 0}, none} << "0"
-                                           << QVariantMap();
+        QTest::newRow("second unanswered")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, none} << "0" << QVariantMap();
         QTest::newRow("chip id 5 counts from one")
             << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {1, 210, 5}} << "1"
             << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V1.10"}, {"ChipID", 5}};
@@ -197,8 +196,8 @@ private slots:
         QTest::newRow("chip id 5 of a plain series")
             << PlainSeries << "wired" << QList<Version> {{1, 105, 0}, {1, 210, 5}} << "1"
             << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 5}};
-        QTest::newRow("ble, no second firmware") << Chip3 << "ble" << QList<Version> {{1, 105, 0}, none} << "1"
-                                                 << QVariantMap();
+        QTest::newRow("ble, no second firmware")
+            << Chip3 << "ble" << QList<Version> {{1, 105, 0}, none} << "1" << QVariantMap();
     }
     void versions()
     {
@@ -236,11 +235,10 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QVariantMap>("data");
 
-        QTest::newRow("chip id alone")
-            << QList<Version> {{1, 105, 0}, {1, 210, 0x14}} << "1" << QVariantMap {{"Version", "V1.5"}, {"ChipID", 0x14}};
-        QTest::newRow("second version")
-            << QList<Version> {{1, 105, 0}, {1, 210, 0x20}} << "1"
-            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 0x20}};
+        QTest::newRow("chip id alone") << QList<Version> {{1, 105, 0}, {1, 210, 0x14}} << "1"
+                                       << QVariantMap {{"Version", "V1.5"}, {"ChipID", 0x14}};
+        QTest::newRow("second version") << QList<Version> {{1, 105, 0}, {1, 210, 0x20}} << "1"
+                                        << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 0x20}};
         QTest::newRow("second busy") << QList<Version> {{1, 105, 0}, {2, 0, 0}} << "0" << QVariantMap();
         QTest::newRow("first refused") << QList<Version> {{3, 105, 0}, {1, 210, 0x20}} << "0" << QVariantMap();
     }
@@ -320,8 +318,14 @@ private slots:
         QCOMPARE(firmware().memory(0x8C0, 8), Bytes::of({4, 6, 30, 0x02, 5, 1, 0x77, 0x66}));
         QCOMPARE(device().getBtnPressDelay().value("DataMap").toMap().value("BtnPressDelay").toInt(), 4);
         QCOMPARE(device().getParameterListInfo().value("DataMap").toMap(),
-                 (QVariantMap {{"SilentHeight", -1}, {"MotionSync", 1}, {"BtnPressDelay", 4}, {"BtnLiftDelay", 6},
-                               {"SleepTime", 30}, {"Linear", 1}, {"Ripple", 0}, {"SensorAngle", 5},
+                 (QVariantMap {{"SilentHeight", -1},
+                               {"MotionSync", 1},
+                               {"BtnPressDelay", 4},
+                               {"BtnLiftDelay", 6},
+                               {"SleepTime", 30},
+                               {"Linear", 1},
+                               {"Ripple", 0},
+                               {"SensorAngle", 5},
                                {"GlassOver", 1}}));
     }
 
@@ -404,15 +408,14 @@ private slots:
                         {"custom", status("80", 0, 4, 1, 4)},
                         {"config", QVariantMap {{"DeviceName", Chip6}, {"CurConfigID", 1}, {"ConfigName", "Second"}}}}
             << QList<int> {1, 4, 4};
-        QTest::newRow("battery above 100") << known << three << report(0, 1, 150, 2, 0x01)
-                                           << Signals {{"battery", "100"}, {"custom", status("100", 2, 2, 0, 3)}}
-                                           << known;
-        QTest::newRow("rate 2000 Hz")
-            << known << three << report(0, 1, 50, 0, 0x84)
-            << Signals {{"rate", QVariantMap {{"DeviceName", Chip6}, {"ReturnRate", 2000}}},
-                        {"battery", "50"},
-                        {"custom", status("50", 0, 2, 0, 4)}}
-            << QList<int> {0, 2, 4};
+        QTest::newRow("battery above 100")
+            << known << three << report(0, 1, 150, 2, 0x01)
+            << Signals {{"battery", "100"}, {"custom", status("100", 2, 2, 0, 3)}} << known;
+        QTest::newRow("rate 2000 Hz") << known << three << report(0, 1, 50, 0, 0x84)
+                                      << Signals {{"rate", QVariantMap {{"DeviceName", Chip6}, {"ReturnRate", 2000}}},
+                                                  {"battery", "50"},
+                                                  {"custom", status("50", 0, 2, 0, 4)}}
+                                      << QList<int> {0, 2, 4};
         QTest::newRow("DPI level")
             << known << three << report(0, 2, 50, 0, 0x01)
             << Signals {{"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 3}, {"DpiX", 1600}, {"DpiY", 1600}}},
@@ -442,7 +445,8 @@ private slots:
         QFETCH(Signals, expected);
         QFETCH(QList<int>, cachedAfter);
         plug(Chip6, "wired");
-        firmware().writeMemory(plugged().area(1) + SimNordic54Mouse::ConfigName, QByteArray("Second").leftJustified(16, '\0'));
+        firmware().writeMemory(plugged().area(1) + SimNordic54Mouse::ConfigName,
+                               QByteArray("Second").leftJustified(16, '\0'));
         device().cacheSettings(cached[0], cached[1], cached[2], dpiList);
         SignalLog log;
         watch(&log);
