@@ -5,7 +5,6 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
-#include "keyboard/MacroCodec.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ QVariantMap Mouse::readMacro(quint32 base, int id)
         logged(false, "getMacro Fail! ");
         return failure(MacroUnread);
     }
-    QVariantMap macro = MacroCodec::decode(record + rest);
+    QVariantMap macro = MacroCodec::decode(record + rest, m_macroPolicy);
     macro.insert(QStringLiteral("ID"), id);
     return macro;
 }
@@ -91,7 +90,7 @@ bool Mouse::storeMacro(quint32 base, const QVariantMap& macro)
     const std::optional<quint32> address = macroRecord(base, macro.value(QStringLiteral("ID")).toInt());
     if (!address)
         return false;
-    const std::optional<QByteArray> record = MacroCodec::encode(macro, m_maxMacroBufLen);
+    const std::optional<QByteArray> record = MacroCodec::encode(macro, m_maxMacroBufLen, m_macroPolicy);
     if (!record)
         return false;
     return logged(writeRecord(*address, *record, MacroPiece)
