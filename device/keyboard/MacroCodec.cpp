@@ -100,7 +100,8 @@ public:
             return addMove(element.value(QStringLiteral("X")).toInt(), element.value(QStringLiteral("Y")).toInt());
         case HorizontalWheel:
         case VerticalWheel:
-            return addWheel(element.value(QStringLiteral("Type")).toInt(), element.value(QStringLiteral("KeyCode")).toInt());
+            return addWheel(element.value(QStringLiteral("Type")).toInt(),
+                            element.value(QStringLiteral("KeyCode")).toInt());
         default:
             return true;
         }

@@ -65,8 +65,7 @@ QVariantMap Mouse::getKeyInfoList(QVariantList keyIds, int)
 {
     const DeviceLock lock(this);
     QByteArray table;
-    if (!readRecord(m_mouseAddresses.keys[0], m_keyLayout->recordCount * MouseKeyRecord::Size, WiredKeyPiece,
-                    &table))
+    if (!readRecord(m_mouseAddresses.keys[0], m_keyLayout->recordCount * MouseKeyRecord::Size, WiredKeyPiece, &table))
         return keyListFailure();
     return keyInfoRows(table, keyIds);
 }

@@ -178,26 +178,26 @@ private slots:
             << macro({key(4, 1), delay(0), key(4, 0), delay(40000), key(5, 1), delay(32767)})
             << QByteArray::fromHex("0d00 0200 0500 04 60ea 04 ffff 05")
             << macro({key(4, 1), delay(2), key(4, 0), delay(30000), key(5, 1), delay(32767)});
-        QTest::newRow("two delays added") << macro({key(4, 1), delay(100), delay(200), key(4, 0)})
-                                          << QByteArray::fromHex("0a00 0200 5902 04 0000 04")
-                                          << macro({key(4, 1), delay(300), key(4, 0)});
-        QTest::newRow("added delays clamped") << macro({key(4, 1), delay(20000), delay(20000)})
-                                              << QByteArray::fromHex("0700 0200 61ea 04")
-                                              << macro({key(4, 1), delay(30000)});
+        QTest::newRow("two delays added")
+            << macro({key(4, 1), delay(100), delay(200), key(4, 0)}) << QByteArray::fromHex("0a00 0200 5902 04 0000 04")
+            << macro({key(4, 1), delay(300), key(4, 0)});
+        QTest::newRow("added delays clamped")
+            << macro({key(4, 1), delay(20000), delay(20000)}) << QByteArray::fromHex("0700 0200 61ea 04")
+            << macro({key(4, 1), delay(30000)});
         QTest::newRow("ignored delays") << macro({key(4, 1), delay(100), delay(300), key(4, 0), delay(5)}, true)
                                         << QByteArray::fromHex("0a00 0200 0500 04 0400 04")
                                         << macro({key(4, 1), delay(2), key(4, 0), delay(2)}, true);
-        QTest::newRow("vertical wheel back closes") << macro({wheel(5, -1)})
-                                                    << QByteArray::fromHex("0e00 0200 0300 f8 0000000000 ff 00")
-                                                    << macro({wheel(5, -1), delay(1)});
-        QTest::newRow("horizontal wheel with a delay") << macro({wheel(4, 1), delay(10)})
-                                                       << QByteArray::fromHex("0e00 0200 1400 f8 0000000000 00 01")
-                                                       << macro({wheel(4, 1), delay(10)});
-        QTest::newRow("move closes") << macro({move(-1, 2)}, false, 2) << QByteArray::fromHex("0a00 feff 0300 f7 f0ff02")
+        QTest::newRow("vertical wheel back closes")
+            << macro({wheel(5, -1)}) << QByteArray::fromHex("0e00 0200 0300 f8 0000000000 ff 00")
+            << macro({wheel(5, -1), delay(1)});
+        QTest::newRow("horizontal wheel with a delay")
+            << macro({wheel(4, 1), delay(10)}) << QByteArray::fromHex("0e00 0200 1400 f8 0000000000 00 01")
+            << macro({wheel(4, 1), delay(10)});
+        QTest::newRow("move closes") << macro({move(-1, 2)}, false, 2)
+                                     << QByteArray::fromHex("0a00 feff 0300 f7 f0ff02")
                                      << macro({move(-1, 2), delay(1)}, false, 2, 0);
-        QTest::newRow("a move of nothing leaves the key") << macro({key(4, 1), move(0, 0)})
-                                                          << QByteArray::fromHex("0700 0200 0100 04")
-                                                          << macro({key(4, 1)}, true);
+        QTest::newRow("a move of nothing leaves the key")
+            << macro({key(4, 1), move(0, 0)}) << QByteArray::fromHex("0700 0200 0100 04") << macro({key(4, 1)}, true);
         QTest::newRow("empty list: the header alone")
             << macro({}, false, 3) << QByteArray::fromHex("0400 ffff") << macro({}, false, 3, 0);
     }

@@ -113,8 +113,8 @@ private slots:
         QTest::newRow("shortcut") << Bytes::of({0x02, 0, 0x05, 0x06}) << 0 << 15
                                   << QVariantMap {{"KeyCodeList", QVariantList {0x06}},
                                                   {"ModifyKeyList", QVariantList {0xE0, 0xE2}}};
-        QTest::newRow("every button, lowest first") << Bytes::of({0x03, 0, 0x0A, 0}) << 0 << 4
-                                                    << QVariantMap {{"MouseKeyList", QVariantList {0xF1, 0xF3}}};
+        QTest::newRow("every button, lowest first")
+            << Bytes::of({0x03, 0, 0x0A, 0}) << 0 << 4 << QVariantMap {{"MouseKeyList", QVariantList {0xF1, 0xF3}}};
         QTest::newRow("no button") << Bytes::of({0x03, 0, 0, 0}) << 0 << 4
                                    << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}};
         QTest::newRow("button past the table")
@@ -156,25 +156,25 @@ private slots:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QVariantMap>("readBack");
         for (int chip = 0; chip < 2; ++chip) {
-            auto row = [&](const char* name) { return &QTest::newRow(qPrintable(QString("%1: %2").arg(ChipNames[chip], name))); };
+            auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(QString("%1: %2").arg(ChipNames[chip], name)));
+            };
             const MouseKeyRecord::Layout* layout = Chips[chip];
             *row("buttons") << layout << 3 << 4 << QVariantMap {{"MouseKeyList", QVariantList {0xF1, 0xF3}}}
                             << Bytes::of({0x03, 0, 0x0A, 0})
                             << QVariantMap {{"MouseKeyList", QVariantList {0xF1, 0xF3}}};
-            *row("multimedia") << layout << 3 << 2 << QVariantMap {{"KeyCode", 0x192}} << Bytes::of({0x04, 0, 0x01, 0x92})
-                               << QVariantMap {{"KeyCode", 0x192}};
-            *row("shortcut with a modifier")
-                << layout << 3 << 15 << shortcut({0xE0, 0x06}, {0xE0}) << Bytes::of({0x02, 0x06, 0x01, 0})
-                << shortcut({0x06, 0}, {0xE0});
+            *row("multimedia") << layout << 3 << 2 << QVariantMap {{"KeyCode", 0x192}}
+                               << Bytes::of({0x04, 0, 0x01, 0x92}) << QVariantMap {{"KeyCode", 0x192}};
+            *row("shortcut with a modifier") << layout << 3 << 15 << shortcut({0xE0, 0x06}, {0xE0})
+                                             << Bytes::of({0x02, 0x06, 0x01, 0}) << shortcut({0x06, 0}, {0xE0});
             *row("shortcut of two keys, more dropped")
-                << layout << 3 << 15 << shortcut({0x04, 0xE1, 0x05, 0x07}, {0xE1, 0x10}) << Bytes::of({0x02, 0x04, 0x02, 0x05})
-                << shortcut({0x04, 0x05}, {0xE1});
-            *row("shortcut without a modifier")
-                << layout << 3 << 15 << shortcut({0x04, 0x05}, {}) << Bytes::of({0x0D, 0x04, 0x05, 0})
-                << shortcut({0x04, 0x05, 0}, {});
+                << layout << 3 << 15 << shortcut({0x04, 0xE1, 0x05, 0x07}, {0xE1, 0x10})
+                << Bytes::of({0x02, 0x04, 0x02, 0x05}) << shortcut({0x04, 0x05}, {0xE1});
+            *row("shortcut without a modifier") << layout << 3 << 15 << shortcut({0x04, 0x05}, {})
+                                                << Bytes::of({0x0D, 0x04, 0x05, 0}) << shortcut({0x04, 0x05, 0}, {});
             *row("shortcut of unknown modifiers")
-                << layout << 3 << 15 << shortcut({0xE2, 0x04, 0x05, 0x06}, {0x10}) << Bytes::of({0x0D, 0xE2, 0x04, 0x05})
-                << shortcut({0x04, 0x05}, {0xE2});
+                << layout << 3 << 15 << shortcut({0xE2, 0x04, 0x05, 0x06}, {0x10})
+                << Bytes::of({0x0D, 0xE2, 0x04, 0x05}) << shortcut({0x04, 0x05}, {0xE2});
             *row("horizontal roller left") << layout << 12 << 7 << QVariantMap {{"HorizontalRoller", 255}}
                                            << Bytes::of({0x0C, 0xFF, 0x01, 0xFF}) << rollerRecord(1, 0, 255);
             *row("erased record") << layout << 2 << 53 << QVariantMap() << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF})
@@ -217,14 +217,14 @@ private slots:
         QTest::addColumn<int>("keyId");
         QTest::addColumn<int>("keyType");
         QTest::addColumn<QVariantMap>("keyInfo");
-        QTest::newRow("nRF54: erased flag is back") << Chips[0] << Bytes::of({0x0B, 0xFF, 0xFF, 0xFF}) << 9 << 6
-                                                    << rollerRecord(0xFF, 255, 0);
-        QTest::newRow("NearLink: erased flag is forward") << Chips[1] << Bytes::of({0x0B, 0xFF, 0xFF, 0xFF}) << 9 << 6
-                                                          << rollerRecord(0xFF, 1, 0);
-        QTest::newRow("nRF54: default record on key 9") << Chips[0] << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 9 << 6
-                                                        << roller(1, 0);
-        QTest::newRow("NearLink: default record on key 11") << Chips[1] << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 11
-                                                            << 7 << roller(0, 1);
+        QTest::newRow("nRF54: erased flag is back")
+            << Chips[0] << Bytes::of({0x0B, 0xFF, 0xFF, 0xFF}) << 9 << 6 << rollerRecord(0xFF, 255, 0);
+        QTest::newRow("NearLink: erased flag is forward")
+            << Chips[1] << Bytes::of({0x0B, 0xFF, 0xFF, 0xFF}) << 9 << 6 << rollerRecord(0xFF, 1, 0);
+        QTest::newRow("nRF54: default record on key 9")
+            << Chips[0] << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 9 << 6 << roller(1, 0);
+        QTest::newRow("NearLink: default record on key 11")
+            << Chips[1] << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 11 << 7 << roller(0, 1);
         QTest::newRow("byte 1 set") << Chips[1] << Bytes::of({0x00, 0x01, 0x05, 0}) << 0 << 53 << QVariantMap();
         QTest::newRow("no button") << Chips[0] << Bytes::of({0x03, 0, 0xE0, 0}) << 0 << 4
                                    << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}};
