@@ -137,6 +137,9 @@ private:
     std::optional<quint32> macroRecord(quint32 base, int id) const;
     quint32 macroNameAddress(int id) const;
     QVariantMap readMacro(quint32 base, int id);
+    // The macro of id in the record at address, read with the policy's
+    // images.
+    QVariantMap readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy);
     // Writes the record and the request of no bytes after it.
     bool storeMacro(quint32 base, const QVariantMap& macro);
 

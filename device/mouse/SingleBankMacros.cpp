@@ -17,7 +17,6 @@ constexpr int LengthWordSize = 2;
 SingleBankMacros::SingleBankMacros(Mouse& mouse)
     : m_mouse(mouse)
 {
-    m_mouse.m_macroPolicy = MacroCodec::MouseSlot;
 }
 
 std::optional<quint32> SingleBankMacros::slot(int id) const
@@ -45,6 +44,14 @@ QVariantMap SingleBankMacros::list()
                                        {QStringLiteral("Name"), QStringLiteral("Macro%1").arg(id + 1)}});
     }
     return Mouse::getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+}
+
+QVariantMap SingleBankMacros::read(int id)
+{
+    const std::optional<quint32> address = slot(id);
+    if (!address)
+        return Mouse::failure("获取的宏信息不存在！");
+    return m_mouse.readMacroAt(*address, id, MacroCodec::MouseSlot);
 }
 
 bool SingleBankMacros::refreshKeys()
@@ -75,7 +82,7 @@ bool SingleBankMacros::store(const QVariantMap& macro)
     const std::optional<quint32> address = slot(macro.value(QStringLiteral("ID")).toInt());
     if (!address)
         return false;
-    const std::optional<QByteArray> image = MacroCodec::encode(macro, m_mouse.m_maxMacroBufLen, m_mouse.m_macroPolicy);
+    const std::optional<QByteArray> image = MacroCodec::encode(macro, m_mouse.m_maxMacroBufLen, MacroCodec::MouseSlot);
     if (!image)
         return false;
     {

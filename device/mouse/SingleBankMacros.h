@@ -20,7 +20,6 @@ class Mouse;
 //     bool setMacroName(int, QString) override { return SingleBankMacros::rename(); }
 //     bool deleteMacro(int id) override { return m_macros.remove(id); }
 //
-// It makes the mouse read its macros back with the family's images too.
 // Each operation holds the mouse's device lock for all of its exchanges.
 class TAVIX_DEVICE_EXPORT SingleBankMacros
 {
@@ -28,6 +27,9 @@ public:
     explicit SingleBankMacros(Mouse& mouse);
 
     QVariantMap list();
+    // The macro as the mouse base reads one; slot 0 lies where the mouse
+    // base keeps macro names, which this family has none of.
+    QVariantMap read(int id);
     // Writes the image, the request of no bytes after it and the key-record
     // refresh that makes the mouse take it in, then waits for it. A macro
     // that does not fit or an ID without a slot is refused before any

@@ -29,6 +29,7 @@ public:
     using ProbeMouse::ProbeMouse;
 
     QVariantMap getMacroInfo() override { return m_macros.list(); }
+    QVariantMap getMacro(int id) override { return m_macros.read(id); }
     bool setMacro(QVariantMap macro) override { return m_macros.store(macro); }
     bool setMacroName(int, QString) override { return SingleBankMacros::rename(); }
     bool deleteMacro(int id) override { return m_macros.remove(id); }
@@ -133,14 +134,17 @@ private slots:
     void storesAnImage()
     {
         plug();
-        QVERIFY(device().setMacro(macro(2, {key(4, 1), delay(100)})));
+        QVERIFY(device().setMacro(macro(0, {key(4, 1), delay(100)})));
         QCOMPARE(requestsSince(0),
-                 (QStringList {"write 7 at 0x3000: 07 00 01 00 c9 00 04", "write 0 at 0x3007", "read 4 at 0x600",
+                 (QStringList {"write 7 at 0x1000: 07 00 01 00 c9 00 04", "write 0 at 0x1007", "read 4 at 0x600",
                                "write 4 at 0x600: 03 00 01 00"}));
-        QCOMPARE(listed(device()), QStringList {"2 Macro3"});
-        QVariantMap expected = macro(2, {key(4, 1), delay(100)});
+        QCOMPARE(listed(device()), QStringList {"0 Macro1"});
+        // Delays of 2 ms are the family's ignored ones.
+        QVariantMap expected = macro(0, {key(4, 1), delay(2)}, 1, 1, true);
+        QVERIFY(device().setMacro(expected));
         expected.remove("Name");
-        QCOMPARE(device().getMacro(2), expected);
+        QCOMPARE(device().getMacro(0), expected);
+        QCOMPARE(device().getMacro(12).value("code").toString(), QStringLiteral("0"));
     }
 
     // Whole pieces of 24 bytes, then the rest.
