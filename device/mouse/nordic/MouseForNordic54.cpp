@@ -101,6 +101,8 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
     m_addresses.serialNumber = SerialNumber;
     m_addresses.macroInfo = MacroDirectory;
     m_maxConfigNum = MaxConfigNum;
+    m_keyLayout = &MouseKeyRecord::Nordic54;
+    m_macroPolicy = MacroCodec::MouseSlot;
     // Button delays are stored as they are given; one rate for all links.
     m_buttonDelayBias = 0;
     m_rateCodeBytes = {RateCodeByte};

@@ -141,6 +141,15 @@ private slots:
         QCOMPARE(device().mouseAddresses().returnRate, 0x1480u);
     }
 
+    // The family's key records: shortcuts of three keys and three modifiers.
+    void keyRecords()
+    {
+        MouseForNordic54 mouse(Chip6, "wired");
+        const QVariantMap limits = mouse.getKeySupportInfo().value("DataMap").toMap();
+        QCOMPARE(limits.value("MaxCodeNum").toInt(), 3);
+        QCOMPARE(limits.value("MaxModifyNum").toInt(), 3);
+    }
+
     void firmwareUpgrade()
     {
         plug(Chip6, "wired");
