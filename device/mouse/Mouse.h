@@ -222,9 +222,8 @@ protected:
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
     // on this object's thread, without blocking it), else a new DPI level
-    // and report rate; then always the battery and the whole status. A
-    // report of a configuration the mouse cannot have is dropped. Holds the
-    // device lock; the signals go out after it.
+    // and report rate; then always the battery and the whole status. Holds
+    // the device lock; the signals go out after it.
     void applyStatusReport(const MouseStatusReport& report);
 
     // Chip classes overwrite their entries in their constructors.

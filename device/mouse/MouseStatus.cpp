@@ -20,18 +20,23 @@ bool isRateIndex(int index)
 
 } // namespace
 
+// A configuration the mouse does not have (over Bluetooth LE it has one)
+// is passed on but neither cached nor announced; the battery still counts.
 void Mouse::applyStatusReport(const MouseStatusReport& report)
 {
     const DeviceLock lock(this);
-    if (!isConfiguration(report.configuration) || !isRateIndex(report.rateIndex) || report.dpiLevel < 0) {
-        qCDebug(lcDevice) << "Status report of configuration" << report.configuration << "rate" << report.rateIndex
-                          << "level" << report.dpiLevel << "which the mouse cannot have";
+    if (!isRateIndex(report.rateIndex) || report.dpiLevel < 0) {
+        qCDebug(lcDevice) << "Status report of rate" << report.rateIndex << "level" << report.dpiLevel
+                          << "which the mouse cannot have";
         return;
     }
+    const bool known = isConfiguration(report.configuration);
+    if (!known)
+        qCDebug(lcDevice) << "Status report of configuration" << report.configuration << "which the mouse lacks";
     const int level = report.dpiLevel + 1;
     // A switched configuration is all the report says: its level and rate
     // are that configuration's, not changes.
-    if (m_curConfig != -1 && m_curConfig != report.configuration) {
+    if (known && m_curConfig != -1 && m_curConfig != report.configuration) {
         announceConfigChange(report.configuration);
     } else {
         if (m_curDpiGear != -1 && m_curDpiGear != level)
@@ -42,7 +47,8 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
             afterUnlock([this, change] { emit emitReturnRateChange(change); });
         }
     }
-    m_curConfig = report.configuration;
+    if (known)
+        m_curConfig = report.configuration;
     m_curDpiGear = level;
     m_curReturnRateIndex = report.rateIndex;
 

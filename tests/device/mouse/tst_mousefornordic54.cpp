@@ -444,7 +444,8 @@ private slots:
                                         << Signals() << known;
         QTest::newRow("short report") << known << three << report(1, 1, 50, 0, 0x01).left(12) << Signals() << known;
         QTest::newRow("configuration the mouse lacks")
-            << known << three << report(8, 1, 50, 0, 0x01) << Signals() << known;
+            << known << three << report(8, 1, 50, 0, 0x01)
+            << Signals {{"battery", "50"}, {"custom", status("50", 0, 2, 8, 3)}} << known;
     }
     void reports()
     {
