@@ -346,10 +346,8 @@ private slots:
             }
         });
         int failed = 0;
-        for (int round = 0; round < 30; ++round)
+        for (int round = 0; sweeps < 5 && round < 2000; ++round)
             failed += !device().setChipControlInfo({{"ChipID", round % 8}});
-        while (sweeps < 3)
-            std::this_thread::yield();
         stop = true;
         dataThread.join();
 
