@@ -376,7 +376,8 @@ private:
     // Twenty values as elements, in writes of the register's write count.
     bool writeChannels(const char* operation, int chip, SensorChip::Register reg, SensorChip::Element element,
                        const QVariantList& values);
-    bool readChannels(const SensorChip::ChannelArray& array, QVariantList* values);
+    // Logs the read-out's failure.
+    bool readChannels(SensorChip::Readout readout, const SensorChip::ChannelArray& array, QVariantList* values);
     // The read-out's array in the keyboard's chip, and the read-out of it;
     // refused for a chip outside 0-7.
     SensorChip::ChannelArray chipArray(SensorChip::Readout readout, int chip) const;

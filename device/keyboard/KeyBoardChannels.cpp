@@ -203,20 +203,16 @@ QVariantMap KeyBoard::getMovement()
 QVariantMap KeyBoard::channelList(SensorChip::Readout readout, const SensorChip::ChannelArray& array)
 {
     QVariantList values;
-    if (!readChannels(array, &values)) {
-        logFailure(SensorChip::texts(readout).operation);
+    if (!readChannels(readout, array, &values))
         return refusedList(readout);
-    }
     return succeeded(readout, values);
 }
 
 QVariantMap KeyBoard::channelMap(SensorChip::Readout readout, const SensorChip::ChannelArray& array)
 {
     QVariantList values;
-    if (!readChannels(array, &values)) {
-        logFailure(SensorChip::texts(readout).operation);
+    if (!readChannels(readout, array, &values))
         return refusedMap(readout);
-    }
     return succeeded(readout, channelKeys(values));
 }
 
@@ -226,10 +222,8 @@ QVariantMap KeyBoard::channelRows(SensorChip::Readout readout, const QVector<Sen
     QVariantList rows;
     for (const SensorChip::ChannelArray& array : arrays) {
         QVariantList values;
-        if (!readChannels(array, &values)) {
-            logFailure(SensorChip::texts(readout).operation);
+        if (!readChannels(readout, array, &values))
             return refusedMap(readout);
-        }
         QVariantMap row = channelKeys(values);
         row.insert(QStringLiteral("ID"), rows.size());
         rows.append(row);
@@ -248,14 +242,16 @@ QVariantMap KeyBoard::refusedMap(SensorChip::Readout readout)
 }
 
 // Nothing is kept of a read that fails part-way.
-bool KeyBoard::readChannels(const SensorChip::ChannelArray& array, QVariantList* values)
+bool KeyBoard::readChannels(SensorChip::Readout readout, const SensorChip::ChannelArray& array, QVariantList* values)
 {
     const DeviceLock lock(this);
     const int width = widthOf(array.element);
     QVariantList read;
     for (int part = 0; part < width; ++part) {
-        if (!readMemory(array.address + quint32(part * array.channels), array.count))
+        if (!readMemory(array.address + quint32(part * array.channels), array.count)) {
+            logFailure(SensorChip::texts(readout).operation);
             return false;
+        }
         for (int at = 0; at < array.channels; at += width)
             read.append(valueAt(memoryData() + at, array.element));
     }

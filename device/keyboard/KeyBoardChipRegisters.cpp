@@ -24,26 +24,43 @@ struct BitField
 };
 
 constexpr BitField ChipControlFields[] = {
-    {"ReconfigureDevice", 0, 1},      {"PowerMode", 1, 2},
-    {"Reseed", 3, 1},                 {"ExecuteATI", 4, 1},
-    {"Reserved", 5, 1},               {"AcknowledgeReset", 6, 1},
-    {"SoftwareReset", 7, 1},          {"StandbyMode", 8, 1},
-    {"SampleMaxDelta", 9, 1},         {"ApplySampledMaxDelta", 10, 1},
-    {"Reserved1", 11, 1},             {"EnableOffsetCorrection", 12, 1},
-    {"EnableCustomFOSCTrim", 13, 1},  {"EnableFoscCorrection", 14, 1},
+    {"ReconfigureDevice", 0, 1},
+    {"PowerMode", 1, 2},
+    {"Reseed", 3, 1},
+    {"ExecuteATI", 4, 1},
+    {"Reserved", 5, 1},
+    {"AcknowledgeReset", 6, 1},
+    {"SoftwareReset", 7, 1},
+    {"StandbyMode", 8, 1},
+    {"SampleMaxDelta", 9, 1},
+    {"ApplySampledMaxDelta", 10, 1},
+    {"Reserved1", 11, 1},
+    {"EnableOffsetCorrection", 12, 1},
+    {"EnableCustomFOSCTrim", 13, 1},
+    {"EnableFoscCorrection", 14, 1},
     {"Reserved2", 15, 1},
 };
 
 constexpr BitField ChipConfigFields[] = {
-    {"WakeOnI2c", 0, 1},            {"WakeOnActivation", 1, 1},    {"ScanOnComms", 2, 1},
-    {"AtiEnabled", 3, 1},           {"AtiOnError", 4, 1},          {"AtiOnConfigure", 5, 1},
-    {"Reserved", 6, 2},             {"IndividualThresholds", 8, 1}, {"EnableProcessing", 9, 1},
-    {"EnableEventPin", 10, 1},      {"EnableResetPin", 11, 1},     {"EnableTriggerMax", 12, 1},
-    {"EnableExternalClock", 13, 1}, {"EnableEventMode", 14, 1},    {"Reserved1", 15, 1},
+    {"WakeOnI2c", 0, 1},
+    {"WakeOnActivation", 1, 1},
+    {"ScanOnComms", 2, 1},
+    {"AtiEnabled", 3, 1},
+    {"AtiOnError", 4, 1},
+    {"AtiOnConfigure", 5, 1},
+    {"Reserved", 6, 2},
+    {"IndividualThresholds", 8, 1},
+    {"EnableProcessing", 9, 1},
+    {"EnableEventPin", 10, 1},
+    {"EnableResetPin", 11, 1},
+    {"EnableTriggerMax", 12, 1},
+    {"EnableExternalClock", 13, 1},
+    {"EnableEventMode", 14, 1},
+    {"Reserved1", 15, 1},
 };
 
 constexpr BitField SystemStatusFields[] = {
-    {"PowerModeSelection", 0, 2}, {"ATIError", 2, 1}, {"ATIActive", 3, 1}, {"Activation", 4, 1},
+    {"PowerModeSelection", 0, 2}, {"ATIError", 2, 1}, {"ATIActive", 3, 1},     {"Activation", 4, 1},
     {"ReferenceHalt", 5, 1},      {"Reset", 6, 1},    {"ExternalClock", 7, 1}, {"Reserved", 8, 8},
 };
 
@@ -61,22 +78,30 @@ struct ByteField
 
 // The first key is spelt as the chips' tools have always spelt it.
 constexpr ByteField SamplingFields[] = {
-    {"NPSamplingInterva", 0, 2},   {"NPTimeout", 2, 2},  {"LPSamplingInterval", 4, 2},
-    {"LPTimeout", 6, 2},           {"ULPSamplingInterval", 8, 2}, {"ULPTimeout", 10, 2},
+    {"NPSamplingInterva", 0, 2}, {"NPTimeout", 2, 2},           {"LPSamplingInterval", 4, 2},
+    {"LPTimeout", 6, 2},         {"ULPSamplingInterval", 8, 2}, {"ULPTimeout", 10, 2},
 };
 constexpr int SamplingSize = 12;
 
 // Byte 17 is reserved: no key, and 0 when written. "FastRefrenceThreshold"
 // keeps the spelling callers know.
 constexpr ByteField ChannelFields[] = {
-    {"ATITarget", 0, 2},           {"ATIBand", 2, 2},
-    {"ActivationThreshold", 4, 1}, {"ReferenceThreshold", 5, 1},
-    {"FastRefrenceThreshold", 6, 1}, {"MovementThreshold", 7, 1},
-    {"LatNP", 8, 1},               {"LatLP", 9, 1},
-    {"LatULP", 10, 1},             {"FastLatNP", 11, 1},
-    {"FastLatLP", 12, 1},          {"FastLatULP", 13, 1},
-    {"CountsNP", 14, 1},           {"CountsLP", 15, 1},
-    {"CountsULP", 16, 1},          {"ReferenceHaltTimeout", 18, 1},
+    {"ATITarget", 0, 2},
+    {"ATIBand", 2, 2},
+    {"ActivationThreshold", 4, 1},
+    {"ReferenceThreshold", 5, 1},
+    {"FastRefrenceThreshold", 6, 1},
+    {"MovementThreshold", 7, 1},
+    {"LatNP", 8, 1},
+    {"LatLP", 9, 1},
+    {"LatULP", 10, 1},
+    {"FastLatNP", 11, 1},
+    {"FastLatLP", 12, 1},
+    {"FastLatULP", 13, 1},
+    {"CountsNP", 14, 1},
+    {"CountsLP", 15, 1},
+    {"CountsULP", 16, 1},
+    {"ReferenceHaltTimeout", 18, 1},
     {"ActivationHysteresis", 19, 1},
 };
 constexpr int ChannelRecordSize = 20;

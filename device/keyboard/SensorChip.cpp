@@ -22,7 +22,8 @@ constexpr TextsRow Texts[] = {
     {Readout::LongTermAverage, {"getLTA", "获取getLTA信息成功！", "getLTA"}},
     {Readout::RawCounts, {"getRawCounts", "获取getRawCounts信息成功！", "getRawCounts"}},
     {Readout::WASDNormalisedDelta,
-     {"getWASDNormalisedDelta", "获取电感芯片getWASDNormalisedDelta信息成功！", "获取getWASDNormalisedDelta信息失败！"}},
+     {"getWASDNormalisedDelta", "获取电感芯片getWASDNormalisedDelta信息成功！",
+      "获取getWASDNormalisedDelta信息失败！"}},
     {Readout::U6NormalisedDelta,
      {"getU6NormalisedDelta", "获取电感芯片getU6NormalisedDelta信息成功！", "获取getU6NormalisedDelta信息失败！"}},
     {Readout::NormalisedDelta,
@@ -42,15 +43,7 @@ constexpr TextsRow Texts[] = {
     {Readout::Movement, {"getMovement", "获取电感芯片getMovement信息成功！", "获取getMovement信息失败！"}},
 };
 
-constexpr bool inReadoutOrder()
-{
-    for (int i = 0; i < int(std::size(Texts)); ++i) {
-        if (int(Texts[i].readout) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(inReadoutOrder(), "the texts are indexed by Readout");
+static_assert(indexedBy(Texts, &TextsRow::readout), "the texts are indexed by Readout");
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include <iterator>
+#include <cstddef>
 
 // The inductive-sensing chips of a magnetic-switch keyboard: eight windows
 // of 0x4000 bytes from the memory map's chipRegisters, one per chip of 20
@@ -68,15 +68,18 @@ constexpr const RegisterRow& row(Register reg)
     return Registers[int(reg)];
 }
 
-constexpr bool inMapOrder()
+// Whether the i-th row of a table is that of the i-th enumerator, so that
+// the table can be indexed by it.
+template<class Row, class Key, std::size_t N>
+constexpr bool indexedBy(const Row (&rows)[N], Key Row::*key)
 {
-    for (int i = 0; i < int(std::size(Registers)); ++i) {
-        if (int(Registers[i].reg) != i)
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::size_t(rows[i].*key) != i)
             return false;
     }
     return true;
 }
-static_assert(inMapOrder(), "the register map is indexed by Register");
+static_assert(indexedBy(Registers, &RegisterRow::reg), "the register map is indexed by Register");
 
 constexpr bool isChip(int chip)
 {

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ChannelData.h"
 #include "OpenedKeyboard.h"
 #include "keyboard/KeyBoard.h"
 
@@ -18,14 +19,9 @@ constexpr quint32 chipAt(int chip, quint32 offset)
 
 constexpr quint32 SampledEntry2 = 0x1001E02C + 2 * 80;
 
-QString at(quint32 address)
-{
-    return QStringLiteral("0x") + QString::number(address, 16);
-}
-
 QString read(int count, quint32 address)
 {
-    return QStringLiteral("read %1 at %2").arg(count).arg(at(address));
+    return SimFirmware::readRequest(count, address);
 }
 
 QVariantMap listResult(const char* code, const char* message, const QVariantList& values = QVariantList())
@@ -56,29 +52,19 @@ QVariantList wordValues(int channel11)
     return values;
 }
 
-// Twenty bytes first, first + 1, ...
 QByteArray bytesFrom(int first)
 {
-    QByteArray bytes;
-    for (int channel = 0; channel < 20; ++channel)
-        bytes.append(char(first + channel));
-    return bytes;
+    return ChannelData::bytes(first, 20);
 }
 
 QVariantMap channels(int first)
 {
-    QVariantMap map;
-    for (int channel = 0; channel < 20; ++channel)
-        map.insert(QStringLiteral("Channel%1").arg(channel + 1), first + channel);
-    return map;
+    return ChannelData::map(first, 20);
 }
 
 QVariantList byteValues(int first)
 {
-    QVariantList values;
-    for (int channel = 0; channel < 20; ++channel)
-        values << first + channel;
-    return values;
+    return ChannelData::values(first, 20);
 }
 
 using Reader = std::function<QVariantMap(KeyBoard&, int chip)>;
@@ -121,8 +107,8 @@ private slots:
         QTest::addColumn<int>("channel11");
         QTest::addColumn<QString>("succeeded");
         QTest::addColumn<QString>("failed");
-        QTest::newRow("delta, signed") << Reader([](KeyBoard& k, int c) { return k.getDelta(c); })
-                                       << chipAt(2, 0x1036) << -10 << "getDelta"
+        QTest::newRow("delta, signed") << Reader([](KeyBoard& k, int c) { return k.getDelta(c); }) << chipAt(2, 0x1036)
+                                       << -10 << "getDelta"
                                        << "getDelta";
         QTest::newRow("counts") << Reader([](KeyBoard& k, int c) { return k.getCounts(c); }) << chipAt(2, 0x105E)
                                 << 65526 << "获取getCounts信息成功！"
@@ -130,13 +116,12 @@ private slots:
         QTest::newRow("long-term average") << Reader([](KeyBoard& k, int c) { return k.getLTA(c); })
                                            << chipAt(2, 0x1086) << 65526 << "获取getLTA信息成功！"
                                            << "getLTA";
-        QTest::newRow("raw counts") << Reader([](KeyBoard& k, int c) { return k.getRawCounts(c); })
-                                    << chipAt(2, 0x10AE) << 65526 << "获取getRawCounts信息成功！"
+        QTest::newRow("raw counts") << Reader([](KeyBoard& k, int c) { return k.getRawCounts(c); }) << chipAt(2, 0x10AE)
+                                    << 65526 << "获取getRawCounts信息成功！"
                                     << "getRawCounts";
-        QTest::newRow("effective max delta")
-            << Reader([](KeyBoard& k, int c) { return k.getEffectiveMaxDelta(c); }) << chipAt(2, 0x3050) << 65526
-            << "获取EffectiveMaxDelta信息成功！"
-            << "获取EffectiveMaxDelta信息失败！";
+        QTest::newRow("effective max delta") << Reader([](KeyBoard& k, int c) { return k.getEffectiveMaxDelta(c); })
+                                             << chipAt(2, 0x3050) << 65526 << "获取EffectiveMaxDelta信息成功！"
+                                             << "获取EffectiveMaxDelta信息失败！";
         QTest::newRow("sampled max delta, in the keyboard's memory")
             << Reader([](KeyBoard& k, int c) { return k.getSamplesMaxDelta(c); }) << SampledEntry2 << 65526
             << "获取getSamplesMaxDelta信息成功！"
@@ -176,19 +161,14 @@ private slots:
                                            << listResult("0", "获取getSamplesMaxDelta信息失败！");
         QTest::newRow("reference halt") << Reader([](KeyBoard& k, int c) { return k.getReferenceHaltThresh(c); })
                                         << listResult("0", "获取ReferenceHaltThresh信息失败！");
-        QTest::newRow("WASD normalised delta")
-            << Reader([](KeyBoard& k, int c) { return k.getWASDNormalisedDelta(c); })
-            << mapResult("0", "获取getWASDNormalisedDelta信息失败！");
-        QTest::newRow("effective max delta written")
-            << Reader([](KeyBoard& k, int c) {
-                   return QVariantMap {{"written", k.setEffectiveMaxDelta(c, byteValues(0))}};
-               })
-            << QVariantMap {{"written", false}};
-        QTest::newRow("reference halt written")
-            << Reader([](KeyBoard& k, int c) {
-                   return QVariantMap {{"written", k.setReferenceHaltThresh(c, byteValues(0))}};
-               })
-            << QVariantMap {{"written", false}};
+        QTest::newRow("WASD normalised delta") << Reader([](KeyBoard& k, int c) { return k.getWASDNormalisedDelta(c); })
+                                               << mapResult("0", "获取getWASDNormalisedDelta信息失败！");
+        QTest::newRow("effective max delta written") << Reader([](KeyBoard& k, int c) {
+            return QVariantMap {{"written", k.setEffectiveMaxDelta(c, byteValues(0))}};
+        }) << QVariantMap {{"written", false}};
+        QTest::newRow("reference halt written") << Reader([](KeyBoard& k, int c) {
+            return QVariantMap {{"written", k.setReferenceHaltThresh(c, byteValues(0))}};
+        }) << QVariantMap {{"written", false}};
     }
 
     // Chips 8 and -1 have no address: refused unsent.
@@ -218,7 +198,8 @@ private slots:
         firmware().writeMemory(chipAt(5, 0x100E), bytesFrom(30));
         QCOMPARE(device().getWASDNormalisedDelta(5),
                  mapResult("1", "获取电感芯片getWASDNormalisedDelta信息成功！", channels(30)));
-        QCOMPARE(device().getU6NormalisedDelta(), mapResult("1", "获取电感芯片getU6NormalisedDelta信息成功！", channels(30)));
+        QCOMPARE(device().getU6NormalisedDelta(),
+                 mapResult("1", "获取电感芯片getU6NormalisedDelta信息成功！", channels(30)));
         QCOMPARE(requests(), (QStringList {read(21, chipAt(5, 0x100E)), read(21, chipAt(5, 0x100E))}));
 
         firmware().failNext(SimFirmware::StatusError);
@@ -241,18 +222,15 @@ private slots:
         QTest::newRow("activation") << Sweep([](KeyBoard& k) { return k.getActivationThresholds(); }) << 0x30F0u << 21
                                     << "获取电感芯片getActivationThresholds信息成功！"
                                     << "获取getActivationThresholds信息失败！";
-        QTest::newRow("reference halt")
-            << Sweep([](KeyBoard& k) { return k.getReferenceHaltThresholds(); }) << 0x3152u << 21
-            << "获取电感芯片getReferenceHaltThresholds信息成功！"
-            << "获取getReferenceHaltThresholds信息失败！";
-        QTest::newRow("negative movement")
-            << Sweep([](KeyBoard& k) { return k.getNegativeMovementThresholds(); }) << 0x3166u << 21
-            << "获取电感芯片getNegativeMovementThresholds信息成功！"
-            << "获取getNegativeMovementThresholds信息失败！";
-        QTest::newRow("positive movement")
-            << Sweep([](KeyBoard& k) { return k.getPositiveMovementThresholds(); }) << 0x317Au << 21
-            << "获取电感芯片getPositiveMovementThresholds信息成功！"
-            << "获取getPositiveMovementThresholds信息失败！";
+        QTest::newRow("reference halt") << Sweep([](KeyBoard& k) { return k.getReferenceHaltThresholds(); }) << 0x3152u
+                                        << 21 << "获取电感芯片getReferenceHaltThresholds信息成功！"
+                                        << "获取getReferenceHaltThresholds信息失败！";
+        QTest::newRow("negative movement") << Sweep([](KeyBoard& k) { return k.getNegativeMovementThresholds(); })
+                                           << 0x3166u << 21 << "获取电感芯片getNegativeMovementThresholds信息成功！"
+                                           << "获取getNegativeMovementThresholds信息失败！";
+        QTest::newRow("positive movement") << Sweep([](KeyBoard& k) { return k.getPositiveMovementThresholds(); })
+                                           << 0x317Au << 21 << "获取电感芯片getPositiveMovementThresholds信息成功！"
+                                           << "获取getPositiveMovementThresholds信息失败！";
     }
 
     // Seven rows, chips 0 to 6; chip 7 is not read.
@@ -297,10 +275,11 @@ private slots:
         QByteArray expected = QByteArray::fromHex("0302");
         for (int channel = 1; channel < 20; ++channel)
             expected += char(channel + 1) + QByteArray(1, '\0');
-        QCOMPARE(firmware().memory(chipAt(6, 0x3050), 42), expected + QByteArray(2, '\0'));
-        QCOMPARE(requests().size(), 2);
-        QVERIFY(requests().at(0).startsWith("write 20 at " + at(chipAt(6, 0x3050)) + ": 03 02 02 00"));
-        QVERIFY(requests().at(1).startsWith("write 20 at " + at(chipAt(6, 0x3050) + 20) + ": 0b 00"));
+        const quint32 address = chipAt(6, 0x3050);
+        QCOMPARE(requests(),
+                 (QStringList {SimFirmware::writeRequest(20, address, expected.left(20)),
+                               SimFirmware::writeRequest(20, address + 20, expected.mid(20))}));
+        QCOMPARE(firmware().memory(address, 42), expected + QByteArray(2, '\0'));
     }
 
     void effectiveMaxDeltaFirstWriteFails()
@@ -317,8 +296,7 @@ private slots:
         QVERIFY(device().setReferenceHaltThresh(1, values));
         QByteArray expected = bytesFrom(1);
         expected[3] = char(44);
-        QCOMPARE(requests(),
-                 QStringList {"write 20 at " + at(chipAt(1, 0x3152)) + ": " + QString::fromLatin1(expected.toHex(' '))});
+        QCOMPARE(requests(), QStringList {SimFirmware::writeRequest(20, chipAt(1, 0x3152), expected)});
 
         firmware().failNext(SimFirmware::StatusError);
         QVERIFY(!device().setReferenceHaltThresh(1, values));

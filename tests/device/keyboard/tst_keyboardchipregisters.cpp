@@ -13,19 +13,14 @@ constexpr quint32 chipAt(int chip, quint32 offset)
     return 0x40000 + quint32(chip) * 0x4000 + offset;
 }
 
-QString at(quint32 address)
-{
-    return QStringLiteral("0x") + QString::number(address, 16);
-}
-
 QString read(int count, quint32 address)
 {
-    return QStringLiteral("read %1 at %2").arg(count).arg(at(address));
+    return SimFirmware::readRequest(count, address);
 }
 
 QString write(int count, quint32 address, const char* hex)
 {
-    return QStringLiteral("write %1 at %2: %3").arg(count).arg(at(address), QLatin1String(hex));
+    return SimFirmware::writeRequest(count, address, QByteArray::fromHex(hex));
 }
 
 QVariantMap result(const char* code, const char* message, const QVariantMap& data = QVariantMap())
@@ -33,34 +28,54 @@ QVariantMap result(const char* code, const char* message, const QVariantMap& dat
     return BaseDevice::getReturnResults(code, QString::fromUtf8(message), data);
 }
 
-const QVariantMap ControlMap {
-    {"ReconfigureDevice", 1}, {"PowerMode", 2},     {"Reseed", 1},          {"ExecuteATI", 1},
-    {"Reserved", 1},          {"AcknowledgeReset", 0}, {"SoftwareReset", 0}, {"StandbyMode", 0},
-    {"SampleMaxDelta", 1},    {"ApplySampledMaxDelta", 0}, {"Reserved1", 1}, {"EnableOffsetCorrection", 0},
-    {"EnableCustomFOSCTrim", 0}, {"EnableFoscCorrection", 0}, {"Reserved2", 1}};
+const QVariantMap ControlMap {{"ReconfigureDevice", 1},
+                              {"PowerMode", 2},
+                              {"Reseed", 1},
+                              {"ExecuteATI", 1},
+                              {"Reserved", 1},
+                              {"AcknowledgeReset", 0},
+                              {"SoftwareReset", 0},
+                              {"StandbyMode", 0},
+                              {"SampleMaxDelta", 1},
+                              {"ApplySampledMaxDelta", 0},
+                              {"Reserved1", 1},
+                              {"EnableOffsetCorrection", 0},
+                              {"EnableCustomFOSCTrim", 0},
+                              {"EnableFoscCorrection", 0},
+                              {"Reserved2", 1}};
 
 const QVariantMap ConfigMap {
-    {"WakeOnI2c", 0},        {"WakeOnActivation", 1},    {"ScanOnComms", 1},      {"AtiEnabled", 0},
-    {"AtiOnError", 0},       {"AtiOnConfigure", 0},      {"Reserved", 3},         {"IndividualThresholds", 0},
-    {"EnableProcessing", 1}, {"EnableEventPin", 0},      {"EnableResetPin", 0},   {"EnableTriggerMax", 1},
-    {"EnableExternalClock", 0}, {"EnableEventMode", 1}, {"Reserved1", 0}};
+    {"WakeOnI2c", 0},           {"WakeOnActivation", 1}, {"ScanOnComms", 1},    {"AtiEnabled", 0},
+    {"AtiOnError", 0},          {"AtiOnConfigure", 0},   {"Reserved", 3},       {"IndividualThresholds", 0},
+    {"EnableProcessing", 1},    {"EnableEventPin", 0},   {"EnableResetPin", 0}, {"EnableTriggerMax", 1},
+    {"EnableExternalClock", 0}, {"EnableEventMode", 1},  {"Reserved1", 0}};
 
-const QVariantMap StatusMap {{"PowerModeSelection", 1}, {"ATIError", 1},      {"ATIActive", 0},
-                             {"Activation", 0},         {"ReferenceHalt", 1}, {"Reset", 0},
-                             {"ExternalClock", 1},      {"Reserved", 1}};
+const QVariantMap StatusMap {{"PowerModeSelection", 1}, {"ATIError", 1}, {"ATIActive", 0},     {"Activation", 0},
+                             {"ReferenceHalt", 1},      {"Reset", 0},    {"ExternalClock", 1}, {"Reserved", 1}};
 
-const QVariantMap SamplingMap {{"NPSamplingInterva", 10}, {"NPTimeout", 2000},         {"LPSamplingInterval", 50},
+const QVariantMap SamplingMap {{"NPSamplingInterva", 10}, {"NPTimeout", 2000},          {"LPSamplingInterval", 50},
                                {"LPTimeout", 3000},       {"ULPSamplingInterval", 200}, {"ULPTimeout", 65535}};
 const QByteArray SamplingBytes = QByteArray::fromHex("0a00 d007 3200 b80b c800 ffff");
 
 // Byte 17 is the reserved one.
 const QByteArray ChannelBytes = QByteArray::fromHex("e803 0a00 1112131415161718191a1b1c1d ee 1f 20");
-const QVariantMap ChannelMap {
-    {"ATITarget", 1000},       {"ATIBand", 10},       {"ActivationThreshold", 17}, {"ReferenceThreshold", 18},
-    {"FastRefrenceThreshold", 19}, {"MovementThreshold", 20}, {"LatNP", 21},      {"LatLP", 22},
-    {"LatULP", 23},            {"FastLatNP", 24},     {"FastLatLP", 25},          {"FastLatULP", 26},
-    {"CountsNP", 27},          {"CountsLP", 28},      {"CountsULP", 29},          {"ReferenceHaltTimeout", 31},
-    {"ActivationHysteresis", 32}};
+const QVariantMap ChannelMap {{"ATITarget", 1000},
+                              {"ATIBand", 10},
+                              {"ActivationThreshold", 17},
+                              {"ReferenceThreshold", 18},
+                              {"FastRefrenceThreshold", 19},
+                              {"MovementThreshold", 20},
+                              {"LatNP", 21},
+                              {"LatLP", 22},
+                              {"LatULP", 23},
+                              {"FastLatNP", 24},
+                              {"FastLatLP", 25},
+                              {"FastLatULP", 26},
+                              {"CountsNP", 27},
+                              {"CountsLP", 28},
+                              {"CountsULP", 29},
+                              {"ReferenceHaltTimeout", 31},
+                              {"ActivationHysteresis", 32}};
 
 using Getter = std::function<QVariantMap(KeyBoard&, int chip)>;
 using Setter = std::function<bool(KeyBoard&, const QVariantMap&)>;
@@ -107,12 +122,12 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QVariantMap>("expected");
-        QTest::newRow("system status")
-            << Getter([](KeyBoard& k, int c) { return k.getSystemStatus(c); }) << 0 << chipAt(0, 0x1000) << 8
-            << QByteArray::fromHex("a501") << result("1", "获取电感芯片状态信息成功！", StatusMap);
-        QTest::newRow("chip control")
-            << Getter([](KeyBoard& k, int c) { return k.getChipControlInfo(c); }) << 2 << chipAt(2, 0x2000) << 8
-            << QByteArray::fromHex("3d8a") << result("1", "获取电感芯片控制信息成功！", ControlMap);
+        QTest::newRow("system status") << Getter([](KeyBoard& k, int c) { return k.getSystemStatus(c); }) << 0
+                                       << chipAt(0, 0x1000) << 8 << QByteArray::fromHex("a501")
+                                       << result("1", "获取电感芯片状态信息成功！", StatusMap);
+        QTest::newRow("chip control") << Getter([](KeyBoard& k, int c) { return k.getChipControlInfo(c); }) << 2
+                                      << chipAt(2, 0x2000) << 8 << QByteArray::fromHex("3d8a")
+                                      << result("1", "获取电感芯片控制信息成功！", ControlMap);
         QTest::newRow("chip configuration")
             << Getter([](KeyBoard& k, int c) { return k.getChipConfigInfo(c); }) << 1 << chipAt(1, 0x2002) << 8
             << QByteArray::fromHex("c652") << result("1", "获取电感芯片配置信息成功！", ConfigMap);
@@ -180,9 +195,9 @@ private slots:
             << control << withChip(ControlMap, 4) << write(2, chipAt(4, 0x2000), "3d 8a");
         QTest::newRow("no chip: chip 0, missing keys 0")
             << control << QVariantMap {{"EnableFoscCorrection", 1}} << write(2, chipAt(0, 0x2000), "00 40");
-        QTest::newRow("configuration")
-            << Setter([](KeyBoard& k, const QVariantMap& m) { return k.setChipConfigInfo(m); })
-            << withChip(ConfigMap, 1) << write(2, chipAt(1, 0x2002), "c6 52");
+        QTest::newRow("configuration") << Setter([](KeyBoard& k, const QVariantMap& m) {
+            return k.setChipConfigInfo(m);
+        }) << withChip(ConfigMap, 1) << write(2, chipAt(1, 0x2002), "c6 52");
         QTest::newRow("status, reserved into the high byte")
             << status << QVariantMap {{"ChipID", 6}, {"Reset", 1}, {"Reserved", 0x1A5}}
             << write(2, chipAt(6, 0x1000), "40 a5");
@@ -215,8 +230,9 @@ private slots:
     {
         firmware().writeMemory(chipAt(0, 0x3132), ChannelBytes);
         QVERIFY(device().setChannelInfo(QVariantMap {{"ATITarget", 0x0201}, {"ActivationHysteresis", 9}}));
-        QCOMPARE(requests(),
-                 QStringList {write(19, chipAt(0, 0x3132), "01 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")});
+        QCOMPARE(
+            requests(),
+            QStringList {write(19, chipAt(0, 0x3132), "01 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")});
         QCOMPARE(firmware().memory(chipAt(0, 0x3132) + 17, 3), QByteArray::fromHex("00 00 20"));
     }
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ChannelData.h"
 #include "OpenedKeyboard.h"
 #include "core/ModelData.h"
 #include "keyboard/wch/KBForWCHUFX900.h"
@@ -16,14 +17,9 @@ const QString Model = ModelData::ch585KeyboardModels().first();
 constexpr quint32 Blocks[] = {0x40000, 0x47000, 0x4E000, 0x55000};
 constexpr int ChannelsOf[] = {32, 32, 32, 20};
 
-QString at(quint32 address)
-{
-    return QStringLiteral("0x") + QString::number(address, 16);
-}
-
 QString read(int count, quint32 address)
 {
-    return QStringLiteral("read %1 at %2").arg(count).arg(at(address));
+    return SimFirmware::readRequest(count, address);
 }
 
 QVariantMap result(const char* code, const QString& message, const QVariantList& values)
@@ -51,22 +47,6 @@ QVariantList wordValues(int channels, int last)
     for (int channel = 0; channel < channels - 1; ++channel)
         values << channel + 1;
     return values << last;
-}
-
-QByteArray bytesFrom(int first, int channels)
-{
-    QByteArray bytes;
-    for (int channel = 0; channel < channels; ++channel)
-        bytes.append(char(first + channel));
-    return bytes;
-}
-
-QVariantMap channelMap(int first, int channels)
-{
-    QVariantMap map;
-    for (int channel = 0; channel < channels; ++channel)
-        map.insert(QStringLiteral("Channel%1").arg(channel + 1), first + channel);
-    return map;
 }
 
 using Reader = std::function<QVariantMap(KBForWCHUFX900&, int chip)>;
@@ -120,8 +100,8 @@ private slots:
                                                << 0x56036u << 21 << -1 << "getDelta";
         QTest::newRow("raw counts, chip 3") << Reader([](KBForWCHUFX900& k, int c) { return k.getRawCounts(c); }) << 3
                                             << 0x560AEu << 21 << 65535 << "获取getRawCounts信息成功！";
-        QTest::newRow("long-term average, chip 0") << Reader([](KBForWCHUFX900& k, int c) { return k.getLTA(c); })
-                                                   << 0 << 0x420C0u << 33 << 65535 << "获取getLTA信息成功！";
+        QTest::newRow("long-term average, chip 0") << Reader([](KBForWCHUFX900& k, int c) { return k.getLTA(c); }) << 0
+                                                   << 0x420C0u << 33 << 65535 << "获取getLTA信息成功！";
     }
 
     // Two requests per chip, each taking one byte less than it asks.
@@ -206,8 +186,8 @@ private slots:
         for (int chip = 0; chip < 4; ++chip) {
             const bool wide = ChannelsOf[chip] == 32;
             const quint32 address = Blocks[chip] + (wide ? wideOffset : narrowOffset);
-            firmware().writeMemory(address, bytesFrom(chip * 40, ChannelsOf[chip] + 1));
-            QVariantMap row = channelMap(chip * 40, ChannelsOf[chip]);
+            firmware().writeMemory(address, ChannelData::bytes(chip * 40, ChannelsOf[chip] + 1));
+            QVariantMap row = ChannelData::map(chip * 40, ChannelsOf[chip]);
             row.insert("ID", chip);
             rows << row;
             expected << read(wide ? wideCount : narrowCount, address);
@@ -232,14 +212,14 @@ private slots:
     // its sweep row without "ID".
     void wasdNormalisedDelta()
     {
-        firmware().writeMemory(0x5600E, bytesFrom(7, 20));
-        firmware().writeMemory(0x4800E, bytesFrom(90, 20));
+        firmware().writeMemory(0x5600E, ChannelData::bytes(7, 20));
+        firmware().writeMemory(0x4800E, ChannelData::bytes(90, 20));
         const QVariantMap chip3 = device().getWASDNormalisedDelta(3);
-        QCOMPARE(chip3, result("1", "获取电感芯片getWASDNormalisedDelta信息成功！", channelMap(7, 20)));
+        QCOMPARE(chip3, result("1", "获取电感芯片getWASDNormalisedDelta信息成功！", ChannelData::map(7, 20)));
         QVariantMap row = device().getNormalisedDelta().value("DataList").toList().value(3).toMap();
         QCOMPARE(row.take("ID"), QVariant(3));
         QCOMPARE(row, chip3.value("DataMap").toMap());
-        QCOMPARE(device().getWASDNormalisedDelta(1).value("DataMap").toMap(), channelMap(90, 20));
+        QCOMPARE(device().getWASDNormalisedDelta(1).value("DataMap").toMap(), ChannelData::map(90, 20));
         QCOMPARE(requests().first(), read(21, 0x5600E));
         QCOMPARE(requests().last(), read(21, 0x4800E));
 
@@ -254,8 +234,9 @@ private slots:
         QCOMPARE(device().getSamplesMaxDelta(2).value("code").toString(), QString("1"));
         QCOMPARE(device().getU6NormalisedDelta().value("code").toString(), QString("1"));
         QVERIFY(device().setReferenceHaltThresh(1, QVector<QVariant>(20, 1).toList()));
-        QCOMPARE(requests(), (QStringList {read(21, 0x1001E0CC), read(21, 0x1001E0E0), read(21, 0x5500E),
-                                           "write 20 at 0x47152: " + QString::fromLatin1(QByteArray(20, 1).toHex(' '))}));
+        QCOMPARE(requests(),
+                 (QStringList {read(21, 0x1001E0CC), read(21, 0x1001E0E0), read(21, 0x5500E),
+                               SimFirmware::writeRequest(20, 0x47152, QByteArray(20, 1))}));
     }
 };
 
