@@ -84,18 +84,13 @@ class TestKeyBoardChannels : public QObject
 
 private:
     OpenedKeyboard<KeyBoard> m_keyboard;
-    int m_first = 0;
 
     KeyBoard& device() { return m_keyboard.device(); }
     SimFirmware& firmware() { return m_keyboard.firmware(); }
-    QStringList requests() { return m_keyboard.requestsFrom(m_first); }
+    QStringList requests() { return m_keyboard.requestsSinceOpen(); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_keyboard.open());
-        m_first = m_keyboard.requestCount();
-    }
+    void init() { QVERIFY(m_keyboard.open()); }
 
     void cleanup() { m_keyboard.close(); }
 

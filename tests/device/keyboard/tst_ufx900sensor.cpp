@@ -65,18 +65,13 @@ class TestUfx900Sensor : public QObject
 
 private:
     OpenedKeyboard<KBForWCHUFX900> m_keyboard;
-    int m_first = 0;
 
     KBForWCHUFX900& device() { return m_keyboard.device(); }
     SimFirmware& firmware() { return m_keyboard.firmware(); }
-    QStringList requests() { return m_keyboard.requestsFrom(m_first); }
+    QStringList requests() { return m_keyboard.requestsSinceOpen(); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_keyboard.open(Model));
-        m_first = m_keyboard.requestCount();
-    }
+    void init() { QVERIFY(m_keyboard.open(Model)); }
 
     void cleanup() { m_keyboard.close(); }
 
