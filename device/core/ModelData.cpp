@@ -607,6 +607,11 @@ const QStringList& noPerformanceMice()
     return models;
 }
 
+QString ownPerformanceNamesMouse()
+{
+    return QStringLiteral("Vantri V6 Pro");
+}
+
 QString officeAiMouse()
 {
     return QStringLiteral("Lumo Office M7");

@@ -165,6 +165,8 @@ TAVIX_DEVICE_EXPORT const QStringList& underShaftOnlyKeyboards();
 TAVIX_DEVICE_EXPORT const QStringList& sideLightKeyboards();
 // Mice whose page has no Performance module.
 TAVIX_DEVICE_EXPORT const QStringList& noPerformanceMice();
+// The mouse whose performance modes are named from a table of its own.
+TAVIX_DEVICE_EXPORT QString ownPerformanceNamesMouse();
 // The office mouse with AI functions: over its receiver it has no Parameter
 // module and no Macro tab.
 TAVIX_DEVICE_EXPORT QString officeAiMouse();

@@ -62,18 +62,58 @@ quint32 Mouse::configNameAddress(int index) const
     return m_mouseAddresses.configBases[0] + quint32(index) * quint32(m_configStride) + m_addresses.profileNameOffset;
 }
 
-bool Mouse::rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log)
+bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log)
 {
     const DeviceLock lock(this);
-    if (byte < 0 || byte >= WordLength || !logged(readMemory(address, WordLength), log.readFailed))
+    if (!logged(readMemory(address, count), log.readFailed))
         return false;
-    QByteArray word(WordLength, '\0');
-    for (int i = 0; i < WordLength; ++i) {
-        if (kept & (1u << i))
-            word[i] = char(memoryData()[i]);
+    QByteArray bytes(reinterpret_cast<const char*>(memoryData()), count);
+    patch(bytes);
+    return logged(writeMemory(address, bytes), log.writeFailed);
+}
+
+bool Mouse::rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log)
+{
+    if (byte < 0 || byte >= WordLength)
+        return false;
+    return patchMemory(
+        address, WordLength,
+        [byte, value, kept](QByteArray& word) {
+            for (int i = 0; i < WordLength; ++i) {
+                if (!(kept & (1u << i)))
+                    word[i] = '\0';
+            }
+            word[byte] = char(value);
+        },
+        log);
+}
+
+QVariantMap Mouse::readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode)
+{
+    const DeviceLock lock(this);
+    if (!readMemory(address, count)) {
+        if (texts.logsFalse)
+            logged(false, texts.log);
+        else
+            qCDebug(lcDevice).noquote() << texts.log;
+        return failure(texts.failed);
     }
-    word[byte] = char(value);
-    return logged(writeMemory(address, word), log.writeFailed);
+    return getReturnResults(Success, QString::fromUtf8(texts.succeeded), decode(memoryData()));
+}
+
+int Mouse::readWordByte(quint32 address, int byte, const char* log)
+{
+    const DeviceLock lock(this);
+    if (byte < 0 || byte >= WordLength || !logged(readMemory(address, WordLength), log))
+        return -1;
+    return memoryData()[byte];
+}
+
+Mouse::Decoder Mouse::byteAt(const char* key, int position)
+{
+    return [key, position](const unsigned char* data) {
+        return QVariantMap {{QLatin1String(key), int(data[position])}};
+    };
 }
 
 bool Mouse::writeWordByte(quint32 address, quint8 value)

@@ -3,7 +3,11 @@
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
 
+#include <functional>
 #include <optional>
+
+// A sensor or button parameter byte: its address, coding and answers.
+struct MouseSensorParameter;
 
 // The base of the mouse device classes. A mouse keeps its settings in its
 // own parameter memory at the addresses of its memory map: a chip class sets
@@ -41,6 +45,78 @@ public:
     // the mouse answered, waits for it to reload and, when it accepted,
     // emits emitResDefaultSet.
     bool resDefaultSet() override;
+
+    // Power, report rate and types. A report-rate index outside 0-6, or a
+    // sensor-mode index outside the block's 0-7, is refused with nothing
+    // sent. The report rate is cached and announced only once written.
+    bool setSleepTime(int sleepTime) override;
+    QVariantMap getSleepTime() override;
+    bool setLowPowerSwitch(int state) override;
+    QVariantMap getLowPowerSwitch() override;
+    bool setReturnRate(int type, int rateIndex) override;
+    QVariantMap getReturnRate() override;
+    // The key-scan rate and the 8K switch share one byte.
+    bool setKeyScanRate(int rate) override;
+    int getKeyScanRate() override;
+    bool setWireless8KSwitch(int state) override;
+    bool setKeyType(int type) override;
+    int getKeyType() override;
+    bool setRollerType(int type) override;
+    int getRollerType() override;
+    bool setSendPackageType(int type) override;
+    int getSendPackageType() override;
+    QVariantMap getRFStrengthenSwitch() override;
+    bool setSensorMode(int rateIndex, int mode) override;
+    QVariantMap getSensorModeInfo() override;
+    QVariantMap getSensorModeMapping(int) override;
+    QString getCurPerformanceModeName() override;
+
+    // Sensor and button parameters, one byte each.
+    bool setSilentHeight(int height) override;
+    QVariantMap getSilentHeight() override;
+    bool setMotionSync(int state) override;
+    QVariantMap getMotionSync() override;
+    bool setRippleCorrection(int state) override;
+    QVariantMap getRippleCorrection() override;
+    bool setLinearCorrection(int state) override;
+    QVariantMap getLinearCorrection() override;
+    bool setSensorAngle(int angle) override;
+    QVariantMap getSensorAngle() override;
+    bool setGlassOver(int state) override;
+    QVariantMap getGlassOver() override;
+    bool setBtnPressDelay(int delay) override;
+    QVariantMap getBtnPressDelay() override;
+    bool setBtnLiftDelay(int delay) override;
+    QVariantMap getBtnLiftDelay() override;
+    QVariantMap getParameterListInfo() override;
+
+    // Analog main buttons: calibration steps, live levels, rapid trigger,
+    // trigger levels and motors.
+    bool keyRelease() override;
+    bool keyPressed() override;
+    bool saveKeyCalib() override;
+    QVariantMap getKeyLevel() override;
+    bool setLeftKeyRTSwitch(int state) override;
+    QVariantMap getLeftKeyRTSwitch() override;
+    bool setLeftKeyTriggerLevel(int level) override;
+    QVariantMap getLeftKeyTriggerLevel() override;
+    bool setLeftKeyRTTriggerLevel(int level) override;
+    bool setRightKeyRTSwitch(int state) override;
+    QVariantMap getRightKeyRTSwitch() override;
+    bool setRightKeyTriggerLevel(int level) override;
+    QVariantMap getRightKeyTriggerLevel() override;
+    bool setRightKeyRTTriggerLevel(int level) override;
+    bool setLeftKeyMotorLevel(int level) override;
+    QVariantMap getLeftKeyMotorLevel() override;
+    bool setRightKeyMotorLevel(int level) override;
+    QVariantMap getRightKeyMotorLevel() override;
+
+    // What the mouse pages may offer; the mouse base offers everything.
+    QVariantMap getSupportParameterInfo() override;
+    // The light mode word (mode, speed, brightness) and the colour record.
+    QVariantMap getCurLightModel() override;
+    bool changeCurLightModel(int mode) override;
+    bool updateTrendLightModeInfo(QVariantMap map) override;
 
     // Key records, one per KeyID 0-14 from the key base; a KeyID outside
     // them is refused with nothing sent.
@@ -91,6 +167,17 @@ protected:
     };
     static constexpr int WordLength = 4;
 
+    // A getter's answers and the debug line of its failed read.
+    struct ReadTexts
+    {
+        const char* succeeded;
+        const char* failed;
+        const char* log;
+        // Most lines end in "false"; some carry no further word.
+        bool logsFalse = true;
+    };
+    using Decoder = std::function<QVariantMap(const unsigned char* data)>;
+
     bool isBle() const;
     bool isConfiguration(int index) const;
     // Where configuration index keeps its name.
@@ -100,6 +187,16 @@ protected:
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
     // partial-word write otherwise. Nothing is written after a failed read.
     bool rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log);
+    // Reads count bytes at address and writes them back as patch left them.
+    // Nothing is written after a failed read.
+    bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log);
+    // Reads count bytes at address: their "DataMap" as decode makes it, or
+    // the failure map with an empty one.
+    QVariantMap readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode);
+    // Byte (0-3) of the word at address; -1 when the read failed.
+    int readWordByte(quint32 address, int byte, const char* log);
+    // Answers byte position of the data as an integer under key.
+    static Decoder byteAt(const char* key, int position);
     // Sets byte 0 of the word at address without reading it: the request
     // counts the whole word and carries the one byte, the device fills the
     // other three.
@@ -116,6 +213,11 @@ protected:
     MouseMemoryMap m_mouseAddresses;
 
 private:
+    bool setSensorParameter(const MouseSensorParameter& parameter, int value);
+    QVariantMap getSensorParameter(const MouseSensorParameter& parameter);
+    // Calibration step of the analog buttons: the payload byte 0x03.
+    bool sendCalibrationStep(bool (BaseProtocol::*step)(ReportSpan, unsigned char), const char* log);
+
     static constexpr int KeyRecordCount = 15;
     bool isKeyId(int keyId) const;
     // The macro record of id in the area at base; none when id is refused.

@@ -1,5 +1,6 @@
 #include "OpenedMouse.h"
 
+#include "Bytes.h"
 #include "protocol/CommandId.h"
 
 QList<SimFirmware::Received> OpenedMouse::memoryRequests() const
@@ -18,4 +19,9 @@ QList<QByteArray> OpenedMouse::sentMemoryRequests() const
     for (const SimFirmware::Received& request : memoryRequests())
         requests.append(request.bytes.mid(device.commandTemplate(request.commandId).size()));
     return requests;
+}
+
+QByteArray OpenedMouse::memoryRequest(int count, quint32 address, const QByteArray& data)
+{
+    return Bytes::of({count}) + Bytes::le32(address) + data;
 }

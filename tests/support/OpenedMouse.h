@@ -24,6 +24,9 @@ struct OpenedMouse
     // Their bytes after the command's template: [count][address LE32][data].
     QList<QByteArray> sentMemoryRequests() const;
 
+    // A memory request after its template: [count][address LE32][data].
+    static QByteArray memoryRequest(int count, quint32 address, const QByteArray& data = QByteArray());
+
     SimHidBackend backend;
     SimMouse plugged;
     ProbeMouse device;
