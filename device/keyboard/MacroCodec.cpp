@@ -11,26 +11,26 @@
 
 namespace {
 
-enum ElementType { Key = 0, MouseButton = 1, Delay = 2, Move = 3 };
+enum ElementType { Key = 0, MouseButton = 1, Delay = 2, Move = 3, HorizontalWheel = 4, VerticalWheel = 5 };
 
 constexpr int UnitSize = 3;
 constexpr int MoveUnitSize = UnitSize + PointerMove::PackedSize;
+constexpr int WheelUnitSize = 10;
+constexpr int VerticalStepAt = 8;
+constexpr int HorizontalStepAt = 9;
 constexpr int DelayCode = 0;
 constexpr int FirstButton = 0xF0;
 constexpr int LastButton = 0xF4;
 constexpr int MoveCode = 0xF7;
+constexpr int WheelCode = 0xF8;
 constexpr int LastCode = 0xFF;
-// Delays are kept in 15 bits; none is stored shorter than 25 ms.
-constexpr uint MinDelay = 25;
+// Delays are kept in 15 bits.
 constexpr uint MaxDelay = 32767;
 constexpr uint ClampedDelay = 30000;
-// With "IgnoreDelay" every delay is the shortest.
-constexpr uint IgnoredDelay = MinDelay;
-// A move that ends the record without a delay of its own carries this word:
-// the press bit and 1 ms.
-constexpr int TrailingMoveWord = 3;
 
 constexpr char NoName = char(0xFF);
+
+using Policy = MacroCodec::Policy;
 
 bool isButton(int code)
 {
@@ -42,7 +42,26 @@ bool isElementCode(int type, int code)
 {
     if (type == MouseButton)
         return isButton(code);
-    return code > DelayCode && code <= LastCode && !isButton(code) && code != MoveCode;
+    return code > DelayCode && code <= LastCode && !isButton(code) && code != MoveCode && code != WheelCode;
+}
+
+int unitSize(int code)
+{
+    switch (code) {
+    case MoveCode:
+        return MoveUnitSize;
+    case WheelCode:
+        return WheelUnitSize;
+    default:
+        return UnitSize;
+    }
+}
+
+uint clampedDelay(uint delay, const Policy& policy)
+{
+    if (delay > MaxDelay)
+        delay = ClampedDelay;
+    return std::max(delay, policy.delayFloor);
 }
 
 quint16 wordAt(const QByteArray& bytes, int at)
@@ -56,14 +75,15 @@ void putWord(QByteArray& bytes, int at, uint value)
 }
 
 // Places units one after another. A delay element sets the delay after the
-// unit before it; a delay with no unit of its own to follow (the first
-// element, or a second delay in a row) becomes a pure-delay unit.
+// unit before it; a first delay becomes a pure-delay unit, and a second one
+// in a row is added or gets a unit of its own, as the policy says.
 class Writer
 {
 public:
-    Writer(int capacity, bool ignoreDelay)
+    Writer(int capacity, bool ignoreDelay, const Policy& policy)
         : m_bytes(capacity, '\0')
         , m_ignoreDelay(ignoreDelay)
+        , m_policy(policy)
     {
     }
 
@@ -78,15 +98,21 @@ public:
             return addDelay(element.value(QStringLiteral("Delay")).toUInt());
         case Move:
             return addMove(element.value(QStringLiteral("X")).toInt(), element.value(QStringLiteral("Y")).toInt());
-        default: // wheel steps and the like: a mouse's, not a keyboard's
+        case HorizontalWheel:
+        case VerticalWheel:
+            return addWheel(element.value(QStringLiteral("Type")).toInt(),
+                            element.value(QStringLiteral("KeyCode")).toInt());
+        default:
             return true;
         }
     }
 
-    QByteArray finish(quint16 cycleWord)
+    QByteArray finish(quint16 cycleWord, bool emptyList)
     {
-        if (m_lastIsMove && !m_delayed)
-            putWord(m_bytes, m_last, TrailingMoveWord);
+        if (m_lastCloses && !m_delayed)
+            putWord(m_bytes, m_last, m_policy.closingWord);
+        if (emptyList && m_policy.emptyList == Policy::EmptyList::EmptyUnit && m_bytes.size() >= m_end + UnitSize)
+            m_end += UnitSize;
         putWord(m_bytes, 0, uint(m_end));
         putWord(m_bytes, 2, cycleWord);
         return m_bytes.left(m_end);
@@ -106,15 +132,17 @@ private:
 
     bool addDelay(uint delay)
     {
-        if (delay > MaxDelay)
-            delay = ClampedDelay;
-        delay = m_ignoreDelay ? IgnoredDelay : std::max(delay, MinDelay);
-        const bool alone = m_last < 0 || m_delayed;
+        delay = m_ignoreDelay ? m_policy.delayFloor : clampedDelay(delay, m_policy);
+        const bool added = m_delayed && m_policy.delayRun == Policy::DelayRun::Added;
+        const bool alone = m_last < 0 || (m_delayed && !added);
         if (alone && m_ignoreDelay)
             return true;
         if (alone && !place(UnitSize, DelayCode, 0, false))
             return false;
-        putWord(m_bytes, m_last, quint8(m_bytes.at(m_last)) | delay * 2);
+        const uint word = wordAt(m_bytes, m_last);
+        if (added && !m_ignoreDelay)
+            delay = clampedDelay((word >> 1) + delay, m_policy);
+        putWord(m_bytes, m_last, (added ? word & 1 : quint8(word)) | delay * 2);
         m_delayed = true;
         return true;
     }
@@ -129,7 +157,17 @@ private:
         return true;
     }
 
-    bool place(int size, int code, int word, bool move)
+    bool addWheel(int type, int step)
+    {
+        if (!m_policy.wheelUnits)
+            return true;
+        if (!place(WheelUnitSize, WheelCode, 0, true))
+            return false;
+        m_bytes[m_last + (type == VerticalWheel ? VerticalStepAt : HorizontalStepAt)] = char(step);
+        return true;
+    }
+
+    bool place(int size, int code, int word, bool closes)
     {
         if (m_end + size > m_bytes.size()) {
             qCDebug(lcDevice) << "A macro holds" << m_bytes.size() << "bytes at most";
@@ -139,17 +177,19 @@ private:
         m_end += size;
         putWord(m_bytes, m_last, uint(word));
         m_bytes[m_last + 2] = char(code);
-        m_lastIsMove = move;
+        m_lastCloses = closes;
         m_delayed = false;
         return true;
     }
 
     QByteArray m_bytes;
     const bool m_ignoreDelay;
+    const Policy& m_policy;
     int m_end = MacroCodec::HeaderSize;
     // Start of the last unit placed; -1 before the first.
     int m_last = -1;
-    bool m_lastIsMove = false;
+    // The last unit is a move or wheel step, which the closing word ends.
+    bool m_lastCloses = false;
     // The last unit has its delay.
     bool m_delayed = false;
 };
@@ -174,32 +214,43 @@ QVariantMap delayElement(int delay)
     return {{QStringLiteral("Type"), int(Delay)}, {QStringLiteral("Delay"), delay}};
 }
 
-// The key, button or move of the unit at `at`.
-QVariantMap eventAt(const QByteArray& record, int at, int code, int word)
+// The key, button, move or wheel step of the unit at `at`; none for a wheel
+// unit without a step.
+std::optional<QVariantMap> eventAt(const QByteArray& record, int at, int code, int word)
 {
+    if (code == WheelCode) {
+        const int horizontal = qint8(record.at(at + HorizontalStepAt));
+        const int vertical = qint8(record.at(at + VerticalStepAt));
+        if (horizontal == 0 && vertical == 0)
+            return std::nullopt;
+        return QVariantMap {{QStringLiteral("Type"), int(horizontal != 0 ? HorizontalWheel : VerticalWheel)},
+                            {QStringLiteral("KeyCode"), horizontal != 0 ? horizontal : vertical}};
+    }
     if (code == MoveCode) {
         const PointerMove move =
             PointerMove::unpack(reinterpret_cast<const unsigned char*>(record.constData()) + at + UnitSize);
-        return {{QStringLiteral("Type"), int(Move)}, {QStringLiteral("X"), move.x}, {QStringLiteral("Y"), move.y}};
+        return QVariantMap {
+            {QStringLiteral("Type"), int(Move)}, {QStringLiteral("X"), move.x}, {QStringLiteral("Y"), move.y}};
     }
-    return {{QStringLiteral("Type"), int(isButton(code) ? MouseButton : Key)},
-            {QStringLiteral("KeyCode"), code},
-            {QStringLiteral("Action"), word & 1}};
+    return QVariantMap {{QStringLiteral("Type"), int(isButton(code) ? MouseButton : Key)},
+                        {QStringLiteral("KeyCode"), code},
+                        {QStringLiteral("Action"), word & 1}};
 }
 
 } // namespace
 
-std::optional<QByteArray> MacroCodec::encode(const QVariantMap& macro, int capacity)
+std::optional<QByteArray> MacroCodec::encode(const QVariantMap& macro, int capacity, const Policy& policy)
 {
     const std::optional<quint16> cycles = cycleWord(macro);
     if (!cycles || capacity < HeaderSize)
         return std::nullopt;
-    Writer writer(capacity, macro.value(QStringLiteral("IgnoreDelay")).toBool());
-    for (const QVariant& element : macro.value(QStringLiteral("InfoList")).toList()) {
+    Writer writer(capacity, macro.value(QStringLiteral("IgnoreDelay")).toBool(), policy);
+    const QVariantList elements = macro.value(QStringLiteral("InfoList")).toList();
+    for (const QVariant& element : elements) {
         if (!writer.add(element.toMap()))
             return std::nullopt;
     }
-    return writer.finish(*cycles);
+    return writer.finish(*cycles, elements.isEmpty());
 }
 
 int MacroCodec::length(const QByteArray& record)
@@ -207,7 +258,7 @@ int MacroCodec::length(const QByteArray& record)
     return record.size() < 2 ? 0 : wordAt(record, 0);
 }
 
-QVariantMap MacroCodec::decode(const QByteArray& record)
+QVariantMap MacroCodec::decode(const QByteArray& record, const Policy& policy)
 {
     const int end = std::min(length(record), record.size());
     const quint16 cycles = record.size() >= HeaderSize ? wordAt(record, 2) : 0;
@@ -216,16 +267,18 @@ QVariantMap MacroCodec::decode(const QByteArray& record)
     bool delaysIgnored = true;
     for (int at = HeaderSize; at + UnitSize <= end;) {
         const int code = quint8(record.at(at + 2));
-        const int size = code == MoveCode ? MoveUnitSize : UnitSize;
+        const int size = unitSize(code);
         if (at + size > end)
             break;
         const int word = wordAt(record, at);
-        if (code != DelayCode)
-            elements.append(eventAt(record, at, code, word));
+        if (code != DelayCode) {
+            if (const std::optional<QVariantMap> event = eventAt(record, at, code, word))
+                elements.append(*event);
+        }
         const int delay = word >> 1;
         if (code == DelayCode || delay != 0) {
             elements.append(delayElement(delay));
-            delaysIgnored = delaysIgnored && uint(delay) == IgnoredDelay;
+            delaysIgnored = delaysIgnored && uint(delay) == policy.delayFloor;
         }
         at += size;
     }

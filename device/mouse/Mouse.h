@@ -2,6 +2,8 @@
 
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
+#include "keyboard/MacroCodec.h"
+#include "mouse/MouseKeyRecord.h"
 
 #include <functional>
 #include <optional>
@@ -118,8 +120,9 @@ public:
     bool changeCurLightModel(int mode) override;
     bool updateTrendLightModeInfo(QVariantMap map) override;
 
-    // Key records, one per KeyID 0-14 from the key base; a KeyID outside
-    // them is refused with nothing sent.
+    // Key records, one per KeyID from the key base in the record layout of
+    // the chip; a KeyID outside them is refused with nothing sent, and gets
+    // no row in a list.
     bool setKey(QVariantMap map) override;
     QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
     QVariantMap getKeySupportInfo() override;
@@ -209,21 +212,36 @@ protected:
     // that ends the text.
     bool writeNameField(quint32 address, const QString& name);
 
+    // The rows of a key list from the records read, table[4k] being KeyID
+    // k's, and the answer of a list that could not be read.
+    QVariantMap keyInfoRows(QByteArray table, const QVariantList& keyIds);
+    static QVariantMap keyListFailure();
+
     // Chip classes overwrite their entries in their constructors.
     MouseMemoryMap m_mouseAddresses;
+    // The key records and macro images of the chip family, set by the chip
+    // classes in their constructors.
+    const MouseKeyRecord::Layout* m_keyLayout = &MouseKeyRecord::MouseBase;
+    MacroCodec::Policy m_macroPolicy = MacroCodec::Standard;
 
 private:
+    // The single-bank macro operations work on the mouse as its own do.
+    friend class SingleBankMacros;
+
     bool setSensorParameter(const MouseSensorParameter& parameter, int value);
     QVariantMap getSensorParameter(const MouseSensorParameter& parameter);
     // Calibration step of the analog buttons: the payload byte 0x03.
     bool sendCalibrationStep(bool (BaseProtocol::*step)(ReportSpan, unsigned char), const char* log);
 
-    static constexpr int KeyRecordCount = 15;
+    MouseKeyRecord keyCodec() const;
     bool isKeyId(int keyId) const;
     // The macro record of id in the area at base; none when id is refused.
     std::optional<quint32> macroRecord(quint32 base, int id) const;
     quint32 macroNameAddress(int id) const;
     QVariantMap readMacro(quint32 base, int id);
+    // The macro of id in the record at address, read with the policy's
+    // images.
+    QVariantMap readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy);
     // Writes the record and the request of no bytes after it.
     bool storeMacro(quint32 base, const QVariantMap& macro);
 

@@ -33,8 +33,15 @@ enum Kind : unsigned char {
     KindDpi = 0x08,
     KindFire = 0x09,
     KindSwitch = 0x0A,
+    KindVerticalRoller = 0x0B,
+    KindHorizontalRoller = 0x0C,
+    KindKeyTriple = 0x0D,
     KindErased = 0xFF,
 };
+
+constexpr int Back = 255;
+constexpr int Forward = 1;
+constexpr unsigned char ErasedFlag = 0xFF;
 
 // The types whose record is the kind and one code byte.
 struct CodeKind
@@ -48,6 +55,18 @@ constexpr CodeKind CodeKinds[] = {
     {SwitchFunction, KindSwitch},
 };
 
+// The two roller records and the key of their direction.
+struct RollerKind
+{
+    int keyType;
+    unsigned char kind;
+    const char* directionKey;
+};
+constexpr RollerKind RollerKinds[] = {
+    {VerticalWheel, KindVerticalRoller, "VerticalRoller"},
+    {HorizontalWheel, KindHorizontalRoller, "HorizontalRoller"},
+};
+
 // The erased record on the wheel directions: the wheel's own function.
 struct WheelKey
 {
@@ -57,14 +76,16 @@ struct WheelKey
     int horizontal;
 };
 constexpr WheelKey WheelKeys[] = {
-    {9, VerticalWheel, 1, 0},
-    {10, VerticalWheel, 255, 0},
-    {11, HorizontalWheel, 0, 1},
-    {12, HorizontalWheel, 0, 255},
+    {9, VerticalWheel, Forward, 0},
+    {10, VerticalWheel, Back, 0},
+    {11, HorizontalWheel, 0, Forward},
+    {12, HorizontalWheel, 0, Back},
 };
 
 const QString KeyCodeKey = QStringLiteral("KeyCode");
 const QString KeyCodeListKey = QStringLiteral("KeyCodeList");
+const QString ModifyKeyListKey = QStringLiteral("ModifyKeyList");
+const QString MouseKeyListKey = QStringLiteral("MouseKeyList");
 
 // An empty list carries code 0.
 unsigned char firstCode(const QVariantMap& info)
@@ -73,35 +94,49 @@ unsigned char firstCode(const QVariantMap& info)
     return codes.isEmpty() ? 0 : static_cast<unsigned char>(codes.first().toInt());
 }
 
-QByteArray record(unsigned char b0, unsigned char b2 = 0, unsigned char b3 = 0)
+QByteArray record(unsigned char b0, unsigned char b2 = 0, unsigned char b3 = 0, unsigned char b1 = 0)
 {
-    const char bytes[MouseKeyRecord::Size] = {char(b0), 0, char(b2), char(b3)};
+    const char bytes[MouseKeyRecord::Size] = {char(b0), char(b1), char(b2), char(b3)};
     return QByteArray(bytes, MouseKeyRecord::Size);
+}
+
+QVariantMap rollerInfo(int code, int vertical, int horizontal)
+{
+    QVariantMap info {{MouseKeyListKey, QVariantList()},
+                      {QStringLiteral("X"), 0},
+                      {QStringLiteral("Y"), 0},
+                      {QStringLiteral("VerticalRoller"), vertical},
+                      {QStringLiteral("HorizontalRoller"), horizontal}};
+    if (code >= 0)
+        info.insert(KeyCodeKey, code);
+    return info;
 }
 
 } // namespace
 
-MouseKeyRecord::MouseKeyRecord(const CodeTable& modifiers, const CodeTable& mouseButtons)
-    : m_modifiers(modifiers)
+const MouseKeyRecord::Layout MouseKeyRecord::MouseBase {15, 1, 1, false, false, {-1, Back}};
+const MouseKeyRecord::Layout MouseKeyRecord::Nordic54 {15, 3, 3, true, true, {10, Back}};
+const MouseKeyRecord::Layout MouseKeyRecord::NearLink {14, 3, 3, true, true, {-1, Forward}};
+
+MouseKeyRecord::MouseKeyRecord(const Layout& layout, const CodeTable& modifiers, const CodeTable& mouseButtons)
+    : m_layout(layout)
+    , m_modifiers(modifiers)
     , m_mouseButtons(mouseButtons)
 {
 }
 
-// A code the table lacks counts as its first bit.
-unsigned char MouseKeyRecord::maskOf(const CodeTable& table, const QVariant& codes)
-{
-    unsigned mask = 0;
-    for (const QVariant& code : codes.toList())
-        mask |= 1u << table.indexes.value(code.toInt(), 0);
-    return static_cast<unsigned char>(mask);
-}
-
-MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& info) const
+MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& info, int keyId) const
 {
     const int code = info.value(KeyCodeKey).toInt();
     for (const CodeKind& row : CodeKinds) {
         if (row.keyType == keyType)
             return {Outcome::Record, record(row.kind, static_cast<unsigned char>(code))};
+    }
+    for (const RollerKind& row : RollerKinds) {
+        if (row.keyType == keyType && m_layout.rollerRecords) {
+            const int direction = info.value(QLatin1String(row.directionKey)).toInt();
+            return {Outcome::Record, record(row.kind, rollerFlag(direction, keyId), 0xFF, 0xFF)};
+        }
     }
     switch (keyType) {
     case Disabled:
@@ -111,9 +146,13 @@ MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& i
     case Multimedia:
         return {Outcome::Record,
                 record(KindMultimedia, static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code))};
-    case MouseButtons:
-        return {Outcome::Record,
-                record(KindButtons, maskOf(m_mouseButtons, info.value(QStringLiteral("MouseKeyList"))))};
+    case MouseButtons: {
+        // A code the table lacks counts as the first button.
+        unsigned mask = 0;
+        for (const QVariant& button : info.value(MouseKeyListKey).toList())
+            mask |= 1u << m_mouseButtons.indexes.value(button.toInt(), 0);
+        return {Outcome::Record, record(KindButtons, static_cast<unsigned char>(mask))};
+    }
     case VerticalWheel:
     case HorizontalWheel:
     case Erased:
@@ -122,14 +161,87 @@ MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& i
         return {Outcome::Record,
                 record(KindMacro, static_cast<unsigned char>(info.value(QStringLiteral("MacroID")).toInt()))};
     case Shortcut:
-        return {
-            Outcome::Record,
-            record(KindShortcut, maskOf(m_modifiers, info.value(QStringLiteral("ModifyKeyList"))), firstCode(info))};
+        return {Outcome::Record, shortcut(info)};
     case MultiMacro:
-        return {Outcome::Refused, {}};
+        return {Outcome::MultiMacro, {}};
     default:
-        return {Outcome::Unwritten, {}};
+        return {Outcome::Unsupported, {}};
     }
+}
+
+// Modifier codes the table lacks are left out rather than read as another
+// modifier.
+QByteArray MouseKeyRecord::shortcut(const QVariantMap& info) const
+{
+    unsigned modifiers = 0;
+    for (const QVariant& code : info.value(ModifyKeyListKey).toList()) {
+        const auto bit = m_modifiers.indexes.constFind(code.toInt());
+        if (bit != m_modifiers.indexes.constEnd())
+            modifiers |= 1u << *bit;
+    }
+    const QVariantList codes = info.value(KeyCodeListKey).toList();
+    if (!m_layout.wideShortcuts)
+        return record(KindShortcut, static_cast<unsigned char>(modifiers), firstCode(info));
+    if (modifiers == 0) {
+        unsigned char keys[3] = {};
+        for (int i = 0; i < codes.size() && i < 3; ++i)
+            keys[i] = static_cast<unsigned char>(codes.at(i).toInt());
+        return record(KindKeyTriple, keys[1], keys[2], keys[0]);
+    }
+    unsigned char keys[2] = {};
+    int kept = 0;
+    for (const QVariant& code : codes) {
+        if (kept < 2 && !m_modifiers.indexes.contains(code.toInt()))
+            keys[kept++] = static_cast<unsigned char>(code.toInt());
+    }
+    return record(KindShortcut, static_cast<unsigned char>(modifiers), keys[1], keys[0]);
+}
+
+unsigned char MouseKeyRecord::rollerFlag(int direction, int keyId) const
+{
+    const bool inverted = keyId == m_layout.rollerFlag.invertedKeyId;
+    return (direction == Back) != inverted ? 1 : 0;
+}
+
+int MouseKeyRecord::rollerDirection(unsigned char flag, int keyId) const
+{
+    if (flag == ErasedFlag)
+        return m_layout.rollerFlag.erasedFlagReads;
+    const bool inverted = keyId == m_layout.rollerFlag.invertedKeyId;
+    return (flag == 1) != inverted ? Back : Forward;
+}
+
+QVariantMap MouseKeyRecord::shortcutInfo(const unsigned char* r) const
+{
+    QVariantList keys;
+    QVariantList modifiers;
+    if (r[0] == KindKeyTriple) {
+        for (int i = 1; i <= 3; ++i)
+            (m_modifiers.indexes.contains(r[i]) ? modifiers : keys).append(int(r[i]));
+        return {{KeyCodeListKey, keys}, {ModifyKeyListKey, modifiers}};
+    }
+    for (int bit = 0; bit < m_modifiers.codes.size(); ++bit) {
+        if (r[2] & (1u << bit))
+            modifiers.append(int(quint8(m_modifiers.codes.at(bit))));
+    }
+    if (m_layout.wideShortcuts)
+        keys.append(int(r[1]));
+    keys.append(int(r[3]));
+    return {{KeyCodeListKey, keys}, {ModifyKeyListKey, modifiers}};
+}
+
+// Every button set, lowest first; bits past the table are no button, and a
+// record with none reads as the first.
+QVariantMap MouseKeyRecord::buttonsInfo(unsigned char mask) const
+{
+    QVariantList buttons;
+    for (int bit = 0; bit < m_mouseButtons.codes.size(); ++bit) {
+        if (mask & (1u << bit))
+            buttons.append(int(quint8(m_mouseButtons.codes.at(bit))));
+    }
+    if (buttons.isEmpty())
+        buttons.append(int(quint8(m_mouseButtons.codes.at(0))));
+    return {{MouseKeyListKey, buttons}};
 }
 
 MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId) const
@@ -140,24 +252,10 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
     case KindKey:
     case KindKeyAlt:
         return {KeyboardKey, {{KeyCodeListKey, QVariantList {int(r[2])}}}};
-    case KindShortcut: {
-        QVariantList modifiers;
-        for (int bit = 0; bit < m_modifiers.codes.size(); ++bit) {
-            if (r[2] & (1u << bit))
-                modifiers.append(int(quint8(m_modifiers.codes.at(bit))));
-        }
-        return {Shortcut, {{KeyCodeListKey, QVariantList {int(r[3])}}, {QStringLiteral("ModifyKeyList"), modifiers}}};
-    }
-    case KindButtons: {
-        // The lowest button set; a bit past the table reads as the first
-        // button rather than a code no button has.
-        int bit = 0;
-        while (bit < 8 && !(r[2] & (1u << bit)))
-            ++bit;
-        const int index = bit < m_mouseButtons.codes.size() ? bit : 0;
-        return {MouseButtons,
-                {{QStringLiteral("MouseKeyList"), QVariantList {int(quint8(m_mouseButtons.codes.at(index)))}}}};
-    }
+    case KindShortcut:
+        return {Shortcut, shortcutInfo(r)};
+    case KindButtons:
+        return {MouseButtons, buttonsInfo(r[2])};
     case KindMultimedia:
         return {Multimedia, {{KeyCodeKey, r[2] * 256 + r[3]}}};
     case KindMacro:
@@ -169,12 +267,7 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
     case KindErased:
         for (const WheelKey& wheel : WheelKeys) {
             if (wheel.keyId == keyId)
-                return {wheel.keyType,
-                        {{QStringLiteral("MouseKeyList"), QVariantList()},
-                         {QStringLiteral("X"), 0},
-                         {QStringLiteral("Y"), 0},
-                         {QStringLiteral("VerticalRoller"), wheel.vertical},
-                         {QStringLiteral("HorizontalRoller"), wheel.horizontal}}};
+                return {wheel.keyType, rollerInfo(-1, wheel.vertical, wheel.horizontal)};
         }
         return {Disabled, {{KeyCodeKey, 0}}};
     default:
@@ -184,5 +277,11 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
         if (row.kind == r[0])
             return {row.keyType, {{KeyCodeKey, int(r[2])}}};
     }
+    if (m_layout.wideShortcuts && r[0] == KindKeyTriple)
+        return {Shortcut, shortcutInfo(r)};
+    if (m_layout.rollerRecords && r[0] == KindVerticalRoller)
+        return {VerticalWheel, rollerInfo(r[2], rollerDirection(r[2], keyId), 0)};
+    if (m_layout.rollerRecords && r[0] == KindHorizontalRoller)
+        return {HorizontalWheel, rollerInfo(r[2], 0, rollerDirection(r[2], keyId))};
     return {int(r[0]), {}};
 }

@@ -7,18 +7,45 @@
 #include <QVariantMap>
 
 // The 4-byte record that says what a mouse button (or a wheel direction)
-// does, and the "KeyInfo" map the pages speak for it: byte 0 the kind, byte 1
-// 0, bytes 2-3 its operands. Modifier and button lists travel as bit masks
-// through the device's code tables.
+// does, and the "KeyInfo" map the pages speak for it: byte 0 the kind, bytes
+// 1-3 its operands. Modifier and button lists travel as bit masks through the
+// device's code tables. The chip families share the kinds and differ in a
+// few rules, which their layout gives.
 class TAVIX_DEVICE_EXPORT MouseKeyRecord
 {
 public:
     static constexpr int Size = 4;
 
+    // How a family keeps wheel directions: kinds 0x0B and 0x0C with a
+    // direction flag, 1 for back (or left), but 1 for forward on the key
+    // invertedKeyId; a flag of 0xFF reads as erasedFlagReads.
+    struct RollerFlag
+    {
+        int invertedKeyId;
+        int erasedFlagReads;
+    };
+    struct Layout
+    {
+        // The records a key list reads: KeyID 0 to recordCount - 1.
+        int recordCount;
+        // What a shortcut may hold, as the remap page is told.
+        int maxCodes;
+        int maxModifiers;
+        // Kind 2 keeps two keys (bytes 1 and 3) and kind 0x0D three keys
+        // without a modifier; otherwise kind 2 keeps one key in byte 3.
+        bool wideShortcuts;
+        // Wheel directions get roller records; without, the erased record.
+        bool rollerRecords;
+        RollerFlag rollerFlag;
+    };
+    static const Layout MouseBase;
+    static const Layout Nordic54;
+    static const Layout NearLink;
+
     enum class Outcome {
-        Record,    // bytes holds the record to write
-        Unwritten, // a type the mouse keeps no record for: nothing to write
-        Refused,   // a type the record cannot hold
+        Record,      // bytes holds the record to write
+        MultiMacro,  // multi-macros take no key record here
+        Unsupported, // a type the record cannot hold
     };
     struct Encoded
     {
@@ -31,15 +58,22 @@ public:
         QVariantMap keyInfo;
     };
 
-    // The tables are the device's and must outlive the codec.
-    MouseKeyRecord(const CodeTable& modifiers, const CodeTable& mouseButtons);
+    // The layout and the tables are the device's and must outlive the codec.
+    MouseKeyRecord(const Layout& layout, const CodeTable& modifiers, const CodeTable& mouseButtons);
 
-    Encoded encode(int keyType, const QVariantMap& keyInfo) const;
-    // record points at the 4 bytes; keyId tells the wheel directions apart.
+    // keyId tells the wheel directions apart.
+    Encoded encode(int keyType, const QVariantMap& keyInfo, int keyId) const;
+    // record points at the 4 bytes.
     Decoded decode(const unsigned char* record, int keyId) const;
 
 private:
-    static unsigned char maskOf(const CodeTable& table, const QVariant& codes);
+    QByteArray shortcut(const QVariantMap& info) const;
+    QVariantMap shortcutInfo(const unsigned char* record) const;
+    QVariantMap buttonsInfo(unsigned char mask) const;
+    unsigned char rollerFlag(int direction, int keyId) const;
+    int rollerDirection(unsigned char flag, int keyId) const;
+
+    const Layout& m_layout;
     const CodeTable& m_modifiers;
     const CodeTable& m_mouseButtons;
 };

@@ -2,7 +2,6 @@
 
 #include "Mouse.h"
 
-#include "MouseKeyRecord.h"
 #include "core/DeviceLog.h"
 
 namespace {
@@ -11,11 +10,18 @@ namespace {
 // five of 12.
 constexpr int WiredKeyPiece = 20;
 
+const QString KeyListFailed = QStringLiteral("获取矩阵键值信息失败！");
+
 } // namespace
+
+MouseKeyRecord Mouse::keyCodec() const
+{
+    return MouseKeyRecord(*m_keyLayout, m_modifierCodes, m_mouseButtonCodes);
+}
 
 bool Mouse::isKeyId(int keyId) const
 {
-    if (keyId >= 0 && keyId < KeyRecordCount)
+    if (keyId >= 0 && keyId < m_keyLayout->recordCount)
         return true;
     qCDebug(lcDevice) << "No key record" << keyId;
     return false;
@@ -28,16 +34,17 @@ bool Mouse::setKey(QVariantMap map)
     const int keyType = map.value(QStringLiteral("KeyType")).toInt();
     if (!isKeyId(keyId))
         return false;
-    const MouseKeyRecord codec(m_modifierCodes, m_mouseButtonCodes);
-    const MouseKeyRecord::Encoded encoded = codec.encode(keyType, map.value(QStringLiteral("KeyInfo")).toMap());
+    const MouseKeyRecord::Encoded encoded =
+        keyCodec().encode(keyType, map.value(QStringLiteral("KeyInfo")).toMap(), keyId);
     switch (encoded.outcome) {
-    case MouseKeyRecord::Outcome::Refused:
+    case MouseKeyRecord::Outcome::MultiMacro:
         qCDebug(lcDevice).noquote() << "setKey MultMacro! Fail";
         return false;
-    case MouseKeyRecord::Outcome::Unwritten:
-        // Profiles may carry such types back; they keep the button as it is.
-        qCDebug(lcDevice) << "setKey: KeyType" << keyType << "has no record, nothing written";
-        return true;
+    case MouseKeyRecord::Outcome::Unsupported:
+        // Reporting success would have the page show a function the mouse
+        // does not have.
+        qCDebug(lcDevice) << "setKey: KeyType" << keyType << "is not supported";
+        return false;
     case MouseKeyRecord::Outcome::Record:
         break;
     }
@@ -49,7 +56,7 @@ QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
 {
     const unsigned char bytes[MouseKeyRecord::Size] = {static_cast<unsigned char>(keyType), record[0], record[1],
                                                        record[2]};
-    const MouseKeyRecord::Decoded decoded = MouseKeyRecord(m_modifierCodes, m_mouseButtonCodes).decode(bytes, keyId);
+    const MouseKeyRecord::Decoded decoded = keyCodec().decode(bytes, keyId);
     keyType = decoded.keyType;
     return decoded.keyInfo;
 }
@@ -57,17 +64,26 @@ QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
 QVariantMap Mouse::getKeyInfoList(QVariantList keyIds, int)
 {
     const DeviceLock lock(this);
-    const QString failed = QStringLiteral("获取矩阵键值信息失败！");
-    for (const QVariant& keyId : keyIds) {
-        if (!isKeyId(keyId.toInt()))
-            return getReturnResults(QStringLiteral("0"), failed, QVariantList());
-    }
     QByteArray table;
-    if (!readRecord(m_mouseAddresses.keys[0], KeyRecordCount * MouseKeyRecord::Size, WiredKeyPiece, &table))
-        return getReturnResults(QStringLiteral("0"), failed, QVariantList());
+    if (!readRecord(m_mouseAddresses.keys[0], m_keyLayout->recordCount * MouseKeyRecord::Size, WiredKeyPiece, &table))
+        return keyListFailure();
+    return keyInfoRows(table, keyIds);
+}
+
+QVariantMap Mouse::keyListFailure()
+{
+    return getReturnResults(QStringLiteral("0"), KeyListFailed, QVariantList());
+}
+
+// A KeyID without a record in the table gets no row; the rows keep the
+// positions of the keys asked for.
+QVariantMap Mouse::keyInfoRows(QByteArray table, const QVariantList& keyIds)
+{
     QVariantList rows;
     for (int i = 0; i < keyIds.size(); ++i) {
         const int keyId = keyIds.at(i).toInt();
+        if (!isKeyId(keyId) || (keyId + 1) * MouseKeyRecord::Size > table.size())
+            continue;
         auto* record = reinterpret_cast<unsigned char*>(table.data()) + MouseKeyRecord::Size * keyId;
         int keyType = record[0];
         const QVariantMap keyInfo = bufTOFunc(keyType, record + 1, keyId);
@@ -81,8 +97,8 @@ QVariantMap Mouse::getKeyInfoList(QVariantList keyIds, int)
 
 QVariantMap Mouse::getKeySupportInfo()
 {
-    const QVariantMap limits {{QStringLiteral("MaxCodeNum"), 1},
-                              {QStringLiteral("MaxModifyNum"), 1},
+    const QVariantMap limits {{QStringLiteral("MaxCodeNum"), m_keyLayout->maxCodes},
+                              {QStringLiteral("MaxModifyNum"), m_keyLayout->maxModifiers},
                               {QStringLiteral("HideMouseFunc"), QVariantList()}};
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取按键支持信息成功！"), limits);
 }

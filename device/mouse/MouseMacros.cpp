@@ -5,7 +5,6 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
-#include "keyboard/MacroCodec.h"
 
 namespace {
 
@@ -64,12 +63,17 @@ QVariantMap Mouse::getMacroInfo()
 
 QVariantMap Mouse::readMacro(quint32 base, int id)
 {
-    const DeviceLock lock(this);
     const std::optional<quint32> address = macroRecord(base, id);
     if (!address)
         return failure(MacroMissing);
+    return readMacroAt(*address, id, m_macroPolicy);
+}
+
+QVariantMap Mouse::readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy)
+{
+    const DeviceLock lock(this);
     QByteArray record;
-    if (!readRecord(*address, MacroPiece, MacroPiece, &record)) {
+    if (!readRecord(address, MacroPiece, MacroPiece, &record)) {
         logged(false, "getMacro Fail! ");
         return failure(MacroUnread);
     }
@@ -77,11 +81,11 @@ QVariantMap Mouse::readMacro(quint32 base, int id)
     if (length == 0 || length > m_maxMacroBufLen)
         return failure(MacroMissing);
     QByteArray rest;
-    if (length > MacroPiece && !readRecord(*address + MacroPiece, length - MacroPiece, MacroPiece, &rest)) {
+    if (length > MacroPiece && !readRecord(address + MacroPiece, length - MacroPiece, MacroPiece, &rest)) {
         logged(false, "getMacro Fail! ");
         return failure(MacroUnread);
     }
-    QVariantMap macro = MacroCodec::decode(record + rest);
+    QVariantMap macro = MacroCodec::decode(record + rest, policy);
     macro.insert(QStringLiteral("ID"), id);
     return macro;
 }
@@ -91,7 +95,7 @@ bool Mouse::storeMacro(quint32 base, const QVariantMap& macro)
     const std::optional<quint32> address = macroRecord(base, macro.value(QStringLiteral("ID")).toInt());
     if (!address)
         return false;
-    const std::optional<QByteArray> record = MacroCodec::encode(macro, m_maxMacroBufLen);
+    const std::optional<QByteArray> record = MacroCodec::encode(macro, m_maxMacroBufLen, m_macroPolicy);
     if (!record)
         return false;
     return logged(writeRecord(*address, *record, MacroPiece)

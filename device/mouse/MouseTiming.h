@@ -8,8 +8,11 @@ struct TAVIX_DEVICE_EXPORT MouseTiming
 {
     // After a factory reset, while the mouse reloads its defaults.
     static constexpr int DefaultResetSettleMs = 1000;
+    // After a single-bank macro is stored, while the mouse takes it in.
+    static constexpr int DefaultMacroSettleMs = 500;
 
     int resetSettleMs = DefaultResetSettleMs;
+    int macroSettleMs = DefaultMacroSettleMs;
 
     static MouseTiming current();
     static void setForTest(const MouseTiming& timing);

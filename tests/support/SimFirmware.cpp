@@ -165,6 +165,12 @@ void SimFirmware::writeMemory(quint32 address, const QByteArray& bytes, Memory m
         cells.insert(address + quint32(i), bytes.at(i));
 }
 
+void SimFirmware::fillMemory(char value, Memory memory)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_fills[int(memory)] = value;
+}
+
 void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words)
 {
     writeMemory(KeyboardProfileSelection, SimDevice::report({0xA5, current, current, 0x5A}, 4));
@@ -202,9 +208,10 @@ QByteArray SimFirmware::memory(quint32 address, int count, Memory memory) const
 {
     std::lock_guard<std::mutex> locker(m_lock);
     const QHash<quint32, char>& cells = m_memories[int(memory)];
-    QByteArray bytes(count, '\0');
+    const char fill = m_fills[int(memory)];
+    QByteArray bytes(count, fill);
     for (int i = 0; i < count; ++i)
-        bytes[i] = cells.value(address + quint32(i), '\0');
+        bytes[i] = cells.value(address + quint32(i), fill);
     return bytes;
 }
 

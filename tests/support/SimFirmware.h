@@ -79,6 +79,9 @@ public:
     void busyFor(int polls);
 
     void writeMemory(quint32 address, const QByteArray& bytes, Memory memory = Memory::Device);
+    // What the bytes never written read as: 0 by default, 0xFF for erased
+    // flash.
+    void fillMemory(char value, Memory memory = Memory::Device);
     // A keyboard's profiles: the profile-selection record with profile
     // `current` (0-based) selected, and each word at its offset in the
     // settings page of every profile, as given in the current one and
@@ -133,5 +136,6 @@ private:
     std::deque<int> m_failures;
     int m_busyPolls = 0;
     QHash<quint32, char> m_memories[3];
+    char m_fills[3] = {};
     QList<Received> m_received;
 };

@@ -27,6 +27,11 @@ QVariantMap move(int x, int y)
     return {{"Type", 3}, {"X", x}, {"Y", y}};
 }
 
+QVariantMap wheel(int type, int step)
+{
+    return {{"Type", type}, {"KeyCode", step}};
+}
+
 QVariantMap macro(const QVariantList& elements, bool ignoreDelay = false, int playType = 1, int cycles = 2)
 {
     return {{"PlayType", playType}, {"CycleNumber", cycles}, {"IgnoreDelay", ignoreDelay}, {"InfoList", elements}};
@@ -119,6 +124,7 @@ private slots:
         QTest::newRow("key code 0, a delay") << macro({key(0, 1)});
         QTest::newRow("key code 240, a button") << macro({key(240, 1)});
         QTest::newRow("key code 247, a move") << macro({key(247, 1)});
+        QTest::newRow("key code 248, a wheel step") << macro({key(248, 1)});
         QTest::newRow("key code 256") << macro({key(256, 1)});
         QTest::newRow("button code 4") << macro({button(4, 1)});
         QTest::newRow("button code 245") << macro({button(245, 1)});
@@ -152,6 +158,90 @@ private slots:
         QFETCH(QByteArray, record);
         QFETCH(QVariantMap, macro);
         QCOMPARE(MacroCodec::decode(record), macro);
+    }
+
+    // The mice that keep a macro per slot: delays from 2 ms, two in a row
+    // added, wheel steps stored.
+    void mouseSlotImages_data()
+    {
+        QTest::addColumn<QVariantMap>("macro");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QVariantMap>("readBack");
+        QTest::newRow("press and 100 ms") << macro({key(4, 1), delay(100)}) << QByteArray::fromHex("0700 0200 c900 04")
+                                          << macro({key(4, 1), delay(100)});
+        QTest::newRow("lead-in delay") << macro({delay(50), key(4, 1)})
+                                       << QByteArray::fromHex("0a00 0200 6400 00 0100 04")
+                                       << macro({delay(50), key(4, 1)});
+        QTest::newRow("lead-in ignored") << macro({delay(50), key(4, 1)}, true)
+                                         << QByteArray::fromHex("0700 0200 0100 04") << macro({key(4, 1)}, true);
+        QTest::newRow("delays clamped")
+            << macro({key(4, 1), delay(0), key(4, 0), delay(40000), key(5, 1), delay(32767)})
+            << QByteArray::fromHex("0d00 0200 0500 04 60ea 04 ffff 05")
+            << macro({key(4, 1), delay(2), key(4, 0), delay(30000), key(5, 1), delay(32767)});
+        QTest::newRow("two delays added")
+            << macro({key(4, 1), delay(100), delay(200), key(4, 0)}) << QByteArray::fromHex("0a00 0200 5902 04 0000 04")
+            << macro({key(4, 1), delay(300), key(4, 0)});
+        QTest::newRow("added delays clamped")
+            << macro({key(4, 1), delay(20000), delay(20000)}) << QByteArray::fromHex("0700 0200 61ea 04")
+            << macro({key(4, 1), delay(30000)});
+        QTest::newRow("ignored delays") << macro({key(4, 1), delay(100), delay(300), key(4, 0), delay(5)}, true)
+                                        << QByteArray::fromHex("0a00 0200 0500 04 0400 04")
+                                        << macro({key(4, 1), delay(2), key(4, 0), delay(2)}, true);
+        QTest::newRow("vertical wheel back closes")
+            << macro({wheel(5, -1)}) << QByteArray::fromHex("0e00 0200 0300 f8 0000000000 ff 00")
+            << macro({wheel(5, -1), delay(1)});
+        QTest::newRow("horizontal wheel with a delay")
+            << macro({wheel(4, 1), delay(10)}) << QByteArray::fromHex("0e00 0200 1400 f8 0000000000 00 01")
+            << macro({wheel(4, 1), delay(10)});
+        QTest::newRow("move closes") << macro({move(-1, 2)}, false, 2)
+                                     << QByteArray::fromHex("0a00 feff 0300 f7 f0ff02")
+                                     << macro({move(-1, 2), delay(1)}, false, 2, 0);
+        QTest::newRow("a move of nothing leaves the key")
+            << macro({key(4, 1), move(0, 0)}) << QByteArray::fromHex("0700 0200 0100 04") << macro({key(4, 1)}, true);
+        QTest::newRow("empty list: the header alone")
+            << macro({}, false, 3) << QByteArray::fromHex("0400 ffff") << macro({}, false, 3, 0);
+    }
+
+    void mouseSlotImages()
+    {
+        QFETCH(QVariantMap, macro);
+        QFETCH(QByteArray, record);
+        QFETCH(QVariantMap, readBack);
+        const QByteArray encoded = MacroCodec::encode(macro, Capacity, MacroCodec::MouseSlot).value_or(QByteArray());
+        QCOMPARE(encoded.toHex(' '), record.toHex(' '));
+        QCOMPARE(MacroCodec::decode(encoded, MacroCodec::MouseSlot), readBack);
+    }
+
+    // Wheel units are read whatever the policy; one that passes L ends the
+    // list, one without a step gives none.
+    void decodesWheelUnits_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QVariantMap>("macro");
+        QTest::newRow("ending at L") << QByteArray::fromHex("0e00 0100 1400 f8 0000000000 02 00")
+                                     << macro({wheel(5, 2), delay(10)}, false, 1, 1);
+        QTest::newRow("passing L") << QByteArray::fromHex("1000 0100 0100 04 1400 f8 0000000000 02 00")
+                                   << macro({key(4, 1)}, true, 1, 1);
+        QTest::newRow("no step") << QByteArray::fromHex("0e00 0100 1400 f8 0000000000 00 00")
+                                 << macro({delay(10)}, false, 1, 1);
+    }
+
+    void decodesWheelUnits()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QVariantMap, macro);
+        QCOMPARE(MacroCodec::decode(record), macro);
+    }
+
+    // A family whose empty macro is one empty unit.
+    void emptyUnit()
+    {
+        MacroCodec::Policy policy = MacroCodec::MouseSlot;
+        policy.emptyList = MacroCodec::Policy::EmptyList::EmptyUnit;
+        QCOMPARE(MacroCodec::encode(macro({}, false, 3), Capacity, policy).value_or(QByteArray()).toHex(' '),
+                 QByteArray::fromHex("0700 ffff 000000").toHex(' '));
+        QCOMPARE(MacroCodec::encode(macro({move(0, 0)}), Capacity, policy).value_or(QByteArray()).toHex(' '),
+                 QByteArray::fromHex("0400 0200").toHex(' '));
     }
 
     void names_data()

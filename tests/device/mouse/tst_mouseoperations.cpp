@@ -83,7 +83,7 @@ private slots:
         QVERIFY(!device().setKey({{"KeyID", 3}, {"KeyType", 54}}));
         QVERIFY(!device().setKey({{"KeyID", 15}, {"KeyType", 1}}));
         QVERIFY(!device().setKey({{"KeyID", -1}, {"KeyType", 1}}));
-        QVERIFY(device().setKey({{"KeyID", 3}, {"KeyType", 9}}));
+        QVERIFY(!device().setKey({{"KeyID", 3}, {"KeyType", 9}}));
         QCOMPARE(sent().size(), 1);
 
         firmware().failNext(SimFirmware::StatusError);
@@ -124,7 +124,11 @@ private slots:
         QCOMPARE(dpiKeys[0].toMap().value("KeyID").toInt(), 1);
         QCOMPARE(dpiKeys[1].toMap().value("KeyID").toInt(), 3);
 
-        QCOMPARE(device().getKeyInfoList({15}, 0).value("code").toString(), QStringLiteral("0"));
+        // A key without a record gets no row; the others keep their place.
+        const QVariantList past = device().getKeyInfoList({15, 3}, 0).value("DataList").toList();
+        QCOMPARE(past.size(), 1);
+        QCOMPARE(past[0].toMap().value("ID").toInt(), 1);
+        QCOMPARE(past[0].toMap().value("KeyID").toInt(), 3);
         firmware().failRequest(2, SimFirmware::StatusError);
         const QVariantMap failed = device().getKeyInfoList({0}, 0);
         QCOMPARE(failed.value("code").toString(), QStringLiteral("0"));

@@ -1,0 +1,111 @@
+#include "SingleBankMacros.h"
+
+#include "Mouse.h"
+#include "MouseTiming.h"
+#include "core/DeviceLog.h"
+
+#include <QThread>
+
+namespace {
+
+// Images travel in pieces of this size.
+constexpr int MacroPiece = 24;
+constexpr int LengthWordSize = 2;
+
+} // namespace
+
+SingleBankMacros::SingleBankMacros(Mouse& mouse)
+    : m_mouse(mouse)
+{
+}
+
+std::optional<quint32> SingleBankMacros::slot(int id) const
+{
+    if (id < 0 || id >= m_mouse.m_maxMacroNum) {
+        qCDebug(lcDevice) << "No macro" << id;
+        return std::nullopt;
+    }
+    return m_mouse.m_mouseAddresses.macroData + quint32(id) * quint32(m_mouse.m_maxMacroBufLen);
+}
+
+QVariantMap SingleBankMacros::list()
+{
+    const Mouse::DeviceLock lock(&m_mouse);
+    QVariantList macros;
+    for (int id = 0; id < m_mouse.m_maxMacroNum; ++id) {
+        if (!m_mouse.readMemory(*slot(id), MacroPiece)) {
+            Mouse::logged(false, "getMacroInfo Fail! ");
+            return Mouse::getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), macros);
+        }
+        const int length =
+            MacroCodec::length(QByteArray(reinterpret_cast<const char*>(m_mouse.memoryData()), LengthWordSize));
+        if (length >= 1 && length <= m_mouse.m_maxMacroBufLen)
+            macros.append(QVariantMap {{QStringLiteral("ID"), id},
+                                       {QStringLiteral("Name"), QStringLiteral("Macro%1").arg(id + 1)}});
+    }
+    return Mouse::getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+}
+
+QVariantMap SingleBankMacros::read(int id)
+{
+    const std::optional<quint32> address = slot(id);
+    if (!address)
+        return Mouse::failure("获取的宏信息不存在！");
+    return m_mouse.readMacroAt(*address, id, MacroCodec::MouseSlot);
+}
+
+bool SingleBankMacros::refreshKeys()
+{
+    const quint32 keyBase = m_mouse.m_mouseAddresses.keys[0];
+    if (!m_mouse.readMemory(keyBase, 4))
+        return false;
+    const QByteArray record(reinterpret_cast<const char*>(m_mouse.memoryData()), 4);
+    return m_mouse.writeMemory(keyBase, record);
+}
+
+// The length word goes out with the first piece: when a later piece or the
+// request that ends the image fails, the word is cleared again, so that no
+// half image lists and plays.
+bool SingleBankMacros::writeImage(quint32 address, const QByteArray& image)
+{
+    if (m_mouse.writeRecord(address, image, MacroPiece)
+        && m_mouse.writeMemory(address + quint32(image.size()), QByteArray(), 0))
+        return true;
+    if (!m_mouse.writeMemory(address, QByteArray(LengthWordSize, '\0')))
+        qCWarning(lcDevice) << "A half-written macro at" << Qt::hex << address << "could not be unlisted";
+    return false;
+}
+
+// The pause runs without the lock, so no other request waits behind it.
+bool SingleBankMacros::store(const QVariantMap& macro)
+{
+    const std::optional<quint32> address = slot(macro.value(QStringLiteral("ID")).toInt());
+    if (!address)
+        return false;
+    const std::optional<QByteArray> image = MacroCodec::encode(macro, m_mouse.m_maxMacroBufLen, MacroCodec::MouseSlot);
+    if (!image)
+        return false;
+    {
+        const Mouse::DeviceLock lock(&m_mouse);
+        if (!Mouse::logged(writeImage(*address, *image) && refreshKeys(), "setMacro Fail! "))
+            return false;
+    }
+    QThread::msleep(static_cast<unsigned long>(MouseTiming::current().macroSettleMs));
+    return true;
+}
+
+bool SingleBankMacros::rename()
+{
+    qCDebug(lcDevice).noquote() << "setMacroName function is not supported!";
+    return true;
+}
+
+bool SingleBankMacros::remove(int id)
+{
+    const std::optional<quint32> address = slot(id);
+    if (!address)
+        return false;
+    const Mouse::DeviceLock lock(&m_mouse);
+    return Mouse::logged(m_mouse.writeRecord(*address, QByteArray(MacroPiece, '\0'), MacroPiece), "DeleteMacro Fail! ")
+        && Mouse::logged(refreshKeys(), "setMacro Fail! ");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/TavixDeviceGlobal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+class Mouse;
+
+// The macro operations of the mice that keep each macro as one image in a
+// fixed slot of their memory and no names: a slot is in use while its image
+// length is valid, and lists by its number. A mouse class of the family
+// holds one and hands its four macro operations to it:
+//
+//     QVariantMap getMacroInfo() override { return m_macros.list(); }
+//     bool setMacro(QVariantMap macro) override { return m_macros.store(macro); }
+//     bool setMacroName(int, QString) override { return SingleBankMacros::rename(); }
+//     bool deleteMacro(int id) override { return m_macros.remove(id); }
+//
+// Each operation holds the mouse's device lock for all of its exchanges.
+class TAVIX_DEVICE_EXPORT SingleBankMacros
+{
+public:
+    explicit SingleBankMacros(Mouse& mouse);
+
+    QVariantMap list();
+    // The macro as the mouse base reads one; slot 0 lies where the mouse
+    // base keeps macro names, which this family has none of.
+    QVariantMap read(int id);
+    // Writes the image, the request of no bytes after it and the key-record
+    // refresh that makes the mouse take it in, then waits for it. A macro
+    // that does not fit or an ID without a slot is refused before any
+    // exchange; an image that could not be written whole is unlisted.
+    bool store(const QVariantMap& macro);
+    // Names are not kept: the macro lists as "Macro" and its number.
+    static bool rename();
+    bool remove(int id);
+
+private:
+    std::optional<quint32> slot(int id) const;
+    // Rewrites the first key record as it is, which the mouse takes as the
+    // signal to reload its macros.
+    bool refreshKeys();
+    bool writeImage(quint32 slot, const QByteArray& image);
+
+    Mouse& m_mouse;
+};
