@@ -78,4 +78,7 @@ struct TAVIX_DEVICE_EXPORT KeyboardMemoryMap
     quint32 wasdShakeCopy = 0x100003CC;
     quint32 receiverRfAddress = 0x20; // in the receiver's own memory
     quint32 chipRegisters = 0x40000;  // the analog-key sensor's registers
+    // The maximum deltas the keyboard sampled: an 80-byte entry per sensing
+    // chip.
+    quint32 sampledMaxDelta = 0x1001E02C;
 };

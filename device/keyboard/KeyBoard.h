@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyRecordCodec.h"
+#include "SensorChip.h"
 #include "core/BaseDevice.h"
 
 #include <QMutex>
@@ -204,6 +205,53 @@ public:
     bool changeWASDShake() override;
     bool setWASDShake(int value) override;
 
+    // Sensor diagnostics: the registers of the inductive-sensing chips 0-7
+    // and the arrays of their 20 channels (SensorChip). The setters take the
+    // getter's "DataMap" with "ChipID" added; a missing key writes 0, a value
+    // wider than its field is cut to it. A chip outside 0-7, a sampled entry
+    // outside the table or a list of fewer than 20 values is refused with
+    // nothing sent. Each operation holds the device lock over all its
+    // requests; a failed one drops whatever was read before it.
+    QVariantMap getChipControlInfo(int chip) override;
+    bool setChipControlInfo(QVariantMap map) override;
+    QVariantMap getChipConfigInfo(int chip) override;
+    bool setChipConfigInfo(QVariantMap map) override;
+    QVariantMap getSamplingInterval(int chip) override;
+    bool setSamplingInterval(QVariantMap map) override;
+    QVariantMap getChannelInfo(int chip) override;
+    // Byte 17 goes as 0, and "ActivationHysteresis" (byte 19) not at all.
+    bool setChannelInfo(QVariantMap map) override;
+    QVariantMap getSystemStatus(int chip) override;
+    bool setSystemStatus(QVariantMap map) override;
+    // Set the reconfigure or the reseed bit of the chip control register,
+    // keeping the others as read.
+    bool setConfigure(int chip) override;
+    bool setReseed(int chip) override;
+
+    // One chip's channels as "DataList", channel 1 first.
+    QVariantMap getEffectiveMaxDelta(int chip) override;
+    bool setEffectiveMaxDelta(int chip, QVariantList values) override;
+    QVariantMap getReferenceHaltThresh(int chip) override;
+    bool setReferenceHaltThresh(int chip, QVariantList values) override;
+    // From the keyboard's own memory: the entry of chip 0-7.
+    QVariantMap getSamplesMaxDelta(int chip) override;
+    QVariantMap getDelta(int chip) override;
+    QVariantMap getCounts(int chip) override;
+    QVariantMap getLTA(int chip) override;
+    QVariantMap getRawCounts(int chip) override;
+    // One chip's normalised delta as "DataMap" {"Channel1".."Channel20"};
+    // the second of chip 5.
+    QVariantMap getWASDNormalisedDelta(int chip) override;
+    QVariantMap getU6NormalisedDelta() override;
+    // Chips 0-6 as "DataList" of {"ID", "Channel1".."Channel20"}; the first
+    // failure ends the sweep with an empty "DataMap".
+    QVariantMap getNormalisedDelta() override;
+    QVariantMap getActivationThresholds() override;
+    QVariantMap getReferenceHaltThresholds() override;
+    QVariantMap getNegativeMovementThresholds() override;
+    QVariantMap getPositiveMovementThresholds() override;
+    QVariantMap getMovement() override;
+
 protected:
     // A result map from the read data (from memoryData()).
     using Decoder = std::function<QVariantMap(const unsigned char* data)>;
@@ -233,6 +281,17 @@ protected:
     // work-mode command.
     QVariantMap getDgVersionBytes();
     bool setWorkModeLightColor(unsigned char colour);
+
+    // The read-outs of channel arrays, with the texts of the read-out: one
+    // array as "DataList" or as "DataMap" {"Channel1"...}, and several as
+    // "DataList" of those maps with "ID" the array's position. Refused: what
+    // a read-out answers without asking, a failure with an empty list (or
+    // map).
+    QVariantMap channelList(SensorChip::Readout readout, const SensorChip::ChannelArray& array);
+    QVariantMap channelMap(SensorChip::Readout readout, const SensorChip::ChannelArray& array);
+    QVariantMap channelRows(SensorChip::Readout readout, const QVector<SensorChip::ChannelArray>& arrays);
+    static QVariantMap refusedList(SensorChip::Readout readout);
+    static QVariantMap refusedMap(SensorChip::Readout readout);
 
     // Read caches: a getter answers from one only while m_useReadCache and
     // the cache's own switch are on. m_useReadCache stays off, so every read
@@ -304,6 +363,26 @@ private:
                             const QHash<int, int>& keys, const QVariantMap& values);
     bool editStoredTriggers(const char* operation, const char* readOperation, TriggerChange change,
                             const QVariantList& keys);
+
+    // Sensor chips.
+    quint32 chipRegister(int chip, SensorChip::Register reg) const;
+    // Reads the chip's register and decodes it into {"code", "msg", "DataMap"}.
+    QVariantMap readRegister(const char* operation, int chip, SensorChip::Register reg, const char* succeeded,
+                             const char* failed, const Decoder& decode);
+    // Writes the register's write count of data to the chip of the map's
+    // "ChipID".
+    bool writeRegister(const char* operation, const QVariantMap& map, SensorChip::Register reg, const QByteArray& data);
+    bool setControlBit(const char* operation, int chip, int bit);
+    // Twenty values as elements, in writes of the register's write count.
+    bool writeChannels(const char* operation, int chip, SensorChip::Register reg, SensorChip::Element element,
+                       const QVariantList& values);
+    // Logs the read-out's failure.
+    bool readChannels(SensorChip::Readout readout, const SensorChip::ChannelArray& array, QVariantList* values);
+    // The read-out's array in the keyboard's chip, and the read-out of it;
+    // refused for a chip outside 0-7.
+    SensorChip::ChannelArray chipArray(SensorChip::Readout readout, int chip) const;
+    QVariantMap chipList(SensorChip::Readout readout, int chip);
+    QVariantMap chipRows(SensorChip::Readout readout);
 
     // Keeps the two copies of one WASD anti-shake write together without
     // holding the device lock across the pause between them.

@@ -18,7 +18,9 @@ public:
     bool open(const QString& model = QStringLiteral("Korrin K104"))
     {
         m_opened = std::make_unique<OpenedDevice<Keyboard>>(model, QStringLiteral("wired"));
-        return m_opened->open();
+        const bool opened = m_opened->open();
+        m_openedAt = requestCount();
+        return opened;
     }
     void close() { m_opened.reset(); }
 
@@ -27,7 +29,10 @@ public:
     // The device-memory requests received from the first-th on.
     QStringList requestsFrom(int first) { return firmware().memoryRequests().mid(first); }
     int requestCount() { return firmware().memoryRequests().size(); }
+    // Those the test made: received since the keyboard was opened.
+    QStringList requestsSinceOpen() { return requestsFrom(m_openedAt); }
 
 private:
     std::unique_ptr<OpenedDevice<Keyboard>> m_opened;
+    int m_openedAt = 0;
 };

@@ -233,14 +233,22 @@ QStringList SimFirmware::memoryRequests() const
         quint32 address = 0;
         if (!memoryHeader(payload, &count, &address))
             continue;
-        QString text =
-            QStringLiteral("%1 %2 at 0x%3").arg(QLatin1String(write ? "write" : "read")).arg(count).arg(address, 0, 16);
-        const QByteArray data = payload.mid(MemoryHeader);
-        if (write && !data.isEmpty())
-            text += QStringLiteral(": ") + QString::fromLatin1(data.toHex(' '));
-        requests.append(text);
+        requests.append(write ? writeRequest(count, address, payload.mid(MemoryHeader)) : readRequest(count, address));
     }
     return requests;
+}
+
+QString SimFirmware::readRequest(int count, quint32 address)
+{
+    return QStringLiteral("read %1 at 0x%2").arg(count).arg(address, 0, 16);
+}
+
+QString SimFirmware::writeRequest(int count, quint32 address, const QByteArray& data)
+{
+    QString text = QStringLiteral("write %1 at 0x%2").arg(count).arg(address, 0, 16);
+    if (!data.isEmpty())
+        text += QStringLiteral(": ") + QString::fromLatin1(data.toHex(' '));
+    return text;
 }
 
 QList<unsigned short> SimFirmware::commands() const

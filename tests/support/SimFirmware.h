@@ -104,6 +104,9 @@ public:
     // 0x2c" and "write 4 at 0x2c: a5 01 01 5a" (the data bytes the request
     // carried, whatever its count).
     QStringList memoryRequests() const;
+    // One request as memoryRequests() lists it.
+    static QString readRequest(int count, quint32 address);
+    static QString writeRequest(int count, quint32 address, const QByteArray& data);
     QList<unsigned short> commands() const;
     // What each request of the command carried after its template, oldest
     // first: the mode bytes, masks and selectors of the mode commands.
