@@ -1,11 +1,19 @@
 #pragma once
 
-// The device objects' own waits, in one place.
-namespace DeviceTiming {
+#include "core/TavixDeviceGlobal.h"
 
-// Between the two reads of the receiver's pair list.
-constexpr int PairListPauseMs = 100;
-// After the device reports a profile switch, before its name is read.
-constexpr int ProfileNameDelayMs = 100;
+// The device objects' own waits, in one place. Tests may shorten them through
+// setForTest.
+struct TAVIX_DEVICE_EXPORT DeviceTiming
+{
+    // Between the two reads of the receiver's pair list.
+    static constexpr int DefaultPairListPauseMs = 100;
+    // After the device reports a profile switch, before its name is read.
+    static constexpr int DefaultProfileNameDelayMs = 100;
 
-} // namespace DeviceTiming
+    int pairListPauseMs = DefaultPairListPauseMs;
+    int profileNameDelayMs = DefaultProfileNameDelayMs;
+
+    static DeviceTiming current();
+    static void setForTest(const DeviceTiming& timing);
+};

@@ -623,6 +623,26 @@ const QStringList& aiShortcutMice()
     return models;
 }
 
+const QStringList& wideDpiMice()
+{
+    static const QStringList texts {QStringLiteral("Oskel X8"), QStringLiteral("Sylvo S5"), QStringLiteral("ACE"),
+                                    QStringLiteral("Oskel X10")};
+    return texts;
+}
+
+const QStringList& nordic54Editions()
+{
+    static const QStringList words {QStringLiteral("MAX"), QStringLiteral("Air"), QStringLiteral("V2"),
+                                    QStringLiteral("ACE")};
+    return words;
+}
+
+const QStringList& plainSecondVersionSeries()
+{
+    static const QStringList series {QStringLiteral("Oskel X4"), QStringLiteral("Sylvo S2")};
+    return series;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

@@ -174,6 +174,16 @@ TAVIX_DEVICE_EXPORT QString officeAiMouse();
 // section.
 TAVIX_DEVICE_EXPORT const QStringList& aiShortcutMice();
 
+// The nRF54 mice, by texts found anywhere in a name (case-sensitive). Those
+// with the widest DPI range, tested before the editions below.
+TAVIX_DEVICE_EXPORT const QStringList& wideDpiMice();
+// Edition words of the mice with the wider DPI range, glass mode and the
+// lower silent heights (as are those of chip type 3).
+TAVIX_DEVICE_EXPORT const QStringList& nordic54Editions();
+// Series whose second firmware, of chip id 5, shows its major version as it
+// is; in other mice that firmware counts it from one.
+TAVIX_DEVICE_EXPORT const QStringList& plainSecondVersionSeries();
+
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
 

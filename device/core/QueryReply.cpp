@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation)
 {
     if (result != 1) {
@@ -22,6 +24,14 @@ ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* oper
     }
     qCDebug(lcDevice).nospace() << operation << " Error! " << status;
     return ReplyOutcome::Error;
+}
+
+ReplyOutcome judgeStatusReply(int result, const unsigned char* reply, const char* operation)
+{
+    // Status 0 is what a buffer cleared for a reply that never came holds;
+    // status 1 with result 0 is no reply the device gave.
+    const bool read = result == 1 || (result == 0 && reply[0] != 0 && reply[0] != HidReport::StatusOk);
+    return judgeReply(read ? 1 : result, reply, operation);
 }
 
 QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts& texts,
@@ -47,6 +57,11 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
 QString versionText(quint32 number)
 {
     return QStringLiteral("V%1.%2").arg(number / 100).arg(number % 100);
+}
+
+QString lowerMajorVersionText(quint32 number)
+{
+    return QStringLiteral("V%1.%2").arg(std::max<quint32>(number / 100, 1) - 1).arg(number % 100);
 }
 
 QString versionText(std::initializer_list<int> numbers)

@@ -25,6 +25,12 @@ enum class ReplyOutcome { Failed, TimedOut, Succeeded, Error };
 // logs every outcome but success under the operation's name.
 ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation);
 
+// The same for the reply of a query whose protocol operation answers 1 only
+// for status 1 and 0 for a reply of any other status: such a reply counts as
+// read. A command the connection lacks is a failure, whatever the buffer
+// holds.
+ReplyOutcome judgeStatusReply(int result, const unsigned char* reply, const char* operation);
+
 // The result map of a query whose reply (status in byte 0) the protocol
 // returned with result: data() only for status 1, an empty "DataMap"
 // otherwise.
@@ -34,5 +40,8 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
 // A firmware version number as the device codes it, unsigned: 105 is "V1.5",
 // 1012 "V10.12".
 QString versionText(quint32 number);
+// The same, one below in its major number, as the second firmware of some
+// series counts it: 205 is "V1.5". The major never goes below 0.
+QString lowerMajorVersionText(quint32 number);
 // A version given as separate numbers: {1, 2, 3} is "V1.2.3".
 QString versionText(std::initializer_list<int> numbers);

@@ -155,7 +155,7 @@ bool BaseDevice::switchProfile(int index)
     if (m_curConfig != index)
         m_addresses.selectProfile(index + 1, m_deviceName, chipType());
     if (m_curConfig != -1 && m_curConfig != index) {
-        QTimer::singleShot(DeviceTiming::ProfileNameDelayMs, this, [this, index] {
+        QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index] {
             const QString name = getConfigName(index);
             emit emitConfigChange({{QStringLiteral("DeviceName"), m_deviceName},
                                    {QStringLiteral("CurConfigID"), index},

@@ -4,9 +4,11 @@
 #include "core/MouseMemoryMap.h"
 #include "keyboard/MacroCodec.h"
 #include "mouse/MouseKeyRecord.h"
+#include "mouse/MouseStatusReport.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A sensor or button parameter byte: its address, coding and answers.
 struct MouseSensorParameter;
@@ -217,17 +219,30 @@ protected:
     QVariantMap keyInfoRows(QByteArray table, const QVariantList& keyIds);
     static QVariantMap keyListFailure();
 
+    // Keeps the caches in step with a status report and tells the pages
+    // what changed: a configuration switch (its name read a moment later,
+    // on this object's thread, without blocking it), else a new DPI level
+    // and report rate; then always the battery and the whole status. Holds
+    // the device lock; the signals go out after it.
+    void applyStatusReport(const MouseStatusReport& report);
+
     // Chip classes overwrite their entries in their constructors.
     MouseMemoryMap m_mouseAddresses;
     // The key records and macro images of the chip family, set by the chip
     // classes in their constructors.
     const MouseKeyRecord::Layout* m_keyLayout = &MouseKeyRecord::MouseBase;
     MacroCodec::Policy m_macroPolicy = MacroCodec::Standard;
+    // What the mouse adds to a button delay to store it.
+    int m_buttonDelayBias = 2;
+    // The bytes of the rate word setReturnRate writes the rate's code into:
+    // the wireless and the wired rate.
+    std::vector<int> m_rateCodeBytes {0, 2};
 
 private:
     // The single-bank macro operations work on the mouse as its own do.
     friend class SingleBankMacros;
 
+    int parameterBias(const MouseSensorParameter& parameter) const;
     bool setSensorParameter(const MouseSensorParameter& parameter, int value);
     QVariantMap getSensorParameter(const MouseSensorParameter& parameter);
     // Calibration step of the analog buttons: the payload byte 0x03.
@@ -248,4 +263,8 @@ private:
     // The name configuration index shows; empty for none. False when the
     // read failed.
     bool readConfigName(int index, QString* name);
+
+    // The parts of applyStatusReport.
+    void announceConfigChange(int configuration);
+    void announceDpiLevel(const MouseStatusReport& report);
 };

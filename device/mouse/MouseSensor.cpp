@@ -70,6 +70,8 @@ struct MouseSensorParameter
     // Where getParameterListInfo finds it.
     int stretch;
     int position;
+    // Stored with the mouse's button-delay bias added.
+    bool biased = false;
 };
 
 namespace {
@@ -96,24 +98,26 @@ const MouseSensorParameter MotionSync {&MouseMemoryMap::motionSync,
                                        1};
 const MouseSensorParameter BtnPressDelay {&MouseMemoryMap::pressDelay,
                                           "BtnPressDelay",
-                                          plus<2>,
-                                          minus<2>,
+                                          plus<0>,
+                                          minus<0>,
                                           "获取当前按下消抖延时成功！",
                                           "获取当前按下消抖延时错误！",
                                           "getBtnPressDelay Fail! ",
                                           "setBtnPressDelay Fail! ",
                                           FromPressDelay,
-                                          0};
+                                          0,
+                                          true};
 const MouseSensorParameter BtnLiftDelay {&MouseMemoryMap::liftDelay,
                                          "BtnLiftDelay",
-                                         plus<2>,
-                                         minus<2>,
+                                         plus<0>,
+                                         minus<0>,
                                          "获取当前抬起消抖延时成功！",
                                          "获取当前抬起消抖延时错误！",
                                          "getBtnLiftDelay Fail! ",
                                          "setBtnLiftDelay Fail! ",
                                          FromPressDelay,
-                                         1};
+                                         1,
+                                         true};
 const MouseSensorParameter Linear {&MouseMemoryMap::correctionFlags,
                                    "Linear",
                                    correction<LinearOff>,
@@ -160,20 +164,27 @@ const MouseSensorParameter* const AllParameters[] = {&SilentHeight, &MotionSync,
 
 } // namespace
 
+int Mouse::parameterBias(const MouseSensorParameter& parameter) const
+{
+    return parameter.biased ? m_buttonDelayBias : 0;
+}
+
 bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
 {
     const SetterLog log {parameter.setterLog, parameter.setterLog};
+    const int biased = value + parameterBias(parameter);
     return patchMemory(
         m_mouseAddresses.*parameter.address, WordLength,
-        [&parameter, value](QByteArray& word) { word[0] = char(parameter.encode(value, quint8(word[0]))); }, log);
+        [&parameter, biased](QByteArray& word) { word[0] = char(parameter.encode(biased, quint8(word[0]))); }, log);
 }
 
 QVariantMap Mouse::getSensorParameter(const MouseSensorParameter& parameter)
 {
     const ReadTexts texts {parameter.succeeded, parameter.failed, parameter.getterLog, false};
-    return readSetting(m_mouseAddresses.*parameter.address, WordLength, texts, [&parameter](const unsigned char* data) {
-        return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0])}};
-    });
+    return readSetting(
+        m_mouseAddresses.*parameter.address, WordLength, texts, [this, &parameter](const unsigned char* data) {
+            return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0]) - parameterBias(parameter)}};
+        });
 }
 
 bool Mouse::setSilentHeight(int height)
@@ -273,7 +284,7 @@ QVariantMap Mouse::getParameterListInfo()
     QVariantMap parameters {{QStringLiteral("SleepTime"), int(quint8(stretches[FromPressDelay][SleepTimeInStretch]))}};
     for (const MouseSensorParameter* parameter : AllParameters) {
         const quint8 stored = quint8(stretches[parameter->stretch][parameter->position]);
-        parameters.insert(QLatin1String(parameter->key), parameter->decode(stored));
+        parameters.insert(QLatin1String(parameter->key), parameter->decode(stored) - parameterBias(*parameter));
     }
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取参数列表信息成功"), parameters);
 }

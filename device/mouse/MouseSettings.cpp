@@ -18,9 +18,6 @@ constexpr int LowPowerSwitchByte = 1;
 // Reads that take the word after the setting's too.
 constexpr int DoubleWord = 8;
 
-// Reports per second of each report-rate index.
-constexpr std::array<int, 7> ReportsPerSecond {125, 250, 500, 1000, 2000, 4000, 8000};
-
 // Seven modes, one per report-rate index, and a spare byte written as 0.
 constexpr int SensorModeCount = 7;
 constexpr int SensorModeBlock = 8;
@@ -79,12 +76,12 @@ QVariantMap Mouse::getLowPowerSwitch()
                        byteAt("SwitchState", LowPowerSwitchByte));
 }
 
-// Both links get the rate. Only a rate the mouse took is cached and
-// announced, so a failed write is retried the next time.
+// Every byte that carries a rate gets it. Only a rate the mouse took is
+// cached and announced, so a failed write is retried the next time.
 bool Mouse::setReturnRate(int, int rateIndex)
 {
     const DeviceLock lock(this);
-    if (rateIndex < 0 || rateIndex >= int(ReportsPerSecond.size())) {
+    if (rateIndex < 0 || rateIndex >= int(MouseStatusReport::RatesHz.size())) {
         qCDebug(lcDevice) << "setReturnRate refuses rate index" << rateIndex;
         return false;
     }
@@ -94,15 +91,15 @@ bool Mouse::setReturnRate(int, int rateIndex)
     const SetterLog log {"setReturnRate Fail 0! ", "setReturnRate Fail! "};
     if (!patchMemory(
             m_mouseAddresses.returnRate, WordLength,
-            [code](QByteArray& word) {
-                word[WirelessRateByte] = code;
-                word[WiredRateByte] = code;
+            [this, code](QByteArray& word) {
+                for (int byte : m_rateCodeBytes)
+                    word[byte] = code;
             },
             log))
         return false;
     m_curReturnRateIndex = rateIndex;
     const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
-                              {QStringLiteral("ReturnRate"), ReportsPerSecond.at(std::size_t(rateIndex))}};
+                              {QStringLiteral("ReturnRate"), MouseStatusReport::RatesHz.at(std::size_t(rateIndex))}};
     afterUnlock([this, change] { emit emitReturnRateChange(change); });
     return true;
 }

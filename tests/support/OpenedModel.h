@@ -9,7 +9,7 @@
 //     OpenedModel keyboard("Korrin K104", "wired");
 //     QVERIFY(keyboard.open());
 //     keyboard.device.getFWVersion();
-template<typename Device>
+template<typename Device, typename Plugged = SimModel>
 struct OpenedDevice
 {
     OpenedDevice(const QString& model, const QString& connectType)
@@ -22,7 +22,7 @@ struct OpenedDevice
     SimFirmware& firmware() { return plugged.firmware; }
 
     SimHidBackend backend;
-    SimModel plugged;
+    Plugged plugged;
     Device device;
 };
 

@@ -3,19 +3,7 @@
 #include "Bytes.h"
 #include "core/DeviceInfoManager.h"
 
-namespace {
-
-// Seven X values, the level count − 1, a zero and the current level (0-based).
-QByteArray dpiRecord(quint8 currentLevel)
-{
-    const quint16 levels[] = {400, 800, 1600, 3200, 6400, 800, 800};
-    QByteArray record;
-    for (quint16 level : levels)
-        record.append(char(level & 0xFF)).append(char(level >> 8));
-    return record + Bytes::of({4, 0, currentLevel, 0});
-}
-
-quint16 productId(const QString& model, const QString& connectType)
+quint16 SimMouse::productId(const QString& model, const QString& connectType)
 {
     const DeviceCatalogue catalogue = DeviceInfoManager::getDevices(0);
     const auto found = catalogue.find(model);
@@ -27,7 +15,15 @@ quint16 productId(const QString& model, const QString& connectType)
     return found->second[field];
 }
 
-} // namespace
+// Seven X values, the level count − 1, a zero and the current level.
+QByteArray SimMouse::dpiRecord(quint8 currentLevel)
+{
+    const quint16 levels[] = {400, 800, 1600, 3200, 6400, 800, 800};
+    QByteArray record;
+    for (quint16 level : levels)
+        record.append(char(level & 0xFF)).append(char(level >> 8));
+    return record + Bytes::of({4, 0, currentLevel, 0});
+}
 
 SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
     : SimModel(backend, model, connectType, path)

@@ -24,4 +24,9 @@ struct SimMouse : SimModel
              const QString& path = QStringLiteral("/dev/hidraw-sim0"));
 
     static quint32 configName(int index) { return FirstConfigName + quint32(index) * ConfigStride; }
+    // The X record of five DPI levels (400, 800, 1600, 3200, 6400) with this
+    // one current (0-based); its first 16 bytes are the Y record.
+    static QByteArray dpiRecord(quint8 currentLevel);
+    // The catalogue's product id of the model on this connection.
+    static quint16 productId(const QString& model, const QString& connectType);
 };

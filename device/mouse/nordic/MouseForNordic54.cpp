@@ -1,9 +1,229 @@
 #include "MouseForNordic54.h"
 
 #include "core/DeviceClassRegistry.h"
+#include "core/DeviceLog.h"
+#include "core/ModelData.h"
+#include "core/QueryReply.h"
+
+#include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
 const DeviceClassRegistration<MouseForNordic54> registration {"MouseForNordic54"};
 
+constexpr quint32 FirstArea = 0x600;
+constexpr quint32 AreaSize = 0x400;
+// Over Bluetooth LE the mouse has one configuration, here.
+constexpr quint32 BleArea = 0x200;
+constexpr int MaxConfigNum = 8;
+
+constexpr quint32 ConfigNameOffset = 0x3EC;
+constexpr quint32 ConfigWord = 0x10C;
+constexpr quint32 RfAddress = 0x20;
+constexpr quint32 SerialNumber = 0x78;
+constexpr quint32 MacroDirectory = 0xFD00;
+constexpr quint32 MacroData = 0x10000;
+constexpr quint32 MultiMacroData = 0x20000;
+constexpr int RateCodeByte = 0;
+
+// Where the settings of a configuration lie in its area. The analog-button
+// words follow the rule of the others: inside the area, at the mouse base's
+// addresses less the first area's base.
+const MouseConfigLayout& nordic54Layout()
+{
+    static const MouseConfigLayout layout {
+        {0, 4, 8, 12, 16, 20, 24, 36, 40, 44, 48, 52, 56},
+        {
+            {&MouseMemoryMap::returnRate, 0x280},      {&MouseMemoryMap::silentHeight, 0x284},
+            {&MouseMemoryMap::motionSync, 0x285},      {&MouseMemoryMap::dpiList, 0x288},
+            {&MouseMemoryMap::dpiLevel, 0x298},        {&MouseMemoryMap::lightMode, 0x299},
+            {&MouseMemoryMap::lightColour, 0x2B8},     {&MouseMemoryMap::pressDelay, 0x2C0},
+            {&MouseMemoryMap::liftDelay, 0x2C1},       {&MouseMemoryMap::sleepTime, 0x2C2},
+            {&MouseMemoryMap::correctionFlags, 0x2C3}, {&MouseMemoryMap::sensorAngle, 0x2C4},
+            {&MouseMemoryMap::glassOver, 0x2C5},       {&MouseMemoryMap::yDpiList, 0x2C8},
+            {&MouseMemoryMap::switches, 0x2D8},        {&MouseMemoryMap::lowPowerSwitch, 0x2D8},
+            {&MouseMemoryMap::sensorModes, 0x2DC},     {&MouseMemoryMap::leftRTSwitch, 0x2E4},
+            {&MouseMemoryMap::leftTrigger, 0x2E8},     {&MouseMemoryMap::rightRTSwitch, 0x2EC},
+            {&MouseMemoryMap::rightTrigger, 0x2F0},    {&MouseMemoryMap::leftMotor, 0x2F4},
+            {&MouseMemoryMap::rightMotor, 0x2F8},
+        },
+    };
+    return layout;
+}
+
+// The version request's selector of the second firmware, and where its
+// reply carries the chip id.
+constexpr unsigned char MainFirmware = 0;
+constexpr unsigned char SecondFirmware = 1;
+constexpr int ChipIdByte = 7;
+// The chip id whose second firmware counts its major version from one.
+constexpr int LowerMajorChipId = 5;
+// Receiver chips that report their id alone, without a second version.
+constexpr int BareReceiverChipIds[] = {0x78, 0x14};
+
+// The chips with a second firmware, in the mouse and in the receiver.
+constexpr int SecondFirmwareChips[] = {6, 11};
+constexpr int SecondReceiverFirmwareChips[] = {3, 6, 11, 17};
+
+template<std::size_t N>
+bool listed(const int (&values)[N], int value)
+{
+    return std::find(std::begin(values), std::end(values), value) != std::end(values);
+}
+
+// Status report: DPI level, battery state, battery, report-rate code and
+// configuration at these bytes.
+constexpr unsigned char StatusReportId = 0x07;
+constexpr int StatusReportLength = 13;
+constexpr int LevelByte = 2;
+constexpr int BatteryStatusByte = 7;
+constexpr int BatteryByte = 8;
+constexpr int RateByte = 11;
+constexpr int ConfigurationByte = 12;
+
+const QString Success = QStringLiteral("1");
+
 } // namespace
+
+MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* parent)
+    : Mouse(std::move(name), std::move(connectType), parent)
+    , m_configLayout(nordic54Layout())
+{
+    for (int area = 0; area < MouseMemoryMap::ConfigBaseCount; ++area)
+        m_mouseAddresses.configBases[area] = FirstArea + AreaSize * quint32(area);
+    m_mouseAddresses.macroData = MacroData;
+    m_mouseAddresses.multiMacroData = MultiMacroData;
+    m_addresses.profileNameOffset = ConfigNameOffset;
+    m_addresses.curConfig = ConfigWord;
+    m_addresses.rfAddress = RfAddress;
+    m_addresses.serialNumber = SerialNumber;
+    m_addresses.macroInfo = MacroDirectory;
+    m_maxConfigNum = MaxConfigNum;
+    m_keyLayout = &MouseKeyRecord::Nordic54;
+    m_macroPolicy = MacroCodec::MouseSlot;
+    // Button delays are stored as they are given; one rate for all links.
+    m_buttonDelayBias = 0;
+    m_rateCodeBytes = {RateCodeByte};
+    if (isBle()) {
+        m_mouseAddresses.configBases[0] = BleArea;
+        m_maxConfigNum = 1;
+    }
+    m_mouseAddresses.currentConfigBase = m_mouseAddresses.configBases[0];
+    selectArea(1);
+}
+
+void MouseForNordic54::selectArea(int configuration)
+{
+    const int areas = std::min<int>(m_maxConfigNum, MouseMemoryMap::ConfigBaseCount);
+    if (configuration >= 1 && configuration <= areas)
+        m_mouseAddresses.currentConfigBase = m_mouseAddresses.configBases[std::size_t(configuration - 1)];
+    m_configLayout.place(m_mouseAddresses.currentConfigBase, &m_mouseAddresses);
+}
+
+void MouseForNordic54::getCurConfigAdd(int configuration)
+{
+    const DeviceLock lock(this);
+    selectArea(configuration);
+}
+
+bool MouseForNordic54::deleteConfigInfo(int index)
+{
+    return index != 0 && setConfigName(index, QString());
+}
+
+bool MouseForNordic54::inFirmwareUpgrade(int mode)
+{
+    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ");
+}
+
+QVariantMap MouseForNordic54::getFWVersion()
+{
+    const DeviceLock lock(this);
+    const char* succeeded = "获版本信息成功！";
+    QVariantMap version;
+    // Over Bluetooth LE only the second firmware answers.
+    if (!isBle()) {
+        std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+        m_dataBuf[0] = MainFirmware;
+        if (!m_protocol || m_protocol->getMultiFWVersion(m_dataBuf, 1) != 1)
+            return failure("获取版本信息失败！");
+        version.insert(QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1)));
+    }
+    if (!listed(SecondFirmwareChips, chipType()))
+        return getReturnResults(Success, QString::fromUtf8(succeeded), version);
+    return withSecondVersion(&BaseProtocol::getMultiFWVersion, version, false, succeeded);
+}
+
+QVariantMap MouseForNordic54::getDgFWVersion()
+{
+    const DeviceLock lock(this);
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf[0] = MainFirmware;
+    const int result = m_protocol ? m_protocol->getDgMultiFWVersion(m_dataBuf, 1) : 0;
+    if (result != 1) {
+        qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
+        return failure("获取dongle版本信息失败！");
+    }
+    const QVariantMap version {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
+    const char* succeeded = "获取dongle版本信息成功！";
+    if (!listed(SecondReceiverFirmwareChips, chipType()))
+        return getReturnResults(Success, QString::fromUtf8(succeeded), version);
+    return withSecondVersion(&BaseProtocol::getDgMultiFWVersion, version, true, succeeded);
+}
+
+// A second request that fails in any way, a command the connection lacks
+// included, drops what the first one read.
+QVariantMap MouseForNordic54::withSecondVersion(VersionRead read, QVariantMap version, bool receiver,
+                                                const char* succeeded)
+{
+    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf[0] = SecondFirmware;
+    const ReportSpan reply(m_dataBuf);
+    const int result = m_protocol ? (m_protocol->*read)(reply, 1) : 0;
+    switch (judgeStatusReply(result, m_dataBuf, "getFWVersion")) {
+    case ReplyOutcome::Succeeded:
+        break;
+    case ReplyOutcome::TimedOut:
+        return failure("获版本信息超时！");
+    case ReplyOutcome::Failed:
+    case ReplyOutcome::Error:
+        return failure("获版本信息失败！");
+    }
+    const int chipId = m_dataBuf[ChipIdByte];
+    if (!receiver || !listed(BareReceiverChipIds, chipId))
+        version.insert(QStringLiteral("VersionSec"),
+                       secondVersionText(qFromLittleEndian<quint32>(m_dataBuf + 1), chipId));
+    version.insert(QStringLiteral("ChipID"), chipId);
+    return getReturnResults(Success, QString::fromUtf8(succeeded), version);
+}
+
+QString MouseForNordic54::secondVersionText(quint32 number, int chipId) const
+{
+    const QString name = m_deviceName;
+    const QStringList& plain = ModelData::plainSecondVersionSeries();
+    const bool lower = chipId == LowerMajorChipId
+        && std::none_of(plain.cbegin(), plain.cend(), [&name](const QString& series) { return name.contains(series); });
+    return lower ? lowerMajorVersionText(number) : versionText(number);
+}
+
+void MouseForNordic54::RecvSlot(unsigned char* report)
+{
+    static const ReportLayout<MouseForNordic54> Layouts[] = {
+        {StatusReportId, AnySubcode, StatusReportLength, &MouseForNordic54::decodeStatus},
+    };
+    decodeReport(report, Layouts);
+}
+
+void MouseForNordic54::decodeStatus(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    MouseStatusReport status;
+    status.configuration = bytes[ConfigurationByte];
+    status.dpiLevel = bytes[LevelByte];
+    status.rateIndex = m_returnRateCodes.indexes.value(bytes[RateByte], 0);
+    status.battery = bytes[BatteryByte];
+    status.batteryStatus = bytes[BatteryStatusByte];
+    applyStatusReport(status);
+}

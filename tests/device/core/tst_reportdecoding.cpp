@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(device.gear(), gearAfter);
         // Nor is a profile switch announced later: none of these is one.
         if (report.at(1) == 1 && (quint8(report.at(0)) == 0x07 || quint8(report.at(0)) == 0xBD)) {
-            QTest::qWait(DeviceTiming::ProfileNameDelayMs + 50);
+            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 50);
             QCOMPARE(device.received.size(), expected.size());
         }
     }
@@ -248,10 +248,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         device.RecvSlot(reinterpret_cast<unsigned char*>(toThree.data()));
-        QVERIFY(clock.elapsed() < DeviceTiming::ProfileNameDelayMs);
+        QVERIFY(clock.elapsed() < DeviceTiming::DefaultProfileNameDelayMs);
         QVERIFY(announced.isEmpty());
         QVERIFY(announced.wait(2000));
-        QVERIFY(clock.elapsed() >= DeviceTiming::ProfileNameDelayMs);
+        QVERIFY(clock.elapsed() >= DeviceTiming::DefaultProfileNameDelayMs);
         QCOMPARE(announced.first().first().toMap(),
                  QVariantMap({{"DeviceName", Keyboard}, {"CurConfigID", 3}, {"ConfigName", "Work"}}));
     }

@@ -257,10 +257,10 @@ private slots:
             keyboard.plugged.device->pushInputReport(status(profile));
         QTRY_COMPARE(log.count("custom"), 3);
         QTRY_COMPARE(log.count("config"), 1);
-        QVERIFY(clock.elapsed() >= DeviceTiming::ProfileNameDelayMs);
+        QVERIFY(clock.elapsed() >= DeviceTiming::DefaultProfileNameDelayMs);
         QCOMPARE(log.arguments("config").first().first().toMap(),
                  QVariantMap({{"DeviceName", SystemMode}, {"CurConfigID", 2}, {"ConfigName", "Work"}}));
-        QTest::qWait(DeviceTiming::ProfileNameDelayMs + 50);
+        QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 50);
         QCOMPARE(log.count("config"), 1);
         QCOMPARE(keyboard.device.getCurConfigRecord(), 2);
         // The settings are those of the profile the keyboard switched to.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+// A status report a mouse sends on its own, decoded from whatever layout its
+// chip uses: each chip's decoder fills one and hands it to
+// Mouse::applyStatusReport, which keeps the caches and sends the signals.
+struct MouseStatusReport
+{
+    int configuration = 0; // 0-based
+    int dpiLevel = 0;      // 0-based
+    int rateIndex = 0;     // report-rate index 0-6
+    int battery = 0;       // percent as reported
+    int batteryStatus = 0;
+
+    // The report rate of each index, in Hz.
+    static constexpr std::array<int, 7> RatesHz {125, 250, 500, 1000, 2000, 4000, 8000};
+};

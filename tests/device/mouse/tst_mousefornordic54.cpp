@@ -1,0 +1,524 @@
+#include "TestMain.h"
+
+#include "Bytes.h"
+#include "OpenedNordic54Mouse.h"
+#include "SignalLog.h"
+#include "core/DeviceTiming.h"
+#include "core/QueryReply.h"
+#include "mouse/MouseTiming.h"
+#include "protocol/CommandId.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+// Chip 6 with a second firmware, chip 3 without; a series whose second
+// firmware of chip id 5 counts its major version as it is.
+const QString Chip6 = QStringLiteral("Oskel X1");
+const QString Chip3 = QStringLiteral("Vantri V3");
+const QString PlainSeries = QStringLiteral("Oskel X4");
+
+using Version = SimNordic54Mouse::Version;
+
+// What the mouse signalled, in order: the signal's name and argument.
+using Signals = QList<QPair<QString, QVariant>>;
+
+QVariantMap levels(const QVariantList& xs, const QVariantList& ys)
+{
+    return {{"DPIListX", xs}, {"DPIListY", ys}, {"CurDpiGear", 1}, {"Size", xs.size()}};
+}
+
+QVariantMap status(const QString& battery, int charge, int level, int configuration, int rate)
+{
+    return {{"Electricity", battery},       {"BatStatus", charge}, {"DpiCurrentLevel", level},
+            {"CurConfigID", configuration}, {"DeviceName", Chip6}, {"ReturnRate", rate}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SimNordic54Mouse::Version)
+
+// The nRF54 mouse: its configuration areas, versions, settings, capability
+// tables and status reports, on a simulated nRF54 mouse.
+class TestMouseForNordic54 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OpenedNordic54Mouse> m_mouse;
+
+    void plug(const QString& model, const QString& connectType)
+    {
+        m_mouse = std::make_unique<OpenedNordic54Mouse>(model, connectType);
+        QVERIFY(m_mouse->open());
+    }
+    ProbeNordic54Mouse& device() { return m_mouse->device; }
+    SimNordic54Mouse& plugged() { return m_mouse->plugged; }
+    SimFirmware& firmware() { return m_mouse->firmware(); }
+    QStringList memoryRequests() { return firmware().memoryRequests(); }
+    void watch(SignalLog* log)
+    {
+        const BaseDevice* mouse = &device();
+        log->watch(mouse, &BaseDevice::emitConfigChange, "config");
+        log->watch(mouse, &BaseDevice::emitDpiChange, "dpi");
+        log->watch(mouse, &BaseDevice::emitReturnRateChange, "rate");
+        log->watch(mouse, &BaseDevice::emitBattreyChange, "battery");
+        log->watch(mouse, &BaseDevice::emitCustomChange, "custom");
+    }
+
+private slots:
+    void cleanup() { m_mouse.reset(); }
+
+    // Every entry that follows the configuration moves with it, the
+    // analog-button words included, and stays inside its area; a number
+    // beyond the areas the mouse has keeps the current one.
+    void configurationAreas_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QList<int>>("selections");
+        QTest::addColumn<quint32>("base");
+
+        QTest::newRow("wired, as built") << "wired" << QList<int>() << 0x600u;
+        QTest::newRow("wired, configuration 2") << "wired" << QList<int> {2} << 0xA00u;
+        QTest::newRow("wired, configuration 8") << "wired" << QList<int> {8} << 0x2200u;
+        QTest::newRow("wired, 0 and 9 keep 2") << "wired" << QList<int> {2, 0, 9} << 0xA00u;
+        QTest::newRow("ble, as built") << "ble" << QList<int>() << 0x200u;
+        QTest::newRow("ble, only one area") << "ble" << QList<int> {2, 8} << 0x200u;
+    }
+    void configurationAreas()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(QList<int>, selections);
+        QFETCH(quint32, base);
+        ProbeNordic54Mouse mouse(Chip6, connectType);
+        for (int selection : selections)
+            mouse.getCurConfigAdd(selection);
+        const MouseMemoryMap& map = mouse.mouseAddresses();
+        QCOMPARE(map.currentConfigBase, base);
+        QCOMPARE(map.keys[0], base);
+        QCOMPARE(map.keys[7], base + 0x24);
+        QCOMPARE(map.returnRate, base + 0x280);
+        QCOMPARE(map.motionSync, base + 0x285);
+        QCOMPARE(map.glassOver, base + 0x2C5);
+        QCOMPARE(map.lowPowerSwitch, base + 0x2D8);
+        QCOMPARE(map.sensorModes, base + 0x2DC);
+        QCOMPARE(map.leftRTSwitch, base + 0x2E4);
+        QCOMPARE(map.rightMotor, base + 0x2F8);
+        QVERIFY(map.rightMotor + 4 <= base + 0x3EC);
+    }
+
+    // A derived class edits the layout as data: an entry it drops stays at
+    // its fixed address.
+    void layoutEdits()
+    {
+        ProbeNordic54Mouse mouse(Chip6, "wired");
+        MouseConfigLayout layout = mouse.configLayout();
+        layout.setOffset(&MouseMemoryMap::returnRate, 0x40);
+        layout.drop(&MouseMemoryMap::leftRTSwitch);
+        MouseMemoryMap map;
+        layout.place(0x700, &map);
+        QCOMPARE(map.returnRate, 0x740u);
+        QCOMPARE(map.leftRTSwitch, MouseMemoryMap().leftRTSwitch);
+        QCOMPARE(map.keys[12], 0x700u + 56);
+        QCOMPARE(map.dpiList, 0x700u + 0x288);
+    }
+
+    void configurationReads()
+    {
+        plug(Chip6, "wired");
+        device().getCurConfigAdd(2);
+        QCOMPARE(device().getReturnRate().value("code").toString(), QString("1"));
+        QCOMPARE(memoryRequests(), QStringList {"read 8 at 0xc80"});
+        QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 8);
+
+        firmware().writeMemory(0x78, Bytes::le32(123456));
+        QCOMPARE(device().getSN().value("DataMap").toMap().value("SN").toUInt(), 123456u);
+
+        firmware().writeMemory(SimNordic54Mouse::ConfigWord, Bytes::of({3, 1, 0, 0}));
+        QCOMPARE(device().getCurConfig().value("code").toString(), QString("1"));
+        QCOMPARE(device().mouseAddresses().returnRate, 0x1480u);
+    }
+
+    // The family's key records: shortcuts of three keys and three modifiers.
+    void keyRecords()
+    {
+        MouseForNordic54 mouse(Chip6, "wired");
+        const QVariantMap limits = mouse.getKeySupportInfo().value("DataMap").toMap();
+        QCOMPARE(limits.value("MaxCodeNum").toInt(), 3);
+        QCOMPARE(limits.value("MaxModifyNum").toInt(), 3);
+    }
+
+    void firmwareUpgrade()
+    {
+        plug(Chip6, "wired");
+        QVERIFY(device().inFirmwareUpgrade(1));
+        QTRY_VERIFY(firmware().commands().contains(CommandId::DeviceBootLoad));
+    }
+
+    void bleReadsItsOneArea()
+    {
+        plug(Chip6, "ble");
+        QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 1);
+        device().getReturnRate();
+        QCOMPARE(memoryRequests(), QStringList {"read 8 at 0x480"});
+    }
+
+    // Deleting clears the name alone; the first configuration stays.
+    void deleteConfiguration()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x15EC, QByteArray("Third").leftJustified(16, '\0'));
+        QVERIFY(!device().deleteConfigInfo(0));
+        QVERIFY(memoryRequests().isEmpty());
+        QVERIFY(device().deleteConfigInfo(3));
+        QCOMPARE(memoryRequests().value(0), QString("write 16 at 0x15ec: ") + QString(QByteArray(16, '\0').toHex(' ')));
+        QCOMPARE(firmware().memory(0x15EC, 16), QByteArray(16, '\0'));
+        QVERIFY(!device().deleteConfigInfo(8));
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QList<Version>>("replies"); // main, second; status 0 for none
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QVariantMap>("data");
+
+        const Version none {0, 0, 0};
+        QTest::newRow("main only") << Chip3 << "wired" << QList<Version> {{1, 105, 0}, none} << "1"
+                                   << QVariantMap {{"Version", "V1.5"}};
+        QTest::newRow("main fails") << Chip3 << "wired" << QList<Version> {{3, 105, 0}, none} << "0" << QVariantMap();
+        QTest::newRow("second firmware") << Chip6 << "wired" << QList<Version> {{1, 1203, 0}, {1, 210, 7}} << "1"
+                                         << QVariantMap {{"Version", "V12.3"}, {"VersionSec", "V2.10"}, {"ChipID", 7}};
+        QTest::newRow("second busy drops the first")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {2, 210, 7}} << "0" << QVariantMap();
+        QTest::newRow("second unanswered")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, none} << "0" << QVariantMap();
+        QTest::newRow("chip id 5 counts from one")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {1, 210, 5}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V1.10"}, {"ChipID", 5}};
+        QTest::newRow("chip id 5, major never below 0")
+            << Chip6 << "wired" << QList<Version> {{1, 105, 0}, {1, 42, 5}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V0.42"}, {"ChipID", 5}};
+        QTest::newRow("chip id 5 of a plain series")
+            << PlainSeries << "wired" << QList<Version> {{1, 105, 0}, {1, 210, 5}} << "1"
+            << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 5}};
+        QTest::newRow("ble, no second firmware")
+            << Chip3 << "ble" << QList<Version> {{1, 105, 0}, none} << "1" << QVariantMap();
+    }
+    void versions()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        QFETCH(QList<Version>, replies);
+        QFETCH(QString, code);
+        QFETCH(QVariantMap, data);
+        plug(model, connectType);
+        for (int selector = 0; selector < replies.size(); ++selector) {
+            if (replies[selector].status != 0)
+                plugged().setVersion(selector, replies[selector]);
+        }
+        const QVariantMap result = device().getFWVersion();
+        QCOMPARE(result.value("code").toString(), code);
+        QCOMPARE(result.value("DataMap").toMap(), data);
+    }
+
+    // Over Bluetooth LE only the second firmware is asked for.
+    void bleVersion()
+    {
+        plug(Chip6, "ble");
+        plugged().setVersion(0, {1, 105, 0});
+        plugged().setVersion(1, {1, 210, 7});
+        const QVariantMap result = device().getFWVersion();
+        const QList<QByteArray> payloads = firmware().payloads(CommandId::DeviceVersion);
+        QCOMPARE(payloads.size(), 1);
+        QCOMPARE(payloads[0].at(0), char(1));
+        QCOMPARE(result.value("DataMap").toMap(), (QVariantMap {{"VersionSec", "V2.10"}, {"ChipID", 7}}));
+    }
+
+    void receiverVersions_data()
+    {
+        QTest::addColumn<QList<Version>>("replies");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QVariantMap>("data");
+
+        QTest::newRow("chip id alone") << QList<Version> {{1, 105, 0}, {1, 210, 0x14}} << "1"
+                                       << QVariantMap {{"Version", "V1.5"}, {"ChipID", 0x14}};
+        QTest::newRow("second version") << QList<Version> {{1, 105, 0}, {1, 210, 0x20}} << "1"
+                                        << QVariantMap {{"Version", "V1.5"}, {"VersionSec", "V2.10"}, {"ChipID", 0x20}};
+        QTest::newRow("second busy") << QList<Version> {{1, 105, 0}, {2, 0, 0}} << "0" << QVariantMap();
+        QTest::newRow("first refused") << QList<Version> {{3, 105, 0}, {1, 210, 0x20}} << "0" << QVariantMap();
+    }
+    void receiverVersions()
+    {
+        QFETCH(QList<Version>, replies);
+        QFETCH(QString, code);
+        QFETCH(QVariantMap, data);
+        plug(Chip6, "wireless");
+        for (int selector = 0; selector < replies.size(); ++selector)
+            plugged().setReceiverVersion(selector, replies[selector]);
+        const QVariantMap result = device().getDgFWVersion();
+        QCOMPARE(result.value("code").toString(), code);
+        QCOMPARE(result.value("DataMap").toMap(), data);
+    }
+
+    // One rate, in byte 0; the rest of the word kept. A rate the mouse has
+    // is not sent again, one outside the table is refused unsent.
+    void returnRate()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x880, Bytes::of({0x01, 0x05, 0x06, 0x07}));
+        SignalLog log;
+        log.watch<BaseDevice>(&device(), &BaseDevice::emitReturnRateChange, "rate");
+        device().getReturnRate();
+        MouseTiming::setForTest({0});
+        QVERIFY(device().resDefaultSet());
+        MouseTiming::setForTest({});
+        QCOMPARE(device().cachedReturnRate(), -1);
+        const int before = memoryRequests().size();
+        QVERIFY(device().setReturnRate(0, 6));
+        QCOMPARE(firmware().memory(0x880, 4), Bytes::of({0x81, 0x05, 0x06, 0x07}));
+        QTRY_COMPARE(log.count("rate"), 1);
+        QCOMPARE(log.arguments("rate").at(0).at(0).toMap(),
+                 (QVariantMap {{"DeviceName", Chip6}, {"ReturnRate", 8000}}));
+        const int after = memoryRequests().size();
+        QCOMPARE(after, before + 2);
+        QVERIFY(device().setReturnRate(1, 6));
+        QCOMPARE(memoryRequests().size(), after);
+
+        QVERIFY(!device().setReturnRate(0, 7));
+        QVERIFY(!device().setReturnRate(0, -1));
+        QCOMPARE(memoryRequests().size(), after);
+        QCOMPARE(log.count("rate"), 1);
+    }
+
+    void rateCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("index");
+        QTest::newRow("125 Hz") << 0x08 << 0;
+        QTest::newRow("1000 Hz") << 0x01 << 3;
+        QTest::newRow("2000 Hz") << 0x84 << 4;
+        QTest::newRow("8000 Hz") << 0x81 << 6;
+        QTest::newRow("unknown") << 0x03 << 0;
+    }
+    void rateCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, index);
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x880, Bytes::of({code}));
+        const QVariantMap result = device().getReturnRate();
+        QCOMPARE(result.value("DataMap").toMap().value("ReturnRate").toInt(), index);
+        QCOMPARE(device().cachedReturnRate(), index);
+    }
+
+    // The delays are stored as given and read back so; the parameter list
+    // reads the silent height and the one-byte parameters.
+    void parameters()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x884, Bytes::of({0, 3}));
+        firmware().writeMemory(0x8C0, Bytes::of({9, 9, 30, 0x02, 5, 1, 0x77, 0x66}));
+        QVERIFY(device().setBtnPressDelay(4));
+        QVERIFY(device().setBtnLiftDelay(6));
+        QCOMPARE(firmware().memory(0x8C0, 8), Bytes::of({4, 6, 30, 0x02, 5, 1, 0x77, 0x66}));
+        QCOMPARE(device().getBtnPressDelay().value("DataMap").toMap().value("BtnPressDelay").toInt(), 4);
+        QCOMPARE(device().getParameterListInfo().value("DataMap").toMap(),
+                 (QVariantMap {{"SilentHeight", -1},
+                               {"MotionSync", 1},
+                               {"BtnPressDelay", 4},
+                               {"BtnLiftDelay", 6},
+                               {"SleepTime", 30},
+                               {"Linear", 1},
+                               {"Ripple", 0},
+                               {"SensorAngle", 5},
+                               {"GlassOver", 1}}));
+    }
+
+    void switches()
+    {
+        plug(Chip6, "wired");
+        firmware().writeMemory(0x8D8, Bytes::of({0, 1, 0, 9}));
+        QVERIFY(device().setRFStrengthenSwitch(1));
+        QVERIFY(device().setDCSwitch(1));
+        QCOMPARE(firmware().memory(0x8D8, 4), Bytes::of({1, 1, 1, 9}));
+        QCOMPARE(device().getRFStrengthenSwitch().value("DataMap").toMap().value("RFSwitchState").toInt(), 1);
+        QCOMPARE(device().getDCSwitch().value("DataMap").toMap().value("DCSwitchState").toInt(), 1);
+
+        firmware().failNext(SimFirmware::StatusError);
+        QVERIFY(!device().setDCSwitch(0));
+        QCOMPARE(firmware().memory(0x8D8, 4), Bytes::of({1, 1, 1, 9}));
+        firmware().failNext(SimFirmware::StatusError);
+        QCOMPARE(device().getDCSwitch().value("code").toString(), QString("0"));
+    }
+
+    // The wide range is tested first, then the editions (a word or chip 3).
+    void capabilities_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("maxValue");
+        QTest::addColumn<int>("minValue");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("edition");
+
+        QTest::newRow("wide range") << "Oskel X8 Pro" << 60000 << 1 << 1 << false;
+        QTest::newRow("wide range edition word") << "Tavix ACE" << 60000 << 1 << 1 << true;
+        QTest::newRow("edition word") << "Vantri V2" << 45000 << 10 << 1 << true;
+        QTest::newRow("chip 3") << Chip3 << 45000 << 10 << 1 << true;
+        QTest::newRow("plain") << Chip6 << 26000 << 50 << 0 << false;
+    }
+    void capabilities()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, maxValue);
+        QFETCH(int, minValue);
+        QFETCH(int, type);
+        QFETCH(bool, edition);
+        MouseForNordic54 mouse(name, "wired");
+        const QVariantMap dpi = mouse.getDPISupportInfo().value("DataMap").toMap();
+        QCOMPARE(dpi.value("MaxValue").toInt(), maxValue);
+        QCOMPARE(dpi.value("MinValue").toInt(), minValue);
+        QCOMPARE(dpi.value("Type").toInt(), type);
+        QCOMPARE(dpi.contains("SecMinValue"), type == 1);
+        QCOMPARE(dpi.value("MaxGear").toInt(), 7);
+
+        const QVariantMap support = mouse.getSupportParameterInfo().value("DataMap").toMap();
+        QCOMPARE(support.value("supGlassOver").toBool(), edition);
+        const QVariantList heights = support.value("silentHeightList").toList();
+        QCOMPARE(heights.size(), 11);
+        QCOMPARE(heights.first().toDouble(), edition ? 0.7 : 1.0);
+        QCOMPARE(heights.last().toDouble(), edition ? 1.7 : 2.0);
+        QCOMPARE(support.value("reportList").toList().last().toString(), QString("8000"));
+        QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
+    }
+
+    // Status reports: a configuration switch alone, or the DPI level and
+    // rate that changed; then always the battery and the whole status.
+    void reports_data()
+    {
+        QTest::addColumn<QList<int>>("cached"); // configuration, level, rate
+        QTest::addColumn<QVariantMap>("dpiList");
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<Signals>("expected");
+        QTest::addColumn<QList<int>>("cachedAfter");
+
+        const auto report = &SimNordic54Mouse::statusReport;
+        const QList<int> known {0, 2, 3};
+        const QVariantMap three = levels({400, 800, 1600}, {400, 900, 1600});
+        QTest::newRow("first report") << QList<int> {-1, -1, -1} << QVariantMap() << report(0, 1, 57, 1, 0x01)
+                                      << Signals {{"battery", "57"}, {"custom", status("57", 1, 2, 0, 3)}}
+                                      << QList<int> {0, 2, 3};
+        QTest::newRow("configuration change")
+            << known << three << report(1, 3, 80, 0, 0x84)
+            << Signals {{"battery", "80"},
+                        {"custom", status("80", 0, 4, 1, 4)},
+                        {"config", QVariantMap {{"DeviceName", Chip6}, {"CurConfigID", 1}, {"ConfigName", "Second"}}}}
+            << QList<int> {1, 4, 4};
+        QTest::newRow("battery above 100")
+            << known << three << report(0, 1, 150, 2, 0x01)
+            << Signals {{"battery", "100"}, {"custom", status("100", 2, 2, 0, 3)}} << known;
+        QTest::newRow("rate 2000 Hz") << known << three << report(0, 1, 50, 0, 0x84)
+                                      << Signals {{"rate", QVariantMap {{"DeviceName", Chip6}, {"ReturnRate", 2000}}},
+                                                  {"battery", "50"},
+                                                  {"custom", status("50", 0, 2, 0, 4)}}
+                                      << QList<int> {0, 2, 4};
+        QTest::newRow("DPI level")
+            << known << three << report(0, 2, 50, 0, 0x01)
+            << Signals {{"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 3}, {"DpiX", 1600}, {"DpiY", 1600}}},
+                        {"battery", "50"},
+                        {"custom", status("50", 0, 3, 0, 3)}}
+            << QList<int> {0, 3, 3};
+        QTest::newRow("DPI level beyond the levels")
+            << known << three << report(0, 5, 50, 0, 0x01)
+            << Signals {{"battery", "50"}, {"custom", status("50", 0, 6, 0, 3)}} << QList<int> {0, 6, 3};
+        QTest::newRow("DPI level, levels read from the mouse")
+            << known << QVariantMap() << report(0, 3, 50, 0, 0x01)
+            << Signals {{"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 4}, {"DpiX", 3200}, {"DpiY", 3200}}},
+                        {"battery", "50"},
+                        {"custom", status("50", 0, 4, 0, 3)}}
+            << QList<int> {0, 4, 3};
+        QTest::newRow("another report") << known << three << SimDevice::report({0x08, 0, 1, 0, 0, 0, 0, 0, 50})
+                                        << Signals() << known;
+        QTest::newRow("short report") << known << three << report(1, 1, 50, 0, 0x01).left(12) << Signals() << known;
+        QTest::newRow("configuration the mouse lacks")
+            << known << three << report(8, 1, 50, 0, 0x01)
+            << Signals {{"battery", "50"}, {"custom", status("50", 0, 2, 8, 3)}} << known;
+    }
+    void reports()
+    {
+        QFETCH(QList<int>, cached);
+        QFETCH(QVariantMap, dpiList);
+        QFETCH(QByteArray, report);
+        QFETCH(Signals, expected);
+        QFETCH(QList<int>, cachedAfter);
+        plug(Chip6, "wired");
+        firmware().writeMemory(plugged().area(1) + SimNordic54Mouse::ConfigName,
+                               QByteArray("Second").leftJustified(16, '\0'));
+        device().cacheSettings(cached[0], cached[1], cached[2], dpiList);
+        SignalLog log;
+        watch(&log);
+
+        plugged().device->pushInputReport(report);
+        QStringList names;
+        for (const auto& entry : expected)
+            names.append(entry.first);
+        if (names.isEmpty())
+            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 100);
+        else
+            QTRY_COMPARE(log.names(), names);
+        QCOMPARE(log.names(), names);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(log.entries().at(i).arguments.at(0), expected[i].second);
+        QCOMPARE((QList<int> {device().cachedConfig(), device().cachedDpiLevel(), device().cachedReturnRate()}),
+                 cachedAfter);
+    }
+
+    // The switched mouse is given a moment before its name is read, without
+    // holding anything up; the levels cached are the old configuration's.
+    void configurationSwitchWaits()
+    {
+        plug(Chip6, "wired");
+        device().cacheSettings(0, 2, 3, levels({400, 800}, {400, 800}));
+        SignalLog log;
+        watch(&log);
+        const qint64 sent = SignalLog::nowMs();
+        plugged().sendStatus(2, 1, 50, 0, 0x01);
+        QTRY_COMPARE(log.count("config"), 1);
+        const QList<SignalLog::Entry> entries = log.entries();
+        QCOMPARE(entries.first().name, QString("battery"));
+        QVERIFY(entries.first().atMs - sent < DeviceTiming::DefaultProfileNameDelayMs);
+        QVERIFY(entries.last().atMs - sent >= DeviceTiming::DefaultProfileNameDelayMs);
+        QVERIFY(device().cachedDpiList().isEmpty());
+        QCOMPARE(memoryRequests(), QStringList {"read 16 at 0x11ec"});
+    }
+
+    // A reply the protocol did not read is never taken for status 1, nor a
+    // command the connection lacks, whatever the buffer holds.
+    void statusReplies_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("outcome");
+
+        QTest::newRow("status 1") << 1 << 1 << int(ReplyOutcome::Succeeded);
+        QTest::newRow("busy") << 0 << 2 << int(ReplyOutcome::TimedOut);
+        QTest::newRow("error status") << 0 << 3 << int(ReplyOutcome::Error);
+        QTest::newRow("no reply") << 0 << 0 << int(ReplyOutcome::Failed);
+        QTest::newRow("status 1 without a reply") << 0 << 1 << int(ReplyOutcome::Failed);
+        QTest::newRow("no command") << -1 << 1 << int(ReplyOutcome::Failed);
+    }
+    void statusReplies()
+    {
+        QFETCH(int, result);
+        QFETCH(int, status);
+        QFETCH(int, outcome);
+        unsigned char reply[65] = {quint8(status)};
+        QCOMPARE(int(judgeStatusReply(result, reply, "test")), outcome);
+    }
+};
+
+TAVIX_TEST_MAIN(TestMouseForNordic54)
+#include "tst_mousefornordic54.moc"

@@ -1,0 +1,72 @@
+#include "SimNordic54Mouse.h"
+
+#include "Bytes.h"
+#include "SimMouse.h"
+#include "protocol/CommandId.h"
+
+namespace {
+
+constexpr int ChipIdByte = 7;
+
+} // namespace
+
+SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                                   const QString& path)
+    : SimModel(backend, model, connectType, path)
+    , m_connectType(connectType)
+{
+    const quint16 pid = SimMouse::productId(model, connectType);
+    firmware.writeMemory(0x4, Bytes::of({pid & 0xFF, pid >> 8}));
+    firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
+    const quint32 first = area(0);
+    firmware.writeMemory(first + ConfigName, QByteArray("CFG1").leftJustified(16, '\0'));
+    firmware.writeMemory(first + ReturnRate, Bytes::of({0x01, 0, 0, 0}));
+    firmware.writeMemory(first + DpiRecord, SimMouse::dpiRecord(1));
+    firmware.writeMemory(first + YDpiRecord, SimMouse::dpiRecord(1).left(16));
+    answerVersions(CommandId::DeviceVersion, m_versions);
+    answerVersions(CommandId::ReceiverVersion, m_receiverVersions);
+}
+
+quint32 SimNordic54Mouse::area(int index) const
+{
+    return m_connectType == QLatin1String("ble") ? BleArea : FirstArea + quint32(index) * AreaSize;
+}
+
+void SimNordic54Mouse::setVersion(int selector, const Version& version)
+{
+    std::lock_guard<std::mutex> locker(m_versions->lock);
+    m_versions->bySelector.insert(selector, version);
+}
+
+void SimNordic54Mouse::setReceiverVersion(int selector, const Version& version)
+{
+    std::lock_guard<std::mutex> locker(m_receiverVersions->lock);
+    m_receiverVersions->bySelector.insert(selector, version);
+}
+
+void SimNordic54Mouse::answerVersions(unsigned short commandId, std::shared_ptr<Versions> versions)
+{
+    firmware.onCommand(commandId, [versions](const QByteArray&, const QByteArray& payload) {
+        std::lock_guard<std::mutex> locker(versions->lock);
+        const int selector = payload.isEmpty() ? 0 : quint8(payload[0]);
+        if (!versions->bySelector.contains(selector))
+            return SimReply {SimDevice::status(SimFirmware::StatusError), 0, {}};
+        const Version version = versions->bySelector.value(selector);
+        QByteArray report = SimDevice::status(version.status);
+        report.replace(1, 4, Bytes::le32(version.number));
+        report[ChipIdByte] = char(version.chipId);
+        return SimReply {report, 0, {}};
+    });
+}
+
+QByteArray SimNordic54Mouse::statusReport(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                          unsigned char rateCode)
+{
+    return SimDevice::report({0x07, 0, dpiLevel, 0, 0, 0, 0, batteryStatus, battery, 0, 0, rateCode, configuration});
+}
+
+void SimNordic54Mouse::sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                  unsigned char rateCode)
+{
+    device->pushInputReport(statusReport(configuration, dpiLevel, battery, batteryStatus, rateCode));
+}

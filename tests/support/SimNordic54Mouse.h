@@ -1,0 +1,63 @@
+#pragma once
+
+#include "SimModel.h"
+
+#include <QMap>
+
+#include <memory>
+#include <mutex>
+
+// An nRF54 mouse plugged in, its memory laid out as it leaves the factory:
+// configuration 1 current and default, named "CFG1", a 1000 Hz report rate,
+// five DPI levels with the second current. Its version request, and its
+// receiver's, answer per selector (0 the main firmware, 1 the second) with
+// the status, number and chip id a test gives; a selector without an answer
+// gets an error status.
+struct SimNordic54Mouse : SimModel
+{
+    static constexpr quint32 ConfigWord = 0x10C;
+    static constexpr quint32 FirstArea = 0x600;
+    static constexpr quint32 AreaSize = 0x400;
+    static constexpr quint32 BleArea = 0x200;
+    // Offsets inside a configuration area.
+    static constexpr quint32 ReturnRate = 0x280;
+    static constexpr quint32 SilentHeight = 0x284;
+    static constexpr quint32 DpiRecord = 0x288;
+    static constexpr quint32 DpiLevel = 0x298;
+    static constexpr quint32 PressDelay = 0x2C0;
+    static constexpr quint32 YDpiRecord = 0x2C8;
+    static constexpr quint32 Switches = 0x2D8;
+    static constexpr quint32 ConfigName = 0x3EC;
+
+    struct Version
+    {
+        unsigned char status = 1;
+        quint32 number = 0;
+        unsigned char chipId = 0;
+    };
+
+    SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                     const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    // The base of configuration area index (0-based) on this connection.
+    quint32 area(int index) const;
+    void setVersion(int selector, const Version& version);
+    void setReceiverVersion(int selector, const Version& version);
+
+    // A status report (id 7) as the mouse sends it.
+    static QByteArray statusReport(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                   unsigned char rateCode);
+    void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
+
+private:
+    struct Versions
+    {
+        std::mutex lock;
+        QMap<int, Version> bySelector;
+    };
+    void answerVersions(unsigned short commandId, std::shared_ptr<Versions> versions);
+
+    const QString m_connectType;
+    std::shared_ptr<Versions> m_versions = std::make_shared<Versions>();
+    std::shared_ptr<Versions> m_receiverVersions = std::make_shared<Versions>();
+};
