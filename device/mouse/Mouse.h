@@ -221,7 +221,8 @@ protected:
 
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
-    // on this object's thread, without blocking it), else a new DPI level
+    // on this object's thread, without blocking it, unless the report names
+    // it), else a new DPI level
     // and report rate; then always the battery and the whole status. Holds
     // the device lock; the signals go out after it.
     void applyStatusReport(const MouseStatusReport& report);
@@ -265,6 +266,6 @@ private:
     bool readConfigName(int index, QString* name);
 
     // The parts of applyStatusReport.
-    void announceConfigChange(int configuration);
+    void announceConfigChange(int configuration, const std::optional<QString>& knownName);
     void announceDpiLevel(const MouseStatusReport& report);
 };

@@ -114,9 +114,14 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
     selectArea(1);
 }
 
+int MouseForNordic54::configAreaCount() const
+{
+    return std::min<int>(m_maxConfigNum, MouseMemoryMap::ConfigBaseCount);
+}
+
 void MouseForNordic54::selectArea(int configuration)
 {
-    const int areas = std::min<int>(m_maxConfigNum, MouseMemoryMap::ConfigBaseCount);
+    const int areas = configAreaCount();
     if (configuration >= 1 && configuration <= areas)
         m_mouseAddresses.currentConfigBase = m_mouseAddresses.configBases[std::size_t(configuration - 1)];
     m_configLayout.place(m_mouseAddresses.currentConfigBase, &m_mouseAddresses);
