@@ -8,6 +8,8 @@
 // Its status reports also go out as internet-bar changes.
 class TAVIX_DEVICE_EXPORT MouseForInternetNordic54 : public MouseForNordic54
 {
+    Q_OBJECT
+
 public:
     MouseForInternetNordic54(QString name, QString connectType, QObject* parent = nullptr);
 
