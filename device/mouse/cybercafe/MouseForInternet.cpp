@@ -66,8 +66,9 @@ QVariantMap MouseForInternet::getFWVersion()
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
     const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
                             "获版本信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts,
-                      [this] { return QVariantMap {{QStringLiteral("Version"), versionOf(m_dataBuf)}}; });
+    return judgeQuery(result, m_dataBuf, texts, [this] {
+        return QVariantMap {{QStringLiteral("Version"), versionOf(m_dataBuf)}};
+    });
 }
 
 qint64 MouseForInternet::getDgChannel()
@@ -113,7 +114,10 @@ bool MouseForInternet::setCurConfig(int index)
         qCDebug(lcDevice) << "setCurConfig: no configuration" << index;
         return false;
     }
+    const DeviceLock lock(this);
     getCurConfigAdd(index + 1);
+    // The cached levels are the other configuration's.
+    m_dpiListCache.clear();
     return true;
 }
 

@@ -81,6 +81,15 @@ QString MouseForInternetNordic54::configName(int id) const
     return group + QString::number(position(id) + 1);
 }
 
+// The mouse now holds the ID's position; the levels cached are another
+// configuration's.
+void MouseForInternetNordic54::select(int id)
+{
+    m_curConfig = position(id);
+    getCurConfigAdd(id + 1);
+    m_dpiListCache.clear();
+}
+
 bool MouseForInternetNordic54::setCurConfig(int id)
 {
     const DeviceLock lock(this);
@@ -89,8 +98,7 @@ bool MouseForInternetNordic54::setCurConfig(int id)
     const SetterLog log {"setCurConfig Fail! ", "setCurConfig Fail! "};
     if (!rewriteWord(m_addresses.curConfig, CurrentByte, quint8(position(id)), KeepByte1, log))
         return false;
-    m_curConfig = position(id);
-    getCurConfigAdd(id + 1);
+    select(id);
     return true;
 }
 
@@ -102,8 +110,7 @@ bool MouseForInternetNordic54::setDefaultConfig(int id)
     const char word[WordLength] = {char(position(id)), char(position(id)), 0, 0};
     if (!logged(writeMemory(m_addresses.curConfig, QByteArray(word, WordLength)), "setCurConfig Fail! "))
         return false;
-    m_curConfig = position(id);
-    getCurConfigAdd(id + 1);
+    select(id);
     return true;
 }
 

@@ -38,6 +38,8 @@ private:
     // The ID whose area is selected; -1 for none.
     int selectedId() const;
     QString configName(int id) const;
+    // Selects the ID's area once the mouse took its position.
+    void select(int id);
 
     void decodeStatus(const QByteArray& report);
 };

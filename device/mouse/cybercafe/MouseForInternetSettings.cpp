@@ -13,14 +13,14 @@ namespace {
 const QString Success = QStringLiteral("1");
 
 const char* const Offered[] = {
-    "supSilentHeight", "supMotionSync",    "supLinear",      "supRipple",
-    "supSensorMode",   "supMacro",         "supKey",         "supDPIList",
-    "supCurFwVersion", "supCurDongleFwVersion", "supReturnRate",
+    "supSilentHeight", "supMotionSync", "supLinear",  "supRipple",       "supSensorMode",
+    "supMacro",        "supKey",        "supDPIList", "supCurFwVersion", "supCurDongleFwVersion",
+    "supReturnRate",
 };
 const char* const NotOffered[] = {
-    "supBtnPressDelay",      "supBtnLiftDelay",    "supSleepTime",     "supSensorAngle",
-    "supGlassOver",          "supRFStrengthenSwitch", "supLowPowerSwitch", "supWireless8KSwitch",
-    "supCurLightModel",      "supMulMacro",        "supKeyScanRate",   "supSendPackageType",
+    "supBtnPressDelay", "supBtnLiftDelay",       "supSleepTime",      "supSensorAngle",
+    "supGlassOver",     "supRFStrengthenSwitch", "supLowPowerSwitch", "supWireless8KSwitch",
+    "supCurLightModel", "supMulMacro",           "supKeyScanRate",    "supSendPackageType",
 };
 // Report-rate indexes 0-3.
 constexpr int RateCount = 4;

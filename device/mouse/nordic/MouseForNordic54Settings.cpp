@@ -116,7 +116,7 @@ QVariantMap MouseForNordic54::getDPISupportInfo()
 {
     const QString name = deviceName();
     return dpiSupportInfo(containsAny(name, ModelData::wideDpiMice()) ? DpiRow::Wide
-                          : isEdition()                               ? DpiRow::Edition
+                              : isEdition()                           ? DpiRow::Edition
                                                                       : DpiRow::Plain);
 }
 

@@ -26,9 +26,9 @@ QVariantMap levels(const QVariantList& xs, const QVariantList& ys)
 
 QVariantMap paired(const QString& battery, int code, int charge, int level, int levels, int pid)
 {
-    return {{"Electricity", battery}, {"code", code},         {"BatStatus", charge},
-            {"DpiCurrentLevel", level}, {"DpiTotalCount", levels}, {"MousePid", pid},
-            {"DeviceName", Wireless},   {"OldName", "Ludex Station S1"}, {"OldDeviceType", 5}};
+    return {{"Electricity", battery},  {"code", code},    {"BatStatus", charge},    {"DpiCurrentLevel", level},
+            {"DpiTotalCount", levels}, {"MousePid", pid}, {"DeviceName", Wireless}, {"OldName", "Ludex Station S1"},
+            {"OldDeviceType", 5}};
 }
 
 QVariantMap keyMap(int keyId, int keyType, const QVariantMap& keyInfo)
@@ -81,7 +81,9 @@ private slots:
         QCOMPARE(device().getDefaultConfig().value("DataMap").toMap(), row(0, "User Config"));
         QCOMPARE(device().mouseAddresses().returnRate, 0x880u);
 
+        device().cacheSettings(-1, 2, -1, levels({400, 800}, {400, 800}));
         QVERIFY(device().setCurConfig(1));
+        QVERIFY(device().cachedDpiList().isEmpty());
         QCOMPARE(device().getCurConfig().value("DataMap").toMap().value("ConfigID"), QVariant(1));
         QCOMPARE(device().getDefaultConfig().value("DataMap").toMap(), row(1, "Factory Config"));
         QCOMPARE(device().getConfigInfo().value("DataList").toList(), QVariantList {row(1, "Factory Config")});
@@ -132,18 +134,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariantMap>("data");
 
-        QTest::newRow("receiver") << true << Version {1, 105, 0} << "1" << "获取dongle版本信息成功！"
-                                  << QVariantMap {{"Version", "V1.5"}};
-        QTest::newRow("receiver, above 255") << true << Version {1, 0x169, 0} << "1" << "获取dongle版本信息成功！"
-                                             << QVariantMap {{"Version", "V3.61"}};
-        QTest::newRow("receiver busy") << true << Version {2, 105, 0} << "0" << "获取dongle版本信息超时！"
-                                       << QVariantMap();
-        QTest::newRow("receiver error") << true << Version {3, 105, 0} << "0" << "获取dongle版本信息失败！"
-                                        << QVariantMap();
-        QTest::newRow("mouse") << false << Version {1, 1203, 0} << "1" << "获版本信息成功！"
-                               << QVariantMap {{"Version", "V12.3"}};
-        QTest::newRow("mouse busy") << false << Version {2, 1203, 0} << "0" << "获版本信息超时！" << QVariantMap();
-        QTest::newRow("mouse error") << false << Version {3, 1203, 0} << "0" << "获版本信息失败！" << QVariantMap();
+        QTest::newRow("receiver") << true << Version {1, 105, 0} << "1"
+                                  << "获取dongle版本信息成功！" << QVariantMap {{"Version", "V1.5"}};
+        QTest::newRow("receiver, above 255") << true << Version {1, 0x169, 0} << "1"
+                                             << "获取dongle版本信息成功！" << QVariantMap {{"Version", "V3.61"}};
+        QTest::newRow("receiver busy") << true << Version {2, 105, 0} << "0"
+                                       << "获取dongle版本信息超时！" << QVariantMap();
+        QTest::newRow("receiver error") << true << Version {3, 105, 0} << "0"
+                                        << "获取dongle版本信息失败！" << QVariantMap();
+        QTest::newRow("mouse") << false << Version {1, 1203, 0} << "1"
+                               << "获版本信息成功！" << QVariantMap {{"Version", "V12.3"}};
+        QTest::newRow("mouse busy") << false << Version {2, 1203, 0} << "0"
+                                    << "获版本信息超时！" << QVariantMap();
+        QTest::newRow("mouse error") << false << Version {3, 1203, 0} << "0"
+                                     << "获版本信息失败！" << QVariantMap();
     }
     void versions()
     {
@@ -354,14 +358,15 @@ private slots:
         const QVariantMap shortcut {{"ModifyKeyList", QVariantList {0xE1}}, {"KeyCodeList", QVariantList {0x04, 0x05}}};
         QTest::newRow("shortcut keeps the last key")
             << keyMap(2, 15, shortcut) << Bytes::of({0x02, 0, 0x02, 0x05})
-            << QVariantMap {{"KeyType", 15},
-                            {"KeyInfo", QVariantMap {{"KeyCodeList", QVariantList {0, 5}},
-                                                     {"ModifyKeyList", QVariantList {0xE1}}}}};
+            << QVariantMap {
+                   {"KeyType", 15},
+                   {"KeyInfo",
+                    QVariantMap {{"KeyCodeList", QVariantList {0, 5}}, {"ModifyKeyList", QVariantList {0xE1}}}}};
         QTest::newRow("unknown modifier skipped")
             << keyMap(2, 15, {{"ModifyKeyList", QVariantList {0x99, 0xE2}}, {"KeyCodeList", QVariantList {0x04}}})
             << Bytes::of({0x02, 0, 0x04, 0x04}) << QVariantMap();
-        QTest::newRow("no modifier, no key") << keyMap(2, 15, {{"ModifyKeyList", QVariantList {0x99}}})
-                                             << Bytes::of({0x02, 0, 0, 0}) << QVariantMap();
+        QTest::newRow("no modifier, no key")
+            << keyMap(2, 15, {{"ModifyKeyList", QVariantList {0x99}}}) << Bytes::of({0x02, 0, 0, 0}) << QVariantMap();
         QTest::newRow("wheel back on its key")
             << keyMap(10, 6, {{"VerticalRoller", 255}}) << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF})
             << QVariantMap {{"KeyType", 6}, {"VerticalRoller", 255}};
@@ -404,15 +409,15 @@ private slots:
     void macros()
     {
         plug(Wired, "wired");
-        const QVariantMap macro {
-            {"ID", 1},
-            {"Name", "Mine"},
-            {"PlayType", 1},
-            {"CycleNumber", 1},
-            {"IgnoreDelay", false},
-            {"InfoList", QVariantList {QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 1}},
-                                       QVariantMap {{"Type", 2}, {"Delay", 100}},
-                                       QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 0}}}}};
+        const QVariantMap macro {{"ID", 1},
+                                 {"Name", "Mine"},
+                                 {"PlayType", 1},
+                                 {"CycleNumber", 1},
+                                 {"IgnoreDelay", false},
+                                 {"InfoList",
+                                  QVariantList {QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 1}},
+                                                QVariantMap {{"Type", 2}, {"Delay", 100}},
+                                                QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 0}}}}};
         QVERIFY(device().setMacro(macro));
         QVERIFY(firmware().memory(0x2000, 2) != QByteArray(2, '\0'));
         QCOMPARE(device().getMacroInfo().value("DataList").toList(),
@@ -438,9 +443,9 @@ private slots:
         const auto report = &SimInternetMouse::receiverStatus;
         const QVariantMap three = levels({400, 800, 1600}, {400, 900, 1600});
         const QVariantMap first = paired("85", 0xB3, 1, 3, 5, 0x1234);
-        QTest::newRow("first report")
-            << -1 << three << SimDevice::report({0xBB, 0xB3, 0x00, 0x02, 0x04, 0x01, 0x55, 0x34, 0x12})
-            << Signals {{"battery", "85"}, {"custom", first}, {"internet", first}} << 3;
+        QTest::newRow("first report") << -1 << three
+                                      << SimDevice::report({0xBB, 0xB3, 0x00, 0x02, 0x04, 0x01, 0x55, 0x34, 0x12})
+                                      << Signals {{"battery", "85"}, {"custom", first}, {"internet", first}} << 3;
         QTest::newRow("same level") << 3 << three << report(0xB3, 2, 5, 1, 0x55, 0x1234)
                                     << Signals {{"battery", "85"}, {"custom", first}, {"internet", first}} << 3;
         const QVariantMap lowest = paired("40", 0xB1, 0, 1, 3, 0x50A0);
@@ -463,8 +468,8 @@ private slots:
         QTest::newRow("level beyond the list, battery above 100")
             << 1 << three << report(0xB0, 3, 4, 2, 0xC8, 0x50A0)
             << Signals {{"battery", "100"}, {"custom", beyond}, {"internet", beyond}} << 4;
-        QTest::newRow("another report") << 1 << three << SimNordic54Mouse::statusReport(0, 2, 50, 0, 0x01)
-                                        << Signals() << 1;
+        QTest::newRow("another report") << 1 << three << SimNordic54Mouse::statusReport(0, 2, 50, 0, 0x01) << Signals()
+                                        << 1;
         QTest::newRow("short report") << 1 << three << report(0xB0, 2, 4, 0, 50, 0x50A0).left(8) << Signals() << 1;
     }
     void reports()

@@ -68,15 +68,15 @@ private slots:
         QTest::addColumn<QByteArray>("wordAfter");
         QTest::addColumn<quint32>("area");
 
-        QTest::newRow("current, factory 2") << 0 << 5 << Bytes::of({2, 1, 0, 0})
-                                            << QStringList {"read 4 at 0x10c", "write 4 at 0x10c: 01 01 00 00"}
-                                            << Bytes::of({1, 1, 0, 0}) << 0x1A00u;
-        QTest::newRow("current and default, user 3") << 1 << 2 << Bytes::of({0, 0, 0, 0})
-                                                     << QStringList {"write 4 at 0x10c: 02 02 00 00"}
-                                                     << Bytes::of({2, 2, 0, 0}) << 0xE00u;
-        QTest::newRow("default only, factory 3") << 2 << 6 << Bytes::of({1, 0, 0, 0})
-                                                 << QStringList {"read 4 at 0x10c", "write 4 at 0x10c: 01 02 00 00"}
-                                                 << Bytes::of({1, 2, 0, 0}) << 0x600u;
+        QTest::newRow("current, factory 2")
+            << 0 << 5 << Bytes::of({2, 1, 0, 0}) << QStringList {"read 4 at 0x10c", "write 4 at 0x10c: 01 01 00 00"}
+            << Bytes::of({1, 1, 0, 0}) << 0x1A00u;
+        QTest::newRow("current and default, user 3")
+            << 1 << 2 << Bytes::of({0, 0, 0, 0}) << QStringList {"write 4 at 0x10c: 02 02 00 00"}
+            << Bytes::of({2, 2, 0, 0}) << 0xE00u;
+        QTest::newRow("default only, factory 3")
+            << 2 << 6 << Bytes::of({1, 0, 0, 0}) << QStringList {"read 4 at 0x10c", "write 4 at 0x10c: 01 02 00 00"}
+            << Bytes::of({1, 2, 0, 0}) << 0x600u;
         for (int operation = 0; operation < 3; ++operation) {
             QTest::addRow("operation %d, id 8 refused", operation)
                 << operation << 8 << Bytes::of({1, 0, 0, 0}) << QStringList() << Bytes::of({1, 0, 0, 0}) << 0x600u;
@@ -94,6 +94,7 @@ private slots:
         QFETCH(quint32, area);
         plug();
         firmware().writeMemory(ConfigWord, wordBefore);
+        device().cacheSettings(-1, 1, -1, {{"DPIListX", QVariantList {400}}});
         const bool done = operation == 0 ? device().setCurConfig(id)
             : operation == 1             ? device().setDefaultConfig(id)
                                          : device().setOnlyDefaultConfig(id);
@@ -101,6 +102,8 @@ private slots:
         QCOMPARE(memoryRequests(), requests);
         QCOMPARE(firmware().memory(ConfigWord, 4), wordAfter);
         QCOMPARE(device().mouseAddresses().currentConfigBase, area);
+        // Levels cached for another configuration are dropped.
+        QCOMPARE(device().cachedDpiList().isEmpty(), done && operation != 2);
     }
 
     // Only the group in use is listed.
@@ -144,8 +147,9 @@ private slots:
     {
         QFETCH(QString, connectType);
         MouseForInternetNordic54 mouse(Model, connectType);
-        QCOMPARE(mouse.getSupportParaInfo().value("DataMap").toMap(),
-                 (QVariantMap {{"MaxConfigNum", 4}, {"MaxMacroNum", 12}, {"MaxMacroBufLen", 1024}, {"MaxLightNum", 15}}));
+        QCOMPARE(
+            mouse.getSupportParaInfo().value("DataMap").toMap(),
+            (QVariantMap {{"MaxConfigNum", 4}, {"MaxMacroNum", 12}, {"MaxMacroBufLen", 1024}, {"MaxLightNum", 15}}));
         QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
     }
 
@@ -153,7 +157,7 @@ private slots:
     // in the group in use; the status goes out as an internet-bar change too.
     void reports_data()
     {
-        QTest::addColumn<int>("selected"); // the ID selected on the host
+        QTest::addColumn<int>("selected");      // the ID selected on the host
         QTest::addColumn<QList<int>>("cached"); // configuration, level, rate
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<Signals>("expected");
@@ -191,8 +195,7 @@ private slots:
         QTest::newRow("another sub-id") << 0 << known
                                         << SimDevice::report({0x07, 0xB1, 0, 1, 0, 0, 0, 0, 0, 50, 0, 0, 1, 1, 0, 0})
                                         << Signals() << known;
-        QTest::newRow("short report") << 0 << known << report(1, 1, 50, 0, 0x01, 0x1234).left(15) << Signals()
-                                      << known;
+        QTest::newRow("short report") << 0 << known << report(1, 1, 50, 0, 0x01, 0x1234).left(15) << Signals() << known;
     }
     void reports()
     {
