@@ -3,6 +3,7 @@
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
 #include "keyboard/MacroCodec.h"
+#include "mouse/MouseDpiRecord.h"
 #include "mouse/MouseKeyRecord.h"
 #include "mouse/MouseStatusReport.h"
 
@@ -142,8 +143,12 @@ public:
     QVariantMap getDPIKeyInfoList(QVariantList keyIds, int layer) override;
 
     // Macros: a record per ID in the macro data area, a name per ID in the
-    // macro directory. An ID outside 0 to MaxMacroNum − 1, or one whose
-    // record would lie over the directory, is refused.
+    // macro directory; a macro is listed while its name is. An ID outside 0
+    // to MaxMacroNum − 1, one whose record would lie over the directory, a
+    // name of nothing but white space and a macro too big for its record are
+    // refused before anything is sent. The family's images are as
+    // m_macroPolicy says, the records where m_mouseAddresses.macroData and
+    // m_maxMacroBufLen place them.
     QVariantMap getMacroInfo() override;
     QVariantMap getMacro(int id) override;
     bool setMacro(QVariantMap macro) override;
@@ -213,12 +218,27 @@ protected:
     // A name field: its 16 bytes, then the request of no bytes at address + 1
     // that ends the text.
     bool writeNameField(quint32 address, const QString& name);
+    // A macro image from the start of its slot, then the request of no bytes
+    // after it. The length word goes out with the first piece: when a later
+    // piece or the ending request fails, the word is cleared again, so that
+    // no half image lists or plays.
+    bool writeMacroImage(quint32 slot, const QByteArray& image);
+
+    // The silent heights the pages offer: eleven, a tenth apart, from
+    // firstTenths tenths.
+    static QVariantList silentHeightList(int firstTenths);
 
     // The rows of a key list from the records read, table[4k] being KeyID
     // k's, and the answer of a list that could not be read.
     QVariantMap keyInfoRows(QByteArray table, const QVariantList& keyIds);
     static QVariantMap keyListFailure();
 
+    // A status report in the layout the nRF54 and NearLink mice share, its
+    // first bytes at least: DPI level (0-based) in byte 2, battery state in
+    // byte 7, battery in byte 8, report-rate code in byte 11, configuration
+    // (0-based) in byte 12. Applied as applyStatusReport says.
+    static constexpr int StatusReportLength = 13;
+    void decodeStatusReport(const QByteArray& report);
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
     // on this object's thread, without blocking it, unless the report names
@@ -236,8 +256,15 @@ protected:
     // What the mouse adds to a button delay to store it.
     int m_buttonDelayBias = 2;
     // The bytes of the rate word setReturnRate writes the rate's code into:
-    // the wireless and the wired rate.
+    // the wireless and the wired rate. A mouse with one rate has one byte,
+    // and getReturnRate answers that rate alone.
     std::vector<int> m_rateCodeBytes {0, 2};
+    // Whether setReturnRate keeps the other bytes of the rate word, reading
+    // it first, or writes them as 0.
+    bool m_keepRateWord = true;
+    // How the DPI records fill the levels past the count and how many levels
+    // getDPIListInfo answers.
+    const MouseDpiRecord::Format* m_dpiFormat = &MouseDpiRecord::MouseBase;
 
 private:
     // The single-bank macro operations work on the mouse as its own do.
@@ -254,6 +281,7 @@ private:
     // The macro record of id in the area at base; none when id is refused.
     std::optional<quint32> macroRecord(quint32 base, int id) const;
     quint32 macroNameAddress(int id) const;
+    static bool isMacroName(const QString& name);
     QVariantMap readMacro(quint32 base, int id);
     // The macro of id in the record at address, read with the policy's
     // images.

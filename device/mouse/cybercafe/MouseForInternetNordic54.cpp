@@ -29,7 +29,7 @@ constexpr int DefaultByte = 1;
 // report-rate code, configuration position and the mouse's product id.
 constexpr unsigned char StatusReportId = 0x07;
 constexpr int StatusSubId = 0xB0;
-constexpr int StatusReportLength = 16;
+constexpr int InternetStatusLength = 16;
 constexpr int LevelByte = 3;
 constexpr int BatteryStatusByte = 8;
 constexpr int BatteryByte = 9;
@@ -166,7 +166,7 @@ QString MouseForInternetNordic54::getBatteryLife(int reportRate, int modeId, int
 void MouseForInternetNordic54::RecvSlot(unsigned char* report)
 {
     static const ReportLayout<MouseForInternetNordic54> Layouts[] = {
-        {StatusReportId, StatusSubId, StatusReportLength, &MouseForInternetNordic54::decodeStatus},
+        {StatusReportId, StatusSubId, InternetStatusLength, &MouseForInternetNordic54::decodeStatus},
     };
     decodeReport(report, Layouts);
 }

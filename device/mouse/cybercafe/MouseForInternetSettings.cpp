@@ -90,14 +90,7 @@ QVariantMap MouseForInternet::getSupportParameterInfo()
     for (const char* rate : Rates)
         rates.append(QLatin1String(rate));
     support.insert(QStringLiteral("reportList"), rates);
-    QVariantList heights;
-    if (isSModel()) {
-        for (int tenths = 7; tenths <= 17; ++tenths)
-            heights.append(tenths / 10.0);
-    } else {
-        heights = {1.0, 2.0, 3.0};
-    }
-    support.insert(QStringLiteral("silentHeightList"), heights);
+    support.insert(QStringLiteral("silentHeightList"), isSModel() ? silentHeightList(7) : QVariantList {1.0, 2.0, 3.0});
     return getReturnResults(Success, QStringLiteral("获取设备支持的参数信息成功!"), support);
 }
 
