@@ -2,7 +2,6 @@
 
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
-#include "core/QueryReply.h"
 #include "transport/Passage.h"
 
 #include <QtEndian>
@@ -61,14 +60,7 @@ QVariantMap MouseForInternet::getDgFWVersion()
 
 QVariantMap MouseForInternet::getFWVersion()
 {
-    const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
-    const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
-                            "获版本信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this] {
-        return QVariantMap {{QStringLiteral("Version"), versionOf(m_dataBuf)}};
-    });
+    return readDeviceVersion(versionOf);
 }
 
 qint64 MouseForInternet::getDgChannel()
