@@ -151,6 +151,12 @@ void SimFirmware::failRequest(int n, unsigned char status)
     m_failures[std::size_t(n - 1)] = status;
 }
 
+void SimFirmware::stopAnswering()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_answering = false;
+}
+
 void SimFirmware::busyFor(int polls)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -342,6 +348,8 @@ SimReply SimFirmware::handle(const QByteArray& written)
             handler = m_handlers.value(id);
         }
         m_received.append({id, written});
+        if (!m_answering)
+            return SimReply {};
         busyPolls = std::exchange(m_busyPolls, 0);
         if (!m_failures.empty()) {
             failure = m_failures.front();

@@ -77,6 +77,9 @@ public:
     void failRequest(int n, unsigned char status);
     // The next request is answered only after this many busy polls.
     void busyFor(int polls);
+    // From now on requests arrive and are logged but never answered: a
+    // device that hangs while still plugged in.
+    void stopAnswering();
 
     void writeMemory(quint32 address, const QByteArray& bytes, Memory memory = Memory::Device);
     // What the bytes never written read as: 0 by default, 0xFF for erased
@@ -135,6 +138,7 @@ private:
     // Statuses of the coming requests; -1 answers as usual.
     std::deque<int> m_failures;
     int m_busyPolls = 0;
+    bool m_answering = true;
     QHash<quint32, char> m_memories[3];
     char m_fills[3] = {};
     QList<Received> m_received;
