@@ -96,6 +96,9 @@ private slots:
         QCOMPARE(limits.value("MaxConfigNum").toInt(), 1);
         QCOMPARE(limits.value("MaxMacroNum").toInt(), 12);
         QCOMPARE(limits.value("MaxMacroBufLen").toInt(), 4096);
+        const QVariantMap offered = dataOf(made->getSupportParameterInfo());
+        QCOMPARE(offered.value("supMulMacro").toBool(), false);
+        QCOMPARE(offered.value("supMacro").toBool(), true);
     }
 
     // The one configuration is answered without a request, also by a mouse
