@@ -4,6 +4,7 @@
 #include "OpenedModel.h"
 #include "SimMouse.h"
 #include "core/DeviceFactory.h"
+#include "core/ModelData.h"
 #include "mouse/MouseTiming.h"
 #include "mouse/nordic/MouseForNordic52.h"
 #include "mouse/realtek/MouseForRealtek.h"
@@ -206,6 +207,17 @@ private slots:
         QCOMPARE(off,
                  (QStringList {"supKeyScanRate", "supMulMacro", "supRFStrengthenSwitch", "supSendPackageType",
                                "supSensorMode"}));
+    }
+
+    // The list names four Realtek models of the catalogue.
+    void threeHeightModels()
+    {
+        const QStringList& models = ModelData::threeSilentHeightMice();
+        QCOMPARE(models.size(), 4);
+        for (const QString& model : models) {
+            const ModelData::CatalogueEntry* entry = ModelData::findModel(model);
+            QVERIFY2(entry && entry->deviceClass == "MouseForRealtek", qPrintable(model));
+        }
     }
 
     // nRF52: major and minor in hexadecimal; Realtek: the mouse base's form.
