@@ -127,7 +127,19 @@ private slots:
         QVERIFY(!button->isVisible());
         page->setDongleUpdated(true);
         QVERIFY(button->isVisible());
-        page->setDongleUpdated(false);
+
+        // It opens the device's page on its last module, the settings.
+        DeviceInfo* record = view->deviceListManager()->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QVERIFY(page->inited());
+        QCOMPARE(page->enterModuleID(), page->findLastModuleID());
+        QVERIFY(page->enterModuleID() > 0);
+        QCOMPARE(harness.item(QStringLiteral("switchView"))->property("currentIndexID").toInt(), 1);
         harness.reset();
     }
 };
