@@ -182,35 +182,6 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "newVersion"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 24 * home.s
-        width: 140 * home.s
-        height: 40 * home.s
-        radius: height / 2
-        visible: home.updateOffered
-        color: newVersionArea.containsMouse ? Skin.current.auxiliaryColor : Skin.current.themeOneColor0
-
-        Text {
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: qsTr("New version")
-            color: "#FFFFFF"
-            font.family: Skin.medium
-            font.pixelSize: 15 * home.s
-        }
-
-        MouseArea {
-            id: newVersionArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: home.openDevicePage(true)
-        }
-    }
-
     AdCarousel {
         anchors.fill: stage
         anchors.margins: 24 * home.s
@@ -250,6 +221,36 @@ Item {
             battery: model._batteryValue
             batteryStatus: model._batteryStatus
             onClicked: strip.currentIndex = index
+        }
+    }
+
+    // Last, so that it stays above the cards and the advertisements.
+    Rectangle {
+        objectName: "newVersion"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24 * home.s
+        width: 140 * home.s
+        height: 40 * home.s
+        radius: height / 2
+        visible: home.updateOffered
+        color: newVersionArea.containsMouse ? Skin.current.auxiliaryColor : Skin.current.themeOneColor0
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: qsTr("New version")
+            color: "#FFFFFF"
+            font.family: Skin.medium
+            font.pixelSize: 15 * home.s
+        }
+
+        MouseArea {
+            id: newVersionArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: home.openDevicePage(true)
         }
     }
 }

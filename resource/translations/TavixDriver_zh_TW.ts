@@ -67,7 +67,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+199"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+242"/>
         <source>New version</source>
         <translation>新版本</translation>
     </message>
