@@ -241,7 +241,8 @@ protected:
     void decodeStatusReport(const QByteArray& report);
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
-    // on this object's thread, without blocking it), else a new DPI level
+    // on this object's thread, without blocking it, unless the report names
+    // it), else a new DPI level
     // and report rate; then always the battery and the whole status. Holds
     // the device lock; the signals go out after it.
     void applyStatusReport(const MouseStatusReport& report);
@@ -293,6 +294,6 @@ private:
     bool readConfigName(int index, QString* name);
 
     // The parts of applyStatusReport.
-    void announceConfigChange(int configuration);
+    void announceConfigChange(int configuration, const std::optional<QString>& knownName);
     void announceDpiLevel(const MouseStatusReport& report);
 };

@@ -55,7 +55,7 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     // A switched configuration is all the report says: its level and rate
     // are that configuration's, not changes.
     if (known && m_curConfig != -1 && m_curConfig != report.configuration) {
-        announceConfigChange(report.configuration);
+        announceConfigChange(report.configuration, report.configName);
     } else {
         if (m_curDpiGear != -1 && m_curDpiGear != level)
             announceDpiLevel(report);
@@ -71,23 +71,36 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     m_curReturnRateIndex = report.rateIndex;
 
     const QString battery = QString::number(std::min(report.battery, MaxBattery));
-    const QVariantMap status {
+    QVariantMap status {
         {QStringLiteral("Electricity"), battery},     {QStringLiteral("BatStatus"), report.batteryStatus},
         {QStringLiteral("DpiCurrentLevel"), level},   {QStringLiteral("CurConfigID"), report.configuration},
         {QStringLiteral("DeviceName"), m_deviceName}, {QStringLiteral("ReturnRate"), report.rateIndex}};
-    afterUnlock([this, battery, status] {
+    for (auto key = report.internetStatus.cbegin(); key != report.internetStatus.cend(); ++key)
+        status.insert(key.key(), key.value());
+    const bool internet = !report.internetStatus.isEmpty();
+    afterUnlock([this, battery, status, internet] {
         emit emitBattreyChange(battery);
         emit emitCustomChange(status);
+        if (internet)
+            emit emitInternetChange(status);
     });
 }
 
 // The mouse is still switching: its name is read a moment later, from this
-// object's event loop, so nothing waits meanwhile.
-void Mouse::announceConfigChange(int configuration)
+// object's event loop, so nothing waits meanwhile. A name the host knows
+// goes out at once.
+void Mouse::announceConfigChange(int configuration, const std::optional<QString>& knownName)
 {
     // The cached levels are the old configuration's.
     m_dpiListCache.clear();
     const QString deviceName = m_deviceName;
+    if (knownName) {
+        const QVariantMap change {{QStringLiteral("DeviceName"), deviceName},
+                                  {QStringLiteral("CurConfigID"), configuration},
+                                  {QStringLiteral("ConfigName"), *knownName}};
+        afterUnlock([this, change] { emit emitConfigChange(change); });
+        return;
+    }
     QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, configuration, deviceName] {
         const QString name = getConfigName(configuration);
         emit emitConfigChange({{QStringLiteral("DeviceName"), deviceName},

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QVariantMap>
+
 #include <array>
+#include <optional>
 
 // A status report a mouse sends on its own, decoded from whatever layout its
 // chip uses: each chip's decoder fills one and hands it to
@@ -12,6 +16,12 @@ struct MouseStatusReport
     int rateIndex = 0;     // report-rate index 0-6
     int battery = 0;       // percent as reported
     int batteryStatus = 0;
+
+    // What an internet-bar mouse adds: keys for the status map, which then
+    // goes out as an internet-bar change too, and the name of the
+    // configuration switched to when the host knows it without asking.
+    QVariantMap internetStatus;
+    std::optional<QString> configName;
 
     // The report rate of each index, in Hz.
     static constexpr std::array<int, 7> RatesHz {125, 250, 500, 1000, 2000, 4000, 8000};

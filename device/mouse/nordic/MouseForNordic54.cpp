@@ -82,9 +82,14 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
     selectArea(1);
 }
 
+int MouseForNordic54::configAreaCount() const
+{
+    return m_maxConfigNum;
+}
+
 void MouseForNordic54::selectArea(int configuration)
 {
-    m_configLayout.select(configuration, m_maxConfigNum, &m_mouseAddresses);
+    m_configLayout.select(configuration, configAreaCount(), &m_mouseAddresses);
 }
 
 void MouseForNordic54::getCurConfigAdd(int configuration)

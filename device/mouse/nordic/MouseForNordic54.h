@@ -42,6 +42,13 @@ protected:
     // getCurConfigAdd without the device lock's guard, for constructors: no
     // device access.
     void selectArea(int configuration);
+    // The areas getCurConfigAdd chooses among: one per configuration unless
+    // a class keeps more areas than it lists configurations.
+    virtual int configAreaCount() const;
+
+    // The DPI ranges of the family, as getDPISupportInfo answers them.
+    enum class DpiRow { Wide, Edition, Plain };
+    QVariantMap dpiSupportInfo(DpiRow row) const;
 
     MouseConfigLayout m_configLayout;
 

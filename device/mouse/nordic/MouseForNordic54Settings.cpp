@@ -94,9 +94,14 @@ QVariantMap MouseForNordic54::getSupportParameterInfo()
 QVariantMap MouseForNordic54::getDPISupportInfo()
 {
     const QString name = deviceName();
-    const DpiRange& range = containsAny(name, ModelData::wideDpiMice()) ? WideRange
-        : isEdition()                                                   ? EditionRange
-                                                                        : PlainRange;
+    return dpiSupportInfo(containsAny(name, ModelData::wideDpiMice()) ? DpiRow::Wide
+                              : isEdition()                           ? DpiRow::Edition
+                                                                      : DpiRow::Plain);
+}
+
+QVariantMap MouseForNordic54::dpiSupportInfo(DpiRow row) const
+{
+    const DpiRange& range = row == DpiRow::Wide ? WideRange : row == DpiRow::Edition ? EditionRange : PlainRange;
     QVariantMap support {{QStringLiteral("MaxGear"), MaxGear},
                          {QStringLiteral("MaxValue"), range.maxValue},
                          {QStringLiteral("MinValue"), range.minValue},

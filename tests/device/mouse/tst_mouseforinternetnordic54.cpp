@@ -1,0 +1,246 @@
+#include "TestMain.h"
+
+#include "Bytes.h"
+#include "OpenedInternetMouse.h"
+#include "SignalLog.h"
+#include "core/DeviceTiming.h"
+
+#include <memory>
+
+namespace {
+
+const QString Model = QStringLiteral("Ludex N1");
+constexpr quint32 ConfigWord = 0x10C;
+
+using Signals = QList<QPair<QString, QVariant>>;
+
+QVariantMap row(int id, const QString& name)
+{
+    return {{"ID", id}, {"Name", name}};
+}
+
+QVariantMap status(const QString& battery, int charge, int level, int configuration, int rate, int pid)
+{
+    return {{"Electricity", battery},
+            {"BatStatus", charge},
+            {"DpiCurrentLevel", level},
+            {"CurConfigID", configuration},
+            {"DeviceName", Model},
+            {"ReturnRate", rate},
+            {"code", 176},
+            {"MousePid", pid},
+            {"OldName", "Ludex Station S2"},
+            {"OldDeviceType", 5}};
+}
+
+} // namespace
+
+// The internet-bar nRF54 mouse: four user and four factory configurations
+// of which the mouse knows the position in the group, its capability
+// limits and its status reports, on a simulated mouse.
+class TestMouseForInternetNordic54 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OpenedInternetNordic54Mouse> m_mouse;
+
+    void plug(const QString& connectType = QStringLiteral("wired"))
+    {
+        m_mouse = std::make_unique<OpenedInternetNordic54Mouse>(Model, connectType);
+        QVERIFY(m_mouse->open());
+    }
+    ProbeInternetNordic54Mouse& device() { return m_mouse->device; }
+    SimFirmware& firmware() { return m_mouse->firmware(); }
+    QStringList memoryRequests() { return firmware().memoryRequests(); }
+
+private slots:
+    void cleanup() { m_mouse.reset(); }
+
+    // The word at 0x10C holds the position in the group: current in byte
+    // 0, default in byte 1. The host selects the area.
+    void configurations_data()
+    {
+        QTest::addColumn<int>("operation"); // 0 current, 1 current and default, 2 default only
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("wordBefore");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QByteArray>("wordAfter");
+        QTest::addColumn<quint32>("area");
+
+        QTest::newRow("current, factory 2")
+            << 0 << 5 << Bytes::of({2, 1, 0, 0}) << QStringList {"read 4 at 0x10c", "write 4 at 0x10c: 01 01 00 00"}
+            << Bytes::of({1, 1, 0, 0}) << 0x1A00u;
+        QTest::newRow("current and default, user 3")
+            << 1 << 2 << Bytes::of({0, 0, 0, 0}) << QStringList {"write 4 at 0x10c: 02 02 00 00"}
+            << Bytes::of({2, 2, 0, 0}) << 0xE00u;
+        QTest::newRow("default only, factory 3")
+            << 2 << 6 << Bytes::of({1, 0, 0, 0}) << QStringList {"read 4 at 0x10c", "write 4 at 0x10c: 01 02 00 00"}
+            << Bytes::of({1, 2, 0, 0}) << 0x600u;
+        for (int operation = 0; operation < 3; ++operation) {
+            QTest::addRow("operation %d, id 8 refused", operation)
+                << operation << 8 << Bytes::of({1, 0, 0, 0}) << QStringList() << Bytes::of({1, 0, 0, 0}) << 0x600u;
+            QTest::addRow("operation %d, id -1 refused", operation)
+                << operation << -1 << Bytes::of({1, 0, 0, 0}) << QStringList() << Bytes::of({1, 0, 0, 0}) << 0x600u;
+        }
+    }
+    void configurations()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, id);
+        QFETCH(QByteArray, wordBefore);
+        QFETCH(QStringList, requests);
+        QFETCH(QByteArray, wordAfter);
+        QFETCH(quint32, area);
+        plug();
+        firmware().writeMemory(ConfigWord, wordBefore);
+        device().cacheSettings(-1, 1, -1, {{"DPIListX", QVariantList {400}}});
+        const bool done = operation == 0 ? device().setCurConfig(id)
+            : operation == 1             ? device().setDefaultConfig(id)
+                                         : device().setOnlyDefaultConfig(id);
+        QCOMPARE(done, !requests.isEmpty());
+        QCOMPARE(memoryRequests(), requests);
+        QCOMPARE(firmware().memory(ConfigWord, 4), wordAfter);
+        QCOMPARE(device().mouseAddresses().currentConfigBase, area);
+        // Levels cached for another configuration are dropped.
+        QCOMPARE(device().cachedDpiList().isEmpty(), done && operation != 2);
+    }
+
+    // Only the group in use is listed.
+    void groups()
+    {
+        plug();
+        QCOMPARE(device().getDefaultConfig().value("DataMap").toMap(), row(0, "User Config 1"));
+        QVERIFY(device().setCurConfig(5));
+        QCOMPARE(device().getDefaultConfig().value("DataMap").toMap(), row(5, "Factory Config 2"));
+        QCOMPARE(device().getConfigInfo().value("DataList").toList(),
+                 (QVariantList {row(4, "Factory Config 1"), row(5, "Factory Config 2"), row(6, "Factory Config 3"),
+                                row(7, "Factory Config 4")}));
+        QCOMPARE(device().mouseAddresses().returnRate, 0x1A00u + 0x280);
+
+        // The mouse reports a position, which reads as a user configuration.
+        firmware().writeMemory(ConfigWord, Bytes::of({3, 0, 0, 0}));
+        QCOMPARE(device().getCurConfig().value("code").toString(), QString("1"));
+        QCOMPARE(device().getDefaultConfig().value("DataMap").toMap(), row(3, "User Config 4"));
+        QCOMPARE(device().getConfigInfo().value("DataList").toList().first().toMap(), row(0, "User Config 1"));
+    }
+
+    void failedWrite()
+    {
+        plug();
+        firmware().writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
+        firmware().failRequest(2, SimFirmware::StatusError);
+        QVERIFY(!device().setCurConfig(5));
+        QCOMPARE(device().mouseAddresses().currentConfigBase, 0x600u);
+        firmware().failNext(SimFirmware::StatusError);
+        QVERIFY(!device().setDefaultConfig(5));
+        QCOMPARE(device().mouseAddresses().currentConfigBase, 0x600u);
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::newRow("wired") << "wired";
+        QTest::newRow("ble") << "ble";
+    }
+    void limits()
+    {
+        QFETCH(QString, connectType);
+        MouseForInternetNordic54 mouse(Model, connectType);
+        QCOMPARE(
+            mouse.getSupportParaInfo().value("DataMap").toMap(),
+            (QVariantMap {{"MaxConfigNum", 4}, {"MaxMacroNum", 12}, {"MaxMacroBufLen", 1024}, {"MaxLightNum", 15}}));
+        QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
+    }
+
+    // Report 07 B0: a configuration switch is named by the reported position
+    // in the group in use; the status goes out as an internet-bar change too.
+    void reports_data()
+    {
+        QTest::addColumn<int>("selected");      // the ID selected on the host
+        QTest::addColumn<QList<int>>("cached"); // configuration, level, rate
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<Signals>("expected");
+        QTest::addColumn<QList<int>>("cachedAfter");
+
+        const auto report = &SimInternetMouse::nordic54Status;
+        const QList<int> known {0, 2, 3};
+        QTest::newRow("first report") << 0 << QList<int> {-1, -1, -1} << report(0, 1, 57, 1, 0x01, 0x50A8)
+                                      << Signals {{"battery", "57"},
+                                                  {"custom", status("57", 1, 2, 0, 3, 0x50A8)},
+                                                  {"internet", status("57", 1, 2, 0, 3, 0x50A8)}}
+                                      << QList<int> {0, 2, 3};
+        QTest::newRow("switch in the factory group")
+            << 4 << known << report(2, 3, 80, 0, 0x84, 0x50A8)
+            << Signals {{"config",
+                         QVariantMap {{"DeviceName", Model}, {"CurConfigID", 2}, {"ConfigName", "Factory Config 3"}}},
+                        {"battery", "80"},
+                        {"custom", status("80", 0, 4, 2, 4, 0x50A8)},
+                        {"internet", status("80", 0, 4, 2, 4, 0x50A8)}}
+            << QList<int> {2, 4, 4};
+        QTest::newRow("switch in the user group")
+            << 0 << known << report(1, 1, 80, 0, 0x01, 0x50A8)
+            << Signals {{"config",
+                         QVariantMap {{"DeviceName", Model}, {"CurConfigID", 1}, {"ConfigName", "User Config 2"}}},
+                        {"battery", "80"},
+                        {"custom", status("80", 0, 2, 1, 3, 0x50A8)},
+                        {"internet", status("80", 0, 2, 1, 3, 0x50A8)}}
+            << QList<int> {1, 2, 3};
+        QTest::newRow("rate") << 0 << known << report(0, 1, 50, 0, 0x84, 0x1234)
+                              << Signals {{"rate", QVariantMap {{"DeviceName", Model}, {"ReturnRate", 2000}}},
+                                          {"battery", "50"},
+                                          {"custom", status("50", 0, 2, 0, 4, 0x1234)},
+                                          {"internet", status("50", 0, 2, 0, 4, 0x1234)}}
+                              << QList<int> {0, 2, 4};
+        QTest::newRow("another sub-id") << 0 << known
+                                        << SimDevice::report({0x07, 0xB1, 0, 1, 0, 0, 0, 0, 0, 50, 0, 0, 1, 1, 0, 0})
+                                        << Signals() << known;
+        QTest::newRow("short report") << 0 << known << report(1, 1, 50, 0, 0x01, 0x1234).left(15) << Signals() << known;
+    }
+    void reports()
+    {
+        QFETCH(int, selected);
+        QFETCH(QList<int>, cached);
+        QFETCH(QByteArray, report);
+        QFETCH(Signals, expected);
+        QFETCH(QList<int>, cachedAfter);
+        plug();
+        QVariantMap info = device().getDeviceInfo();
+        info.insert("OldName", "Ludex Station S2");
+        info.insert("OldDeviceType", 5);
+        device().setDeviceInfo(info);
+        device().getCurConfigAdd(selected + 1);
+        device().cacheSettings(cached[0], cached[1], cached[2], {{"DPIListX", QVariantList {400}}});
+        SignalLog log;
+        const BaseDevice* mouse = &device();
+        log.watch(mouse, &BaseDevice::emitConfigChange, "config");
+        log.watch(mouse, &BaseDevice::emitDpiChange, "dpi");
+        log.watch(mouse, &BaseDevice::emitReturnRateChange, "rate");
+        log.watch(mouse, &BaseDevice::emitBattreyChange, "battery");
+        log.watch(mouse, &BaseDevice::emitCustomChange, "custom");
+        log.watch(mouse, &BaseDevice::emitInternetChange, "internet");
+
+        m_mouse->plugged.device->pushInputReport(report);
+        QStringList names;
+        for (const auto& entry : expected)
+            names.append(entry.first);
+        if (names.isEmpty())
+            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 100);
+        else
+            QTRY_COMPARE(log.names(), names);
+        QCOMPARE(log.names(), names);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(log.entries().at(i).arguments.at(0), expected[i].second);
+        QCOMPARE((QList<int> {device().cachedConfig(), device().cachedDpiLevel(), device().cachedReturnRate()}),
+                 cachedAfter);
+        // A switch leaves no levels of the old configuration behind, and
+        // asks the mouse nothing.
+        if (names.contains("config")) {
+            QVERIFY(device().cachedDpiList().isEmpty());
+            QVERIFY(memoryRequests().isEmpty());
+        }
+    }
+};
+
+TAVIX_TEST_MAIN(TestMouseForInternetNordic54)
+#include "tst_mouseforinternetnordic54.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SimNordic54Mouse.h"
+
+// An internet-bar mouse plugged in, with its receiver: the nRF54 mouse's
+// memory and versions, the receiver's radio channel at receiver memory 0x70,
+// which the receiver takes only in MTP mode (mode command 0x85; 0x80 returns
+// it to normal) and which a test can have it refuse, and the status reports
+// of the receiver (0xBB) and of the nRF54 variant (07 B0).
+struct SimInternetMouse : SimNordic54Mouse
+{
+    static constexpr quint32 ChannelAddress = 0x70;
+    static constexpr unsigned char NormalMode = 0x80;
+    static constexpr unsigned char MtpMode = 0x85;
+
+    SimInternetMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                     const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    int channel() const;
+    void setChannel(int channel);
+    // The mode the receiver is in.
+    unsigned char receiverMode() const;
+    // From now on the receiver refuses channel writes, or takes them again.
+    void refuseChannelWrites(bool refuse);
+
+    // The receiver's report of the mouse paired to it.
+    static QByteArray receiverStatus(int code, int dpiLevel, int levelCount, int batteryStatus, int battery,
+                                     quint16 mousePid);
+    // The nRF54 variant's status report.
+    static QByteArray nordic54Status(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                     unsigned char rateCode, quint16 mousePid);
+
+private:
+    struct Receiver
+    {
+        mutable std::mutex lock;
+        unsigned char mode = NormalMode;
+        bool refuseChannel = false;
+    };
+    std::shared_ptr<Receiver> m_receiver = std::make_shared<Receiver>();
+};
