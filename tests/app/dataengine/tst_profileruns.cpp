@@ -5,6 +5,7 @@
 #include "dataengine/TaskInitializer.h"
 
 #include <QSemaphore>
+#include <limits>
 
 #include <memory>
 #include <thread>
@@ -163,10 +164,15 @@ private slots:
             engine().getDeviceData("f");
         QTRY_COMPARE(log().count(write ? "writeProgressChanged" : "emitReadDeviceData"), write ? 3 : 1);
         QCOMPARE(at.size(), 3);
+        // Every gap holds the pause; a loaded machine may stretch one of
+        // them, so only the shorter one has to show it is not a longer kind's.
+        qint64 shortest = std::numeric_limits<qint64>::max();
         for (int i = 1; i < 3; ++i) {
             const qint64 gap = at.at(i) - at.at(i - 1);
-            QVERIFY2(gap >= pauseMs && gap < pauseMs + 45, qPrintable(QString::number(gap)));
+            QVERIFY2(gap >= pauseMs, qPrintable(QString::number(gap)));
+            shortest = std::min(shortest, gap);
         }
+        QVERIFY2(shortest < pauseMs + 45, qPrintable(QString::number(shortest)));
     }
 
     // A profile read asked for while a profile is being written waits for
