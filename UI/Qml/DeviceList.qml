@@ -18,6 +18,8 @@ Item {
     readonly property var selected: revision >= 0 && strip.currentIndex >= 0 && model ? model.get(strip.currentIndex)
                                                                                          : ({})
     readonly property bool adSelected: selected.deviceType === 99
+    readonly property bool updateOffered: home.deviceCount > 0 && !!device_manager_HL
+                                          && (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated)
 
     function theme() {
         return dark ? "dark" : "day"
@@ -54,15 +56,37 @@ Item {
         if (device_manager_HL) {
             device_manager_HL.setProductSeries(device_list_HL.productSeries)
             device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
+            device_manager_HL.firmwareUpdated = false
+            device_manager_HL.dongleUpdated = false
+            device_manager_HL.checkForUpdate(row)
         }
     }
 
-    function openDevicePage() {
+    // Opens the selected device's page on its first module, or on its last
+    // (the settings, where firmware is updated).
+    function openDevicePage(lastModule) {
         device_list_HL.setCurrentPath(selected.devicePath)
-        if (device_manager_HL)
-            device_manager_HL.initDevice(selected)
+        if (!device_manager_HL || !device_manager_HL.initDevice(selected))
+            return
+        if (device_list_HL.productSeries === "Cybercafe" && !internetBarPageMayOpen())
+            return
+        device_manager_HL.enterModuleID = lastModule ? device_manager_HL.findLastModuleID() : 0
         switcher.convertPage()
         switcher.currentIndexID = 1
+    }
+
+    // An internet-bar device must answer first; one that must be upgraded
+    // gets its upgrade instead of its page, and a stored profile being
+    // written back keeps the page shut.
+    function internetBarPageMayOpen() {
+        if (!device_manager_HL.isDeviceResponsive && !device_manager_HL.retryGetDeviceVersion())
+            return false
+        if (device_manager_HL.isForceUpgrade) {
+            if (ms_set_manager)
+                ms_set_manager.getRemoteFWVersion()
+            return false
+        }
+        return !device_manager_HL.writeDeviceData()
     }
 
     Connections {
@@ -153,7 +177,7 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: home.openDevicePage()
+                onClicked: home.openDevicePage(false)
             }
         }
     }
@@ -197,6 +221,36 @@ Item {
             battery: model._batteryValue
             batteryStatus: model._batteryStatus
             onClicked: strip.currentIndex = index
+        }
+    }
+
+    // Last, so that it stays above the cards and the advertisements.
+    Rectangle {
+        objectName: "newVersion"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24 * home.s
+        width: 140 * home.s
+        height: 40 * home.s
+        radius: height / 2
+        visible: home.updateOffered
+        color: newVersionArea.containsMouse ? Skin.current.auxiliaryColor : Skin.current.themeOneColor0
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: qsTr("New version")
+            color: "#FFFFFF"
+            font.family: Skin.medium
+            font.pixelSize: 15 * home.s
+        }
+
+        MouseArea {
+            id: newVersionArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: home.openDevicePage(true)
         }
     }
 }

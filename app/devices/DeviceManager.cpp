@@ -2,6 +2,7 @@
 
 #include "DeviceHandler.h"
 #include "DeviceInfo.h"
+#include "FirmwareVersionCheck.h"
 #include "InteractiveManager.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
@@ -61,7 +62,9 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_dataHandler(dataHandler)
     , m_promptManager(prompt)
     , m_languageManager(language)
+    , m_versionCheck(new FirmwareVersionCheck(dataHandler, this))
 {
+    relayVersionCheck();
     if (m_dataHandler) {
         connect(this, &DeviceManager::emitGetFwVersion, m_dataHandler, &ReadDataHandler::setReadTypeToFwVersion);
         connect(m_dataHandler, &ReadDataHandler::writeProgressChanged, this,
@@ -129,16 +132,24 @@ void DeviceManager::setEnterPageIndex(int index)
         emit enterPageIndexChanged();
 }
 
+bool DeviceManager::firmwareUpdated() const
+{
+    return m_versionCheck->firmwareUpdated();
+}
+
 void DeviceManager::setFirmwareUpdated(bool updated)
 {
-    if (assignIfChanged(m_firmwareUpdated, updated))
-        emit firmwareUpdatedChanged();
+    m_versionCheck->setFirmwareUpdated(updated);
+}
+
+bool DeviceManager::dongleUpdated() const
+{
+    return m_versionCheck->dongleUpdated();
 }
 
 void DeviceManager::setDongleUpdated(bool updated)
 {
-    if (assignIfChanged(m_dongleUpdated, updated))
-        emit dongleUpdatedChanged();
+    m_versionCheck->setDongleUpdated(updated);
 }
 
 void DeviceManager::setVisible(bool visible)
@@ -171,16 +182,24 @@ void DeviceManager::setChipType(int type)
         emit chipTypeChanged();
 }
 
+bool DeviceManager::isDeviceResponsive() const
+{
+    return m_versionCheck->isDeviceResponsive();
+}
+
 void DeviceManager::setIsDeviceResponsive(bool responsive)
 {
-    if (assignIfChanged(m_isDeviceResponsive, responsive))
-        emit isDeviceResponsiveChanged();
+    m_versionCheck->setIsDeviceResponsive(responsive);
+}
+
+bool DeviceManager::isForceUpgrade() const
+{
+    return m_versionCheck->isForceUpgrade();
 }
 
 void DeviceManager::setIsForceUpgrade(bool force)
 {
-    if (assignIfChanged(m_isForceUpgrade, force))
-        emit isForceUpgradeChanged();
+    m_versionCheck->setIsForceUpgrade(force);
 }
 
 void DeviceManager::setStationEnter(bool newStationEnter)
@@ -296,17 +315,24 @@ void DeviceManager::onFailNumber(int failNumber)
     QThread::msleep(FailurePauseMs);
 }
 
-bool DeviceManager::getDevice(const QString& devicePath)
+DeviceInfo* DeviceManager::recordAt(const QString& devicePath) const
 {
     if (!m_deviceHandler)
-        return false;
+        return nullptr;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
-        if (record && record->getDeviceDataInfo().devicePath == devicePath) {
-            m_currentDevice = record->getDevice();
-            return true;
-        }
+        if (record && record->getDeviceDataInfo().devicePath == devicePath)
+            return record;
     }
-    return false;
+    return nullptr;
+}
+
+bool DeviceManager::getDevice(const QString& devicePath)
+{
+    DeviceInfo* record = recordAt(devicePath);
+    if (!record)
+        return false;
+    m_currentDevice = record->getDevice();
+    return true;
 }
 
 BaseDevice* DeviceManager::currentDevice() const

@@ -13,6 +13,7 @@
 
 class BaseDevice;
 class DeviceHandler;
+class DeviceInfo;
 class FirmwareVersionCheck;
 class LanguageManager;
 class MQmlListModel;
@@ -87,9 +88,10 @@ public:
     void setEnterModuleID(int id);
     int enterPageIndex() const { return m_enterPageIndex; }
     void setEnterPageIndex(int index);
-    bool firmwareUpdated() const { return m_firmwareUpdated; }
+    // The firmware flags are the version check's own.
+    bool firmwareUpdated() const;
     void setFirmwareUpdated(bool updated);
-    bool dongleUpdated() const { return m_dongleUpdated; }
+    bool dongleUpdated() const;
     void setDongleUpdated(bool updated);
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
@@ -101,9 +103,9 @@ public:
     void setDeviceType(int type);
     int chipType() const { return m_chipType; }
     void setChipType(int type);
-    bool isDeviceResponsive() const { return m_isDeviceResponsive; }
+    bool isDeviceResponsive() const;
     void setIsDeviceResponsive(bool responsive);
-    bool isForceUpgrade() const { return m_isForceUpgrade; }
+    bool isForceUpgrade() const;
     void setIsForceUpgrade(bool force);
     bool stationEnter() const { return m_stationEnter; }
     Q_INVOKABLE void setStationEnter(bool newStationEnter);
@@ -127,8 +129,21 @@ public:
     // there is no configuration translator, this run already wrote one, or
     // nothing is stored.
     Q_INVOKABLE bool writeDeviceData();
-    Q_INVOKABLE void setProductSeries(const QString& newProductSeries) { m_productSeries = newProductSeries; }
+    Q_INVOKABLE void setProductSeries(const QString& newProductSeries);
     QString productSeries() const { return m_productSeries; }
+
+    // Checks the firmware of a device-list row's device ("devicePath") and of
+    // its receiver against the firmware server; the flags follow. A row that
+    // matches no listed device only clears the flags.
+    Q_INVOKABLE void checkForUpdate(const QVariantMap& map);
+    // Reads the checked device's versions again; true when it answered now
+    // or had answered already, else communicationFailure().
+    Q_INVOKABLE bool retryGetDeviceVersion();
+    // Re-evaluates isForceUpgrade from the checked device's version.
+    Q_INVOKABLE void requiresForcedUpgrade();
+    // Forgets the checked device's versions: it went away.
+    void resetDeviceFWVersion();
+    FirmwareVersionCheck* firmwareVersionCheck() const { return m_versionCheck; }
 
     // Opens the page of a device-list row ("deviceName", "deviceType",
     // "devicePath", and "oldDeviceName"/"oldDeviceType" when entered through
@@ -140,8 +155,6 @@ public:
     // Cuts the last page's managers off the data engine and the device; the
     // managers stay published until the next page opens.
     Q_INVOKABLE void unbindingSignal();
-    // Where a pending forced upgrade's versions are kept.
-    void setFirmwareVersionCheck(FirmwareVersionCheck* check);
 
     // Makes the listed device at devicePath the current device; false, and
     // the current device kept, when no listed device has that path.
@@ -176,6 +189,10 @@ public slots:
     // does not count): the pending page reads are dropped, and from one
     // failure on the main window is told.
     void onFailNumber(int failNumber);
+    // The version check's steps, for callers that hold the page.
+    void onGetFwVersion(QVariantMap retMap);
+    void onDownloadRemoteFwVersionFinished(bool state);
+    void onDownloadRemoteDongleVersionFinished(bool state);
 
 signals:
     void emitFailNumber(int failNumber);
@@ -209,6 +226,9 @@ signals:
 private:
     struct ManagerSet;
     static const ManagerSet* managerSet(int deviceType, const QString& deviceName);
+    // The listed record of the device at devicePath; null when none is.
+    DeviceInfo* recordAt(const QString& devicePath) const;
+    void relayVersionCheck();
     // Loads the device's current configuration into the translator; false
     // when the device cannot list its configurations.
     bool loadCurrentConfiguration(BaseDevice* device, int chipType);
@@ -232,7 +252,8 @@ private:
     const QPointer<PromptManager> m_promptManager;
     const QPointer<LanguageManager> m_languageManager;
     QPointer<BaseDevice> m_currentDevice;
-    QPointer<FirmwareVersionCheck> m_versionCheck;
+    // A child: it lives as long as the page.
+    FirmwareVersionCheck* const m_versionCheck;
     std::array<QPointer<QObject>, PageManagerCount> m_pageManagers;
     std::unique_ptr<MQmlListModel> m_barAdapter;
     bool m_writing = false;
@@ -242,15 +263,11 @@ private:
     bool m_inited = false;
     int m_enterModuleID = 0;
     int m_enterPageIndex = 0;
-    bool m_firmwareUpdated = false;
-    bool m_dongleUpdated = false;
     bool m_visible = false;
     bool m_performanceTest = false;
     QString m_deviceName;
     int m_deviceType = 0;
     int m_chipType = 15;
-    bool m_isDeviceResponsive = false;
-    bool m_isForceUpgrade = false;
     bool m_stationEnter = false;
     QString m_connectType;
 };

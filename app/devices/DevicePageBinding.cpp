@@ -180,11 +180,6 @@ const DeviceManager::ManagerSet* DeviceManager::managerSet(int deviceType, const
     return nullptr;
 }
 
-void DeviceManager::setFirmwareVersionCheck(FirmwareVersionCheck* check)
-{
-    m_versionCheck = check;
-}
-
 bool DeviceManager::initDevice(const QVariantMap& map)
 {
     unbindingSignal();
@@ -296,7 +291,7 @@ void DeviceManager::createPageManagers(const ManagerSet& set, BaseDevice* device
 void DeviceManager::handOverForcedUpgrade()
 {
     auto* settings = pageManager<MSSettingManager>(MSSetting);
-    if (settings && m_versionCheck && m_isDeviceResponsive && m_isForceUpgrade)
+    if (settings && isDeviceResponsive() && isForceUpgrade())
         settings->onMsSetInfo(m_versionCheck->storedVersionMap());
 }
 

@@ -292,6 +292,9 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
     // The store itself, not the page's translator: there is none while no
     // keyboard or mouse page is open.
     DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, reCurConfigure(), 0);
+    // The device went away: its versions no longer hold.
+    if (m_deviceManager)
+        m_deviceManager->resetDeviceFWVersion();
 }
 
 void DeviceListManager::initCurConfig()

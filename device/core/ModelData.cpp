@@ -643,6 +643,13 @@ const QStringList& plainSecondVersionSeries()
     return series;
 }
 
+const QStringList& threeSilentHeightMice()
+{
+    static const QStringList models {QStringLiteral("Astrel A5"), QStringLiteral("Astrel A5 Pro"),
+                                     QStringLiteral("Astrel A7"), QStringLiteral("Astrel R3 Lite")};
+    return models;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

@@ -184,6 +184,10 @@ TAVIX_DEVICE_EXPORT const QStringList& nordic54Editions();
 // is; in other mice that firmware counts it from one.
 TAVIX_DEVICE_EXPORT const QStringList& plainSecondVersionSeries();
 
+// Realtek mice whose silent heights are 0, 1 and 2 in place of the eleven
+// from 1.0 to 2.0.
+TAVIX_DEVICE_EXPORT const QStringList& threeSilentHeightMice();
+
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
 

@@ -65,6 +65,14 @@
     </message>
 </context>
 <context>
+    <name>DeviceList</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+242"/>
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>

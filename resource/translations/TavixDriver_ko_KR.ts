@@ -65,6 +65,14 @@
     </message>
 </context>
 <context>
+    <name>DeviceList</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+242"/>
+        <source>New version</source>
+        <translation>새 버전</translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>

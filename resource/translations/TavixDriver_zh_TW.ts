@@ -65,6 +65,14 @@
     </message>
 </context>
 <context>
+    <name>DeviceList</name>
+    <message>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+242"/>
+        <source>New version</source>
+        <translation>新版本</translation>
+    </message>
+</context>
+<context>
     <name>DeviceManager</name>
     <message>
         <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>

@@ -8,6 +8,8 @@
 #include "core/BaseDevice.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
 #include "devices/HomeListTiming.h"
 #include "protocol/CommandId.h"
@@ -98,6 +100,46 @@ private slots:
             QVERIFY(!image.isNull());
             QVERIFY(image.save(shot));
         }
+        harness.reset();
+    }
+
+    // Selecting a mouse checks its firmware against the server; while an
+    // update is offered for it or its receiver, "New version" shows.
+    // (Whether a served file offers one is the check's own test.)
+    void newVersionShowsWhileAnUpdateIsOffered()
+    {
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        DeviceManager* page = view->deviceListManager()->deviceManager();
+        page->firmwareVersionCheck()->setFirmwareServer(server.baseUrl());
+        server.on(QStringLiteral("/Astrel A1/version.json"), LocalHttpServer::Response::json(200, R"({"Device": []})"));
+        QTRY_VERIFY(harness.item(QStringLiteral("newVersion")));
+        QQuickItem* button = harness.item(QStringLiteral("newVersion"));
+        QVERIFY(!button->isVisible());
+
+        SimModel mouse(hid, QStringLiteral("Astrel A1"), QStringLiteral("wired"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/Astrel A1/version.json")), 1, ScanTimeoutMs);
+        QVERIFY(!button->isVisible());
+
+        page->setFirmwareUpdated(true);
+        QVERIFY(button->isVisible());
+        page->setFirmwareUpdated(false);
+        QVERIFY(!button->isVisible());
+        page->setDongleUpdated(true);
+        QVERIFY(button->isVisible());
+
+        // It opens the device's page on its last module, the settings.
+        DeviceInfo* record = view->deviceListManager()->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QVERIFY(page->inited());
+        QCOMPARE(page->enterModuleID(), page->findLastModuleID());
+        QVERIFY(page->enterModuleID() > 0);
+        QCOMPARE(harness.item(QStringLiteral("switchView"))->property("currentIndexID").toInt(), 1);
         harness.reset();
     }
 };

@@ -165,6 +165,12 @@ void SimFirmware::leaveNearLinkUnanswered(int count)
     m_nearLinkFaults.insert(m_nearLinkFaults.end(), count, NoAnswer);
 }
 
+void SimFirmware::stopAnswering()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_answering = false;
+}
+
 void SimFirmware::busyFor(int polls)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -369,6 +375,8 @@ SimReply SimFirmware::handle(const QByteArray& written)
             handler = m_handlers.value(id);
         }
         m_received.append({id, written});
+        if (!m_answering)
+            return SimReply {};
         busyPolls = std::exchange(m_busyPolls, 0);
         if (!m_failures.empty()) {
             failure = m_failures.front();

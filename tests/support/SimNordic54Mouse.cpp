@@ -10,26 +10,30 @@ constexpr int ChipIdByte = 7;
 
 } // namespace
 
+const SimNordic54Mouse::Areas SimNordic54Mouse::Nordic54Areas {FirstArea, AreaSize,   BleArea,   ReturnRate,
+                                                               DpiRecord, YDpiRecord, ConfigName};
+
 SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
-                                   const QString& path)
+                                   const QString& path, const Areas& areas)
     : SimModel(backend, model, connectType, path)
     , m_connectType(connectType)
+    , m_areas(areas)
 {
     const quint16 pid = SimMouse::productId(model, connectType);
     firmware.writeMemory(0x4, Bytes::of({pid & 0xFF, pid >> 8}));
     firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
     const quint32 first = area(0);
-    firmware.writeMemory(first + ConfigName, QByteArray("CFG1").leftJustified(16, '\0'));
-    firmware.writeMemory(first + ReturnRate, Bytes::of({0x01, 0, 0, 0}));
-    firmware.writeMemory(first + DpiRecord, SimMouse::dpiRecord(1));
-    firmware.writeMemory(first + YDpiRecord, SimMouse::dpiRecord(1).left(16));
+    firmware.writeMemory(first + areas.configName, QByteArray("CFG1").leftJustified(16, '\0'));
+    firmware.writeMemory(first + areas.returnRate, Bytes::of({0x01, 0, 0, 0}));
+    firmware.writeMemory(first + areas.dpiRecord, SimMouse::dpiRecord(1));
+    firmware.writeMemory(first + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
     answerVersions(CommandId::DeviceVersion, m_versions);
     answerVersions(CommandId::ReceiverVersion, m_receiverVersions);
 }
 
 quint32 SimNordic54Mouse::area(int index) const
 {
-    return m_connectType == QLatin1String("ble") ? BleArea : FirstArea + quint32(index) * AreaSize;
+    return m_connectType == QLatin1String("ble") ? m_areas.ble : m_areas.first + quint32(index) * m_areas.size;
 }
 
 void SimNordic54Mouse::setVersion(int selector, const Version& version)

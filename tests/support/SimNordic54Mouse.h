@@ -12,7 +12,8 @@
 // five DPI levels with the second current. Its version request, and its
 // receiver's, answer per selector (0 the main firmware, 1 the second) with
 // the status, number and chip id a test gives; a selector without an answer
-// gets an error status.
+// gets an error status. The mice of the family with other areas are
+// configurations of it (SimWchMouse).
 struct SimNordic54Mouse : SimModel
 {
     static constexpr quint32 ConfigWord = 0x10C;
@@ -29,6 +30,20 @@ struct SimNordic54Mouse : SimModel
     static constexpr quint32 Switches = 0x2D8;
     static constexpr quint32 ConfigName = 0x3EC;
 
+    // Where the configuration areas lie, and the factory values in them.
+    struct Areas
+    {
+        quint32 first;
+        quint32 size;
+        // The one area over Bluetooth LE.
+        quint32 ble;
+        quint32 returnRate;
+        quint32 dpiRecord;
+        quint32 yDpiRecord;
+        quint32 configName;
+    };
+    static const Areas Nordic54Areas;
+
     struct Version
     {
         unsigned char status = 1;
@@ -37,7 +52,7 @@ struct SimNordic54Mouse : SimModel
     };
 
     SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
-                     const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+                     const QString& path = QStringLiteral("/dev/hidraw-sim0"), const Areas& areas = Nordic54Areas);
 
     // The base of configuration area index (0-based) on this connection.
     quint32 area(int index) const;
@@ -58,6 +73,7 @@ private:
     void answerVersions(unsigned short commandId, std::shared_ptr<Versions> versions);
 
     const QString m_connectType;
+    const Areas m_areas;
     std::shared_ptr<Versions> m_versions = std::make_shared<Versions>();
     std::shared_ptr<Versions> m_receiverVersions = std::make_shared<Versions>();
 };

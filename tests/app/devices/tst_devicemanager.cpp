@@ -2,22 +2,27 @@
 #include "TestMain.h"
 
 #include "FakeDevice.h"
+#include "LocalHttpServer.h"
 #include "SignalLog.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
+#include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceManager.h"
 #include "devices/DiscoveryTiming.h"
+#include "devices/FirmwareVersionCheck.h"
 #include "shell/ConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,6 +57,43 @@ QtObject {
 class tst_DeviceManager : public QObject
 {
     Q_OBJECT
+
+    LocalHttpServer m_server;
+
+    // One mouse on the simulated bus, listed by the discovery object; its
+    // device object answers as the test scripts.
+    struct ListedMouse
+    {
+        static constexpr const char* Path = "/dev/hidraw-sim0";
+
+        explicit ListedMouse(const QString& connectType)
+        {
+            handler.setDeviceMaker([this](const QString& name, const QString& connect) {
+                auto* device = new FakeDevice(name, connect);
+                made.append(device);
+                return device;
+            });
+            handler.start();
+            sims.emplace_back(hid, QStringLiteral("Astrel A1"), connectType, QString::fromLatin1(Path));
+        }
+        // The listed device object, once there is one.
+        FakeDevice* device()
+        {
+            QTest::qWaitFor([this] { return handler.getDevicesInfoList().size() == 1 && !made.isEmpty(); }, 3000);
+            return made.value(0);
+        }
+
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        std::list<SimModel> sims;
+        DeviceHandler handler {1};
+        QList<QPointer<FakeDevice>> made;
+    };
+
+    static QByteArray versionFile(const QJsonArray& entries)
+    {
+        return QJsonDocument(QJsonObject {{"Device", entries}}).toJson();
+    }
 
     struct Page
     {
@@ -114,6 +156,18 @@ class tst_DeviceManager : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.isListening());
+        FirmwareVersionCheck::Timing quick;
+        quick.engineSettleMs = 0;
+        quick.directReadMs = 0;
+        FirmwareVersionCheck::Timing::setForTest(quick);
+        DataEngineTiming timing = DataEngineTiming::current();
+        timing.fwVersionDelayMs = 0;
+        DataEngineTiming::setForTest(timing);
+    }
+
     void initialState()
     {
         Page page;
@@ -356,6 +410,169 @@ private slots:
         QCOMPARE(keyboard->getDeviceInfo().value("DeviceName").toString(), QStringLiteral("Korrin K87"));
         QVERIFY(!manager.getDevice(QStringLiteral("/dev/hidraw-sim9")));
         QCOMPARE(manager.currentDevice(), keyboard);
+    }
+
+    void checkForUpdateOnARow_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QString>("servedFirmware");
+        QTest::addColumn<QString>("servedReceiver");
+        QTest::addColumn<bool>("firmwareUpdated");
+        QTest::addColumn<bool>("dongleUpdated");
+        QTest::newRow("wired, newer firmware") << "wired"
+                                               << "V0.40"
+                                               << "" << true << false;
+        QTest::newRow("wireless, newer receiver") << "wireless"
+                                                  << "0.34"
+                                                  << "V2.0" << false << true;
+        QTest::newRow("wireless, both newer") << "wireless"
+                                              << "0.40"
+                                              << "2.0" << true << true;
+    }
+
+    // The home list hands the page a row: the row's device is found, the
+    // engine reads its versions, the server's files are judged, and the
+    // page's flags and what it shows of the device follow.
+    void checkForUpdateOnARow()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(QString, servedFirmware);
+        QFETCH(QString, servedReceiver);
+        QFETCH(bool, firmwareUpdated);
+        QFETCH(bool, dongleUpdated);
+        ListedMouse list(connectType);
+        FakeDevice* device = list.device();
+        QVERIFY(device);
+        device->setInfo({{"DeviceRealName", "Astrel A1 Pro"}, {"ChipType", 2}, {"WirelessChipType", 0}});
+        device->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.34"}}));
+        device->setAnswer("getDgFWVersion", FakeDevice::success({{"Version", "V1.0"}}));
+        m_server.clearRequests();
+        m_server.on(
+            "/Astrel A1 Pro/version.json",
+            LocalHttpServer::Response::json(200, versionFile({QJsonObject {{"FirmwareVersion", servedFirmware}}})));
+        m_server.on(
+            "/Dongle_Realtek_mouse/version.json",
+            LocalHttpServer::Response::json(200, versionFile({QJsonObject {{"FirmwareVersion", servedReceiver}}})));
+        Page page;
+        DeviceManager manager(&page.view, &list.handler, &page.engine, nullptr, nullptr);
+        manager.firmwareVersionCheck()->setFirmwareServer(m_server.baseUrl());
+        page.engine.start();
+        SignalLog log;
+        log.watch(&manager, &DeviceManager::firmwareUpdatedChanged, "firmwareUpdated");
+        log.watch(&manager, &DeviceManager::dongleUpdatedChanged, "dongleUpdated");
+        log.watch(&manager, &DeviceManager::deviceNameChanged, "deviceName");
+
+        manager.checkForUpdate({{"devicePath", ListedMouse::Path}, {"deviceName", "Astrel A1"}});
+
+        QVERIFY(m_server.waitForRequests(connectType == "wireless" ? 2 : 1));
+        QTRY_VERIFY(firmwareUpdated ? manager.firmwareUpdated() : manager.dongleUpdated());
+        QTRY_COMPARE(manager.dongleUpdated(), dongleUpdated);
+        QCOMPARE(manager.firmwareUpdated(), firmwareUpdated);
+        QCOMPARE(log.count("firmwareUpdated"), firmwareUpdated ? 1 : 0);
+        QCOMPARE(log.count("dongleUpdated"), dongleUpdated ? 1 : 0);
+        QCOMPARE(manager.currentDevice(), static_cast<BaseDevice*>(device));
+        QCOMPARE(manager.deviceName(), QStringLiteral("Astrel A1"));
+        QCOMPARE(log.count("deviceName"), 0);
+        QCOMPARE(manager.deviceType(), 1);
+        QCOMPARE(manager.chipType(), 2);
+        QCOMPARE(manager.connectType(), connectType);
+    }
+
+    // A row that matches no listed device: the flags of the last check go,
+    // and nothing is read. The page's flags are the check's own.
+    void rowOfNoListedDeviceClearsTheFlags()
+    {
+        ListedMouse list(QStringLiteral("wired"));
+        QVERIFY(list.device());
+        Page page;
+        DeviceManager manager(&page.view, &list.handler, &page.engine, nullptr, nullptr);
+        manager.setFirmwareUpdated(true);
+        manager.setDongleUpdated(true);
+        manager.setIsForceUpgrade(true);
+        QVERIFY(manager.firmwareVersionCheck()->firmwareUpdated());
+        QVERIFY(manager.firmwareVersionCheck()->isForceUpgrade());
+        QSignalSpy asked(manager.firmwareVersionCheck(), &FirmwareVersionCheck::emitGetFwVersion);
+        QSignalSpy cleared(&manager, &DeviceManager::firmwareUpdatedChanged);
+
+        manager.checkForUpdate({{"devicePath", "/dev/hidraw-sim9"}});
+
+        QVERIFY(!manager.firmwareUpdated());
+        QVERIFY(!manager.dongleUpdated());
+        QVERIFY(!manager.isForceUpgrade());
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(asked.count(), 0);
+        QVERIFY(!manager.currentDevice());
+    }
+
+    void retryThroughThePage_data()
+    {
+        QTest::addColumn<QVariantMap>("answer");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("silent") << FakeDevice::failed() << false << false;
+        QTest::newRow("must upgrade") << FakeDevice::success({{"Version", "V0.34"}}) << true << true;
+        QTest::newRow("current") << FakeDevice::success({{"Version", "V0.50"}}) << true << false;
+    }
+
+    // Opening an internet-bar device retries a device that did not answer;
+    // the page relays the outcome and a failure.
+    void retryThroughThePage()
+    {
+        QFETCH(QVariantMap, answer);
+        QFETCH(bool, answered);
+        QFETCH(bool, forced);
+        ListedMouse list(QStringLiteral("wired"));
+        FakeDevice* device = list.device();
+        QVERIFY(device);
+        device->setInfo({{"ChipType", 2}});
+        device->setAnswer("getFWVersion", answer);
+        Page page;
+        // The engine is not started: the selection's own read never comes.
+        DeviceManager manager(&page.view, &list.handler, &page.engine, nullptr, nullptr);
+        manager.checkForUpdate({{"devicePath", ListedMouse::Path}});
+        QSignalSpy failures(&manager, &DeviceManager::communicationFailure);
+        QSignalSpy responsive(&manager, &DeviceManager::isDeviceResponsiveChanged);
+        QSignalSpy mustUpgrade(&manager, &DeviceManager::isForceUpgradeChanged);
+
+        QCOMPARE(manager.retryGetDeviceVersion(), answered);
+
+        QCOMPARE(failures.count(), answered ? 0 : 1);
+        QCOMPARE(manager.isDeviceResponsive(), answered);
+        QCOMPARE(responsive.count(), answered ? 1 : 0);
+        QCOMPARE(manager.isForceUpgrade(), forced);
+        QCOMPARE(mustUpgrade.count(), forced ? 1 : 0);
+        if (answered) {
+            manager.setIsForceUpgrade(!forced);
+            manager.requiresForcedUpgrade();
+            QCOMPARE(manager.isForceUpgrade(), forced);
+        }
+        // The device went away.
+        manager.resetDeviceFWVersion();
+        QVERIFY(!manager.isDeviceResponsive());
+        QVERIFY(!manager.isForceUpgrade());
+    }
+
+    // In the internet-bar edition a wired mouse is read as it is selected,
+    // so that opening it needs no retry.
+    void internetBarMouseAnswersOnSelection()
+    {
+        ListedMouse list(QStringLiteral("wired"));
+        FakeDevice* device = list.device();
+        QVERIFY(device);
+        device->setInfo({{"ChipType", 2}, {"DeviceType", 1}});
+        device->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.34"}}));
+        Page page;
+        DeviceManager manager(&page.view, &list.handler, &page.engine, nullptr, nullptr);
+        manager.firmwareVersionCheck()->setFirmwareServer(m_server.baseUrl());
+        manager.setProductSeries(QStringLiteral("Cybercafe"));
+
+        manager.checkForUpdate({{"devicePath", ListedMouse::Path}});
+
+        QVERIFY(manager.isDeviceResponsive());
+        QVERIFY(manager.isForceUpgrade());
+        QCOMPARE(device->callCount("getFWVersion"), 1);
+        QVERIFY(manager.retryGetDeviceVersion());
+        QCOMPARE(device->callCount("getFWVersion"), 1);
     }
 
     // Released managers read as null in the QML at once, and bindings that

@@ -1,0 +1,9 @@
+#include "SimWchMouse.h"
+
+const SimNordic54Mouse::Areas SimWchMouse::WchAreas {FirstArea, AreaSize,   FirstArea, ReturnRate,
+                                                     DpiRecord, YDpiRecord, ConfigName};
+
+SimWchMouse::SimWchMouse(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
+    : SimNordic54Mouse(backend, model, connectType, path, WchAreas)
+{
+}
