@@ -14,6 +14,8 @@ constexpr int ReportSize = 64;
 // [count][address, 32-bit little-endian]
 constexpr int MemoryHeader = 5;
 constexpr int AnswerDataOffset = 4;
+// A NearLink frame: BA, its target, D3, then its payload.
+constexpr int NearLinkHeader = 3;
 constexpr int BulkChunk = 61;
 
 // Four keyboard profiles of five 4 KB pages each; the first is the settings page.
@@ -256,6 +258,18 @@ QStringList SimFirmware::memoryRequests() const
     return requests;
 }
 
+QStringList SimFirmware::nearLinkReads() const
+{
+    QStringList reads;
+    for (const Received& request : received()) {
+        int count = 0;
+        quint32 address = 0;
+        if (isNearLinkFrame(request.bytes) && memoryHeader(request.bytes.mid(NearLinkHeader), &count, &address))
+            reads.append(readRequest(count, address));
+    }
+    return reads;
+}
+
 QString SimFirmware::readRequest(int count, quint32 address)
 {
     return QStringLiteral("read %1 at 0x%2").arg(count).arg(address, 0, 16);
@@ -384,7 +398,7 @@ SimReply SimFirmware::handle(const QByteArray& written)
         reply = answer(StatusOk, request);
         if (nearLinkStatus != StatusOk && nearLinkStatus != NoAnswer)
             reply.inputReports.append(nearLinkAnswer({}, quint8(nearLinkStatus)));
-        else if (nearLinkStatus == StatusOk && memoryHeader(request.mid(3), &count, &address))
+        else if (nearLinkStatus == StatusOk && memoryHeader(request.mid(NearLinkHeader), &count, &address))
             reply.inputReports.append(nearLinkAnswer(memory(address, count)));
     } else if (handler) {
         reply = handler(request, request.mid(templateLength));

@@ -111,6 +111,9 @@ public:
     // 0x2c" and "write 4 at 0x2c: a5 01 01 5a" (the data bytes the request
     // carried, whatever its count).
     QStringList memoryRequests() const;
+    // The memory reads of the NearLink exchanges received, oldest first, as
+    // memoryRequests() lists reads.
+    QStringList nearLinkReads() const;
     // One request as memoryRequests() lists it.
     static QString readRequest(int count, quint32 address);
     static QString writeRequest(int count, quint32 address, const QByteArray& data);

@@ -85,6 +85,8 @@ MouseForNearLink::MouseForNearLink(QString name, QString connectType, QObject* p
     m_rateCodeBytes = {RateCodeByte};
     m_keepRateWord = false;
     m_dpiFormat = &MouseDpiRecord::NearLink;
+    m_keyLayout = &MouseKeyRecord::NearLink;
+    m_macroPolicy = MacroCodec::MouseSlot;
     for (MouseConfigLayout::Entry entry : FixedEntries)
         m_configLayout.drop(entry);
     m_configLayout.select(1, m_maxConfigNum, &m_mouseAddresses);

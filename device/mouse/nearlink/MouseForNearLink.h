@@ -37,11 +37,21 @@ public:
     // anything is sent. The cache is left to the next read.
     bool setDPIListInfo(QVariantMap map) override;
 
+    // The 14 key records in one NearLink frame; a KeyID past them gets no
+    // row. setKey, getMacro, setMacro and setMacroName are the mouse base's,
+    // with the family's records and images.
+    QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
+    // The macro names, three to a NearLink frame.
+    QVariantMap getMacroInfo() override;
+
     // Status reports (id 0xBC); the frames that answer a NearLink exchange
     // come with the same id and byte 1 0xFF, and are not reports.
     void RecvSlot(unsigned char* report) override;
 
 private:
+    // count bytes of memory at address in one NearLink frame exchange; false
+    // when it timed out or the mouse refused it.
+    bool readFrame(quint32 address, int count, QByteArray* data);
     using MemoryRead = bool (BaseProtocol::*)(ReportSpan, unsigned char);
     unsigned int readRadioAddress(MemoryRead read, quint32 address);
     void decodeStatus(const QByteArray& report);

@@ -1,0 +1,63 @@
+// MouseForNearLink: the key records and the macro names, read through
+// NearLink frames.
+
+#include "MouseForNearLink.h"
+
+#include <QtEndian>
+
+namespace {
+
+// The answer frame: the status in byte 2, the data from byte 4.
+constexpr int FrameStatusByte = 2;
+constexpr int FrameDataOffset = 4;
+constexpr int FrameSize = 64;
+constexpr unsigned char FrameAccepted = 1;
+constexpr int ReadRequestSize = 5;
+// Three names to a frame.
+constexpr int NameFrameBytes = 3 * MacroCodec::NameSize;
+
+} // namespace
+
+bool MouseForNearLink::readFrame(quint32 address, int count, QByteArray* data)
+{
+    const DeviceLock lock(this);
+    if (!m_protocol || count <= 0 || count > FrameSize - FrameDataOffset)
+        return false;
+    unsigned char request[ReadRequestSize] = {static_cast<unsigned char>(count)};
+    qToLittleEndian(address, request + 1);
+    unsigned char reply[FrameSize] = {};
+    if (m_protocol->sendAsynMessageForNL(reply, request, ReadRequestSize, false) != 1
+        || reply[FrameStatusByte] != FrameAccepted)
+        return false;
+    *data = QByteArray(reinterpret_cast<const char*>(reply + FrameDataOffset), count);
+    return true;
+}
+
+QVariantMap MouseForNearLink::getKeyInfoList(QVariantList keyIds, int)
+{
+    const DeviceLock lock(this);
+    QByteArray table;
+    if (!readFrame(m_mouseAddresses.keys[0], m_keyLayout->recordCount * MouseKeyRecord::Size, &table))
+        return keyListFailure();
+    return keyInfoRows(table, keyIds);
+}
+
+QVariantMap MouseForNearLink::getMacroInfo()
+{
+    const DeviceLock lock(this);
+    const int size = m_maxMacroNum * MacroCodec::NameSize;
+    QByteArray names;
+    for (int offset = 0; offset < size; offset += NameFrameBytes) {
+        QByteArray frame;
+        if (!readFrame(m_addresses.macroInfo + quint32(offset), NameFrameBytes, &frame))
+            return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), QVariantList());
+        names += frame;
+    }
+    QVariantList macros;
+    for (int id = 0; id < m_maxMacroNum; ++id) {
+        const QString name = MacroCodec::listedName(names.mid(id * MacroCodec::NameSize, MacroCodec::NameSize));
+        if (!name.isEmpty())
+            macros.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), name}});
+    }
+    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+}
