@@ -79,7 +79,8 @@ class tst_DeviceManager : public QObject
         // The listed device object, once there is one.
         FakeDevice* device()
         {
-            QTest::qWaitFor([this] { return handler.getDevicesInfoList().size() == 1 && !made.isEmpty(); }, 3000);
+            if (!QTest::qWaitFor([this] { return handler.getDevicesInfoList().size() == 1 && !made.isEmpty(); }, 3000))
+                return nullptr;
             return made.value(0);
         }
 
