@@ -1,0 +1,80 @@
+#include "FuzzTargets.h"
+
+namespace {
+
+// The report target of a device class, by its registry key.
+template<const char* DeviceClass>
+void reportsOf(const QByteArray& bytes)
+{
+    FuzzTargets::reports(DeviceClass, bytes);
+}
+
+constexpr char BaseDevice[] = "BaseDevice";
+constexpr char KeyBoard[] = "KeyBoard";
+constexpr char KBForAI[] = "KBForAI";
+constexpr char KBForTelink[] = "KBForTelink";
+constexpr char KBForWCH585[] = "KBForWCH585";
+constexpr char KBForWCHUFX900[] = "KBForWCHUFX900";
+constexpr char MouseForInternet[] = "MouseForInternet";
+constexpr char MouseForInternetNordic54[] = "MouseForInternetNordic54";
+constexpr char MouseForNearLink[] = "MouseForNearLink";
+constexpr char MouseForNearLink21E[] = "MouseForNearLink21E";
+constexpr char MouseForNordic52[] = "MouseForNordic52";
+constexpr char MouseForNordic54[] = "MouseForNordic54";
+constexpr char MouseForRealtek[] = "MouseForRealtek";
+constexpr char MouseForTelink[] = "MouseForTelink";
+constexpr char MouseForTelink3228C[] = "MouseForTelink3228C";
+constexpr char MouseForTelink8373[] = "MouseForTelink8373";
+constexpr char MouseForTelinkAi[] = "MouseForTelinkAi";
+constexpr char MouseForWCH[] = "MouseForWCH";
+constexpr char BaseStation[] = "BaseStation";
+constexpr char BaseStationForInternet[] = "BaseStationForInternet";
+
+} // namespace
+
+namespace Fuzz {
+
+const std::vector<Target>& targets()
+{
+    static const std::vector<Target> list {
+        {"mouse_key_record", FuzzTargets::mouseKeyRecord},
+        {"keyboard_key_record", FuzzTargets::keyboardKeyRecord},
+        {"mouse_dpi_record", FuzzTargets::mouseDpiRecord},
+        {"macro_image", FuzzTargets::macroImage},
+        {"trigger_and_name", FuzzTargets::triggerAndName},
+        {"reports_BaseDevice", reportsOf<BaseDevice>},
+        {"reports_KeyBoard", reportsOf<KeyBoard>},
+        {"reports_KBForAI", reportsOf<KBForAI>},
+        {"reports_KBForTelink", reportsOf<KBForTelink>},
+        {"reports_KBForWCH585", reportsOf<KBForWCH585>},
+        {"reports_KBForWCHUFX900", reportsOf<KBForWCHUFX900>},
+        {"reports_MouseForInternet", reportsOf<MouseForInternet>},
+        {"reports_MouseForInternetNordic54", reportsOf<MouseForInternetNordic54>},
+        {"reports_MouseForNearLink", reportsOf<MouseForNearLink>},
+        {"reports_MouseForNearLink21E", reportsOf<MouseForNearLink21E>},
+        {"reports_MouseForNordic52", reportsOf<MouseForNordic52>},
+        {"reports_MouseForNordic54", reportsOf<MouseForNordic54>},
+        {"reports_MouseForRealtek", reportsOf<MouseForRealtek>},
+        {"reports_MouseForTelink", reportsOf<MouseForTelink>},
+        {"reports_MouseForTelink3228C", reportsOf<MouseForTelink3228C>},
+        {"reports_MouseForTelink8373", reportsOf<MouseForTelink8373>},
+        {"reports_MouseForTelinkAi", reportsOf<MouseForTelinkAi>},
+        {"reports_MouseForWCH", reportsOf<MouseForWCH>},
+        {"reports_BaseStation", reportsOf<BaseStation>},
+        {"reports_BaseStationForInternet", reportsOf<BaseStationForInternet>},
+        {"device_replies", FuzzTargets::deviceReplies},
+        {"frame_replies", FuzzTargets::frameReplies},
+        {"ble_notifications", FuzzTargets::bleNotifications},
+        {"slip_frames", FuzzTargets::slipFrames},
+        {"settings_file", FuzzTargets::settingsFile},
+        {"configuration_file", FuzzTargets::configurationFile},
+        {"macro_file", FuzzTargets::macroFile},
+        {"device_profile", FuzzTargets::deviceProfile},
+        {"advertisement_list", FuzzTargets::advertisementList},
+        {"account_reply", FuzzTargets::accountReply},
+        {"version_file", FuzzTargets::versionFile},
+    };
+    return list;
+}
+
+} // namespace Fuzz
