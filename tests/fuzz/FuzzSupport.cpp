@@ -4,6 +4,7 @@
 #include "keyboard/KeyboardTiming.h"
 #include "mouse/MouseTiming.h"
 #include "protocol/ProtocolTiming.h"
+#include "transport/BleTiming.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -55,6 +56,7 @@ void setUp(int& argc, char** argv)
     mouse.macroSettleMs = 0;
     MouseTiming::setForTest(mouse);
     KeyboardTiming::setWaitsForTest(false);
+    BleTiming::setDivisorForTests(20);
 }
 
 quint8 Input::byte()
