@@ -142,8 +142,12 @@ public:
     QVariantMap getDPIKeyInfoList(QVariantList keyIds, int layer) override;
 
     // Macros: a record per ID in the macro data area, a name per ID in the
-    // macro directory. An ID outside 0 to MaxMacroNum − 1, or one whose
-    // record would lie over the directory, is refused.
+    // macro directory; a macro is listed while its name is. An ID outside 0
+    // to MaxMacroNum − 1, one whose record would lie over the directory, a
+    // name of nothing but white space and a macro too big for its record are
+    // refused before anything is sent. The family's images are as
+    // m_macroPolicy says, the records where m_mouseAddresses.macroData and
+    // m_maxMacroBufLen place them.
     QVariantMap getMacroInfo() override;
     QVariantMap getMacro(int id) override;
     bool setMacro(QVariantMap macro) override;
@@ -213,6 +217,11 @@ protected:
     // A name field: its 16 bytes, then the request of no bytes at address + 1
     // that ends the text.
     bool writeNameField(quint32 address, const QString& name);
+    // A macro image from the start of its slot, then the request of no bytes
+    // after it. The length word goes out with the first piece: when a later
+    // piece or the ending request fails, the word is cleared again, so that
+    // no half image lists or plays.
+    bool writeMacroImage(quint32 slot, const QByteArray& image);
 
     // The rows of a key list from the records read, table[4k] being KeyID
     // k's, and the answer of a list that could not be read.
@@ -253,6 +262,7 @@ private:
     // The macro record of id in the area at base; none when id is refused.
     std::optional<quint32> macroRecord(quint32 base, int id) const;
     quint32 macroNameAddress(int id) const;
+    static bool isMacroName(const QString& name);
     QVariantMap readMacro(quint32 base, int id);
     // The macro of id in the record at address, read with the policy's
     // images.

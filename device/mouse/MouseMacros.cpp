@@ -10,6 +10,7 @@ namespace {
 
 // Records travel in pieces of this size.
 constexpr int MacroPiece = 24;
+constexpr int LengthWordSize = 2;
 
 const QString Failure = QStringLiteral("0");
 const char* const MacroMissing = "获取的宏信息不存在！";
@@ -85,7 +86,8 @@ QVariantMap Mouse::readMacroAt(quint32 address, int id, const MacroCodec::Policy
         logged(false, "getMacro Fail! ");
         return failure(MacroUnread);
     }
-    QVariantMap macro = MacroCodec::decode(record + rest, policy);
+    // Bytes past L are no part of the image, the play mode's word included.
+    QVariantMap macro = MacroCodec::decode((record + rest).left(length), policy);
     macro.insert(QStringLiteral("ID"), id);
     return macro;
 }
@@ -98,9 +100,17 @@ bool Mouse::storeMacro(quint32 base, const QVariantMap& macro)
     const std::optional<QByteArray> record = MacroCodec::encode(macro, m_maxMacroBufLen, m_macroPolicy);
     if (!record)
         return false;
-    return logged(writeRecord(*address, *record, MacroPiece)
-                      && writeMemory(*address + quint32(record->size()), QByteArray(), 0),
-                  "setMacro Fail! ");
+    return logged(writeMacroImage(*address, *record), "setMacro Fail! ");
+}
+
+bool Mouse::writeMacroImage(quint32 slot, const QByteArray& image)
+{
+    const DeviceLock lock(this);
+    if (writeRecord(slot, image, MacroPiece) && writeMemory(slot + quint32(image.size()), QByteArray(), 0))
+        return true;
+    if (!writeMemory(slot, QByteArray(LengthWordSize, '\0')))
+        qCWarning(lcDevice) << "A half-written macro at" << Qt::hex << slot << "could not be unlisted";
+    return false;
 }
 
 QVariantMap Mouse::getMacro(int id)
@@ -108,12 +118,13 @@ QVariantMap Mouse::getMacro(int id)
     return readMacro(m_mouseAddresses.macroData, id);
 }
 
-// The name is checked first: a record without one would list as no macro.
+// The name is checked first: a record without one would list as no macro,
+// and would have overwritten the slot's macro for nothing.
 bool Mouse::setMacro(QVariantMap macro)
 {
     const DeviceLock lock(this);
     const QString name = macro.value(QStringLiteral("Name")).toString();
-    if (name.trimmed().isEmpty()) {
+    if (!isMacroName(name)) {
         qCDebug(lcDevice) << "setMacro: a macro needs a name";
         return false;
     }
@@ -126,10 +137,16 @@ bool Mouse::setMacro(QVariantMap macro)
     return true;
 }
 
+// A name of white space alone would unlist the macro.
+bool Mouse::isMacroName(const QString& name)
+{
+    return !name.trimmed().isEmpty();
+}
+
 bool Mouse::setMacroName(int id, QString name)
 {
     const DeviceLock lock(this);
-    if (id < 0 || id >= m_maxMacroNum || name.isEmpty())
+    if (id < 0 || id >= m_maxMacroNum || !isMacroName(name))
         return false;
     return logged(writeNameField(macroNameAddress(id), name), "setMacroName Fail! ");
 }

@@ -63,19 +63,6 @@ bool SingleBankMacros::refreshKeys()
     return m_mouse.writeMemory(keyBase, record);
 }
 
-// The length word goes out with the first piece: when a later piece or the
-// request that ends the image fails, the word is cleared again, so that no
-// half image lists and plays.
-bool SingleBankMacros::writeImage(quint32 address, const QByteArray& image)
-{
-    if (m_mouse.writeRecord(address, image, MacroPiece)
-        && m_mouse.writeMemory(address + quint32(image.size()), QByteArray(), 0))
-        return true;
-    if (!m_mouse.writeMemory(address, QByteArray(LengthWordSize, '\0')))
-        qCWarning(lcDevice) << "A half-written macro at" << Qt::hex << address << "could not be unlisted";
-    return false;
-}
-
 // The pause runs without the lock, so no other request waits behind it.
 bool SingleBankMacros::store(const QVariantMap& macro)
 {
@@ -87,7 +74,7 @@ bool SingleBankMacros::store(const QVariantMap& macro)
         return false;
     {
         const Mouse::DeviceLock lock(&m_mouse);
-        if (!Mouse::logged(writeImage(*address, *image) && refreshKeys(), "setMacro Fail! "))
+        if (!Mouse::logged(m_mouse.writeMacroImage(*address, *image) && refreshKeys(), "setMacro Fail! "))
             return false;
     }
     QThread::msleep(static_cast<unsigned long>(MouseTiming::current().macroSettleMs));

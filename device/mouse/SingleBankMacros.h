@@ -44,7 +44,6 @@ private:
     // Rewrites the first key record as it is, which the mouse takes as the
     // signal to reload its macros.
     bool refreshKeys();
-    bool writeImage(quint32 slot, const QByteArray& image);
 
     Mouse& m_mouse;
 };

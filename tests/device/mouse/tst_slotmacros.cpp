@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "MacroMaps.h"
 #include "OpenedModel.h"
 #include "ProbeMouse.h"
 #include "mouse/MouseTiming.h"
@@ -11,6 +12,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+using namespace MacroMaps;
 
 namespace {
 
@@ -54,40 +57,6 @@ public:
 quint32 slot(int id)
 {
     return SingleBankSlots + quint32(id * SlotSize);
-}
-
-QVariantMap key(int code, int action, int type = 0)
-{
-    return {{"Type", type}, {"KeyCode", code}, {"Action", action}};
-}
-
-QVariantMap delay(int ms)
-{
-    return {{"Type", 2}, {"Delay", ms}};
-}
-
-QVariantMap wheel(int type, int step)
-{
-    return {{"Type", type}, {"KeyCode", step}};
-}
-
-QVariantMap macro(int id, const QVariantList& events, int playType = 1, int cycles = 1, bool ignoreDelay = false)
-{
-    return {{"ID", id},
-            {"Name", QStringLiteral("Macro %1").arg(id)},
-            {"PlayType", playType},
-            {"CycleNumber", cycles},
-            {"IgnoreDelay", ignoreDelay},
-            {"InfoList", events}};
-}
-
-// n key presses, the image 4 + 3n bytes long.
-QVariantList presses(int n)
-{
-    QVariantList events;
-    for (int i = 0; i < n; ++i)
-        events.append(key(4 + i % 20, i % 2));
-    return events;
 }
 
 QStringList listed(BaseDevice& mouse)
