@@ -39,9 +39,9 @@ void setUp(int& argc, char** argv)
     qInstallMessageHandler(discard);
 
     ProtocolTiming protocol;
-    protocol.bulkReplyMs = 20;
-    protocol.nearLinkReplyMs = 20;
-    protocol.bleReplyMs = 20;
+    protocol.bulkReplyMs = 5;
+    protocol.nearLinkReplyMs = 5;
+    protocol.bleReplyMs = 5;
     protocol.pairingPolls = 2;
     protocol.pairingPollIntervalMs = 1;
     protocol.calibrationDelayMs = 0;
@@ -56,7 +56,7 @@ void setUp(int& argc, char** argv)
     mouse.macroSettleMs = 0;
     MouseTiming::setForTest(mouse);
     KeyboardTiming::setWaitsForTest(false);
-    BleTiming::setDivisorForTests(20);
+    BleTiming::setDivisorForTests(100);
 }
 
 quint8 Input::byte()
