@@ -1,5 +1,6 @@
 #include "FuzzSupport.h"
 
+#include "core/BaseDevice.h"
 #include "core/DeviceTiming.h"
 #include "keyboard/KeyboardTiming.h"
 #include "mouse/MouseTiming.h"
@@ -7,14 +8,18 @@
 #include "transport/BleTiming.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace Fuzz {
 
 namespace {
+
+constexpr int OpenWaitMs = 2000;
 
 void discard(QtMsgType, const QMessageLogContext&, const QString&) { }
 
@@ -57,6 +62,22 @@ void setUp(int& argc, char** argv)
     MouseTiming::setForTest(mouse);
     KeyboardTiming::setWaitsForTest(false);
     BleTiming::setDivisorForTests(100);
+}
+
+bool open(BaseDevice& device, const QString& path, const QString& identifier)
+{
+    QEventLoop loop;
+    bool opened = false;
+    QObject::connect(&device, &BaseDevice::emitOpenDeviceSucceed, &loop, [&] {
+        opened = true;
+        loop.quit();
+    });
+    QObject::connect(&device, &BaseDevice::emitOpenDeviceFail, &loop, &QEventLoop::quit);
+    QTimer::singleShot(OpenWaitMs, &loop, &QEventLoop::quit);
+    if (!device.openDevice(path, QString(), identifier, device.getConnectType()))
+        return false;
+    loop.exec();
+    return opened;
 }
 
 quint8 Input::byte()

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class BaseDevice;
+
 #include <vector>
 
 // What the fuzz targets share: one entry per parser of outside bytes, which
@@ -29,6 +31,10 @@ const Target* find(const QString& name);
 // library's waits shortened, so an input that leaves an exchange unanswered
 // costs milliseconds.
 void setUp(int& argc, char** argv);
+
+// Opens the device object by HID path, or by Bluetooth LE identifier when
+// the path is empty, and waits for the outcome: true when it opened.
+bool open(BaseDevice& device, const QString& path, const QString& identifier = QString());
 
 // Reads an input front to back. Past its end every read gives zeros or an
 // empty array, so a target never has to check what is left.

@@ -9,6 +9,9 @@ void reportsOf(const QByteArray& bytes)
     FuzzTargets::reports(DeviceClass, bytes);
 }
 
+// Registry keys of the device classes.
+namespace Class {
+
 constexpr char BaseDevice[] = "BaseDevice";
 constexpr char KeyBoard[] = "KeyBoard";
 constexpr char KBForAI[] = "KBForAI";
@@ -30,6 +33,8 @@ constexpr char MouseForWCH[] = "MouseForWCH";
 constexpr char BaseStation[] = "BaseStation";
 constexpr char BaseStationForInternet[] = "BaseStationForInternet";
 
+} // namespace Class
+
 } // namespace
 
 namespace Fuzz {
@@ -42,26 +47,26 @@ const std::vector<Target>& targets()
         {"mouse_dpi_record", FuzzTargets::mouseDpiRecord},
         {"macro_image", FuzzTargets::macroImage},
         {"trigger_and_name", FuzzTargets::triggerAndName},
-        {"reports_BaseDevice", reportsOf<BaseDevice>},
-        {"reports_KeyBoard", reportsOf<KeyBoard>},
-        {"reports_KBForAI", reportsOf<KBForAI>},
-        {"reports_KBForTelink", reportsOf<KBForTelink>},
-        {"reports_KBForWCH585", reportsOf<KBForWCH585>},
-        {"reports_KBForWCHUFX900", reportsOf<KBForWCHUFX900>},
-        {"reports_MouseForInternet", reportsOf<MouseForInternet>},
-        {"reports_MouseForInternetNordic54", reportsOf<MouseForInternetNordic54>},
-        {"reports_MouseForNearLink", reportsOf<MouseForNearLink>},
-        {"reports_MouseForNearLink21E", reportsOf<MouseForNearLink21E>},
-        {"reports_MouseForNordic52", reportsOf<MouseForNordic52>},
-        {"reports_MouseForNordic54", reportsOf<MouseForNordic54>},
-        {"reports_MouseForRealtek", reportsOf<MouseForRealtek>},
-        {"reports_MouseForTelink", reportsOf<MouseForTelink>},
-        {"reports_MouseForTelink3228C", reportsOf<MouseForTelink3228C>},
-        {"reports_MouseForTelink8373", reportsOf<MouseForTelink8373>},
-        {"reports_MouseForTelinkAi", reportsOf<MouseForTelinkAi>},
-        {"reports_MouseForWCH", reportsOf<MouseForWCH>},
-        {"reports_BaseStation", reportsOf<BaseStation>},
-        {"reports_BaseStationForInternet", reportsOf<BaseStationForInternet>},
+        {"reports_BaseDevice", reportsOf<Class::BaseDevice>},
+        {"reports_KeyBoard", reportsOf<Class::KeyBoard>},
+        {"reports_KBForAI", reportsOf<Class::KBForAI>},
+        {"reports_KBForTelink", reportsOf<Class::KBForTelink>},
+        {"reports_KBForWCH585", reportsOf<Class::KBForWCH585>},
+        {"reports_KBForWCHUFX900", reportsOf<Class::KBForWCHUFX900>},
+        {"reports_MouseForInternet", reportsOf<Class::MouseForInternet>},
+        {"reports_MouseForInternetNordic54", reportsOf<Class::MouseForInternetNordic54>},
+        {"reports_MouseForNearLink", reportsOf<Class::MouseForNearLink>},
+        {"reports_MouseForNearLink21E", reportsOf<Class::MouseForNearLink21E>},
+        {"reports_MouseForNordic52", reportsOf<Class::MouseForNordic52>},
+        {"reports_MouseForNordic54", reportsOf<Class::MouseForNordic54>},
+        {"reports_MouseForRealtek", reportsOf<Class::MouseForRealtek>},
+        {"reports_MouseForTelink", reportsOf<Class::MouseForTelink>},
+        {"reports_MouseForTelink3228C", reportsOf<Class::MouseForTelink3228C>},
+        {"reports_MouseForTelink8373", reportsOf<Class::MouseForTelink8373>},
+        {"reports_MouseForTelinkAi", reportsOf<Class::MouseForTelinkAi>},
+        {"reports_MouseForWCH", reportsOf<Class::MouseForWCH>},
+        {"reports_BaseStation", reportsOf<Class::BaseStation>},
+        {"reports_BaseStationForInternet", reportsOf<Class::BaseStationForInternet>},
         {"device_replies", FuzzTargets::deviceReplies},
         {"frame_replies", FuzzTargets::frameReplies},
         {"ble_notifications", FuzzTargets::bleNotifications},

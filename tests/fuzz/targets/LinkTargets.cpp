@@ -12,8 +12,6 @@
 #include "transport/SerialPortManager.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <memory>
 
@@ -21,22 +19,6 @@ namespace {
 
 const QString Identifier = QStringLiteral("F0:00:00:00:00:01");
 constexpr int WaitMs = 2000;
-
-bool open(BaseDevice& device)
-{
-    QEventLoop loop;
-    bool opened = false;
-    QObject::connect(&device, &BaseDevice::emitOpenDeviceSucceed, &loop, [&] {
-        opened = true;
-        loop.quit();
-    });
-    QObject::connect(&device, &BaseDevice::emitOpenDeviceFail, &loop, &QEventLoop::quit);
-    QTimer::singleShot(WaitMs, &loop, &QEventLoop::quit);
-    if (!device.openDevice(QString(), QString(), Identifier, QStringLiteral("ble")))
-        return false;
-    loop.exec();
-    return opened;
-}
 
 } // namespace
 
@@ -65,7 +47,7 @@ void bleNotifications(const QByteArray& bytes)
 
     const std::unique_ptr<BaseDevice> device(
         DeviceFactory::getDevice(ModelData::aiKeyboardModel(), QStringLiteral("ble")));
-    if (device && open(*device)) {
+    if (device && Fuzz::open(*device, QString(), Identifier)) {
         device->getAIDeviceSN();
         device->getAIDeviceSNMAC();
         device->getFWVersion();

@@ -13,15 +13,11 @@
 #include "core/ModelData.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-constexpr int OpenWaitMs = 2000;
 
 // One model of each device class.
 const QStringList& models()
@@ -65,21 +61,6 @@ void queueAnswers(SimDevice& device, Fuzz::Input& input)
     }
     if (pending)
         device.queueReply(*pending);
-}
-
-bool open(BaseDevice& device, const QString& path)
-{
-    QEventLoop loop;
-    bool opened = false;
-    QObject::connect(&device, &BaseDevice::emitOpenDeviceSucceed, &loop, [&] {
-        opened = true;
-        loop.quit();
-    });
-    QObject::connect(&device, &BaseDevice::emitOpenDeviceFail, &loop, &QEventLoop::quit);
-    QTimer::singleShot(OpenWaitMs, &loop, &QEventLoop::quit);
-    device.openDevice(path, QString(), QString(), device.getConnectType());
-    loop.exec();
-    return opened;
 }
 
 using Operation = std::function<void(BaseDevice&)>;
@@ -151,7 +132,7 @@ void deviceReplies(const QByteArray& bytes)
     const std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(model, connectType));
     if (!device)
         return;
-    if (open(*device, plugged.path()))
+    if (Fuzz::open(*device, plugged.path()))
         operation(*device);
     // Reports the input sent on the stream reach the decoders, too.
     QCoreApplication::processEvents();
@@ -172,7 +153,7 @@ void frameReplies(const QByteArray& bytes)
     SimModel plugged(backend, model, connectType);
     queueAnswers(*plugged.device, input);
     ProbeDevice device(model, connectType);
-    if (!device.openAndWait(plugged.path(), OpenWaitMs))
+    if (!Fuzz::open(device, plugged.path()))
         return;
     unsigned char reply[HidReport::Size] = {};
     auto* frame = reinterpret_cast<unsigned char*>(request.data());
