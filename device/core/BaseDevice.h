@@ -657,8 +657,9 @@ protected:
     // its name a moment later; false for a profile it cannot have.
     bool switchProfile(int index);
 
-    // The receiver's firmware version, its reply (status in byte 0) shown
-    // by format.
+    // The firmware version of the device and of its receiver, the reply
+    // (status in byte 0) shown by format.
+    QVariantMap readDeviceVersion(const std::function<QString(const unsigned char* reply)>& format);
     QVariantMap readReceiverVersion(const std::function<QString(const unsigned char* reply)>& format);
 
     // Runs a protocol operation under the device lock: false without a

@@ -59,13 +59,19 @@ bool noSuchProfile(const char* operation, int index)
 
 QVariantMap BaseDevice::getFWVersion()
 {
+    return readDeviceVersion(
+        [](const unsigned char* reply) { return versionText(qFromLittleEndian<quint32>(reply + 1)); });
+}
+
+QVariantMap BaseDevice::readDeviceVersion(const std::function<QString(const unsigned char* reply)>& format)
+{
     const DeviceLock lock(this);
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
     const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
                             "获版本信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this] {
-        return QVariantMap {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
+    return judgeQuery(result, m_dataBuf, texts, [this, &format] {
+        return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf)}};
     });
 }
 

@@ -71,3 +71,11 @@ QString versionText(std::initializer_list<int> numbers)
         parts << QString::number(number);
     return QLatin1Char('V') + parts.join(QLatin1Char('.'));
 }
+
+QString reversedVersionText(const unsigned char* numbers, int count)
+{
+    QStringList parts;
+    for (int i = count - 1; i >= 0; --i)
+        parts << QString::number(numbers[i]);
+    return QLatin1Char('V') + parts.join(QLatin1Char('.'));
+}

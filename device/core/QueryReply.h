@@ -45,3 +45,6 @@ QString versionText(quint32 number);
 QString lowerMajorVersionText(quint32 number);
 // A version given as separate numbers: {1, 2, 3} is "V1.2.3".
 QString versionText(std::initializer_list<int> numbers);
+// A version given as count byte-sized numbers, the least significant first:
+// the bytes 2, 4, 1 are "V1.4.2".
+QString reversedVersionText(const unsigned char* numbers, int count);

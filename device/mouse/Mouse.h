@@ -3,6 +3,7 @@
 #include "core/BaseDevice.h"
 #include "core/MouseMemoryMap.h"
 #include "keyboard/MacroCodec.h"
+#include "mouse/MouseDpiRecord.h"
 #include "mouse/MouseKeyRecord.h"
 #include "mouse/MouseStatusReport.h"
 
@@ -223,11 +224,21 @@ protected:
     // no half image lists or plays.
     bool writeMacroImage(quint32 slot, const QByteArray& image);
 
+    // The silent heights the pages offer: eleven, a tenth apart, from
+    // firstTenths tenths.
+    static QVariantList silentHeightList(int firstTenths);
+
     // The rows of a key list from the records read, table[4k] being KeyID
     // k's, and the answer of a list that could not be read.
     QVariantMap keyInfoRows(QByteArray table, const QVariantList& keyIds);
     static QVariantMap keyListFailure();
 
+    // A status report in the layout the nRF54 and NearLink mice share, its
+    // first bytes at least: DPI level (0-based) in byte 2, battery state in
+    // byte 7, battery in byte 8, report-rate code in byte 11, configuration
+    // (0-based) in byte 12. Applied as applyStatusReport says.
+    static constexpr int StatusReportLength = 13;
+    void decodeStatusReport(const QByteArray& report);
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
     // on this object's thread, without blocking it), else a new DPI level
@@ -244,8 +255,15 @@ protected:
     // What the mouse adds to a button delay to store it.
     int m_buttonDelayBias = 2;
     // The bytes of the rate word setReturnRate writes the rate's code into:
-    // the wireless and the wired rate.
+    // the wireless and the wired rate. A mouse with one rate has one byte,
+    // and getReturnRate answers that rate alone.
     std::vector<int> m_rateCodeBytes {0, 2};
+    // Whether setReturnRate keeps the other bytes of the rate word, reading
+    // it first, or writes them as 0.
+    bool m_keepRateWord = true;
+    // How the DPI records fill the levels past the count and how many levels
+    // getDPIListInfo answers.
+    const MouseDpiRecord::Format* m_dpiFormat = &MouseDpiRecord::MouseBase;
 
 private:
     // The single-bank macro operations work on the mouse as its own do.

@@ -30,6 +30,13 @@ struct TAVIX_DEVICE_EXPORT MouseConfigLayout
     void drop(Entry entry);
     // Points the entries of the layout into the area at base.
     void place(quint32 base, MouseMemoryMap* map) const;
+    // Makes area configuration (1 to areas) of the map the current one and
+    // points the entries into it; any other number points them into the
+    // current area again.
+    void select(int configuration, int areas, MouseMemoryMap* map) const;
+
+    // The layout of the nRF54 family, which the NearLink mice share.
+    static const MouseConfigLayout& nordic54();
 
     // The key records; every one follows the configuration.
     std::array<quint32, MouseMemoryMap::KeyCount> keyOffsets;

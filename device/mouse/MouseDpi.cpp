@@ -51,7 +51,7 @@ bool Mouse::setDPIListInfo(QVariantMap map)
     if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! "))
         return false;
     const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
-    const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept);
+    const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept, *m_dpiFormat);
     if (!records) {
         qCDebug(lcDevice) << "setDPIListInfo: levels the records cannot hold" << map;
         return false;
@@ -73,7 +73,7 @@ QVariantMap Mouse::getDPIListInfo()
     if (!readRecord(m_mouseAddresses.dpiList, XReadLength, XReadLength, &x)
         || !readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y))
         return getReturnResults(Failure, failed, QVariantMap());
-    const std::optional<QVariantMap> levels = MouseDpiRecord::decode(x, y);
+    const std::optional<QVariantMap> levels = MouseDpiRecord::decode(x, y, *m_dpiFormat);
     if (!levels) {
         qCDebug(lcDevice) << "getDPIListInfo: no level count the records hold";
         return getReturnResults(Failure, failed, QVariantMap());

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CountByte = 14;
@@ -15,13 +17,25 @@ const QString Level = QStringLiteral("CurDpiGear");
 const QString Size = QStringLiteral("Size");
 
 // The seven values of a list: the list's first, levels it does not reach 0,
-// levels past the count 800.
-void putValues(QByteArray& record, const QVariantList& values, int count)
+// levels past the count 800 where the format pads them.
+void putValues(QByteArray& record, const QVariantList& values, int count, const MouseDpiRecord::Format& format)
 {
     for (int i = 0; i < MouseDpiRecord::MaxLevels; ++i) {
-        const quint16 value = i >= count ? UnusedLevel : i < values.size() ? quint16(values.at(i).toUInt()) : 0;
+        const bool padded = format.padUnusedLevels && i >= count;
+        const quint16 value = padded ? UnusedLevel : i < values.size() ? quint16(values.at(i).toUInt()) : 0;
         qToLittleEndian(value, record.data() + 2 * i);
     }
+}
+
+bool fitsList(const QVariantList& values)
+{
+    if (values.size() > MouseDpiRecord::MaxLevels)
+        return false;
+    return std::all_of(values.cbegin(), values.cend(), [](const QVariant& value) {
+        bool number = false;
+        const qlonglong dpi = value.toLongLong(&number);
+        return number && dpi >= 0 && dpi <= MouseDpiRecord::MaxValue;
+    });
 }
 
 QVariantList valuesOf(const QByteArray& record, int count)
@@ -34,31 +48,39 @@ QVariantList valuesOf(const QByteArray& record, int count)
 
 } // namespace
 
-std::optional<MouseDpiRecord::Records> MouseDpiRecord::encode(const QVariantMap& map, const QByteArray& kept)
+bool MouseDpiRecord::fits(const QVariantMap& map)
 {
     const int count = map.value(Size).toInt();
     const int level = map.value(Level).toInt();
-    const QVariantList x = map.value(ListX).toList();
-    const QVariantList y = map.value(ListY).toList();
-    if (count < 1 || count > MaxLevels || x.size() > MaxLevels || y.size() > MaxLevels || level < 1 || level > count
-        || kept.size() != KeptSize)
+    return count >= 1 && count <= MaxLevels && level >= 1 && level <= count && fitsList(map.value(ListX).toList())
+        && fitsList(map.value(ListY).toList());
+}
+
+std::optional<MouseDpiRecord::Records> MouseDpiRecord::encode(const QVariantMap& map, const QByteArray& kept,
+                                                              const Format& format)
+{
+    if (!fits(map) || kept.size() != KeptSize)
         return std::nullopt;
+    const int count = map.value(Size).toInt();
     Records records {QByteArray(XRecordSize, '\0'), QByteArray(YRecordSize, '\0')};
-    putValues(records.x, x, count);
+    putValues(records.x, map.value(ListX).toList(), count, format);
     records.x[CountByte] = char(count - 1);
-    records.x[LevelByte] = char(level - 1);
+    records.x[LevelByte] = char(map.value(Level).toInt() - 1);
     records.x.replace(KeptAt, KeptSize, kept);
-    putValues(records.y, y, count);
+    putValues(records.y, map.value(ListY).toList(), count, format);
     return records;
 }
 
-std::optional<QVariantMap> MouseDpiRecord::decode(const QByteArray& x, const QByteArray& y)
+std::optional<QVariantMap> MouseDpiRecord::decode(const QByteArray& x, const QByteArray& y, const Format& format)
 {
     if (x.size() < XRecordSize || y.size() < YRecordSize - 2)
         return std::nullopt;
     const int count = quint8(x.at(CountByte)) + 1;
     if (count > MaxLevels)
         return std::nullopt;
-    return QVariantMap {
-        {ListX, valuesOf(x, count)}, {ListY, valuesOf(y, count)}, {Level, quint8(x.at(LevelByte)) + 1}, {Size, count}};
+    const int listed = format.allLevels ? MaxLevels : count;
+    return QVariantMap {{ListX, valuesOf(x, listed)},
+                        {ListY, valuesOf(y, listed)},
+                        {Level, quint8(x.at(LevelByte)) + 1},
+                        {Size, count}};
 }

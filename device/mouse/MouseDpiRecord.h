@@ -11,14 +11,27 @@
 // pages speak ("DPIListX", "DPIListY", "CurDpiGear" and "Size", levels
 // 1-based). The X record holds seven 16-bit X values, the level count − 1, a
 // zero byte, the current level (0-based) and three bytes of the light-mode
-// word; the Y record seven Y values and two zero bytes. Levels past the count
-// hold 800.
+// word; the Y record seven Y values and two zero bytes. How the levels past
+// the count are kept depends on the chip (Format).
 namespace MouseDpiRecord {
 
 constexpr int MaxLevels = 7;
 constexpr int XRecordSize = 20;
 constexpr int YRecordSize = 16;
 constexpr int KeptSize = 3;
+constexpr quint32 MaxValue = 0xFFFF;
+
+struct Format
+{
+    // Levels past the count hold 800; else each list's values are stored as
+    // given and the slots they do not reach hold 0.
+    bool padUnusedLevels;
+    // A read answers all seven levels of each list, not the count's.
+    bool allLevels;
+};
+// The mouse base's records, and those of the NearLink mice.
+constexpr Format MouseBase {true, false};
+constexpr Format NearLink {false, true};
 
 struct Records
 {
@@ -26,11 +39,16 @@ struct Records
     QByteArray y;
 };
 
-// None for a count outside 1-7, a list longer than seven or a current level
-// outside the count: the records have room for seven levels.
-TAVIX_DEVICE_EXPORT std::optional<Records> encode(const QVariantMap& map, const QByteArray& kept);
+// False for a count outside 1-7, a list longer than seven, a current level
+// outside the count or a value past 16 bits: the records have room for seven
+// 16-bit levels.
+TAVIX_DEVICE_EXPORT bool fits(const QVariantMap& map);
+// None for levels that do not fit.
+TAVIX_DEVICE_EXPORT std::optional<Records> encode(const QVariantMap& map, const QByteArray& kept,
+                                                  const Format& format = MouseBase);
 // None when the stored count is not 1-7 (unwritten memory, for one) or a
 // record is too short for it.
-TAVIX_DEVICE_EXPORT std::optional<QVariantMap> decode(const QByteArray& x, const QByteArray& y);
+TAVIX_DEVICE_EXPORT std::optional<QVariantMap> decode(const QByteArray& x, const QByteArray& y,
+                                                      const Format& format = MouseBase);
 
 } // namespace MouseDpiRecord

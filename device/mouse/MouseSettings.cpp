@@ -88,15 +88,20 @@ bool Mouse::setReturnRate(int, int rateIndex)
     if (rateIndex == m_curReturnRateIndex)
         return true;
     const char code = m_returnRateCodes.codes.at(rateIndex);
-    const SetterLog log {"setReturnRate Fail 0! ", "setReturnRate Fail! "};
-    if (!patchMemory(
-            m_mouseAddresses.returnRate, WordLength,
-            [this, code](QByteArray& word) {
-                for (int byte : m_rateCodeBytes)
-                    word[byte] = code;
-            },
-            log))
-        return false;
+    const auto putCode = [this, code](QByteArray& word) {
+        for (int byte : m_rateCodeBytes)
+            word[byte] = code;
+    };
+    if (m_keepRateWord) {
+        if (!patchMemory(m_mouseAddresses.returnRate, WordLength, putCode,
+                         {"setReturnRate Fail 0! ", "setReturnRate Fail! "}))
+            return false;
+    } else {
+        QByteArray word(WordLength, '\0');
+        putCode(word);
+        if (!logged(writeMemory(m_mouseAddresses.returnRate, word), "setReturnRate Fail! "))
+            return false;
+    }
     m_curReturnRateIndex = rateIndex;
     const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
                               {QStringLiteral("ReturnRate"), MouseStatusReport::RatesHz.at(std::size_t(rateIndex))}};
@@ -110,6 +115,10 @@ QVariantMap Mouse::getReturnRate()
                        {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
                        [this](const unsigned char* data) {
                            const QHash<int, int>& index = m_returnRateCodes.indexes;
+                           if (m_rateCodeBytes.size() == 1) {
+                               m_curReturnRateIndex = index.value(data[m_rateCodeBytes.front()], 0);
+                               return QVariantMap {{QStringLiteral("ReturnRate"), m_curReturnRateIndex}};
+                           }
                            m_curReturnRateIndex = index.value(data[WiredRateByte], 0);
                            return QVariantMap {
                                {QStringLiteral("WirelessReturnRate"), index.value(data[WirelessRateByte], 0)},

@@ -13,12 +13,30 @@ namespace {
 
 constexpr int MaxBattery = 100;
 
+constexpr int LevelByte = 2;
+constexpr int BatteryStatusByte = 7;
+constexpr int BatteryByte = 8;
+constexpr int RateByte = 11;
+constexpr int ConfigurationByte = 12;
+
 bool isRateIndex(int index)
 {
     return index >= 0 && index < int(MouseStatusReport::RatesHz.size());
 }
 
 } // namespace
+
+void Mouse::decodeStatusReport(const QByteArray& report)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
+    MouseStatusReport status;
+    status.configuration = bytes[ConfigurationByte];
+    status.dpiLevel = bytes[LevelByte];
+    status.rateIndex = m_returnRateCodes.indexes.value(bytes[RateByte], 0);
+    status.battery = bytes[BatteryByte];
+    status.batteryStatus = bytes[BatteryStatusByte];
+    applyStatusReport(status);
+}
 
 // A configuration the mouse does not have (over Bluetooth LE it has one)
 // is passed on but neither cached nor announced; the battery still counts.

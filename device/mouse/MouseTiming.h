@@ -11,8 +11,12 @@ struct TAVIX_DEVICE_EXPORT MouseTiming
     // After a single-bank macro is stored, while the mouse takes it in.
     static constexpr int DefaultMacroSettleMs = 500;
 
+    // Between the X and the Y record of a NearLink mouse's DPI levels.
+    static constexpr int DefaultDpiListPauseMs = 100;
+
     int resetSettleMs = DefaultResetSettleMs;
     int macroSettleMs = DefaultMacroSettleMs;
+    int dpiListPauseMs = DefaultDpiListPauseMs;
 
     static MouseTiming current();
     static void setForTest(const MouseTiming& timing);

@@ -151,6 +151,18 @@ void SimFirmware::failRequest(int n, unsigned char status)
     m_failures[std::size_t(n - 1)] = status;
 }
 
+void SimFirmware::refuseNearLink(unsigned char status, int count)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_nearLinkFaults.insert(m_nearLinkFaults.end(), count, status);
+}
+
+void SimFirmware::leaveNearLinkUnanswered(int count)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_nearLinkFaults.insert(m_nearLinkFaults.end(), count, NoAnswer);
+}
+
 void SimFirmware::busyFor(int polls)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -290,9 +302,9 @@ QList<QByteArray> SimFirmware::bulkFrames(const QByteArray& data)
     return frames;
 }
 
-QByteArray SimFirmware::nearLinkAnswer(const QByteArray& data)
+QByteArray SimFirmware::nearLinkAnswer(const QByteArray& data, unsigned char status)
 {
-    QByteArray frame = SimDevice::report({0xBC, 0xFF, 0x01, data.size()});
+    QByteArray frame = SimDevice::report({0xBC, 0xFF, status, data.size()});
     frame.replace(AnswerDataOffset, qMin(data.size(), frame.size() - AnswerDataOffset),
                   data.left(frame.size() - AnswerDataOffset));
     return frame;
@@ -335,6 +347,7 @@ SimReply SimFirmware::handle(const QByteArray& written)
     Command handler;
     int busyPolls = 0;
     int failure = -1;
+    int nearLinkStatus = StatusOk;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         if (!nearLink) {
@@ -347,6 +360,10 @@ SimReply SimFirmware::handle(const QByteArray& written)
             failure = m_failures.front();
             m_failures.pop_front();
         }
+        if (nearLink && !m_nearLinkFaults.empty()) {
+            nearLinkStatus = m_nearLinkFaults.front();
+            m_nearLinkFaults.pop_front();
+        }
     }
 
     SimReply reply;
@@ -357,7 +374,9 @@ SimReply SimFirmware::handle(const QByteArray& written)
         int count = 0;
         quint32 address = 0;
         reply = answer(StatusOk, request);
-        if (memoryHeader(request.mid(3), &count, &address))
+        if (nearLinkStatus != StatusOk && nearLinkStatus != NoAnswer)
+            reply.inputReports.append(nearLinkAnswer({}, quint8(nearLinkStatus)));
+        else if (nearLinkStatus == StatusOk && memoryHeader(request.mid(3), &count, &address))
             reply.inputReports.append(nearLinkAnswer(memory(address, count)));
     } else if (handler) {
         reply = handler(request, request.mid(templateLength));

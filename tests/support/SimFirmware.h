@@ -77,6 +77,10 @@ public:
     void failRequest(int n, unsigned char status);
     // The next request is answered only after this many busy polls.
     void busyFor(int polls);
+    // The next count NearLink exchanges are refused, with this status in
+    // byte 2 of their answer frames, or get no answer frame at all.
+    void refuseNearLink(unsigned char status, int count = 1);
+    void leaveNearLinkUnanswered(int count = 1);
 
     void writeMemory(quint32 address, const QByteArray& bytes, Memory memory = Memory::Device);
     // What the bytes never written read as: 0 by default, 0xFF for erased
@@ -115,8 +119,9 @@ public:
     static SimReply answer(unsigned char status, const QByteArray& request, const QByteArray& data = QByteArray());
     // A bulk transfer of data: BD FF n 00 and up to 61 bytes per frame.
     static QList<QByteArray> bulkFrames(const QByteArray& data);
-    // The answer frame of a NearLink exchange: BC FF 01 n, data from byte 4.
-    static QByteArray nearLinkAnswer(const QByteArray& data);
+    // The answer frame of a NearLink exchange: BC FF, the status (01), n,
+    // data from byte 4.
+    static QByteArray nearLinkAnswer(const QByteArray& data, unsigned char status = StatusOk);
 
 private:
     SimReply handle(const QByteArray& request);
@@ -134,6 +139,9 @@ private:
     QMap<unsigned short, Command> m_handlers;
     // Statuses of the coming requests; -1 answers as usual.
     std::deque<int> m_failures;
+    // Statuses of the coming NearLink answers; NoAnswer sends none.
+    static constexpr int NoAnswer = -1;
+    std::deque<int> m_nearLinkFaults;
     int m_busyPolls = 0;
     QHash<quint32, char> m_memories[3];
     char m_fills[3] = {};

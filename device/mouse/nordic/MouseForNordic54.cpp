@@ -28,31 +28,6 @@ constexpr quint32 MacroData = 0x10000;
 constexpr quint32 MultiMacroData = 0x20000;
 constexpr int RateCodeByte = 0;
 
-// Where the settings of a configuration lie in its area. The analog-button
-// words follow the rule of the others: inside the area, at the mouse base's
-// addresses less the first area's base.
-const MouseConfigLayout& nordic54Layout()
-{
-    static const MouseConfigLayout layout {
-        {0, 4, 8, 12, 16, 20, 24, 36, 40, 44, 48, 52, 56},
-        {
-            {&MouseMemoryMap::returnRate, 0x280},      {&MouseMemoryMap::silentHeight, 0x284},
-            {&MouseMemoryMap::motionSync, 0x285},      {&MouseMemoryMap::dpiList, 0x288},
-            {&MouseMemoryMap::dpiLevel, 0x298},        {&MouseMemoryMap::lightMode, 0x299},
-            {&MouseMemoryMap::lightColour, 0x2B8},     {&MouseMemoryMap::pressDelay, 0x2C0},
-            {&MouseMemoryMap::liftDelay, 0x2C1},       {&MouseMemoryMap::sleepTime, 0x2C2},
-            {&MouseMemoryMap::correctionFlags, 0x2C3}, {&MouseMemoryMap::sensorAngle, 0x2C4},
-            {&MouseMemoryMap::glassOver, 0x2C5},       {&MouseMemoryMap::yDpiList, 0x2C8},
-            {&MouseMemoryMap::switches, 0x2D8},        {&MouseMemoryMap::lowPowerSwitch, 0x2D8},
-            {&MouseMemoryMap::sensorModes, 0x2DC},     {&MouseMemoryMap::leftRTSwitch, 0x2E4},
-            {&MouseMemoryMap::leftTrigger, 0x2E8},     {&MouseMemoryMap::rightRTSwitch, 0x2EC},
-            {&MouseMemoryMap::rightTrigger, 0x2F0},    {&MouseMemoryMap::leftMotor, 0x2F4},
-            {&MouseMemoryMap::rightMotor, 0x2F8},
-        },
-    };
-    return layout;
-}
-
 // The version request's selector of the second firmware, and where its
 // reply carries the chip id.
 constexpr unsigned char MainFirmware = 0;
@@ -73,15 +48,8 @@ bool listed(const int (&values)[N], int value)
     return std::find(std::begin(values), std::end(values), value) != std::end(values);
 }
 
-// Status report: DPI level, battery state, battery, report-rate code and
-// configuration at these bytes.
+// Status reports, in the mouse base's layout.
 constexpr unsigned char StatusReportId = 0x07;
-constexpr int StatusReportLength = 13;
-constexpr int LevelByte = 2;
-constexpr int BatteryStatusByte = 7;
-constexpr int BatteryByte = 8;
-constexpr int RateByte = 11;
-constexpr int ConfigurationByte = 12;
 
 const QString Success = QStringLiteral("1");
 
@@ -89,7 +57,7 @@ const QString Success = QStringLiteral("1");
 
 MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* parent)
     : Mouse(std::move(name), std::move(connectType), parent)
-    , m_configLayout(nordic54Layout())
+    , m_configLayout(MouseConfigLayout::nordic54())
 {
     for (int area = 0; area < MouseMemoryMap::ConfigBaseCount; ++area)
         m_mouseAddresses.configBases[area] = FirstArea + AreaSize * quint32(area);
@@ -116,10 +84,7 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
 
 void MouseForNordic54::selectArea(int configuration)
 {
-    const int areas = std::min<int>(m_maxConfigNum, MouseMemoryMap::ConfigBaseCount);
-    if (configuration >= 1 && configuration <= areas)
-        m_mouseAddresses.currentConfigBase = m_mouseAddresses.configBases[std::size_t(configuration - 1)];
-    m_configLayout.place(m_mouseAddresses.currentConfigBase, &m_mouseAddresses);
+    m_configLayout.select(configuration, m_maxConfigNum, &m_mouseAddresses);
 }
 
 void MouseForNordic54::getCurConfigAdd(int configuration)
@@ -211,19 +176,7 @@ QString MouseForNordic54::secondVersionText(quint32 number, int chipId) const
 void MouseForNordic54::RecvSlot(unsigned char* report)
 {
     static const ReportLayout<MouseForNordic54> Layouts[] = {
-        {StatusReportId, AnySubcode, StatusReportLength, &MouseForNordic54::decodeStatus},
+        {StatusReportId, AnySubcode, StatusReportLength, &MouseForNordic54::decodeStatusReport},
     };
     decodeReport(report, Layouts);
-}
-
-void MouseForNordic54::decodeStatus(const QByteArray& report)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    MouseStatusReport status;
-    status.configuration = bytes[ConfigurationByte];
-    status.dpiLevel = bytes[LevelByte];
-    status.rateIndex = m_returnRateCodes.indexes.value(bytes[RateByte], 0);
-    status.battery = bytes[BatteryByte];
-    status.batteryStatus = bytes[BatteryStatusByte];
-    applyStatusReport(status);
 }

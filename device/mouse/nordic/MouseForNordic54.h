@@ -31,8 +31,6 @@ public:
     QVariantMap getRFStrengthenSwitch() override;
     bool setDCSwitch(int value) override;
     QVariantMap getDCSwitch() override;
-    // One report rate, in byte 0 of the rate word.
-    QVariantMap getReturnRate() override;
     QVariantMap getSupportParameterInfo() override;
     QVariantMap getDPISupportInfo() override;
     QString getBatteryLife(int reportRate, int modeId, int rfSwitch, int keyScanRate, int packageType) override;
@@ -56,6 +54,4 @@ private:
     // The editions with the wider DPI range, glass mode and lower silent heights.
     bool isEdition();
     QString deviceName();
-
-    void decodeStatus(const QByteArray& report);
 };

@@ -14,23 +14,12 @@ namespace {
 // The switch word holds the RF-strengthen switch and the DC switch.
 constexpr int RfStrengthenByte = 0;
 constexpr int DcSwitchByte = 2;
-constexpr int RateCodeByte = 0;
-constexpr int RateReadLength = 8;
 
 const QString Success = QStringLiteral("1");
 
 bool containsAny(const QString& name, const QStringList& texts)
 {
     return std::any_of(texts.cbegin(), texts.cend(), [&name](const QString& text) { return name.contains(text); });
-}
-
-// Eleven heights from first, a tenth apart.
-QVariantList silentHeights(int firstTenths)
-{
-    QVariantList heights;
-    for (int tenths = firstTenths; tenths <= firstTenths + 10; ++tenths)
-        heights.append(tenths / 10.0);
-    return heights;
 }
 
 // A row of the DPI range; the second step applies to type 1 only.
@@ -88,16 +77,6 @@ QVariantMap MouseForNordic54::getDCSwitch()
                        byteAt("DCSwitchState", DcSwitchByte));
 }
 
-QVariantMap MouseForNordic54::getReturnRate()
-{
-    return readSetting(m_mouseAddresses.returnRate, RateReadLength,
-                       {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
-                       [this](const unsigned char* data) {
-                           m_curReturnRateIndex = m_returnRateCodes.indexes.value(data[RateCodeByte], 0);
-                           return QVariantMap {{QStringLiteral("ReturnRate"), m_curReturnRateIndex}};
-                       });
-}
-
 // The base's map, with what the editions change.
 QVariantMap MouseForNordic54::getSupportParameterInfo()
 {
@@ -106,7 +85,7 @@ QVariantMap MouseForNordic54::getSupportParameterInfo()
     QVariantMap support = answer.value(QStringLiteral("DataMap")).toMap();
     support.insert(QStringLiteral("supGlassOver"), edition);
     support.insert(QStringLiteral("supCurLightModel"), false);
-    support.insert(QStringLiteral("silentHeightList"), silentHeights(edition ? 7 : 10));
+    support.insert(QStringLiteral("silentHeightList"), silentHeightList(edition ? 7 : 10));
     answer.insert(QStringLiteral("DataMap"), support);
     return answer;
 }

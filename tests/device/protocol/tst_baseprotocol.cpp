@@ -274,6 +274,29 @@ private slots:
         QCOMPARE(bytes(reply + 4, 2), QByteArray::fromHex("CAFE"));
     }
 
+    // A refused exchange (status other than 1 in byte 2 of its answer) and
+    // one the device leaves unanswered fail; the refusal is passed on as a
+    // report of its own. The next is answered as usual.
+    void nearLinkRefusals()
+    {
+        QVERIFY(connectDevice(config("wired", ModelData::alternateTargetModels().first(), 1, 9)));
+        ProtocolTiming shortened;
+        shortened.nearLinkReplyMs = 100;
+        ProtocolTiming::setForTest(shortened);
+        m_firmware->writeMemory(0x200, QByteArray::fromHex("CAFE"));
+        unsigned char payload[] = {2, 0x00, 0x02, 0, 0};
+        unsigned char reply[65] = {};
+        m_firmware->refuseNearLink(3);
+        m_firmware->leaveNearLinkUnanswered();
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 0);
+        QTRY_COMPARE(m_probe->received.size(), 1);
+        QCOMPARE(m_probe->received.first().left(3), QByteArray::fromHex("bcff03"));
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 0);
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 1);
+        QCOMPARE(int(reply[2]), 1);
+        QCOMPARE(bytes(reply + 4, 2), QByteArray::fromHex("CAFE"));
+    }
+
     void nearLinkExchangeGivesUpAfterItsLimit()
     {
         QVERIFY(connectDevice(config("wireless")));

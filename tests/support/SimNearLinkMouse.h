@@ -1,0 +1,64 @@
+#pragma once
+
+#include "SimModel.h"
+
+#include <memory>
+#include <mutex>
+
+// A NearLink mouse plugged in, its memory laid out as it leaves the factory:
+// configuration 1 current and default, named "CFG1", a 1000 Hz report rate,
+// five DPI levels with the second current. Its version request, and its
+// receiver's, answer with the status and the three version bytes a test
+// gives (status 1 and V1.0.0 unless told otherwise).
+struct SimNearLinkMouse : SimModel
+{
+    static constexpr quint32 ConfigWord = 0x104;
+    static constexpr quint32 FirstArea = 0x600;
+    static constexpr quint32 AreaSize = 0x400;
+    // Offsets inside a configuration area.
+    static constexpr quint32 ReturnRate = 0x280;
+    static constexpr quint32 DpiRecord = 0x288;
+    static constexpr quint32 DpiLevel = 0x298;
+    static constexpr quint32 PressDelay = 0x2C0;
+    static constexpr quint32 YDpiRecord = 0x2C8;
+    static constexpr quint32 ConfigName = 0x3EC;
+    // Radio addresses, 12-byte records with the address in bytes 3-5: the
+    // receiver's own and its paired mouse's in receiver memory, the mouse's
+    // own and its paired receiver's in device memory.
+    static constexpr quint32 ReceiverAddress = 0x18;
+    static constexpr quint32 PairedMouseAddress = 0x1E;
+    static constexpr quint32 MouseAddress = 0x2A;
+    static constexpr quint32 PairedReceiverAddress = 0x48;
+
+    struct Version
+    {
+        unsigned char status = 1;
+        // Reply bytes 1-3.
+        QByteArray bytes = QByteArray::fromHex("000001");
+    };
+
+    SimNearLinkMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                     const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    // The base of configuration area index (0-based).
+    static quint32 area(int index) { return FirstArea + quint32(index) * AreaSize; }
+    void setVersion(const Version& version);
+    void setReceiverVersion(const Version& version);
+
+    // A status report (id 0xBC) as the mouse sends it; byte 1 0xFF marks
+    // the answer of a NearLink exchange instead.
+    static QByteArray statusReport(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                   unsigned char rateCode, unsigned char byte1 = 0);
+    void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
+
+private:
+    struct VersionAnswer
+    {
+        std::mutex lock;
+        Version version;
+    };
+    void answerVersion(unsigned short commandId, std::shared_ptr<VersionAnswer> answer);
+
+    std::shared_ptr<VersionAnswer> m_version = std::make_shared<VersionAnswer>();
+    std::shared_ptr<VersionAnswer> m_receiverVersion = std::make_shared<VersionAnswer>();
+};
