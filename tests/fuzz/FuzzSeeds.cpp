@@ -7,6 +7,7 @@
 
 #include "SimFirmware.h"
 #include "SimMouse.h"
+#include "SimNearLinkMouse.h"
 #include "SimNordic54Mouse.h"
 
 #include "keyboard/MacroCodec.h"
@@ -53,7 +54,8 @@ QByteArray fileOf(const QString& path)
 }
 
 // Reports the devices send on their own: status, profile switch,
-// calibration, rapid trigger, AI key, packed status, and the nRF54 mouse's.
+// calibration, rapid trigger, AI key, packed status, and the nRF54 and
+// NearLink mice's.
 QList<QByteArray> unsolicitedReports()
 {
     return {hex("bb0000400106645a"),
@@ -65,7 +67,8 @@ QList<QByteArray> unsolicitedReports()
             hex("bd0201020304050607080900"),
             hex("bda001020304"),
             SimNordic54Mouse::statusReport(1, 2, 80, 1, 0x01),
-            SimNordic54Mouse::statusReport(3, 6, 100, 0, 0x81)};
+            SimNordic54Mouse::statusReport(3, 6, 100, 0, 0x81),
+            SimNearLinkMouse::statusReport(1, 3, 60, 1, 0x02)};
 }
 
 void reportSeeds(const char* target)
@@ -133,8 +136,13 @@ void recordSeeds()
         seed("keyboard_key_record", QStringLiteral("type-%1").arg(type), record + record.mid(1));
     }
     const QByteArray y = SimMouse::dpiRecord(0).left(14) + QByteArray(2, '\0');
-    seed("mouse_dpi_record", QStringLiteral("levels"), piece(SimMouse::dpiRecord(2) + hex("000102")) + y);
-    seed("mouse_dpi_record", QStringLiteral("erased"), piece(QByteArray(20, '\xff')) + QByteArray(16, '\xff'));
+    for (char format : {0, 1}) {
+        const QString suffix = QString::number(format);
+        seed("mouse_dpi_record", QStringLiteral("levels-") + suffix,
+             format + piece(SimMouse::dpiRecord(2) + hex("000102")) + y);
+        seed("mouse_dpi_record", QStringLiteral("erased-") + suffix,
+             format + piece(QByteArray(20, '\xff')) + QByteArray(16, '\xff'));
+    }
 
     const QVariantList elements {
         QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 1}}, QVariantMap {{"Type", 2}, {"Delay", 50}},

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Fuzz {
 
@@ -62,6 +64,14 @@ void setUp(int& argc, char** argv)
     MouseTiming::setForTest(mouse);
     KeyboardTiming::setWaitsForTest(false);
     BleTiming::setDivisorForTests(100);
+}
+
+void check(bool holds, const char* property)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "Broken: %s\n", property);
+    std::abort();
 }
 
 bool open(BaseDevice& device, const QString& path, const QString& identifier)

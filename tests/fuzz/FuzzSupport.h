@@ -32,6 +32,10 @@ const Target* find(const QString& name);
 // costs milliseconds.
 void setUp(int& argc, char** argv);
 
+// A property every input must keep; a broken one aborts, so the fuzzer keeps
+// the input and the replay test fails on it.
+void check(bool holds, const char* property);
+
 // Opens the device object by HID path, or by Bluetooth LE identifier when
 // the path is empty, and waits for the outcome: true when it opened.
 bool open(BaseDevice& device, const QString& path, const QString& identifier = QString());

@@ -64,20 +64,29 @@ void keyboardKeyRecord(const QByteArray& bytes)
     const QByteArray bytesRead = record(input, KeyRecordCodec::RecordSize);
     const KeyRecordCodec codec(modifiers(), mouseButtons());
     const int type = quint8(bytesRead.at(0));
+    // Key records need not read back as written (a lone modifier reads as a
+    // key and a modifier, an erased wheel record as the wheel's function).
     const QVariantMap info = codec.decode(type, bytesOf(bytesRead) + 1);
     codec.encode(type, info);
     codec.encodeRoller(type, bytesRead.at(1) & 1, info);
     KeyRecordCodec::decodeZoom(bytesOf(record(input, KeyRecordCodec::PayloadSize)));
 }
 
-// [X record size][X record][Y record]
+// [format][X record size][X record][Y record]; levels the records hold are
+// written back as they were read.
 void mouseDpiRecord(const QByteArray& bytes)
 {
+    static const MouseDpiRecord::Format* const Formats[] = {&MouseDpiRecord::MouseBase, &MouseDpiRecord::NearLink};
     Fuzz::Input input(bytes);
+    const MouseDpiRecord::Format& format = *Formats[input.byte() % std::size(Formats)];
     const QByteArray x = input.piece();
     const QByteArray y = input.rest();
-    if (const std::optional<QVariantMap> map = MouseDpiRecord::decode(x, y))
-        MouseDpiRecord::encode(*map, x.right(MouseDpiRecord::KeptSize));
+    const std::optional<QVariantMap> map = MouseDpiRecord::decode(x, y, format);
+    if (!map)
+        return;
+    const QByteArray kept = x.mid(MouseDpiRecord::XRecordSize - MouseDpiRecord::KeptSize, MouseDpiRecord::KeptSize);
+    if (const auto written = MouseDpiRecord::encode(*map, kept, format))
+        Fuzz::check(MouseDpiRecord::decode(written->x, written->y, format) == map, "DPI records read back as written");
 }
 
 // [policy][macro record]
