@@ -64,16 +64,21 @@ QVariantMap LoginManager::loginUser(const QString& username, const QString& pass
         return {{QStringLiteral("error"), QStringLiteral("network_error")},
                 {QStringLiteral("error_description"), QString::fromUtf8(result.second)}};
     }
+    const QVariantMap reply = readReply(result.second);
+    if (reply.value(QStringLiteral("code")).toInt() == 0 && reply.contains(QStringLiteral("data")))
+        startSession(reply.value(QStringLiteral("data")).toMap());
+    return reply;
+}
+
+QVariantMap LoginManager::readReply(const QByteArray& body)
+{
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(result.second, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         qDebug().noquote() << "JSON parse error:" << parseError.errorString();
         return {};
     }
-    const QVariantMap reply = document.object().toVariantMap();
-    if (reply.value(QStringLiteral("code")).toInt() == 0 && reply.contains(QStringLiteral("data")))
-        startSession(reply.value(QStringLiteral("data")).toMap());
-    return reply;
+    return document.object().toVariantMap();
 }
 
 void LoginManager::startSession(const QVariantMap& data)

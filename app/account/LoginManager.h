@@ -34,6 +34,8 @@ public:
     // The account server; the real one unless a test pointed it elsewhere
     // (empty restores it).
     static void setServerForTests(const QString& baseUrl);
+    // The map of the server's sign-in answer; empty when it is no JSON.
+    static QVariantMap readReply(const QByteArray& body);
 
     // Stops asking whether the WeChat QR code was scanned; nothing asks
     // before a QR-code sign-in has started.

@@ -524,6 +524,10 @@ public:
     // Decodes one unsolicited report of 65 bytes into the signals. Reports too
     // short for their layout are dropped; overrides hold the device lock too.
     virtual void RecvSlot(unsigned char* report);
+    // Reports of the current connection reach RecvSlot through here, padded
+    // to a whole report; the default decoder knows their true length. Public
+    // so that the report decoding can be fed without a connection.
+    void receiveReport(QByteArray report);
 
 signals:
     // To the transport, in its thread.
@@ -777,10 +781,6 @@ private:
     void openBleDevice(const QString& mac);
     void createProtocol();
     void connectTransport();
-    // Reports of the current connection reach RecvSlot through here, padded
-    // to a whole report; the default decoder knows their true length.
-    void receiveReport(QByteArray report);
-
     mutable std::recursive_mutex m_deviceMutex;
     // Guarded by m_deviceMutex but the owner, which other threads read.
     mutable std::atomic<std::thread::id> m_lockOwner {};

@@ -1,0 +1,227 @@
+// Writes the seed corpus of every fuzz target into tests/fuzz/corpus from the
+// simulated devices' traffic and the test fixtures:
+//
+//     cmake --build build --target tavix_fuzz_seeds && build/tests/bin/tavix_fuzz_seeds
+//
+// Seeds are inputs in the format each entry reads (see its comment).
+
+#include "SimFirmware.h"
+#include "SimMouse.h"
+#include "SimNearLinkMouse.h"
+#include "SimNordic54Mouse.h"
+
+#include "keyboard/MacroCodec.h"
+#include "keyremap/MacroFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString Corpus = QStringLiteral(TAVIX_FUZZ_DIR "/corpus");
+const QString Sources = QStringLiteral(TAVIX_SOURCE_DIR);
+
+int written = 0;
+
+void seed(const char* target, const QString& name, const QByteArray& bytes)
+{
+    const QString folder = Corpus + QLatin1Char('/') + QLatin1String(target);
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+        ++written;
+    else
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(file.fileName()));
+}
+
+QByteArray piece(const QByteArray& bytes)
+{
+    return char(std::min<int>(bytes.size(), 255)) + bytes.left(255);
+}
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray fileOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Reports the devices send on their own: status, profile switch,
+// calibration, rapid trigger, AI key, packed status, and the nRF54 and
+// NearLink mice's.
+QList<QByteArray> unsolicitedReports()
+{
+    return {hex("bb0000400106645a"),
+            hex("0701020000000001501e"),
+            hex("0702010203040506070809"),
+            hex("070301020304050607"),
+            hex("07a001020304"),
+            hex("bd01100000000000005a0140"),
+            hex("bd0201020304050607080900"),
+            hex("bda001020304"),
+            SimNordic54Mouse::statusReport(1, 2, 80, 1, 0x01),
+            SimNordic54Mouse::statusReport(3, 6, 100, 0, 0x81),
+            SimNearLinkMouse::statusReport(1, 3, 60, 1, 0x02)};
+}
+
+void reportSeeds(const char* target)
+{
+    QByteArray all = QByteArray(1, '\0') + QByteArray(1, '\0');
+    int n = 0;
+    for (const QByteArray& report : unsolicitedReports()) {
+        seed(target, QStringLiteral("report-%1").arg(n), QByteArray(1, char(n)) + char(n % 3) + piece(report));
+        all += piece(report);
+        ++n;
+    }
+    seed(target, QStringLiteral("reports-all"), all);
+}
+
+// An answer: status, the request's bytes 1-3, data from byte 4.
+QByteArray answer(const QByteArray& data)
+{
+    return (hex("01000000") + data).leftJustified(65, '\0');
+}
+
+void replySeeds()
+{
+    // [model][connection][operation] then answers [kind][length][bytes].
+    constexpr int Operations = 34;
+    const QByteArray dpi = SimMouse::dpiRecord(2);
+    for (int operation = 0; operation < Operations; ++operation) {
+        QByteArray input;
+        input += char(operation);
+        input += char(operation % 2);
+        input += char(operation);
+        input += '\0' + piece(answer(hex("0501")));
+        input += '\0' + piece(answer(dpi.left(20)));
+        input += '\2' + piece(answer(dpi.mid(4)));
+        input += '\1' + piece(unsolicitedReports().at(operation % 8));
+        seed("device_replies", QStringLiteral("operation-%1").arg(operation), input);
+    }
+
+    const QByteArray data = dpi + dpi + dpi + dpi;
+    QByteArray bulk = QByteArray(1, '\0') + piece(hex("bafe10000000")) + '\0' + piece(SimFirmware::answer(1, hex("ba")).report);
+    for (const QByteArray& frame : SimFirmware::bulkFrames(data))
+        bulk += '\1' + piece(frame);
+    bulk += '\1' + piece(SimFirmware::nearLinkAnswer(dpi));
+    seed("frame_replies", QStringLiteral("bulk-and-nearlink"), bulk);
+    seed("frame_replies", QStringLiteral("nearlink"),
+         QByteArray(1, '\1') + piece(hex("0a0102")) + '\1' + piece(SimFirmware::nearLinkAnswer(hex("0102030405"))));
+}
+
+void recordSeeds()
+{
+    const QByteArray mouseRecords[] = {hex("01f00000"), hex("0202000004"), hex("0b010000"), hex("0c000000"),
+                                       hex("0d040506"), hex("05000000"), hex("ffffffff")};
+    for (int layout = 0; layout < 3; ++layout) {
+        int n = 0;
+        for (const QByteArray& record : mouseRecords) {
+            seed("mouse_key_record", QStringLiteral("layout%1-%2").arg(layout).arg(n),
+                 QByteArray(1, char(layout)) + char(n) + record);
+            ++n;
+        }
+    }
+    for (int type = 0; type <= 15; ++type) {
+        QByteArray record(16, '\0');
+        record[0] = char(type);
+        for (int i = 1; i < 16; ++i)
+            record[i] = char(type * 7 + i);
+        seed("keyboard_key_record", QStringLiteral("type-%1").arg(type), record + record.mid(1));
+    }
+    const QByteArray y = SimMouse::dpiRecord(0).left(14) + QByteArray(2, '\0');
+    for (char format : {0, 1}) {
+        const QString suffix = QString::number(format);
+        seed("mouse_dpi_record", QStringLiteral("levels-") + suffix,
+             format + piece(SimMouse::dpiRecord(2) + hex("000102")) + y);
+        seed("mouse_dpi_record", QStringLiteral("erased-") + suffix,
+             format + piece(QByteArray(20, '\xff')) + QByteArray(16, '\xff'));
+    }
+
+    const QVariantList elements {
+        QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 1}}, QVariantMap {{"Type", 2}, {"Delay", 50}},
+        QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 0}}, QVariantMap {{"Type", 1}, {"KeyCode", 0xF0}, {"Action", 1}},
+        QVariantMap {{"Type", 3}, {"X", 10}, {"Y", -5}},          QVariantMap {{"Type", 5}, {"KeyCode", 1}},
+    };
+    const QVariantMap macro {{"PlayType", 1}, {"CycleNumber", 3}, {"IgnoreDelay", false}, {"InfoList", elements}};
+    const MacroCodec::Policy* policies[] = {&MacroCodec::Standard, &MacroCodec::MouseSlot};
+    for (int policy = 0; policy < 2; ++policy) {
+        if (const auto image = MacroCodec::encode(macro, 512, *policies[policy]))
+            seed("macro_image", QStringLiteral("policy-%1").arg(policy), QByteArray(1, char(policy)) + *image);
+    }
+    seed("macro_image", QStringLiteral("empty"), hex("0004000000"));
+    seed("macro_file", QStringLiteral("exported"), MacroFile::document(macro, QStringLiteral("Combo")).toJson());
+    seed("trigger_and_name", QStringLiteral("trigger"), hex("2c01c8c0ff000000") + QByteArray("Game"));
+    seed("trigger_and_name", QStringLiteral("erased"), QByteArray(24, '\xff'));
+}
+
+void linkSeeds()
+{
+    const QByteArray pnp = hex("025e002a000100");
+    const QByteArray serial = (hex("060055") + hex("0a000000")).leftJustified(21, '\0');
+    const QByteArray version = hex("0101000005010000").leftJustified(21, '\0');
+    seed("ble_notifications", QStringLiteral("answers"), piece(pnp) + piece(serial) + piece(serial) + piece(version));
+    seed("ble_notifications", QStringLiteral("short"), piece(pnp.left(5)) + piece(hex("06")));
+    seed("slip_frames", QStringLiteral("frame"), hex("c00102dbdcdbdd03c0"));
+    seed("slip_frames", QStringLiteral("hex"), QByteArray("c0 01 02 db dc c0"));
+}
+
+void fileSeeds()
+{
+    seed("settings_file", QStringLiteral("settings"),
+         R"({"StartUpAuto": "true", "PopWindow": true, "HomepageAdDisplay": "false", "PreviousRecordedVersion": "1.0.9"})");
+    seed("settings_file", QStringLiteral("shipped-defaults"), fileOf(Sources + QStringLiteral("/resource/default/config.json")));
+    seed("configuration_file", QStringLiteral("mouse"),
+         R"({"DPI": {"DPIListX": [400, 800, 1600], "DPIListY": [400, 800, 1600], "CurDpiGear": 2, "Size": 3},)"
+         R"( "Macro": {"PlayType": 1, "CycleNumber": 1, "IgnoreDelay": false,)"
+         R"( "InfoList": [{"Type": 0, "KeyCode": 4, "Action": 1}, {"Type": 2, "Delay": 30}]}, "Light": {"Mode": 2}})");
+    const QDir fixtures(Sources + QStringLiteral("/tests/support/resource/DeviceProfile/Device"));
+    for (const QString& name : fixtures.entryList(QDir::Files))
+        seed("device_profile", name, fileOf(fixtures.filePath(name)));
+    for (const char* name : {"Pellix-P3.json", "AIKeyboard.json"})
+        seed("device_profile", QLatin1String(name),
+             fileOf(Sources + QStringLiteral("/resource/DeviceProfile/Device/") + QLatin1String(name)));
+}
+
+void serverSeeds()
+{
+    seed("advertisement_list", QStringLiteral("two-cards"),
+         R"({"code": 0, "msg": "ok", "data": [{"title": "Summer", "subtitle": "Sale", "iconLightUrl": "https://ads.example/l.png",)"
+         R"( "materials": [{"imageUrl": "https://ads.example/3.png", "jumpUrl": "https://ads.example/3", "sort": 3},)"
+         R"( {"imageUrl": "https://ads.example/1.png", "sort": 1}]}, {"title": "Winter", "materials": []}]})");
+    seed("advertisement_list", QStringLiteral("refused"), R"({"code": 5, "msg": "refused", "data": null})");
+    seed("account_reply", QStringLiteral("signed-in"),
+         R"({"code": 0, "msg": "ok", "data": {"token": "t0k", "roleIds": [3, 2], "userName": "ana"}})");
+    seed("account_reply", QStringLiteral("refused"), R"({"code": 401, "msg": "wrong password"})");
+    seed("version_file", QStringLiteral("device"),
+         R"({"Device": [{"FirmwareVersion": "V1.6", "TransparentVersion": "1.2", "ScreenVersion": "2.0.1",)"
+         R"( "SoftVersion": "1.1.0", "IsPush": "1"}]})");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    for (const char* target :
+         {"reports_BaseDevice", "reports_KeyBoard", "reports_KBForAI", "reports_KBForTelink", "reports_KBForWCH585",
+          "reports_KBForWCHUFX900", "reports_MouseForInternet", "reports_MouseForInternetNordic54",
+          "reports_MouseForNearLink", "reports_MouseForNearLink21E", "reports_MouseForNordic52",
+          "reports_MouseForNordic54", "reports_MouseForRealtek", "reports_MouseForTelink",
+          "reports_MouseForTelink3228C", "reports_MouseForTelink8373", "reports_MouseForTelinkAi", "reports_MouseForWCH",
+          "reports_BaseStation", "reports_BaseStationForInternet"})
+        reportSeeds(target);
+    replySeeds();
+    recordSeeds();
+    linkSeeds();
+    fileSeeds();
+    serverSeeds();
+    std::printf("%d seeds written below %s\n", written, qPrintable(Corpus));
+    return 0;
+}

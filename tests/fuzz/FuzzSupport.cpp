@@ -1,0 +1,116 @@
+#include "FuzzSupport.h"
+
+#include "core/BaseDevice.h"
+#include "core/DeviceTiming.h"
+#include "keyboard/KeyboardTiming.h"
+#include "mouse/MouseTiming.h"
+#include "protocol/ProtocolTiming.h"
+#include "transport/BleTiming.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Fuzz {
+
+namespace {
+
+constexpr int OpenWaitMs = 2000;
+
+void discard(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+} // namespace
+
+const Target* find(const QString& name)
+{
+    for (const Target& target : targets()) {
+        if (name == QLatin1String(target.name))
+            return &target;
+    }
+    return nullptr;
+}
+
+void setUp(int& argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+    qInstallMessageHandler(discard);
+
+    ProtocolTiming protocol;
+    protocol.bulkReplyMs = 5;
+    protocol.nearLinkReplyMs = 5;
+    protocol.bleReplyMs = 5;
+    protocol.pairingPolls = 2;
+    protocol.pairingPollIntervalMs = 1;
+    protocol.calibrationDelayMs = 0;
+    protocol.wirelessCalibrationDelayMs = 0;
+    ProtocolTiming::setForTest(protocol);
+    DeviceTiming device;
+    device.pairListPauseMs = 0;
+    device.profileNameDelayMs = 0;
+    DeviceTiming::setForTest(device);
+    MouseTiming mouse;
+    mouse.resetSettleMs = 0;
+    mouse.macroSettleMs = 0;
+    MouseTiming::setForTest(mouse);
+    KeyboardTiming::setWaitsForTest(false);
+    BleTiming::setDivisorForTests(100);
+}
+
+void check(bool holds, const char* property)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "Broken: %s\n", property);
+    std::abort();
+}
+
+bool open(BaseDevice& device, const QString& path, const QString& identifier)
+{
+    QEventLoop loop;
+    bool opened = false;
+    QObject::connect(&device, &BaseDevice::emitOpenDeviceSucceed, &loop, [&] {
+        opened = true;
+        loop.quit();
+    });
+    QObject::connect(&device, &BaseDevice::emitOpenDeviceFail, &loop, &QEventLoop::quit);
+    QTimer::singleShot(OpenWaitMs, &loop, &QEventLoop::quit);
+    if (!device.openDevice(path, QString(), identifier, device.getConnectType()))
+        return false;
+    loop.exec();
+    return opened;
+}
+
+quint8 Input::byte()
+{
+    return atEnd() ? 0 : quint8(m_bytes.at(m_at++));
+}
+
+QByteArray Input::take(int count)
+{
+    const int available = std::clamp(int(m_bytes.size()) - m_at, 0, std::max(count, 0));
+    const QByteArray taken = m_bytes.mid(m_at, available);
+    m_at += available;
+    return taken;
+}
+
+QByteArray Input::piece()
+{
+    return take(byte());
+}
+
+QByteArray Input::rest()
+{
+    return take(int(m_bytes.size()) - m_at);
+}
+
+} // namespace Fuzz

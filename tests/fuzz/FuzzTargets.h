@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FuzzSupport.h"
+
+// The entries of the fuzz targets, by the parser they feed.
+namespace FuzzTargets {
+
+void mouseKeyRecord(const QByteArray& bytes);
+void keyboardKeyRecord(const QByteArray& bytes);
+void mouseDpiRecord(const QByteArray& bytes);
+void macroImage(const QByteArray& bytes);
+void triggerAndName(const QByteArray& bytes);
+
+// The unsolicited reports of one device class (its registry key).
+void reports(const char* deviceClass, const QByteArray& bytes);
+
+void deviceReplies(const QByteArray& bytes);
+void frameReplies(const QByteArray& bytes);
+
+void bleNotifications(const QByteArray& bytes);
+void slipFrames(const QByteArray& bytes);
+
+void settingsFile(const QByteArray& bytes);
+void configurationFile(const QByteArray& bytes);
+void macroFile(const QByteArray& bytes);
+void deviceProfile(const QByteArray& bytes);
+
+void advertisementList(const QByteArray& bytes);
+void accountReply(const QByteArray& bytes);
+void versionFile(const QByteArray& bytes);
+
+} // namespace FuzzTargets

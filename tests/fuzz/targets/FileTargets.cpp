@@ -1,0 +1,110 @@
+// The files the program reads: its settings file, the device configuration
+// files and their import, exported macros and the device profiles. Each
+// input is written into a fresh temporary home and read from there.
+
+#include "FuzzTargets.h"
+
+#include "TestAppEnvironment.h"
+
+#include "devices/DeviceProfileFile.h"
+#include "keyboard/MacroCodec.h"
+#include "keyremap/MacroFile.h"
+#include "mouse/MouseDpiRecord.h"
+#include "profiles/KbConfigManager.h"
+#include "profiles/MsConfigManager.h"
+#include "shell/BuildConstants.h"
+#include "shell/ConfigEngine.h"
+#include "shell/DeviceConfigEngine.h"
+#include "shell/SettingsKeys.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString DeviceName = QStringLiteral("Fuzz Device");
+const QString ConfigName = QStringLiteral("Default");
+
+QString deviceFile()
+{
+    return DeviceConfigEngine::configurationsFolder() + QLatin1Char('/') + DeviceName + QLatin1Char('/') + ConfigName
+        + QStringLiteral(".json");
+}
+
+// What an import hands on from a configuration map: every map in it as a DPI
+// map and a macro map, every list as a macro's elements.
+void encodeParts(const QVariantMap& map)
+{
+    for (const QVariant& value : map) {
+        const QVariantMap part = value.toMap();
+        if (part.isEmpty())
+            continue;
+        MouseDpiRecord::encode(part, QByteArray(MouseDpiRecord::KeptSize, '\0'));
+        MacroCodec::encode(part, 512);
+        MacroCodec::encode(part, 512, MacroCodec::MouseSlot);
+        encodeParts(part);
+    }
+}
+
+} // namespace
+
+namespace FuzzTargets {
+
+// The settings file, read key by key with the shipped defaults behind it and
+// then written once.
+void settingsFile(const QByteArray& bytes)
+{
+    TestAppEnvironment environment;
+    environment.writeDefaultConfig({{SettingsKeys::StartUpAuto, QStringLiteral("false")},
+                                    {SettingsKeys::PopWindow, true},
+                                    {SettingsKeys::HomepageAdDisplay, QStringLiteral("true")}});
+    environment.writeConfig(bytes);
+    ConfigEngine store;
+    store.setAppInfo(appInfoConstants());
+    for (const QString& key : {SettingsKeys::StartUpAuto, SettingsKeys::MinimizeOnStartUp,
+                               SettingsKeys::MinimizeOnClose, SettingsKeys::PopWindow, SettingsKeys::OrvelPopup,
+                               SettingsKeys::WindowsPopup, SettingsKeys::HomepageAdDisplay,
+                               SettingsKeys::PreviousRecordedVersion})
+        store.context(key, true);
+    store.setContext(SettingsKeys::PopWindow, false);
+}
+
+// A device configuration file as a mouse and a keyboard translator load and
+// import it.
+void configurationFile(const QByteArray& bytes)
+{
+    TestAppEnvironment environment;
+    TestAppEnvironment::writeFile(deviceFile(), bytes);
+    DeviceConfigEngine::checkDeviceConfig(deviceFile());
+    MsConfigManager mouse(DeviceName, 0, nullptr);
+    if (mouse.loadConfigForDevice(ConfigName))
+        encodeParts(mouse.getAllDeviceContext(QString()));
+    KbConfigManager keyboard(DeviceName, 3, nullptr);
+    if (keyboard.loadConfigForDevice(ConfigName)) {
+        const QVariantMap map = keyboard.getAllDeviceContext(deviceFile());
+        keyboard.getNestedTypedValueOrEmpty(map, {QStringLiteral("Light")}, QString(), QVariantMap());
+        encodeParts(map);
+    }
+}
+
+// An exported macro file as the macro page imports it, then stored.
+void macroFile(const QByteArray& bytes)
+{
+    const MacroFile::Reading reading = MacroFile::read(bytes, 512);
+    if (reading.error.isEmpty()) {
+        MacroCodec::encode(reading.macro, 512);
+        MacroCodec::encode(reading.macro, 512, MacroCodec::MouseSlot);
+    }
+}
+
+// A device profile of the program's own resources, read from a file.
+void deviceProfile(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("profile.json"));
+    TestAppEnvironment::writeFile(path, bytes);
+    DeviceProfileFile::loadObject(path);
+}
+
+} // namespace FuzzTargets
