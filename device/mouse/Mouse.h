@@ -239,6 +239,9 @@ protected:
     // (0-based) in byte 12. Applied as applyStatusReport says.
     static constexpr int StatusReportLength = 13;
     void decodeStatusReport(const QByteArray& report);
+    // The fields of a status report at layout's positions; the report holds
+    // them all.
+    MouseStatusReport readStatusReport(const QByteArray& report, const MouseStatusReport::Layout& layout) const;
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
     // on this object's thread, without blocking it, unless the report names

@@ -30,11 +30,8 @@ constexpr int DefaultByte = 1;
 constexpr unsigned char StatusReportId = 0x07;
 constexpr int StatusSubId = 0xB0;
 constexpr int InternetStatusLength = 16;
-constexpr int LevelByte = 3;
-constexpr int BatteryStatusByte = 8;
-constexpr int BatteryByte = 9;
-constexpr int RateByte = 12;
-constexpr int ConfigurationByte = 13;
+constexpr MouseStatusReport::Layout StatusLayout {
+    /*dpiLevel*/ 3, /*batteryStatus*/ 8, /*battery*/ 9, /*rate*/ 12, /*configuration*/ 13};
 constexpr int ProductIdByte = 14;
 
 const QString Success = QStringLiteral("1");
@@ -176,12 +173,7 @@ void MouseForInternetNordic54::RecvSlot(unsigned char* report)
 void MouseForInternetNordic54::decodeStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    MouseStatusReport status;
-    status.configuration = bytes[ConfigurationByte];
-    status.dpiLevel = bytes[LevelByte];
-    status.rateIndex = m_returnRateCodes.indexes.value(bytes[RateByte], 0);
-    status.battery = bytes[BatteryByte];
-    status.batteryStatus = bytes[BatteryStatusByte];
+    MouseStatusReport status = readStatusReport(report, StatusLayout);
     const int selected = std::max(selectedId(), 0);
     status.configName = configName(selected - selected % GroupSize + status.configuration);
     status.internetStatus = {
