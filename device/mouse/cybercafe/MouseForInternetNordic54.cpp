@@ -65,11 +65,7 @@ int MouseForInternetNordic54::position(int id) const
 
 int MouseForInternetNordic54::selectedId() const
 {
-    for (int id = 0; id < AreaCount; ++id) {
-        if (m_mouseAddresses.currentConfigBase == m_mouseAddresses.configBases[std::size_t(id)])
-            return id;
-    }
-    return -1;
+    return selectedArea(AreaCount);
 }
 
 QString MouseForInternetNordic54::configName(int id) const
