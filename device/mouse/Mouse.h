@@ -192,6 +192,9 @@ protected:
     bool isConfiguration(int index) const;
     // Where configuration index keeps its name.
     quint32 configNameAddress(int index) const;
+    // Writes position as the mouse's current and default configuration,
+    // the rest of the word 0; a failure is logged.
+    bool writeDefaultWord(quint8 position);
 
     // Reads the word at address and writes it back with byte (0-3) set to
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a

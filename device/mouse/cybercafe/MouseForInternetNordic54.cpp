@@ -100,8 +100,7 @@ bool MouseForInternetNordic54::setDefaultConfig(int id)
     const DeviceLock lock(this);
     if (!isConfigId(id))
         return false;
-    const char word[WordLength] = {char(position(id)), char(position(id)), 0, 0};
-    if (!logged(writeMemory(m_addresses.curConfig, QByteArray(word, WordLength)), "setCurConfig Fail! "))
+    if (!writeDefaultWord(quint8(position(id))))
         return false;
     select(id);
     return true;
