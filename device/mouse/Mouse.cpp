@@ -203,13 +203,18 @@ bool Mouse::setDefaultConfig(int index)
     const DeviceLock lock(this);
     if (!isConfiguration(index))
         return false;
-    QByteArray word(WordLength, '\0');
-    word[CurrentByte] = char(index);
-    word[DefaultByte] = char(index);
-    if (!logged(writeMemory(m_addresses.curConfig, word), "setCurConfig Fail! "))
+    if (!writeDefaultWord(quint8(index)))
         return false;
     getCurConfigAdd(index + 1);
     return true;
+}
+
+bool Mouse::writeDefaultWord(quint8 position)
+{
+    QByteArray word(WordLength, '\0');
+    word[CurrentByte] = char(position);
+    word[DefaultByte] = char(position);
+    return logged(writeMemory(m_addresses.curConfig, word), "setCurConfig Fail! ");
 }
 
 bool Mouse::setOnlyDefaultConfig(int index)

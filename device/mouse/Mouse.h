@@ -192,6 +192,9 @@ protected:
     bool isConfiguration(int index) const;
     // Where configuration index keeps its name.
     quint32 configNameAddress(int index) const;
+    // Writes position as the mouse's current and default configuration,
+    // the rest of the word 0; a failure is logged.
+    bool writeDefaultWord(quint8 position);
 
     // Reads the word at address and writes it back with byte (0-3) set to
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
@@ -239,6 +242,9 @@ protected:
     // (0-based) in byte 12. Applied as applyStatusReport says.
     static constexpr int StatusReportLength = 13;
     void decodeStatusReport(const QByteArray& report);
+    // The fields of a status report at layout's positions; the report holds
+    // them all.
+    MouseStatusReport readStatusReport(const QByteArray& report, const MouseStatusReport::Layout& layout) const;
     // Keeps the caches in step with a status report and tells the pages
     // what changed: a configuration switch (its name read a moment later,
     // on this object's thread, without blocking it, unless the report names

@@ -13,11 +13,8 @@ namespace {
 
 constexpr int MaxBattery = 100;
 
-constexpr int LevelByte = 2;
-constexpr int BatteryStatusByte = 7;
-constexpr int BatteryByte = 8;
-constexpr int RateByte = 11;
-constexpr int ConfigurationByte = 12;
+constexpr MouseStatusReport::Layout SharedLayout {
+    /*dpiLevel*/ 2, /*batteryStatus*/ 7, /*battery*/ 8, /*rate*/ 11, /*configuration*/ 12};
 
 bool isRateIndex(int index)
 {
@@ -28,14 +25,19 @@ bool isRateIndex(int index)
 
 void Mouse::decodeStatusReport(const QByteArray& report)
 {
+    applyStatusReport(readStatusReport(report, SharedLayout));
+}
+
+MouseStatusReport Mouse::readStatusReport(const QByteArray& report, const MouseStatusReport::Layout& layout) const
+{
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     MouseStatusReport status;
-    status.configuration = bytes[ConfigurationByte];
-    status.dpiLevel = bytes[LevelByte];
-    status.rateIndex = m_returnRateCodes.indexes.value(bytes[RateByte], 0);
-    status.battery = bytes[BatteryByte];
-    status.batteryStatus = bytes[BatteryStatusByte];
-    applyStatusReport(status);
+    status.configuration = bytes[layout.configuration];
+    status.dpiLevel = bytes[layout.dpiLevel];
+    status.rateIndex = m_returnRateCodes.indexes.value(bytes[layout.rate], 0);
+    status.battery = bytes[layout.battery];
+    status.batteryStatus = bytes[layout.batteryStatus];
+    return status;
 }
 
 // A configuration the mouse does not have (over Bluetooth LE it has one)

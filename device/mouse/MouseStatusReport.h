@@ -23,6 +23,16 @@ struct MouseStatusReport
     QVariantMap internetStatus;
     std::optional<QString> configName;
 
+    // Where a chip's report keeps each field, as byte positions.
+    struct Layout
+    {
+        int dpiLevel;
+        int batteryStatus;
+        int battery;
+        int rate;
+        int configuration;
+    };
+
     // The report rate of each index, in Hz.
     static constexpr std::array<int, 7> RatesHz {125, 250, 500, 1000, 2000, 4000, 8000};
 };

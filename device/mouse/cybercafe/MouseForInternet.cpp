@@ -85,11 +85,7 @@ bool MouseForInternet::setDgChannel(unsigned char channel)
 
 int MouseForInternet::selectedConfig() const
 {
-    for (int index = 0; index < ConfigCount; ++index) {
-        if (m_mouseAddresses.currentConfigBase == m_mouseAddresses.configBases[std::size_t(index)])
-            return index;
-    }
-    return -1;
+    return selectedArea(ConfigCount);
 }
 
 QVariantMap MouseForInternet::selectedConfigRow() const

@@ -30,11 +30,8 @@ constexpr int DefaultByte = 1;
 constexpr unsigned char StatusReportId = 0x07;
 constexpr int StatusSubId = 0xB0;
 constexpr int InternetStatusLength = 16;
-constexpr int LevelByte = 3;
-constexpr int BatteryStatusByte = 8;
-constexpr int BatteryByte = 9;
-constexpr int RateByte = 12;
-constexpr int ConfigurationByte = 13;
+constexpr MouseStatusReport::Layout StatusLayout {
+    /*dpiLevel*/ 3, /*batteryStatus*/ 8, /*battery*/ 9, /*rate*/ 12, /*configuration*/ 13};
 constexpr int ProductIdByte = 14;
 
 const QString Success = QStringLiteral("1");
@@ -68,11 +65,7 @@ int MouseForInternetNordic54::position(int id) const
 
 int MouseForInternetNordic54::selectedId() const
 {
-    for (int id = 0; id < AreaCount; ++id) {
-        if (m_mouseAddresses.currentConfigBase == m_mouseAddresses.configBases[std::size_t(id)])
-            return id;
-    }
-    return -1;
+    return selectedArea(AreaCount);
 }
 
 QString MouseForInternetNordic54::configName(int id) const
@@ -107,8 +100,7 @@ bool MouseForInternetNordic54::setDefaultConfig(int id)
     const DeviceLock lock(this);
     if (!isConfigId(id))
         return false;
-    const char word[WordLength] = {char(position(id)), char(position(id)), 0, 0};
-    if (!logged(writeMemory(m_addresses.curConfig, QByteArray(word, WordLength)), "setCurConfig Fail! "))
+    if (!writeDefaultWord(quint8(position(id))))
         return false;
     select(id);
     return true;
@@ -176,12 +168,7 @@ void MouseForInternetNordic54::RecvSlot(unsigned char* report)
 void MouseForInternetNordic54::decodeStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    MouseStatusReport status;
-    status.configuration = bytes[ConfigurationByte];
-    status.dpiLevel = bytes[LevelByte];
-    status.rateIndex = m_returnRateCodes.indexes.value(bytes[RateByte], 0);
-    status.battery = bytes[BatteryByte];
-    status.batteryStatus = bytes[BatteryStatusByte];
+    MouseStatusReport status = readStatusReport(report, StatusLayout);
     const int selected = std::max(selectedId(), 0);
     status.configName = configName(selected - selected % GroupSize + status.configuration);
     status.internetStatus = {

@@ -87,6 +87,15 @@ int MouseForNordic54::configAreaCount() const
     return m_maxConfigNum;
 }
 
+int MouseForNordic54::selectedArea(int count) const
+{
+    for (int area = 0; area < count; ++area) {
+        if (m_mouseAddresses.currentConfigBase == m_mouseAddresses.configBases[std::size_t(area)])
+            return area;
+    }
+    return -1;
+}
+
 void MouseForNordic54::selectArea(int configuration)
 {
     m_configLayout.select(configuration, configAreaCount(), &m_mouseAddresses);

@@ -45,6 +45,8 @@ protected:
     // The areas getCurConfigAdd chooses among: one per configuration unless
     // a class keeps more areas than it lists configurations.
     virtual int configAreaCount() const;
+    // Which of the first count areas is selected; -1 for none.
+    int selectedArea(int count) const;
 
     // The DPI ranges of the family, as getDPISupportInfo answers them.
     enum class DpiRow { Wide, Edition, Plain };

@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "OpenedInternetMouse.h"
 #include "SignalLog.h"
+#include "StatusSignals.h"
 #include "core/DeviceTiming.h"
 
 #include <memory>
@@ -11,8 +12,6 @@ namespace {
 
 const QString Model = QStringLiteral("Ludex N1");
 constexpr quint32 ConfigWord = 0x10C;
-
-using Signals = QList<QPair<QString, QVariant>>;
 
 QVariantMap row(int id, const QString& name)
 {
@@ -212,30 +211,17 @@ private slots:
         device().getCurConfigAdd(selected + 1);
         device().cacheSettings(cached[0], cached[1], cached[2], {{"DPIListX", QVariantList {400}}});
         SignalLog log;
-        const BaseDevice* mouse = &device();
-        log.watch(mouse, &BaseDevice::emitConfigChange, "config");
-        log.watch(mouse, &BaseDevice::emitDpiChange, "dpi");
-        log.watch(mouse, &BaseDevice::emitReturnRateChange, "rate");
-        log.watch(mouse, &BaseDevice::emitBattreyChange, "battery");
-        log.watch(mouse, &BaseDevice::emitCustomChange, "custom");
-        log.watch(mouse, &BaseDevice::emitInternetChange, "internet");
+        watchStatusSignals(&log, &device());
+        log.watch<BaseDevice>(&device(), &BaseDevice::emitInternetChange, "internet");
 
         m_mouse->plugged.device->pushInputReport(report);
-        QStringList names;
-        for (const auto& entry : expected)
-            names.append(entry.first);
-        if (names.isEmpty())
-            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 100);
-        else
-            QTRY_COMPARE(log.names(), names);
-        QCOMPARE(log.names(), names);
-        for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(log.entries().at(i).arguments.at(0), expected[i].second);
-        QCOMPARE((QList<int> {device().cachedConfig(), device().cachedDpiLevel(), device().cachedReturnRate()}),
-                 cachedAfter);
+        compareStatusSignals(log, expected);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(cachedStatus(device()), cachedAfter);
         // A switch leaves no levels of the old configuration behind, and
         // asks the mouse nothing.
-        if (names.contains("config")) {
+        if (log.names().contains("config")) {
             QVERIFY(device().cachedDpiList().isEmpty());
             QVERIFY(memoryRequests().isEmpty());
         }

@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "OpenedNearLinkMouse.h"
 #include "SignalLog.h"
+#include "StatusSignals.h"
 #include "core/DeviceTiming.h"
 #include "mouse/MouseTiming.h"
 #include "protocol/CommandId.h"
@@ -19,9 +20,6 @@ const QString Model = QStringLiteral("Nimbra NL1");
 
 using Version = SimNearLinkMouse::Version;
 using Memory = SimFirmware::Memory;
-
-// What the mouse signalled, in order: the signal's name and argument.
-using Signals = QList<QPair<QString, QVariant>>;
 
 QVariantMap levels(const QVariantList& xs, const QVariantList& ys, int current, int size)
 {
@@ -78,15 +76,7 @@ private:
     SimNearLinkMouse& plugged() { return m_mouse->plugged; }
     SimFirmware& firmware() { return m_mouse->firmware(); }
     QStringList memoryRequests() { return firmware().memoryRequests(); }
-    void watch(SignalLog* log)
-    {
-        const BaseDevice* mouse = &device();
-        log->watch(mouse, &BaseDevice::emitConfigChange, "config");
-        log->watch(mouse, &BaseDevice::emitDpiChange, "dpi");
-        log->watch(mouse, &BaseDevice::emitReturnRateChange, "rate");
-        log->watch(mouse, &BaseDevice::emitBattreyChange, "battery");
-        log->watch(mouse, &BaseDevice::emitCustomChange, "custom");
-    }
+    void watch(SignalLog* log) { watchStatusSignals(log, &device()); }
 
 private slots:
     void cleanup()
@@ -451,18 +441,10 @@ private slots:
         watch(&log);
 
         plugged().device->pushInputReport(report);
-        QStringList names;
-        for (const auto& entry : expected)
-            names.append(entry.first);
-        if (names.isEmpty())
-            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 100);
-        else
-            QTRY_COMPARE(log.names(), names);
-        QCOMPARE(log.names(), names);
-        for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(log.entries().at(i).arguments.at(0), expected[i].second);
-        QCOMPARE((QList<int> {device().cachedConfig(), device().cachedDpiLevel(), device().cachedReturnRate()}),
-                 cachedAfter);
+        compareStatusSignals(log, expected);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(cachedStatus(device()), cachedAfter);
     }
 
     // The switched mouse's name is read from its area, and the levels cached

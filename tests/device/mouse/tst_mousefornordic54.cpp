@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "OpenedNordic54Mouse.h"
 #include "SignalLog.h"
+#include "StatusSignals.h"
 #include "core/DeviceTiming.h"
 #include "core/QueryReply.h"
 #include "mouse/MouseTiming.h"
@@ -21,9 +22,6 @@ const QString Chip3 = QStringLiteral("Vantri V3");
 const QString PlainSeries = QStringLiteral("Oskel X4");
 
 using Version = SimNordic54Mouse::Version;
-
-// What the mouse signalled, in order: the signal's name and argument.
-using Signals = QList<QPair<QString, QVariant>>;
 
 QVariantMap levels(const QVariantList& xs, const QVariantList& ys)
 {
@@ -58,15 +56,7 @@ private:
     SimNordic54Mouse& plugged() { return m_mouse->plugged; }
     SimFirmware& firmware() { return m_mouse->firmware(); }
     QStringList memoryRequests() { return firmware().memoryRequests(); }
-    void watch(SignalLog* log)
-    {
-        const BaseDevice* mouse = &device();
-        log->watch(mouse, &BaseDevice::emitConfigChange, "config");
-        log->watch(mouse, &BaseDevice::emitDpiChange, "dpi");
-        log->watch(mouse, &BaseDevice::emitReturnRateChange, "rate");
-        log->watch(mouse, &BaseDevice::emitBattreyChange, "battery");
-        log->watch(mouse, &BaseDevice::emitCustomChange, "custom");
-    }
+    void watch(SignalLog* log) { watchStatusSignals(log, &device()); }
 
 private slots:
     void cleanup() { m_mouse.reset(); }
@@ -462,18 +452,10 @@ private slots:
         watch(&log);
 
         plugged().device->pushInputReport(report);
-        QStringList names;
-        for (const auto& entry : expected)
-            names.append(entry.first);
-        if (names.isEmpty())
-            QTest::qWait(DeviceTiming::DefaultProfileNameDelayMs + 100);
-        else
-            QTRY_COMPARE(log.names(), names);
-        QCOMPARE(log.names(), names);
-        for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(log.entries().at(i).arguments.at(0), expected[i].second);
-        QCOMPARE((QList<int> {device().cachedConfig(), device().cachedDpiLevel(), device().cachedReturnRate()}),
-                 cachedAfter);
+        compareStatusSignals(log, expected);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(cachedStatus(device()), cachedAfter);
     }
 
     // The switched mouse is given a moment before its name is read, without
