@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OpenedModel.h"
-#include "ProbeInternetMouse.h"
+#include "ProbeChipMouse.h"
 #include "SimInternetMouse.h"
 
 // A catalogue internet-bar mouse plugged in with its receiver, and a mouse

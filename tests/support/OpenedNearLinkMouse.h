@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OpenedModel.h"
-#include "ProbeNearLinkMouse.h"
+#include "ProbeChipMouse.h"
 #include "SimNearLinkMouse.h"
 
 // A catalogue NearLink mouse plugged in and a NearLink mouse object of that

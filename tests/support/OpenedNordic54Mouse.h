@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OpenedModel.h"
-#include "ProbeNordic54Mouse.h"
+#include "ProbeChipMouse.h"
 #include "SimNordic54Mouse.h"
 
 // A catalogue nRF54 mouse plugged in and an nRF54 mouse object of that model

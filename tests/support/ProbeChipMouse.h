@@ -1,0 +1,41 @@
+#pragma once
+
+#include "mouse/cybercafe/MouseForInternet.h"
+#include "mouse/cybercafe/MouseForInternetNordic54.h"
+#include "mouse/nearlink/MouseForNearLink.h"
+#include "mouse/nordic/MouseForNordic54.h"
+
+// A chip mouse object whose memory map and caches a test can see and set,
+// as the report decoders and the other operations leave them.
+template<class ChipMouse>
+class ProbeChipMouse : public ChipMouse
+{
+public:
+    using ChipMouse::ChipMouse;
+
+    const MouseMemoryMap& mouseAddresses() const { return this->m_mouseAddresses; }
+    // Only for the classes with a configuration layout (the nRF54 family).
+    const MouseConfigLayout& configLayout() const { return this->m_configLayout; }
+    quint32 configWord() const { return this->m_addresses.curConfig; }
+    int cachedConfig() const { return this->m_curConfig; }
+    int cachedDpiLevel() const { return this->m_curDpiGear; }
+    int cachedReturnRate() const { return this->m_curReturnRateIndex; }
+    QVariantMap cachedDpiList() const
+    {
+        const typename ChipMouse::DeviceLock lock(this);
+        return this->m_dpiListCache;
+    }
+    void cacheSettings(int configuration, int dpiLevel, int returnRate, const QVariantMap& dpiList = {})
+    {
+        const typename ChipMouse::DeviceLock lock(this);
+        this->m_curConfig = configuration;
+        this->m_curDpiGear = dpiLevel;
+        this->m_curReturnRateIndex = returnRate;
+        this->m_dpiListCache = dpiList;
+    }
+};
+
+using ProbeNordic54Mouse = ProbeChipMouse<MouseForNordic54>;
+using ProbeNearLinkMouse = ProbeChipMouse<MouseForNearLink>;
+using ProbeInternetMouse = ProbeChipMouse<MouseForInternet>;
+using ProbeInternetNordic54Mouse = ProbeChipMouse<MouseForInternetNordic54>;
