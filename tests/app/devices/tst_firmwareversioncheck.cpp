@@ -85,7 +85,17 @@ private slots:
         DataEngineTiming::setForTest(timing);
     }
 
-    void init() { server.clearRequests(); }
+    void init()
+    {
+        // A version file the previous test's check asked for can still be
+        // on its way to the server: let it arrive before counting anew.
+        int seen = -1;
+        while (seen != server.requestCount()) {
+            seen = server.requestCount();
+            QTest::qWait(30);
+        }
+        server.clearRequests();
+    }
 
     void compareVersions_data()
     {
