@@ -73,7 +73,7 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
         return new MSDpiManager(device, page.promptManager(), page.deviceName(), page.connectType(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return new MSPerformanceManager(device, page.promptManager(), parent);
+        return new MSPerformanceManager(device, page.promptManager(), page.productSeries(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new MSRemapManager(page.view(), device, page.promptManager(), page.dataHandler(), page.deviceName(),

@@ -168,6 +168,18 @@ public:
     FAKE_OPERATION(QVariantMap, getPlayOrder)
     FAKE_OPERATION(QVariantMap, getImageName)
     FAKE_OPERATION(QVariantMap, getScreenCvtTime)
+    // Mouse performance page.
+    FAKE_OPERATION_2(bool, setReturnRate, int, int)
+    FAKE_OPERATION_1(bool, setRFStrengthenSwitch, int)
+    FAKE_OPERATION_1(bool, setKeyScanRate, int)
+    FAKE_OPERATION_1(bool, setSendPackageType, int)
+    FAKE_OPERATION_2(bool, setSensorMode, int, int)
+    FAKE_OPERATION_1(QVariantMap, getSensorModeMapping, int)
+    QString getBatteryLife(int rate, int mode, int rfSwitch, int scanRate, int packageType) override
+    {
+        return answer<QString>("getBatteryLife", {rate, mode, rfSwitch, scanRate, packageType},
+                               [&] { return BaseDevice::getBatteryLife(rate, mode, rfSwitch, scanRate, packageType); });
+    }
 
 protected:
     // Logs the call, blocks while the operation is held, and answers what
