@@ -79,13 +79,7 @@ MSPerformanceManager::MSPerformanceManager(BaseDevice* device, PromptManager* pr
     setReturnRate(-1, false);
     setRfStrengthSwitch(0, false);
     if (device)
-        m_customChange =
-            connect(device, &BaseDevice::emitCustomChange, this, &MSPerformanceManager::slot_CustomChange);
-}
-
-MSPerformanceManager::~MSPerformanceManager()
-{
-    disconnect(m_customChange);
+        connect(device, &BaseDevice::emitCustomChange, this, &MSPerformanceManager::slot_CustomChange);
 }
 
 void MSPerformanceManager::loadInfo(int)
@@ -138,7 +132,7 @@ bool MSPerformanceManager::packageTypeOffered(const QString& receiverVersion) co
     if (m_chipType != ReceiverProtocolChip)
         return false;
     return (m_connectType == Wireless && compareVersion(receiverVersion, ProtocolSinceReceiver))
-           || m_deviceName.contains(ProtocolModelMark);
+        || m_deviceName.contains(ProtocolModelMark);
 }
 
 void MSPerformanceManager::setReturnRate(int value, bool flag)
@@ -151,7 +145,8 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
     m_returnRate = value;
     emit returnRateChanged();
     if (m_device)
-        setSensorModeList(m_device->getSensorModeMapping(m_returnRate).value(QStringLiteral("DataList")).toStringList());
+        setSensorModeList(
+            m_device->getSensorModeMapping(m_returnRate).value(QStringLiteral("DataList")).toStringList());
     if (value < 0 || value >= m_modeList.size()) {
         qWarning() << "setReturnRate: value out of range:" << value;
         return;

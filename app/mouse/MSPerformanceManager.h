@@ -34,7 +34,6 @@ public:
     // productSeries is the edition the device page runs in.
     MSPerformanceManager(BaseDevice* device, PromptManager* prompt, const QString& productSeries,
                          QObject* parent = nullptr);
-    ~MSPerformanceManager() override;
 
     bool wired() const { return m_wired; }
     int returnRate() const { return m_returnRate; }
@@ -115,7 +114,6 @@ private:
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
     const QString m_productSeries;
-    QMetaObject::Connection m_customChange;
     // A write succeeded after the last read request went out.
     bool m_wroteSinceRequest = false;
 

@@ -38,23 +38,9 @@ class tst_MsPerformancePage : public QObject
     ViewHandler* view = nullptr;
     DeviceManager* page = nullptr;
 
-    // Delegates are visual children only.
-    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName)
-    {
-        if (!parent)
-            return nullptr;
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == objectName)
-                return child;
-            if (QQuickItem* found = visualChild(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
-
     QQuickItem* shown(const QString& objectName) const
     {
-        return visualChild(view->rootObject(), objectName);
+        return MainViewHarness::visualChild(view->rootObject(), objectName);
     }
 
     MSPerformanceManager* manager() const

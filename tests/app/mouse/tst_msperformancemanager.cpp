@@ -15,18 +15,15 @@
 namespace {
 
 const QString Name = QStringLiteral("Oskel X1");
-const QStringList Setters = {"setReturnRate",      "setRFStrengthenSwitch", "setKeyScanRate",
-                             "setSendPackageType", "setSensorMode"};
+const QStringList Setters = {"setReturnRate", "setRFStrengthenSwitch", "setKeyScanRate", "setSendPackageType",
+                             "setSensorMode"};
 
 // A read as the data engine delivers it: 1000 Hz, mode 3 at that rate.
 QVariantMap readResult(const QVariantMap& changes = {})
 {
-    QVariantMap result {{"VersionSec", "V0.75"},
-                        {"connectType", "wireless"},
-                        {"returnRate", 3},
-                        {"rateVariantList", QVariantList {1, 1, 2, 3, 4, 5, 5}},
-                        {"rfStrength", 1},
-                        {"keyScanRate", 4},
+    QVariantMap result {{"VersionSec", "V0.75"}, {"connectType", "wireless"},
+                        {"returnRate", 3},       {"rateVariantList", QVariantList {1, 1, 2, 3, 4, 5, 5}},
+                        {"rfStrength", 1},       {"keyScanRate", 4},
                         {"SendPackageType", 1}};
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         if (it.value().isValid())
@@ -113,18 +110,19 @@ private slots:
         QTest::addColumn<int>("packageType");
         QTest::addColumn<QStringList>("toasts");
 
-        QTest::newRow("new values") << QVariantMap {{"returnRate", 5}, {"rfStrength", 0}, {"keyScanRate", 6},
+        QTest::newRow("new values") << QVariantMap {{"returnRate", 5},
+                                                    {"rfStrength", 0},
+                                                    {"keyScanRate", 6},
                                                     {"SendPackageType", 0}}
                                     << 5 << 0 << 6 << 0 << QStringList();
-        QTest::newRow("no key-scan rate") << QVariantMap {{"keyScanRate", QVariant()}} << 3 << 1 << 4 << 1
-                                          << QStringList();
-        QTest::newRow("key-scan read failed") << QVariantMap {{"keyScanRate", -1}} << 3 << 1 << 4 << 1
-                                              << QStringList();
-        QTest::newRow("no protocol type") << QVariantMap {{"SendPackageType", QVariant()}} << 3 << 1 << 4 << 0
-                                          << QStringList();
+        QTest::newRow("no key-scan rate")
+            << QVariantMap {{"keyScanRate", QVariant()}} << 3 << 1 << 4 << 1 << QStringList();
+        QTest::newRow("key-scan read failed") << QVariantMap {{"keyScanRate", -1}} << 3 << 1 << 4 << 1 << QStringList();
+        QTest::newRow("no protocol type")
+            << QVariantMap {{"SendPackageType", QVariant()}} << 3 << 1 << 4 << 0 << QStringList();
         QTest::newRow("rate read failed")
-            << QVariantMap {{"returnRate", -1}, {"rfStrength", 0}, {"keyScanRate", 6}, {"SendPackageType", 0}} << 3
-            << 1 << 4 << 1 << QStringList {"Failed to get polling rate"};
+            << QVariantMap {{"returnRate", -1}, {"rfStrength", 0}, {"keyScanRate", 6}, {"SendPackageType", 0}} << 3 << 1
+            << 4 << 1 << QStringList {"Failed to get polling rate"};
         QTest::newRow("empty") << QVariantMap {{"returnRate", QVariant()}} << 3 << 1 << 4 << 1
                                << QStringList {"Failed to get polling rate"};
     }
