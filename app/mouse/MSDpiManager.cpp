@@ -17,7 +17,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcDpiPage, "tavix.mouse.dpi")
 
 constexpr int ToastMs = 3000;
-// A level the page adds; the mouse's own list is never invented.
+// The resolution of a level the page adds.
 constexpr int NewLevelDpi = 800;
 constexpr int DpiKeyLayer = 0;
 
@@ -26,6 +26,8 @@ constexpr int DpiKeyLayer = 0;
 const QVector<int> FallbackLevels {400, 800, 1200, 1600, 3200, 6400, 26000};
 constexpr int FallbackCurrentLevel = 3;
 
+const QString ErrorToast = QStringLiteral("error");
+const QString NoticeToast = QStringLiteral("normal");
 const QString StandardCountry = QStringLiteral("standard");
 const QString ProfileFolder = QStringLiteral(":/DeviceProfile/Device/");
 
@@ -191,7 +193,7 @@ void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
     if (applyLevelList(map) == ListRead::Ignored)
         return;
     if (!m_levelsRead)
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to get DPI information"));
+        toast(ErrorToast, QT_TR_NOOP("Failed to get DPI information"));
     getKeyInfoList();
 }
 
@@ -265,7 +267,7 @@ bool MSDpiManager::levelsWritable()
 {
     if (m_levelsRead)
         return true;
-    toast(QStringLiteral("error"),
+    toast(ErrorToast,
           QT_TR_NOOP("The DPI levels have not been read from the mouse; reopen the page "
                      "to read them before changing them"));
     return false;
@@ -274,7 +276,7 @@ bool MSDpiManager::levelsWritable()
 bool MSDpiManager::writeLevels(const QVariantMap& map, const char* failureText)
 {
     if (!m_device || !m_device->setDPIListInfo(map)) {
-        toast(QStringLiteral("error"), failureText);
+        toast(ErrorToast, failureText);
         return false;
     }
     return true;
@@ -286,7 +288,7 @@ bool MSDpiManager::setCurrentDpiLevel(int index)
     if (!levelsWritable())
         return false;
     if (!isLevel(index) || !m_device || !m_device->setCurDPIGear(index)) {
-        toast(QStringLiteral("error"), failed);
+        toast(ErrorToast, failed);
         return false;
     }
     setGridViewIndex(index);
@@ -298,11 +300,11 @@ bool MSDpiManager::addDpiInfo()
 {
     const char* failed = QT_TR_NOOP("Failed to add DPI level");
     if (m_dpiModel->rowCount() == 0) {
-        toast(QStringLiteral("error"), failed);
+        toast(ErrorToast, failed);
         return false;
     }
     if (m_dpiModel->rowCount() > m_maximumNum) {
-        toast(QStringLiteral("normal"), QT_TR_NOOP("Adding reaches the maximum limit"));
+        toast(NoticeToast, QT_TR_NOOP("Adding reaches the maximum limit"));
         return false;
     }
     if (!levelsWritable())
@@ -321,11 +323,11 @@ bool MSDpiManager::deleteDpiInfo(int index)
 {
     const char* failed = QT_TR_NOOP("Failed to delete DPI level");
     if (m_dpiModel->rowCount() <= 2) {
-        toast(QStringLiteral("normal"), QT_TR_NOOP("Keep at least one DPI level"));
+        toast(NoticeToast, QT_TR_NOOP("Keep at least one DPI level"));
         return false;
     }
     if (!isLevel(index)) {
-        toast(QStringLiteral("error"), failed);
+        toast(ErrorToast, failed);
         return false;
     }
     if (!levelsWritable())
@@ -347,7 +349,7 @@ bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
 {
     const char* failed = QT_TR_NOOP("Failed to set DPI value");
     if (!isLevel(level) || !isLevel(m_gridViewIndex)) {
-        toast(QStringLiteral("error"), failed);
+        toast(ErrorToast, failed);
         return false;
     }
     if (!levelsWritable())
@@ -419,8 +421,9 @@ int MSDpiManager::newTextChangeDpi(const int& value) const
 
 bool MSDpiManager::changeDpiXYOpen(int index)
 {
+    const char* failed = QT_TR_NOOP("Failed to independently set DPI for X and Y axes");
     if (!isLevel(index) || !isLevel(m_gridViewIndex)) {
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to independently set DPI for X and Y axes"));
+        toast(ErrorToast, failed);
         return false;
     }
     Levels rows = m_dpiModel->getDpiInfoList();
@@ -432,7 +435,7 @@ bool MSDpiManager::changeDpiXYOpen(int index)
         row.DpiY = row.DpiX;
         row.OpenXY = false;
         const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
-        if (!writeLevels(map, QT_TR_NOOP("Failed to independently set DPI for X and Y axes")))
+        if (!writeLevels(map, failed))
             return false;
         store(QStringLiteral("dpi"), map);
     } else {
@@ -508,7 +511,7 @@ void MSDpiManager::slot_KeyInfoListChanged(const QVariantMap& map)
 void MSDpiManager::applyKeyInfo(const QVariantMap& map)
 {
     if (!succeeded(map)) {
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to get key information"));
+        toast(ErrorToast, QT_TR_NOOP("Failed to get key information"));
         return;
     }
     for (const QVariant& item : map.value(QStringLiteral("DataList")).toList()) {

@@ -43,28 +43,18 @@ private:
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
 
-    // Delegates are visual children only.
-    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName)
+    QQuickItem* page() const
     {
-        if (!parent)
-            return nullptr;
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == objectName)
-                return child;
-            if (QQuickItem* found = visualChild(child, objectName))
-                return found;
-        }
-        return nullptr;
+        return MainViewHarness::visualChild(harness.view()->rootObject(), QStringLiteral("msDpiPage"));
     }
-
-    QQuickItem* page() const { return visualChild(harness.view()->rootObject(), QStringLiteral("msDpiPage")); }
     QQuickItem* cell(int row) const
     {
-        return visualChild(page(), row == 0 ? QStringLiteral("addLevelCell") : QStringLiteral("levelCell%1").arg(row));
+        return MainViewHarness::visualChild(
+            page(), row == 0 ? QStringLiteral("addLevelCell") : QStringLiteral("levelCell%1").arg(row));
     }
     QString cellText(int row) const
     {
-        QQuickItem* value = visualChild(cell(row), QStringLiteral("levelValue"));
+        QQuickItem* value = MainViewHarness::visualChild(cell(row), QStringLiteral("levelValue"));
         return value ? value->property("text").toString() : QString();
     }
 
@@ -123,7 +113,8 @@ private slots:
         const QStringList shown {cellText(1), cellText(2), cellText(3), cellText(4), cellText(5)};
         QCOMPARE(shown, (QStringList {"400", "800", "1600", "3200", "6400"}));
         QCOMPARE(dpi->gridViewIndex(), 2);
-        QCOMPARE(visualChild(page(), QStringLiteral("currentDpi"))->property("text").toString(), QStringLiteral("800"));
+        QCOMPARE(MainViewHarness::visualChild(page(), QStringLiteral("currentDpi"))->property("text").toString(),
+                 QStringLiteral("800"));
         QVERIFY(cell(0));
         screenshot(QString());
 
@@ -133,11 +124,26 @@ private slots:
         QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext(QStringLiteral("dpiGear")),
                  (QVariantMap {{"dpiGear", 3}}));
 
+        // A level added becomes the current one; deleting the current one
+        // makes the first current.
+        click(cell(0));
+        QTRY_COMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 5));
+        QCOMPARE(dpi->dpiModel()->rowCount(), 7);
+        QCOMPARE(cellText(6), QStringLiteral("800"));
+        QTest::mouseMove(view, cell(6)->mapToScene(QPointF(cell(6)->width() / 2, cell(6)->height() / 2)).toPoint());
+        QQuickItem* remove = MainViewHarness::visualChild(cell(6), QStringLiteral("deleteLevel"));
+        QTRY_VERIFY(remove->isVisible());
+        click(remove);
+        QTRY_COMPARE(dpi->dpiModel()->rowCount(), 6);
+        QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 0));
+        QCOMPARE(dpi->gridViewIndex(), 1);
+
         view->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
         screenshot(QStringLiteral("-dark"));
+        // Nothing warns, also while the window and its managers go.
+        harness.reset();
         QStringList qmlWarnings = log.texts(QtWarningMsg).filter(QStringLiteral("qrc:/"));
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
-        harness.reset();
     }
 };
 

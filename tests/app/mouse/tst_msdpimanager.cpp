@@ -246,6 +246,25 @@ private slots:
         QVERIFY(toastTexts().isEmpty());
     }
 
+    // The read on the caller's thread updates the same way, without a toast or
+    // a key request.
+    void synchronousRead()
+    {
+        QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        device->setAnswer("getDPIListInfo", levelList({400, 800}, {400, 800}, 2, 2));
+        manager->getDpiInfoList();
+        QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/800"}));
+        QCOMPARE(manager->gridViewIndex(), 2);
+
+        device->setAnswer("getDPIListInfo", FakeDevice::failed());
+        manager->getDpiInfoList();
+        QCOMPARE(levels().size(), 8);
+        QVERIFY(!manager->setCurrentDpiLevel(1));
+        QCOMPARE(device->callCount("setCurDPIGear"), 0);
+        QCOMPARE(keys.count(), 0);
+        QCOMPARE(toastTexts().size(), 1);
+    }
+
     // The mouse reports its own level changes; other reports leave the page.
     void mouseSideLevelChange()
     {
