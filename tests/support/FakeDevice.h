@@ -145,6 +145,11 @@ public:
     FAKE_OPERATION(QVariantMap, getDPIListInfo)
     FAKE_OPERATION(QVariantMap, getCurDPIGear)
     FAKE_OPERATION_2(QVariantMap, getDPIKeyInfoList, QVariantList, int)
+    // The DPI page: capabilities and writes.
+    FAKE_OPERATION(QVariantMap, getDPISupportInfo)
+    FAKE_OPERATION(QVariantMap, getBleDPISupportInfo)
+    FAKE_OPERATION_1(bool, setDPIListInfo, QVariantMap)
+    FAKE_OPERATION_1(bool, setCurDPIGear, int)
     FAKE_OPERATION(QVariantMap, getWASDShake)
     FAKE_OPERATION_1(bool, setWASDShake, int)
     // Receiver.
