@@ -36,8 +36,8 @@ const QByteArray Records = QByteArray::fromHex("03000100"
                                                "03000400"
                                                "03001000"
                                                "03001000"
-                                               "0B00FFFF"
-                                               "0B01FFFF");
+                                               "0BFF00FF"
+                                               "0BFF01FF");
 
 // What a character control carries when it is dropped.
 const QByteArray CarrierQml = R"(
@@ -127,7 +127,9 @@ private slots:
                                  ScanTimeoutMs);
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
-        QTRY_VERIFY(shown(QStringLiteral("module1")));
+        // The bar, once it holds every module of the mouse.
+        QTRY_VERIFY(shown(QStringLiteral("module4")));
+        QTest::qWait(50);
         click(shown(QStringLiteral("module1")));
         DeviceManager* page = list->deviceManager();
         QCOMPARE(page->pageIndex(), RemapModule);
