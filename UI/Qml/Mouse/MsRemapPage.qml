@@ -49,7 +49,6 @@ Item {
             width: 240 * page.s
             height: 180 * page.s
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(width * 2, height * 2)
             smooth: true
             source: window.resourceExists(page.picture) ? page.picture : ""
         }
