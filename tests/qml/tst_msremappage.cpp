@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
@@ -9,8 +9,6 @@
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
-#include "devices/HomeAdvertisements.h"
-#include "devices/HomeListTiming.h"
 #include "mouse/MSRemapManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -70,7 +68,7 @@ class TestMsRemapPage : public QObject
 {
     Q_OBJECT
 
-    LocalHttpServer server;
+    LocalAdvertisements ads;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
@@ -101,15 +99,6 @@ class TestMsRemapPage : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        HomeListTiming::setWaitsForTests(false);
-        server.on(QStringLiteral("/v1/ads/openApi/list"),
-                  LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
-        HomeAdvertisements::setServerForTests(server.baseUrl());
-    }
-    void cleanupTestCase() { HomeAdvertisements::setServerForTests({}); }
-
     void pageShowsTheKeysAndTakesADrop()
     {
         LogCapture log;
