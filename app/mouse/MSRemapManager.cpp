@@ -211,7 +211,7 @@ void MSRemapManager::getKeyInfoList()
 {
     m_keyInfoLoaded = false;
     QVariantList keyIds;
-    for (const KeyRow& row : m_keyModel->keyInfoList())
+    for (const KeyRow& row : qAsConst(m_keyModel->keyInfoList()))
         keyIds << row.layoutID;
     emit sig_getKeyInfoList(keyIds, 0);
 }

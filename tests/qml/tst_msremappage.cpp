@@ -130,6 +130,7 @@ private slots:
         QCOMPARE(back->property("state").toString(), QStringLiteral("mouse"));
         QCOMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
         QCOMPARE(label(shown(QStringLiteral("keyButton6"))), QStringLiteral("Roller back"));
+        QVERIFY(shown(QStringLiteral("msRemapPage")));
         QVERIFY(shown(QStringLiteral("remapPicture")));
         QCOMPARE(shown(QStringLiteral("remapPicture"))->property("status").toInt(), 1);
         QVERIFY(shown(QStringLiteral("remapTab2")));

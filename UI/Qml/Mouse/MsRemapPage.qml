@@ -5,7 +5,8 @@ import QtQuick 2.15
 // The remap page of a mouse: the mouse with its key buttons on the left,
 // and on the right the tabs of what can be given to them: the functions of
 // the "Common" tab, the shortcut of the "Combination" tab, and the macros.
-// The page loads whenever the device page shows it.
+// The page loads whenever the device page shows it, and again when the
+// configuration of the mouse changes.
 Item {
     id: page
     objectName: "msRemapPage"
@@ -29,6 +30,12 @@ Item {
     Connections {
         target: device_manager_HL
         function onPageIndexChanged() { page.load() }
+    }
+
+    // Another configuration of the mouse has other functions on its buttons.
+    Connections {
+        target: configure_Manager
+        function onCurConfigNameChanged() { page.load() }
     }
 
     Rectangle {
