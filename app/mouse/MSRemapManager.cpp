@@ -179,9 +179,8 @@ void MSRemapManager::loadInfo()
     const QVariantMap info = m_device->getDeviceInfo();
     m_connectType = info.value(QStringLiteral("ConnectType")).toString();
     m_chipType = info.value(QStringLiteral("ChipType")).toInt();
-    setSubmoduleNames(InteractiveManager::getRemapSubmoduleNames(info.value(QStringLiteral("DeviceType")).toInt(),
-                                                                 m_deviceName, m_connectType, m_chipType, 0,
-                                                                 RemapPermission));
+    setSubmoduleNames(InteractiveManager::getRemapSubmoduleNames(
+        info.value(QStringLiteral("DeviceType")).toInt(), m_deviceName, m_connectType, m_chipType, 0, RemapPermission));
     setCommonModuleNames(InteractiveManager::getCommonModuleNames(m_deviceName));
     setSubmoduleName(Common);
 
@@ -222,7 +221,8 @@ void MSRemapManager::slot_KeyInfoListChanged(const QVariantMap& map)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to get key information"));
         return;
     }
-    if (std::none_of(m_keyItems.cbegin(), m_keyItems.cend(), [](const QPointer<QQuickItem>& item) { return !item.isNull(); }))
+    if (std::none_of(m_keyItems.cbegin(), m_keyItems.cend(),
+                     [](const QPointer<QQuickItem>& item) { return !item.isNull(); }))
         return;
     for (const QVariant& entry : map.value(DataList).toList()) {
         const QVariantMap key = entry.toMap();
@@ -384,7 +384,9 @@ bool MSRemapManager::setKeyInfo()
 
 bool MSRemapManager::keepsMouseLeft(QQuickItem* target) const
 {
-    const auto isLeft = [](const QQuickItem* item) { return item && item->property(qPrintable(NameProperty)) == LeftButton; };
+    const auto isLeft = [](const QQuickItem* item) {
+        return item && item->property(qPrintable(NameProperty)) == LeftButton;
+    };
     const int lefts = std::count_if(m_keyItems.cbegin(), m_keyItems.cend(),
                                     [&](const QPointer<QQuickItem>& item) { return isLeft(item); });
     return !(lefts == 1 && isLeft(target));
@@ -503,9 +505,9 @@ void MSRemapManager::restoreKey(QQuickItem* item)
         return;
     const bool officeDiy =
         row->name == DiyButton && officeSeries() && !m_deviceName.contains(ModelData::officeAiMouse());
-    m_currentFunction = officeDiy ? QVariantMap {{CodeKey, 4}, {TypeKey, Dpi}, {AliasKey, QStringLiteral("DPI cycle-")},
-                                                 {ImgKey, QString()}}
-                                  : rowDefault(*row);
+    m_currentFunction = officeDiy
+        ? QVariantMap {{CodeKey, 4}, {TypeKey, Dpi}, {AliasKey, QStringLiteral("DPI cycle-")}, {ImgKey, QString()}}
+        : rowDefault(*row);
     assign(item, m_currentFunction);
 }
 

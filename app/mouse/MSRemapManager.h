@@ -38,8 +38,8 @@ class MSRemapManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList submoduleNames READ submoduleNames WRITE setSubmoduleNames NOTIFY submoduleNamesChanged)
-    Q_PROPERTY(QStringList commonModuleNames READ commonModuleNames WRITE setCommonModuleNames NOTIFY
-                   commonModuleNamesChanged)
+    Q_PROPERTY(
+        QStringList commonModuleNames READ commonModuleNames WRITE setCommonModuleNames NOTIFY commonModuleNamesChanged)
     Q_PROPERTY(QString submoduleName READ submoduleName WRITE setSubmoduleName NOTIFY submoduleNameChanged)
     Q_PROPERTY(int submoduleID READ submoduleID WRITE setSubmoduleID NOTIFY submoduleIDChanged)
     Q_PROPERTY(KeyModel* keyModel READ keyModel CONSTANT)

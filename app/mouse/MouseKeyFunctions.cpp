@@ -41,11 +41,16 @@ const QStringList Modifiers {QStringLiteral("Ctrl"), QStringLiteral("Shift"), QS
                              QStringLiteral("Win"), QStringLiteral("Cmd")};
 
 const QHash<QString, QString> ShortcutLabels {
-    {QStringLiteral("Close window"), QStringLiteral("Alt+F4")}, {QStringLiteral("Lock computer"), QStringLiteral("Win+L")},
-    {QStringLiteral("Run"), QStringLiteral("Win+R")},           {QStringLiteral("Show desktop"), QStringLiteral("Win+D")},
-    {QStringLiteral("Zoom in"), QStringLiteral("Win++")},       {QStringLiteral("Zoom out"), QStringLiteral("Win+-")},
-    {QStringLiteral("Copy"), QStringLiteral("Ctrl+C")},         {QStringLiteral("Paste"), QStringLiteral("Ctrl+V")},
-    {QStringLiteral("Cut"), QStringLiteral("Ctrl+X")},          {QStringLiteral("Select all"), QStringLiteral("Ctrl+A")},
+    {QStringLiteral("Close window"), QStringLiteral("Alt+F4")},
+    {QStringLiteral("Lock computer"), QStringLiteral("Win+L")},
+    {QStringLiteral("Run"), QStringLiteral("Win+R")},
+    {QStringLiteral("Show desktop"), QStringLiteral("Win+D")},
+    {QStringLiteral("Zoom in"), QStringLiteral("Win++")},
+    {QStringLiteral("Zoom out"), QStringLiteral("Win+-")},
+    {QStringLiteral("Copy"), QStringLiteral("Ctrl+C")},
+    {QStringLiteral("Paste"), QStringLiteral("Ctrl+V")},
+    {QStringLiteral("Cut"), QStringLiteral("Ctrl+X")},
+    {QStringLiteral("Select all"), QStringLiteral("Ctrl+A")},
 };
 
 int codeOf(const QVariantMap& function)
@@ -97,7 +102,8 @@ std::optional<QVariantMap> keyInfo(int type, const QVariantMap& function)
         return QVariantMap {{QStringLiteral("KeyCodeList"), intList(function.value(CodeListKey))},
                             {QStringLiteral("ModifyKeyList"), intList(function.value(ModifierListKey))}};
     case Ai:
-        return QVariantMap {{QStringLiteral("Type"), code}, {QStringLiteral("SubType"), function.value(StypeKey).toInt()}};
+        return QVariantMap {{QStringLiteral("Type"), code},
+                            {QStringLiteral("SubType"), function.value(StypeKey).toInt()}};
     default:
         return std::nullopt;
     }

@@ -83,10 +83,7 @@ class TestMsRemapPage : public QObject
         }
         return nullptr;
     }
-    QQuickItem* shown(const QString& objectName) const
-    {
-        return visualChild(harness.view()->rootObject(), objectName);
-    }
+    QQuickItem* shown(const QString& objectName) const { return visualChild(harness.view()->rootObject(), objectName); }
     static QString label(QQuickItem* button)
     {
         QQuickItem* text = visualChild(button, QStringLiteral("keyLabel"));

@@ -39,7 +39,8 @@ const QVariantMap RollerBack = function(6, 0xFF, "Roller back");
 
 QVariantMap pointer(const QVariantList& buttons, int vertical = 0, int horizontal = 0)
 {
-    return {{"MouseKeyList", buttons}, {"X", 0}, {"Y", 0}, {"VerticalRoller", vertical}, {"HorizontalRoller", horizontal}};
+    return {
+        {"MouseKeyList", buttons}, {"X", 0}, {"Y", 0}, {"VerticalRoller", vertical}, {"HorizontalRoller", horizontal}};
 }
 
 QVariantMap shortcut(const QVariantList& codes, const QVariantList& modifiers)
@@ -230,22 +231,40 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("icon");
 
-        QTest::newRow("own default") << int(LeftRow) << 4 << pointer({0xF0}) << "default" << "Left" << "";
-        QTest::newRow("other button") << int(LeftRow) << 4 << pointer({0xF3}) << "mouse" << "Back" << "";
-        QTest::newRow("roller default") << int(RollerForwardRow) << 6 << pointer({}, 1) << "default" << "before" << "";
-        QTest::newRow("other roller") << int(RollerForwardRow) << 6 << pointer({}, 0xFF) << "mouse" << "Roller back"
+        QTest::newRow("own default") << int(LeftRow) << 4 << pointer({0xF0}) << "default"
+                                     << "Left"
+                                     << "";
+        QTest::newRow("other button") << int(LeftRow) << 4 << pointer({0xF3}) << "mouse"
+                                      << "Back"
                                       << "";
-        QTest::newRow("disabled") << int(BackRow) << 0 << QVariantMap {{"KeyCode", 0}} << "disable" << "before" << "";
+        QTest::newRow("roller default") << int(RollerForwardRow) << 6 << pointer({}, 1) << "default"
+                                        << "before"
+                                        << "";
+        QTest::newRow("other roller") << int(RollerForwardRow) << 6 << pointer({}, 0xFF) << "mouse"
+                                      << "Roller back"
+                                      << "";
+        QTest::newRow("disabled") << int(BackRow) << 0 << QVariantMap {{"KeyCode", 0}} << "disable"
+                                  << "before"
+                                  << "";
         QTest::newRow("keyboard") << int(BackRow) << 1 << QVariantMap {{"KeyCodeList", QVariantList {KeyA}}}
-                                  << "keyboard" << "A" << "";
-        QTest::newRow("multimedia") << int(BackRow) << 2 << QVariantMap {{"KeyCode", 0xCD}} << "multimedia" << ""
+                                  << "keyboard"
+                                  << "A"
+                                  << "";
+        QTest::newRow("multimedia") << int(BackRow) << 2 << QVariantMap {{"KeyCode", 0xCD}} << "multimedia"
+                                    << ""
                                     << "play_pause";
-        QTest::newRow("dpi") << int(BackRow) << 50 << QVariantMap {{"KeyCode", 5}} << "mouse" << "DPI+" << "";
+        QTest::newRow("dpi") << int(BackRow) << 50 << QVariantMap {{"KeyCode", 5}} << "mouse"
+                             << "DPI+"
+                             << "";
         QTest::newRow("preset shortcut") << int(BackRow) << 15 << shortcut({KeyC, 0, 0}, {Ctrl}) << "multimedia"
-                                         << "Ctrl+C" << "Copy";
+                                         << "Ctrl+C"
+                                         << "Copy";
         QTest::newRow("own shortcut") << int(BackRow) << 15 << shortcut({KeyC, 0, 0}, {Ctrl, Shift}) << "mouse"
-                                      << "Ctrl+Shift+C" << "";
-        QTest::newRow("unknown type") << int(BackRow) << 30 << QVariantMap() << "mouse" << "before" << "";
+                                      << "Ctrl+Shift+C"
+                                      << "";
+        QTest::newRow("unknown type") << int(BackRow) << 30 << QVariantMap() << "mouse"
+                                      << "before"
+                                      << "";
     }
 
     void refreshShowsTheReportedFunction()
@@ -283,8 +302,8 @@ private slots:
         Page page;
         page.buttons.at(MiddleRow).reset();
         page.manager->loadInfo();
-        page.manager->slot_KeyInfoListChanged(keyList({reported(-1, 0, {}), reported(RowCount, 0, {}),
-                                                       reported(MiddleRow, 0, {}), reported(BackRow, 0, {})}));
+        page.manager->slot_KeyInfoListChanged(keyList(
+            {reported(-1, 0, {}), reported(RowCount, 0, {}), reported(MiddleRow, 0, {}), reported(BackRow, 0, {})}));
         QCOMPARE(page.state(BackRow), QString("disable"));
 
         page.manager->slot_KeyInfoListChanged(FakeDevice::failed());
@@ -321,18 +340,19 @@ private slots:
         QTest::addColumn<QString>("state");
         const QString onlyRoller = "normal: Only the roller supports roller-related functions";
 
-        QTest::newRow("roller function on a button") << 6 << int(MiddleRow) << RollerBack << onlyRoller << 0
-                                                     << QVariantMap() << "";
+        QTest::newRow("roller function on a button")
+            << 6 << int(MiddleRow) << RollerBack << onlyRoller << 0 << QVariantMap() << "";
         QTest::newRow("roller function on a roller")
             << 6 << int(RollerForwardRow) << RollerBack << "" << 6 << pointer({}, 0xFF) << "mouse";
-        QTest::newRow("button on a chip-13 roller") << 13 << int(RollerForwardRow) << MouseBack << onlyRoller << 0
-                                                    << QVariantMap() << "";
-        QTest::newRow("button on a roller") << 6 << int(RollerForwardRow) << MouseBack << "" << 4 << pointer({0xF3}) << "mouse";
-        QTest::newRow("macro switch on a roller")
-            << 6 << int(RollerBackRow) << function(51, 3, "Macro switch") << "" << 51 << QVariantMap {{"KeyCode", 3}} << "mouse";
-        QTest::newRow("fire button on a roller") << 6 << int(RollerBackRow) << function(51, 2, "Fire button")
-                                                 << "normal: The roller can't be set as Fire button" << 0
-                                                 << QVariantMap() << "";
+        QTest::newRow("button on a chip-13 roller")
+            << 13 << int(RollerForwardRow) << MouseBack << onlyRoller << 0 << QVariantMap() << "";
+        QTest::newRow("button on a roller")
+            << 6 << int(RollerForwardRow) << MouseBack << "" << 4 << pointer({0xF3}) << "mouse";
+        QTest::newRow("macro switch on a roller") << 6 << int(RollerBackRow) << function(51, 3, "Macro switch") << ""
+                                                  << 51 << QVariantMap {{"KeyCode", 3}} << "mouse";
+        QTest::newRow("fire button on a roller")
+            << 6 << int(RollerBackRow) << function(51, 2, "Fire button")
+            << "normal: The roller can't be set as Fire button" << 0 << QVariantMap() << "";
         QTest::newRow("dpi on a roller") << 6 << int(RollerBackRow) << function(50, 5, "DPI+")
                                          << "normal: The roller can't be set as DPI-related functions" << 0
                                          << QVariantMap() << "";
@@ -452,15 +472,23 @@ private slots:
         const QVariantMap ctrl = function(1, Ctrl, "Ctrl");
         const QVariantMap shift = function(1, Shift, "Shift");
         const QString incomplete = "normal: The combination keys need to be set completely before they can take effect";
-        QTest::newRow("preset") << 6 << QVariantList {ctrl, function(1, KeyC, "C")} << ""
-                                << shortcut({KeyC}, {Ctrl}) << "multimedia" << "Ctrl+C" << "Copy";
+        QTest::newRow("preset") << 6 << QVariantList {ctrl, function(1, KeyC, "C")} << "" << shortcut({KeyC}, {Ctrl})
+                                << "multimedia"
+                                << "Ctrl+C"
+                                << "Copy";
         QTest::newRow("own") << 6 << QVariantList {ctrl, shift, function(1, KeyA, "A")} << ""
-                             << shortcut({KeyA}, {Ctrl, Shift}) << "keyboard" << "Ctrl+Shift+A" << "";
+                             << shortcut({KeyA}, {Ctrl, Shift}) << "keyboard"
+                             << "Ctrl+Shift+A"
+                             << "";
         QTest::newRow("modifiers alone") << 6 << QVariantList {ctrl, shift} << "" << shortcut({}, {Ctrl, Shift})
-                                         << "keyboard" << "Ctrl+Shift" << "";
+                                         << "keyboard"
+                                         << "Ctrl+Shift"
+                                         << "";
         for (int chipType : {0, 7, 9, 10})
             QTest::addRow("modifiers alone on chip %d", chipType)
-                << chipType << QVariantList {ctrl} << incomplete << QVariantMap() << "default" << "Back" << "";
+                << chipType << QVariantList {ctrl} << incomplete << QVariantMap() << "default"
+                << "Back"
+                << "";
     }
 
     void applySendsTheChips()
