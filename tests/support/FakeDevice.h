@@ -131,6 +131,8 @@ public:
     // Keys, triggers, macros, DPI.
     FAKE_OPERATION_2(QVariantMap, getKeyInfoList, QVariantList, int)
     FAKE_OPERATION(QVariantMap, getRollerKeyInfoList)
+    FAKE_OPERATION(QVariantMap, getKeySupportInfo)
+    FAKE_OPERATION_1(bool, setKey, QVariantMap)
     FAKE_OPERATION(QVariantMap, getGlobalRTConfigID)
     FAKE_OPERATION_1(bool, setGlobalRTConfigID, int)
     FAKE_OPERATION(QVariantMap, getTriggerInfoList)
