@@ -58,7 +58,7 @@ private:
 private slots:
     void initTestCase()
     {
-        HomeListTiming::setWaitsForTests(false);
+        HomeListTiming::setForTest({0, 0, 0});
         server.on(QStringLiteral("/v1/ads/openApi/list"),
                   LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
         HomeAdvertisements::setServerForTests(server.baseUrl());
