@@ -78,7 +78,7 @@ bool DeviceConfigEngine::loadConfigForDevice(const QString& deviceName, const QS
 DeviceConfigEngine::FileState DeviceConfigEngine::ensureDeviceFile(const QString& path)
 {
     if (!isManagedPath(path)) {
-        qCritical() << "deviceConfig is not created: outside the configuration folders:" << path;
+        qCritical() << "deviceConfig is not created: not a file of a device folder:" << path;
         return FileState::Failed;
     }
     const QFileInfo fileInfo(path);
