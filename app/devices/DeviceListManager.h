@@ -128,7 +128,8 @@ private:
     bool advertisementsSwitchedOff();
 
     // The per-device steps of a rebuild. Each step after addRow waits its
-    // turn on m_rebuild and is skipped for a device that left meanwhile.
+    // turn on m_rebuild, after the device opened, and is skipped for a
+    // device that left meanwhile.
     void addRow(DeviceInfo* record);
     void forwardNotices(BaseDevice* device);
     void prepareDevice(DeviceInfo* record);
@@ -138,7 +139,7 @@ private:
     void enterAdminMode(DeviceInfo* record);
     void setTestModes(DeviceInfo* record);
     void standForPairedDevice(DeviceInfo* record);
-    void queueConfigOffset(TimedSteps& steps, DeviceInfo* record);
+    static bool hasConfigOffset(DeviceInfo* record);
     void applyConfigOffset(DeviceInfo* record);
     void finishRebuild(bool anyDevice, bool openedListed);
     bool relabel(DeviceInfo* record, DeviceDataInfo& row, int pid);

@@ -144,27 +144,36 @@ void DeviceListManager::queueStep(TimedSteps& steps, int pauseMs, DeviceInfo* re
 }
 
 // What a device needs when it is listed: its battery, its name, its mode.
-// The steps run in this order, each pause on a timer.
+// The device is asked only once it is open (the discovery opens it as it
+// lists it); then the steps run in this order, each pause on a timer.
 void DeviceListManager::prepareDevice(DeviceInfo* record)
 {
+    using Step = std::pair<int, void (DeviceListManager::*)(DeviceInfo*)>;
     const DeviceDataInfo row = record->getDeviceDataInfo();
     const HomeListTiming timing = HomeListTiming::current();
+    QList<Step> steps;
     if (row.connectType == Wireless && row.deviceType == KeyboardType
         && !row.deviceName.contains(ModelData::diySeriesText()))
-        queueStep(m_rebuild, 0, record, &DeviceListManager::askBattery);
+        steps.append({0, &DeviceListManager::askBattery});
     if (row.connectType == Ble)
-        queueStep(m_rebuild, timing.bleNameMs, record, &DeviceListManager::takeBleName);
+        steps.append({timing.bleNameMs, &DeviceListManager::takeBleName});
     if (row.deviceName.contains(ModelData::adminModeKeyboardSeries()))
-        queueStep(m_rebuild, 0, record, &DeviceListManager::enterAdminMode);
-    if (standsForPairedDevice(row)) {
-        queueStep(m_rebuild, timing.receiverMs, record, &DeviceListManager::standForPairedDevice);
-        if (isCybercafe())
-            queueConfigOffset(m_rebuild, record);
-    } else if (row.connectType == Wired && isCybercafe()) {
-        queueConfigOffset(m_rebuild, record);
-    }
+        steps.append({0, &DeviceListManager::enterAdminMode});
+    const bool paired = standsForPairedDevice(row);
+    if (paired)
+        steps.append({timing.receiverMs, &DeviceListManager::standForPairedDevice});
+    if (isCybercafe() && (paired || row.connectType == Wired) && hasConfigOffset(record))
+        steps.append({timing.configOffsetMs, &DeviceListManager::applyConfigOffset});
     if (row.deviceName.contains(ModelData::sensorTestModel()))
-        queueStep(m_rebuild, 0, record, &DeviceListManager::setTestModes);
+        steps.append({0, &DeviceListManager::setTestModes});
+    if (steps.isEmpty())
+        return;
+    const QPointer<DeviceInfo> held(record);
+    m_rebuild.addGate(
+        record->getDevice(), &BaseDevice::emitOpenDeviceSucceed,
+        [held] { return !held || held->getDeviceDataInfo().isOpen; }, timing.openLimitMs);
+    for (const Step& step : qAsConst(steps))
+        queueStep(m_rebuild, step.first, record, step.second);
 }
 
 void DeviceListManager::askBattery(DeviceInfo* record)
@@ -243,11 +252,10 @@ bool DeviceListManager::relabel(DeviceInfo* record, DeviceDataInfo& row, int pid
 
 // Internet-bar mice of chip type 11 keep the signed-in account's
 // configurations five places after their own; the mouse is asked after a pause.
-void DeviceListManager::queueConfigOffset(TimedSteps& steps, DeviceInfo* record)
+bool DeviceListManager::hasConfigOffset(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    if (device && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType)
-        queueStep(steps, HomeListTiming::current().configOffsetMs, record, &DeviceListManager::applyConfigOffset);
+    return device && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType;
 }
 
 void DeviceListManager::applyConfigOffset(DeviceInfo* record)
@@ -293,8 +301,9 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, i
         // same model stays as it is.
         if (DeviceInfo* record = recordOfPath(dataInfo.devicePath); record && record->getDevice()) {
             relabel(record, dataInfo, pid);
-            if (isCybercafe())
-                queueConfigOffset(m_updates, record);
+            if (isCybercafe() && hasConfigOffset(record))
+                queueStep(m_updates, HomeListTiming::current().configOffsetMs, record,
+                          &DeviceListManager::applyConfigOffset);
         }
     } else if (PairedTypes.contains(dataInfo.oldDeviceType)) {
         restoreReceiver(dataInfo);

@@ -11,6 +11,9 @@ struct HomeListTiming
     static constexpr int DefaultReceiverMs = 300;
     // Before an internet-bar mouse is asked for its current configuration.
     static constexpr int DefaultConfigOffsetMs = 500;
+    // The longest a device's steps wait for it to open; they run anyway
+    // after it, as one that failed to open answers with failures.
+    static constexpr int DefaultOpenLimitMs = 3000;
     // After start-up, before a saved sign-in is made.
     static constexpr int AutoLoginMs = 1000;
     // The advertisement request's limit.
@@ -19,6 +22,7 @@ struct HomeListTiming
     int bleNameMs = DefaultBleNameMs;
     int receiverMs = DefaultReceiverMs;
     int configOffsetMs = DefaultConfigOffsetMs;
+    int openLimitMs = DefaultOpenLimitMs;
 
     static HomeListTiming current();
     static void setForTest(const HomeListTiming& timing);

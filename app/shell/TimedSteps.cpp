@@ -21,17 +21,34 @@ void TimedSteps::start()
 void TimedSteps::clear()
 {
     m_steps.clear();
-    m_timer.stop();
+    disarm();
     m_running = false;
     ++m_generation;
 }
 
+void TimedSteps::disarm()
+{
+    m_timer.stop();
+    disconnect(m_gateWake);
+    m_gateWake = {};
+}
+
 void TimedSteps::runDue()
 {
+    if (m_running)
+        return;
     const quint64 generation = m_generation;
     m_running = true;
     while (!m_steps.isEmpty()) {
         Step& next = m_steps.head();
+        if (next.ready) {
+            if (!passGate(next)) {
+                m_running = false;
+                return;
+            }
+            m_steps.dequeue();
+            continue;
+        }
         if (next.pauseMs > 0 && !next.paused) {
             next.paused = true;
             m_running = false;
@@ -44,4 +61,20 @@ void TimedSteps::runDue()
             return;
     }
     m_running = false;
+}
+
+bool TimedSteps::passGate(Step& gate)
+{
+    // Armed with its timer run out: the limit is reached.
+    const bool timedOut = gate.armed && !m_timer.isActive();
+    if (gate.ready() || timedOut) {
+        disarm();
+        return true;
+    }
+    if (!gate.armed) {
+        gate.armed = true;
+        m_gateWake = gate.arm();
+        m_timer.start(gate.limitMs);
+    }
+    return false;
 }

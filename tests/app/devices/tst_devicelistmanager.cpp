@@ -369,6 +369,51 @@ private slots:
         QVERIFY(log.names().isEmpty());
     }
 
+    // A receiver still opening is asked which mouse it stands for once it
+    // has opened, not when a pause is over; one that never opens is asked
+    // after the limit all the same, and the list is finished.
+    void receiverIsAskedOnceOpen_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opens late") << true;
+        QTest::newRow("never opens") << false;
+    }
+    void receiverIsAskedOnceOpen()
+    {
+        QFETCH(bool, opens);
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 1, ScanTimeoutMs);
+        QTRY_VERIFY(p.records().at(0)->getDeviceDataInfo().isOpen);
+        DeviceInfo* record = p.records().at(0);
+        DeviceDataInfo row = record->getDeviceDataInfo();
+        row.deviceType = 5;
+        row.isOpen = false;
+        record->setDeviceDataInfo(row);
+        auto* receiver = static_cast<FakeDevice*>(record->getDevice());
+        receiver->clearCalls();
+        HomeListTiming quick {0, 0, 0};
+        quick.openLimitMs = 300;
+        HomeListTiming::setForTest(quick);
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
+
+        QElapsedTimer clock;
+        clock.start();
+        p.list->slotDeviceListChanged();
+        QTest::qWait(100);
+        QCOMPARE(receiver->callCount("getDevicePid"), 0);
+        QCOMPARE(log.count("list"), 0);
+        if (opens)
+            emit receiver->emitOpenDeviceSucceed();
+        QTRY_COMPARE(log.count("list"), 1);
+        HomeListTiming::setForTest({0, 0, 0});
+        QCOMPARE(clock.elapsed() < quick.openLimitMs, opens);
+        QCOMPARE(receiver->callCount("getDevicePid"), 1);
+        QCOMPARE(record->getDeviceDataInfo().isOpen, opens);
+    }
+
     // A pairing report deletes configuration configID of the device that
     // reported, from that device's own folder, whatever the configurations
     // page shows; one that cannot be named deletes nothing.
