@@ -4,6 +4,8 @@ TimedSteps::TimedSteps(QObject* parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    // A pause is never cut short; a coarse timer may fire 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &TimedSteps::runDue);
 }
 
