@@ -92,6 +92,29 @@ class tst_DeviceManager : public QObject
         QList<QPointer<FakeDevice>> made;
     };
 
+    // A wired mouse at "/dev/hidraw-sim0" and a wired keyboard at
+    // "/dev/hidraw-sim1", listed as fake device objects.
+    struct ListedPair
+    {
+        ListedPair()
+        {
+            handler.setDeviceMaker([this](const QString& name, const QString& connectType) {
+                auto* device = new FakeDevice(name, connectType);
+                made.append(device);
+                return device;
+            });
+            handler.start();
+            sims.emplace_back(hid, "Astrel A1", "wired", "/dev/hidraw-sim0");
+            sims.emplace_back(hid, "Korrin K87", "wired", "/dev/hidraw-sim1");
+        }
+
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        std::list<SimModel> sims;
+        DeviceHandler handler {1};
+        QList<QPointer<FakeDevice>> made;
+    };
+
     static QByteArray versionFile(const QJsonArray& entries)
     {
         return QJsonDocument(QJsonObject {{"Device", entries}}).toJson();
@@ -380,28 +403,16 @@ private slots:
     // version check judges the keyboard, not what it learned of the mouse.
     void pageSwitchHandsTheCheckItsDevice()
     {
-        SimHidBackend hid;
-        SimUsbRegistry registry {&hid};
-        std::list<SimModel> sims;
-        DeviceHandler handler(1);
-        QList<QPointer<FakeDevice>> made;
-        handler.setDeviceMaker([&made](const QString& name, const QString& connectType) {
-            auto* device = new FakeDevice(name, connectType);
-            made.append(device);
-            return device;
-        });
-        handler.start();
-        sims.emplace_back(hid, "Astrel A1", "wired", "/dev/hidraw-sim0");
-        sims.emplace_back(hid, "Korrin K87", "wired", "/dev/hidraw-sim1");
-        QTRY_COMPARE_WITH_TIMEOUT(handler.getDevicesInfoList().size(), 2, 3000);
-        FakeDevice* mouse = made.at(0);
-        FakeDevice* keyboard = made.at(1);
+        ListedPair listed;
+        QTRY_COMPARE_WITH_TIMEOUT(listed.handler.getDevicesInfoList().size(), 2, 3000);
+        FakeDevice* mouse = listed.made.at(0);
+        FakeDevice* keyboard = listed.made.at(1);
         mouse->setInfo({{"ChipType", 2}, {"DeviceType", 1}});
         mouse->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.20"}}));
         keyboard->setInfo({{"ChipType", 3}, {"DeviceType", 0}});
         keyboard->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.21"}}));
         Page page;
-        DeviceManager manager(&page.view, &handler, &page.engine, nullptr, nullptr);
+        DeviceManager manager(&page.view, &listed.handler, &page.engine, nullptr, nullptr);
         FirmwareVersionCheck* check = manager.firmwareVersionCheck();
         manager.checkForUpdate({{"devicePath", "/dev/hidraw-sim0"}, {"deviceType", 1}});
         QVERIFY(manager.retryGetDeviceVersion());
@@ -474,23 +485,11 @@ private slots:
 
     void currentDeviceByPath()
     {
-        SimHidBackend hid;
-        SimUsbRegistry registry {&hid};
-        std::list<SimModel> sims;
-        DeviceHandler handler(1);
-        QList<QPointer<FakeDevice>> made;
-        handler.setDeviceMaker([&made](const QString& name, const QString& connectType) {
-            auto* device = new FakeDevice(name, connectType);
-            made.append(device);
-            return device;
-        });
-        handler.start();
-        sims.emplace_back(hid, "Astrel A1", "wired", "/dev/hidraw-sim0");
-        sims.emplace_back(hid, "Korrin K87", "wired", "/dev/hidraw-sim1");
-        QTRY_COMPARE_WITH_TIMEOUT(handler.getDevicesInfoList().size(), 2, 3000);
+        ListedPair listed;
+        QTRY_COMPARE_WITH_TIMEOUT(listed.handler.getDevicesInfoList().size(), 2, 3000);
 
         Page page;
-        DeviceManager manager(&page.view, &handler, nullptr, nullptr, nullptr);
+        DeviceManager manager(&page.view, &listed.handler, nullptr, nullptr, nullptr);
         QVERIFY(manager.getDevice(QStringLiteral("/dev/hidraw-sim1")));
         BaseDevice* keyboard = manager.currentDevice();
         QVERIFY(keyboard);
