@@ -151,6 +151,15 @@ void ReadDataHandler::dropPageReads()
                         m_requestList.end());
 }
 
+void ReadDataHandler::pauseFor(int ms)
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_pausedUntil = std::max(m_pausedUntil, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
+    }
+    m_workChanged.notify_all();
+}
+
 QList<int> ReadDataHandler::queuedTaskTypes() const
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
@@ -219,10 +228,13 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
     for (const Request& request : requests) {
         const int taskType = taskTypeOf(request.map);
         qDebug() << "ReadDataHandler: request for another device dropped, task type" << taskType;
+        const TaskType::Kind kind = TaskType::Rules[taskType].kind;
         if (taskType == TaskType::ReadDeviceData)
             emit readDataError(message);
-        else if (TaskType::Rules[taskType].kind != TaskType::Kind::PageRead)
+        else if (kind == TaskType::Kind::ProfileRun)
             emit writeDataError(message);
+        else if (kind == TaskType::Kind::Write)
+            emit forwardedWriteError(message);
     }
 }
 
@@ -279,8 +291,12 @@ void ReadDataHandler::run()
 bool ReadDataHandler::waitForWork()
 {
     std::unique_lock<std::mutex> locker(m_mutex);
-    m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_requestList.isEmpty()); });
-    return m_isRunning;
+    for (;;) {
+        m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_requestList.isEmpty()); });
+        if (!m_isRunning || std::chrono::steady_clock::now() >= m_pausedUntil)
+            return m_isRunning;
+        m_workChanged.wait_until(locker, m_pausedUntil, [this] { return !m_isRunning; });
+    }
 }
 
 // The request is taken off the queue while it is served, so emptying the

@@ -82,6 +82,9 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
 
 DeviceListManager::~DeviceListManager()
 {
+    // Nothing waiting may reach the objects released below.
+    m_rebuild.clear();
+    m_updates.clear();
     delete m_deviceModel;
     delete m_deviceManager;
     delete m_configureManager;

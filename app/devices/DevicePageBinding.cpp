@@ -2,6 +2,7 @@
 // how they are made, and the configuration loaded for the device.
 #include "DeviceManager.h"
 
+#include "DeviceInfo.h"
 #include "FirmwareVersionCheck.h"
 #include "PageWiring.h"
 #include "core/BaseDevice.h"
@@ -259,12 +260,7 @@ bool DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
             qDebug() << "*********getConfigInfo  error*********";
             return false;
         }
-        const int id = configId.toString().toInt();
-        for (const QVariant& row : list.value(QStringLiteral("DataList")).toList()) {
-            const QVariantMap entry = row.toMap();
-            if (entry.value(QStringLiteral("ID")).toInt() == id)
-                name = entry.value(QStringLiteral("Name")).toString();
-        }
+        name = DeviceInfo::configNameInList(list, configId.toString().toInt());
     }
     // A nameless configuration has no file of its own to load.
     if (name.isEmpty()) {

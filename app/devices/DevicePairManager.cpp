@@ -240,7 +240,7 @@ void DevicePairManager::startPairing(int id)
     });
     if (receiver == records.end()) {
         qWarning().noquote() << "DevicePairManager: no receiver to pair" << m_pairDeviceName << "with";
-        finish(false);
+        finish(false, ThreadEnded::No);
         return;
     }
     startThread(*receiver, id);
@@ -248,6 +248,8 @@ void DevicePairManager::startPairing(int id)
 
 void DevicePairManager::startThread(const ListedDevice& receiver, int id)
 {
+    // A resume still waiting belongs to the pairing before: discovery stays paused.
+    m_resume.clear();
     m_dongleName = receiver.deviceName;
     if (m_deviceHandler)
         m_deviceHandler->setIsFindingDevices(false);
@@ -277,21 +279,26 @@ void DevicePairManager::stopThread()
 void DevicePairManager::slotPairingStateChanged(bool state)
 {
     stopThread();
-    finish(state);
-    emit sigPairStatus(false);
+    finish(state, ThreadEnded::Yes);
 }
 
-void DevicePairManager::finish(bool result)
+// Discovery resumes after a pause on a timer: nothing rescans meanwhile, and
+// the window goes on. The engine hears of the end last.
+void DevicePairManager::finish(bool result, ThreadEnded threadEnded)
 {
     m_pairingResult = result;
     emit pairingResultChanged();
     setPairState(Idle);
-    // Blocks the GUI thread briefly, as nothing may rescan meanwhile.
-    QThread::msleep(ulong(Timing::current().resumeDelayMs));
-    if (m_deviceHandler) {
-        m_deviceHandler->setIsFilterDevices(true);
-        m_deviceHandler->setIsFindingDevices(true);
-    }
+    m_resume.clear();
+    m_resume.add(Timing::current().resumeDelayMs, [this, threadEnded] {
+        if (m_deviceHandler) {
+            m_deviceHandler->setIsFilterDevices(true);
+            m_deviceHandler->setIsFindingDevices(true);
+        }
+        if (threadEnded == ThreadEnded::Yes)
+            emit sigPairStatus(false);
+    });
+    m_resume.start();
 }
 
 void DevicePairManager::setIsFilterDevices(bool on)

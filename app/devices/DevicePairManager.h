@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PairingThreadFactory.h"
+#include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
 
 #include <QObject>
@@ -144,8 +145,9 @@ private:
     void restart(int count);
     void startThread(const ListedDevice& receiver, int id);
     void stopThread();
+    enum class ThreadEnded { No, Yes };
     // Publishes the result and returns the page and discovery to rest.
-    void finish(bool result);
+    void finish(bool result, ThreadEnded threadEnded);
 
     const QPointer<DeviceHandler> m_deviceHandler;
     const QPointer<DeviceModel> m_deviceModel;
@@ -163,4 +165,6 @@ private:
     QVariantList m_deviceIdList;
     int m_deviceId = 0;
     bool m_firstPair = false;
+    // The pause before discovery resumes.
+    TimedSteps m_resume;
 };

@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -278,20 +277,35 @@ void FirmwareVersionCheck::checkForUpdate(BaseDevice* device, const QString& dev
 
     if (m_engine)
         m_engine->setDevice(m_device);
-    QThread::msleep(ulong(Timing::current().engineSettleMs));
+    m_steps.add(Timing::current().engineSettleMs, [this] { askForVersions(); });
+    m_steps.start();
+}
+
+void FirmwareVersionCheck::askForVersions()
+{
     if (readsDirectly())
-        readVersionsDirectly();
+        m_steps.add(Timing::current().directReadMs, [this] { readVersionsDirectly(); });
     else
         emit emitGetFwVersion();
 }
 
 void FirmwareVersionCheck::abandonCheck()
 {
+    m_steps.clear();
     setFirmwareUpdated(false);
     setDongleUpdated(false);
     setIsForceUpgrade(false);
     setIsDeviceResponsive(false);
     m_updateManager.disconnect(this);
+}
+
+void FirmwareVersionCheck::setDevice(BaseDevice* device)
+{
+    if (device == m_device)
+        return;
+    abandonCheck();
+    resetDeviceFWVersion();
+    m_device = device;
 }
 
 bool FirmwareVersionCheck::readsDirectly() const
@@ -304,7 +318,6 @@ bool FirmwareVersionCheck::readsDirectly() const
 
 void FirmwareVersionCheck::readVersionsDirectly()
 {
-    QThread::msleep(ulong(Timing::current().directReadMs));
     QVariantMap versions;
     if (!m_device || !readVersions(versions, false)) {
         setIsDeviceResponsive(false);

@@ -1,25 +1,19 @@
 #include "HomeListTiming.h"
 
-#include <QThread>
-
-#include <atomic>
-
-namespace HomeListTiming {
 namespace {
 
-std::atomic<bool> waitsOn {true};
+HomeListTiming timingOverride;
+bool timingOverridden = false;
 
 } // namespace
 
-void wait(int ms)
+HomeListTiming HomeListTiming::current()
 {
-    if (waitsOn)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    return timingOverridden ? timingOverride : HomeListTiming();
 }
 
-void setWaitsForTests(bool on)
+void HomeListTiming::setForTest(const HomeListTiming& timing)
 {
-    waitsOn = on;
+    timingOverride = timing;
+    timingOverridden = true;
 }
-
-} // namespace HomeListTiming

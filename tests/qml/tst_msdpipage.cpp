@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
@@ -10,8 +10,6 @@
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
-#include "devices/HomeAdvertisements.h"
-#include "devices/HomeListTiming.h"
 #include "mouse/MSDpiManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -38,7 +36,8 @@ class TestMsDpiPage : public QObject
     Q_OBJECT
 
 private:
-    LocalHttpServer server;
+    LocalAdvertisements ads;
+    LocalHttpServer& server = ads.server();
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
@@ -77,13 +76,8 @@ private:
 private slots:
     void initTestCase()
     {
-        HomeListTiming::setWaitsForTests(false);
         server.on(QStringLiteral("/Oskel X1/version.json"), LocalHttpServer::Response::json(200, R"({"Device": []})"));
-        server.on(QStringLiteral("/v1/ads/openApi/list"),
-                  LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
-        HomeAdvertisements::setServerForTests(server.baseUrl());
     }
-    void cleanupTestCase() { HomeAdvertisements::setServerForTests({}); }
 
     void levelsReadShowAndAChoiceIsWritten()
     {

@@ -5,7 +5,7 @@
 
 LocalAdvertisements::LocalAdvertisements()
 {
-    HomeListTiming::setWaitsForTests(false);
+    HomeListTiming::setForTest({0, 0, 0});
     m_server.on(QStringLiteral("/v1/ads/openApi/list"),
                 LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
     HomeAdvertisements::setServerForTests(m_server.baseUrl());

@@ -367,7 +367,8 @@ private slots:
         released.reset();
 
         QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{Disconnected}});
-        QCOMPARE(log().arguments("writeDataError"), (QList<QVariantList> {{Disconnected}, {Disconnected}}));
+        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{Disconnected}});
+        QCOMPARE(log().arguments("forwardedWriteError"), QList<QVariantList> {{Disconnected}});
         QVERIFY(!engine().getDevice());
 
         log().clear();
@@ -390,7 +391,7 @@ private slots:
         engine().setReadConfigInfo();
         engine().setDevice(&other);
         device().release("getCurConfig");
-        QTRY_COMPARE(log().arguments("writeDataError").size(), 1);
+        QTRY_COMPARE(log().arguments("forwardedWriteError").size(), 1);
         QTest::qWait(50);
         QStringList calls = other.calls();
         calls.removeAll("getDeviceInfo");

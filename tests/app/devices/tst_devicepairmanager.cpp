@@ -236,6 +236,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         p.manager.slotPairingStateChanged(true);
+        // The window goes on meanwhile; discovery is still paused.
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!p.d.handler->isFindingDevices());
+        QCOMPARE(p.log.names(), (QStringList {"result", "state"}));
+        QTRY_COMPARE(p.log.count("status"), 1);
         QVERIFY(clock.elapsed() >= DevicePairManager::Timing::DefaultResumeDelayMs);
         DevicePairManager::Timing::setForTest({0});
 
