@@ -102,7 +102,8 @@ Item {
         id: missingPage
 
         EmptyState {
-            picture: devicePage.dark ? "qrc:/Image/Home/no_device_dark.svg" : "qrc:/Image/Home/no_device_day.svg"
+            picture: devicePage.dark ? "qrc:/Image/Home/module_pending_dark.svg"
+                                     : "qrc:/Image/Home/module_pending_day.svg"
             title: qsTr("This setting is not available here")
             text: qsTr("This version of the program cannot show this page for the device.")
         }
