@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "LocalHomeServer.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
@@ -10,8 +10,6 @@
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
-#include "devices/HomeAdvertisements.h"
-#include "devices/HomeListTiming.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
@@ -44,21 +42,10 @@ class tst_EveryDevicePage : public QObject
 {
     Q_OBJECT
 
-    LocalHttpServer server;
+    LocalHomeServer server;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
-
-    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName)
-    {
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == objectName)
-                return child;
-            if (QQuickItem* found = visualChild(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
 
     void shoot(const QString& name)
     {
@@ -76,15 +63,6 @@ class tst_EveryDevicePage : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        HomeListTiming::setWaitsForTests(false);
-        server.on(QStringLiteral("/v1/ads/openApi/list"),
-                  LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
-        HomeAdvertisements::setServerForTests(server.baseUrl());
-    }
-    void cleanupTestCase() { HomeAdvertisements::setServerForTests({}); }
-
     void everyModuleOpens_data()
     {
         QTest::addColumn<QString>("model");
@@ -103,8 +81,7 @@ private slots:
                        {"screen station", "Caldo Hub H1", "wired"}};
         for (const auto& device : devices) {
             for (const QString& theme : {ThemeManager::LightTheme, ThemeManager::DarkTheme}) {
-                QTest::addRow("%s, %s", device.row, qPrintable(theme))
-                    << device.model << device.connectType << theme;
+                QTest::addRow("%s, %s", device.row, qPrintable(theme)) << device.model << device.connectType << theme;
             }
         }
     }
@@ -138,10 +115,10 @@ private slots:
         click(enter);
         QTRY_VERIFY(harness.item(QStringLiteral("devicePage")));
         QQuickItem* bar = harness.item(QStringLiteral("moduleBar"));
-        QTRY_VERIFY(bar && visualChild(bar, QStringLiteral("module0")));
+        QTRY_VERIFY(bar && MainViewHarness::visualChild(bar, QStringLiteral("module0")));
         const int modules = page->findLastModuleID() + 1;
         for (int index = 0; index < modules; ++index) {
-            QQuickItem* module = visualChild(bar, QStringLiteral("module%1").arg(index));
+            QQuickItem* module = MainViewHarness::visualChild(bar, QStringLiteral("module%1").arg(index));
             QVERIFY(module);
             click(module);
             QTRY_COMPARE(harness.item(QStringLiteral("devicePage"))->property("selected").toInt(), index);

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "LocalHomeServer.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
@@ -10,8 +10,6 @@
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
-#include "devices/HomeAdvertisements.h"
-#include "devices/HomeListTiming.h"
 #include "protocol/CommandId.h"
 #include "shell/ViewHandler.h"
 
@@ -37,7 +35,7 @@ class TestHomeList : public QObject
     Q_OBJECT
 
 private:
-    LocalHttpServer server;
+    LocalHomeServer server;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
@@ -60,15 +58,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        HomeListTiming::setWaitsForTests(false);
-        server.on(QStringLiteral("/v1/ads/openApi/list"),
-                  LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
-        HomeAdvertisements::setServerForTests(server.baseUrl());
-    }
-    void cleanupTestCase() { HomeAdvertisements::setServerForTests({}); }
-
     void pluggedMouseShowsWithItsBattery()
     {
         ViewHandler* view = harness.start();

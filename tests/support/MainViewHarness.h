@@ -32,6 +32,9 @@ public:
     QJsonValue stored(const QString& key) const;
     // An item of the loaded frame by its objectName; null when none.
     QQuickItem* item(const QString& objectName) const;
+    // An item below parent in the visual tree, where delegates live only;
+    // null when none.
+    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName);
 
 private:
     std::unique_ptr<TestAppEnvironment> m_env;

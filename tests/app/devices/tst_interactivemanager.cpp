@@ -152,10 +152,12 @@ private slots:
             int type;
             const char* name;
             int chip;
-        } pages[] = {{0, "Morvi HE75", 8}, {1, "Vantri V2", 2}, {3, "HS81", 0}, {3, "HS71", 0},
-                     {4, "Caldo Dock D1", 0}, {5, "Caldo Hub H1", 11}};
-        const QMap<QString, QString> kinds {{"Keyboard settings", "settings"}, {"Mouse settings", "settings"},
-                                            {"Station setting", "settings"},   {"Headphone settings", "settings"},
+        } pages[] = {{0, "Morvi HE75", 8}, {1, "Vantri V2", 2},     {3, "HS81", 0},
+                     {3, "HS71", 0},       {4, "Caldo Dock D1", 0}, {5, "Caldo Hub H1", 11}};
+        const QMap<QString, QString> kinds {{"Keyboard settings", "settings"},
+                                            {"Mouse settings", "settings"},
+                                            {"Station setting", "settings"},
+                                            {"Headphone settings", "settings"},
                                             {"Screen Lights", "Lighting"}};
         QMap<QString, QByteArray> glyphOfKind;
         QMap<QByteArray, QString> kindOfGlyph;
@@ -172,7 +174,8 @@ private slots:
                 QVERIFY(normal.open(QIODevice::ReadOnly));
                 const QByteArray glyph = normal.readAll();
                 QCOMPARE(glyphOfKind.value(kind, glyph), glyph);
-                QVERIFY2(kindOfGlyph.value(glyph, kind) == kind, qPrintable(name + " looks like " + kindOfGlyph.value(glyph)));
+                QVERIFY2(kindOfGlyph.value(glyph, kind) == kind,
+                         qPrintable(name + " looks like " + kindOfGlyph.value(glyph)));
                 glyphOfKind.insert(kind, glyph);
                 kindOfGlyph.insert(glyph, kind);
             }
