@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -46,6 +47,7 @@ class tst_EveryDevicePage : public QObject
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
+    int plugged = 0;
 
     void shoot(const QString& name)
     {
@@ -62,60 +64,31 @@ class tst_EveryDevicePage : public QObject
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
-private slots:
-    void everyModuleOpens_data()
+    ViewHandler* startWindow(const QString& theme)
     {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("connectType");
-        QTest::addColumn<QString>("theme");
-
-        const struct
-        {
-            const char* row;
-            const char* model;
-            const char* connectType;
-        } devices[] = {{"analog keyboard", "Morvi HE75", "wired"},
-                       {"wireless mouse", "Astrel A1", "wireless"},
-                       {"headset", "HS61", "wired"},
-                       {"station", "Caldo Dock D1", "wired"},
-                       {"screen station", "Caldo Hub H1", "wired"}};
-        for (const auto& device : devices) {
-            for (const QString& theme : {ThemeManager::LightTheme, ThemeManager::DarkTheme}) {
-                QTest::addRow("%s, %s", device.row, qPrintable(theme)) << device.model << device.connectType << theme;
-            }
-        }
-    }
-
-    void everyModuleOpens()
-    {
-        QFETCH(QString, model);
-        QFETCH(QString, connectType);
-        QFETCH(QString, theme);
-        LogCapture log;
         ViewHandler* view = harness.start();
-        QVERIFY(harness.loadFrame());
-        DeviceManager* page = view->deviceListManager()->deviceManager();
-        page->firmwareVersionCheck()->setFirmwareServer(server.baseUrl());
+        if (!harness.loadFrame())
+            return nullptr;
+        view->deviceListManager()->deviceManager()->firmwareVersionCheck()->setFirmwareServer(server.baseUrl());
         view->themeManager()->setCurrentTheme(theme);
         view->setScale(1.0f);
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        return QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
 
-        SimModel device(hid, model, connectType);
-        DeviceListManager* list = view->deviceListManager();
-        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
-        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
-        QTRY_COMPARE(harness.item(QStringLiteral("selectedImage"))->property("status").toInt(), 1);
-        const QString shot = QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
-        shoot(shot + "-home");
+    static QString shotName() { return QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-"); }
 
-        QQuickItem* enter = harness.item(QStringLiteral("enterDevice"));
-        QTRY_VERIFY(enter && enter->isVisible());
-        click(enter);
+    // Clicks through the bar of the open device page, each module in turn.
+    void walkModules()
+    {
+        DeviceManager* page = harness.view()->deviceListManager()->deviceManager();
         QTRY_VERIFY(harness.item(QStringLiteral("devicePage")));
         QQuickItem* bar = harness.item(QStringLiteral("moduleBar"));
         QTRY_VERIFY(bar && MainViewHarness::visualChild(bar, QStringLiteral("module0")));
+        // The page switch fades for 350 ms; the bar takes clicks once it is
+        // in place.
+        QTest::qWait(800);
+        QCOMPARE(page->enterModuleID(), 0);
         const int modules = page->findLastModuleID() + 1;
         for (int index = 0; index < modules; ++index) {
             QQuickItem* module = MainViewHarness::visualChild(bar, QStringLiteral("module%1").arg(index));
@@ -123,10 +96,94 @@ private slots:
             click(module);
             QTRY_COMPARE(harness.item(QStringLiteral("devicePage"))->property("selected").toInt(), index);
             QTest::qWait(100);
-            shoot(shot + "-" + QString::number(index));
+            shoot(shotName() + "-" + QString::number(index));
         }
+    }
+
+    static void addThemeRows(const char* row, const QVariantList& values)
+    {
+        for (const QString& theme : {ThemeManager::LightTheme, ThemeManager::DarkTheme}) {
+            QTestData& data = QTest::addRow("%s, %s", row, qPrintable(theme));
+            for (const QVariant& value : values)
+                data << value.toString();
+            data << theme;
+        }
+    }
+
+private slots:
+    // What this edition's discovery lists: plugged in, found, opened from
+    // the home page.
+    void listedDevice_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QString>("theme");
+        addThemeRows("analog keyboard", {"Morvi HE75", "wired"});
+        addThemeRows("wireless mouse", {"Astrel A1", "wireless"});
+        addThemeRows("station", {"Caldo Dock D1", "wired"});
+        addThemeRows("screen station", {"Caldo Hub H1", "wireless"});
+    }
+
+    void listedDevice()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        QFETCH(QString, theme);
+        LogCapture log;
+        ViewHandler* view = startWindow(theme);
+        QVERIFY(view);
+
+        // A path of its own, so that no row finds the previous row's device.
+        SimModel device(hid, model, connectType, QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&device] { device.device->unplug(); });
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        QTRY_COMPARE(harness.item(QStringLiteral("selectedImage"))->property("status").toInt(), 1);
+        shoot(shotName() + "-home");
+
+        QQuickItem* enter = harness.item(QStringLiteral("enterDevice"));
+        QTRY_VERIFY(enter && enter->isVisible());
+        click(enter);
+        walkModules();
         harness.reset();
-        QCOMPARE(qmlWarnings(log), QStringList());
+        const QStringList warnings = qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The types this edition never lists: the headset of the internet-bar
+    // line, and the screen station the library has no device class for.
+    // Their page is opened as the home page leaves it for a bound device.
+    void unlistedDevice_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("theme");
+        addThemeRows("headset", {"HS61", 3, 6});
+        addThemeRows("screen station without a class", {"Ludex Screen V1", 6, 6});
+    }
+
+    void unlistedDevice()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, type);
+        QFETCH(QString, chip);
+        QFETCH(QString, theme);
+        LogCapture log;
+        ViewHandler* view = startWindow(theme);
+        QVERIFY(view);
+        DeviceManager* page = view->deviceListManager()->deviceManager();
+        page->setDeviceType(type.toInt());
+        page->setDeviceName(model);
+        page->setChipType(chip.toInt());
+        page->setConnectType(QStringLiteral("wired"));
+        harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
+        walkModules();
+        harness.reset();
+        const QStringList warnings = qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };
 
