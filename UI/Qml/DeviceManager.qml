@@ -155,7 +155,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 6 * devicePage.s
                         text: devicePage.shownName(model.name)
-                        color: entry.current ? Skin.current.auxiliaryColor : Skin.current.color5
+                        color: entry.current ? Skin.current.auxiliaryColor : Skin.current.color10
                         font.family: Skin.medium
                         font.pixelSize: 12 * devicePage.s
                     }

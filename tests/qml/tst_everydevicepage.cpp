@@ -121,7 +121,6 @@ private slots:
         addThemeRows("analog keyboard", {"Morvi HE75", "wired"});
         addThemeRows("wireless mouse", {"Astrel A1", "wireless"});
         addThemeRows("station", {"Caldo Dock D1", "wired"});
-        addThemeRows("screen station", {"Caldo Hub H1", "wireless"});
     }
 
     void listedDevice()
@@ -152,9 +151,10 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
-    // The types this edition never lists: the headset of the internet-bar
-    // line, and the screen station the library has no device class for.
-    // Their page is opened as the home page leaves it for a bound device.
+    // The types this edition's home page never opens: the headset of the
+    // internet-bar line, the screen station whose receiver stands for its
+    // paired mouse, and the one the library has no device class for. Their
+    // page is opened as the home page leaves it for a bound device.
     void unlistedDevice_data()
     {
         QTest::addColumn<QString>("model");
@@ -162,6 +162,7 @@ private slots:
         QTest::addColumn<QString>("chip");
         QTest::addColumn<QString>("theme");
         addThemeRows("headset", {"HS61", 3, 6});
+        addThemeRows("screen station", {"Caldo Hub H1", 5, 11});
         addThemeRows("screen station without a class", {"Ludex Screen V1", 6, 6});
     }
 
