@@ -72,7 +72,9 @@ bool standsForPairedDevice(const DeviceDataInfo& row)
 
 QString DeviceListManager::getDeviceTypeImg(int deviceType, const QString& connectType)
 {
-    return TypeIcons.value(deviceType).arg(connectType);
+    // A station's icon is the same over any connection and names none.
+    const QString icon = TypeIcons.value(deviceType);
+    return icon.contains(QLatin1String("%1")) ? icon.arg(connectType) : icon;
 }
 
 void DeviceListManager::slotDeviceListChanged()

@@ -15,7 +15,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+
+#include <memory>
 
 namespace {
 
@@ -130,6 +134,42 @@ private slots:
         QCOMPARE(page->enterModuleID(), page->findLastModuleID());
         QVERIFY(page->enterModuleID() > 0);
         QCOMPARE(harness.item(QStringLiteral("switchView"))->property("currentIndexID").toInt(), 1);
+        harness.reset();
+    }
+
+    // A card's battery picture follows the reported level in the tray's
+    // steps, so that a nearly empty battery reads as low; charging shows
+    // the plug.
+    void cardBatteryFollowsTheLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("5 %") << "5" << 1 << "qrc:/Image/Icon/20battery_image.svg";
+        QTest::newRow("20 %") << "20" << 1 << "qrc:/Image/Icon/20battery_image.svg";
+        QTest::newRow("21 %") << "21" << 1 << "qrc:/Image/Icon/30battery_image.svg";
+        QTest::newRow("30 %") << "30" << 1 << "qrc:/Image/Icon/30battery_image.svg";
+        QTest::newRow("31 %") << "31" << 1 << "qrc:/Image/Icon/100battery_image.svg";
+        QTest::newRow("100 %") << "100" << 1 << "qrc:/Image/Icon/100battery_image.svg";
+        QTest::newRow("charging") << "5" << 2 << "qrc:/Image/Home/charging_day.svg";
+    }
+
+    void cardBatteryFollowsTheLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(int, status);
+        QFETCH(QString, picture);
+        QVERIFY(harness.start());
+        QVERIFY(harness.loadFrame());
+        QQmlComponent component(harness.view()->engine(), QUrl(QStringLiteral("qrc:/Component/DeviceCard.qml")));
+        std::unique_ptr<QObject> card(component.createWithInitialProperties(
+            {{"battery", level}, {"batteryStatus", status}, {"connectType", "wireless"}}));
+        QVERIFY2(card, qPrintable(component.errorString()));
+        QObject* icon = card->findChild<QObject*>(QStringLiteral("batteryIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->property("source").toUrl(), QUrl(picture));
+        QVERIFY(icon->property("visible").toBool());
+        card.reset();
         harness.reset();
     }
 };

@@ -217,7 +217,7 @@ private slots:
 
         QTest::newRow("mouse") << 1 << "Vantri V2" << 2 << 20
                                << QStringList {"20 DPI dpi", "21 Remap mouseRemap", "22 Performance mousePerformance",
-                                               "23 Parameter remap", "24 Mouse settings setting"};
+                                               "23 Parameter parameter", "24 Mouse settings setting"};
         QTest::newRow("keyboard") << 0 << "Korrin K87" << 3 << 0
                                   << QStringList {"0 Lighting lighting", "2 Remap remap",
                                                   "4 Keyboard settings setting"};
