@@ -14,14 +14,14 @@ Item {
     readonly property var manager: ms_remap_manager
     readonly property real s: Skin.scale
     readonly property int moduleId: 21
-    readonly property string picture: "qrc:/Image/Device/" + device_list_HL.getDeviceImg(manager.deviceName) + ".png"
+    readonly property string picture: "qrc:/Image/Device/" + device_list_HL.getDeviceImg(manager ? manager.deviceName : "") + ".png"
     // The tab of the Common palette, for the characters shown under it.
     property int commonTab: 0
     readonly property alias commonCharacters: commonCharacterArea
     readonly property alias macroArea: macroPanel
 
     function load() {
-        if (device_manager_HL.pageIndex === moduleId)
+        if (manager && device_manager_HL.pageIndex === moduleId)
             manager.loadInfo()
     }
 
@@ -66,7 +66,7 @@ Item {
             manager: page.manager
             originX: mouseImage.x
             originY: mouseImage.y
-            dropsAccepted: page.manager.submoduleName === "Common"
+            dropsAccepted: page.manager !== null && page.manager.submoduleName === "Common"
         }
     }
 
@@ -90,11 +90,11 @@ Item {
             spacing: 24 * page.s
 
             Repeater {
-                model: page.manager.submoduleNames
+                model: page.manager ? page.manager.submoduleNames : []
 
                 Column {
                     objectName: "remapTab" + index
-                    readonly property bool current: page.manager.submoduleName === modelData
+                    readonly property bool current: page.manager !== null && page.manager.submoduleName === modelData
                     spacing: 6 * page.s
 
                     Text {
@@ -134,14 +134,14 @@ Item {
                 id: commonPanel
                 objectName: "commonPanel"
                 anchors.fill: parent
-                visible: page.manager.submoduleName === "Common"
+                visible: page.manager !== null && page.manager.submoduleName === "Common"
 
                 Row {
                     id: commonTabs
                     spacing: 8 * page.s
 
                     Repeater {
-                        model: page.manager.commonModuleNames
+                        model: page.manager ? page.manager.commonModuleNames : []
 
                         Rectangle {
                             readonly property bool current: page.commonTab === index
@@ -185,14 +185,14 @@ Item {
             KeyCombinationPanel {
                 objectName: "combinationPanel"
                 anchors.fill: parent
-                visible: page.manager.submoduleName === "Combination"
+                visible: page.manager !== null && page.manager.submoduleName === "Combination"
             }
 
             Item {
                 id: macroPanel
                 objectName: "macroPanel"
                 anchors.fill: parent
-                visible: page.manager.submoduleName === "Macro"
+                visible: page.manager !== null && page.manager.submoduleName === "Macro"
             }
         }
     }

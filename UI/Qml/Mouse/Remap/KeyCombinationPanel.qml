@@ -11,7 +11,7 @@ Item {
     property var manager: ms_remap_manager
     readonly property real s: Skin.scale
     // Mice with a function key and one more key; the others take three keys.
-    readonly property bool twoKeys: manager.officeSeries || device_manager_HL.chipType === 9
+    readonly property bool twoKeys: (manager !== null && manager.officeSeries) || device_manager_HL.chipType === 9
                                     || device_manager_HL.chipType === 0
     readonly property int chipCount: twoKeys ? 2 : 3
     // Where the characters to combine are shown.
@@ -80,7 +80,7 @@ Item {
 
                     property int m_index: index
                     property string text: ""
-                    readonly property bool current: panel.manager.combCurrentIndex === index
+                    readonly property bool current: panel.manager !== null && panel.manager.combCurrentIndex === index
 
                     width: 112 * panel.s
                     height: 40 * panel.s
@@ -143,7 +143,7 @@ Item {
         anchors.leftMargin: 24 * panel.s
         anchors.bottom: chipRow.bottom
         text: qsTranslate("MSRemapManager", "Apply")
-        enabled: panel.manager.applyBtnEnabled
+        enabled: panel.manager !== null && panel.manager.applyBtnEnabled
         onClicked: panel.manager.onApplyBtnClicked(panel.manager.currentIndex)
     }
 
