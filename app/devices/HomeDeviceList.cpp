@@ -7,6 +7,7 @@
 #include "HomeListTiming.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
@@ -78,6 +79,8 @@ void DeviceListManager::slotDeviceListChanged()
     if (!m_deviceModel)
         return;
     const QList<QPointer<DeviceInfo>> records = m_deviceHandler->getDevicesInfoList();
+    if (!records.isEmpty() && !m_dataHandler->isRunning())
+        m_dataHandler->start();
     m_deviceModel->clear();
     setAdCount(0);
     bool openedListed = false;
