@@ -116,7 +116,8 @@ quint64 DeviceHandler::wakeCount() const
 // a wake); elsewhere it looks at the counts again after the poll interval.
 void DeviceHandler::waitForChange(UsbRegistry* registry, quint64 wakeups)
 {
-    const int notifier = registry->changeNotifier();
+    // Without its own wake the thread could not be ended while it waits.
+    const int notifier = m_wakeFd < 0 ? -1 : registry->changeNotifier();
     if (notifier < 0) {
         pause(DiscoveryTiming::PollIntervalMs, wakeups);
         return;
