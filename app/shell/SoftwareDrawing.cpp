@@ -1,6 +1,7 @@
 #include "SoftwareDrawing.h"
 
 #include <QDir>
+#include <QList>
 #include <QQuickWindow>
 
 namespace {
@@ -27,10 +28,15 @@ bool headless(const QByteArray& platform)
     return platform.startsWith("offscreen") || platform.startsWith("minimal");
 }
 
+// The variables choose() set, and only those: what the user set stays.
+QList<const char*> s_set;
+
 void setIfUnset(const char* name, const QByteArray& value)
 {
-    if (!qEnvironmentVariableIsSet(name))
-        qputenv(name, value);
+    if (qEnvironmentVariableIsSet(name))
+        return;
+    qputenv(name, value);
+    s_set.append(name);
 }
 
 } // namespace
@@ -63,6 +69,13 @@ bool choose(int argc, char** argv)
     setIfUnset("QT_XCB_GL_INTEGRATION", "none");
     setIfUnset("QT_QPA_OFFSCREEN_NO_GLX", "1");
     return true;
+}
+
+void releaseEnvironment()
+{
+    for (const char* name : qAsConst(s_set))
+        qunsetenv(name);
+    s_set.clear();
 }
 
 } // namespace SoftwareDrawing

@@ -104,6 +104,23 @@ private slots:
         QVERIFY(!SoftwareDrawing::hasRenderNode(folder.filePath(QStringLiteral("none"))));
     }
 
+    // Once the platform read them, programs started later do not inherit
+    // them; what the user set stays.
+    void variablesAreTakenBack()
+    {
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        qputenv("QT_QPA_OFFSCREEN_NO_GLX", "0");
+        char program[] = "TavixDriver";
+        char software[] = "--software";
+        char* argv[] = {program, software};
+        QVERIFY(SoftwareDrawing::choose(2, argv));
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+        SoftwareDrawing::releaseEnvironment();
+        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
+        QCOMPARE(qgetenv("QT_QPA_OFFSCREEN_NO_GLX"), QByteArray("0"));
+        qunsetenv("QT_QPA_OFFSCREEN_NO_GLX");
+    }
+
     // With a display at hand the offscreen platform would load GLX as well.
     void noGlDriverIsLoaded_data()
     {
