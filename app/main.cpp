@@ -14,7 +14,6 @@ int main(int argc, char** argv)
     SoftwareDrawing::choose(argc, argv);
 
     QtSingleApplication app(QtSingleApplication::WindowStart, instanceName, argc, argv);
-    SoftwareDrawing::releaseEnvironment();
     CustomMessageHandler::installMessageHandler();
     // QIcon reads resources by ":/", not by the "qrc:" URL form.
     app.setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tavix.tavixdriver.ico")));

@@ -28,8 +28,9 @@ bool hasRenderNode(const QString& folder = RenderNodeFolder);
 // platform plugins' OpenGL integration unloaded. Returns the answer.
 bool choose(int argc, char** argv);
 
-// Takes back the variables choose() set, once the application object has
-// read them: programs this one starts (a browser among them) keep their GL.
+// Takes back the variables choose() set, once the platform has read them
+// (with the first window): programs this one starts (a browser among them)
+// keep their GL.
 void releaseEnvironment();
 
 } // namespace SoftwareDrawing

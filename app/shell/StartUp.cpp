@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "QtSingleApplication.h"
+#include "SoftwareDrawing.h"
 #include "ViewHandler.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,8 @@ std::unique_ptr<ViewHandler> openMainWindow(QtSingleApplication& app, bool hidde
     s_mainWindow = view.get();
     view->setSource(QUrl(MainViewSource));
     view->show();
+    // The platform has chosen its OpenGL integration with the first window.
+    SoftwareDrawing::releaseEnvironment();
     view->display();
     if (hidden)
         view->hideWindow();

@@ -1,12 +1,15 @@
 #include "ChildProcess.h"
-#include "MainViewHarness.h"
+#include "TestAppEnvironment.h"
 #include "TestMain.h"
 #include "VirtualDisplay.h"
 
+#include "shell/QtSingleApplication.h"
 #include "shell/SoftwareDrawing.h"
+#include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
 #include <QFile>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -29,13 +32,16 @@ void say(const QString& line)
 int childMain(int argc, char** argv)
 {
     const bool software = SoftwareDrawing::choose(argc - 2, argv + 2);
-    QApplication app(argc, argv);
-    MainViewHarness harness;
-    ViewHandler* view = harness.start();
-    if (!harness.loadFrame())
-        return 1;
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view))
+    QtSingleApplication app(QtSingleApplication::WindowStart, QStringLiteral("software-drawing"), argc, argv);
+    TestAppEnvironment env;
+    env.writeDefaultConfig({{"StartUpAuto", "false"}});
+    std::unique_ptr<ViewHandler> view = StartUp::openMainWindow(app, false);
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        return 2;
+    // A window made after the variables were taken back.
+    QQuickView later;
+    later.show();
+    if (!QTest::qWaitForWindowExposed(&later))
         return 2;
     view->grabWindow();
     QFile maps(QStringLiteral("/proc/self/maps"));
