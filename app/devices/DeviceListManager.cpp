@@ -69,8 +69,9 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     getHomeAdInfo();
     connectDiscovery();
     m_deviceHandler->start();
+    // The worker starts with the first device: without one it has nothing
+    // to serve.
     m_dataHandler = new ReadDataHandler;
-    m_dataHandler->start();
     createPageManagers();
     publish();
     // The accessibility permission the desktop asks for elsewhere needs no

@@ -7,6 +7,7 @@
 #include "HomeListTiming.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
@@ -84,6 +85,8 @@ void DeviceListManager::slotDeviceListChanged()
     // A newer list replaces a rebuild that still pauses.
     m_rebuild.clear();
     const QList<QPointer<DeviceInfo>> records = m_deviceHandler->getDevicesInfoList();
+    if (!records.isEmpty() && !m_dataHandler->isRunning())
+        m_dataHandler->start();
     m_deviceModel->clear();
     setAdCount(0);
     bool openedListed = false;

@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
 
 #include <memory>
 
@@ -90,7 +91,9 @@ private slots:
         const QString shot = qEnvironmentVariable("TAVIX_HOME_SCREENSHOT");
         if (!shot.isEmpty()) {
             QTest::qWait(500);
-            const QImage image = view->grabWindow();
+            // The offscreen platform gives QQuickWindow::grabWindow() no
+            // picture; the screen has what the window flushed.
+            const QImage image = view->screen()->grabWindow(view->winId()).toImage();
             QVERIFY(!image.isNull());
             QVERIFY(image.save(shot));
         }

@@ -97,6 +97,41 @@ private slots:
         QCOMPARE(device->callCount("unloadDeviceData"), 1);
     }
 
+    // Where the system announces changes, discovery reads nothing at rest;
+    // an announcement lists the devices after the settle, even when the
+    // counts did not change (one device replaced by another).
+    void announcedChangesReplacePolling()
+    {
+        SimDiscovery d;
+        d.registry.setAnnouncing(true);
+        d.settle();
+        const int reads = d.registry.countReads();
+        QTest::qWait(10 * PollIntervalMs);
+        QCOMPARE(d.registry.countReads(), reads);
+
+        d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTest::qWait(SettleMs + 4 * PollIntervalMs);
+        QCOMPARE(d.log.count("list"), 0);
+        QElapsedTimer sinceNotice;
+        sinceNotice.start();
+        d.registry.announce();
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
+        QVERIFY(sinceNotice.elapsed() >= SettleMs);
+        QCOMPARE(d.recordNames(), QStringList {"Astrel A1"});
+        QCOMPARE(d.registry.takenAnnouncements(), 1);
+
+        d.sims.front().device->unplug();
+        d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
+        d.registry.announce();
+        QTRY_COMPARE_WITH_TIMEOUT(d.recordNames(), QStringList {"Korrin K87"}, ScanTimeoutMs);
+
+        // Waiting for an announcement does not hold up the end.
+        QElapsedTimer destroying;
+        destroying.start();
+        d.handler.reset();
+        QVERIFY2(destroying.elapsed() < PausedStepMs / 2, qPrintable(QString::number(destroying.elapsed())));
+    }
+
     // Moved to another port while discovery was paused (as during a
     // firmware upgrade): one pass drops the old record and opens a new one.
     void portChangeReplacesTheRecordInOnePass()
