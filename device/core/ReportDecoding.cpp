@@ -57,7 +57,9 @@ void BaseDevice::decodeStatus(const QByteArray& report)
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     const int dpi = qFromLittleEndian<quint16>(bytes + 3);
     withDpiList([this, dpi](const QVariantMap& list) { return matchDpiLevel(list, dpi); });
-    const int gear = m_curDpiGear == -1 ? DefaultDpiGear : m_curDpiGear;
+    if (m_curDpiGear == -1)
+        m_curDpiGear = DefaultDpiGear;
+    const int gear = m_curDpiGear;
     const QString battery = batteryText(bytes[6]);
     emitBattery(battery,
                 {{QStringLiteral("Electricity"), battery},

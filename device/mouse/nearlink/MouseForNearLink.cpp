@@ -175,19 +175,16 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
         records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
         if (!records || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! "))
             return false;
-        m_dpiListWriting = map;
+        // Read back, the records give the levels in the form a read does.
+        m_dpiListWriting = MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
     }
     // The mouse takes the X record in first. The pause lets go of the
     // device; meanwhile its readers answer the levels being written.
     QThread::msleep(ulong(MouseTiming::current().dpiListPauseMs));
     const DeviceLock lock(this);
     m_dpiListWriting.clear();
-    if (!logged(writeMemory(m_mouseAddresses.yDpiList, records->y), "setDPIListInfo Fail! ")) {
-        m_dpiListCache.clear();
-        return false;
-    }
-    m_dpiListCache = map;
-    return true;
+    m_dpiListCache.clear();
+    return logged(writeMemory(m_mouseAddresses.yDpiList, records->y), "setDPIListInfo Fail! ");
 }
 
 void MouseForNearLink::RecvSlot(unsigned char* report)

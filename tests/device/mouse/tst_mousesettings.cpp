@@ -267,7 +267,6 @@ private slots:
             {"send-package type", [](Mouse& m, int v) { return m.setSendPackageType(v); }},
             {"silent height", [](Mouse& m, int v) { return m.setSilentHeight(v); }},
             {"motion sync", [](Mouse& m, int v) { return m.setMotionSync(v); }},
-            {"press delay", [](Mouse& m, int v) { return m.setBtnPressDelay(v); }},
             {"glass over", [](Mouse& m, int v) { return m.setGlassOver(v); }},
             {"linear correction", [](Mouse& m, int v) { return m.setLinearCorrection(v); }},
             {"left trigger level", [](Mouse& m, int v) { return m.setLeftKeyTriggerLevel(v); }},
@@ -285,6 +284,8 @@ private slots:
                 });
             }
         }
+        // The delays are stored with the mouse's bias added.
+        QTest::newRow("press delay 300") << 300 << Setter([](Mouse& m) { return m.setBtnPressDelay(300); });
         QTest::newRow("sensor angle 128") << 128 << Setter([](Mouse& m) { return m.setSensorAngle(128); });
         QTest::newRow("sensor angle -129") << -129 << Setter([](Mouse& m) { return m.setSensorAngle(-129); });
     }
