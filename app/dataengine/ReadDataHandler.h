@@ -191,6 +191,9 @@ private:
         BaseDevice* device = nullptr;
     };
 
+    // A read a report decoder of device asked for: served in turn, never
+    // displaced, dropped with its device.
+    void queueDeviceRequest(BaseDevice* device, std::function<void()> request);
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
     void appendLocked(int taskType, QVariantMap request);

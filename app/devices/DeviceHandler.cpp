@@ -52,6 +52,11 @@ void DeviceHandler::setDeviceMaker(DeviceMaker maker)
     m_makeDevice = std::move(maker);
 }
 
+void DeviceHandler::setReleaseCheck(ReleaseCheck check)
+{
+    m_releaseCheck = std::move(check);
+}
+
 void DeviceHandler::setIsFindingDevices(bool on)
 {
     m_isFindingDevices = on;

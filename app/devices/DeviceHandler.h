@@ -52,6 +52,12 @@ public:
 
     // The library's factory unless replaced; set before the thread starts.
     void setDeviceMaker(DeviceMaker maker);
+    // Asked before the record of a vanished device is deleted with its
+    // device object: false while a page still holds the device, which is
+    // asked again on the next scan. Whoever answers true has let go of it.
+    // Without a check the record goes at once.
+    using ReleaseCheck = std::function<bool(BaseDevice* device)>;
+    void setReleaseCheck(ReleaseCheck check);
 
     // Pausing lets a scan in progress finish; resuming lists the devices
     // again at once.
@@ -110,6 +116,7 @@ private:
     bool store(const QVariantList& list);
 
     void dropVanished(const QVariantList& list);
+    void freeDroppedRecords();
     QList<DeviceInfo*> createRecords(const QVariantList& list);
     DeviceInfo* createRecord(const QVariantMap& entry, const QString& name);
 
@@ -133,7 +140,8 @@ private:
 
     // GUI thread only.
     QList<QPointer<DeviceInfo>> m_devicesInfoList;
-    // Records of devices that went away: pages may still hold their device
-    // objects, so they live until this object goes.
+    // Records of devices that went away whose device objects a page still
+    // holds; each goes once the release check lets it.
     QList<QPointer<DeviceInfo>> m_droppedRecords;
+    ReleaseCheck m_releaseCheck;
 };

@@ -66,6 +66,19 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_versionCheck(new FirmwareVersionCheck(dataHandler, this))
 {
     relayVersionCheck();
+    // A vanished device's record goes once this page does not show it; the
+    // engine lets go of the device first.
+    if (m_deviceHandler) {
+        m_deviceHandler->setReleaseCheck([page = QPointer<DeviceManager>(this)](BaseDevice* device) {
+            if (!page)
+                return true;
+            if (device && device == page->m_currentDevice)
+                return false;
+            if (page->m_dataHandler)
+                page->m_dataHandler->releaseDevice(device);
+            return true;
+        });
+    }
     if (m_dataHandler) {
         connect(this, &DeviceManager::emitGetFwVersion, m_dataHandler, &ReadDataHandler::setReadTypeToFwVersion);
         connect(m_dataHandler, &ReadDataHandler::writeProgressChanged, this,

@@ -239,7 +239,7 @@ void DevicePairManager::startPairing(int id)
         return record.connectType == Wired && Factory::isStation(record.deviceType);
     });
     if (receiver == records.end()) {
-        qWarning().noquote() << "DevicePairManager: no receiver to pair" << m_pairDeviceName << "with";
+        qCritical().noquote() << "DevicePairManager: no receiver to pair" << m_pairDeviceName << "with";
         finish(false, ThreadEnded::No);
         return;
     }

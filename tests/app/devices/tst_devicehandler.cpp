@@ -248,6 +248,48 @@ private slots:
             QTRY_COMPARE(sim.device->openConnections(), 1);
     }
 
+    // Plugged in and out again and again, a mouse leaves no record and no
+    // device object behind once no page holds them.
+    void unpluggedRecordsAreFreed()
+    {
+        SimDiscovery d(1, SimDiscovery::Library);
+        d.pagesHoldDevices = false;
+        d.settle();
+        const int before = d.records().size();
+        QList<QPointer<DeviceInfo>> seen;
+        constexpr int Cycles = 10;
+        for (int cycle = 0; cycle < Cycles; ++cycle) {
+            SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+            QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before + 1, ScanTimeoutMs);
+            seen.append(d.records().last());
+            mouse.device->unplug();
+            QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before, ScanTimeoutMs);
+            d.sims.pop_back();
+        }
+        QCOMPARE(d.devices.size(), Cycles);
+        for (int cycle = 0; cycle < Cycles; ++cycle) {
+            QVERIFY(seen[cycle].isNull());
+            QVERIFY(d.devices[cycle].isNull());
+        }
+    }
+
+    // The device a page holds outlives its record's removal; the scan after
+    // the page let go of it frees it.
+    void heldDeviceGoesOnceReleased()
+    {
+        SimDiscovery d;
+        SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 1, ScanTimeoutMs);
+        QPointer<FakeDevice> held = d.deviceOf(0);
+        mouse.device->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(d.records().isEmpty(), ScanTimeoutMs);
+        QVERIFY(held);
+
+        d.pagesHoldDevices = false;
+        d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
+        QTRY_VERIFY_WITH_TIMEOUT(held.isNull(), ScanTimeoutMs);
+    }
+
     void pausedDiscoveryListsNothingUntilResumed()
     {
         SimDiscovery d;

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(p.manager.pairState(), 0);
         QVERIFY(p.d.handler->isFindingDevices());
         QVERIFY(p.d.handler->isFilterDevices());
-        QCOMPARE(log.texts(QtWarningMsg).filter("no receiver to pair Pellix P1").size(), 1);
+        QCOMPARE(log.texts(QtCriticalMsg).filter("no receiver to pair Pellix P1").size(), 1);
 
         // The same when the page starts the plain flow's last step itself.
         p.log.clear();
