@@ -362,7 +362,7 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
     // never the configuration some page happens to show.
     const QString configName = configurationName(deviceName, configID);
     if (configName.isEmpty()) {
-        qWarning().noquote() << "DeviceListManager: configuration" << configID << "of" << deviceName
+        qCritical().noquote() << "DeviceListManager: configuration" << configID << "of" << deviceName
                              << "has no name on a listed device; nothing deleted";
     } else {
         // The store itself, not the page's translator: there is none while

@@ -148,7 +148,7 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
         setSensorModeList(
             m_device->getSensorModeMapping(m_returnRate).value(QStringLiteral("DataList")).toStringList());
     if (value < 0 || value >= m_modeList.size()) {
-        qWarning() << "setReturnRate: value out of range:" << value;
+        qCritical() << "setReturnRate: value out of range:" << value;
         return;
     }
     const int mode = m_modeList.at(value);

@@ -464,7 +464,7 @@ private slots:
 
         QCOMPARE(TestAppEnvironment::filesBelow(folder).filter(QRegularExpression("^Astrel A")), left);
         const bool kept = left.size() == 3;
-        QCOMPARE(logs.texts(QtWarningMsg).filter("nothing deleted").size(), kept ? 1 : 0);
+        QCOMPARE(logs.texts(QtCriticalMsg).filter("nothing deleted").size(), kept ? 1 : 0);
     }
 
     // The rebuild's pauses (a Bluetooth LE device's name, a receiver's

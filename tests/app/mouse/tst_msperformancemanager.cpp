@@ -236,7 +236,7 @@ private slots:
         device->setAnswer("getBatteryLife", QStringLiteral("10h"));
         LogCapture log(LogCapture::Quiet);
         manager->setReturnRate(7, false);
-        QCOMPARE(log.texts(QtWarningMsg), QStringList {"setReturnRate: value out of range: 7"});
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList {"setReturnRate: value out of range: 7"});
         QCOMPARE(manager->returnRate(), 7);
         QCOMPARE(manager->modeID(), 3);
         QCOMPARE(manager->batteryLife(), QStringLiteral("52h"));
