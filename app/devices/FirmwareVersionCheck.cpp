@@ -321,9 +321,8 @@ void FirmwareVersionCheck::applyNordicReceiverRule(int wirelessChipType)
     if (!ReceiverFolders::namedByChipId(wirelessChipType))
         return;
     // A version map without the receiver's part keeps the chip's folder.
-    const QString folder = m_versions.receiverChipId.isEmpty()
-        ? QString()
-        : ReceiverFolders::forNordicChipId(m_versions.receiverChipId);
+    const QString folder =
+        m_versions.receiverChipId.isEmpty() ? QString() : ReceiverFolders::forNordicChipId(m_versions.receiverChipId);
     if (!folder.isNull())
         m_receiverFolder = folder;
     if (m_deviceName.contains(ModelData::ownReceiverTestModel()))

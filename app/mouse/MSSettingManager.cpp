@@ -90,8 +90,8 @@ void MSSettingManager::getDeviceInfo()
     if (listed(ChipIdFolderChipsAtStart, m_chipType))
         applyNordicReceiverRule();
     else
-        m_dongleName = ReceiverFolders::forChip(ReceiverFolders::Lookup::ByDeviceChip, m_chipType, MouseType,
-                                                m_deviceName);
+        m_dongleName =
+            ReceiverFolders::forChip(ReceiverFolders::Lookup::ByDeviceChip, m_chipType, MouseType, m_deviceName);
     setIsWired(m_connectType == Wired || m_connectType == Ble);
 }
 
@@ -119,9 +119,8 @@ QString MSSettingManager::prodColorKey() const
 
 void MSSettingManager::loadProductColorTypeConfig()
 {
-    const QString path =
-        QStringLiteral(":/DeviceProfile/Device/") + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-'))
-        + QStringLiteral(".json");
+    const QString path = QStringLiteral(":/DeviceProfile/Device/")
+        + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
     QJsonParseError error {};
     const QJsonDocument profile = Engine::loadJsonConfig(path, &error);
     if (profile.isNull() || error.error != QJsonParseError::NoError || !profile.isObject()) {
@@ -168,8 +167,8 @@ void MSSettingManager::applyDeviceVersions(const QVariantMap& retMap)
 {
     const QString main = text(retMap, "CurFWVersion");
     const QString second = text(retMap, "CurTransparentVersion");
-    const bool secondOnly = m_isWired ? m_oldDeviceType == ScreenStationOldType
-                                      : listed(SecondFirmwareChips, m_chipType);
+    const bool secondOnly =
+        m_isWired ? m_oldDeviceType == ScreenStationOldType : listed(SecondFirmwareChips, m_chipType);
     const bool both = m_isWired && !secondOnly && listed(SecondFirmwareChips, m_chipType);
     setCurFWVersion(secondOnly ? QString() : main);
     if (secondOnly || both)

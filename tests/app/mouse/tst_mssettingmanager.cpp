@@ -26,9 +26,14 @@ const QString Name = QStringLiteral("Oskel X1");
 // What the data engine answers for a wireless mouse.
 QVariantMap settingsRead()
 {
-    return {{"CurFWVersion", "V1.2"},     {"CurTransparentVersion", "V0.8"}, {"CurChipID", "5"},
-            {"CurDongleVersion", "V2.1"}, {"CurDongleTransVersion", "V0.9"}, {"curDongleChipID", "54"},
-            {"SleepTime", 30},            {"SwitchState", 1}};
+    return {{"CurFWVersion", "V1.2"},
+            {"CurTransparentVersion", "V0.8"},
+            {"CurChipID", "5"},
+            {"CurDongleVersion", "V2.1"},
+            {"CurDongleTransVersion", "V0.9"},
+            {"curDongleChipID", "54"},
+            {"SleepTime", 30},
+            {"SwitchState", 1}};
 }
 
 } // namespace
@@ -106,12 +111,18 @@ private slots:
         QTest::addColumn<QString>("main");
         QTest::addColumn<QString>("second");
 
-        QTest::newRow("wired, formerly a station") << "wired" << 6 << 5 << "" << "V0.8";
-        QTest::newRow("wired, chip 6") << "wired" << 6 << 0 << "V1.2" << "V0.8";
-        QTest::newRow("Bluetooth, chip 11") << "ble" << 11 << 0 << "V1.2" << "V0.8";
-        QTest::newRow("wired, other chip") << "wired" << 0 << 0 << "V1.2" << "";
-        QTest::newRow("wireless, chip 11") << "wireless" << 11 << 0 << "" << "V0.8";
-        QTest::newRow("wireless, other chip") << "wireless" << 9 << 5 << "V1.2" << "";
+        QTest::newRow("wired, formerly a station") << "wired" << 6 << 5 << ""
+                                                   << "V0.8";
+        QTest::newRow("wired, chip 6") << "wired" << 6 << 0 << "V1.2"
+                                       << "V0.8";
+        QTest::newRow("Bluetooth, chip 11") << "ble" << 11 << 0 << "V1.2"
+                                            << "V0.8";
+        QTest::newRow("wired, other chip") << "wired" << 0 << 0 << "V1.2"
+                                           << "";
+        QTest::newRow("wireless, chip 11") << "wireless" << 11 << 0 << ""
+                                           << "V0.8";
+        QTest::newRow("wireless, other chip") << "wireless" << 9 << 5 << "V1.2"
+                                              << "";
     }
 
     void versionsByConnectionAndChip()
@@ -142,8 +153,8 @@ private slots:
         QTest::newRow("chip 7 AI") << "Pellix AI1" << 7 << unread << "Dongle_Telink_MSAI";
         QTest::newRow("chip 8") << "Vantri V8" << 8 << unread << "Dongle_NordicL5";
         QTest::newRow("chip 9") << "Rivel R1" << 9 << unread << "Dongle_Nordic52";
-        QTest::newRow("chip 9 game model") << ModelData::nordic52GameModels().first() << 9 << unread
-                                           << "Dongle_Nordic52_Game";
+        QTest::newRow("chip 9 game model")
+            << ModelData::nordic52GameModels().first() << 9 << unread << "Dongle_Nordic52_Game";
         QTest::newRow("chip 10") << "Nimbra NL2" << 10 << unread << "Dongle_NearLink21E";
         QTest::newRow("other chip") << "Pellix T1" << 13 << unread << "";
         QTest::newRow("chip 6 before a read") << Name << 6 << unread << "Dongle_NordicL15";
@@ -154,8 +165,8 @@ private slots:
         QTest::newRow("id 0 keeps the folder") << Name << 6 << QVariant("0") << "Dongle_NordicL15";
         QTest::newRow("chip 11, id 54") << Name << 11 << QVariant("54") << "Dongle_NordicL54";
         QTest::newRow("id not a number") << Name << 6 << QVariant("1/../x") << "Dongle_NordicL15";
-        QTest::newRow("internet-bar series") << "Ludex X1" << 6 << QVariant("0")
-                                             << ModelData::internetBarReceiverFolder();
+        QTest::newRow("internet-bar series")
+            << "Ludex X1" << 6 << QVariant("0") << ModelData::internetBarReceiverFolder();
     }
 
     void receiverFolder()
@@ -198,8 +209,8 @@ private slots:
         QTest::addColumn<QStringList>("toasts");
 
         QTest::newRow("sleep time") << "setSleepTime" << true << "sleepTime" << QStringList();
-        QTest::newRow("sleep time refused") << "setSleepTime" << false << "sleepTime"
-                                            << QStringList {"error: Fail to set wireless sleep time"};
+        QTest::newRow("sleep time refused")
+            << "setSleepTime" << false << "sleepTime" << QStringList {"error: Fail to set wireless sleep time"};
         QTest::newRow("low battery") << "setLowPowerSwitch" << true << "switchState" << QStringList();
         QTest::newRow("low battery refused") << "setLowPowerSwitch" << false << "switchState"
                                              << QStringList {"error: Failed to set the low battery warning"};
@@ -320,22 +331,28 @@ private slots:
         QTest::addColumn<bool>("permission");
         QTest::addColumn<bool>("reset");
 
-        QTest::newRow("game mouse") << Name << 6 << "wireless" << "Game" << 0 << true << false << true;
-        QTest::newRow("office series") << "Lumo Office M1" << 17 << "wireless" << "Game" << 0 << false << false
-                                       << true;
-        QTest::newRow("chip 9, wireless") << "Rivel R1" << 9 << "wireless" << "Game" << 0 << false << false << false;
-        QTest::newRow("chip 7, wired") << "Pellix P1" << 7 << "wired" << "Game" << 0 << true << false << true;
-        QTest::newRow("office model over its receiver")
-            << ModelData::wirelessResetOfficeModel() << 7 << "wireless" << "Game" << 0 << true << false << true;
-        QTest::newRow("Bluetooth") << Name << 6 << "ble" << "Game" << 0 << true << false << false;
-        QTest::newRow("internet bar, its own mouse")
-            << "Ludex G1" << 9 << "wireless" << "Cybercafe" << 0 << false << false << false;
-        QTest::newRow("internet bar, other mouse") << Name << 6 << "ble" << "Cybercafe" << 0 << true << false << true;
-        QTest::newRow("internet bar, administrator")
-            << "Ludex G1" << 9 << "wired" << "Cybercafe" << 1 << false << true << true;
-        QTest::newRow("internet bar, default user")
-            << "Ludex G1" << 9 << "wired" << "Cybercafe" << 3 << false << false << false;
-        QTest::newRow("administrator elsewhere") << Name << 6 << "wired" << "Game" << 1 << true << false << true;
+        QTest::newRow("game mouse") << Name << 6 << "wireless"
+                                    << "Game" << 0 << true << false << true;
+        QTest::newRow("office series") << "Lumo Office M1" << 17 << "wireless"
+                                       << "Game" << 0 << false << false << true;
+        QTest::newRow("chip 9, wireless") << "Rivel R1" << 9 << "wireless"
+                                          << "Game" << 0 << false << false << false;
+        QTest::newRow("chip 7, wired") << "Pellix P1" << 7 << "wired"
+                                       << "Game" << 0 << true << false << true;
+        QTest::newRow("office model over its receiver") << ModelData::wirelessResetOfficeModel() << 7 << "wireless"
+                                                        << "Game" << 0 << true << false << true;
+        QTest::newRow("Bluetooth") << Name << 6 << "ble"
+                                   << "Game" << 0 << true << false << false;
+        QTest::newRow("internet bar, its own mouse") << "Ludex G1" << 9 << "wireless"
+                                                     << "Cybercafe" << 0 << false << false << false;
+        QTest::newRow("internet bar, other mouse") << Name << 6 << "ble"
+                                                   << "Cybercafe" << 0 << true << false << true;
+        QTest::newRow("internet bar, administrator") << "Ludex G1" << 9 << "wired"
+                                                     << "Cybercafe" << 1 << false << true << true;
+        QTest::newRow("internet bar, default user") << "Ludex G1" << 9 << "wired"
+                                                    << "Cybercafe" << 3 << false << false << false;
+        QTest::newRow("administrator elsewhere") << Name << 6 << "wired"
+                                                 << "Game" << 1 << true << false << true;
     }
 
     void visibility()
