@@ -25,7 +25,8 @@ constexpr int MouseType = 1;
 // The device type an internet-bar device was known by before its identity
 // changed, whose main firmware shows as its second one.
 constexpr int ScreenStationOldType = 5;
-// Chips whose mice run their main firmware as the second one.
+// Chips whose mice report their firmware as the second version; over a
+// cable they report both.
 constexpr int SecondFirmwareChips[] = {6, 11};
 // Chips whose receivers name their line by chip id; chip 11 only learns its
 // folder from the receiver's id.
