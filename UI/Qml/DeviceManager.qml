@@ -131,6 +131,7 @@ Item {
                 Rectangle {
                     id: entry
                     objectName: "module" + index
+                    readonly property int module: model.id_num
                     readonly property bool current: index === devicePage.selected
                     readonly property bool last: index === barModel.count - 1
                     width: 96 * devicePage.s

@@ -85,7 +85,7 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new MSSettingManager(page.view(), page.deviceHandler(), device, page.promptManager(),
-                                    page.languageManager(), parent);
+                                    page.languageManager(), page.productSeries(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new SRDisplayManager(page.view(), device, page.promptManager(), page.deviceName(), parent);

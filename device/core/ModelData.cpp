@@ -650,6 +650,21 @@ const QStringList& threeSilentHeightMice()
     return models;
 }
 
+QString internetBarSeriesPrefix()
+{
+    return QStringLiteral("Ludex");
+}
+
+QString internetBarReceiverFolder()
+{
+    return QStringLiteral("Dongle_Ludex");
+}
+
+QString wirelessResetOfficeModel()
+{
+    return QStringLiteral("Pellix P6");
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

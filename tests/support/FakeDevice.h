@@ -187,6 +187,10 @@ public:
         return answer<QString>("getBatteryLife", {rate, mode, rfSwitch, scanRate, packageType},
                                [&] { return BaseDevice::getBatteryLife(rate, mode, rfSwitch, scanRate, packageType); });
     }
+    // Mouse settings page.
+    FAKE_OPERATION_1(bool, setSleepTime, int)
+    FAKE_OPERATION_1(bool, setLowPowerSwitch, int)
+    FAKE_OPERATION(bool, resDefaultSet)
 
 protected:
     // Logs the call, blocks while the operation is held, and answers what
