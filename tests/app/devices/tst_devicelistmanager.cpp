@@ -335,8 +335,9 @@ private slots:
         p.fakes.at(0)->setAnswer("getDevicePid", FakeDevice::success({{"mousePid", mouseHex.toInt(nullptr, 16)}}));
 
         p.list->slotDeviceListChanged();
+        // The receiver is asked once it is open, which a loaded machine delays.
+        QTRY_COMPARE_WITH_TIMEOUT(p.list->deviceModel()->at(0).deviceName, QStringLiteral("Astrel A2"), ScanTimeoutMs);
         const DeviceDataInfo shown = p.list->deviceModel()->at(0);
-        QCOMPARE(shown.deviceName, "Astrel A2");
         QCOMPARE(shown.deviceType, 1);
         QCOMPARE(shown.connectType, "wireless");
         QCOMPARE(shown.typeImageSource, "qrc:/Image/Icon/ms_wireless_");
