@@ -132,9 +132,10 @@ def main():
         '#include "BatteryLifeTables.h"\n\n'
         "#include <iterator>\n\n"
         "namespace BatteryLifeTables {\n\n"
-        "namespace {\n\n"
-        "// clang-format off\n" + "\n\n".join(rows_out) + "\n// clang-format on\n\n"
-        "} // namespace\n\n" + "\n".join(tables_out) + "\n\n"
+        "// clang-format off\n"
+        "namespace {\n\n" + "\n\n".join(rows_out) + "\n\n"
+        "} // namespace\n\n" + "\n".join(tables_out) + "\n"
+        "// clang-format on\n\n"
         "} // namespace BatteryLifeTables\n"
     )
     with open(OUTPUT, "w", encoding="utf-8") as out:

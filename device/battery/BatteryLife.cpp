@@ -71,8 +71,8 @@ QString lookup(const BatteryLifeTable& table, int reportRate, int modeId, int rf
 }
 
 template<std::size_t N>
-QString estimate(const Choice (&choices)[N], int reportRate, int modeId, int rfSwitch, int keyScanRate,
-                 int packageType, int chipType, const QString& name)
+QString estimate(const Choice (&choices)[N], int reportRate, int modeId, int rfSwitch, int keyScanRate, int packageType,
+                 int chipType, const QString& name)
 {
     if (packageType != 0 && packageType != 1)
         return {};

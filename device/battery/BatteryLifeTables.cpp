@@ -6,9 +6,9 @@
 
 namespace BatteryLifeTables {
 
+// clang-format off
 namespace {
 
-// clang-format off
 const BatteryLifeRow l15_pt0_3398_kt0_rt0_800Rows[] = {
     {0, 0, {"990-1010h", "930-950h"}},
     {0, 1, {"950-970h", "900-920h"}},
@@ -318,7 +318,6 @@ const BatteryLifeRow l05_pt1_3950_kt1_rt0_800Rows[] = {
     {6, 4, {"105-115h", "100-110h", "95-105h", "90-100h", "80-90h", "75-85h", "75-85h", "70-80h"}},
     {6, 5, {"85-95h", "80-90h", "80-90h", "75-85h", "70-80h", "70-80h", "65-75h", "65-75h"}},
 };
-// clang-format on
 
 } // namespace
 
@@ -336,5 +335,6 @@ const BatteryLifeTable l05_pt0_3398_kt0_rt0_800 {l05_pt0_3398_kt0_rt0_800Rows, s
 const BatteryLifeTable l05_pt1_3398_kt0_rt0_800 {l05_pt1_3398_kt0_rt0_800Rows, std::size(l05_pt1_3398_kt0_rt0_800Rows), 1};
 const BatteryLifeTable l05_pt0_3950_kt1_rt0_800 {l05_pt0_3950_kt1_rt0_800Rows, std::size(l05_pt0_3950_kt1_rt0_800Rows), 4};
 const BatteryLifeTable l05_pt1_3950_kt1_rt0_800 {l05_pt1_3950_kt1_rt0_800Rows, std::size(l05_pt1_3950_kt1_rt0_800Rows), 4};
+// clang-format on
 
 } // namespace BatteryLifeTables
