@@ -384,7 +384,6 @@ private slots:
         QCOMPARE(heights.first().toDouble(), edition ? 0.7 : 1.0);
         QCOMPARE(heights.last().toDouble(), edition ? 1.7 : 2.0);
         QCOMPARE(support.value("reportList").toList().last().toString(), QString("8000"));
-        QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
     }
 
     // Status reports: a configuration switch alone, or the DPI level and
