@@ -31,21 +31,7 @@ bool isPairableType(int deviceType)
     return deviceType == 0 || deviceType == 1 || deviceType == 3;
 }
 
-DevicePairManager::Timing timingOverride;
-bool timingOverridden = false;
-
 } // namespace
-
-DevicePairManager::Timing DevicePairManager::Timing::current()
-{
-    return timingOverridden ? timingOverride : Timing();
-}
-
-void DevicePairManager::Timing::setForTest(const Timing& timing)
-{
-    timingOverride = timing;
-    timingOverridden = true;
-}
 
 DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* parent)
     : QObject(parent)

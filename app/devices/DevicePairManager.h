@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TimingHolder.h"
 #include "PairingThreadFactory.h"
 #include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
@@ -62,8 +63,8 @@ public:
 
         int resumeDelayMs = DefaultResumeDelayMs;
 
-        static Timing current();
-        static void setForTest(const Timing& timing);
+        static Timing current() { return TimingHolder<Timing>::current(); }
+        static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
     // Called with each pairing thread, configured, right before it starts.

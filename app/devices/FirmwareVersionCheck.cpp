@@ -28,9 +28,6 @@ using namespace ReaderResults;
 
 namespace {
 
-FirmwareVersionCheck::Timing timingOverride;
-bool timingOverridden = false;
-
 constexpr int KeyboardType = 0;
 constexpr int MouseType = 1;
 // Stations with a screen: their own firmware counts as the receiver's.
@@ -98,17 +95,6 @@ constexpr ReadTexts RetryReadTexts {"getFwVersion error", "getFwVersion success 
 } // namespace
 
 const QString FirmwareVersionCheck::ForcedUpgradeBelow = QStringLiteral("0.35");
-
-FirmwareVersionCheck::Timing FirmwareVersionCheck::Timing::current()
-{
-    return timingOverridden ? timingOverride : Timing();
-}
-
-void FirmwareVersionCheck::Timing::setForTest(const Timing& timing)
-{
-    timingOverride = timing;
-    timingOverridden = true;
-}
 
 // One walk over the "Device" entries of a version file, against the device's
 // own versions or against the receiver's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TimingHolder.h"
 #include "shell/TimedSteps.h"
 #include "shell/http/UpdateManager.h"
 
@@ -48,8 +49,8 @@ public:
         int engineSettleMs = DefaultEngineSettleMs;
         int directReadMs = DefaultDirectReadMs;
 
-        static Timing current();
-        static void setForTest(const Timing& timing);
+        static Timing current() { return TimingHolder<Timing>::current(); }
+        static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
     // The device version below which an internet-bar device must be upgraded.

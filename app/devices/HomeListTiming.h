@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimingHolder.h"
+
 // The home device list's waits in one place. The rebuild's pauses run as
 // timers; tests may shorten them through setForTest.
 struct HomeListTiming
@@ -24,6 +26,6 @@ struct HomeListTiming
     int configOffsetMs = DefaultConfigOffsetMs;
     int openLimitMs = DefaultOpenLimitMs;
 
-    static HomeListTiming current();
-    static void setForTest(const HomeListTiming& timing);
+    static HomeListTiming current() { return TimingHolder<HomeListTiming>::current(); }
+    static void setForTest(const HomeListTiming& timing) { TimingHolder<HomeListTiming>::set(timing); }
 };

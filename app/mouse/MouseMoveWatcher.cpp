@@ -19,9 +19,6 @@ constexpr int BandPx = 5;
 // Width of the strip an overlay shows along the edge.
 constexpr int StripPx = 20;
 
-MouseMoveWatcher::Timing timingOverride;
-bool timingOverridden = false;
-
 bool inBand(int x, int y, const QRect& screen, MouseMoveWatcher::Direction direction)
 {
     switch (direction) {
@@ -90,17 +87,6 @@ bool sameLayout(const MouseMoveWatcher::Desktopdatas& a, const MouseMoveWatcher:
 }
 
 } // namespace
-
-MouseMoveWatcher::Timing MouseMoveWatcher::Timing::current()
-{
-    return timingOverridden ? timingOverride : Timing();
-}
-
-void MouseMoveWatcher::Timing::setForTest(const Timing& timing)
-{
-    timingOverride = timing;
-    timingOverridden = true;
-}
 
 MouseMoveWatcher::MouseMoveWatcher(QObject* parent, ScreenSource* screens)
     : QObject(parent)

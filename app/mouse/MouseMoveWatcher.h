@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimingHolder.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QRect>
@@ -51,8 +53,8 @@ public:
         int resetMs = DefaultResetMs;
         int rescanMs = DefaultRescanMs;
 
-        static Timing current();
-        static void setForTest(const Timing& timing);
+        static Timing current() { return TimingHolder<Timing>::current(); }
+        static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
     // Without a source, the application's screens and pointer are watched;
