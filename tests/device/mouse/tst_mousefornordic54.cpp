@@ -10,10 +10,12 @@
 #include "protocol/CommandId.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -502,10 +504,13 @@ private slots:
         watch(&log);
         std::atomic<bool> held {false};
         std::atomic<qint64> releasedAt {0};
-        QMetaObject::invokeMethod(&onWorker, [this, &held, &releasedAt] {
+        // A plain thread holds the device: its start and join are hand-overs
+        // the thread checker sees, unlike Qt's event queue.
+        std::thread holder([this, &held, &releasedAt] {
             device().holdDevice(500, &held);
             releasedAt = SignalLog::nowMs();
         });
+        const auto joined = qScopeGuard([&holder] { holder.join(); });
         QTRY_VERIFY(held);
 
         QElapsedTimer handling;
