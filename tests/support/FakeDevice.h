@@ -9,8 +9,12 @@
 #include <QVariant>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <type_traits>
+#include <vector>
+
+class QThread;
 
 // An override of the operation name that logs the call and answers what is
 // scripted: without parameters, or with parameters of these types.
@@ -191,6 +195,24 @@ public:
     FAKE_OPERATION_1(bool, setSleepTime, int)
     FAKE_OPERATION_1(bool, setLowPowerSwitch, int)
     FAKE_OPERATION(bool, resDefaultSet)
+    // Firmware upgrade. A call answered with "code" 1 plays the next
+    // scripted run, as an upgrader does: progress from a thread of its own,
+    // then its end or error through the device's thread. Unscripted, an
+    // upgrade is refused as by a device without an upgrader.
+    FAKE_OPERATION_1(void, setNordicL15UpdateMethod, bool)
+    QVariantMap firmwareUpgrade(QString folder, int chipType, const QVariantMap& info) override;
+    QVariantMap firmwareUpgradeForTransparent(QString folder, QVariantMap info) override;
+
+    struct UpgradeRun
+    {
+        QList<int> progress;
+        // 0 ends the run with emitUpdateDfuFinished, any other with updateError.
+        int errorCode = 0;
+        QString errorMsg;
+    };
+    void scriptUpgrade(const UpgradeRun& run);
+    // The answer of an upgrader that started.
+    static QVariantMap upgradeStarted();
 
 protected:
     // Logs the call, blocks while the operation is held, and answers what
@@ -213,6 +235,8 @@ protected:
 
 private:
     QVariant enter(const QString& operation, QVariantList arguments);
+    QVariantMap upgrade(const char* operation, const QVariantList& arguments, const QVariantMap& baseAnswer);
+    void play(const UpgradeRun& run);
 
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
@@ -221,4 +245,6 @@ private:
     QSet<QString> m_held;
     QHash<QString, int> m_blocked;
     QList<Call> m_calls;
+    QList<UpgradeRun> m_upgradeRuns;
+    std::vector<std::unique_ptr<QThread>> m_upgraders;
 };
