@@ -37,10 +37,10 @@ QVariantMap FakeDevice::upgrade(const char* operation, const QVariantList& argum
     return result;
 }
 
-void FakeDevice::scriptUpgrade(const UpgradeRun& run)
+void FakeDevice::scriptUpgrade(const QList<int>& progress, int errorCode, const QString& errorMsg)
 {
     const std::lock_guard<std::mutex> locker(m_lock);
-    m_upgradeRuns.append(run);
+    m_upgradeRuns.append({progress, errorCode, errorMsg});
 }
 
 QVariantMap FakeDevice::upgradeStarted()

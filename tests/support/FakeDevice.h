@@ -203,14 +203,9 @@ public:
     QVariantMap firmwareUpgrade(QString folder, int chipType, const QVariantMap& info) override;
     QVariantMap firmwareUpgradeForTransparent(QString folder, QVariantMap info) override;
 
-    struct UpgradeRun
-    {
-        QList<int> progress;
-        // 0 ends the run with emitUpdateDfuFinished, any other with updateError.
-        int errorCode = 0;
-        QString errorMsg;
-    };
-    void scriptUpgrade(const UpgradeRun& run);
+    // The next run: these progress values, then the end, or with an
+    // errorCode other than 0 that error.
+    void scriptUpgrade(const QList<int>& progress, int errorCode = 0, const QString& errorMsg = QString());
     // The answer of an upgrader that started.
     static QVariantMap upgradeStarted();
 
@@ -235,6 +230,12 @@ protected:
 
 private:
     QVariant enter(const QString& operation, QVariantList arguments);
+    struct UpgradeRun
+    {
+        QList<int> progress;
+        int errorCode;
+        QString errorMsg;
+    };
     QVariantMap upgrade(const char* operation, const QVariantList& arguments, const QVariantMap& baseAnswer);
     void play(const UpgradeRun& run);
 
