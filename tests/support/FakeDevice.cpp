@@ -17,18 +17,20 @@ FakeDevice::~FakeDevice()
 
 QVariantMap FakeDevice::firmwareUpgrade(QString folder, int chipType, const QVariantMap& info)
 {
-    return upgrade("firmwareUpgrade", {folder, chipType, info}, BaseDevice::firmwareUpgrade(folder, chipType, info));
+    return upgrade("firmwareUpgrade", {folder, chipType, info},
+                   [&] { return BaseDevice::firmwareUpgrade(folder, chipType, info); });
 }
 
 QVariantMap FakeDevice::firmwareUpgradeForTransparent(QString folder, QVariantMap info)
 {
     return upgrade("firmwareUpgradeForTransparent", {folder, info},
-                   BaseDevice::firmwareUpgradeForTransparent(folder, info));
+                   [&] { return BaseDevice::firmwareUpgradeForTransparent(folder, info); });
 }
 
-QVariantMap FakeDevice::upgrade(const char* operation, const QVariantList& arguments, const QVariantMap& baseAnswer)
+QVariantMap FakeDevice::upgrade(const char* operation, const QVariantList& arguments,
+                                const std::function<QVariantMap()>& baseAnswer)
 {
-    const QVariantMap result = answer<QVariantMap>(operation, arguments, [&] { return baseAnswer; });
+    const QVariantMap result = answer<QVariantMap>(operation, arguments, baseAnswer);
     if (result.value(QStringLiteral("code")).toInt() == 1) {
         const std::lock_guard<std::mutex> locker(m_lock);
         if (!m_upgradeRuns.isEmpty())

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -236,7 +237,8 @@ private:
         int errorCode;
         QString errorMsg;
     };
-    QVariantMap upgrade(const char* operation, const QVariantList& arguments, const QVariantMap& baseAnswer);
+    QVariantMap upgrade(const char* operation, const QVariantList& arguments,
+                        const std::function<QVariantMap()>& baseAnswer);
     void play(const UpgradeRun& run);
 
     mutable std::mutex m_lock;
