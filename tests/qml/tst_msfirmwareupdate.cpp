@@ -26,13 +26,6 @@ namespace {
 constexpr int SettingsModule = 24;
 constexpr int FlowTimeoutMs = 10000;
 
-QByteArray zipOf(const QString& name, const QByteArray& bytes)
-{
-    ZipArchive zip;
-    zip.add(name, bytes);
-    return zip.bytes();
-}
-
 } // namespace
 
 // The firmware update from the settings page of a wired nRF54 mouse in the
@@ -65,8 +58,8 @@ class tst_MsFirmwareUpdate : public QObject
                                    {"TransparentURL", "transparent.zip"}};
         server.on("/" + folder + "/version.json",
                   Response::json(200, QJsonDocument(QJsonObject {{"Device", QJsonArray {element}}}).toJson()));
-        server.on("/" + folder + "/app.zip", Response::ok(zipOf("app.bin", "APP")));
-        server.on("/" + folder + "/transparent.zip", Response::ok(zipOf("transparent.bin", "TRANSPARENT")));
+        server.on("/" + folder + "/app.zip", Response::ok(ZipArchive::of("app.bin", "APP")));
+        server.on("/" + folder + "/transparent.zip", Response::ok(ZipArchive::of("transparent.bin", "TRANSPARENT")));
     }
 
     // "Update" on the mouse's firmware panel, then "Update now".

@@ -47,7 +47,8 @@ void FakeDevice::scriptUpgrade(const QList<int>& progress, int errorCode, const 
 
 QVariantMap FakeDevice::upgradeStarted()
 {
-    return {{QStringLiteral("code"), 1}, {QStringLiteral("msg"), QStringLiteral("Successfully entered firmware upgrade mode.")}};
+    return {{QStringLiteral("code"), 1},
+            {QStringLiteral("msg"), QStringLiteral("Successfully entered firmware upgrade mode.")}};
 }
 
 void FakeDevice::play(const UpgradeRun& run)

@@ -40,3 +40,10 @@ QByteArray ZipArchive::bytes() const
     zip.close();
     return zip.getZipError() == 0 ? buffer.data() : QByteArray();
 }
+
+QByteArray ZipArchive::of(const QString& name, const QByteArray& bytes)
+{
+    ZipArchive zip;
+    zip.add(name, bytes);
+    return zip.bytes();
+}

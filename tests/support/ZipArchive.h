@@ -20,6 +20,8 @@ public:
     bool write(const QString& path) const;
     // The archive's bytes; empty when it could not be built.
     QByteArray bytes() const;
+    // An archive of one file.
+    static QByteArray of(const QString& name, const QByteArray& bytes);
 
 private:
     struct Entry

@@ -45,10 +45,9 @@ struct FirmwarePackage
 
 namespace {
 
-constexpr FirmwareSide DeviceSide {"/fw", "firmware_update_log.json", Version::Firmware,
-                                               Version::Transparent, true};
-constexpr FirmwareSide DongleSide {"/Dongle", "dongle_update_log.json", Version::Dongle,
-                                               Version::DongleTransparent, false};
+constexpr FirmwareSide DeviceSide {"/fw", "firmware_update_log.json", Version::Firmware, Version::Transparent, true};
+constexpr FirmwareSide DongleSide {"/Dongle", "dongle_update_log.json", Version::Dongle, Version::DongleTransparent,
+                                   false};
 
 // In download order.
 constexpr FirmwarePackage Packages[] = {
@@ -241,6 +240,9 @@ void FirmwareUpdateFlow::downloadFWUpgradeFile()
         }
         return;
     }
+    // The page opened its progress dialog for an offer that is gone.
+    qCritical() << "No firmware package left to download";
+    emit updateError();
 }
 
 void FirmwareUpdateFlow::downloadDongleUpgradeFile()
@@ -266,13 +268,8 @@ bool FirmwareUpdateFlow::fetch(const QString& serverFolder, const QString& fileN
         qCritical().noquote() << "No firmware folder on the server for" << serverFolder;
         return false;
     }
-    return startDownload(address(serverFolder, fileName), localPath);
-}
-
-bool FirmwareUpdateFlow::startDownload(const QString& url, const QString& localPath)
-{
     m_downloading = true;
-    m_updateManager.downloadUpdate(url, localPath);
+    m_updateManager.downloadUpdate(address(serverFolder, fileName), localPath);
     return true;
 }
 
@@ -384,8 +381,7 @@ void FirmwareUpdateFlow::evaluateVersionFile()
         prepareUpgradeSteps();
         if (tipGiven)
             continue;
-        if (!m_isDongleUpdate
-            && (!m_page->isWired() || listed(WiredOnlyOldTypes, m_page->oldDeviceType()))) {
+        if (!m_isDongleUpdate && (!m_page->isWired() || listed(WiredOnlyOldTypes, m_page->oldDeviceType()))) {
             emit needWiredTip();
             return;
         }
@@ -534,7 +530,8 @@ void FirmwareUpdateFlow::startStep(const QString& step)
     connectDevice();
     const QVariantMap result = step == MasterStep ? firmwareUpgradeForMasterMCU() : firmwareUpgradeForTransparent();
     if (result.value(QStringLiteral("code")).toInt() != 1) {
-        qCritical().noquote() << "The firmware upgrade did not start:" << result.value(QStringLiteral("msg")).toString();
+        qCritical().noquote() << "The firmware upgrade did not start:"
+                              << result.value(QStringLiteral("msg")).toString();
         abandon();
         emit updateError();
     }
@@ -543,8 +540,7 @@ void FirmwareUpdateFlow::startStep(const QString& step)
 QVariantMap FirmwareUpdateFlow::firmwareUpgradeForMasterMCU()
 {
     if (listed(TransparentPathChips, m_page->chipType()))
-        return m_device->firmwareUpgradeForTransparent(m_upgradeDir,
-                                                       {{QStringLiteral("Iface"), TransparentPathIface}});
+        return m_device->firmwareUpgradeForTransparent(m_upgradeDir, {{QStringLiteral("Iface"), TransparentPathIface}});
     return m_device->firmwareUpgrade(m_upgradeDir, -1, {});
 }
 
@@ -601,8 +597,7 @@ void FirmwareUpdateFlow::connectDevice()
     connect(m_device, &BaseDevice::emitSendUpdateProgress, this, &FirmwareUpdateFlow::slotUpdateProgress);
     connect(m_device, &BaseDevice::emitUpdateDfuFinished, this, &FirmwareUpdateFlow::slotUpdateDfuFinished,
             Qt::QueuedConnection);
-    connect(m_device, &BaseDevice::updateError, this, &FirmwareUpdateFlow::slotUpdateDfuError,
-            Qt::QueuedConnection);
+    connect(m_device, &BaseDevice::updateError, this, &FirmwareUpdateFlow::slotUpdateDfuError, Qt::QueuedConnection);
 }
 
 void FirmwareUpdateFlow::disconnectDevice()

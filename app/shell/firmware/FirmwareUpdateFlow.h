@@ -44,8 +44,8 @@ public:
         static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
-    FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler,
-                       LanguageManager* language, QObject* parent = nullptr);
+    FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler, LanguageManager* language,
+                       QObject* parent = nullptr);
     ~FirmwareUpdateFlow() override;
 
     // The firmware server, ending with "/"; the build's address by default.
@@ -88,9 +88,9 @@ private slots:
 private:
     const FirmwareSide& side() const;
     // Empties the local file and downloads the server file into it; false
-    // when nothing started (another download runs, or the file is stuck).
+    // when nothing started: the server folder is no plain name, or the old
+    // file cannot be removed and keepOld is false.
     bool fetch(const QString& serverFolder, const QString& fileName, const QString& localPath, bool keepOld);
-    bool startDownload(const QString& url, const QString& localPath);
     QString address(const QString& serverFolder, const QString& fileName) const;
     void requestVersionFile(bool dongle);
     void getRemoteFirmwareUpdateLog();

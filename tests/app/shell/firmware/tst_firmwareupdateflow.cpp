@@ -36,13 +36,6 @@ QByteArray versionFile(const QJsonObject& element)
     return QJsonDocument(QJsonObject {{"Device", QJsonArray {element}}}).toJson();
 }
 
-QByteArray zipOf(const QString& name, const QByteArray& bytes)
-{
-    ZipArchive zip;
-    zip.add(name, bytes);
-    return zip.bytes();
-}
-
 QString base()
 {
     return ConfigEngine::localBasePath();
@@ -119,9 +112,9 @@ class tst_FirmwareUpdateFlow : public QObject
     void serveOffer(const QString& folder, const QJsonObject& element)
     {
         server.on("/" + folder + "/version.json", Response::json(200, versionFile(element)));
-        server.on("/" + folder + "/app.zip", Response::ok(zipOf("app.bin", "APP")));
-        server.on("/" + folder + "/stack.zip", Response::ok(zipOf("stack.bin", "STACK")));
-        server.on("/" + folder + "/transparent.zip", Response::ok(zipOf("transparent.bin", "TRANSPARENT")));
+        server.on("/" + folder + "/app.zip", Response::ok(ZipArchive::of("app.bin", "APP")));
+        server.on("/" + folder + "/stack.zip", Response::ok(ZipArchive::of("stack.bin", "STACK")));
+        server.on("/" + folder + "/transparent.zip", Response::ok(ZipArchive::of("transparent.bin", "TRANSPARENT")));
     }
 
     bool checked()
@@ -160,13 +153,20 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("newer");
 
-        QTest::newRow("1.10 over 1.9") << "1.10" << "1.9" << true;
-        QTest::newRow("1.9 under 1.10") << "1.9" << "1.10" << false;
-        QTest::newRow("1.2 equals 1.2.0") << "1.2" << "1.2.0" << false;
-        QTest::newRow("1.2.0 equals 1.2") << "1.2.0" << "1.2" << false;
-        QTest::newRow("V2.0 reads as 0.0") << "V2.0" << "0.1" << false;
-        QTest::newRow("anything over empty") << "0.1" << "" << true;
-        QTest::newRow("V1.5 under 0.12") << "V1.5" << "0.12" << false;
+        QTest::newRow("1.10 over 1.9") << "1.10"
+                                       << "1.9" << true;
+        QTest::newRow("1.9 under 1.10") << "1.9"
+                                        << "1.10" << false;
+        QTest::newRow("1.2 equals 1.2.0") << "1.2"
+                                          << "1.2.0" << false;
+        QTest::newRow("1.2.0 equals 1.2") << "1.2.0"
+                                          << "1.2" << false;
+        QTest::newRow("V2.0 reads as 0.0") << "V2.0"
+                                           << "0.1" << false;
+        QTest::newRow("anything over empty") << "0.1"
+                                             << "" << true;
+        QTest::newRow("V1.5 under 0.12") << "V1.5"
+                                         << "0.12" << false;
     }
 
     void compareVersion()
@@ -196,7 +196,8 @@ private slots:
                                        << "1.3.0";
         QTest::newRow("only for newer programs")
             << "wired" << 200 << QJsonObject {{"SoftVersion", "1.1.0"}, {"FirmwareVersion", "1.4"}} << "V1.3"
-            << "lastFwVersionTip" << "";
+            << "lastFwVersionTip"
+            << "";
         QTest::newRow("through the receiver") << "wireless" << 200 << newer << "V1.3"
                                               << "needWiredTip"
                                               << "1.4";
@@ -216,8 +217,7 @@ private slots:
                                             << "noFwVersionTip"
                                             << "";
         QTest::newRow("package outside the folder")
-            << "wired" << 200 << QJsonObject {{"FirmwareVersion", "1.4"}, {"FirmwareURL", "../other/app.zip"}}
-            << "V1.3"
+            << "wired" << 200 << QJsonObject {{"FirmwareVersion", "1.4"}, {"FirmwareURL", "../other/app.zip"}} << "V1.3"
             << "noFwVersionTip"
             << "1.4";
         QTest::newRow("package on another server")
@@ -271,10 +271,11 @@ private slots:
     {
         FirmwareUpdateFlow::Timing::setForTest({});
         open(6, "wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.9"}});
-        serveOffer(Folder, {{"FirmwareVersion", "1.4"},
-                            {"FirmwareURL", "app.zip"},
-                            {"TransparentVersion", "2.0"},
-                            {"TransparentURL", "transparent.zip"}});
+        serveOffer(Folder,
+                   {{"FirmwareVersion", "1.4"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "2.0"},
+                    {"TransparentURL", "transparent.zip"}});
         device->setAnswer("firmwareUpgrade", FakeDevice::upgradeStarted());
         device->setAnswer("firmwareUpgradeForTransparent", FakeDevice::upgradeStarted());
         device->scriptUpgrade({0, 50, 100});
@@ -315,10 +316,11 @@ private slots:
     void workerErrorLeavesNoStep()
     {
         open(0, "wired", {{"CurFWVersion", "1.0"}, {"CurTransparentVersion", "1.0"}});
-        serveOffer(Folder, {{"FirmwareVersion", "1.4"},
-                            {"FirmwareURL", "app.zip"},
-                            {"TransparentVersion", "2.0"},
-                            {"TransparentURL", "transparent.zip"}});
+        serveOffer(Folder,
+                   {{"FirmwareVersion", "1.4"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "2.0"},
+                    {"TransparentURL", "transparent.zip"}});
         device->setAnswer("firmwareUpgrade", FakeDevice::upgradeStarted());
         device->scriptUpgrade({0, 40}, 3, "lost");
         QVERIFY(checked());
@@ -386,12 +388,14 @@ private slots:
     // started them.
     void receiverPackagesGoUnderDongle()
     {
-        open(6, "wireless", {{"CurTransparentVersion", "2.0"}, {"CurDongleVersion", "V1.0"}, {"curDongleChipID", "120"}});
+        open(6, "wireless",
+             {{"CurTransparentVersion", "2.0"}, {"CurDongleVersion", "V1.0"}, {"curDongleChipID", "120"}});
         QCOMPARE(manager->dongleName(), ReceiverFolder);
-        serveOffer(ReceiverFolder, {{"FirmwareVersion", "1.1"},
-                                    {"FirmwareURL", "app.zip"},
-                                    {"TransparentVersion", "0.1"},
-                                    {"TransparentURL", "transparent.zip"}});
+        serveOffer(ReceiverFolder,
+                   {{"FirmwareVersion", "1.1"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "0.1"},
+                    {"TransparentURL", "transparent.zip"}});
         device->setAnswer("firmwareUpgrade", FakeDevice::upgradeStarted());
         device->setAnswer("firmwareUpgradeForTransparent", FakeDevice::upgradeStarted());
         device->scriptUpgrade({100});
@@ -429,10 +433,14 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("simplified Chinese") << "中文(简体)" << "zh";
-        QTest::newRow("Japanese") << "日本語" << "ja";
-        QTest::newRow("traditional Chinese") << "中文(繁体)" << "en";
-        QTest::newRow("none selected") << "" << "en";
+        QTest::newRow("simplified Chinese") << "中文(简体)"
+                                            << "zh";
+        QTest::newRow("Japanese") << "日本語"
+                                  << "ja";
+        QTest::newRow("traditional Chinese") << "中文(繁体)"
+                                             << "en";
+        QTest::newRow("none selected") << ""
+                                       << "en";
     }
 
     void updateLogShowsServerTextAsText()
@@ -444,12 +452,13 @@ private slots:
                                  {"DescriptionZh", "zh"},
                                  {"DescriptionJa", "ja"},
                                  {"DescriptionEn", "en <img src='http://x/y.png'>\nsecond"}};
-        const QStringList texts = FirmwareUpdateLog::entries(
-            QJsonDocument(QJsonObject {{"Package", QJsonArray {entry}}}).toJson(), language);
+        const QStringList texts =
+            FirmwareUpdateLog::entries(QJsonDocument(QJsonObject {{"Package", QJsonArray {entry}}}).toJson(), language);
         QCOMPARE(texts.size(), 1);
         const QString bullet = shown == "en" ? "en &lt;img src='http://x/y.png'&gt;<br>• second" : shown;
-        QCOMPARE(texts.at(0), QStringLiteral("<span style=\"font-size: 14px;\">1.2&lt;b&gt;（2026-05-01）<br><br></span>"
-                                             "<span style='color: #9A9EA6 ;'>• ")
+        QCOMPARE(texts.at(0),
+                 QStringLiteral("<span style=\"font-size: 14px;\">1.2&lt;b&gt;（2026-05-01）<br><br></span>"
+                                "<span style='color: #9A9EA6 ;'>• ")
                      + bullet + QStringLiteral("<br><br> </span>"));
     }
 
