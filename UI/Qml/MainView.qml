@@ -149,7 +149,9 @@ Item {
         var target = deviceOnly || manager.isWired ? "device" : "receiver"
         firmwareManager = manager
         settingsMask.show()
-        firmwareDialog.openFor(family, target, target === "device" ? manager.lastFWVersion : manager.lastDongleVersion)
+        // Pages that do not say which version is offered show none.
+        var offered = target === "device" ? manager.lastFWVersion : manager.lastDongleVersion
+        firmwareDialog.openFor(family, target, offered || "")
     }
 
     // The upgrade's progress closes its dialog at 100; a failure keeps it
@@ -737,7 +739,8 @@ Item {
                     root.showNotice(profileMask, qsTr("Firmware update"), qsTr("The current firmware is already the latest version"))
                 }
                 function onNoFwVersionTip() {
-                    root.showNotice(profileMask, qsTr("Firmware update"), qsTr("No updates available"))
+                    root.showNotice(profileMask, qsTr("Firmware update"),
+                                    qsTr("Could not check for new firmware. Please check the network connection and try again."))
                 }
                 function onProgressNum(num) { root.showFirmwareProgress(num) }
                 function onUpdateError() { root.showFirmwareFailure() }

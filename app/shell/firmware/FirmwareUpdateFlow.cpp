@@ -113,6 +113,8 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* dev
     , m_firmwareServer(FirmwareUpdateFilePath)
 {
     m_stepTimer.setSingleShot(true);
+    // A coarse timer may end a long pause up to 5% early.
+    m_stepTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_stepTimer, &QTimer::timeout, this, [this] { startStep(m_pendingStep); });
     connect(&m_updateManager, &UpdateManager::downloadFinished, this, &FirmwareUpdateFlow::onDownloadComplete);
 }
