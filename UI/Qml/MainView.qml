@@ -14,6 +14,8 @@ Item {
     property real scaleFactor: window.scale
     property int selectedIndex: -1
     property int previousId: -1
+    // The settings page whose firmware update the dialogs show.
+    property QtObject firmwareManager: null
     readonly property bool cybercafe: window.productSeries === "Cybercafe"
 
     signal resetConfigure()
@@ -144,8 +146,35 @@ Item {
     }
 
     function openFirmwareDialog(manager, family, deviceOnly) {
+        var target = deviceOnly || manager.isWired ? "device" : "receiver"
+        firmwareManager = manager
         settingsMask.show()
-        firmwareDialog.openFor(family, deviceOnly || manager.isWired ? "device" : "receiver")
+        // Pages that do not say which version is offered show none.
+        var offered = target === "device" ? manager.lastFWVersion : manager.lastDongleVersion
+        firmwareDialog.openFor(family, target, offered || "")
+    }
+
+    // The upgrade's progress closes its dialog at 100; a failure keeps it
+    // open with its close button.
+    function showFirmwareProgress(num) {
+        if (!firmwareStart.item)
+            return
+        firmwareStart.item.progress = num
+        if (num >= 100) {
+            firmwareStart.close()
+            settingsMask.hide()
+        }
+    }
+
+    function showFirmwareFailure() {
+        if (firmwareStart.item)
+            firmwareStart.item.failed = true
+    }
+
+    function openFirmwareLog(title) {
+        firmwareLog.title = title
+        noticeMask.show()
+        firmwareLog.open()
     }
 
     // The body's outline casts the shadow, so the body itself needs no
@@ -308,9 +337,11 @@ Item {
         FirmwareUpgradeDialog {
             id: firmwareDialog
             objectName: "firmwareDialog"
+            cybercafe: root.cybercafe
             onStartAction: {
                 close()
                 firmwareStart.open()
+                root.firmwareManager.downloadFWUpgradeFile()
             }
             onCloseAction: {
                 close()
@@ -321,6 +352,7 @@ Item {
 
         PageHost {
             id: firmwareStart
+            objectName: "firmwareStart"
             anchors.fill: parent
             page: "qrc:/Firmware/FirmwareStartUp.qml"
         }
@@ -528,6 +560,7 @@ Item {
                 failureNotice.close()
                 initNotice.close()
                 updateLog.close()
+                firmwareLog.close()
                 softwareUpdate.close()
                 hide()
             }
@@ -572,6 +605,20 @@ Item {
                 close()
                 config_set_HL.performUpdate()
             }
+        }
+
+        UpdateLogPopup {
+            id: firmwareLog
+            objectName: "firmwareLog"
+            anchors.centerIn: undefined
+            anchors.top: parent.top
+            anchors.topMargin: 74 * root.scaleFactor
+            anchors.right: parent.right
+            anchors.rightMargin: 32 * root.scaleFactor
+            richText: true
+            actionText: qsTr("Confirm")
+            onVisibleChanged: if (!visible) noticeMask.hide()
+            onUpdateAction: close()
         }
 
         CustomPopup {
@@ -695,6 +742,14 @@ Item {
                     root.showNotice(profileMask, qsTr("Firmware update"),
                                     qsTr("Could not check for new firmware. Please check the network connection and try again."))
                 }
+                function onProgressNum(num) { root.showFirmwareProgress(num) }
+                function onUpdateError() { root.showFirmwareFailure() }
+                function onFirmwareUpdateLogCleared() { firmwareLog.clearLog() }
+                function onFirmwareUpdateLogAppended(str) { firmwareLog.appendLog(str) }
+                function onFirmwareUpdateLogPopupOpened() { root.openFirmwareLog(qsTr("Firmware update log")) }
+                function onDongleUpdateLogCleared() { firmwareLog.clearLog() }
+                function onDongleUpdateLogAppended(str) { firmwareLog.appendLog(str) }
+                function onDongleUpdateLogPopupOpened() { root.openFirmwareLog(qsTr("Dongle update log")) }
             }
         }
     }

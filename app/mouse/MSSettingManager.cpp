@@ -72,6 +72,7 @@ MSSettingManager::MSSettingManager(MQuickView* view, DeviceHandler* handler, Bas
     , m_productSeries(productSeries)
     , m_productColorModel(new ProductColorModel(this))
 {
+    holdUpdateFlow(this);
     getDeviceInfo();
     loadProductColorTypeConfig();
     if (m_device)
@@ -230,8 +231,19 @@ bool MSSettingManager::resetToDeviceDefaults()
     return true;
 }
 
-void MSSettingManager::getRemoteFWVersion()
+QString& MSSettingManager::storedVersion(Version which)
 {
+    switch (which) {
+    case Version::Firmware:
+        return m_curFWVersion;
+    case Version::Transparent:
+        return m_curTransFWVersion;
+    case Version::Dongle:
+        return m_curDongleVersion;
+    case Version::DongleTransparent:
+        break;
+    }
+    return m_curDongleTransVersion;
 }
 
 void MSSettingManager::writeProdColorType(int newColorType)

@@ -12,7 +12,7 @@
 // colour and the factory reset; the firmware update starts from here.
 // Versions and settings arrive from the data engine; every change is written
 // straight to the device and, once it took, stored.
-class MSSettingManager : public SettingsPageManager
+class MSSettingManager : public SettingsPageManager, public FirmwareUpdatePage
 {
     Q_OBJECT
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
@@ -40,9 +40,9 @@ public:
                      LanguageManager* language, const QString& productSeries = ProductSeries,
                      QObject* parent = nullptr);
 
-    QString deviceName() const { return m_deviceName; }
+    QString deviceName() const override { return m_deviceName; }
     void setDeviceName(const QString& name);
-    QString connectType() const { return m_connectType; }
+    QString connectType() const override { return m_connectType; }
     void setConnectType(const QString& type);
     int sleepTime() const { return m_sleepTime; }
     void setSleepTime(int minutes);
@@ -55,10 +55,10 @@ public:
     QString curDongleTransVersion() const { return m_curDongleTransVersion; }
     void setCurDongleTransVersion(const QString& version);
     QString lastFWVersion() const { return m_lastFWVersion; }
-    void setLastFWVersion(const QString& version);
+    void setLastFWVersion(const QString& version) override;
     QString lastDongleVersion() const { return m_lastDongleVersion; }
-    void setLastDongleVersion(const QString& version);
-    bool isWired() const { return m_isWired; }
+    void setLastDongleVersion(const QString& version) override;
+    bool isWired() const override { return m_isWired; }
     void setIsWired(bool wired);
     ProductColorModel* productColorModel() const;
     int lowBatteryWarn() const { return m_lowBatteryWarn; }
@@ -66,7 +66,7 @@ public:
     int prodColorType() const { return m_prodColorType; }
     bool noVisibleYZ() const { return m_noVisibleYZ; }
     void setNoVisibleYZ(bool visible);
-    int chipType() const { return m_chipType; }
+    int chipType() const override { return m_chipType; }
     void setChipType(int chip);
     bool permission() const { return m_permission; }
     void setPermission(bool permission);
@@ -82,9 +82,6 @@ public:
     Q_INVOKABLE int readSleepTime();
     // True only once the mouse confirmed the reset.
     Q_INVOKABLE bool resetToDeviceDefaults();
-    // Asks the firmware server for the mouse's newest firmware (the update
-    // flow, which the device list also starts).
-    Q_INVOKABLE void getRemoteFWVersion();
     // Stores the 1-based colour for the model and shows it.
     Q_INVOKABLE void writeProdColorType(int newColorType);
     Q_INVOKABLE bool writeLowBatteryWarn(int value);
@@ -95,11 +92,12 @@ public:
     Q_INVOKABLE bool offersFactoryReset(const QString& productSeries, int pageChipType,
                                         const QString& pageDeviceName) const;
 
-    int oldDeviceType() const { return m_oldDeviceType; }
+    int oldDeviceType() const override { return m_oldDeviceType; }
     void setOldDeviceType(int type) { m_oldDeviceType = type; }
     // The receiver's folder on the firmware server.
-    QString dongleName() const { return m_dongleName; }
-    QString deviceRealName() const { return m_deviceRealName; }
+    QString dongleName() const override { return m_dongleName; }
+    QString deviceRealName() const override { return m_deviceRealName; }
+    QString& storedVersion(Version which) override;
 
 public slots:
     // The data engine's versions and settings, or the versions the device

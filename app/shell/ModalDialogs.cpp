@@ -1,6 +1,7 @@
 #include "ModalDialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace {
 
@@ -16,6 +17,11 @@ public:
     QString openFileName(const QString& title, const QString& startFolder, const QString& filter) override
     {
         return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
+    }
+
+    void information(const QString& title, const QString& text) override
+    {
+        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
     }
 };
 

@@ -14,6 +14,8 @@ public:
     virtual QString existingFolder(const QString& title, const QString& startFolder) = 0;
     // A file to open; filter as "JSON file (*.json)".
     virtual QString openFileName(const QString& title, const QString& startFolder, const QString& filter) = 0;
+    // An information box with one OK button; returns once it was closed.
+    virtual void information(const QString& title, const QString& text) = 0;
 
     // The platform's dialogs unless a test installed others. Installing
     // nullptr restores the platform's. Not owned.

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "shell/firmware/FirmwareUpdatePage.h"
+
 #include <QObject>
 #include <QPointer>
 
 class BaseDevice;
 class DeviceHandler;
+class FirmwareUpdateFlow;
 class LanguageManager;
 class MQuickView;
 class PromptManager;
 
 // What the settings page of every device kind stands on: the view, the
-// discovery thread, the device, toasts and the language, which the firmware
-// update flow of those pages shares.
+// discovery thread, the device, toasts and the language, and the firmware
+// update flow those pages share. A page that offers the update implements
+// FirmwareUpdatePage (its server folders, versions and connection) and
+// hands itself to holdUpdateFlow(); the operations and signals below are
+// the flow's, for the page's QML, and do nothing on a page without it.
 class SettingsPageManager : public QObject
 {
     Q_OBJECT
@@ -19,10 +25,44 @@ public:
     SettingsPageManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
                         LanguageManager* language, QObject* parent = nullptr);
 
+    FirmwareUpdateFlow* updateFlow() const { return m_updateFlow; }
+
+    // "Update" on the firmware panel, and the device list for a forced
+    // upgrade.
+    Q_INVOKABLE void getRemoteFWVersion();
+    // "Update" on the receiver panel.
+    Q_INVOKABLE void getRemoteDongleVersion();
+    // "Update now" in either update dialog.
+    Q_INVOKABLE void downloadFWUpgradeFile();
+    Q_INVOKABLE void downloadDongleUpgradeFile();
+    Q_INVOKABLE void openFirmwareUpdateLogPopup();
+    Q_INVOKABLE void openDongleUpdateLogPopup();
+    Q_INVOKABLE void noUpdatingPop();
+
+signals:
+    void firmwareUpdateLogCleared();
+    void firmwareUpdateLogPopupOpened();
+    void firmwareUpdateLogAppended(QString str);
+    void dongleUpdateLogCleared();
+    void dongleUpdateLogPopupOpened();
+    void dongleUpdateLogAppended(QString str);
+    void lowFwVersionTip();
+    void needWiredTip();
+    void lastFwVersionTip();
+    void noFwVersionTip();
+    void updateError();
+    void progressNum(int num);
+
 protected:
+    // Once, from the page's constructor.
+    void holdUpdateFlow(FirmwareUpdatePage* page);
+
     const QPointer<MQuickView> m_view;
     const QPointer<DeviceHandler> m_handler;
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
     const QPointer<LanguageManager> m_language;
+
+private:
+    FirmwareUpdateFlow* m_updateFlow = nullptr;
 };

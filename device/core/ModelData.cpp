@@ -677,6 +677,12 @@ QString wirelessResetOfficeModel()
     return QStringLiteral("Pellix P6");
 }
 
+const QStringList& hidUpdateMethodMice()
+{
+    static const QStringList tokens {QStringLiteral("Kestrel L15")};
+    return tokens;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

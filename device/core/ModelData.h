@@ -195,6 +195,9 @@ TAVIX_DEVICE_EXPORT QString internetBarReceiverFolder();
 // The office mouse that takes a factory reset over its receiver, where the
 // other mice of its chip do not.
 TAVIX_DEVICE_EXPORT QString wirelessResetOfficeModel();
+// Tokens of the mice (found anywhere in a name, case-sensitive) whose
+// transparent-controller upgrade always takes the HID update method.
+TAVIX_DEVICE_EXPORT const QStringList& hidUpdateMethodMice();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

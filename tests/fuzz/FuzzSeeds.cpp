@@ -9,6 +9,7 @@
 #include "SimMouse.h"
 #include "SimNearLinkMouse.h"
 #include "SimNordic54Mouse.h"
+#include "ZipArchive.h"
 
 #include "keyboard/MacroCodec.h"
 #include "keyremap/MacroFile.h"
@@ -187,6 +188,17 @@ void fileSeeds()
     for (const char* name : {"Pellix-P3.json", "AIKeyboard.json"})
         seed("device_profile", QLatin1String(name),
              fileOf(Sources + QStringLiteral("/resource/DeviceProfile/Device/") + QLatin1String(name)));
+    ZipArchive package;
+    package.add(QStringLiteral("app.bin"), QByteArray(64, '\x5A'));
+    package.add(QStringLiteral("nested/info.txt"), "1.4");
+    seed("firmware_archive", QStringLiteral("package"), package.bytes());
+    ZipArchive escaping;
+    escaping.add(QStringLiteral("app.bin"), "APP");
+    escaping.add(QStringLiteral("../x"), "escaped");
+    seed("firmware_archive", QStringLiteral("parent-step"), escaping.bytes());
+    ZipArchive linked;
+    linked.addLink(QStringLiteral("app.bin"), QStringLiteral("/etc"));
+    seed("firmware_archive", QStringLiteral("link"), linked.bytes());
 }
 
 void serverSeeds()
@@ -202,6 +214,9 @@ void serverSeeds()
     seed("version_file", QStringLiteral("device"),
          R"({"Device": [{"FirmwareVersion": "V1.6", "TransparentVersion": "1.2", "ScreenVersion": "2.0.1",)"
          R"( "SoftVersion": "1.1.0", "IsPush": "1"}]})");
+    seed("update_log", QStringLiteral("two-entries"),
+         R"({"Package": [{"Version": "1.4", "Date": "2026-05-01", "DescriptionZh": "修复", "DescriptionJa": "修正",)"
+         R"( "DescriptionEn": "Fixed <b>wake</b>\nFaster"}, {"Version": "1.3", "Date": "2026-01-02", "DescriptionEn": "First"}]})");
 }
 
 } // namespace

@@ -75,9 +75,11 @@ const std::vector<Target>& targets()
         {"configuration_file", FuzzTargets::configurationFile},
         {"macro_file", FuzzTargets::macroFile},
         {"device_profile", FuzzTargets::deviceProfile},
+        {"firmware_archive", FuzzTargets::firmwareArchive},
         {"advertisement_list", FuzzTargets::advertisementList},
         {"account_reply", FuzzTargets::accountReply},
         {"version_file", FuzzTargets::versionFile},
+        {"update_log", FuzzTargets::updateLog},
     };
     return list;
 }

@@ -24,9 +24,11 @@ void settingsFile(const QByteArray& bytes);
 void configurationFile(const QByteArray& bytes);
 void macroFile(const QByteArray& bytes);
 void deviceProfile(const QByteArray& bytes);
+void firmwareArchive(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);
 void versionFile(const QByteArray& bytes);
+void updateLog(const QByteArray& bytes);
 
 } // namespace FuzzTargets

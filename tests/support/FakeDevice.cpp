@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
     : BaseDevice(name, connectType)
@@ -10,6 +11,62 @@ FakeDevice::FakeDevice(const QString& name, const QString& connectType)
 FakeDevice::~FakeDevice()
 {
     releaseAll();
+    for (const std::unique_ptr<QThread>& upgrader : m_upgraders)
+        upgrader->wait();
+}
+
+QVariantMap FakeDevice::firmwareUpgrade(QString folder, int chipType, const QVariantMap& info)
+{
+    return upgrade("firmwareUpgrade", {folder, chipType, info},
+                   [&] { return BaseDevice::firmwareUpgrade(folder, chipType, info); });
+}
+
+QVariantMap FakeDevice::firmwareUpgradeForTransparent(QString folder, QVariantMap info)
+{
+    return upgrade("firmwareUpgradeForTransparent", {folder, info},
+                   [&] { return BaseDevice::firmwareUpgradeForTransparent(folder, info); });
+}
+
+QVariantMap FakeDevice::upgrade(const char* operation, const QVariantList& arguments,
+                                const std::function<QVariantMap()>& baseAnswer)
+{
+    const QVariantMap result = answer<QVariantMap>(operation, arguments, baseAnswer);
+    if (result.value(QStringLiteral("code")).toInt() == 1) {
+        const std::lock_guard<std::mutex> locker(m_lock);
+        if (!m_upgradeRuns.isEmpty())
+            play(m_upgradeRuns.takeFirst());
+    }
+    return result;
+}
+
+void FakeDevice::scriptUpgrade(const QList<int>& progress, int errorCode, const QString& errorMsg)
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    m_upgradeRuns.append({progress, errorCode, errorMsg});
+}
+
+QVariantMap FakeDevice::upgradeStarted()
+{
+    return {{QStringLiteral("code"), 1},
+            {QStringLiteral("msg"), QStringLiteral("Successfully entered firmware upgrade mode.")}};
+}
+
+void FakeDevice::play(const UpgradeRun& run)
+{
+    m_upgraders.emplace_back(QThread::create([this, run] {
+        for (int percent : run.progress)
+            emit emitSendUpdateProgress(percent);
+        QMetaObject::invokeMethod(
+            this,
+            [this, run] {
+                if (run.errorCode == 0)
+                    emit emitUpdateDfuFinished();
+                else
+                    emit updateError(run.errorCode, run.errorMsg);
+            },
+            Qt::QueuedConnection);
+    }));
+    m_upgraders.back()->start();
 }
 
 void FakeDevice::releaseAll()

@@ -9,8 +9,13 @@
 #include <QVariant>
 
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <type_traits>
+#include <vector>
+
+class QThread;
 
 // An override of the operation name that logs the call and answers what is
 // scripted: without parameters, or with parameters of these types.
@@ -191,6 +196,19 @@ public:
     FAKE_OPERATION_1(bool, setSleepTime, int)
     FAKE_OPERATION_1(bool, setLowPowerSwitch, int)
     FAKE_OPERATION(bool, resDefaultSet)
+    // Firmware upgrade. A call answered with "code" 1 plays the next
+    // scripted run, as an upgrader does: progress from a thread of its own,
+    // then its end or error through the device's thread. Unscripted, an
+    // upgrade is refused as by a device without an upgrader.
+    FAKE_OPERATION_1(void, setNordicL15UpdateMethod, bool)
+    QVariantMap firmwareUpgrade(QString folder, int chipType, const QVariantMap& info) override;
+    QVariantMap firmwareUpgradeForTransparent(QString folder, QVariantMap info) override;
+
+    // The next run: these progress values, then the end, or with an
+    // errorCode other than 0 that error.
+    void scriptUpgrade(const QList<int>& progress, int errorCode = 0, const QString& errorMsg = QString());
+    // The answer of an upgrader that started.
+    static QVariantMap upgradeStarted();
 
 protected:
     // Logs the call, blocks while the operation is held, and answers what
@@ -213,6 +231,15 @@ protected:
 
 private:
     QVariant enter(const QString& operation, QVariantList arguments);
+    struct UpgradeRun
+    {
+        QList<int> progress;
+        int errorCode;
+        QString errorMsg;
+    };
+    QVariantMap upgrade(const char* operation, const QVariantList& arguments,
+                        const std::function<QVariantMap()>& baseAnswer);
+    void play(const UpgradeRun& run);
 
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
@@ -221,4 +248,6 @@ private:
     QSet<QString> m_held;
     QHash<QString, int> m_blocked;
     QList<Call> m_calls;
+    QList<UpgradeRun> m_upgradeRuns;
+    std::vector<std::unique_ptr<QThread>> m_upgraders;
 };

@@ -32,6 +32,7 @@ public:
 
     SimNordic54Mouse& mouse() const { return *m_mouse; }
     DeviceManager* page() const { return m_page; }
+    ViewHandler* view() const { return m_view; }
 
     // Opens the mouse's page in an edition, on the menu entry of a module,
     // as a user does; false when it did not open there.

@@ -12,16 +12,21 @@ ScriptedDialogs::~ScriptedDialogs()
 
 QString ScriptedDialogs::existingFolder(const QString& title, const QString& startFolder)
 {
-    return next({title, startFolder, QString()});
+    return next({title, startFolder, QString(), QString()});
 }
 
 QString ScriptedDialogs::openFileName(const QString& title, const QString& startFolder, const QString& filter)
 {
-    return next({title, startFolder, filter});
+    return next({title, startFolder, filter, QString()});
 }
 
 QString ScriptedDialogs::next(const Ask& ask)
 {
     m_asked.append(ask);
     return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+}
+
+void ScriptedDialogs::information(const QString& title, const QString& text)
+{
+    m_asked.append({title, QString(), QString(), text});
 }

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Dialogs a test answers: installed while it lives, each dialog takes the
-// next scripted answer (cancelled when none is left) and is recorded.
+// next scripted answer (cancelled when none is left) and is recorded; an
+// information box is recorded and closed at once.
 //
 //     ScriptedDialogs dialogs;
 //     dialogs.answer(folder.path());
@@ -21,6 +22,8 @@ public:
         QString startFolder;
         // Empty for folder dialogs.
         QString filter;
+        // The text of an information box.
+        QString text;
     };
 
     ScriptedDialogs();
@@ -31,6 +34,7 @@ public:
 
     QString existingFolder(const QString& title, const QString& startFolder) override;
     QString openFileName(const QString& title, const QString& startFolder, const QString& filter) override;
+    void information(const QString& title, const QString& text) override;
 
 private:
     QString next(const Ask& ask);

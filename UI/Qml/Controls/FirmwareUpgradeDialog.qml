@@ -9,14 +9,19 @@ DialogFrame {
     // "keyboard", "mouse", "headset" or "station"; "device" or "receiver".
     property string family: "mouse"
     property string target: "device"
+    // The version the server offers.
+    property string version: ""
+    // The internet-bar edition points receiver updates at the changelog.
+    property bool cybercafe: false
 
     signal startAction()
     signal cancelAction()
     signal closeAction()
 
-    function openFor(newFamily, newTarget) {
+    function openFor(newFamily, newTarget, newVersion) {
         family = newFamily
         target = newTarget
+        version = newVersion
         open()
     }
 
@@ -24,13 +29,14 @@ DialogFrame {
         var texts = {
             "device": {
                 "keyboard": qsTr("New firmware is available for the keyboard. Upgrading brings new features and fixes."),
-                "mouse": qsTr("New firmware is available for the mouse. Upgrading brings new features and fixes."),
+                "mouse": qsTr("Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse."),
                 "headset": qsTr("New firmware is available for the headset. Upgrading brings new features and fixes."),
                 "station": qsTr("New firmware is available for the station. Upgrading brings new features and fixes.")
             },
             "receiver": {
                 "keyboard": qsTr("New firmware is available for the keyboard's receiver. Upgrading brings new features and fixes."),
-                "mouse": qsTr("New firmware is available for the mouse's receiver. Upgrading brings new features and fixes."),
+                "mouse": qsTr("Do not unplug the dongle or close the software during the update.")
+                         + (cybercafe ? "\n" + qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.") : ""),
                 "headset": qsTr("New firmware is available for the headset's receiver. Upgrading brings new features and fixes."),
                 "station": qsTr("New firmware is available for the station's receiver. Upgrading brings new features and fixes.")
             }
@@ -38,44 +44,60 @@ DialogFrame {
         return texts[target][family]
     }
 
-    title: qsTr("Firmware update")
+    title: target === "receiver" ? qsTr("Dongle update") : qsTr("Firmware update")
     closable: true
     onCloseClicked: closeAction()
 
-    Row {
+    Column {
         width: parent.width
-        spacing: 16 * dialog.s
 
-        Image {
-            width: 40 * dialog.s
-            height: 40 * dialog.s
-            sourceSize: Qt.size(width, height)
-            source: dialog.target === "receiver" ? Skin.current.dongle_firmware_update
-                                                 : Skin.current.device_firmware_update
+        Row {
+            width: parent.width
+            spacing: 16 * dialog.s
+
+            Image {
+                width: 40 * dialog.s
+                height: 40 * dialog.s
+                sourceSize: Qt.size(width, height)
+                source: dialog.target === "receiver" ? Skin.current.dongle_firmware_update
+                                                     : Skin.current.device_firmware_update
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                objectName: "prompt"
+                width: parent.width - 56 * dialog.s
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                lineHeight: 1.2
+                text: dialog.prompt()
+                color: Skin.current.color3
+                font.family: Skin.regular
+                font.pixelSize: 14 * dialog.s
+            }
         }
 
         Text {
+            objectName: "offeredVersion"
+            visible: dialog.version !== ""
+            topPadding: 12 * dialog.s
             textFormat: Text.PlainText
-            objectName: "prompt"
-            width: parent.width - 56 * dialog.s
-            anchors.verticalCenter: parent.verticalCenter
-            wrapMode: Text.Wrap
-            lineHeight: 1.2
-            text: dialog.prompt()
-            color: Skin.current.color3
+            text: (dialog.target === "receiver" ? qsTr("Last Version: ") : qsTr("Last version: ")) + dialog.version
+            color: Skin.current.color5
             font.family: Skin.regular
-            font.pixelSize: 14 * dialog.s
+            font.pixelSize: 12 * dialog.s
         }
     }
 
     buttons: [
         DialogButton {
             primary: false
-            text: qsTr("Later")
+            text: qsTr("Cancel")
             onClicked: dialog.cancelAction()
         },
         DialogButton {
-            text: qsTr("Upgrade")
+            objectName: "updateNow"
+            text: qsTr("Update now")
             onClicked: dialog.startAction()
         }
     ]

@@ -2,11 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // What the newer program version brings, filled piece by piece as the
-// update log arrives; its button starts the update.
+// update log arrives; its button starts the update. A firmware log comes
+// as rich text, one entry after another, and its button only closes it.
 DialogFrame {
     id: popup
 
     property string log: ""
+    property bool richText: false
+    property alias actionText: action.text
 
     signal updateAction()
 
@@ -15,7 +18,7 @@ DialogFrame {
     }
 
     function appendLog(text) {
-        log = log.length > 0 ? log + "\n" + text : text
+        log = log.length > 0 && !richText ? log + "\n" + text : log + text
     }
 
     title: qsTr("New version")
@@ -32,7 +35,7 @@ DialogFrame {
             objectName: "logText"
             width: popup.width - 56 * popup.s
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
+            textFormat: popup.richText ? Text.RichText : Text.PlainText
             lineHeight: 1.3
             text: popup.log.length > 0 ? popup.log : qsTr("Loading the update log…")
             color: Skin.current.color3
@@ -43,6 +46,7 @@ DialogFrame {
 
     buttons: [
         DialogButton {
+            id: action
             text: qsTr("Update now")
             onClicked: popup.updateAction()
         }

@@ -62,6 +62,9 @@ Item {
                     title: qsTr("Mouse firmware")
                     version: page.manager ? page.manager.curFWVersion : ""
                     secondVersion: page.manager ? page.manager.curTransFWVersion : ""
+                    updatable: page.chip !== 13
+                    onUpdateClicked: page.manager.getRemoteFWVersion()
+                    onLogClicked: page.manager.openFirmwareUpdateLogPopup()
                 }
 
                 MsFirmwarePanel {
@@ -71,6 +74,9 @@ Item {
                     title: qsTr("Receiver firmware")
                     version: page.manager ? page.manager.curDongleVersion : ""
                     secondVersion: page.manager ? page.manager.curDongleTransVersion : ""
+                    updatable: page.chip !== 13
+                    onUpdateClicked: page.manager.getRemoteDongleVersion()
+                    onLogClicked: page.manager.openDongleUpdateLogPopup()
                 }
             }
 

@@ -1,5 +1,6 @@
 // The files the program reads: its settings file, the device configuration
-// files and their import, exported macros and the device profiles. Each
+// files and their import, exported macros, the device profiles and the
+// downloaded firmware archives. Each
 // input is written into a fresh temporary home and read from there.
 
 #include "FuzzTargets.h"
@@ -16,6 +17,7 @@
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/SettingsKeys.h"
+#include "shell/firmware/FirmwareArchive.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -105,6 +107,20 @@ void deviceProfile(const QByteArray& bytes)
     const QString path = folder.filePath(QStringLiteral("profile.json"));
     TestAppEnvironment::writeFile(path, bytes);
     DeviceProfileFile::loadObject(path);
+}
+
+// A downloaded firmware archive, unpacked into its folder: whatever it
+// holds, nothing is written beside that folder.
+void firmwareArchive(const QByteArray& bytes)
+{
+    QTemporaryDir root;
+    const QString zip = root.filePath(QStringLiteral("app.zip"));
+    TestAppEnvironment::writeFile(zip, bytes);
+    const QString folder = root.filePath(QStringLiteral("firmwareUpgrade/app"));
+    FirmwareArchive::extract(zip, folder);
+    for (const QString& file : TestAppEnvironment::filesBelow(root.path()))
+        Fuzz::check(file == QLatin1String("app.zip") || file.startsWith(QLatin1String("firmwareUpgrade/app/")),
+                    "unpacked only below its folder");
 }
 
 } // namespace FuzzTargets

@@ -1,11 +1,13 @@
 // The answers of the maker's servers: the advertisement list, the account
-// server's sign-in answer and the firmware version files.
+// server's sign-in answer, the firmware version files and update logs.
 
 #include "FuzzTargets.h"
 
 #include "account/LoginManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
+#include "shell/firmware/FirmwareUpdateFlow.h"
+#include "shell/firmware/FirmwareUpdateLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,8 +38,23 @@ void versionFile(const QByteArray& bytes)
             for (const QString& version : Versions) {
                 FirmwareVersionCheck::compareVersions(served, version);
                 FirmwareVersionCheck::compareVersions(version, served);
+                FirmwareUpdateFlow::compareVersion(served, version);
+                FirmwareUpdateFlow::compareVersion(version, served);
             }
         }
+    }
+}
+
+// A device's update log, in each language the page may show; no server
+// text may open a tag of its own.
+void updateLog(const QByteArray& bytes)
+{
+    // The opening and closing tags of its two spans.
+    constexpr int OwnTags = 4;
+    for (const QString& language : {QStringLiteral("中文(简体)"), QStringLiteral("日本語"), QString()}) {
+        for (const QString& entry : FirmwareUpdateLog::entries(bytes, language))
+            Fuzz::check(entry.count(QLatin1Char('<')) == OwnTags + entry.count(QLatin1String("<br>")),
+                        "only the log's own markup");
     }
 }
 

@@ -3,12 +3,16 @@ import "../Performance/Controls"
 import QtQuick 2.15
 
 // The firmware one part of the mouse runs: its main version and, where it
-// has one, the second.
+// has one, the second, with the online update and its log.
 PanelCard {
     id: panel
 
     property string version: ""
     property string secondVersion: ""
+    property bool updatable: true
+
+    signal updateClicked()
+    signal logClicked()
 
     Text {
         objectName: panel.objectName + "Version"
@@ -28,5 +32,24 @@ PanelCard {
         color: Skin.current.color3
         font.family: Skin.medium
         font.pixelSize: 14 * panel.s
+    }
+
+    Row {
+        visible: panel.updatable
+        topPadding: 8 * panel.s
+        spacing: 12 * panel.s
+
+        DialogButton {
+            objectName: panel.objectName + "Update"
+            text: qsTr("Update")
+            onClicked: panel.updateClicked()
+        }
+
+        DialogButton {
+            objectName: panel.objectName + "Log"
+            primary: false
+            text: qsTr("Update log")
+            onClicked: panel.logClicked()
+        }
     }
 }
