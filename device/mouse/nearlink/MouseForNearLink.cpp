@@ -87,6 +87,7 @@ MouseForNearLink::MouseForNearLink(QString name, QString connectType, QObject* p
     m_dpiFormat = &MouseDpiRecord::NearLink;
     m_keyLayout = &MouseKeyRecord::NearLink;
     m_macroPolicy = MacroCodec::MouseSlot;
+    m_macroNameLogTail = LogTail::None;
     for (MouseConfigLayout::Entry entry : FixedEntries)
         m_configLayout.drop(entry);
     m_configLayout.select(1, m_maxConfigNum, &m_mouseAddresses);

@@ -71,6 +71,7 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
     m_maxConfigNum = MaxConfigNum;
     m_keyLayout = &MouseKeyRecord::Nordic54;
     m_macroPolicy = MacroCodec::MouseSlot;
+    m_macroNameLogTail = LogTail::None;
     // Button delays are stored as they are given; one rate for all links.
     m_buttonDelayBias = 0;
     m_rateCodeBytes = {RateCodeByte};
