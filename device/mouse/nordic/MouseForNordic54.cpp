@@ -115,7 +115,7 @@ bool MouseForNordic54::deleteConfigInfo(int index)
 
 bool MouseForNordic54::inFirmwareUpgrade(int mode)
 {
-    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ");
+    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ", LogTail::None);
 }
 
 QVariantMap MouseForNordic54::getFWVersion()
