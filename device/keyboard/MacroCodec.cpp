@@ -265,7 +265,7 @@ QVariantMap MacroCodec::decode(const QByteArray& stored, const Policy& policy)
     const int end = std::min(length(stored), int(stored.size()));
     QByteArray record = stored.left(end);
     record.append(QByteArray(WheelUnitSize, '\0'));
-    const quint16 cycles = wordAt(record, 2);
+    const quint16 cycles = stored.size() >= HeaderSize ? wordAt(stored, 2) : 0;
     const int mode = MacroPlayMode::modeOf(cycles);
     QVariantList elements;
     bool delaysIgnored = true;

@@ -286,7 +286,8 @@ bool Mouse::addConfigInfo(QVariantMap map)
 bool Mouse::setConfigName(int index, QString name)
 {
     const DeviceLock lock(this);
-    return isConfiguration(index) && writeNameField(configNameAddress(index), name, "setConfigName Fail! ", "setConfigName Fail! ");
+    return isConfiguration(index)
+        && writeNameField(configNameAddress(index), name, "setConfigName Fail! ", "setConfigName Fail! ");
 }
 
 QString Mouse::getConfigName(int index)

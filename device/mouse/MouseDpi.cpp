@@ -80,8 +80,7 @@ QVariantMap Mouse::getDPIListInfo()
         qCDebug(lcDevice) << "getDPIListInfo: no level count the records hold";
         return getReturnResults(Failure, failed, QVariantMap());
     }
-    const std::optional<QVariantMap> levels
-        = readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y)
+    const std::optional<QVariantMap> levels = readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y)
         ? MouseDpiRecord::decode(x, y, *m_dpiFormat)
         : std::nullopt;
     if (!levels)

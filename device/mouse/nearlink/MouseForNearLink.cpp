@@ -174,10 +174,12 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
             return false;
         const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
         records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
-        if (!records || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! ", LogTail::None))
+        if (!records
+            || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! ", LogTail::None))
             return false;
         // Read back, the records give the levels in the form a read does.
-        m_dpiListWriting = MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
+        m_dpiListWriting =
+            MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
     }
     // The mouse takes the X record in first. The pause lets go of the
     // device; meanwhile its readers answer the levels being written.

@@ -2,10 +2,13 @@
 
 #include "LogCapture.h"
 #include "MacroMaps.h"
+#include "OpenedInternetMouse.h"
 #include "OpenedMouse.h"
 #include "OpenedNearLinkMouse.h"
 #include "OpenedNordic54Mouse.h"
+#include "SimWchMouse.h"
 #include "mouse/MouseTiming.h"
+#include "mouse/wch/MouseForWCH.h"
 
 #include <functional>
 
@@ -23,10 +26,8 @@ struct FailureCase
     unsigned char status = SimFirmware::StatusError;
 };
 
-const QVariantMap Levels {{"DPIListX", QVariantList {400, 800}},
-                          {"DPIListY", QVariantList {400, 800}},
-                          {"CurDpiGear", 1},
-                          {"Size", 2}};
+const QVariantMap Levels {
+    {"DPIListX", QVariantList {400, 800}}, {"DPIListY", QVariantList {400, 800}}, {"CurDpiGear", 1}, {"Size", 2}};
 const QVariantMap Light {{"ID", 1}, {"Speed", 2}, {"Brightness", 3}, {"R", 4}, {"G", 5}, {"B", 6}};
 const QVariantMap KeyA {{"KeyID", 1}, {"KeyType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 4}}}};
 const QVariantMap MultMacroKey {{"KeyID", 1}, {"KeyType", 54}, {"KeyInfo", QVariantMap {}}};
@@ -57,9 +58,13 @@ const QList<FailureCase<Mouse>>& mouseCases()
         {"setSensorMode read", 1, [](Mouse& m) { m.setSensorMode(0, 1); }, {"setSensorMode Fail!  false"}},
         {"setSensorMode write", 2, [](Mouse& m) { m.setSensorMode(0, 1); }, {"setSensorMode Fail!  false"}},
         {"getSensorModeInfo", 1, [](Mouse& m) { m.getSensorModeInfo(); }, {"getSensorModeInfo Fail!  false"}},
-        {"getCurPerformanceModeName first read", 1, [](Mouse& m) { m.getCurPerformanceModeName(); },
+        {"getCurPerformanceModeName first read",
+         1,
+         [](Mouse& m) { m.getCurPerformanceModeName(); },
          {"getCurPerformanceModeName Fail!  false"}},
-        {"getCurPerformanceModeName second read", 2, [](Mouse& m) { m.getCurPerformanceModeName(); },
+        {"getCurPerformanceModeName second read",
+         2,
+         [](Mouse& m) { m.getCurPerformanceModeName(); },
          {"getCurPerformanceModeName Fail!  true"}},
         {"setMotionSync read", 1, [](Mouse& m) { m.setMotionSync(1); }, {"setMotionSync Fail! "}},
         {"setGlassOver write", 2, [](Mouse& m) { m.setGlassOver(1); }, {"setGlassOver Fail! "}},
@@ -69,17 +74,25 @@ const QList<FailureCase<Mouse>>& mouseCases()
         {"getKeyLevel error status", 1, [](Mouse& m) { m.getKeyLevel(); }, {"getKeyLevel Error! 3"}},
         {"setLeftKeyRTSwitch", 1, [](Mouse& m) { m.setLeftKeyRTSwitch(1); }, {"setLeftKeyRTSwitch Fail!  false"}},
         {"getRightKeyRTSwitch", 1, [](Mouse& m) { m.getRightKeyRTSwitch(); }, {"getRightKeyRTSwitch Fail!  false"}},
-        {"setLeftKeyTriggerLevel read", 1, [](Mouse& m) { m.setLeftKeyTriggerLevel(9); },
+        {"setLeftKeyTriggerLevel read",
+         1,
+         [](Mouse& m) { m.setLeftKeyTriggerLevel(9); },
          {"setLeftKeyTriggerLevel Fail!  false"}},
-        {"getLeftKeyTriggerLevel", 1, [](Mouse& m) { m.getLeftKeyTriggerLevel(); },
+        {"getLeftKeyTriggerLevel",
+         1,
+         [](Mouse& m) { m.getLeftKeyTriggerLevel(); },
          {"getLeftKeyTriggerLevel Fail!  false"}},
-        {"setRightKeyMotorLevel", 1, [](Mouse& m) { m.setRightKeyMotorLevel(2); },
+        {"setRightKeyMotorLevel",
+         1,
+         [](Mouse& m) { m.setRightKeyMotorLevel(2); },
          {"setRightKeyMotorLevel Fail!  false"}},
         {"getLeftKeyMotorLevel", 1, [](Mouse& m) { m.getLeftKeyMotorLevel(); }, {"getLeftKeyMotorLevel Fail!  false"}},
         {"setCurConfig read", 1, [](Mouse& m) { m.setCurConfig(0); }, {"setCurConfig Fail!  false"}},
         {"setDefaultConfig", 1, [](Mouse& m) { m.setDefaultConfig(0); }, {"setCurConfig Fail!  false"}},
         {"getCurConfig", 1, [](Mouse& m) { m.getCurConfig(); }, {"getCurConfig Fail!  false"}},
-        {"setOnlyDefaultConfig write", 2, [](Mouse& m) { m.setOnlyDefaultConfig(0); },
+        {"setOnlyDefaultConfig write",
+         2,
+         [](Mouse& m) { m.setOnlyDefaultConfig(0); },
          {"setOnlyDefaultConfig Fail!  false"}},
         {"setConfigName ending", 2, [](Mouse& m) { m.setConfigName(0, "Work"); }, {"setConfigName Fail!  false"}},
         {"setDPIListInfo read", 1, [](Mouse& m) { m.setDPIListInfo(Levels); }, {"setDPIListInfo Fail 0! "}},
@@ -87,7 +100,9 @@ const QList<FailureCase<Mouse>>& mouseCases()
         {"setCurDPIGear", 1, [](Mouse& m) { m.setCurDPIGear(2); }, {"setDPIGearInfo Fail! "}},
         {"getCurDPIGear", 1, [](Mouse& m) { m.getCurDPIGear(); }, {"getCurDPIGear Fail! "}},
         {"changeCurLightModel", 1, [](Mouse& m) { m.changeCurLightModel(2); }, {"changeCurLightModel Fail! "}},
-        {"updateTrendLightModeInfo colour", 2, [](Mouse& m) { m.updateTrendLightModeInfo(Light); },
+        {"updateTrendLightModeInfo colour",
+         2,
+         [](Mouse& m) { m.updateTrendLightModeInfo(Light); },
          {"updateTrendLightModeInfo Fail! "}},
         {"getFWVersion error status", 1, [](Mouse& m) { m.getFWVersion(); }, {"getFWVersion Error! 3"}},
         {"setKey", 1, [](Mouse& m) { m.setKey(KeyA); }, {"setKey Fail!  false"}},
@@ -110,9 +125,13 @@ const QList<FailureCase<Mouse>>& chipCases()
         {"setKey multi-macro", 0, [](Mouse& m) { m.setKey(MultMacroKey); }, {"setKey MultMacro! Fail"}},
         {"getMacro", 1, [](Mouse& m) { m.getMacro(0); }, {"getMacro Fail!  false"}},
         {"setMacro image", 1, [](Mouse& m) { m.setMacro(SmallMacro); }, {"setMacro Fail!  false"}},
-        {"setMacro name", 3, [](Mouse& m) { m.setMacro(SmallMacro); },
+        {"setMacro name",
+         3,
+         [](Mouse& m) { m.setMacro(SmallMacro); },
          {"setMacroName Fail!  false", "setMacroName Fail! "}},
-        {"setMacro name ending", 4, [](Mouse& m) { m.setMacro(SmallMacro); },
+        {"setMacro name ending",
+         4,
+         [](Mouse& m) { m.setMacro(SmallMacro); },
          {"setMacro Fail!  false", "setMacroName Fail! "}},
         {"setMacroName", 1, [](Mouse& m) { m.setMacroName(0, "M"); }, {"setMacroName Fail!  false"}},
         {"setDPIListInfo read", 1, [](Mouse& m) { m.setDPIListInfo(Levels); }, {"setDPIListInfo Fail 0! "}},
@@ -124,10 +143,14 @@ const QList<FailureCase<Mouse>>& chipCases()
 const QList<FailureCase<Mouse>>& nordic54Cases()
 {
     static const QList<FailureCase<Mouse>> own {
-        {"setRFStrengthenSwitch read", 1, [](Mouse& m) { m.setRFStrengthenSwitch(1); },
+        {"setRFStrengthenSwitch read",
+         1,
+         [](Mouse& m) { m.setRFStrengthenSwitch(1); },
          {"setRFStrengthenSwitch Fail!  false"}},
         {"setDCSwitch write", 2, [](Mouse& m) { m.setDCSwitch(1); }, {"setDCSwitch Fail!  false"}},
-        {"getRFStrengthenSwitch", 1, [](Mouse& m) { m.getRFStrengthenSwitch(); },
+        {"getRFStrengthenSwitch",
+         1,
+         [](Mouse& m) { m.getRFStrengthenSwitch(); },
          {"getRFStrengthenSwitch Fail!  false"}},
         {"getDCSwitch", 1, [](Mouse& m) { m.getDCSwitch(); }, {"getDCSwitch Fail! "}},
         {"setReturnRate write", 2, [](Mouse& m) { m.setReturnRate(0, 3); }, {"setReturnRate Fail! "}},
@@ -147,6 +170,57 @@ const QList<FailureCase<Mouse>>& nearLinkCases()
         {"setReturnRate", 1, [](Mouse& m) { m.setReturnRate(0, 3); }, {"setReturnRate Fail! "}},
     };
     static const QList<FailureCase<Mouse>> cases = own + chipCases();
+    return cases;
+}
+
+// The internet-bar mice: their own parameter, sensor-mode and configuration
+// operations.
+const QList<FailureCase<Mouse>>& internetCases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"getParameterListInfo first read",
+         1,
+         [](Mouse& m) { m.getParameterListInfo(); },
+         {"getParameterListInfo Fail! "}},
+        {"getParameterListInfo second read",
+         2,
+         [](Mouse& m) { m.getParameterListInfo(); },
+         {"getParameterListInfo Fail! "}},
+        {"setSensorMode read", 1, [](Mouse& m) { m.setSensorMode(1, 2); }, {"setSensorMode Fail!  false"}},
+        {"setSensorMode write", 2, [](Mouse& m) { m.setSensorMode(1, 2); }, {"setSensorMode Fail!  false"}},
+        {"getSensorModeInfo", 1, [](Mouse& m) { m.getSensorModeInfo(); }, {"getSensorModeInfo Fail!  false"}},
+        {"getCurPerformanceModeName first read",
+         1,
+         [](Mouse& m) { m.getCurPerformanceModeName(); },
+         {"getCurPerformanceModeName Fail!  false"}},
+        {"getCurPerformanceModeName second read",
+         2,
+         [](Mouse& m) { m.getCurPerformanceModeName(); },
+         {"getCurPerformanceModeName Fail!  true"}},
+        {"setKey", 1, [](Mouse& m) { m.setKey(KeyA); }, {"setKey Fail!  false"}},
+        {"setDefaultConfig",
+         0,
+         [](Mouse& m) { m.setDefaultConfig(1); },
+         {"setDefaultConfig function is not supported!"}},
+        {"setConfigName",
+         0,
+         [](Mouse& m) { m.setConfigName(1, "Work"); },
+         {"setConfigName function is not supported!"}},
+    };
+    return cases;
+}
+
+const QList<FailureCase<Mouse>>& internetNordic54Cases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"setCurConfig read", 1, [](Mouse& m) { m.setCurConfig(1); }, {"setCurConfig Fail!  false"}},
+        {"setCurConfig write", 2, [](Mouse& m) { m.setCurConfig(1); }, {"setCurConfig Fail!  false"}},
+        {"setDefaultConfig", 1, [](Mouse& m) { m.setDefaultConfig(1); }, {"setCurConfig Fail!  false"}},
+        {"setOnlyDefaultConfig read",
+         1,
+         [](Mouse& m) { m.setOnlyDefaultConfig(1); },
+         {"setOnlyDefaultConfig Fail!  false"}},
+    };
     return cases;
 }
 
@@ -214,6 +288,30 @@ private slots:
         QFETCH(int, index);
         OpenedNearLinkMouse mouse("Nimbra NL1", "wired");
         runCase(mouse, nearLinkCases().at(index));
+    }
+
+    void wch_data() { addRows(nordic54Cases()); }
+    void wch()
+    {
+        QFETCH(int, index);
+        OpenedDevice<MouseForWCH, SimWchMouse> mouse("Zendra W1", "wired");
+        runCase(mouse, nordic54Cases().at(index));
+    }
+
+    void internet_data() { addRows(internetCases()); }
+    void internet()
+    {
+        QFETCH(int, index);
+        OpenedInternetMouse mouse("Ludex G1", "wired");
+        runCase(mouse, internetCases().at(index));
+    }
+
+    void internetNordic54_data() { addRows(internetNordic54Cases()); }
+    void internetNordic54()
+    {
+        QFETCH(int, index);
+        OpenedInternetNordic54Mouse mouse("Ludex N1", "wired");
+        runCase(mouse, internetNordic54Cases().at(index));
     }
 
     // A version read that never completed is no line; a live-level reply
