@@ -195,8 +195,7 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 {
     checkDeviceLock("memory write");
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX
-        || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
         return false;
     m_dataBuf[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, m_dataBuf + 1);
@@ -402,8 +401,7 @@ void BaseDevice::resumeWaitingReports() const
             return;
     }
     auto* device = const_cast<BaseDevice*>(this);
-    QMetaObject::invokeMethod(
-        device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
 }
 
 void BaseDevice::setRequestRunner(RequestRunner runner)
@@ -417,8 +415,8 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
     DeviceRequest request = [this, read = std::move(read), signal] {
         const QVariantMap answer = read();
         if (!answer.isEmpty())
-            QMetaObject::invokeMethod(
-                this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, signal, answer] { emit(this->*signal)(answer); },
+                                      Qt::QueuedConnection);
     };
     RequestRunner runner;
     {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int MaxBattery = 100;
 
-constexpr MouseStatusReport::Layout SharedLayout {/*dpiLevel*/ 2, /*batteryStatus*/ 7, /*battery*/ 8, /*rate*/ 11,
-                                                  /*configuration*/ 12};
+constexpr MouseStatusReport::Layout SharedLayout {
+    /*dpiLevel*/ 2, /*batteryStatus*/ 7, /*battery*/ 8, /*rate*/ 11, /*configuration*/ 12};
 
 } // namespace
 
@@ -73,11 +73,10 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     m_curReturnRateIndex = rateKnown ? report.rateIndex : -1;
 
     const QString battery = QString::number(std::min(report.battery, MaxBattery));
-    QVariantMap status {{QStringLiteral("Electricity"), battery},
-                        {QStringLiteral("BatStatus"), report.batteryStatus},
-                        {QStringLiteral("DpiCurrentLevel"), level},
-                        {QStringLiteral("CurConfigID"), report.configuration},
-                        {QStringLiteral("DeviceName"), m_deviceName}};
+    QVariantMap status {
+        {QStringLiteral("Electricity"), battery},     {QStringLiteral("BatStatus"), report.batteryStatus},
+        {QStringLiteral("DpiCurrentLevel"), level},   {QStringLiteral("CurConfigID"), report.configuration},
+        {QStringLiteral("DeviceName"), m_deviceName}};
     if (rateKnown)
         status.insert(QStringLiteral("ReturnRate"), report.rateIndex);
     for (auto key = report.internetStatus.cbegin(); key != report.internetStatus.cend(); ++key)

@@ -30,8 +30,8 @@ constexpr int DefaultByte = 1;
 constexpr unsigned char StatusReportId = 0x07;
 constexpr int StatusSubId = 0xB0;
 constexpr int InternetStatusLength = 16;
-constexpr MouseStatusReport::Layout StatusLayout {/*dpiLevel*/ 3, /*batteryStatus*/ 8, /*battery*/ 9, /*rate*/ 12,
-                                                  /*configuration*/ 13};
+constexpr MouseStatusReport::Layout StatusLayout {
+    /*dpiLevel*/ 3, /*batteryStatus*/ 8, /*battery*/ 9, /*rate*/ 12, /*configuration*/ 13};
 constexpr int ProductIdByte = 14;
 
 const QString Success = QStringLiteral("1");
