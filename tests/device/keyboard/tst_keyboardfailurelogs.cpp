@@ -92,17 +92,6 @@ const QList<FailureCase>& cases()
     return cases;
 }
 
-// The device's own log lines (the protocol logs apart).
-QStringList deviceLines(const LogCapture& log)
-{
-    QStringList lines;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.category == QLatin1String("tavix.device") && line.type == QtDebugMsg)
-            lines.append(line.text);
-    }
-    return lines;
-}
-
 } // namespace
 
 // The debug lines the keyboard leaves on each failure path, word for word.
@@ -130,7 +119,7 @@ private slots:
         keyboard.firmware().failRequest(failure.failing, SimFirmware::StatusError);
         LogCapture log(LogCapture::Quiet);
         failure.call(keyboard.device);
-        QCOMPARE(deviceLines(log), failure.lines);
+        QCOMPARE(log.texts(QtDebugMsg, QStringLiteral("tavix.device")), failure.lines);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "mouse/wch/MouseForWCH.h"
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -224,28 +225,16 @@ const QList<FailureCase<Mouse>>& internetNordic54Cases()
     return cases;
 }
 
-template<typename Device>
-void addRows(const QList<FailureCase<Device>>& cases)
-{
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
-}
-
 // The device's own log lines (the protocol logs apart).
 QStringList deviceLines(const LogCapture& log)
 {
-    QStringList lines;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.category == QLatin1String("tavix.device") && line.type == QtDebugMsg)
-            lines.append(line.text);
-    }
-    return lines;
+    return log.texts(QtDebugMsg, QStringLiteral("tavix.device"));
 }
 
 template<typename Opened>
-void runCase(Opened& opened, const FailureCase<Mouse>& failure)
+void runCase(const char* model, const FailureCase<Mouse>& failure)
 {
+    Opened opened(model, "wired");
     QVERIFY(opened.open());
     if (failure.failing > 0)
         opened.firmware().failRequest(failure.failing, failure.status);
@@ -253,6 +242,24 @@ void runCase(Opened& opened, const FailureCase<Mouse>& failure)
     failure.call(opened.device);
     QCOMPARE(deviceLines(log), failure.lines);
 }
+
+// A class family: its cases, run on a model of it.
+struct Family
+{
+    const char* name;
+    const QList<FailureCase<Mouse>>& (*cases)();
+    void (*run)(const char* model, const FailureCase<Mouse>& failure);
+    const char* model;
+};
+
+const Family Families[] = {
+    {"mouse base", mouseCases, runCase<OpenedMouse>, "Vantri V2"},
+    {"nRF54", nordic54Cases, runCase<OpenedNordic54Mouse>, "Oskel X1"},
+    {"NearLink", nearLinkCases, runCase<OpenedNearLinkMouse>, "Nimbra NL1"},
+    {"WCH", nordic54Cases, runCase<OpenedDevice<MouseForWCH, SimWchMouse>>, "Zendra W1"},
+    {"internet bar", internetCases, runCase<OpenedInternetMouse>, "Ludex G1"},
+    {"internet-bar nRF54", internetNordic54Cases, runCase<OpenedInternetNordic54Mouse>, "Ludex N1"},
+};
 
 } // namespace
 
@@ -266,52 +273,22 @@ private slots:
     void initTestCase() { MouseTiming::setForTest(MouseTiming {0}); }
     void cleanupTestCase() { MouseTiming::setForTest(MouseTiming {}); }
 
-    void mouseBase_data() { addRows(mouseCases()); }
-    void mouseBase()
+    void failures_data()
     {
-        QFETCH(int, index);
-        OpenedMouse mouse("Vantri V2", "wired");
-        runCase(mouse, mouseCases().at(index));
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("index");
+        for (int f = 0; f < int(std::size(Families)); ++f) {
+            const QList<FailureCase<Mouse>>& cases = Families[f].cases();
+            for (int i = 0; i < cases.size(); ++i)
+                QTest::addRow("%s: %s", Families[f].name, cases.at(i).name) << f << i;
+        }
     }
-
-    void nordic54_data() { addRows(nordic54Cases()); }
-    void nordic54()
+    void failures()
     {
+        QFETCH(int, family);
         QFETCH(int, index);
-        OpenedNordic54Mouse mouse("Oskel X1", "wired");
-        runCase(mouse, nordic54Cases().at(index));
-    }
-
-    void nearLink_data() { addRows(nearLinkCases()); }
-    void nearLink()
-    {
-        QFETCH(int, index);
-        OpenedNearLinkMouse mouse("Nimbra NL1", "wired");
-        runCase(mouse, nearLinkCases().at(index));
-    }
-
-    void wch_data() { addRows(nordic54Cases()); }
-    void wch()
-    {
-        QFETCH(int, index);
-        OpenedDevice<MouseForWCH, SimWchMouse> mouse("Zendra W1", "wired");
-        runCase(mouse, nordic54Cases().at(index));
-    }
-
-    void internet_data() { addRows(internetCases()); }
-    void internet()
-    {
-        QFETCH(int, index);
-        OpenedInternetMouse mouse("Ludex G1", "wired");
-        runCase(mouse, internetCases().at(index));
-    }
-
-    void internetNordic54_data() { addRows(internetNordic54Cases()); }
-    void internetNordic54()
-    {
-        QFETCH(int, index);
-        OpenedInternetNordic54Mouse mouse("Ludex N1", "wired");
-        runCase(mouse, internetNordic54Cases().at(index));
+        const Family& chosen = Families[family];
+        chosen.run(chosen.model, chosen.cases().at(index));
     }
 
     // A version read that never completed is no line; a live-level reply
