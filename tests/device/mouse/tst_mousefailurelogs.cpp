@@ -35,10 +35,30 @@ const QVariantMap MultMacroKey {{"KeyID", 1}, {"KeyType", 54}, {"KeyInfo", QVari
 // Small enough for one write: image, ending request, name, name ending.
 const QVariantMap SmallMacro = MacroMaps::macro(0, {MacroMaps::key(4, 1), MacroMaps::key(4, 0)});
 
+// The sensor modes, which the mouse base and the internet-bar mice keep each
+// in their own way, word their failures alike.
+const QList<FailureCase<Mouse>>& sensorModeCases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"setSensorMode read", 1, [](Mouse& m) { m.setSensorMode(1, 2); }, {"setSensorMode Fail!  false"}},
+        {"setSensorMode write", 2, [](Mouse& m) { m.setSensorMode(1, 2); }, {"setSensorMode Fail!  false"}},
+        {"getSensorModeInfo", 1, [](Mouse& m) { m.getSensorModeInfo(); }, {"getSensorModeInfo Fail!  false"}},
+        {"getCurPerformanceModeName first read",
+         1,
+         [](Mouse& m) { m.getCurPerformanceModeName(); },
+         {"getCurPerformanceModeName Fail!  false"}},
+        {"getCurPerformanceModeName second read",
+         2,
+         [](Mouse& m) { m.getCurPerformanceModeName(); },
+         {"getCurPerformanceModeName Fail!  true"}},
+    };
+    return cases;
+}
+
 // The mouse base's failure paths, as its operations word them.
 const QList<FailureCase<Mouse>>& mouseCases()
 {
-    static const QList<FailureCase<Mouse>> cases {
+    static const QList<FailureCase<Mouse>> own {
         {"getSleepTime", 1, [](Mouse& m) { m.getSleepTime(); }, {"getSleepTime Fail!  false"}},
         {"setLowPowerSwitch read", 1, [](Mouse& m) { m.setLowPowerSwitch(1); }, {"setLowPowerSwitch Fail!  false"}},
         {"setLowPowerSwitch write", 2, [](Mouse& m) { m.setLowPowerSwitch(1); }, {"setLowPowerSwitch Fail!  false"}},
@@ -56,17 +76,6 @@ const QList<FailureCase<Mouse>>& mouseCases()
         {"getRollerType", 1, [](Mouse& m) { m.getRollerType(); }, {"getRollerType Fail!  false"}},
         {"setSendPackageType", 1, [](Mouse& m) { m.setSendPackageType(1); }, {"setSendPackageType Fail! "}},
         {"getSendPackageType", 1, [](Mouse& m) { m.getSendPackageType(); }, {"getSendPackageType Fail!  false"}},
-        {"setSensorMode read", 1, [](Mouse& m) { m.setSensorMode(0, 1); }, {"setSensorMode Fail!  false"}},
-        {"setSensorMode write", 2, [](Mouse& m) { m.setSensorMode(0, 1); }, {"setSensorMode Fail!  false"}},
-        {"getSensorModeInfo", 1, [](Mouse& m) { m.getSensorModeInfo(); }, {"getSensorModeInfo Fail!  false"}},
-        {"getCurPerformanceModeName first read",
-         1,
-         [](Mouse& m) { m.getCurPerformanceModeName(); },
-         {"getCurPerformanceModeName Fail!  false"}},
-        {"getCurPerformanceModeName second read",
-         2,
-         [](Mouse& m) { m.getCurPerformanceModeName(); },
-         {"getCurPerformanceModeName Fail!  true"}},
         {"setMotionSync read", 1, [](Mouse& m) { m.setMotionSync(1); }, {"setMotionSync Fail! "}},
         {"setGlassOver write", 2, [](Mouse& m) { m.setGlassOver(1); }, {"setGlassOver Fail! "}},
         {"getSensorAngle", 1, [](Mouse& m) { m.getSensorAngle(); }, {"getSensorAngle Fail! "}},
@@ -110,6 +119,7 @@ const QList<FailureCase<Mouse>>& mouseCases()
         {"setKey multi-macro", 0, [](Mouse& m) { m.setKey(MultMacroKey); }, {"setKey MultMacro! Fail"}},
         {"getMacroInfo", 1, [](Mouse& m) { m.getMacroInfo(); }, {"getMacroInfo Fail!  false"}},
     };
+    static const QList<FailureCase<Mouse>> cases = own + sensorModeCases();
     return cases;
 }
 
@@ -178,7 +188,7 @@ const QList<FailureCase<Mouse>>& nearLinkCases()
 // operations.
 const QList<FailureCase<Mouse>>& internetCases()
 {
-    static const QList<FailureCase<Mouse>> cases {
+    static const QList<FailureCase<Mouse>> own {
         {"getParameterListInfo first read",
          1,
          [](Mouse& m) { m.getParameterListInfo(); },
@@ -187,17 +197,6 @@ const QList<FailureCase<Mouse>>& internetCases()
          2,
          [](Mouse& m) { m.getParameterListInfo(); },
          {"getParameterListInfo Fail! "}},
-        {"setSensorMode read", 1, [](Mouse& m) { m.setSensorMode(1, 2); }, {"setSensorMode Fail!  false"}},
-        {"setSensorMode write", 2, [](Mouse& m) { m.setSensorMode(1, 2); }, {"setSensorMode Fail!  false"}},
-        {"getSensorModeInfo", 1, [](Mouse& m) { m.getSensorModeInfo(); }, {"getSensorModeInfo Fail!  false"}},
-        {"getCurPerformanceModeName first read",
-         1,
-         [](Mouse& m) { m.getCurPerformanceModeName(); },
-         {"getCurPerformanceModeName Fail!  false"}},
-        {"getCurPerformanceModeName second read",
-         2,
-         [](Mouse& m) { m.getCurPerformanceModeName(); },
-         {"getCurPerformanceModeName Fail!  true"}},
         {"setKey", 1, [](Mouse& m) { m.setKey(KeyA); }, {"setKey Fail!  false"}},
         {"setDefaultConfig",
          0,
@@ -208,6 +207,7 @@ const QList<FailureCase<Mouse>>& internetCases()
          [](Mouse& m) { m.setConfigName(1, "Work"); },
          {"setConfigName function is not supported!"}},
     };
+    static const QList<FailureCase<Mouse>> cases = own + sensorModeCases();
     return cases;
 }
 
