@@ -216,10 +216,14 @@ const unsigned char* BaseDevice::memoryData() const
     return m_dataBuf + MemoryDataOffset;
 }
 
-bool BaseDevice::logged(bool result, const char* text)
+bool BaseDevice::logged(bool result, const char* text, LogTail tail)
 {
-    if (!result)
-        qCDebug(lcDevice).noquote() << text << false;
+    if (result)
+        return result;
+    if (tail == LogTail::None)
+        qCDebug(lcDevice).noquote() << text;
+    else
+        qCDebug(lcDevice).noquote() << text << (tail == LogTail::True);
     return result;
 }
 

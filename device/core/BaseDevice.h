@@ -707,8 +707,11 @@ protected:
         const DeviceLock lock(this);
         return m_protocol && ((*m_protocol).*operation)(std::forward<Args>(args)...);
     }
-    // Logs text with "false" when result is false; returns result.
-    static bool logged(bool result, const char* text);
+    // What a failure line carries after its text: most add the word
+    // "false", some end with the text, a few say "true".
+    enum class LogTail { False, None, True };
+    // Logs text (and the tail) when result is false; returns result.
+    static bool logged(bool result, const char* text, LogTail tail = LogTail::False);
     // Whether a setting's value fits the byte the device keeps it in
     // (0-255); a value outside is logged as refused by operation.
     static bool isByte(const char* operation, int value);

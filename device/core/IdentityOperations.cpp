@@ -69,7 +69,7 @@ QVariantMap BaseDevice::readDeviceVersion(const std::function<QString(const unsi
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
     const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
-                            "获版本信息失败！"};
+                            "获版本信息失败！", false};
     return judgeQuery(result, m_dataBuf, texts, [this, &format] {
         return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf)}};
     });

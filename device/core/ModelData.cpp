@@ -105,18 +105,18 @@ const Line MainGroup[] = {
     {"Oskel X7 Mini",    "MouseForNordic54",          0x5041, 0x6041, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5041, 0,  6,  1},
     {"Oskel X7 Pro",     "MouseForNordic54",          0x5042, 0x6042, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5042, 0,  6,  1},
     {"Oskel X7 Pro_8K",  "MouseForNordic54",          0x5043, 0x6043, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5043, 0,  6,  1},
-    {"Oskel X8",         "MouseForNordic54",          0x5044, 0x6044, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5044, 0,  6,  1},
-    {"Oskel X8 Mini",    "MouseForNordic54",          0x5045, 0x6045, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5045, 0,  6,  1},
-    {"Oskel X8 Pro",     "MouseForNordic54",          0x5046, 0x6046, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5046, 0,  6,  1},
-    {"Oskel X8 Pro_8K",  "MouseForNordic54",          0x5047, 0x6047, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5047, 0,  6,  1},
+    {"LUN A2",           "MouseForNordic54",          0x5044, 0x6044, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5044, 0,  6,  1},
+    {"LUN A2 Mini",      "MouseForNordic54",          0x5045, 0x6045, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5045, 0,  6,  1},
+    {"LUN A2 Pro",       "MouseForNordic54",          0x5046, 0x6046, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5046, 0,  6,  1},
+    {"LUN A2 Pro_8K",    "MouseForNordic54",          0x5047, 0x6047, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5047, 0,  6,  1},
     {"Oskel X9",         "MouseForNordic54",          0x5048, 0x6048, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5048, 0,  6,  1},
     {"Oskel X9 Mini",    "MouseForNordic54",          0x5049, 0x6049, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5049, 0,  6,  1},
     {"Oskel X9 Pro",     "MouseForNordic54",          0x504A, 0x604A, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504A, 0,  6,  1},
     {"Oskel X9 Pro_8K",  "MouseForNordic54",          0x504B, 0x604B, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504B, 0,  6,  1},
-    {"Oskel X10",        "MouseForNordic54",          0x504C, 0x604C, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504C, 0,  6,  1},
-    {"Oskel X10 Mini",   "MouseForNordic54",          0x504D, 0x604D, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504D, 0,  6,  1},
-    {"Oskel X10 Pro",    "MouseForNordic54",          0x504E, 0x604E, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504E, 0,  6,  1},
-    {"Oskel X10 Pro_8K", "MouseForNordic54",          0x504F, 0x604F, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504F, 0,  6,  1},
+    {"FEN OKAZ O3",      "MouseForNordic54",          0x504C, 0x604C, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504C, 0,  6,  1},
+    {"FEN OKAZ O3 Mini", "MouseForNordic54",          0x504D, 0x604D, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504D, 0,  6,  1},
+    {"FEN OKAZ O3 Pro",  "MouseForNordic54",          0x504E, 0x604E, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504E, 0,  6,  1},
+    {"FEN OKAZ O3 Pro_8K", "MouseForNordic54",        0x504F, 0x604F, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504F, 0,  6,  1},
     {"Oskel X12 MAX",    "MouseForNordic54",          0x50C0, 0x60C0, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C0, 0,  6,  1},
     {"Oskel X12 MAX Air", "MouseForNordic54",         0x50C1, 0x60C1, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C1, 0,  6,  1},
     {"Oskel X12 V2",     "MouseForNordic54",          0x50C2, 0x60C2, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C2, 0,  6,  1},
@@ -129,8 +129,8 @@ const Line MainGroup[] = {
     {"Sylvo S2 Pro",     "MouseForNordic54",          0x5053, 0x6053, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5053, 0,  6,  1},
     {"Sylvo S3",         "MouseForNordic54",          0x5054, 0x6054, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5054, 0,  6,  1},
     {"Sylvo S3 Pro",     "MouseForNordic54",          0x5055, 0x6055, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5055, 0,  6,  1},
-    {"Sylvo S5",         "MouseForNordic54",          0x5056, 0x6056, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5056, 0,  6,  1},
-    {"Sylvo S5 Pro",     "MouseForNordic54",          0x5057, 0x6057, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5057, 0,  6,  1},
+    {"PAX E5",           "MouseForNordic54",          0x5056, 0x6056, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5056, 0,  6,  1},
+    {"PAX E5 Pro",       "MouseForNordic54",          0x5057, 0x6057, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5057, 0,  6,  1},
     {"Sylvo S7 MAX",     "MouseForNordic54",          0x50C4, 0x60C4, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x50C4, 0,  6,  1},
     {"Sylvo S7 MAX Air", "MouseForNordic54",          0x50C5, 0x60C5, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x50C5, 0,  6,  1},
 
@@ -637,8 +637,8 @@ const QStringList& aiShortcutMice()
 
 const QStringList& wideDpiMice()
 {
-    static const QStringList texts {QStringLiteral("Oskel X8"), QStringLiteral("Sylvo S5"), QStringLiteral("ACE"),
-                                    QStringLiteral("Oskel X10")};
+    static const QStringList texts {QStringLiteral("LUN A2"), QStringLiteral("FEN OKAZ O3"), QStringLiteral("ACE"),
+                                    QStringLiteral("PAX E5")};
     return texts;
 }
 

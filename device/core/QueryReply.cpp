@@ -9,10 +9,11 @@
 
 #include <algorithm>
 
-ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation)
+ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation, bool logsFailure)
 {
     if (result != 1) {
-        qCDebug(lcDevice).nospace() << operation << " Fail! " << result;
+        if (logsFailure)
+            qCDebug(lcDevice).nospace() << operation << " Fail! " << result;
         return ReplyOutcome::Failed;
     }
     const int status = reply[0];
@@ -38,7 +39,7 @@ QVariantMap judgeQuery(int result, const unsigned char* reply, const QueryTexts&
                        const std::function<QVariantMap()>& data)
 {
     const char* message = nullptr;
-    switch (judgeReply(result, reply, texts.operation)) {
+    switch (judgeReply(result, reply, texts.operation, texts.logsFailure)) {
     case ReplyOutcome::Succeeded:
         return BaseDevice::getReturnResults(QStringLiteral("1"), QString::fromUtf8(texts.succeeded), data());
     case ReplyOutcome::Failed:

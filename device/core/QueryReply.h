@@ -15,6 +15,8 @@ struct QueryTexts
     const char* timedOut;  // status 2
     const char* succeeded; // status 1
     const char* error;     // any other status
+    // Some queries say nothing of an exchange that never completed.
+    bool logsFailure = true;
 };
 
 // How a query's exchange ended: no reply (or the connection lacks the
@@ -22,8 +24,9 @@ struct QueryTexts
 enum class ReplyOutcome { Failed, TimedOut, Succeeded, Error };
 
 // Judges the reply the protocol returned with result (status in byte 0) and
-// logs every outcome but success under the operation's name.
-ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation);
+// logs every outcome but success under the operation's name (a failed
+// exchange only when logsFailure).
+ReplyOutcome judgeReply(int result, const unsigned char* reply, const char* operation, bool logsFailure = true);
 
 // The same for the reply of a query whose protocol operation answers 1 only
 // for status 1 and 0 for a reply of any other status: such a reply counts as

@@ -48,9 +48,51 @@ const CapabilityRow& rowFor(const QString& model)
     return CommonRow;
 }
 
-void logFailure(const char* operation, const char* what)
+// The operations whose failure lines are not their name followed by
+// " Fail 0! " (a setter's read), " Fail! " (its write) or " Fail! " and
+// "false" (a getter's read); a null line logs nothing.
+struct OwnLines
 {
-    qCDebug(lcDevice).noquote() << QLatin1String(operation) + QLatin1String(what);
+    const char* operation;
+    const char* readFailed;
+    const char* writeFailed;
+};
+constexpr OwnLines OwnFailureLines[] = {
+    {"setSidelightSwitch", "setSidelightSwitch Fail! ", "setSidelightSwitch Fail! "},
+    {"changeCurSideLightModel", "changeCurSideLightModel Fail! ", "changeCurSideLightModel Fail! "},
+    {"setGlobalRTConfigID", "[ERROR]setGlobalRTConfigID(): Fail to read EEPROM",
+     "[ERROR]setGlobalRTConfigID(): Fail to write EEPROM"},
+    {"getWASDShake", nullptr, nullptr},
+};
+
+const OwnLines* ownLines(const char* operation)
+{
+    for (const OwnLines& lines : OwnFailureLines) {
+        if (qstrcmp(lines.operation, operation) == 0)
+            return &lines;
+    }
+    return nullptr;
+}
+
+// A setter's failure: after its read when read, else after its write.
+void logSetterFailure(const char* operation, bool read)
+{
+    if (const OwnLines* own = ownLines(operation)) {
+        if (const char* line = read ? own->readFailed : own->writeFailed)
+            qCDebug(lcDevice).noquote() << line;
+        return;
+    }
+    qCDebug(lcDevice).noquote() << QLatin1String(operation) + QLatin1String(read ? " Fail 0! " : " Fail! ");
+}
+
+void logGetterFailure(const char* operation)
+{
+    if (const OwnLines* own = ownLines(operation)) {
+        if (own->readFailed)
+            qCDebug(lcDevice).noquote() << own->readFailed;
+        return;
+    }
+    qCDebug(lcDevice).noquote() << QLatin1String(operation) + QLatin1String(" Fail! ") << false;
 }
 
 } // namespace
@@ -128,7 +170,7 @@ QVariantMap KeyBoard::readWord(const char* operation, const Word& word, const ch
 {
     const DeviceLock lock(this);
     if (!reaches(word) || !readMemory(m_addresses.*word.address, GetterReadCount)) {
-        qCDebug(lcDevice).noquote() << QLatin1String(operation) + QLatin1String(" Fail! ") << false;
+        logGetterFailure(operation);
         return failure(failed);
     }
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(succeeded), decode(memoryData()));
@@ -138,7 +180,7 @@ bool KeyBoard::patchWord(const char* operation, const Word& word, int readCount,
 {
     const DeviceLock lock(this);
     if (!reaches(word) || !readMemory(m_addresses.*word.address, readCount)) {
-        logFailure(operation, " Fail 0! ");
+        logSetterFailure(operation, true);
         return false;
     }
     QByteArray bytes(reinterpret_cast<const char*>(memoryData()), WordSize);
@@ -150,7 +192,7 @@ bool KeyBoard::writeWord(const char* operation, const Word& word, const QByteArr
 {
     const DeviceLock lock(this);
     if (!reaches(word) || !writeMemory(m_addresses.*word.address, data, count)) {
-        logFailure(operation, " Fail! ");
+        logSetterFailure(operation, false);
         return false;
     }
     return true;

@@ -344,7 +344,7 @@ QVariantMap KeyBoard::getGlobalRTConfigID()
 {
     const DeviceLock lock(this);
     if (!reaches(GlobalRTBlock) || !readMemory(m_addresses.globalRTConfigID, BlockSize)) {
-        qCDebug(lcDevice) << "[ERROR] KeyBoard::getGlobalRTConfigID()";
+        qCDebug(lcDevice).noquote() << "[ERROR] KeyBoard::getGlobalRTConfigID()";
         return failure("获取全局RT配置ID失败！");
     }
     const unsigned char* block = memoryData();
@@ -372,7 +372,7 @@ QVariantMap KeyBoard::getGlobalRTConfigInfo(int preset)
     const DeviceLock lock(this);
     if (preset < 0 || preset >= PresetCount || !reaches(Presets)
         || !readMemory(m_addresses.globalRTConfigInfo + quint32(preset * TriggerRecord::Size), TriggerRecord::Size)) {
-        qCDebug(lcDevice) << "[ERROR]getGlobalRTConfigInfo()";
+        qCDebug(lcDevice).noquote() << "[ERROR]getGlobalRTConfigInfo()";
         return failure("获取键程及死区定义失败！");
     }
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取键程及死区定义成功！"),
@@ -398,7 +398,7 @@ bool KeyBoard::setGlobalRTConfigInfo(QVariantMap preset)
     const DeviceLock lock(this);
     if (!reaches(Presets)
         || !writeMemory(m_addresses.globalRTConfigInfo + quint32(number * TriggerRecord::Size), record.encode())) {
-        qCDebug(lcDevice) << "[ERROR]setGlobalRTConfigInfo()";
+        qCDebug(lcDevice).noquote() << "[ERROR]setGlobalRTConfigInfo()";
         return false;
     }
     return true;

@@ -4,8 +4,6 @@
 
 #include "KeyBoard.h"
 
-#include "core/DeviceLog.h"
-
 #include <algorithm>
 
 namespace {
@@ -25,13 +23,6 @@ constexpr int MaskKeySlots = 132;
 // ATI calibration chip selectors "U1"-"U8", one byte each.
 constexpr int AtiChips = 8;
 
-bool loggedLine(bool result, const char* line)
-{
-    if (!result)
-        qCDebug(lcDevice).noquote() << line;
-    return result;
-}
-
 } // namespace
 
 void KeyBoard::setBitsFromQSet(QSet<int>& keySlots, unsigned char* mask)
@@ -47,12 +38,12 @@ void KeyBoard::setBitsFromQSet(QSet<int>& keySlots, unsigned char* mask)
 
 bool KeyBoard::inAdminConfigMode()
 {
-    return loggedLine(forward(&BaseProtocol::inAdminConfigMode), "Failed to call inAdminConfigMode()");
+    return logged(forward(&BaseProtocol::inAdminConfigMode), "Failed to call inAdminConfigMode()", LogTail::None);
 }
 
 bool KeyBoard::exitAdminConfigMode()
 {
-    return loggedLine(forward(&BaseProtocol::exitAdminConfigMode), "Failed to call exitAdminConfigMode()");
+    return logged(forward(&BaseProtocol::exitAdminConfigMode), "Failed to call exitAdminConfigMode()", LogTail::None);
 }
 
 bool KeyBoard::inCalibration(int type, bool second, bool third)

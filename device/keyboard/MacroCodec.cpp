@@ -258,17 +258,21 @@ int MacroCodec::length(const QByteArray& record)
     return record.size() < 2 ? 0 : wordAt(record, 0);
 }
 
-QVariantMap MacroCodec::decode(const QByteArray& record, const Policy& policy)
+// A unit that runs past the length is read with the bytes past it as 0, as
+// the device plays it; only a wheel step needs all of its bytes.
+QVariantMap MacroCodec::decode(const QByteArray& stored, const Policy& policy)
 {
-    const int end = std::min(length(record), record.size());
-    const quint16 cycles = record.size() >= HeaderSize ? wordAt(record, 2) : 0;
+    const int end = std::min(length(stored), int(stored.size()));
+    QByteArray record = stored.left(end);
+    record.append(QByteArray(WheelUnitSize, '\0'));
+    const quint16 cycles = stored.size() >= HeaderSize ? wordAt(stored, 2) : 0;
     const int mode = MacroPlayMode::modeOf(cycles);
     QVariantList elements;
     bool delaysIgnored = true;
-    for (int at = HeaderSize; at + UnitSize <= end;) {
+    for (int at = HeaderSize; at < end;) {
         const int code = quint8(record.at(at + 2));
         const int size = unitSize(code);
-        if (at + size > end)
+        if (code == WheelCode && at + size > end)
             break;
         const int word = wordAt(record, at);
         if (code != DelayCode) {

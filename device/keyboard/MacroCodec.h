@@ -58,7 +58,8 @@ TAVIX_DEVICE_EXPORT std::optional<QByteArray> encode(const QVariantMap& macro, i
 // L, from the record's first two bytes.
 TAVIX_DEVICE_EXPORT int length(const QByteArray& record);
 // {"PlayType", "CycleNumber", "IgnoreDelay", "InfoList"} of the record's
-// first L bytes; a unit that does not fit inside them ends the list.
+// first L bytes. A unit that starts inside them and runs past them is read
+// with the bytes past L as 0; a wheel step that does not fit ends the list.
 TAVIX_DEVICE_EXPORT QVariantMap decode(const QByteArray& record, const Policy& policy = Standard);
 
 // A name record: UTF-8, cut at a character boundary.

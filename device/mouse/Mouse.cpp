@@ -70,11 +70,11 @@ quint32 Mouse::configNameAddress(int index) const
 bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log)
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(address, count), log.readFailed))
+    if (!logged(readMemory(address, count), log.readFailed, log.tail))
         return false;
     QByteArray bytes(reinterpret_cast<const char*>(memoryData()), count);
     patch(bytes);
-    return logged(writeMemory(address, bytes), log.writeFailed);
+    return logged(writeMemory(address, bytes), log.writeFailed, log.tail);
 }
 
 bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log)
@@ -96,13 +96,8 @@ bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, con
 QVariantMap Mouse::readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode)
 {
     const DeviceLock lock(this);
-    if (!readMemory(address, count)) {
-        if (texts.logsFalse)
-            logged(false, texts.log);
-        else
-            qCDebug(lcDevice).noquote() << texts.log;
+    if (!logged(readMemory(address, count), texts.log, texts.tail))
         return failure(texts.failed);
-    }
     return getReturnResults(Success, QString::fromUtf8(texts.succeeded), decode(memoryData()));
 }
 
@@ -158,10 +153,11 @@ bool Mouse::writeRecord(quint32 address, const QByteArray& record, int wiredPiec
     return true;
 }
 
-bool Mouse::writeNameField(quint32 address, const QString& name)
+bool Mouse::writeNameField(quint32 address, const QString& name, const char* fieldFailed, const char* endFailed)
 {
     const DeviceLock lock(this);
-    return writeMemory(address, NameField::encode(name)) && writeMemory(address + 1, QByteArray(), 0);
+    return logged(writeMemory(address, NameField::encode(name)), fieldFailed)
+        && logged(writeMemory(address + 1, QByteArray(), 0), endFailed);
 }
 
 // The cached index is what this object last set or read: a switch made on
@@ -290,7 +286,8 @@ bool Mouse::addConfigInfo(QVariantMap map)
 bool Mouse::setConfigName(int index, QString name)
 {
     const DeviceLock lock(this);
-    return isConfiguration(index) && logged(writeNameField(configNameAddress(index), name), "setConfigName Fail! ");
+    return isConfiguration(index)
+        && writeNameField(configNameAddress(index), name, "setConfigName Fail! ", "setConfigName Fail! ");
 }
 
 QString Mouse::getConfigName(int index)

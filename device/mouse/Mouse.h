@@ -167,6 +167,7 @@ protected:
     {
         const char* readFailed;
         const char* writeFailed;
+        LogTail tail = LogTail::False;
     };
     // The bytes of a word that a rewrite carries over from the read.
     enum KeptBytes : unsigned {
@@ -184,8 +185,7 @@ protected:
         const char* succeeded;
         const char* failed;
         const char* log;
-        // Most lines end in "false"; some carry no further word.
-        bool logsFalse = true;
+        LogTail tail = LogTail::False;
     };
     using Decoder = std::function<QVariantMap(const unsigned char* data)>;
 
@@ -223,8 +223,8 @@ protected:
     bool readRecord(quint32 address, int length, int wiredPiece, QByteArray* record);
     bool writeRecord(quint32 address, const QByteArray& record, int wiredPiece);
     // A name field: its 16 bytes, then the request of no bytes at address + 1
-    // that ends the text.
-    bool writeNameField(quint32 address, const QString& name);
+    // that ends the text; each failure logged with its own line.
+    bool writeNameField(quint32 address, const QString& name, const char* fieldFailed, const char* endFailed);
     // A macro image from the start of its slot, then the request of no bytes
     // after it. The length word goes out with the first piece: when a later
     // piece or the ending request fails, the word is cleared again, so that
@@ -263,6 +263,8 @@ protected:
     // classes in their constructors.
     const MouseKeyRecord::Layout* m_keyLayout = &MouseKeyRecord::MouseBase;
     MacroCodec::Policy m_macroPolicy = MacroCodec::Standard;
+    // What follows "setMacroName Fail! " when setMacro's name write fails.
+    LogTail m_macroNameLogTail = LogTail::True;
     // What the mouse adds to a button delay to store it.
     int m_buttonDelayBias = 2;
     // The bytes of the rate word setReturnRate writes the rate's code into:

@@ -51,15 +51,19 @@ bool Mouse::saveKeyCalib()
     return sendCalibrationStep(&BaseProtocol::saveKeyCalib, "saveKeyCalib Fail! ");
 }
 
-// The reply's status decides: 1 with the levels, 2 a time-out.
+// The reply's status decides, whatever the exchange returned: 1 with the
+// levels, 2 a time-out.
 QVariantMap Mouse::getKeyLevel()
 {
     const DeviceLock lock(this);
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    const int result = m_protocol ? m_protocol->getKeyLevel(m_dataBuf) : 0;
+    if (m_protocol)
+        m_protocol->getKeyLevel(m_dataBuf);
     const QueryTexts texts {"getKeyLevel", "获版按键等级失败！", "获版按键等级超时！", "获版按键等级成功！",
                             "获版按键等级失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this] {
+    // The buffer was cleared: a reply that never came reads as status 0.
+    constexpr int StatusDecides = 1;
+    return judgeQuery(StatusDecides, m_dataBuf, texts, [this] {
         return QVariantMap {{QStringLiteral("LeftKeyLevel"), int(m_dataBuf[1])},
                             {QStringLiteral("LeftKeyState"), int(m_dataBuf[2])},
                             {QStringLiteral("RightKeyLevel"), int(m_dataBuf[3])},

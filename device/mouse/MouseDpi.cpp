@@ -48,7 +48,7 @@ QVariantMap rangesMap(const DpiRanges& ranges)
 bool Mouse::setDPIListInfo(QVariantMap map)
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! "))
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! ", LogTail::None))
         return false;
     const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
     const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept, *m_dpiFormat);
@@ -58,7 +58,7 @@ bool Mouse::setDPIListInfo(QVariantMap map)
     }
     if (!logged(writeRecord(m_mouseAddresses.dpiList, records->x, MouseDpiRecord::XRecordSize)
                     && writeRecord(m_mouseAddresses.yDpiList, records->y, MouseDpiRecord::YRecordSize),
-                "setDPIListInfo Fail! "))
+                "setDPIListInfo Fail! ", LogTail::None))
         return false;
     m_dpiListCache = map;
     return true;
@@ -72,14 +72,19 @@ QVariantMap Mouse::getDPIListInfo()
     const QString failed = QStringLiteral("获取DPI信息失败！");
     QByteArray x;
     QByteArray y;
-    if (!readRecord(m_mouseAddresses.dpiList, XReadLength, XReadLength, &x)
-        || !readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y))
+    if (!readRecord(m_mouseAddresses.dpiList, XReadLength, XReadLength, &x))
         return getReturnResults(Failure, failed, QVariantMap());
-    const std::optional<QVariantMap> levels = MouseDpiRecord::decode(x, y, *m_dpiFormat);
-    if (!levels) {
+    // A stored count byte of 7 or more (unwritten memory, for one) ends the
+    // read before the Y record.
+    if (!MouseDpiRecord::holdsCount(x)) {
         qCDebug(lcDevice) << "getDPIListInfo: no level count the records hold";
         return getReturnResults(Failure, failed, QVariantMap());
     }
+    const std::optional<QVariantMap> levels = readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y)
+        ? MouseDpiRecord::decode(x, y, *m_dpiFormat)
+        : std::nullopt;
+    if (!levels)
+        return getReturnResults(Failure, failed, QVariantMap());
     m_dpiListCache = *levels;
     return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), *levels);
 }
@@ -88,10 +93,10 @@ bool Mouse::setCurDPIGear(int level)
 {
     const DeviceLock lock(this);
     if (level < 1 || level > MouseDpiRecord::MaxLevels)
-        return logged(false, "setDPIGearInfo Fail! ");
+        return logged(false, "setDPIGearInfo Fail! ", LogTail::None);
     if (level == m_curDpiGear)
         return true;
-    const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! "};
+    const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! ", LogTail::None};
     if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log))
         return false;
     m_curDpiGear = level;
@@ -110,7 +115,7 @@ bool Mouse::setCurDPIGear(int level)
 QVariantMap Mouse::getCurDPIGear()
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "getCurDPIGear Fail! "))
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "getCurDPIGear Fail! ", LogTail::None))
         return getReturnResults(Failure, QStringLiteral("获取DPI当前档位错误！"), QVariantMap());
     m_curDpiGear = memoryData()[0] + 1;
     return getReturnResults(Success, QStringLiteral("获取DPI当前档位成功！"),

@@ -71,13 +71,16 @@ std::optional<MouseDpiRecord::Records> MouseDpiRecord::encode(const QVariantMap&
     return records;
 }
 
+bool MouseDpiRecord::holdsCount(const QByteArray& x)
+{
+    return x.size() >= XRecordSize && quint8(x.at(CountByte)) + 1 <= MaxLevels;
+}
+
 std::optional<QVariantMap> MouseDpiRecord::decode(const QByteArray& x, const QByteArray& y, const Format& format)
 {
-    if (x.size() < XRecordSize || y.size() < YRecordSize - 2)
+    if (!holdsCount(x) || y.size() < YRecordSize - 2)
         return std::nullopt;
     const int count = quint8(x.at(CountByte)) + 1;
-    if (count > MaxLevels)
-        return std::nullopt;
     const int listed = format.allLevels ? MaxLevels : count;
     return QVariantMap {{ListX, valuesOf(x, listed)},
                         {ListY, valuesOf(y, listed)},

@@ -46,6 +46,9 @@ TAVIX_DEVICE_EXPORT bool fits(const QVariantMap& map);
 // None for levels that do not fit.
 TAVIX_DEVICE_EXPORT std::optional<Records> encode(const QVariantMap& map, const QByteArray& kept,
                                                   const Format& format = MouseBase);
+// Whether the X record read holds a level count of 1-7: with any other, its
+// Y record is not worth reading.
+TAVIX_DEVICE_EXPORT bool holdsCount(const QByteArray& x);
 // None when the stored count is not 1-7 (unwritten memory, for one) or a
 // record is too short for it.
 TAVIX_DEVICE_EXPORT std::optional<QVariantMap> decode(const QByteArray& x, const QByteArray& y,

@@ -46,7 +46,7 @@ QVariantMap Mouse::getCurLightModel()
 
 bool Mouse::changeCurLightModel(int mode)
 {
-    const SetterLog log {"changeCurLightModel Fail! ", "changeCurLightModel Fail! "};
+    const SetterLog log {"changeCurLightModel Fail! ", "changeCurLightModel Fail! ", LogTail::None};
     return rewriteWord(m_mouseAddresses.lightMode, ModeByte, mode, KeepWord, log);
 }
 
@@ -58,11 +58,11 @@ bool Mouse::updateTrendLightModeInfo(QVariantMap map)
     mode[ModeByte] = byteOf(map, "ID");
     mode[SpeedByte] = byteOf(map, "Speed");
     mode[BrightnessByte] = byteOf(map, "Brightness");
-    if (!logged(writeMemory(m_mouseAddresses.lightMode, mode), "updateTrendLightModeInfo Fail! "))
+    if (!logged(writeMemory(m_mouseAddresses.lightMode, mode), "updateTrendLightModeInfo Fail! ", LogTail::None))
         return false;
     QByteArray colour(WordLength, ColourMarker);
     colour[RedByte] = byteOf(map, "R");
     colour[GreenByte] = byteOf(map, "G");
     colour[BlueByte] = byteOf(map, "B");
-    return logged(writeMemory(m_mouseAddresses.lightColour, colour), "updateTrendLightModeInfo Fail! ");
+    return logged(writeMemory(m_mouseAddresses.lightColour, colour), "updateTrendLightModeInfo Fail! ", LogTail::None);
 }

@@ -130,11 +130,8 @@ bool Mouse::setMacro(QVariantMap macro)
     }
     if (!storeMacro(m_mouseAddresses.macroData, macro))
         return false;
-    if (!setMacroName(macro.value(QStringLiteral("ID")).toInt(), name)) {
-        qCDebug(lcDevice).noquote() << "setMacroName Fail! ";
-        return false;
-    }
-    return true;
+    return logged(setMacroName(macro.value(QStringLiteral("ID")).toInt(), name), "setMacroName Fail! ",
+                  m_macroNameLogTail);
 }
 
 // A name of white space alone would unlist the macro.
@@ -148,7 +145,7 @@ bool Mouse::setMacroName(int id, QString name)
     const DeviceLock lock(this);
     if (id < 0 || id >= m_maxMacroNum || !isMacroName(name))
         return false;
-    return logged(writeNameField(macroNameAddress(id), name), "setMacroName Fail! ");
+    return writeNameField(macroNameAddress(id), name, "setMacroName Fail! ", "setMacro Fail! ");
 }
 
 bool Mouse::deleteMacro(int id)

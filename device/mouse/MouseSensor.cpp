@@ -173,7 +173,7 @@ int Mouse::parameterBias(const MouseSensorParameter& parameter) const
 
 bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
 {
-    const SetterLog log {parameter.setterLog, parameter.setterLog};
+    const SetterLog log {parameter.setterLog, parameter.setterLog, LogTail::None};
     const int biased = value + parameterBias(parameter);
     // Angles are signed bytes, the rest unsigned.
     const int lowest = parameter.decode == asSigned ? SCHAR_MIN : 0;
@@ -186,7 +186,7 @@ bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
 
 QVariantMap Mouse::getSensorParameter(const MouseSensorParameter& parameter)
 {
-    const ReadTexts texts {parameter.succeeded, parameter.failed, parameter.getterLog, false};
+    const ReadTexts texts {parameter.succeeded, parameter.failed, parameter.getterLog, LogTail::None};
     return readSetting(
         m_mouseAddresses.*parameter.address, WordLength, texts, [this, &parameter](const unsigned char* data) {
             return QVariantMap {{QLatin1String(parameter.key), parameter.decode(data[0]) - parameterBias(parameter)}};

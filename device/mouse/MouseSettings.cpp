@@ -94,12 +94,12 @@ bool Mouse::setReturnRate(int, int rateIndex)
     };
     if (m_keepRateWord) {
         if (!patchMemory(m_mouseAddresses.returnRate, WordLength, putCode,
-                         {"setReturnRate Fail 0! ", "setReturnRate Fail! "}))
+                         {"setReturnRate Fail 0! ", "setReturnRate Fail! ", LogTail::None}))
             return false;
     } else {
         QByteArray word(WordLength, '\0');
         putCode(word);
-        if (!logged(writeMemory(m_mouseAddresses.returnRate, word), "setReturnRate Fail! "))
+        if (!logged(writeMemory(m_mouseAddresses.returnRate, word), "setReturnRate Fail! ", LogTail::None))
             return false;
     }
     m_curReturnRateIndex = rateIndex;
@@ -130,7 +130,7 @@ QVariantMap Mouse::getReturnRate()
 
 bool Mouse::setKeyScanRate(int rate)
 {
-    const SetterLog log {"setKeyScanRate Fail 0! ", "setKeyScanRate Fail! "};
+    const SetterLog log {"setKeyScanRate Fail 0! ", "setKeyScanRate Fail! ", LogTail::None};
     return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, rate, KeepWord, log);
 }
 
@@ -142,13 +142,13 @@ int Mouse::getKeyScanRate()
 
 bool Mouse::setWireless8KSwitch(int state)
 {
-    const SetterLog log {"setWireless8KSwitch Fail 0! ", "setWireless8KSwitch Fail! "};
+    const SetterLog log {"setWireless8KSwitch Fail 0! ", "setWireless8KSwitch Fail! ", LogTail::None};
     return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, state, KeepWord, log);
 }
 
 bool Mouse::setKeyType(int type)
 {
-    return logged(writeWordByte(m_mouseAddresses.keyType, type), "setKeyType Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.keyType, type), "setKeyType Fail! ", LogTail::None);
 }
 
 int Mouse::getKeyType()
@@ -158,7 +158,7 @@ int Mouse::getKeyType()
 
 bool Mouse::setRollerType(int type)
 {
-    return logged(writeWordByte(m_mouseAddresses.rollerType, type), "setRollerType Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.rollerType, type), "setRollerType Fail! ", LogTail::None);
 }
 
 int Mouse::getRollerType()
@@ -169,7 +169,7 @@ int Mouse::getRollerType()
 bool Mouse::setSendPackageType(int type)
 {
     const int stored = type == PageSendPackageType ? StoredSendPackageType : type;
-    return logged(writeWordByte(m_mouseAddresses.sendPackageType, stored), "setSendPackageType Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.sendPackageType, stored), "setSendPackageType Fail! ", LogTail::None);
 }
 
 int Mouse::getSendPackageType()
@@ -227,12 +227,12 @@ QString Mouse::getCurPerformanceModeName()
 {
     const DeviceLock lock(this);
     if (!readMemory(m_mouseAddresses.returnRate, DoubleWord)) {
-        qCDebug(lcDevice).noquote() << "getCurPerformanceModeName Fail! " << false;
+        logged(false, "getCurPerformanceModeName Fail! ");
         return {};
     }
     const int rateIndex = m_returnRateCodes.indexes.value(memoryData()[WirelessRateByte], 0);
     if (!readMemory(m_mouseAddresses.sensorModes, SensorModeBlock)) {
-        qCDebug(lcDevice).noquote() << "getCurPerformanceModeName Fail! " << true;
+        logged(false, "getCurPerformanceModeName Fail! ", LogTail::True);
         return {};
     }
     const int mode = memoryData()[rateIndex];

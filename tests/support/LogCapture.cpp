@@ -45,6 +45,16 @@ QStringList LogCapture::texts(QtMsgType type) const
     return result;
 }
 
+QStringList LogCapture::texts(QtMsgType type, const QString& category) const
+{
+    QStringList result;
+    for (const Line& line : m_lines) {
+        if (line.type == type && line.category == category)
+            result << line.text;
+    }
+    return result;
+}
+
 void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     QtMessageHandler forward;

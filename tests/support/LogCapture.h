@@ -27,6 +27,8 @@ public:
     QList<Line> lines() const { return m_lines; }
     // The texts of the lines of one type.
     QStringList texts(QtMsgType type) const;
+    // Those of one type and one logging category.
+    QStringList texts(QtMsgType type, const QString& category) const;
     void clear() { m_lines.clear(); }
 
 private:

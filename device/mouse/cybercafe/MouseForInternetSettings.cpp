@@ -175,12 +175,12 @@ QString MouseForInternet::getCurPerformanceModeName()
 {
     const DeviceLock lock(this);
     if (!readMemory(m_mouseAddresses.returnRate, DoubleWord)) {
-        qCDebug(lcDevice).noquote() << "getCurPerformanceModeName Fail! " << false;
+        logged(false, "getCurPerformanceModeName Fail! ");
         return {};
     }
     const int rateIndex = m_returnRateCodes.indexes.value(memoryData()[RateCodeByte], 0);
     if (!readMemory(m_mouseAddresses.sensorModes, DoubleWord)) {
-        qCDebug(lcDevice).noquote() << "getCurPerformanceModeName Fail! " << true;
+        logged(false, "getCurPerformanceModeName Fail! ", LogTail::True);
         return {};
     }
     const int mode = modeOf(rateIndex, memoryData()[rateIndex]);

@@ -87,6 +87,7 @@ MouseForNearLink::MouseForNearLink(QString name, QString connectType, QObject* p
     m_dpiFormat = &MouseDpiRecord::NearLink;
     m_keyLayout = &MouseKeyRecord::NearLink;
     m_macroPolicy = MacroCodec::MouseSlot;
+    m_macroNameLogTail = LogTail::None;
     for (MouseConfigLayout::Entry entry : FixedEntries)
         m_configLayout.drop(entry);
     m_configLayout.select(1, m_maxConfigNum, &m_mouseAddresses);
@@ -110,7 +111,7 @@ QVariantMap MouseForNearLink::getDgFWVersion()
 
 bool MouseForNearLink::inFirmwareUpgrade(int mode)
 {
-    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ");
+    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ", LogTail::None);
 }
 
 unsigned int MouseForNearLink::getDgRFAddress()
@@ -169,14 +170,16 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
     std::optional<MouseDpiRecord::Records> records;
     {
         const DeviceLock lock(this);
-        if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! "))
+        if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! ", LogTail::None))
             return false;
         const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
         records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
-        if (!records || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! "))
+        if (!records
+            || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! ", LogTail::None))
             return false;
         // Read back, the records give the levels in the form a read does.
-        m_dpiListWriting = MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
+        m_dpiListWriting =
+            MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
     }
     // The mouse takes the X record in first. The pause lets go of the
     // device; meanwhile its readers answer the levels being written.
@@ -184,7 +187,7 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
     const DeviceLock lock(this);
     m_dpiListWriting.clear();
     m_dpiListCache.clear();
-    return logged(writeMemory(m_mouseAddresses.yDpiList, records->y), "setDPIListInfo Fail! ");
+    return logged(writeMemory(m_mouseAddresses.yDpiList, records->y), "setDPIListInfo Fail! ", LogTail::None);
 }
 
 void MouseForNearLink::RecvSlot(unsigned char* report)

@@ -71,6 +71,7 @@ MouseForNordic54::MouseForNordic54(QString name, QString connectType, QObject* p
     m_maxConfigNum = MaxConfigNum;
     m_keyLayout = &MouseKeyRecord::Nordic54;
     m_macroPolicy = MacroCodec::MouseSlot;
+    m_macroNameLogTail = LogTail::None;
     // Button delays are stored as they are given; one rate for all links.
     m_buttonDelayBias = 0;
     m_rateCodeBytes = {RateCodeByte};
@@ -114,7 +115,7 @@ bool MouseForNordic54::deleteConfigInfo(int index)
 
 bool MouseForNordic54::inFirmwareUpgrade(int mode)
 {
-    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ");
+    return logged(forward(&BaseProtocol::inFirmwareUpgrade, mode), "inFirmwareUpgrade Fail! ", LogTail::None);
 }
 
 QVariantMap MouseForNordic54::getFWVersion()

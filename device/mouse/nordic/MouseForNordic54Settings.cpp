@@ -73,7 +73,7 @@ bool MouseForNordic54::setDCSwitch(int value)
 QVariantMap MouseForNordic54::getDCSwitch()
 {
     return readSetting(m_mouseAddresses.switches, WordLength,
-                       {"获取DC强化开关成功！", "获取DC强化开关失败！", "getDCSwitch Fail! "},
+                       {"获取DC强化开关成功！", "获取DC强化开关失败！", "getDCSwitch Fail! ", LogTail::None},
                        byteAt("DCSwitchState", DcSwitchByte));
 }
 

@@ -140,8 +140,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QVariantMap>("macro");
-        QTest::newRow("a move cut off by L")
-            << QByteArray::fromHex("0a00 0100 0100 04 0300 f7") << macro({key(4, 1)}, true, 1, 1);
+        // A unit that runs past L is read with the bytes past it as 0.
+        QTest::newRow("a move running past L")
+            << QByteArray::fromHex("0a00 0100 0100 04 0300 f7 050607")
+            << macro({key(4, 1), move(0, 0), delay(1)}, false, 1, 1);
+        QTest::newRow("a delay whose code lies past L")
+            << QByteArray::fromHex("0900 0100 0100 04 3200 04") << macro({key(4, 1), delay(25)}, true, 1, 1);
+        QTest::newRow("a delay whose word runs past L")
+            << QByteArray::fromHex("0800 0100 0100 04 32ff 04") << macro({key(4, 1), delay(25)}, true, 1, 1);
         QTest::newRow("L past the bytes given")
             << QByteArray::fromHex("4000 0100 c900 04") << macro({key(4, 1), delay(100)}, false, 1, 1);
         QTest::newRow("header alone") << QByteArray::fromHex("0400 ffff") << macro({}, false, 3, 0);

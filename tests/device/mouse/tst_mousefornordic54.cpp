@@ -358,7 +358,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("edition");
 
-        QTest::newRow("wide range") << "Oskel X8 Pro" << 60000 << 1 << 1 << false;
+        QTest::newRow("wide range LUN A2") << "LUN A2 Pro" << 60000 << 1 << 1 << false;
+        QTest::newRow("wide range FEN OKAZ O3") << "FEN OKAZ O3" << 60000 << 1 << 1 << false;
+        QTest::newRow("wide range PAX E5, chip 17") << "PAX E5 Pro" << 60000 << 1 << 1 << false;
         QTest::newRow("wide range edition word") << "Tavix ACE" << 60000 << 1 << 1 << true;
         QTest::newRow("edition word") << "Vantri V2" << 45000 << 10 << 1 << true;
         QTest::newRow("chip 3") << Chip3 << 45000 << 10 << 1 << true;

@@ -596,7 +596,7 @@ private slots:
         QVERIFY(!device().updateTrendLightModeInfo({{"ID", 2}, {"R", 9}}));
         QCOMPARE(sent().size(), 1);
         QCOMPARE(firmware().memory(LightColour, 4), Bytes::of({0xFF, 1, 2, 3}));
-        QVERIFY(log.texts(QtDebugMsg).contains("updateTrendLightModeInfo Fail!  false"));
+        QVERIFY(log.texts(QtDebugMsg).contains("updateTrendLightModeInfo Fail! "));
 
         for (int failing : {1, 2}) {
             firmware().failRequest(failing, SimFirmware::StatusError);
