@@ -1,5 +1,6 @@
 #include "shell/BuildConstants.h"
 #include "shell/CustomMessageHandler.h"
+#include "shell/HeapAtRest.h"
 #include "shell/QtSingleApplication.h"
 #include "shell/SoftwareDrawing.h"
 #include "shell/StartUp.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    HeapAtRest::limitThreadHeaps();
     const QString instanceName = productDisplayName();
     const bool hidden = StartUp::startHidden(argc, argv);
     SoftwareDrawing::choose(argc, argv);

@@ -191,6 +191,7 @@ Item {
         objectName: "bodyShadow"
         anchors.fill: body
         source: bodyShape
+        shadowOnly: true
         cornerRadius: body.radius
         color: window.sysSkinType === 1 ? "#a0ffffff" : "#5023252B"
         horizontalOffset: 0

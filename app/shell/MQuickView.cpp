@@ -1,6 +1,7 @@
 #include "MQuickView.h"
 
 #include "AssignIfChanged.h"
+#include "HeapAtRest.h"
 #include "ShadowPictureProvider.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQmlFileSelector>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -32,9 +35,9 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
     // Page components are loaded again from their source the next time they
     // are created, and script garbage does not pile up between pages.
     QTimer* timer = runTimer();
-    connect(timer, &QTimer::timeout, engine(), &QQmlEngine::trimComponentCache);
-    connect(timer, &QTimer::timeout, engine(), &QQmlEngine::collectGarbage);
-    connect(timer, &QTimer::timeout, engine(), &QQmlEngine::clearComponentCache);
+    connect(timer, &QTimer::timeout, this, &MQuickView::housekeep);
+    connect(
+        this, &QQuickWindow::frameSwapped, this, [this] { m_drewSinceHousekeeping = true; }, Qt::DirectConnection);
 
     engine()->addImageProvider(QLatin1String(ShadowPictureProvider::Scheme), new ShadowPictureProvider);
     m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
@@ -51,6 +54,19 @@ MQuickView::~MQuickView()
         runTimer()->stop();
     releaseResources();
     delete m_fileSelector;
+}
+
+void MQuickView::housekeep()
+{
+    if (!m_drewSinceHousekeeping.exchange(false)) {
+        if (!std::exchange(m_atRest, true))
+            HeapAtRest::release();
+        return;
+    }
+    m_atRest = false;
+    engine()->trimComponentCache();
+    engine()->collectGarbage();
+    engine()->clearComponentCache();
 }
 
 Qt::WindowFlags MQuickView::framelessFlags()

@@ -3,6 +3,8 @@
 #include <QQuickView>
 #include <QRectF>
 
+#include <atomic>
+
 class ConfigEngine;
 class QCloseEvent;
 class QHideEvent;
@@ -80,6 +82,10 @@ protected:
     void initSysSkinType(int type) { m_sysSkinType = type; }
 
 private:
+    // On the shared beat, after the window drew: the engine's component
+    // cache and script garbage; on the first beat after it stopped drawing,
+    // the heap's free pages. Nothing while it stays at rest.
+    void housekeep();
     void followWindowState();
     void dropFrame();
     void restoreFrame();
@@ -98,4 +104,7 @@ private:
     QQmlFileSelector* m_fileSelector;
     const int m_defaultShadowWeight;
     ConfigEngine* m_config = nullptr;
+    // Set by the scene graph, which may draw on a thread of its own.
+    std::atomic<bool> m_drewSinceHousekeeping {true};
+    bool m_atRest = false;
 };

@@ -73,6 +73,11 @@ bool offers(const BluezDevice& device, const QBluetoothUuid& service)
 
 BleAdapterState QtBleBackend::adapterState()
 {
+    // BlueZ is reached over the system bus alone. Without one there is no
+    // adapter, and asking Qt would build and fail D-Bus calls on every look
+    // of a polling discovery.
+    if (!QDBusConnection::systemBus().isConnected())
+        return BleAdapterState::Absent;
     const QList<QBluetoothHostInfo> adapters = QBluetoothLocalDevice::allDevices();
     if (adapters.isEmpty())
         return BleAdapterState::Absent;

@@ -1,5 +1,6 @@
 #include "SysfsUsbRegistry.h"
 
+#include "DevNodeMonitor.h"
 #include "UdevMonitor.h"
 
 #include <QFile>
@@ -29,8 +30,13 @@ int SysfsUsbRegistry::entryCount()
 
 int SysfsUsbRegistry::changeNotifier()
 {
-    if (!m_monitor)
+    if (!m_monitor) {
         m_monitor = std::make_unique<UdevMonitor>(QStringList {QStringLiteral("usb"), QStringLiteral("hidraw")});
+        if (m_monitor->descriptor() < 0 && DevNodeMonitor::kernelMakesNodes())
+            m_nodes = std::make_unique<DevNodeMonitor>();
+    }
+    if (m_nodes)
+        return m_nodes->descriptor();
     return m_monitor->descriptor();
 }
 
@@ -38,4 +44,6 @@ void SysfsUsbRegistry::takeChanges()
 {
     if (m_monitor)
         m_monitor->takeAnnouncements();
+    if (m_nodes)
+        m_nodes->takeAnnouncements();
 }

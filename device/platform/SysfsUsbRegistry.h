@@ -7,13 +7,16 @@
 
 #include <memory>
 
+class DevNodeMonitor;
 class UdevMonitor;
 
 // Counts the entries of the kernel's USB device folder: one per device and
 // one per interface, so plugging or unplugging anything changes it. Polled
 // many times a second where udev does not run, so it reads the folder
 // without building a list. Where udev runs, its announcements for USB and
-// hidraw devices (Bluetooth LE HID devices among them) are the notice.
+// hidraw devices (Bluetooth LE HID devices among them) are the notice;
+// elsewhere, where the kernel makes the device nodes (devtmpfs), the nodes
+// of those devices coming and going are.
 class TAVIX_DEVICE_EXPORT SysfsUsbRegistry : public UsbRegistry
 {
 public:
@@ -28,4 +31,5 @@ private:
     const QByteArray m_folder;
     // Made on the first call of changeNotifier(), on the discovery thread.
     std::unique_ptr<UdevMonitor> m_monitor;
+    std::unique_ptr<DevNodeMonitor> m_nodes;
 };

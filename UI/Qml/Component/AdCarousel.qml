@@ -1,5 +1,6 @@
 import "qrc:/Controls"
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // An advertisement's pictures, one at a time in a rounded frame: the next
 // every 7.5 s with a cross-fade, a dot per picture to pick one, and a click
@@ -21,9 +22,14 @@ Item {
     }
     onActiveChanged: if (active) shown = 0
 
+    // Nobody sees the pictures turn in a hidden or minimised window.
+    readonly property bool windowShown: Window.visibility !== Window.Hidden
+                                        && Window.visibility !== Window.Minimized
+
     Timer {
+        objectName: "turner"
         interval: 7500
-        running: carousel.active && carousel.pictures.length > 1
+        running: carousel.active && carousel.windowShown && carousel.pictures.length > 1
         repeat: true
         onTriggered: carousel.shown = (carousel.shown + 1) % carousel.pictures.length
     }

@@ -16,6 +16,9 @@ SwitchedEffect {
     property bool transparentBorder: true
     property bool cached: false
     property real cornerRadius: 0
+    // The source draws itself above the shadow, so the software form draws
+    // the shadow alone and keeps no copy of the source's pixels.
+    property bool shadowOnly: false
 
     shaded: Component {
         DropShadow {
@@ -49,7 +52,8 @@ SwitchedEffect {
 
             ShaderEffectSource {
                 anchors.fill: parent
-                sourceItem: effect.source
+                visible: !effect.shadowOnly
+                sourceItem: effect.shadowOnly ? null : effect.source
             }
         }
     }

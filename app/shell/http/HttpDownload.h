@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DownloadTransfer.h"
-#include "WebAccessManager.h"
+#include "WebAccess.h"
 
 #include <QObject>
 #include <QUrl>
@@ -47,7 +47,7 @@ private:
     static QString downloadFolder(const QString& folderName);
     void keepOnlyDownloadedFile() const;
 
-    WebAccessManager m_manager;
+    WebAccess m_access;
     DownloadTransfer m_transfer;
     QString m_fileName;
 };

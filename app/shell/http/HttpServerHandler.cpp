@@ -16,8 +16,10 @@ constexpr char BrowserUserAgent[] = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) A
 
 HttpServerHandler::HttpServerHandler(QObject* parent)
     : QObject(parent)
+    , m_access([this](WebAccessManager* manager) {
+        connect(manager, &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
+    })
 {
-    connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
 }
 
 HttpServerHandler::~HttpServerHandler()
@@ -33,7 +35,7 @@ void HttpServerHandler::httpRequest(const QString& url, const QByteArray& body)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     HttpPolicy::prepare(request);
     qDebug().noquote() << "post url:" << HttpPolicy::loggable(request.url());
-    m_reply = m_manager.post(request, body);
+    m_reply = m_access.manager()->post(request, body);
     connect(m_reply, &QNetworkReply::finished, this, &HttpServerHandler::onHttpRequestFinished);
 }
 
@@ -47,7 +49,7 @@ void HttpServerHandler::onHttpRequestFinished()
     if (!ok)
         qInfo().noquote() << "post failed:" << HttpPolicy::failureText(reply) << "for"
                           << HttpPolicy::loggable(reply->url());
-    m_manager.clearConnectionCache();
+    // The manager, and its connections with it, goes with its last reply.
     reply->deleteLater();
     m_reply = nullptr;
     emit httpRequestFinished(ok, body);
@@ -62,7 +64,7 @@ void HttpServerHandler::downloadFile(const QString& url, const QString& filePath
     m_download = new DownloadTransfer(this);
     connect(m_download, &DownloadTransfer::progress, this, &HttpServerHandler::downloadProgress);
     connect(m_download, &DownloadTransfer::finished, this, &HttpServerHandler::onDownloadFinished);
-    if (!m_download->start(&m_manager, request, filePath)) {
+    if (!m_download->start(m_access.manager(), request, filePath)) {
         abandonCurrent();
         emit downloadFinished(false, filePath);
     }
@@ -73,7 +75,6 @@ void HttpServerHandler::onDownloadFinished(DownloadTransfer::Outcome outcome)
     DownloadTransfer* download = m_download;
     m_download = nullptr;
     download->deleteLater();
-    m_manager.clearConnectionCache();
     if (outcome == DownloadTransfer::Saved)
         emit downloadFinished(true, download->filePath());
     else

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DownloadTransfer.h"
-#include "WebAccessManager.h"
+#include "WebAccess.h"
 
 #include <QObject>
 #include <QSslError>
@@ -39,7 +39,7 @@ private slots:
 private:
     void abandonCurrent();
 
-    WebAccessManager m_manager;
+    WebAccess m_access;
     QNetworkReply* m_reply = nullptr;
     DownloadTransfer* m_download = nullptr;
 };

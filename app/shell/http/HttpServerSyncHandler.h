@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebAccessManager.h"
+#include "WebAccess.h"
 
 #include <QByteArray>
 #include <QList>
@@ -64,5 +64,5 @@ private:
     static bool wait(QNetworkReply* reply, HttpHeaders* headersOut, QByteArray& out, int timeoutMs);
     static QNetworkRequest prepared(const QNetworkRequest& request);
 
-    WebAccessManager m_manager;
+    WebAccess m_access;
 };

@@ -48,7 +48,17 @@ QNetworkReply* WebAccessManager::createRequest(Operation operation, const QNetwo
                                                QIODevice* outgoingData)
 {
     if (isWebAddress(request.url()))
-        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        return counted(QNetworkAccessManager::createRequest(operation, request, outgoingData));
     qCritical().noquote() << "Refused a request that is not http or https:" << HttpPolicy::loggable(request.url());
-    return new RefusedReply(operation, request, this);
+    return counted(new RefusedReply(operation, request, this));
+}
+
+QNetworkReply* WebAccessManager::counted(QNetworkReply* reply)
+{
+    ++m_replies;
+    connect(reply, &QObject::destroyed, this, [this] {
+        if (--m_replies == 0)
+            emit lastReplyGone();
+    });
+    return reply;
 }

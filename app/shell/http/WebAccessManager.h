@@ -14,6 +14,15 @@ public:
 
     static bool isWebAddress(const QUrl& url);
 
+signals:
+    // Every reply it made is deleted.
+    void lastReplyGone();
+
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override;
+
+private:
+    QNetworkReply* counted(QNetworkReply* reply);
+
+    int m_replies = 0;
 };

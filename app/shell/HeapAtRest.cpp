@@ -1,0 +1,24 @@
+#include "HeapAtRest.h"
+
+// The C library's own header tells whether it is glibc.
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
+namespace HeapAtRest {
+
+void limitThreadHeaps()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, ThreadHeaps);
+#endif
+}
+
+void release()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace HeapAtRest

@@ -1,0 +1,101 @@
+#include "LocalHttpServer.h"
+#include "TestMain.h"
+
+#include "shell/http/HttpServerSyncHandler.h"
+#include "shell/http/WebAccess.h"
+
+#include <QDir>
+#include <QNetworkReply>
+#include <QPointer>
+
+using Response = LocalHttpServer::Response;
+
+// A client's network access lives only while it has a request: a network
+// access manager keeps Qt's configuration polling and a thread of its own.
+class TestWebAccess : public QObject
+{
+    Q_OBJECT
+
+    LocalHttpServer server;
+
+    // Qt names each manager's thread "QNetworkAccessManager thread" (cut to
+    // 15 characters by the system).
+    static int threadsNamed(const QString& name)
+    {
+        int count = 0;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed().startsWith(name))
+                ++count;
+        }
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server.on("/ok", Response::ok("hello"));
+        server.on("/late", Response::ok("late").delayed(300));
+    }
+
+    void managerLivesWithItsReplies()
+    {
+        int setUps = 0;
+        WebAccess access([&setUps](WebAccessManager*) { ++setUps; });
+        QVERIFY(!access.isOpen());
+        QCOMPARE(setUps, 0);
+
+        QPointer<WebAccessManager> first = access.manager();
+        QCOMPARE(setUps, 1);
+        QNetworkReply* fast = first->get(QNetworkRequest(QUrl(server.url("/ok"))));
+        QNetworkReply* slow = first->get(QNetworkRequest(QUrl(server.url("/late"))));
+        QTRY_VERIFY(fast->isFinished());
+        delete fast;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(first && access.isOpen(), "a reply still runs");
+        QCOMPARE(access.manager(), first.data());
+
+        QTRY_VERIFY(slow->isFinished());
+        QCOMPARE(slow->readAll(), QByteArray("late"));
+        slow->deleteLater();
+        QTRY_VERIFY(!first);
+        QVERIFY(!access.isOpen());
+        QCOMPARE(threadsNamed(QStringLiteral("QNetworkAccessM")), 0);
+
+        // The next request gets a manager of its own, set up again.
+        QNetworkReply* again = access.manager()->get(QNetworkRequest(QUrl(server.url("/ok"))));
+        QCOMPARE(setUps, 2);
+        QTRY_VERIFY(again->isFinished());
+        QCOMPARE(again->readAll(), QByteArray("hello"));
+        again->deleteLater();
+        QTRY_VERIFY(!access.isOpen());
+    }
+
+    // A refused address counts as a reply as well.
+    void refusedReplyLetsGo()
+    {
+        WebAccess access;
+        QNetworkReply* reply = access.manager()->get(QNetworkRequest(QUrl(QStringLiteral("file:///etc/hostname"))));
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
+        reply->deleteLater();
+        QTRY_VERIFY(!access.isOpen());
+    }
+
+    // A client kept for later requests holds no manager between them.
+    void clientAtRestHoldsNone()
+    {
+        HttpServerSyncHandler client;
+        bool answered = false;
+        client.get(
+            QNetworkRequest(QUrl(server.url("/ok"))),
+            [&answered](const HttpHeaders&, const QByteArray& body) { answered = body == "hello"; },
+            [](const HttpHeaders&, QNetworkReply::NetworkError, const QByteArray&) {}, 5000);
+        QTRY_VERIFY(answered);
+        QTRY_COMPARE(threadsNamed(QStringLiteral("QNetworkAccessM")), 0);
+    }
+};
+
+TAVIX_TEST_MAIN(TestWebAccess)
+#include "tst_webaccess.moc"
