@@ -19,15 +19,6 @@ const QString KBServiceManager::KeySource = QStringLiteral("qrc:/Controls/Keyboa
 
 namespace {
 
-// The scale a view starts with until it says otherwise.
-constexpr float DefaultScale = 1.1f;
-
-float viewScale(MQuickView* view)
-{
-    const auto* handler = qobject_cast<ViewHandler*>(view);
-    return handler ? handler->scale() : DefaultScale;
-}
-
 bool isSelected(const QQuickItem* item)
 {
     return item->property("selected").toBool();
@@ -46,7 +37,7 @@ KBServiceManager::KBServiceManager(MQuickView* view, PromptManager* promptManage
     , m_view(view)
     , m_promptManager(promptManager)
     , m_deviceName(deviceName)
-    , m_scale(viewScale(view))
+    , m_scale(ViewHandler::scaleOf(view))
 {
     m_keyCodes = KeyBoardDataHandler::loadKeyCodeConfig({{QStringLiteral("country"), QStringLiteral("standard")}});
     m_pane = createItem(PaneSource);

@@ -635,6 +635,11 @@ const QStringList& aiShortcutMice()
     return models;
 }
 
+QString noDiyPaletteMouse()
+{
+    return QStringLiteral("Pellix T2");
+}
+
 const QStringList& wideDpiMice()
 {
     static const QStringList texts {QStringLiteral("Oskel X8"), QStringLiteral("Sylvo S5"), QStringLiteral("ACE"),

@@ -75,6 +75,7 @@ const std::vector<Target>& targets()
         {"configuration_file", FuzzTargets::configurationFile},
         {"macro_file", FuzzTargets::macroFile},
         {"device_profile", FuzzTargets::deviceProfile},
+        {"ai_tool_list", FuzzTargets::aiToolList},
         {"advertisement_list", FuzzTargets::advertisementList},
         {"account_reply", FuzzTargets::accountReply},
         {"version_file", FuzzTargets::versionFile},

@@ -24,6 +24,7 @@ void settingsFile(const QByteArray& bytes);
 void configurationFile(const QByteArray& bytes);
 void macroFile(const QByteArray& bytes);
 void deviceProfile(const QByteArray& bytes);
+void aiToolList(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);

@@ -9,6 +9,7 @@
 #include "devices/DeviceProfileFile.h"
 #include "keyboard/MacroCodec.h"
 #include "keyremap/MacroFile.h"
+#include "mouse/AiToolList.h"
 #include "mouse/MouseDpiRecord.h"
 #include "profiles/KbConfigManager.h"
 #include "profiles/MsConfigManager.h"
@@ -105,6 +106,15 @@ void deviceProfile(const QByteArray& bytes)
     const QString path = folder.filePath(QStringLiteral("profile.json"));
     TestAppEnvironment::writeFile(path, bytes);
     DeviceProfileFile::loadObject(path);
+}
+
+// The AI assistant's list of AI tools, as the mouse remap page reads it.
+void aiToolList(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("third-party-ai.json"));
+    TestAppEnvironment::writeFile(path, bytes);
+    AiToolList::read(path);
 }
 
 } // namespace FuzzTargets
