@@ -4,6 +4,7 @@
 #include "CombinationKeys.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/models/CharModel.h"
 #include "shell/models/KeyModel.h"
 
 #include <QHash>
@@ -20,7 +21,6 @@
 #include <optional>
 
 class BaseDevice;
-class CharModel;
 class MacroManager;
 class MQuickView;
 class PromptManager;

@@ -19,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -141,7 +142,7 @@ private slots:
 
         // The mouse's records on its buttons.
         QTRY_VERIFY(shown(QStringLiteral("keyButton6")));
-        QTRY_COMPARE(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"));
+        QTRY_COMPARE_WITH_TIMEOUT(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"), ScanTimeoutMs);
         QQuickItem* back = shown(QStringLiteral("keyButton3"));
         QCOMPARE(back->property("state").toString(), QStringLiteral("mouse"));
         QCOMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
@@ -208,8 +209,15 @@ private slots:
         view->themeManager()->setCurrentTheme(ThemeManager::DarkTheme);
         QTest::qWait(100);
         shoot(QStringLiteral("-dark"));
-        QVERIFY2(log.texts(QtWarningMsg).filter(QStringLiteral(".qml")).isEmpty(),
-                 qPrintable(log.texts(QtWarningMsg).join('\n')));
+        click(shown(QStringLiteral("paletteTab1")));
+        QTRY_VERIFY(character(remap, QStringLiteral("Copy")));
+        shoot(QStringLiteral("-dark-extended"));
+        click(shown(QStringLiteral("remapTab1")));
+        QTRY_VERIFY(shown(QStringLiteral("combinationChip0")));
+        QTRY_VERIFY(character(remap, QStringLiteral("Ctrl")));
+        shoot(QStringLiteral("-dark-combination"));
+        const QStringList warnings = log.texts(QtWarningMsg).filter(QRegularExpression("\\.qml|MSRemapManager"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         carrier.reset();
         harness.reset();
     }

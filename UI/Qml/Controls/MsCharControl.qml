@@ -23,7 +23,8 @@ Item {
 
     readonly property var manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
     readonly property real s: Skin.scale
-    readonly property bool iconOnly: style === "multimedia" && img !== ""
+    // A multimedia character shows its picture over a short label.
+    readonly property bool withIcon: style === "multimedia" && img !== ""
     readonly property bool highlighted: area.containsMouse || dragged
 
     Rectangle {
@@ -36,9 +37,12 @@ Item {
         border.color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color6
 
         Image {
-            visible: control.iconOnly
-            anchors.centerIn: parent
-            width: Math.min(parent.width, parent.height) * 0.6
+            id: icon
+            visible: control.withIcon
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 3 * control.s
+            width: 16 * control.s
             height: width
             sourceSize: Qt.size(width, height)
             source: visible ? "qrc:/Image/Function/Remap/Characters/" + control.img + "_day.svg" : ""
@@ -46,9 +50,11 @@ Item {
 
         Text {
             objectName: "charLabel"
-            visible: !control.iconOnly
             anchors.fill: parent
-            anchors.margins: 2 * control.s
+            anchors.topMargin: control.withIcon ? icon.height + 3 * control.s : 2 * control.s
+            anchors.leftMargin: 2 * control.s
+            anchors.rightMargin: 2 * control.s
+            anchors.bottomMargin: 2 * control.s
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -56,7 +62,7 @@ Item {
             text: qsTranslate("MSRemapManager", control.alias)
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
             font.family: Skin.medium
-            font.pixelSize: (control.style === "keyboard" ? 11 : 13) * control.s
+            font.pixelSize: (control.style === "basic" ? 13 : (control.withIcon ? 9 : 11)) * control.s
         }
     }
 
@@ -88,7 +94,7 @@ Item {
     }
 
     SkinToolTip {
-        visible: area.containsMouse && !area.pressed && (control.tip !== "" || control.iconOnly)
+        visible: area.containsMouse && !area.pressed && (control.tip !== "" || control.style !== "basic")
         delay: 600
         // The manager translated the tip already.
         text: control.tip !== "" ? control.tip : qsTranslate("MSRemapManager", control.alias)
