@@ -35,8 +35,8 @@ bool offered(const QString& keyword, const KeyCodeConfigInfo& entry, const QStri
     if (keyword == Fn || (keyword == Diy && deviceName == ModelData::noDiyPaletteMouse()))
         return false;
     if (entry.name == Diy) {
-        const bool officeWithoutDiy = deviceName.contains(ModelData::officeSeriesPrefix())
-            && !deviceName.contains(ModelData::officeAiMouse());
+        const bool officeWithoutDiy =
+            deviceName.contains(ModelData::officeSeriesPrefix()) && !deviceName.contains(ModelData::officeAiMouse());
         if (chipType == NoDiyChip || officeWithoutDiy)
             return false;
     }
@@ -48,12 +48,13 @@ bool offered(const QString& keyword, const KeyCodeConfigInfo& entry, const QStri
 } // namespace
 
 QVector<CharacterPalette::Button> CharacterPalette::buttons(int tab, const KeyCodeTable& keyCodes,
-                                                             const QString& deviceName, int chipType)
+                                                            const QString& deviceName, int chipType)
 {
     if (tab < 0 || tab >= Looks.size())
         return {};
     QVector<Button> offer;
-    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadDefultKeyBoardConfig(PanelIds.at(tab), CommonFile).keys) {
+    for (const KeyButtonConfigInfo& key :
+         KeyBoardDataHandler::loadDefultKeyBoardConfig(PanelIds.at(tab), CommonFile).keys) {
         const KeyCodeConfigInfo entry = keyCodes.value(key.keywords);
         if (offered(key.keywords, entry, deviceName, chipType))
             offer.append({entry, QRectF(key.x, key.y, key.w, key.h), key.keywords == DpiUp});

@@ -605,7 +605,8 @@ void MSRemapManager::instCharControls(int index, QQuickItem* item)
     clearCharControls();
     m_panelIndex = index;
     int column = 0;
-    for (const CharacterPalette::Button& button : CharacterPalette::buttons(index, m_keyCodeTable, m_deviceName, m_chipType)) {
+    for (const CharacterPalette::Button& button :
+         CharacterPalette::buttons(index, m_keyCodeTable, m_deviceName, m_chipType)) {
         if (button.restartsColumns)
             column = 0;
         QQuickItem* control = createCharControl(index, button);

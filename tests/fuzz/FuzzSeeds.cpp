@@ -183,8 +183,9 @@ void fileSeeds()
          R"( "InfoList": [{"Type": 0, "KeyCode": 4, "Action": 1}, {"Type": 2, "Delay": 30}]}, "Light": {"Mode": 2}})");
     seed("ai_tool_list", QStringLiteral("two-tools"),
          R"({"sideBarAis": [{"name": "Writer", "keycode": 7}, {"name": "Painter", "keycode": 200}]})");
-    seed("ai_tool_list", QStringLiteral("mixed"),
-         R"({"sideBarAis": [{"name": "", "keycode": 1}, {"name": "Big", "keycode": 256}, "Writer", {"name": "Ok", "keycode": 0}]})");
+    seed(
+        "ai_tool_list", QStringLiteral("mixed"),
+        R"({"sideBarAis": [{"name": "", "keycode": 1}, {"name": "Big", "keycode": 256}, "Writer", {"name": "Ok", "keycode": 0}]})");
     const QDir fixtures(Sources + QStringLiteral("/tests/support/resource/DeviceProfile/Device"));
     for (const QString& name : fixtures.entryList(QDir::Files))
         seed("device_profile", name, fileOf(fixtures.filePath(name)));

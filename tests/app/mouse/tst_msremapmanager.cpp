@@ -660,9 +660,9 @@ private slots:
                                 QJsonObject {{"name", "No code"}},
                                 tool("<b>Bold</b>", 0),
                                 tool(QString(AiToolList::MaxNameLength + 10, 'n'), 255)};
-        QTest::newRow("checked entries")
-            << QJsonDocument(QJsonObject {{"sideBarAis", mixed}}).toJson()
-            << QStringList {"<b>Bold</b>", QString(AiToolList::MaxNameLength, 'n')} << QVariantList {0, 255} << "";
+        QTest::newRow("checked entries") << QJsonDocument(QJsonObject {{"sideBarAis", mixed}}).toJson()
+                                         << QStringList {"<b>Bold</b>", QString(AiToolList::MaxNameLength, 'n')}
+                                         << QVariantList {0, 255} << "";
 
         QJsonArray many;
         for (int i = 0; i < AiToolList::MaxEntries + 5; ++i)
@@ -754,10 +754,10 @@ private slots:
         QQuickItem content;
         page.manager->instCharControls(BasicTab, &content);
 
-        QStringList all {"Left",         "Right",       "Middle",     "Roller forward", "Roller back",
-                         "Forward",      "Back",        "Roller left", "Roller right",  "DIY",
-                         "DPI+",         "DPI-",        "Fire button", "Sniper button", "DPI cycle+",
-                         "DPI cycle-",   "Config cycle", "Dongle cycle", "Disable key"};
+        QStringList all {"Left",       "Right",        "Middle",       "Roller forward", "Roller back",
+                         "Forward",    "Back",         "Roller left",  "Roller right",   "DIY",
+                         "DPI+",       "DPI-",         "Fire button",  "Sniper button",  "DPI cycle+",
+                         "DPI cycle-", "Config cycle", "Dongle cycle", "Disable key"};
         for (const QString& left : missing)
             all.removeOne(left);
         const QList<QQuickItem*> controls = page.manager->charControls();
@@ -915,8 +915,8 @@ private slots:
         Page page;
         page.load();
         QQuickItem character;
-        for (const auto& property : QVector<QPair<const char*, QVariant>> {
-                 {"code", 0}, {"type", 55}, {"stype", 7}, {"alias", "Writer"}})
+        for (const auto& property :
+             QVector<QPair<const char*, QVariant>> {{"code", 0}, {"type", 55}, {"stype", 7}, {"alias", "Writer"}})
             character.setProperty(property.first, property.second);
         page.manager->setCurrentIndex(BackRow);
         page.manager->onCharControlClicked(&character);
@@ -963,8 +963,8 @@ private slots:
             page.button(row)->setProperty("macroID", row == MiddleRow ? 3 : 5);
             page.button(row)->setProperty("state", row == ForwardRow ? "mouse" : "macro");
         }
-        page.manager->slot_macroInfoListChanged(
-            FakeDevice::successList({QVariantMap {{"ID", 3}, {"Name", "Burst"}}, QVariantMap {{"ID", 1}, {"Name", "Walk"}}}));
+        page.manager->slot_macroInfoListChanged(FakeDevice::successList(
+            {QVariantMap {{"ID", 3}, {"Name", "Burst"}}, QVariantMap {{"ID", 1}, {"Name", "Walk"}}}));
         QCOMPARE(page.name(MiddleRow), QString("Burst"));
         QCOMPARE(page.name(BackRow), QString());
         QCOMPARE(page.name(ForwardRow), QString("old"));
