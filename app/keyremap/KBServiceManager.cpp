@@ -9,9 +9,6 @@
 #include "shell/ViewHandler.h"
 
 #include <QDebug>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSet>
 
 const QString KBServiceManager::PaneSource = QStringLiteral("qrc:/KeyBoard/Pane/KBTopPane.qml");
@@ -74,19 +71,7 @@ void KBServiceManager::setProductSeries(const QString& series)
 
 QQuickItem* KBServiceManager::createItem(const QString& source)
 {
-    if (!m_view || !m_view->engine())
-        return nullptr;
-    QQmlComponent component(m_view->engine(), QUrl(source));
-    QObject* object = component.create(m_view->rootContext());
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        if (component.isError())
-            qCritical() << "KBServiceManager: cannot create" << source << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    return item;
+    return m_view ? m_view->createItem(source) : nullptr;
 }
 
 void KBServiceManager::connectPane()

@@ -18,10 +18,6 @@
 #include "shell/models/CharModel.h"
 
 #include <QCursor>
-#include <QDebug>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -128,10 +124,9 @@ MSRemapManager::MSRemapManager(MQuickView* view, BaseDevice* device, PromptManag
 
 MSRemapManager::~MSRemapManager()
 {
+    // The controls are children: those scheduled for deletion go with the
+    // manager even when no event loop runs after it.
     clearCharControls();
-    // Scheduled deletions may never run once the manager is gone.
-    for (QObject* control : findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly))
-        delete control;
 }
 
 // Properties
@@ -640,21 +635,10 @@ QQuickItem* MSRemapManager::createCharControl(int tab, const CharacterPalette::B
 
 QQuickItem* MSRemapManager::createItem(const QString& url)
 {
-    if (!m_view || !m_view->engine())
-        return nullptr;
-    QQmlComponent component(m_view->engine(), QUrl(url));
-    QObject* object = component.create(m_view->rootContext());
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        if (component.isError())
-            qCritical().noquote() << "MSRemapManager: cannot create" << url << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    // The manager owns the control: the engine never collects it, and it
-    // goes at the latest with the manager.
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParent(this);
+    QQuickItem* item = m_view ? m_view->createItem(url) : nullptr;
+    // The manager owns its controls: they go at the latest with it.
+    if (item)
+        item->setParent(this);
     return item;
 }
 
