@@ -10,8 +10,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQmlFileSelector>
+#include <QQuickItem>
 #include <QTimer>
 
 namespace {
