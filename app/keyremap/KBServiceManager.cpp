@@ -9,24 +9,12 @@
 #include "shell/ViewHandler.h"
 
 #include <QDebug>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSet>
 
 const QString KBServiceManager::PaneSource = QStringLiteral("qrc:/KeyBoard/Pane/KBTopPane.qml");
 const QString KBServiceManager::KeySource = QStringLiteral("qrc:/Controls/KeyboardKeyControl.qml");
 
 namespace {
-
-// The scale a view starts with until it says otherwise.
-constexpr float DefaultScale = 1.1f;
-
-float viewScale(MQuickView* view)
-{
-    const auto* handler = qobject_cast<ViewHandler*>(view);
-    return handler ? handler->scale() : DefaultScale;
-}
 
 bool isSelected(const QQuickItem* item)
 {
@@ -46,7 +34,7 @@ KBServiceManager::KBServiceManager(MQuickView* view, PromptManager* promptManage
     , m_view(view)
     , m_promptManager(promptManager)
     , m_deviceName(deviceName)
-    , m_scale(viewScale(view))
+    , m_scale(ViewHandler::scaleOf(view))
 {
     m_keyCodes = KeyBoardDataHandler::loadKeyCodeConfig({{QStringLiteral("country"), QStringLiteral("standard")}});
     m_pane = createItem(PaneSource);
@@ -83,19 +71,7 @@ void KBServiceManager::setProductSeries(const QString& series)
 
 QQuickItem* KBServiceManager::createItem(const QString& source)
 {
-    if (!m_view || !m_view->engine())
-        return nullptr;
-    QQmlComponent component(m_view->engine(), QUrl(source));
-    QObject* object = component.create(m_view->rootContext());
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        if (component.isError())
-            qCritical() << "KBServiceManager: cannot create" << source << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    return item;
+    return m_view ? m_view->createItem(source) : nullptr;
 }
 
 void KBServiceManager::connectPane()

@@ -1,5 +1,6 @@
 #include "MSRemapManager.h"
 
+#include "AiToolList.h"
 #include "MouseKeyFunctions.h"
 #include "MouseKeyLayout.h"
 #include "core/BaseDevice.h"
@@ -13,7 +14,10 @@
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/ViewHandler.h"
 #include "shell/models/CharModel.h"
+
+#include <QCursor>
 
 #include <algorithm>
 
@@ -91,7 +95,14 @@ void showState(QQuickItem* button, const QString& state)
     button->setProperty(qPrintable(StateProperty), state);
 }
 
+// The panel of the AI characters in kb_common.json.
+const QString AiPanel = QStringLiteral("ai");
+const QString CommonFile = QStringLiteral("kb_common.json");
+const QString Combination = QStringLiteral("Combination");
+
 } // namespace
+
+const QString MSRemapManager::CharControlSource = QStringLiteral("qrc:/Controls/MsCharControl.qml");
 
 MSRemapManager::MSRemapManager(MQuickView* view, BaseDevice* device, PromptManager* prompt, ReadDataHandler* engine,
                                const QString& deviceName, QObject* parent)
@@ -105,9 +116,17 @@ MSRemapManager::MSRemapManager(MQuickView* view, BaseDevice* device, PromptManag
     , m_keyCodeTable(KeyBoardDataHandler::loadKeyCodeConfig({{QStringLiteral("country"), QStringLiteral("standard")}}))
     , m_keyModel(new KeyModel(this))
     , m_charModel(new CharModel(this))
+    , m_scaleFactor(ViewHandler::scaleOf(view))
 {
     m_keyModel->setKeyInfoList(MouseKeyLayout::rows(m_deviceName, m_keyCodeTable));
     connect(macroManager(), &MacroManager::macroNameChanged, this, &MSRemapManager::onMacroNameChanged);
+}
+
+MSRemapManager::~MSRemapManager()
+{
+    // The controls are children: those scheduled for deletion go with the
+    // manager even when no event loop runs after it.
+    clearCharControls();
 }
 
 // Properties
@@ -192,6 +211,7 @@ void MSRemapManager::loadInfo()
     const QVariantMap limits = support.value(DataMap).toMap();
     m_combinationKeys.setLimits(limits.value(QStringLiteral("MaxCodeNum")).toInt(),
                                 limits.value(QStringLiteral("MaxModifyNum")).toInt());
+    initAICharControls();
     getKeyInfoList();
 }
 
@@ -337,8 +357,13 @@ void MSRemapManager::onKeyDropped(QQuickItem* item)
 
 bool MSRemapManager::assign(QQuickItem* target, const QVariantMap& function)
 {
+    return assign(target, function, function.value(TypeKey).toInt());
+}
+
+bool MSRemapManager::assign(QQuickItem* target, const QVariantMap& function, int type)
+{
     m_targetKeyItem = target;
-    m_currentFunctionType = function.value(TypeKey).toInt();
+    m_currentFunctionType = type;
     m_functionsByType.insert(m_currentFunctionType, function);
     return setKeyInfo();
 }
@@ -511,23 +536,262 @@ void MSRemapManager::restoreKey(QQuickItem* item)
     assign(item, m_currentFunction);
 }
 
-// Macros and scale
+// Macros on keys
 
-void MSRemapManager::slot_macroInfoListChanged(const QVariantMap&)
+void MSRemapManager::slot_macroInfoListChanged(const QVariantMap& map)
 {
-}
-
-void MSRemapManager::onScaleFactorChanged(float)
-{
+    const QVariantList list = map.value(DataList).toList();
+    QHash<int, QString> names;
+    for (const QVariant& entry : list) {
+        const QVariantMap macro = entry.toMap();
+        names.insert(macro.value(QStringLiteral("ID")).toInt(), macro.value(QStringLiteral("Name")).toString());
+    }
+    if (macroManager())
+        macroManager()->getMacroInfo(list);
+    // A macro gone from the device leaves its keys without a name.
+    labelMacroKeys([&names](int id) { return std::optional<QString>(names.value(id)); });
 }
 
 void MSRemapManager::onMacroNameChanged(int id, const QString& name)
 {
+    labelMacroKeys([id, &name](int macroId) { return macroId == id ? std::optional<QString>(name) : std::nullopt; });
+}
+
+void MSRemapManager::labelMacroKeys(const std::function<std::optional<QString>(int id)>& nameOf) const
+{
     for (const QPointer<QQuickItem>& item : qAsConst(m_keyItems)) {
-        if (item && item->property(qPrintable(StateProperty)) == MacroState
-            && item->property(qPrintable(MacroIdProperty)).toInt() == id)
-            item->setProperty(qPrintable(NameProperty), name);
+        if (!item || item->property(qPrintable(StateProperty)) != MacroState)
+            continue;
+        if (const std::optional<QString> name = nameOf(item->property(qPrintable(MacroIdProperty)).toInt()))
+            item->setProperty(qPrintable(NameProperty), *name);
     }
+}
+
+void MSRemapManager::onMacroControlClicked(QQuickItem* item)
+{
+    if (!item)
+        return;
+    m_currentFunction = {{IndexKey, item->property("macroIndex").toInt()}};
+    assign(keyItem(m_currentIndex), m_currentFunction, item->property("type").toInt());
+}
+
+// Characters
+
+void MSRemapManager::initAICharControls()
+{
+    QVector<CharModel::CharInfo> characters;
+    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadDefultKeyBoardConfig(AiPanel, CommonFile).keys) {
+        const KeyCodeConfigInfo entry = m_keyCodeTable.value(key.keywords);
+        CharModel::CharInfo character;
+        character.keyword = entry.keywords;
+        character.name = character.alias = entry.name;
+        character.type = entry.type;
+        character.stype = entry.stype;
+        character.code = entry.code;
+        character.modifierCode = entry.mCode;
+        characters.append(character);
+    }
+    characters += AiToolList::read(AiToolList::path());
+    m_charModel->setCharInfoList(characters);
+}
+
+void MSRemapManager::instCharControls(int index, QQuickItem* item)
+{
+    clearCharControls();
+    m_panelIndex = index;
+    int column = 0;
+    for (const CharacterPalette::Button& button :
+         CharacterPalette::buttons(index, m_keyCodeTable, m_deviceName, m_chipType)) {
+        if (button.restartsColumns)
+            column = 0;
+        QQuickItem* control = createCharControl(index, button);
+        if (!control)
+            continue;
+        control->setParentItem(item);
+        m_charControls.append({control, CharacterPalette::geometry(index, button, column)});
+        place(m_charControls.last());
+        ++column;
+    }
+}
+
+QQuickItem* MSRemapManager::createCharControl(int tab, const CharacterPalette::Button& button)
+{
+    QQuickItem* control = createItem(CharControlSource);
+    if (!control)
+        return nullptr;
+    const KeyCodeConfigInfo& entry = button.entry;
+    control->setProperty("keyword", entry.keywords);
+    control->setProperty("name", entry.name);
+    control->setProperty("alias", entry.alias);
+    control->setProperty("img", entry.image);
+    control->setProperty("code", entry.code);
+    control->setProperty("mCode", entry.mCode);
+    control->setProperty("type", entry.type);
+    control->setProperty("stype", entry.stype);
+    control->setProperty("tip", tr(qPrintable(entry.tip)));
+    control->setProperty("style", CharacterPalette::style(tab));
+    return control;
+}
+
+QQuickItem* MSRemapManager::createItem(const QString& url)
+{
+    QQuickItem* item = m_view ? m_view->createItem(url) : nullptr;
+    // The manager owns its controls: they go at the latest with it.
+    if (item)
+        item->setParent(this);
+    return item;
+}
+
+void MSRemapManager::place(const CharControl& control) const
+{
+    if (!control.item)
+        return;
+    const QRectF& at = control.geometry;
+    control.item->setX(m_scaleFactor * at.x());
+    control.item->setY(m_scaleFactor * at.y());
+    control.item->setWidth(m_scaleFactor * at.width());
+    control.item->setHeight(m_scaleFactor * at.height());
+}
+
+void MSRemapManager::clearCharControls()
+{
+    for (const CharControl& control : qAsConst(m_charControls)) {
+        if (!control.item)
+            continue;
+        control.item->setParentItem(nullptr);
+        control.item->deleteLater();
+    }
+    m_charControls.clear();
+}
+
+QList<QQuickItem*> MSRemapManager::charControls() const
+{
+    QList<QQuickItem*> items;
+    for (const CharControl& control : m_charControls)
+        items.append(control.item.data());
+    return items;
+}
+
+void MSRemapManager::onScaleFactorChanged(float scaleFactor)
+{
+    if (scaleFactor == m_scaleFactor)
+        return;
+    m_scaleFactor = scaleFactor;
+    // Each control keeps the place of the button it was made for.
+    for (const CharControl& control : qAsConst(m_charControls))
+        place(control);
+}
+
+QVariantMap MSRemapManager::functionOf(const QQuickItem* item, bool forChip)
+{
+    QVariantMap function {{CodeKey, item->property("code").toInt()},
+                          {TypeKey, item->property("type").toInt()},
+                          {AliasKey, item->property("alias").toString()},
+                          {ImgKey, item->property("img").toString()}};
+    if (forChip)
+        return function;
+    function.insert(StypeKey, item->property("stype").toInt());
+    if (function.value(TypeKey).toInt() == Shortcut) {
+        function.insert(CodeListKey, QVariantList {item->property("code").toInt()});
+        function.insert(ModifierListKey, QVariantList {item->property("mCode").toInt()});
+    }
+    return function;
+}
+
+void MSRemapManager::onCharControlClicked(QQuickItem* item)
+{
+    if (!item)
+        return;
+    if (m_submoduleName == Common) {
+        m_currentFunction = functionOf(item, false);
+        assign(keyItem(m_currentIndex), m_currentFunction);
+    } else if (m_submoduleName == Combination) {
+        m_currentFunction = functionOf(item, true);
+        if (!checkCombinationMap() || !m_combinationKeys.set(m_combCurrentIndex, m_currentFunction))
+            return;
+        emit combCharAdded(m_currentFunction.value(AliasKey).toString(), m_combCurrentIndex);
+        setApplyBtnEnabled(true);
+    }
+}
+
+// Drag
+
+void MSRemapManager::moveDraggedRect()
+{
+    const QPoint at = QCursor::pos();
+    setX(at.x());
+    setY(at.y());
+}
+
+void MSRemapManager::showDuplicateRect(QQuickItem* item)
+{
+    if (!item)
+        return;
+    m_currentFunction = functionOf(item, false);
+    for (const CharControl& control : qAsConst(m_charControls)) {
+        if (control.item)
+            control.item->setProperty("dragged", control.item == item);
+    }
+    setText(tr(qPrintable(m_currentFunction.value(AliasKey).toString())));
+    setImg(m_currentFunction.value(ImgKey).toString());
+    dragDuplicateRect();
+}
+
+void MSRemapManager::dragDuplicateRect()
+{
+    const QPoint at = QCursor::pos();
+    setX1(at.x());
+    setY1(at.y());
+}
+
+void MSRemapManager::setDraggedRect(QQuickItem* item)
+{
+    if (m_draggedRect == item)
+        return;
+    m_draggedRect = item;
+    emit draggedRectChanged();
+}
+
+void MSRemapManager::setDragActive(bool active)
+{
+    if (assignIfChanged(m_dragActive, active))
+        emit dragActiveChanged();
+}
+
+void MSRemapManager::setX(int x)
+{
+    m_x = x;
+    emit xChanged();
+}
+
+void MSRemapManager::setY(int y)
+{
+    m_y = y;
+    emit yChanged();
+}
+
+void MSRemapManager::setX1(int x1)
+{
+    if (assignIfChanged(m_x1, x1))
+        emit x1Changed();
+}
+
+void MSRemapManager::setY1(int y1)
+{
+    if (assignIfChanged(m_y1, y1))
+        emit y1Changed();
+}
+
+void MSRemapManager::setText(const QString& text)
+{
+    if (assignIfChanged(m_text, text))
+        emit textChanged();
+}
+
+void MSRemapManager::setImg(const QString& img)
+{
+    if (assignIfChanged(m_img, img))
+        emit imgChanged();
 }
 
 // Helpers

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CharacterPalette.h"
 #include "CombinationKeys.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/models/CharModel.h"
 #include "shell/models/KeyModel.h"
 
 #include <QHash>
@@ -10,14 +12,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class BaseDevice;
-class CharModel;
 class MacroManager;
 class MQuickView;
 class PromptManager;
@@ -34,6 +37,11 @@ class ReadDataHandler;
 // have "m_index" and "text". A function is a map {"type", "code", "stype",
 // "alias", "img"}, with "codeList" and "mCodeList" for a shortcut and
 // "index" (the macro list row) for a macro.
+//
+// Under the tabs, palettes of character controls (QML items the manager
+// makes, owns and lays out at the window's scale) and the AI characters
+// offer the functions; a click gives the selected key button the character,
+// a press-and-hold drags it onto a key button or chip.
 class MSRemapManager : public QObject
 {
     Q_OBJECT
@@ -50,11 +58,24 @@ class MSRemapManager : public QObject
     Q_PROPERTY(int combCurrentIndex READ combCurrentIndex WRITE setCombCurrentIndex NOTIFY combCurrentIndexChanged)
     // A mouse of the office series, whose DIY button restores to "DPI cycle-".
     Q_PROPERTY(bool officeSeries READ officeSeries NOTIFY deviceNameChanged)
+    // The drag of a character: the invisible item that carries it, whether
+    // it runs, the global pointer positions at the press (x, y) and now
+    // (x1, y1), and the label and image name of the dragged function.
+    Q_PROPERTY(QQuickItem* draggedRect READ draggedRect WRITE setDraggedRect NOTIFY draggedRectChanged)
+    Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive NOTIFY dragActiveChanged)
+    Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)
+    Q_PROPERTY(int y READ y WRITE setY NOTIFY yChanged)
+    Q_PROPERTY(int x1 READ x1 WRITE setX1 NOTIFY x1Changed)
+    Q_PROPERTY(int y1 READ y1 WRITE setY1 NOTIFY y1Changed)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString img READ img WRITE setImg NOTIFY imgChanged)
 public:
     static constexpr int ToastMs = 3000;
+    static const QString CharControlSource;
 
     MSRemapManager(MQuickView* view, BaseDevice* device, PromptManager* prompt, ReadDataHandler* engine,
                    const QString& deviceName, QObject* parent = nullptr);
+    ~MSRemapManager() override;
 
     // The page's macro editor, published as "ms_macro_manager".
     MacroManager* macroManager() const { return m_macros.manager(); }
@@ -78,6 +99,26 @@ public:
     int combCurrentIndex() const { return m_combCurrentIndex; }
     void setCombCurrentIndex(int index);
     bool officeSeries() const;
+    QQuickItem* draggedRect() const { return m_draggedRect; }
+    void setDraggedRect(QQuickItem* item);
+    bool dragActive() const { return m_dragActive; }
+    void setDragActive(bool active);
+    int x() const { return m_x; }
+    void setX(int x);
+    int y() const { return m_y; }
+    void setY(int y);
+    int x1() const { return m_x1; }
+    void setX1(int x1);
+    int y1() const { return m_y1; }
+    void setY1(int y1);
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    QString img() const { return m_img; }
+    void setImg(const QString& img);
+
+    // The character controls shown, in creation order; a control deleted
+    // meanwhile reads null.
+    QList<QQuickItem*> charControls() const;
 
     // The function that the next drop on a key button or chip assigns: the
     // character the user picked.
@@ -97,6 +138,15 @@ public:
     Q_INVOKABLE void onApplyBtnClicked(int currentIndex);
     Q_INVOKABLE void restoreKey(QQuickItem* item);
 
+    // Replaces the character controls by those of palette tab index inside
+    // item; the AI tab (3) has none, its grid shows charModel.
+    Q_INVOKABLE void instCharControls(int index, QQuickItem* item);
+    Q_INVOKABLE void onCharControlClicked(QQuickItem* item);
+    Q_INVOKABLE void onMacroControlClicked(QQuickItem* item);
+    Q_INVOKABLE void showDuplicateRect(QQuickItem* item);
+    Q_INVOKABLE void moveDraggedRect();
+    Q_INVOKABLE void dragDuplicateRect();
+
 public slots:
     void slot_KeyInfoListChanged(const QVariantMap& map);
     void slot_macroInfoListChanged(const QVariantMap& map);
@@ -115,9 +165,24 @@ signals:
     void sig_getKeyInfoList(QVariantList keyList, int layerId);
     void sig_getMacroInfoList();
     void combCharAdded(QString text, int sIndex);
+    void draggedRectChanged();
+    void dragActiveChanged();
+    void xChanged();
+    void yChanged();
+    void x1Changed();
+    void y1Changed();
+    void textChanged();
+    void imgChanged();
 
 private:
     using KeyRow = KeyModel::KeyInfo;
+
+    // A character control and where it sits at scale 1.
+    struct CharControl
+    {
+        QPointer<QQuickItem> item;
+        QRectF geometry;
+    };
 
     bool isRow(int index) const;
     // The live key button of a row, or null.
@@ -133,14 +198,27 @@ private:
     // it has one.
     bool showPreset(QQuickItem* button, int code, int modifier) const;
 
-    // Gives target function and applies it.
+    // Gives target function (of its own "type", or of type) and applies it.
     bool assign(QQuickItem* target, const QVariantMap& function);
+    bool assign(QQuickItem* target, const QVariantMap& function, int type);
     bool setKeyInfo();
     bool keepsMouseLeft(QQuickItem* target) const;
     bool completeShortcut(const QVariantMap& function) const;
     std::optional<QVariantMap> keyInfoFor(const QVariantMap& function);
     void showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function) const;
     void toast(const QString& kind, const char* text) const;
+
+    void initAICharControls();
+    void clearCharControls();
+    QQuickItem* createItem(const QString& url);
+    QQuickItem* createCharControl(int tab, const CharacterPalette::Button& button);
+    void place(const CharControl& control) const;
+    // The function of a character control; the stype and a shortcut's
+    // lists are left out for a chip.
+    static QVariantMap functionOf(const QQuickItem* item, bool forChip);
+    // Labels every "macro" key button with nameOf(its macro id), where
+    // that gives a name.
+    void labelMacroKeys(const std::function<std::optional<QString>(int id)>& nameOf) const;
 
     const QPointer<MQuickView> m_view;
     const QPointer<BaseDevice> m_device;
@@ -170,4 +248,16 @@ private:
     int m_currentFunctionType = 0;
     QHash<int, QVariantMap> m_functionsByType;
     CombinationKeys m_combinationKeys;
+
+    QList<CharControl> m_charControls;
+    int m_panelIndex = CharacterPalette::Basic;
+    float m_scaleFactor;
+    QPointer<QQuickItem> m_draggedRect;
+    bool m_dragActive = false;
+    int m_x = 0;
+    int m_y = 0;
+    int m_x1 = 0;
+    int m_y1 = 0;
+    QString m_text;
+    QString m_img;
 };

@@ -6,9 +6,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHideEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFileSelector>
+#include <QQuickItem>
 #include <QTimer>
 
 #include <utility>
@@ -201,4 +205,19 @@ void MQuickView::setModuleName(const QString& name)
 {
     if (assignIfChanged(m_moduleName, name))
         emit moduleNameChanged();
+}
+
+QQuickItem* MQuickView::createItem(const QString& source)
+{
+    QQmlComponent component(engine(), QUrl(source));
+    QObject* object = component.create(rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        if (component.isError())
+            qCritical().noquote() << "Cannot create" << source << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
 }

@@ -9,6 +9,7 @@ class ConfigEngine;
 class QCloseEvent;
 class QHideEvent;
 class QQmlFileSelector;
+class QQuickItem;
 class QTimer;
 
 // The base of the program's frameless Qt Quick windows. The QML draws the
@@ -42,6 +43,11 @@ public:
 
     virtual ConfigEngine* getConfig() { return m_config; }
     virtual void setConfig(ConfigEngine* config) { m_config = config; }
+
+    // An item of the QML file at source, made in the root context and owned
+    // by the caller (the engine never collects it); null, with a log line,
+    // when the file makes no item.
+    QQuickItem* createItem(const QString& source);
 
     // Minimises through a framed window, so the restore brings back the
     // geometry and state the window had.

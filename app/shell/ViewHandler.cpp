@@ -243,6 +243,12 @@ void ViewHandler::display()
         refreshNotificationSwitch(key);
 }
 
+float ViewHandler::scaleOf(const MQuickView* view)
+{
+    const auto* handler = qobject_cast<const ViewHandler*>(view);
+    return handler ? handler->scale() : DefaultScale;
+}
+
 float ViewHandler::fitScale(float requested, const QSize& baseSize, const QSize& screenSize)
 {
     if (requested < SmallestAutomaticScale)

@@ -47,6 +47,8 @@ public:
     // The window body at scale 1; the shadow comes on top at every side.
     static constexpr int BodyWidth = 1440;
     static constexpr int BodyHeight = 900;
+    // The scale a window starts with until it says otherwise.
+    static constexpr float DefaultScale = 1.1f;
     // The lowest hand-chosen scale, and what a far too small one becomes.
     static constexpr float MinimumScale = 0.8f;
     static constexpr float SmallestAutomaticScale = 0.5f;
@@ -67,6 +69,9 @@ public:
     // follows the screen: at least SmallestAutomaticScale, and fitting the
     // screen. An invalid screen size sets no limit.
     static float fitScale(float requested, const QSize& baseSize, const QSize& screenSize);
+    // The scale of a view: its own when it is the main window, else the
+    // scale a main window starts with.
+    static float scaleOf(const MQuickView* view);
 
     // Applies the stored window-scale, start-up and notification settings;
     // called once the window is shown.
@@ -200,7 +205,7 @@ private:
     QString m_buildTime;
     QString m_productSeries;
     int m_skinMode = 0;
-    float m_scale = 1.1f;
+    float m_scale = DefaultScale;
     QString m_appIcon;
     QString m_popupTextOne;
     QString m_popupTextTwo;

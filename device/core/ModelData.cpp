@@ -635,6 +635,11 @@ const QStringList& aiShortcutMice()
     return models;
 }
 
+QString noDiyPaletteMouse()
+{
+    return QStringLiteral("Pellix T2");
+}
+
 const QStringList& wideDpiMice()
 {
     static const QStringList texts {QStringLiteral("LUN A2"), QStringLiteral("FEN OKAZ O3"), QStringLiteral("ACE"),

@@ -173,6 +173,8 @@ TAVIX_DEVICE_EXPORT QString officeAiMouse();
 // Mice without "AI" in their names whose remap page has the AI shortcut
 // section.
 TAVIX_DEVICE_EXPORT const QStringList& aiShortcutMice();
+// The mouse whose remap palette offers no "DIY" (its whole name).
+TAVIX_DEVICE_EXPORT QString noDiyPaletteMouse();
 
 // The nRF54 mice, by texts found anywhere in a name (case-sensitive). Those
 // with the widest DPI range, tested before the editions below.

@@ -182,6 +182,11 @@ void fileSeeds()
          R"({"DPI": {"DPIListX": [400, 800, 1600], "DPIListY": [400, 800, 1600], "CurDpiGear": 2, "Size": 3},)"
          R"( "Macro": {"PlayType": 1, "CycleNumber": 1, "IgnoreDelay": false,)"
          R"( "InfoList": [{"Type": 0, "KeyCode": 4, "Action": 1}, {"Type": 2, "Delay": 30}]}, "Light": {"Mode": 2}})");
+    seed("ai_tool_list", QStringLiteral("two-tools"),
+         R"({"sideBarAis": [{"name": "Writer", "keycode": 7}, {"name": "Painter", "keycode": 200}]})");
+    seed(
+        "ai_tool_list", QStringLiteral("mixed"),
+        R"({"sideBarAis": [{"name": "", "keycode": 1}, {"name": "Big", "keycode": 256}, "Writer", {"name": "Ok", "keycode": 0}]})");
     const QDir fixtures(Sources + QStringLiteral("/tests/support/resource/DeviceProfile/Device"));
     for (const QString& name : fixtures.entryList(QDir::Files))
         seed("device_profile", name, fileOf(fixtures.filePath(name)));

@@ -25,6 +25,7 @@ void configurationFile(const QByteArray& bytes);
 void macroFile(const QByteArray& bytes);
 void deviceProfile(const QByteArray& bytes);
 void firmwareArchive(const QByteArray& bytes);
+void aiToolList(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);

@@ -12,12 +12,14 @@
 #include "mouse/MSRemapManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
+#include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -63,7 +65,8 @@ Item {
 
 // The remap page in the running program, opened on a simulated nRF54 mouse:
 // what a user sees and what reaches the mouse. With TAVIX_REMAP_SCREENSHOT
-// set, the page is also written to that file.
+// set, the page is also written to that file, and in the dark theme to the
+// same name with "-dark" before its suffix.
 class TestMsRemapPage : public QObject
 {
     Q_OBJECT
@@ -88,6 +91,23 @@ class TestMsRemapPage : public QObject
     {
         QQuickItem* text = visualChild(button, QStringLiteral("keyLabel"));
         return text ? text->property("text").toString() : QString();
+    }
+    void shoot(const QString& suffix) const
+    {
+        QString shot = qEnvironmentVariable("TAVIX_REMAP_SCREENSHOT");
+        if (shot.isEmpty())
+            return;
+        QTest::qWait(300);
+        shot.insert(shot.lastIndexOf('.'), suffix);
+        QVERIFY(harness.view()->grabWindow().save(shot));
+    }
+    static QQuickItem* character(MSRemapManager* remap, const QString& alias)
+    {
+        for (QQuickItem* item : remap->charControls()) {
+            if (item && item->property("alias").toString() == alias)
+                return item;
+        }
+        return nullptr;
     }
     void click(QQuickItem* target)
     {
@@ -122,7 +142,7 @@ private slots:
 
         // The mouse's records on its buttons.
         QTRY_VERIFY(shown(QStringLiteral("keyButton6")));
-        QTRY_COMPARE(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"));
+        QTRY_COMPARE_WITH_TIMEOUT(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"), ScanTimeoutMs);
         QQuickItem* back = shown(QStringLiteral("keyButton3"));
         QCOMPARE(back->property("state").toString(), QStringLiteral("mouse"));
         QCOMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
@@ -151,13 +171,53 @@ private slots:
         QCOMPARE(label(back), QStringLiteral("Back"));
         QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext("key").value("KeyID").toInt(), 3);
 
-        const QString shot = qEnvironmentVariable("TAVIX_REMAP_SCREENSHOT");
-        if (!shot.isEmpty()) {
-            QTest::qWait(300);
-            QVERIFY(view->grabWindow().save(shot));
-        }
-        QVERIFY2(log.texts(QtWarningMsg).filter(QStringLiteral(".qml")).isEmpty(),
-                 qPrintable(log.texts(QtWarningMsg).join('\n')));
+        // The Basic palette, filled from the character panels.
+        QQuickItem* holder = shown(QStringLiteral("characterHolder"));
+        QVERIFY(holder);
+        QTRY_VERIFY(character(remap, QStringLiteral("DPI+")));
+        QCOMPARE(holder->childItems().size(), remap->charControls().size());
+        QCOMPARE(remap->charControls().first()->property("alias").toString(), QStringLiteral("Left"));
+        QCOMPARE(visualChild(character(remap, QStringLiteral("DPI+")), QStringLiteral("charLabel"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("DPI+"));
+        shoot(QString());
+
+        // With the forward button selected, "B" of the Keyboard palette is
+        // clicked onto it.
+        QQuickItem* forward = shown(QStringLiteral("keyButton4"));
+        click(forward);
+        QCOMPARE(remap->currentIndex(), 4);
+        click(shown(QStringLiteral("paletteTab2")));
+        QTRY_VERIFY(character(remap, QStringLiteral("B")));
+        QQuickItem* b = character(remap, QStringLiteral("B"));
+        QCOMPARE(b->property("style").toString(), QStringLiteral("keyboard"));
+        const QByteArray before = mouse.firmware.memory(0x610, 4);
+        click(b);
+        QCOMPARE(mouse.firmware.memory(0x610, 4).at(2), char(0x05));
+        QVERIFY(mouse.firmware.memory(0x610, 4) != before);
+        QCOMPARE(forward->property("state").toString(), QStringLiteral("keyboard"));
+        QCOMPARE(label(forward), QStringLiteral("B"));
+
+        // The macro tab lists the mouse's macros, of which it has none.
+        click(shown(QStringLiteral("remapTab2")));
+        QTRY_VERIFY(shown(QStringLiteral("macroPanel")));
+        QVERIFY(shown(QStringLiteral("noMacros")));
+        click(shown(QStringLiteral("remapTab0")));
+        QTRY_VERIFY(character(remap, QStringLiteral("B")));
+
+        view->themeManager()->setCurrentTheme(ThemeManager::DarkTheme);
+        QTest::qWait(100);
+        shoot(QStringLiteral("-dark"));
+        click(shown(QStringLiteral("paletteTab1")));
+        QTRY_VERIFY(character(remap, QStringLiteral("Copy")));
+        shoot(QStringLiteral("-dark-extended"));
+        click(shown(QStringLiteral("remapTab1")));
+        QTRY_VERIFY(shown(QStringLiteral("combinationChip0")));
+        QTRY_VERIFY(character(remap, QStringLiteral("Ctrl")));
+        shoot(QStringLiteral("-dark-combination"));
+        const QStringList warnings = log.texts(QtWarningMsg).filter(QRegularExpression("\\.qml|MSRemapManager"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         carrier.reset();
         harness.reset();
     }

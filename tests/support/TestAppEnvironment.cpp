@@ -1,11 +1,13 @@
 #include "TestAppEnvironment.h"
 
+#include "mouse/AiToolList.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 
@@ -24,12 +26,19 @@ TestAppEnvironment::~TestAppEnvironment()
 
 void TestAppEnvironment::wipe() const
 {
-    for (auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppLocalDataLocation}) {
-        const QString path = QStandardPaths::writableLocation(location);
+    const QStringList folders {QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                               QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+                               QFileInfo(aiToolListPath()).absolutePath()};
+    for (const QString& path : folders) {
         // Only ever below the test-mode home.
         if (path.contains(QLatin1String("/.qttest/")))
             QDir(path).removeRecursively();
     }
+}
+
+QString TestAppEnvironment::aiToolListPath()
+{
+    return AiToolList::path();
 }
 
 QString TestAppEnvironment::configLocation() const

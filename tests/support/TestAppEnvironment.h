@@ -19,6 +19,9 @@ public:
     // The folder beside config.json that holds one folder per device model.
     QString configurationsFolder() const;
     QString defaultConfigFolder() const { return m_defaults.path(); }
+    // The AI assistant application's list of AI tools beside the program's
+    // data folder; removed with the rest.
+    static QString aiToolListPath();
 
     void writeDefaultConfig(const QJsonObject& values) const;
     void writeConfig(const QByteArray& bytes) const;

@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "qrc:/Mouse/Remap"
 import QtQuick 2.15
@@ -6,7 +7,8 @@ import QtQuick 2.15
 // and on the right the tabs of what can be given to them: the functions of
 // the "Common" tab, the shortcut of the "Combination" tab, and the macros.
 // The page loads whenever the device page shows it, and again when the
-// configuration of the mouse changes.
+// configuration of the mouse changes. A character held down is dragged by
+// the page's carrier, which follows the pointer with a copy of it.
 Item {
     id: page
     objectName: "msRemapPage"
@@ -15,17 +17,25 @@ Item {
     readonly property real s: Skin.scale
     readonly property int moduleId: 21
     readonly property string picture: "qrc:/Image/Device/" + device_list_HL.getDeviceImg(manager ? manager.deviceName : "") + ".png"
-    // The tab of the Common palette, for the characters shown under it.
-    property int commonTab: 0
-    readonly property alias commonCharacters: commonCharacterArea
-    readonly property alias macroArea: macroPanel
-
     function load() {
-        if (manager && device_manager_HL.pageIndex === moduleId)
-            manager.loadInfo()
+        if (!manager || device_manager_HL.pageIndex !== moduleId)
+            return
+        manager.loadInfo()
+        // What the palettes offer depends on the mouse just read.
+        keyFunctions.rebuild()
+        combination.rebuild()
     }
 
-    Component.onCompleted: load()
+    function lendCarrier() {
+        if (manager)
+            manager.draggedRect = dragCarrier
+    }
+
+    Component.onCompleted: {
+        lendCarrier()
+        load()
+    }
+    onManagerChanged: lendCarrier()
 
     Connections {
         target: device_manager_HL
@@ -45,7 +55,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 24 * page.s
-        width: parent.width * 0.5
+        width: parent.width * 0.42
         radius: 12 * page.s
         color: Skin.current.color7
 
@@ -130,70 +140,75 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 20 * page.s
 
-            Item {
-                id: commonPanel
+            KeyFunctionsPanel {
+                id: keyFunctions
                 objectName: "commonPanel"
                 anchors.fill: parent
                 visible: page.manager !== null && page.manager.submoduleName === "Common"
-
-                Row {
-                    id: commonTabs
-                    spacing: 8 * page.s
-
-                    Repeater {
-                        model: page.manager ? page.manager.commonModuleNames : []
-
-                        Rectangle {
-                            readonly property bool current: page.commonTab === index
-                            width: label.implicitWidth + 24 * page.s
-                            height: 30 * page.s
-                            radius: height / 2
-                            color: current ? Skin.current.auxiliaryColor : "transparent"
-                            border.width: current ? 0 : 1
-                            border.color: Skin.current.color6
-
-                            Text {
-                                id: label
-                                anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: qsTranslate("MSRemapManager", modelData)
-                                color: parent.current ? Skin.current.universalWhite : Skin.current.color2
-                                font.family: Skin.medium
-                                font.pixelSize: 13 * page.s
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: page.commonTab = index
-                            }
-                        }
-                    }
-                }
-
-                Item {
-                    id: commonCharacterArea
-                    objectName: "commonCharacters"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: commonTabs.bottom
-                    anchors.topMargin: 16 * page.s
-                    anchors.bottom: parent.bottom
-                }
             }
 
             KeyCombinationPanel {
+                id: combination
                 objectName: "combinationPanel"
                 anchors.fill: parent
                 visible: page.manager !== null && page.manager.submoduleName === "Combination"
             }
 
-            Item {
-                id: macroPanel
+            MsMacroDefinitionPanel {
                 objectName: "macroPanel"
                 anchors.fill: parent
                 visible: page.manager !== null && page.manager.submoduleName === "Macro"
+                onEditorRequested: macroEditor.open()
             }
         }
+    }
+
+    // Carries a dragged character to the drop areas of the key buttons and
+    // chips: it goes with the pointer while the drag runs.
+    Item {
+        id: dragCarrier
+        objectName: "dragCarrier"
+        readonly property point at: page.manager ? page.mapFromGlobal(page.manager.x1, page.manager.y1) : Qt.point(0, 0)
+        x: at.x - width / 2
+        y: at.y - height / 2
+        width: 2
+        height: 2
+        Drag.active: page.manager !== null && page.manager.dragActive
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Drag.supportedActions: Qt.CopyAction
+        Drag.proposedAction: Qt.CopyAction
+    }
+
+    // What the user sees of the dragged character.
+    Rectangle {
+        objectName: "dragDuplicate"
+        visible: page.manager !== null && page.manager.dragActive
+        x: dragCarrier.at.x + 8 * page.s
+        y: dragCarrier.at.y + 8 * page.s
+        z: 10
+        width: duplicateLabel.implicitWidth + 24 * page.s
+        height: 32 * page.s
+        radius: 6 * page.s
+        color: Skin.current.themeOneColor9
+        border.width: 1
+        border.color: Skin.current.auxiliaryColor
+        opacity: 0.9
+
+        Text {
+            id: duplicateLabel
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: page.manager ? page.manager.text : ""
+            color: Skin.current.auxiliaryColor
+            font.family: Skin.medium
+            font.pixelSize: 13 * page.s
+        }
+    }
+
+    MsMacroSettingPopup {
+        id: macroEditor
+        objectName: "macroEditor"
+        z: 20
     }
 }

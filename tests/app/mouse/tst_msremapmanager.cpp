@@ -1,16 +1,24 @@
 #include "FakeDevice.h"
+#include "LogCapture.h"
+#include "MacroMaps.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "keyremap/MacroManager.h"
+#include "mouse/AiToolList.h"
 #include "mouse/MSRemapManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -68,6 +76,47 @@ QVariantList factoryKeys()
 QVariantMap keyList(const QVariantList& keys)
 {
     return FakeDevice::successList(keys);
+}
+
+// The scale a page manager starts with off the main window.
+constexpr float StartScale = 1.1f;
+enum Tab { BasicTab, MultimediaTab, KeyboardTab, AiTab };
+
+QStringList aliases(const QList<QQuickItem*>& controls)
+{
+    QStringList texts;
+    for (const QQuickItem* control : controls)
+        texts << (control ? control->property("alias").toString() : QStringLiteral("(gone)"));
+    return texts;
+}
+
+QQuickItem* control(const QList<QQuickItem*>& controls, const QString& alias)
+{
+    for (QQuickItem* item : controls) {
+        if (item && item->property("alias").toString() == alias)
+            return item;
+    }
+    return nullptr;
+}
+
+QJsonObject tool(const QJsonValue& name, const QJsonValue& keycode)
+{
+    return {{"name", name}, {"keycode", keycode}};
+}
+
+// A row of the AI characters by role name.
+QVariantMap charRow(const CharModel* model, int row)
+{
+    QVariantMap values;
+    const QHash<int, QByteArray> names = model->roleNames();
+    for (auto name = names.cbegin(); name != names.cend(); ++name)
+        values.insert(QString::fromLatin1(name.value()), model->data(model->index(row), name.key()));
+    return values;
+}
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -578,6 +627,397 @@ private slots:
         page.manager->onKeyCombiationControlRemove(&second);
         QVERIFY(!page.manager->applyBtnEnabled());
         QCOMPARE(enabled.count(), 2);
+    }
+
+    // AI characters
+
+    void aiCharactersFollowTheAssistantsList_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QVariantList>("stypes");
+        QTest::addColumn<QString>("logged");
+
+        const QByteArray two =
+            QJsonDocument(QJsonObject {{"sideBarAis", QJsonArray {tool("Writer", 7), tool("Painter", 200)}}}).toJson();
+        QTest::newRow("two tools") << two << QStringList {"Writer", "Painter"} << QVariantList {7, 200} << "";
+        QTest::newRow("no file") << QByteArray() << QStringList() << QVariantList() << "";
+        QTest::newRow("malformed") << QByteArray("{\"sideBarAis\": [") << QStringList() << QVariantList()
+                                   << "Failed to parse third-party-ai.json: ";
+        QTest::newRow("not an object") << QByteArray("[{\"name\": \"Writer\", \"keycode\": 7}]") << QStringList()
+                                       << QVariantList() << "Failed to parse third-party-ai.json: ";
+        QTest::newRow("no array") << QByteArray("{\"sideBarAis\": {\"name\": \"Writer\", \"keycode\": 7}}")
+                                  << QStringList() << QVariantList() << "Failed to parse third-party-ai.json: ";
+
+        // Only objects with a name and a keycode that fits a byte count.
+        const QJsonArray mixed {tool("", 1),
+                                tool(QJsonValue(5), 1),
+                                tool("Text code", "7"),
+                                tool("Too big", 256),
+                                tool("Negative", -1),
+                                tool("Fraction", 1.5),
+                                QJsonValue("Writer"),
+                                QJsonObject {{"name", "No code"}},
+                                tool("<b>Bold</b>", 0),
+                                tool(QString(AiToolList::MaxNameLength + 10, 'n'), 255)};
+        QTest::newRow("checked entries") << QJsonDocument(QJsonObject {{"sideBarAis", mixed}}).toJson()
+                                         << QStringList {"<b>Bold</b>", QString(AiToolList::MaxNameLength, 'n')}
+                                         << QVariantList {0, 255} << "";
+
+        QJsonArray many;
+        for (int i = 0; i < AiToolList::MaxEntries + 5; ++i)
+            many.append(tool(QString("Tool %1").arg(i), i));
+        QStringList capped;
+        QVariantList cappedStypes;
+        for (int i = 0; i < AiToolList::MaxEntries; ++i) {
+            capped << QString("Tool %1").arg(i);
+            cappedStypes << i;
+        }
+        QTest::newRow("too many") << QJsonDocument(QJsonObject {{"sideBarAis", many}}).toJson() << capped
+                                  << cappedStypes << "";
+    }
+
+    // The key-code table's three AI functions come first, then the tools
+    // the assistant lists, as AI functions with their keycode as stype.
+    void aiCharactersFollowTheAssistantsList()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, tools);
+        QFETCH(QVariantList, stypes);
+        QFETCH(QString, logged);
+        LogCapture log(LogCapture::Quiet);
+        Page page;
+        if (!file.isEmpty())
+            TestAppEnvironment::writeFile(TestAppEnvironment::aiToolListPath(), file);
+        page.manager->loadInfo();
+
+        const CharModel* model = page.manager->charModel();
+        QCOMPARE(model->rowCount(), 3 + tools.size());
+        const QStringList table {"AI Quick Access Window", "Tavix AI assistant", "Speech recognition"};
+        const QList<QPair<int, int>> tableCodes {{0, 0}, {1, 0}, {0, 1}};
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QVariantMap row = charRow(model, i);
+            QCOMPARE(row.value("type").toInt(), 55);
+            const QPair<int, int> stypeAndCode(row.value("stype").toInt(), row.value("code").toInt());
+            if (i < 3) {
+                QCOMPARE(row.value("alias").toString(), table.at(i));
+                QCOMPARE(stypeAndCode, tableCodes.at(i));
+                continue;
+            }
+            QCOMPARE(row.value("alias").toString(), tools.at(i - 3));
+            QCOMPARE(row.value("name").toString(), tools.at(i - 3));
+            QCOMPARE(stypeAndCode, qMakePair(stypes.at(i - 3).toInt(), 0));
+        }
+        const QStringList errors = log.texts(QtCriticalMsg);
+        QCOMPARE(errors.size(), logged.isEmpty() ? 0 : 1);
+        if (!logged.isEmpty())
+            QVERIFY2(errors.first().startsWith(logged), qPrintable(errors.first()));
+    }
+
+    void unreadableAiListIsLogged()
+    {
+        LogCapture log(LogCapture::Quiet);
+        Page page;
+        // A folder where the file should be cannot be read as one.
+        QVERIFY(QDir().mkpath(TestAppEnvironment::aiToolListPath()));
+        page.manager->loadInfo();
+        QCOMPARE(page.manager->charModel()->rowCount(), 3);
+        QCOMPARE(log.texts(QtCriticalMsg), QStringList {"Failed to read " + TestAppEnvironment::aiToolListPath()});
+    }
+
+    // Palette controls
+
+    void paletteOffersWhatTheMouseTakes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("chipType");
+        QTest::addColumn<QStringList>("missing");
+
+        QTest::newRow("chip 6") << "Oskel X1" << 6 << QStringList();
+        QTest::newRow("chip 13") << "Oskel X1" << 13
+                                 << QStringList {"DIY", "Fire button", "Sniper button", "Dongle cycle"};
+        QTest::newRow("chip 9") << "Oskel X1" << 9 << QStringList {"Dongle cycle"};
+        QTest::newRow("office") << "Lumo Office Test" << 6 << QStringList {"DIY"};
+        QTest::newRow("office with AI") << "Lumo Office M7" << 6 << QStringList();
+        QTest::newRow("listed model") << "Pellix T2" << 6 << QStringList {"DIY"};
+    }
+
+    // The Basic tab places its controls by column: "DPI+" starts the second
+    // row at column 0, and a button left out leaves no gap.
+    void paletteOffersWhatTheMouseTakes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, chipType);
+        QFETCH(QStringList, missing);
+        Page page(name, chipType);
+        page.manager->loadInfo();
+        QQuickItem content;
+        page.manager->instCharControls(BasicTab, &content);
+
+        QStringList all {"Left",       "Right",        "Middle",       "Roller forward", "Roller back",
+                         "Forward",    "Back",         "Roller left",  "Roller right",   "DIY",
+                         "DPI+",       "DPI-",         "Fire button",  "Sniper button",  "DPI cycle+",
+                         "DPI cycle-", "Config cycle", "Dongle cycle", "Disable key"};
+        for (const QString& left : missing)
+            all.removeOne(left);
+        const QList<QQuickItem*> controls = page.manager->charControls();
+        QCOMPARE(aliases(controls), all);
+
+        const int firstRow = all.indexOf("DPI+");
+        for (int i = 0; i < controls.size(); ++i) {
+            QQuickItem* item = controls.at(i);
+            const bool second = i >= firstRow;
+            const int column = second ? i - firstRow : i;
+            QCOMPARE(item->parentItem(), &content);
+            QCOMPARE(item->property("style").toString(), QString("basic"));
+            QCOMPARE(item->x(), qreal(StartScale) * column * 127);
+            QCOMPARE(item->y(), qreal(StartScale) * (second ? 42 : 0));
+            QCOMPARE(item->width(), qreal(StartScale) * 126);
+            QCOMPARE(item->height(), qreal(StartScale) * 42);
+        }
+        QQuickItem* dpiUp = control(controls, "DPI+");
+        QCOMPARE(dpiUp->property("type").toInt(), 50);
+        QCOMPARE(dpiUp->property("code").toInt(), 5);
+        QCOMPARE(dpiUp->property("keyword").toString(), QString("DPI+"));
+    }
+
+    void otherTabsPlaceByLayoutUnits()
+    {
+        Page page;
+        page.manager->loadInfo();
+        QQuickItem content;
+        page.manager->instCharControls(MultimediaTab, &content);
+        QList<QQuickItem*> controls = page.manager->charControls();
+        // The functions the macOS build does not offer leave no gap.
+        QCOMPARE(controls.size(), 17);
+        QQuickItem* copy = control(controls, "Copy");
+        QCOMPARE(copy->property("style").toString(), QString("multimedia"));
+        QCOMPARE(copy->x(), qreal(StartScale) * 40 * 13);
+        QCOMPARE(copy->width(), qreal(StartScale) * 40);
+        QCOMPARE(control(controls, "Play/Pause")->property("tip").toString(), QString("Play/Pause"));
+
+        page.manager->instCharControls(KeyboardTab, &content);
+        controls = page.manager->charControls();
+        QQuickItem* escape = control(controls, "Esc");
+        QVERIFY(escape);
+        QCOMPARE(escape->property("style").toString(), QString("keyboard"));
+        QCOMPARE(escape->width(), qreal(StartScale) * 32);
+        QCOMPARE(control(controls, "F1")->x(), qreal(StartScale) * 32 * 2);
+    }
+
+    // Controls live from one rebuild to the next: the QML engine never
+    // collects one that is listed, and a rebuild, the AI tab and the
+    // manager's end each take them all.
+    void controlsLiveWhileListed()
+    {
+        Page page;
+        page.manager->loadInfo();
+        QQuickItem content;
+        page.manager->instCharControls(BasicTab, &content);
+        QList<QPointer<QQuickItem>> first;
+        for (QQuickItem* item : page.manager->charControls())
+            first << item;
+        QVERIFY(!first.isEmpty());
+        page.view.engine()->collectGarbage();
+        runDeferredDeletes();
+        QVERIFY(std::all_of(first.cbegin(), first.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
+
+        page.manager->instCharControls(MultimediaTab, &content);
+        QCOMPARE(content.childItems().size(), page.manager->charControls().size());
+        runDeferredDeletes();
+        QVERIFY(std::none_of(first.cbegin(), first.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
+
+        QList<QPointer<QQuickItem>> second;
+        for (QQuickItem* item : page.manager->charControls())
+            second << item;
+        page.manager->instCharControls(AiTab, &content);
+        QVERIFY(page.manager->charControls().isEmpty());
+        QVERIFY(content.childItems().isEmpty());
+        runDeferredDeletes();
+        QVERIFY(std::none_of(second.cbegin(), second.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
+
+        page.manager->instCharControls(KeyboardTab, &content);
+        QList<QPointer<QQuickItem>> last;
+        for (QQuickItem* item : page.manager->charControls())
+            last << item;
+        page.manager.reset();
+        QVERIFY(std::none_of(last.cbegin(), last.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
+    }
+
+    // A new scale re-lays the controls out; each keeps the place of its own
+    // button, also when some are gone.
+    void newScaleRelaysTheControls()
+    {
+        Page page;
+        page.manager->loadInfo();
+        QQuickItem content;
+        page.manager->instCharControls(BasicTab, &content);
+        QList<QQuickItem*> controls = page.manager->charControls();
+        QHash<QString, QPointF> placed;
+        for (QQuickItem* item : controls)
+            placed.insert(item->property("alias").toString(), item->position());
+
+        page.manager->onScaleFactorChanged(StartScale);
+        QCOMPARE(control(controls, "DPI-")->position(), placed.value("DPI-"));
+
+        const QList<QQuickItem*> gone {control(controls, "Middle"), control(controls, "DIY")};
+        qDeleteAll(gone);
+        page.manager->onScaleFactorChanged(2 * StartScale);
+        controls = page.manager->charControls();
+        QCOMPARE(controls.count(nullptr), 2);
+        for (QQuickItem* item : controls) {
+            if (!item)
+                continue;
+            QCOMPARE(item->position(), 2 * placed.value(item->property("alias").toString()));
+            QCOMPARE(item->height(), qreal(2 * StartScale) * 42);
+        }
+    }
+
+    // Clicks on characters
+
+    void commonClickGivesTheSelectedKeyTheCharacter_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<int>("keyType");
+        QTest::addColumn<QVariantMap>("keyInfo");
+
+        QTest::newRow("mouse button") << int(BasicTab) << "Back" << 4 << pointer({0xF3});
+        QTest::newRow("dpi") << int(BasicTab) << "DPI+" << 50 << QVariantMap {{"KeyCode", 5}};
+        QTest::newRow("shortcut") << int(MultimediaTab) << "Copy" << 15 << shortcut({KeyC}, {Ctrl});
+        QTest::newRow("keyboard") << int(KeyboardTab) << "B" << 1 << QVariantMap {{"KeyCodeList", QVariantList {5}}};
+    }
+
+    void commonClickGivesTheSelectedKeyTheCharacter()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, alias);
+        Page page;
+        page.load();
+        QQuickItem content;
+        page.manager->instCharControls(tab, &content);
+        page.manager->setCurrentIndex(ForwardRow);
+        page.manager->onCharControlClicked(control(page.manager->charControls(), alias));
+        QCOMPARE(page.device.callCount("setKey"), 1);
+        QCOMPARE(page.written().value("ID").toInt(), int(ForwardRow));
+        QTEST(page.written().value("KeyType").toInt(), "keyType");
+        QTEST(page.written().value("KeyInfo").toMap(), "keyInfo");
+
+        // Nothing is given on the Macro tab.
+        page.manager->setSubmoduleName("Macro");
+        page.manager->onCharControlClicked(control(page.manager->charControls(), alias));
+        QCOMPARE(page.device.callCount("setKey"), 1);
+    }
+
+    // An AI character of the grid is an item with the model's numbers.
+    void aiClickWritesTheAiRecord()
+    {
+        Page page;
+        page.load();
+        QQuickItem character;
+        for (const auto& property :
+             QVector<QPair<const char*, QVariant>> {{"code", 0}, {"type", 55}, {"stype", 7}, {"alias", "Writer"}})
+            character.setProperty(property.first, property.second);
+        page.manager->setCurrentIndex(BackRow);
+        page.manager->onCharControlClicked(&character);
+        QCOMPARE(page.written().value("KeyInfo").toMap(), (QVariantMap {{"Type", 0}, {"SubType", 7}}));
+        QCOMPARE(page.name(BackRow), QString("Writer"));
+    }
+
+    void combinationClickFillsTheCurrentChip()
+    {
+        Page page;
+        page.device.setAnswer("getKeySupportInfo", FakeDevice::success({{"MaxCodeNum", 1}, {"MaxModifyNum", 3}}));
+        page.load();
+        page.manager->setSubmoduleName("Combination");
+        QQuickItem content;
+        page.manager->instCharControls(KeyboardTab, &content);
+        QSignalSpy added(page.manager.get(), &MSRemapManager::combCharAdded);
+        page.manager->setCombCurrentIndex(1);
+        page.manager->onCharControlClicked(control(page.manager->charControls(), "A"));
+        QCOMPARE(added.takeFirst(), (QVariantList {"A", 1}));
+        QVERIFY(page.manager->applyBtnEnabled());
+        QCOMPARE(page.device.callCount("setKey"), 0);
+
+        // A second ordinary key passes the limit.
+        page.manager->setCombCurrentIndex(2);
+        page.manager->onCharControlClicked(control(page.manager->charControls(), "B"));
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(page.toasts(), QStringList {"error: Cannot add more standard keyboard keys."});
+
+        page.manager->setCombCurrentIndex(0);
+        page.manager->onCharControlClicked(control(page.manager->charControls(), "Ctrl"));
+        QCOMPARE(added.takeFirst(), (QVariantList {"Ctrl", 0}));
+        page.manager->onApplyBtnClicked(BackRow);
+        QCOMPARE(page.written().value("KeyInfo").toMap(), shortcut({KeyA}, {Ctrl}));
+    }
+
+    // Macros
+
+    void macroListLabelsTheMacroKeys()
+    {
+        Page page;
+        page.load();
+        for (int row : {BackRow, ForwardRow, MiddleRow}) {
+            page.button(row)->setProperty("keyFuncName", "old");
+            page.button(row)->setProperty("macroID", row == MiddleRow ? 3 : 5);
+            page.button(row)->setProperty("state", row == ForwardRow ? "mouse" : "macro");
+        }
+        page.manager->slot_macroInfoListChanged(FakeDevice::successList(
+            {QVariantMap {{"ID", 3}, {"Name", "Burst"}}, QVariantMap {{"ID", 1}, {"Name", "Walk"}}}));
+        QCOMPARE(page.name(MiddleRow), QString("Burst"));
+        QCOMPARE(page.name(BackRow), QString());
+        QCOMPARE(page.name(ForwardRow), QString("old"));
+        QCOMPARE(page.manager->macroManager()->macroInfoModel()->rowCount(), 2);
+
+        page.manager->onMacroNameChanged(3, "X");
+        page.manager->onMacroNameChanged(5, "Y");
+        QCOMPARE(page.name(MiddleRow), QString("X"));
+        QCOMPARE(page.name(BackRow), QString("Y"));
+        QCOMPARE(page.name(ForwardRow), QString("old"));
+    }
+
+    void macroBindButtonGivesTheSelectedKeyTheMacro()
+    {
+        Page page;
+        page.load();
+        page.manager->slot_macroInfoListChanged(FakeDevice::successList({QVariantMap {{"ID", 4}, {"Name", "Burst"}}}));
+        page.device.setAnswer("getMacro", MacroMaps::macro(4, {MacroMaps::key(0x04, 1), MacroMaps::key(0x04, 0)}));
+        QQuickItem bind;
+        bind.setProperty("macroIndex", 0);
+        bind.setProperty("type", 8);
+        page.manager->setCurrentIndex(BackRow);
+        page.manager->onMacroControlClicked(&bind);
+        QCOMPARE(page.written().value("KeyType").toInt(), 8);
+        QCOMPARE(page.written().value("KeyInfo").toMap().value("MacroID").toInt(), 4);
+        QCOMPARE(page.state(BackRow), QString("macro"));
+        QCOMPARE(page.name(BackRow), QString("Burst"));
+    }
+
+    // Drag
+
+    void heldCharacterIsDragged()
+    {
+        Page page;
+        page.load();
+        QQuickItem content;
+        page.manager->instCharControls(BasicTab, &content);
+        const QList<QQuickItem*> controls = page.manager->charControls();
+        QSignalSpy x(page.manager.get(), &MSRemapManager::xChanged);
+        page.manager->moveDraggedRect();
+        page.manager->moveDraggedRect();
+        QCOMPARE(x.count(), 2);
+
+        QQuickItem* back = control(controls, "Back");
+        page.manager->showDuplicateRect(back);
+        QCOMPARE(page.manager->text(), QString("Back"));
+        QCOMPARE(page.manager->img(), QString("Mouse back"));
+        for (QQuickItem* item : controls)
+            QCOMPARE(item->property("dragged").toBool(), item == back);
+        QCOMPARE(page.device.callCount("setKey"), 0);
+
+        page.manager->onKeyDropped(page.button(ForwardRow));
+        QCOMPARE(page.written().value("KeyInfo").toMap(), pointer({0xF3}));
     }
 
     void macroEditorIsPublishedWhileThePageLives()

@@ -428,7 +428,7 @@ private slots:
 
         const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
         QCOMPARE(settingsOnlyStations().size(), 1);
-        for (const QString& name : cafe + QStringList {diyLikeKeyboard()} + noPerformanceMice())
+        for (const QString& name : cafe + QStringList {diyLikeKeyboard(), noDiyPaletteMouse()} + noPerformanceMice())
             QVERIFY2(all.count(name), qPrintable(name));
     }
 

@@ -10,6 +10,7 @@
 #include "devices/DeviceProfileFile.h"
 #include "keyboard/MacroCodec.h"
 #include "keyremap/MacroFile.h"
+#include "mouse/AiToolList.h"
 #include "mouse/MouseDpiRecord.h"
 #include "profiles/KbConfigManager.h"
 #include "profiles/MsConfigManager.h"
@@ -121,6 +122,15 @@ void firmwareArchive(const QByteArray& bytes)
     for (const QString& file : TestAppEnvironment::filesBelow(root.path()))
         Fuzz::check(file == QLatin1String("app.zip") || file.startsWith(QLatin1String("firmwareUpgrade/app/")),
                     "unpacked only below its folder");
+}
+
+// The AI assistant's list of AI tools, as the mouse remap page reads it.
+void aiToolList(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("third-party-ai.json"));
+    TestAppEnvironment::writeFile(path, bytes);
+    AiToolList::read(path);
 }
 
 } // namespace FuzzTargets

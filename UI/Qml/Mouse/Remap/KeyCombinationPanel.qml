@@ -14,8 +14,13 @@ Item {
     readonly property bool twoKeys: (manager !== null && manager.officeSeries) || device_manager_HL.chipType === 9
                                     || device_manager_HL.chipType === 0
     readonly property int chipCount: twoKeys ? 2 : 3
-    // Where the characters to combine are shown.
-    readonly property alias characters: characterArea
+    // The keyboard characters to combine.
+    readonly property alias characters: characterPanel
+    readonly property int keyboardTab: 2
+
+    function rebuild() {
+        characterPanel.rebuild()
+    }
 
     function chipLabel(index) {
         if (twoKeys && index === 0)
@@ -147,13 +152,15 @@ Item {
         onClicked: panel.manager.onApplyBtnClicked(panel.manager.currentIndex)
     }
 
-    Item {
-        id: characterArea
+    BasicCharactersPanel {
+        id: characterPanel
         objectName: "combinationCharacters"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: chipRow.bottom
         anchors.topMargin: 24 * panel.s
         anchors.bottom: parent.bottom
+        manager: panel.manager
+        tab: panel.keyboardTab
     }
 }
