@@ -383,6 +383,12 @@ bool MsParameterManager::hasThreeLiftOffChoices(const QString& name) const
     return ModelData::threeSilentHeightMice().contains(name);
 }
 
+bool MsParameterManager::hasOtherGlassSensor(const QString& name) const
+{
+    const QStringList& texts = ModelData::otherGlassSensorMice();
+    return std::any_of(texts.cbegin(), texts.cend(), [&name](const QString& text) { return name.contains(text); });
+}
+
 void MsParameterManager::store(const QString& key, int value)
 {
     if (ConfigManager* config = PointerCenter::instance().getConfigManager())

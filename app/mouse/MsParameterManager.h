@@ -106,6 +106,7 @@ public:
     // Configuration values the page's groups depend on.
     Q_INVOKABLE bool isOfficeModel(const QString& name) const;
     Q_INVOKABLE bool hasThreeLiftOffChoices(const QString& name) const;
+    Q_INVOKABLE bool hasOtherGlassSensor(const QString& name) const;
 
     void getSupportParameterInfo();
     void getDeviceInfo();

@@ -32,14 +32,17 @@ public:
 
     SimNordic54Mouse& mouse() const { return *m_mouse; }
     DeviceManager* page() const { return m_page; }
+    ViewHandler* view() const { return m_view; }
 
     // Opens the mouse's page in an edition, on the menu entry of a module,
     // as a user does; false when it did not open there.
     bool openPage(int module, const QString& series = QStringLiteral("Game"));
     // A visual item of the window by its objectName; null when none.
     QQuickItem* shown(const QString& objectName) const;
-    // A left click at a fraction of the item's width, half way down.
+    // A left click at a fraction of the item's width, half way down, once
+    // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
+    static void bringIntoView(QQuickItem* target);
     // The QML warnings among what the log caught.
     static QStringList qmlWarnings(const LogCapture& log);
 
