@@ -172,9 +172,9 @@ bool MsParameterManager::applyParameterList(const QVariantMap& map)
         return false;
     }
     const QVariantMap data = dataOf(map);
-    for (Parameter parameter : {Parameter::MotionSync, Parameter::Linear, Parameter::Ripple, Parameter::GlassOver,
-                                Parameter::SensorAngle, Parameter::SilentHeight, Parameter::PressDelay,
-                                Parameter::LiftDelay}) {
+    for (Parameter parameter :
+         {Parameter::MotionSync, Parameter::Linear, Parameter::Ripple, Parameter::GlassOver, Parameter::SensorAngle,
+          Parameter::SilentHeight, Parameter::PressDelay, Parameter::LiftDelay}) {
         const ParameterRow& entry = row(parameter);
         assign(this->*entry.member, integer(data, entry.listed), entry.changed);
     }

@@ -52,36 +52,38 @@ private slots:
 
         QTest::newRow("office chip 7") << 7 << "Pellix P1"
                                        << ""
-                                       << "OFFICE" << QStringList {"linear", "ripple", "pollingYZ", "macScroll", "macMove"};
+                                       << "OFFICE"
+                                       << QStringList {"linear", "ripple", "pollingYZ", "macScroll", "macMove"};
         QTest::newRow("office series name") << 10 << "Lumo Office M1"
                                             << ""
                                             << "OFFICE" << QStringList {"pollingYZ", "macScroll", "macMove"};
         QTest::newRow("chip 3") << 3 << "Vantri V2"
                                 << ""
                                 << "XQ_NEW"
-                                << QStringList {"motionSync", "linear", "ripple", "sensorAngle", "liftOff", "glass",
-                                                "debounceAir", "macScroll", "macMove"};
-        QTest::newRow("internet bar, chip 11") << 11 << "Ludex G1"
-                                               << "Cybercafe"
-                                               << "NETBAR_S" << QStringList {"motionSync", "linear", "ripple", "liftOff"};
+                                << QStringList {"motionSync", "linear",      "ripple",    "sensorAngle", "liftOff",
+                                                "glass",      "debounceAir", "macScroll", "macMove"};
+        QTest::newRow("internet bar, chip 11")
+            << 11 << "Ludex G1"
+            << "Cybercafe"
+            << "NETBAR_S" << QStringList {"motionSync", "linear", "ripple", "liftOff"};
         QTest::newRow("internet bar, other chip")
             << 9 << "Ludex G1"
             << "Cybercafe"
             << "NETBAR" << QStringList {"motionSync", "linear", "ripple", "liftOffNetbar"};
-        QTest::newRow("internet bar, S model") << 9 << "Ludex G1 S"
-                                               << "Cybercafe"
-                                               << "NETBAR_S" << QStringList {"motionSync", "linear", "ripple", "liftOff"};
+        QTest::newRow("internet bar, S model")
+            << 9 << "Ludex G1 S"
+            << "Cybercafe"
+            << "NETBAR_S" << QStringList {"motionSync", "linear", "ripple", "liftOff"};
         QTest::newRow("chip 0, three heights")
             << 0 << "Astrel A5"
             << ""
-            << "XQ_OLD"
-            << QStringList {"motionSync",   "linear", "ripple", "sensorAngle", "pollingXQOLD", "liftOffXQOLD",
-                            "macScroll",    "macMoveXQOLD", "glass", "debounce"};
+            << "XQ_OLD" << QStringList {"motionSync",   "linear",    "ripple",       "sensorAngle", "pollingXQOLD",
+                                        "liftOffXQOLD", "macScroll", "macMoveXQOLD", "glass",       "debounce"};
         QTest::newRow("chip 9") << 9 << "Rivel R1"
                                 << ""
-                                << "XQ_OLD"
-                                << QStringList {"motionSync", "linear",       "ripple", "sensorAngle", "pollingNordic52",
-                                                "liftOff",    "macScroll",    "macMoveXQOLD", "glass",   "debounce"};
+                                << "XQ_OLD" << QStringList {"motionSync",      "linear",  "ripple",    "sensorAngle",
+                                                            "pollingNordic52", "liftOff", "macScroll", "macMoveXQOLD",
+                                                            "glass",           "debounce"};
         QTest::newRow("chip 13") << 13 << "Pellix T1"
                                  << ""
                                  << "Telink83" << QStringList {"picture", "pollingYZ"};

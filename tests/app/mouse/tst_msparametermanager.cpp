@@ -256,8 +256,9 @@ private slots:
     void reportRateRead()
     {
         open();
-        device->setAnswer("getReturnRate",
-                          FakeDevice::success({{"WiredReturnRate", 3}, {"WirelessReturnRate", 5}, {"Wireless8KSwitch", 1}}));
+        device->setAnswer(
+            "getReturnRate",
+            FakeDevice::success({{"WiredReturnRate", 3}, {"WirelessReturnRate", 5}, {"Wireless8KSwitch", 1}}));
         QVERIFY(manager->getReturnRate());
         QCOMPARE(manager->returnRate(), 5);
         QVERIFY(manager->wireless8kSwitch());

@@ -40,15 +40,15 @@ class tst_HostPointerSettings : public QObject
 
     void useFakeGsettings(int setExitCode = 0)
     {
-        HostPointerSettings::setCommand(QStringLiteral("sh"), {QStringLiteral("-c"), FakeGsettings,
-                                                               QStringLiteral("gsettings"), store(),
-                                                               QString::number(setExitCode)});
+        HostPointerSettings::setCommand(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), FakeGsettings, QStringLiteral("gsettings"), store(), QString::number(setExitCode)});
     }
 
     static void hang()
     {
-        HostPointerSettings::setCommand(QStringLiteral("sh"),
-                                        {QStringLiteral("-c"), QStringLiteral("sleep 30"), QStringLiteral("gsettings")});
+        HostPointerSettings::setCommand(
+            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30"), QStringLiteral("gsettings")});
     }
 
     QStringList asked() const
