@@ -3,7 +3,6 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "shell/AssignIfChanged.h"
-#include "shell/ConfigManager.h"
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
@@ -190,7 +189,7 @@ bool MsParameterManager::setParameter(Parameter parameter, int value, bool flag)
             return false;
         }
         if (entry.key)
-            store(QLatin1String(entry.key), value);
+            PointerCenter::instance().storeDeviceSetting(QLatin1String(entry.key), value);
     }
     assign(this->*entry.member, value, entry.changed);
     return true;
@@ -259,7 +258,7 @@ void MsParameterManager::wirteSlientHeight(double value)
     }
     const int position = int(std::distance(m_silentHeightList.cbegin(), found));
     if (setParameter(Parameter::SilentHeight, position, true))
-        store(QStringLiteral("silentHeight"), position);
+        PointerCenter::instance().storeDeviceSetting(QStringLiteral("silentHeight"), position);
 }
 
 void MsParameterManager::setReturnRate(int value, bool flag)
@@ -270,7 +269,7 @@ void MsParameterManager::setReturnRate(int value, bool flag)
                           : QT_TR_NOOP("Failed to set wireless rate of return"));
             return;
         }
-        store(QStringLiteral("returnRate"), value);
+        PointerCenter::instance().storeDeviceSetting(QStringLiteral("returnRate"), value);
     }
     assign(m_returnRate, value, &MsParameterManager::returnRateChanged);
 }
@@ -387,12 +386,6 @@ bool MsParameterManager::hasOtherGlassSensor(const QString& name) const
 {
     const QStringList& texts = ModelData::otherGlassSensorMice();
     return std::any_of(texts.cbegin(), texts.cend(), [&name](const QString& text) { return name.contains(text); });
-}
-
-void MsParameterManager::store(const QString& key, int value)
-{
-    if (ConfigManager* config = PointerCenter::instance().getConfigManager())
-        config->setDeviceContext(key, {{key, value}});
 }
 
 void MsParameterManager::toast(const char* text)

@@ -164,7 +164,6 @@ private:
     void onHostRead(const HostPointerSettings::Values& values);
     void onHostWritten(HostPointerSettings::Setting setting, int value, bool ok);
     void writeHost(HostPointerSettings::Setting setting, int value, bool flag);
-    static void store(const QString& key, int value);
     void toast(const char* text);
 
     const QPointer<BaseDevice> m_device;

@@ -1,3 +1,4 @@
+#include "FakeGsettings.h"
 #include "LogCapture.h"
 #include "MousePageWindow.h"
 #include "TestMain.h"
@@ -61,7 +62,7 @@ private slots:
     void initTestCase()
     {
         // No test reaches the desktop's own pointer speed.
-        HostPointerSettings::setCommand(QStringLiteral("/nonexistent/gsettings"), {});
+        FakeGsettings::absent();
         QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless")));
         SimNordic54Mouse& mouse = window.mouse();
         mouse.firmware.writeMemory(mouse.area(0) + MotionSyncOffset, QByteArray(1, MotionSyncOn));

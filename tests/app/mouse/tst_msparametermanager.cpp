@@ -1,5 +1,7 @@
+#include "FakeGsettings.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
 #include "FakeDevice.h"
 #include "mouse/MsParameterManager.h"
@@ -8,21 +10,12 @@
 #include "shell/PromptManager.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
 const QString Name = QStringLiteral("Oskel X1");
-
-// A gsettings that keeps the mouse speed in a file and ends a "set" with
-// the exit code given.
-const QString FakeGsettings = QStringLiteral(R"(store="$1"; fail="$2"; shift 2
-case "$1" in
-get) if [ -f "$store" ]; then cat "$store"; else echo 0.0; fi ;;
-set) echo "$4" >> "$store.writes"; [ "$fail" = 0 ] || exit "$fail"; printf '%s\n' "$4" > "$store" ;;
-esac)");
 
 // The parameter list as a mouse answers it.
 QVariantMap listAnswer()
@@ -47,10 +40,10 @@ class tst_MsParameterManager : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestAppEnvironment> env;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeGsettings> gsettings;
     std::unique_ptr<FakeDevice> device;
     std::unique_ptr<PromptManager> prompt;
-    std::unique_ptr<QSignalSpy> toasts;
+    std::unique_ptr<ToastLog> toasts;
     std::unique_ptr<MsParameterManager> manager;
 
     void open(const QString& connect = QStringLiteral("wireless"), int chip = 11)
@@ -65,9 +58,8 @@ class tst_MsParameterManager : public QObject
 
     void useFakeGsettings(int setExitCode = 0)
     {
-        HostPointerSettings::setCommand(QStringLiteral("sh"),
-                                        {QStringLiteral("-c"), FakeGsettings, QStringLiteral("gsettings"),
-                                         dir->filePath("speed"), QString::number(setExitCode)});
+        gsettings.reset();
+        gsettings = std::make_unique<FakeGsettings>(setExitCode);
     }
 
     // Loads the page and waits for the host's answer.
@@ -76,14 +68,6 @@ class tst_MsParameterManager : public QObject
         QSignalSpy read(manager->findChild<HostPointerSettings*>(), &HostPointerSettings::readFinished);
         manager->loadInfo(23);
         QVERIFY(read.wait(5000));
-    }
-
-    QStringList shownToasts() const
-    {
-        QStringList texts;
-        for (const QList<QVariant>& toast : *toasts)
-            texts << toast.at(0).toString() + ": " + toast.at(1).toString();
-        return texts;
     }
 
     static QVariant stored(const QString& key)
@@ -96,10 +80,9 @@ private slots:
     {
         env = std::make_unique<TestAppEnvironment>();
         env->writeConfig("{}");
-        dir = std::make_unique<QTemporaryDir>();
         prompt = std::make_unique<PromptManager>();
-        toasts = std::make_unique<QSignalSpy>(prompt.get(), &PromptManager::displayPromptPopup);
-        HostPointerSettings::setCommand(QStringLiteral("/nonexistent/gsettings"), {});
+        toasts = std::make_unique<ToastLog>(prompt.get());
+        FakeGsettings::absent();
     }
 
     void cleanup()
@@ -107,8 +90,8 @@ private slots:
         manager.reset();
         device.reset();
         PointerCenter::instance().initConfigManager(-1, QString(), 0, nullptr);
+        gsettings.reset();
         HostPointerSettings::setCommand(QString(), {});
-        dir.reset();
         env.reset();
     }
 
@@ -182,7 +165,7 @@ private slots:
         device->setAnswer(operation, false);
         QVERIFY(QMetaObject::invokeMethod(manager.get(), qPrintable(setter), Q_ARG(int, 1)));
         QCOMPARE(manager->property(qPrintable(property)), before);
-        QCOMPARE(shownToasts(), QStringList {"error: " + failure});
+        QCOMPARE(toasts->shown(), QStringList {"error: " + failure});
         QVERIFY(PointerCenter::instance().getConfigManager()->configuration().isEmpty());
 
         device->setAnswer(operation, true);
@@ -219,7 +202,7 @@ private slots:
 
         manager->wirteSlientHeight(0.7);
         QCOMPARE(device->callCount("setSilentHeight"), 2);
-        QCOMPARE(shownToasts(), QStringList {"error: Failed to set Silent Height"});
+        QCOMPARE(toasts->shown(), QStringList {"error: Failed to set Silent Height"});
         QCOMPARE(manager->silentHeight(), 3);
 
         device->setAnswer("setSilentHeight", false);
@@ -249,7 +232,7 @@ private slots:
         device->setAnswer("setReturnRate", false);
         manager->setReturnRate(2);
         QCOMPARE(device->callsOf("setReturnRate").value(0).arguments, (QVariantList {0, 2}));
-        QCOMPARE(shownToasts(), QStringList {"error: Failed to set wired rate of return"});
+        QCOMPARE(toasts->shown(), QStringList {"error: Failed to set wired rate of return"});
     }
 
     // The 8 kHz switch follows only a read that succeeded.
@@ -267,7 +250,7 @@ private slots:
         QVERIFY(!manager->getReturnRate());
         QVERIFY(manager->wireless8kSwitch());
         QCOMPARE(manager->returnRate(), 5);
-        QCOMPARE(shownToasts(), QStringList {"error: Failed to get Return Rate"});
+        QCOMPARE(toasts->shown(), QStringList {"error: Failed to get Return Rate"});
         QVERIFY(device->callsOf("setWireless8KSwitch").isEmpty());
     }
 
@@ -277,7 +260,7 @@ private slots:
         device->setAnswer("setDCSwitch", false);
         manager->setDcSwitchState(true);
         QVERIFY(!manager->dcSwitchState());
-        QCOMPARE(shownToasts(), QStringList {"error: Failed to set DC Switch"});
+        QCOMPARE(toasts->shown(), QStringList {"error: Failed to set DC Switch"});
 
         device->setAnswer("setDCSwitch", true);
         manager->setDcSwitchState(true);
@@ -315,7 +298,7 @@ private slots:
 
         manager->onMsParameterInfo(FakeDevice::failed());
         QCOMPARE(manager->motionSync(), 1);
-        QCOMPARE(shownToasts(), QStringList {"error: Failed to obtain parameter list information"});
+        QCOMPARE(toasts->shown(), QStringList {"error: Failed to obtain parameter list information"});
 
         device->setAnswer("getParameterListInfo", FakeDevice::success({{"MotionSync", 0}}));
         QVERIFY(manager->getParameterListInfo());
@@ -357,7 +340,7 @@ private slots:
         QCOMPARE(manager->mouseSpeed(), 11);
         QVERIFY(speed.wait(5000));
         QCOMPARE(manager->mouseSpeed(), 3);
-        QCOMPARE(TestAppEnvironment::readFile(dir->filePath("speed")).trimmed(), QByteArray("-0.789474"));
+        QCOMPARE(gsettings->held(), QByteArray("-0.789474"));
         manager->setMouseSpeed(5, false);
         QCOMPARE(manager->mouseSpeed(), 5);
         loadWithHost();
@@ -374,7 +357,7 @@ private slots:
         manager->setMouseSpeed(3);
         QVERIFY(speed.wait(5000));
         QCOMPARE(manager->mouseSpeed(), 11);
-        QCOMPARE(shownToasts(), QStringList {"error: Failed to set the pointer speed"});
+        QCOMPARE(toasts->shown(), QStringList {"error: Failed to set the pointer speed"});
     }
 
     // Typed values are bounded before anything is written.

@@ -1,3 +1,4 @@
+#include "FakeGsettings.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
@@ -5,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -13,16 +13,6 @@
 namespace {
 
 using Setting = HostPointerSettings::Setting;
-
-// A gsettings that keeps the mouse speed in a file, logs what it was asked
-// and ends a "set" with the exit code given.
-const QString FakeGsettings = QStringLiteral(R"(store="$1"; fail="$2"; shift 2
-echo "$*" >> "$store.log"
-case "$1" in
-get) if [ -f "$store" ]; then cat "$store"; else echo 0.0; fi ;;
-set) [ "$fail" = 0 ] || exit "$fail"; printf '%s\n' "$4" > "$store" ;;
-*) exit 1 ;;
-esac)");
 
 } // namespace
 
@@ -34,26 +24,12 @@ class tst_HostPointerSettings : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestAppEnvironment> env;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    QString store() const { return dir->filePath(QStringLiteral("speed")); }
+    std::unique_ptr<FakeGsettings> gsettings;
 
     void useFakeGsettings(int setExitCode = 0)
     {
-        HostPointerSettings::setCommand(
-            QStringLiteral("sh"),
-            {QStringLiteral("-c"), FakeGsettings, QStringLiteral("gsettings"), store(), QString::number(setExitCode)});
-    }
-
-    static void hang()
-    {
-        HostPointerSettings::setCommand(
-            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30"), QStringLiteral("gsettings")});
-    }
-
-    QStringList asked() const
-    {
-        return QString::fromUtf8(TestAppEnvironment::readFile(store() + ".log")).split('\n', Qt::SkipEmptyParts);
+        gsettings.reset();
+        gsettings = std::make_unique<FakeGsettings>(setExitCode);
     }
 
     static HostPointerSettings::Values readFrom(HostPointerSettings& host)
@@ -73,17 +49,13 @@ class tst_HostPointerSettings : public QObject
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestAppEnvironment>();
-        dir = std::make_unique<QTemporaryDir>();
-    }
+    void init() { env = std::make_unique<TestAppEnvironment>(); }
 
     void cleanup()
     {
+        gsettings.reset();
         HostPointerSettings::setCommand(QString(), {});
         HostPointerSettings::Timing::setForTest({});
-        dir.reset();
         env.reset();
     }
 
@@ -121,9 +93,9 @@ private slots:
         QCOMPARE(readFrom(host).speed, 11);
         QVERIFY(host.desktopSpeed());
         QVERIFY(writeTo(host, Setting::Speed, 3));
-        QCOMPARE(asked().last(), QStringLiteral("set org.gnome.desktop.peripherals.mouse speed -0.789474"));
+        QCOMPARE(gsettings->asked().last(), QStringLiteral("set org.gnome.desktop.peripherals.mouse speed -0.789474"));
         QCOMPARE(readFrom(host).speed, 3);
-        QCOMPARE(asked().first(), QStringLiteral("get org.gnome.desktop.peripherals.mouse speed"));
+        QCOMPARE(gsettings->asked().first(), QStringLiteral("get org.gnome.desktop.peripherals.mouse speed"));
     }
 
     void refusedDesktopWriteFails()
@@ -139,7 +111,7 @@ private slots:
     // values are kept by the program and survive it.
     void keptValuesWithoutADesktop()
     {
-        HostPointerSettings::setCommand(QStringLiteral("/nonexistent/gsettings"), {});
+        FakeGsettings::absent();
         {
             HostPointerSettings host;
             const HostPointerSettings::Values first = readFrom(host);
@@ -162,7 +134,7 @@ private slots:
     // real one) while the GUI thread goes on; the kept values answer.
     void hangingReadTimesOutWithoutHoldingTheGuiThread()
     {
-        hang();
+        FakeGsettings::hang();
         HostPointerSettings host;
         QSignalSpy read(&host, &HostPointerSettings::readFinished);
         int ticks = 0;
@@ -186,7 +158,7 @@ private slots:
         HostPointerSettings host;
         readFrom(host);
         HostPointerSettings::Timing::setForTest({HostPointerSettings::Timing::DefaultReadMs, 300});
-        hang();
+        FakeGsettings::hang();
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!writeTo(host, Setting::Speed, 5));
