@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A counter: minus, the value as an editable number, plus. The buttons step
-// within from..to; a typed number is bounded to fieldFrom..fieldTo before it
+// within from..to and only from a value one step inside or next to it; a typed number is bounded to fieldFrom..fieldTo before it
 // is reported, an emptied field reports fieldFrom, and the field then shows
 // the value held again, so what was refused never stays on screen.
 Row {
@@ -29,7 +29,7 @@ Row {
     StepButton {
         objectName: counter.objectName + "Minus"
         text: "-"
-        enabled: counter.enabled && counter.value > counter.from
+        enabled: counter.enabled && counter.value > counter.from && counter.value <= counter.to + 1
         onClicked: counter.requested(counter.value - 1)
     }
 
@@ -60,7 +60,7 @@ Row {
     StepButton {
         objectName: counter.objectName + "Plus"
         text: "+"
-        enabled: counter.enabled && counter.value < counter.to
+        enabled: counter.enabled && counter.value < counter.to && counter.value >= counter.from - 1
         onClicked: counter.requested(counter.value + 1)
     }
 }
