@@ -185,7 +185,7 @@ bool MSSettingManager::writeSleepTime(int value)
         toast(QStringLiteral("error"), QT_TR_NOOP("Fail to set wireless sleep time"));
         return false;
     }
-    store(QStringLiteral("sleepTime"), value);
+    PointerCenter::instance().storeDeviceSetting(QStringLiteral("sleepTime"), value);
     setSleepTime(value);
     return true;
 }
@@ -198,7 +198,7 @@ bool MSSettingManager::writeLowBatteryWarn(int value)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the low battery warning"));
         return false;
     }
-    store(QStringLiteral("switchState"), value);
+    PointerCenter::instance().storeDeviceSetting(QStringLiteral("switchState"), value);
     setLowBatteryWarn(value);
     return true;
 }
@@ -261,12 +261,6 @@ bool MSSettingManager::offersFactoryReset(const QString& productSeries, int page
     if (pageDeviceName == ModelData::wirelessResetOfficeModel() && m_connectType == Wireless)
         return true;
     return m_connectType != Ble && (m_isWired || !listed(ResetHiddenWirelessChips, pageChipType));
-}
-
-void MSSettingManager::store(const QString& key, int value)
-{
-    if (ConfigManager* config = PointerCenter::instance().getConfigManager())
-        config->setDeviceContext(key, {{key, value}});
 }
 
 void MSSettingManager::toast(const QString& kind, const char* text)

@@ -132,8 +132,6 @@ private:
     void applyNordicReceiverRule();
     void setVisibilityFlags();
     QString prodColorKey() const;
-    // Stores a setting the mouse took in its configuration.
-    static void store(const QString& key, int value);
     void toast(const QString& kind, const char* text);
 
     const QString m_productSeries;

@@ -56,3 +56,9 @@ void PointerCenter::connectDataEngine(ReadDataHandler* dataEngine)
         connect(m_configManager, &ConfigManager::writeDeviceData, dataEngine, &ReadDataHandler::setWriteTask),
     };
 }
+
+void PointerCenter::storeDeviceSetting(const QString& key, int value) const
+{
+    if (m_configManager)
+        m_configManager->setDeviceContext(key, {{key, value}});
+}

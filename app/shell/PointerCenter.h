@@ -27,6 +27,9 @@ public:
     // type: 0 keyboard, 1 mouse; other types keep no configuration file.
     void initConfigManager(int deviceType, const QString& deviceName, int chipType, ReadDataHandler* dataEngine);
     ConfigManager* getConfigManager() const { return m_configManager; }
+    // Stores a setting the open device took, as {key: value} under key;
+    // nothing without a translator.
+    void storeDeviceSetting(const QString& key, int value) const;
 
     void initLoginManager(LoginManager* manager) { m_loginManager = manager; }
     LoginManager* getLoginManager() const { return m_loginManager; }

@@ -667,6 +667,13 @@ const QStringList& threeSilentHeightMice()
     return models;
 }
 
+const QStringList& otherGlassSensorMice()
+{
+    static const QStringList texts {QStringLiteral("Vantri V7 MAX"), QStringLiteral("Oskel X12 MAX"),
+                                    QStringLiteral("Sylvo S7 MAX")};
+    return texts;
+}
+
 QString internetBarSeriesPrefix()
 {
     return QStringLiteral("Ludex");

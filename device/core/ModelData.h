@@ -190,6 +190,10 @@ TAVIX_DEVICE_EXPORT const QStringList& plainSecondVersionSeries();
 // from 1.0 to 2.0.
 TAVIX_DEVICE_EXPORT const QStringList& threeSilentHeightMice();
 
+// The mouse parameter page. Mice whose glass tracking works with the other
+// of the two glass sensors, by texts found anywhere in a name.
+TAVIX_DEVICE_EXPORT const QStringList& otherGlassSensorMice();
+
 // The mouse settings page. Name prefix of the internet-bar series, found
 // anywhere in a name, and the firmware folder of that series' receivers.
 TAVIX_DEVICE_EXPORT QString internetBarSeriesPrefix();

@@ -210,6 +210,18 @@ public:
     // The answer of an upgrader that started.
     static QVariantMap upgradeStarted();
 
+    // Mouse parameter page.
+    FAKE_OPERATION_1(bool, setMotionSync, int)
+    FAKE_OPERATION_1(bool, setLinearCorrection, int)
+    FAKE_OPERATION_1(bool, setRippleCorrection, int)
+    FAKE_OPERATION_1(bool, setGlassOver, int)
+    FAKE_OPERATION_1(bool, setSensorAngle, int)
+    FAKE_OPERATION_1(bool, setSilentHeight, int)
+    FAKE_OPERATION_1(bool, setBtnPressDelay, int)
+    FAKE_OPERATION_1(bool, setBtnLiftDelay, int)
+    FAKE_OPERATION_1(bool, setWireless8KSwitch, int)
+    FAKE_OPERATION_1(bool, setDCSwitch, int)
+
 protected:
     // Logs the call, blocks while the operation is held, and answers what
     // was scripted or else what the base class answers.

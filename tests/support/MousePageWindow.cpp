@@ -69,8 +69,25 @@ QQuickItem* MousePageWindow::shown(const QString& objectName) const
     return MainViewHarness::visualChild(m_view->rootObject(), objectName);
 }
 
+// Scrolls the page that holds the item until the item is in its view, as a
+// user scrolls before clicking.
+void MousePageWindow::bringIntoView(QQuickItem* target)
+{
+    for (QQuickItem* item = target->parentItem(); item; item = item->parentItem()) {
+        if (!item->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem* content = item->property("contentItem").value<QQuickItem*>();
+        const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal bottom = top + target->height();
+        const qreal contentY = item->property("contentY").toReal();
+        if (top < contentY || bottom > contentY + item->height())
+            item->setProperty("contentY", qMax<qreal>(0, bottom - item->height()));
+    }
+}
+
 void MousePageWindow::click(QQuickItem* target, qreal across) const
 {
+    bringIntoView(target);
     QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() * across, target->height() / 2)).toPoint());
 }

@@ -39,8 +39,10 @@ public:
     bool openPage(int module, const QString& series = QStringLiteral("Game"));
     // A visual item of the window by its objectName; null when none.
     QQuickItem* shown(const QString& objectName) const;
-    // A left click at a fraction of the item's width, half way down.
+    // A left click at a fraction of the item's width, half way down, once
+    // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
+    static void bringIntoView(QQuickItem* target);
     // The QML warnings among what the log caught.
     static QStringList qmlWarnings(const LogCapture& log);
 

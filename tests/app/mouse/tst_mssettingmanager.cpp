@@ -1,5 +1,6 @@
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
 #include "FakeDevice.h"
 #include "core/ModelData.h"
@@ -49,7 +50,7 @@ class tst_MSSettingManager : public QObject
     std::unique_ptr<MQuickView> view;
     std::unique_ptr<FakeDevice> device;
     std::unique_ptr<PromptManager> prompt;
-    std::unique_ptr<QSignalSpy> toasts;
+    std::unique_ptr<ToastLog> toasts;
     std::unique_ptr<MSSettingManager> manager;
 
     void open(int chip = 6, const QString& connect = QStringLiteral("wireless"), const QString& name = Name,
@@ -62,14 +63,6 @@ class tst_MSSettingManager : public QObject
         PointerCenter::instance().initConfigManager(1, name, chip, nullptr);
         QVERIFY(PointerCenter::instance().getConfigManager()->loadConfigForDevice("Default"));
         manager = std::make_unique<MSSettingManager>(view.get(), nullptr, device.get(), prompt.get(), nullptr, series);
-    }
-
-    QStringList shownToasts() const
-    {
-        QStringList texts;
-        for (const QList<QVariant>& toast : *toasts)
-            texts << toast.at(0).toString() + ": " + toast.at(1).toString();
-        return texts;
     }
 
     static QVariant stored(const QString& key)
@@ -89,7 +82,7 @@ private slots:
         view = std::make_unique<MQuickView>(0, 0);
         view->setConfig(config.get());
         prompt = std::make_unique<PromptManager>();
-        toasts = std::make_unique<QSignalSpy>(prompt.get(), &PromptManager::displayPromptPopup);
+        toasts = std::make_unique<ToastLog>(prompt.get());
     }
 
     void cleanup()
@@ -232,7 +225,7 @@ private slots:
         const int before = sleep ? 30 : 1;
         QCOMPARE(sleep ? manager->sleepTime() : manager->lowBatteryWarn(), accepted ? value : before);
         QCOMPARE(stored(key), accepted ? QVariant(QVariantMap {{key, value}}) : QVariant());
-        QTEST(shownToasts(), "toasts");
+        QTEST(toasts->shown(), "toasts");
         if (!accepted)
             QCOMPARE(prompt->findChild<QTimer*>()->interval(), 3000);
     }
@@ -276,7 +269,7 @@ private slots:
         QCOMPARE(manager->resetToDeviceDefaults(), confirmed);
         QCOMPARE(device->callCount("resDefaultSet"), 1);
         QFETCH(QString, toast);
-        QCOMPARE(shownToasts(), QStringList {toast});
+        QCOMPARE(toasts->shown(), QStringList {toast});
         QTEST(QDir(deviceFolder()).exists(), "folderKept");
     }
 
