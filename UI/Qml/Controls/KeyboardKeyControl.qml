@@ -56,7 +56,8 @@ Button {
             return colors.themeOneColor
         if (hovered)
             return colors.themeOneColor9
-        return colors.universalWhite
+        // White in the light theme, dark in the dark one, under color2 text.
+        return colors.color7
     }
 
     function iconSource(name) {

@@ -9,6 +9,7 @@ Item {
 
     readonly property var manager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property real s: Skin.scale
+    readonly property bool dark: Skin.current === Skin.darkPalette
     readonly property var names: manager ? manager.profileNameList : []
     // type 9: keyboard functions; 0x28 previous, 0x27 next, 0x24 a given one.
     readonly property var controls: [
@@ -60,11 +61,11 @@ Item {
                     readonly property string name: modelData.profileIndex < 0
                                                    ? qsTr(modelData.label) : (panel.names[modelData.profileIndex] || "")
                     readonly property bool offered: modelData.profileIndex < 0 || name !== ""
-                    width: 132 * panel.s
+                    width: 150 * panel.s
                     height: 40 * panel.s
                     radius: 8 * panel.s
                     opacity: offered ? 1 : 0.5
-                    color: area.containsMouse && offered ? Skin.current.themeOneColor9 : Skin.current.universalWhite
+                    color: area.containsMouse && offered ? Skin.current.themeOneColor9 : Skin.current.backgroundColor
                     border.width: 1
                     border.color: Skin.current.neutral7
 
@@ -80,7 +81,7 @@ Item {
                             height: width
                             sourceSize: Qt.size(width, height)
                             source: "qrc:/Image/Function/Remap/Characters/" + control.url
-                                    + (control.offered ? "" : "_disabled") + "_day.svg"
+                                    + (control.offered ? "" : "_disabled") + (panel.dark ? "_dark.svg" : "_day.svg")
                         }
 
                         Text {
