@@ -107,6 +107,103 @@ Build builderOf(int keyType)
     return builders.value(keyType, nullptr);
 }
 
+// The key drawn anew after a write: the pending choice and the record sent.
+struct KeyDrawn
+{
+    QQuickItem* item;
+    QVariantMap pending;
+    QVariantMap sent;
+
+    void set(const char* name, const QVariant& value) const { item->setProperty(name, value); }
+    QVariant own(const char* name) const { return item->property(name); }
+    QVariant chosen(const char* key) const { return pending.value(QLatin1String(key)); }
+    QVariant chosenIn(const char* slot, const char* key) const { return entry(pending, slot).value(key); }
+    void showAdvanced(const QString& mark) const
+    {
+        set("centerText", own("alias"));
+        set("keyInfo", sent);
+        set("bottomText", mark);
+        set("state", mark);
+    }
+};
+
+void drawKeyboardKey(const KeyDrawn& key)
+{
+    const bool ownCode =
+        number(key.pending, "code") == key.own("keyCode").toInt() && key.own("type").toInt() == 1;
+    key.set("tglText", key.own("alias"));
+    key.set("centerText", ownCode ? key.own("name") : key.chosen("name"));
+    key.set("state", ownCode ? "default" : "remap");
+}
+
+void drawIcon(const KeyDrawn& key)
+{
+    key.set("tglText", key.own("alias"));
+    key.set("url", key.chosen("url"));
+    key.set("state", "multimedia");
+}
+
+void drawFunction(const KeyDrawn& key)
+{
+    if (!key.chosen("url").toString().isEmpty()) {
+        drawIcon(key);
+        return;
+    }
+    key.set("centerText", key.chosen("name"));
+    key.set("tglText", key.own("alias"));
+    key.set("state", "remap");
+}
+
+void drawModTap(const KeyDrawn& key)
+{
+    key.set("clickText", key.chosenIn("click", "name"));
+    key.set("clickUrl", key.chosenIn("click", "url"));
+    key.set("longPressText", key.chosenIn("longPress", "name"));
+    key.set("longPressUrl", key.chosenIn("longPress", "url"));
+    key.showAdvanced(QStringLiteral("MT"));
+}
+
+void drawToggle(const KeyDrawn& key)
+{
+    key.set("tglText", key.chosenIn("click", "name"));
+    key.set("tglUrl", key.chosenIn("click", "url"));
+    key.showAdvanced(QStringLiteral("TGL"));
+}
+
+void drawDynamicKeystroke(const KeyDrawn& key)
+{
+    QStringList names;
+    for (int slot = 1; slot <= DksSlots; ++slot) {
+        const QString name = QString::number(slot);
+        if (key.pending.contains(name))
+            names.append(key.pending.value(name).toMap().value("name").toString());
+    }
+    key.set("tglText", names.join('/'));
+    key.showAdvanced(QStringLiteral("DKS"));
+}
+
+void drawMacro(const KeyDrawn& key, MacroManager* macros)
+{
+    const MacroInfoModel* list = macros ? macros->macroInfoModel() : nullptr;
+    const MacroInfoModel::MacroInfo macro = list ? list->getMacroInfoAtIndex(number(key.pending, "currentIndex"))
+                                                 : MacroInfoModel::MacroInfo();
+    key.set("macroID", QString::number(macro.id));
+    key.set("tglText", macro.name);
+    key.set("centerText", QStringLiteral("Macro"));
+    key.set("state", "macro");
+}
+
+using Draw = void (*)(const KeyDrawn&);
+
+Draw drawerOf(int keyType)
+{
+    static const QHash<int, Draw> drawers {
+        {1, drawKeyboardKey}, {2, drawIcon},   {3, drawIcon},   {4, drawIcon},
+        {9, drawFunction},    {10, drawModTap}, {11, drawToggle}, {12, drawDynamicKeystroke},
+    };
+    return drawers.value(keyType, nullptr);
+}
+
 } // namespace
 
 bool KBRemapManager::setKeyInfo()
@@ -171,86 +268,23 @@ QVariantMap KBRemapManager::keyRecord(int keyType, const QVariantMap& pending)
 
 void KBRemapManager::redrawKey(QQuickItem* item, const QVariantMap& sent)
 {
-    const QVariantMap pending = m_keyTypeInfoMap.value(m_type);
-    const auto set = [item](const char* name, const QVariant& value) { item->setProperty(name, value); };
-    const auto own = [item](const char* name) { return item->property(name); };
-    set("keyInfo", QVariantMap());
-    const auto advanced = [&](const QString& mark) {
-        set("centerText", own("alias"));
-        set("keyInfo", sent);
-        set("bottomText", mark);
-        set("state", mark);
-    };
+    const KeyDrawn key {item, m_keyTypeInfoMap.value(m_type), sent};
+    key.set("keyInfo", QVariantMap());
     switch (m_type) {
-    case 1: {
-        const bool ownCode = number(pending, "code") == own("keyCode").toInt() && own("type").toInt() == 1;
-        set("tglText", own("alias"));
-        set("centerText", ownCode ? own("name") : pending.value("name"));
-        set("state", ownCode ? "default" : "remap");
-        break;
-    }
-    case 2:
-    case 3:
-    case 4:
-        set("tglText", own("alias"));
-        set("url", pending.value("url"));
-        set("state", "multimedia");
-        break;
-    case 8: {
-        MacroManager* macros = macroManager();
-        const MacroInfoModel::MacroInfo macro = macros && macros->macroInfoModel()
-                                                    ? macros->macroInfoModel()->getMacroInfoAtIndex(
-                                                        number(pending, "currentIndex"))
-                                                    : MacroInfoModel::MacroInfo();
-        set("macroID", QString::number(macro.id));
-        set("tglText", macro.name);
-        set("centerText", QStringLiteral("Macro"));
-        set("state", "macro");
-        break;
-    }
-    case 9:
-        set("tglText", own("alias"));
-        if (pending.value("url").toString().isEmpty()) {
-            set("centerText", pending.value("name"));
-            set("state", "remap");
-        } else {
-            set("url", pending.value("url"));
-            set("state", "multimedia");
-        }
-        break;
-    case 10:
-        set("clickText", entry(pending, "click").value("name"));
-        set("clickUrl", entry(pending, "click").value("url"));
-        set("longPressText", entry(pending, "longPress").value("name"));
-        set("longPressUrl", entry(pending, "longPress").value("url"));
-        advanced(QStringLiteral("MT"));
-        break;
-    case 11:
-        set("tglText", entry(pending, "click").value("name"));
-        set("tglUrl", entry(pending, "click").value("url"));
-        advanced(QStringLiteral("TGL"));
-        break;
-    case 12: {
-        QStringList names;
-        for (int slot = 1; slot <= DksSlots; ++slot) {
-            const QString key = QString::number(slot);
-            if (pending.contains(key))
-                names.append(pending.value(key).toMap().value("name").toString());
-        }
-        set("tglText", names.join('/'));
-        advanced(QStringLiteral("DKS"));
-        break;
-    }
+    case 8:
+        drawMacro(key, macroManager());
+        return;
     case 13:
     case 14: {
         const QString mark = m_type == 13 ? QStringLiteral("RS") : QStringLiteral("SOCD");
-        set("centerText", own("name"));
-        set("bottomText", mark);
-        set("state", mark);
-        set("tglTextRsocd", levelText(number(sent, "TriggerValue")));
-        break;
+        key.set("centerText", key.own("name"));
+        key.set("bottomText", mark);
+        key.set("state", mark);
+        key.set("tglTextRsocd", levelText(number(sent, "TriggerValue")));
+        return;
     }
     default:
-        break;
+        if (Draw draw = drawerOf(m_type))
+            draw(key);
     }
 }

@@ -1,3 +1,4 @@
+#include "KeyboardOwnFunctions.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -47,28 +48,6 @@ int layoutKeyOf(const QString& keywords)
             return key.key;
     }
     return -1;
-}
-
-// What a keyboard holds from the factory: each key of the Mac layer does
-// what its cap says.
-bool storeOwnFunctions(BaseDevice& device)
-{
-    const KeyCodeTable codes = KeyBoardDataHandler::loadKeyCodeConfig({{"country", "standard"}});
-    const QList<KeyButtonConfigInfo> keys = KeyBoardDataHandler::loadKeyBoardConfig(Model).keys;
-    for (int row = 0; row < keys.size(); ++row) {
-        const KeyCodeConfigInfo own = codes.value(keys.at(row).keywords);
-        const QVariantMap info = own.type == 1 ? QVariantMap {{"SKeyType", 0},
-                                                              {"KeyCodeList", QVariantList {own.code}},
-                                                              {"ModifyKeyList", QVariantList()}}
-                                               : QVariantMap {{"KeyCode", own.code}};
-        if (!device.setKeyNotCache({{"ID", row},
-                                    {"KeyID", keys.at(row).key},
-                                    {"LayoutID", MacDefault},
-                                    {"KeyType", own.type},
-                                    {"KeyInfo", info}}))
-            return false;
-    }
-    return true;
 }
 
 quint32 macRecordOf(int layoutKey)
@@ -155,7 +134,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
         QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
         QVERIFY(record->getDevice()->setConfigName(2, QStringLiteral("Travel")));
-        QVERIFY(storeOwnFunctions(*record->getDevice()));
+        QVERIFY(storeOwnFunctions(*record->getDevice(), Model, MacDefault));
         // "A" holds "B".
         const int keyA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(keyA >= 0);

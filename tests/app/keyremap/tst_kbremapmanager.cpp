@@ -1,3 +1,4 @@
+#include "KeyboardOwnFunctions.h"
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
 #include "SignalLog.h"
@@ -156,6 +157,7 @@ private slots:
     // before has answered, and reading writes nothing.
     void loadReadsInChain()
     {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         QVERIFY(device().setKeyNotCache({{"ID", idOf(key("A"))},
                                          {"KeyID", key("A")->property("layoutKey")},
                                          {"LayoutID", MacDefault},
@@ -404,6 +406,78 @@ private slots:
         QCOMPARE(a->property("url").toString(), QStringLiteral("profile3"));
         QCOMPARE(a->state(), QStringLiteral("multimedia"));
         QCOMPARE(a->property("tglText").toString(), QStringLiteral("A"));
+    }
+
+    void writesEveryKeyType_data()
+    {
+        QTest::addColumn<int>("keyType");
+        QTest::addColumn<QVariantMap>("pending");
+        QTest::addColumn<QVariantMap>("sent");
+        QTest::addColumn<QStringList>("shown"); // centerText, tglText, url, state, bottomText, tglTextRsocd
+
+        const QVariantMap b {{"code", 5}, {"name", "B"}, {"url", ""}};
+        const QVariantMap plainB {{"SKeyType", 0}, {"KeyCode", 5}, {"ModifyKeyList", QVariantList()}};
+        QTest::newRow("another key") << 1 << b << plainKey(5) << QStringList {"B", "A", "", "remap", "", ""};
+        QTest::newRow("its own key") << 1 << QVariantMap {{"code", 4}, {"name", "A"}} << plainKey(4)
+                                     << QStringList {"A", "A", "", "default", "", ""};
+        QTest::newRow("volume up") << 2 << QVariantMap {{"code", 0xE9}, {"url", "volume_increment"}}
+                                   << QVariantMap {{"KeyCode", 0xE9}}
+                                   << QStringList {"A", "A", "volume_increment", "multimedia", "", ""};
+        QTest::newRow("left button")
+            << 4 << QVariantMap {{"code", 0xF0}, {"url", "Mouse left"}}
+            << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}, {"X", 0}, {"Y", 0}, {"VerticalRoller", 0},
+                            {"HorizontalRoller", 0}}
+            << QStringList {"A", "A", "Mouse left", "multimedia", "", ""};
+        QTest::newRow("next profile has no index")
+            << 9 << QVariantMap {{"code", 39}, {"profileIndex", 1}, {"url", "nextProfile"}}
+            << QVariantMap {{"KeyCode", 39}} << QStringList {"A", "A", "nextProfile", "multimedia", "", ""};
+        QTest::newRow("Fn") << 9 << QVariantMap {{"code", 1}, {"name", "Fn"}} << QVariantMap {{"KeyCode", 1}}
+                            << QStringList {"Fn", "A", "", "remap", "", ""};
+        QTest::newRow("toggle") << 11 << QVariantMap {{"click", b}, {"interval", 300}}
+                                << QVariantMap {{"TimeInterval", 300}, {"SingleClick", plainB}, {"LongPress", plainB}}
+                                << QStringList {"A", "B", "", "TGL", "TGL", ""};
+        const QVariantMap c {{"code", 6}, {"name", "C"}, {"positionTwoPress", 1}};
+        QVariantMap slotB {{"KeyID", 1}, {"KeyCode", 5}};
+        QVariantMap slotC {{"KeyID", 2}, {"KeyCode", 6}};
+        for (const char* position : {"PositionOnePress", "PositionOneRelease", "PositionTwoPress",
+                                     "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
+                                     "PositionFourPress", "PositionFourRelease"}) {
+            slotB.insert(position, 0);
+            slotC.insert(position, QByteArray(position) == "PositionTwoPress" ? 1 : 0);
+        }
+        QTest::newRow("dynamic keystroke, slots 2 and 3")
+            << 12 << QVariantMap {{"2", b}, {"3", c}}
+            << QVariantMap {{"PressOne", 20}, {"PressTwo", 330}, {"ReleaseOne", 330}, {"ReleaseTwo", 20},
+                            {"KeyList", QVariantList {slotB, slotC}}}
+            << QStringList {"A", "B/C", "", "DKS", "DKS", ""};
+        QTest::newRow("rapid trigger")
+            << 13 << QVariantMap {{"correlationKeyID", 7}, {"keyType", 1}, {"keyCode", 4}}
+            << QVariantMap {{"CorrelationKeyID", 7}, {"KeyType", 1}, {"KeyCode", 4}, {"RapidTrigger", 0},
+                            {"TriggerValue", 49}}
+            << QStringList {"A", "", "", "RS", "RS", "36(≈0.49mm)"};
+    }
+
+    void writesEveryKeyType()
+    {
+        QFETCH(int, keyType);
+        QFETCH(QVariantMap, pending);
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        QQuickItem* a = key("A");
+        service->slotDevKeyPress(QVariant::fromValue(a));
+        manager->setKeyTypeInfo(keyType, pending);
+        manager->setProperty("type", keyType);
+        QVERIFY(manager->setKeyInfo());
+
+        const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("key");
+        QTEST(stored.value("KeyInfo").toMap(), "sent");
+        QCOMPARE(stored.value("KeyType").toInt(), keyType);
+        QCOMPARE(stored.value("ID").toInt(), idOf(a));
+        const QStringList shown {a->property("centerText").toString(), a->property("tglText").toString(),
+                                 a->property("url").toString(),        a->state(),
+                                 a->property("bottomText").toString(), a->property("tglTextRsocd").toString()};
+        QTEST(shown, "shown");
+        QCOMPARE(a->property("funcType").toInt(), 1);
     }
 
     void refusedWriteChangesNothing()
