@@ -1,3 +1,4 @@
+#include "FakeDevice.h"
 #include "KeyboardOwnFunctions.h"
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
@@ -288,6 +289,37 @@ private slots:
         QCOMPARE(manager->priorityTrigger2(), 0);
         QVERIFY(manager->socdBtn2On());
         QCOMPARE(writesSinceOpen(), QStringList());
+    }
+
+    // A travel of 0 would make every slider level a division by it.
+    void deviceParameters_data()
+    {
+        QTest::addColumn<QVariantMap>("answer");
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("read") << FakeDevice::success(
+            {{"PhysicalTravel", 400}, {"MaxTriggerTravel", 380}, {"MinTriggerTravel", 10}})
+                              << 400 << 10 << QStringList();
+        QTest::newRow("no travel") << FakeDevice::success(
+            {{"PhysicalTravel", 0}, {"MaxTriggerTravel", 330}, {"MinTriggerTravel", 10}})
+                                   << 350 << 10 << QStringList();
+        QTest::newRow("refused") << FakeDevice::failed() << 350 << 1
+                                 << QStringList {"error: Failed to get device parameters"};
+    }
+
+    void deviceParameters()
+    {
+        QFETCH(QVariantMap, answer);
+        FakeDevice fake(Model);
+        fake.setInfo({{"DeviceType", 0}, {"DeviceName", Model}});
+        fake.setAnswer("getSupportParaInfo", answer);
+        KBRemapManager page(view, service.get(), &fake, view->promptManager(), nullptr, Model);
+        page.loadInfo(2);
+        QTEST(page.physicalTravel(), "travel");
+        QTEST(page.minActuationHeight(), "minimum");
+        QTEST(toasts(), "toasts");
+        QCOMPARE(page.transformHeightToLevel(49), page.physicalTravel() == 350 ? 36 : 31);
     }
 
     void profileNames_data()
