@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int SelectProfile = 36;
-const QStringList PositionKeys {"PositionOnePress",   "PositionOneRelease",   "PositionTwoPress",
-                                "PositionTwoRelease", "PositionThreePress",   "PositionThreeRelease",
+const QStringList PositionKeys {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
+                                "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
                                 "PositionFourPress",  "PositionFourRelease"};
 constexpr int DksSlots = 4;
 
@@ -36,7 +36,8 @@ QVariantMap plainKey(int code)
 
 QVariantMap keyboardKey(const QVariantMap& pending)
 {
-    return {{"SKeyType", 0}, {"KeyCodeList", QVariantList {number(pending, "code")}}, {"ModifyKeyList", QVariantList()}};
+    return {
+        {"SKeyType", 0}, {"KeyCodeList", QVariantList {number(pending, "code")}}, {"ModifyKeyList", QVariantList()}};
 }
 
 QVariantMap codedKey(const QVariantMap& pending)
@@ -101,8 +102,8 @@ using Build = QVariantMap (*)(const QVariantMap&);
 Build builderOf(int keyType)
 {
     static const QHash<int, Build> builders {
-        {1, keyboardKey}, {2, codedKey},  {3, codedKey}, {4, mouseKey},
-        {9, codedKey},    {10, modTap}, {11, toggle},  {12, dynamicKeystroke},
+        {1, keyboardKey}, {2, codedKey}, {3, codedKey}, {4, mouseKey},
+        {9, codedKey},    {10, modTap},  {11, toggle},  {12, dynamicKeystroke},
     };
     return builders.value(keyType, nullptr);
 }
@@ -129,8 +130,7 @@ struct KeyDrawn
 
 void drawKeyboardKey(const KeyDrawn& key)
 {
-    const bool ownCode =
-        number(key.pending, "code") == key.own("keyCode").toInt() && key.own("type").toInt() == 1;
+    const bool ownCode = number(key.pending, "code") == key.own("keyCode").toInt() && key.own("type").toInt() == 1;
     key.set("tglText", key.own("alias"));
     key.set("centerText", ownCode ? key.own("name") : key.chosen("name"));
     key.set("state", ownCode ? "default" : "remap");
@@ -185,8 +185,8 @@ void drawDynamicKeystroke(const KeyDrawn& key)
 void drawMacro(const KeyDrawn& key, MacroManager* macros)
 {
     const MacroInfoModel* list = macros ? macros->macroInfoModel() : nullptr;
-    const MacroInfoModel::MacroInfo macro = list ? list->getMacroInfoAtIndex(number(key.pending, "currentIndex"))
-                                                 : MacroInfoModel::MacroInfo();
+    const MacroInfoModel::MacroInfo macro =
+        list ? list->getMacroInfoAtIndex(number(key.pending, "currentIndex")) : MacroInfoModel::MacroInfo();
     key.set("macroID", QString::number(macro.id));
     key.set("tglText", macro.name);
     key.set("centerText", QStringLiteral("Macro"));
@@ -198,7 +198,7 @@ using Draw = void (*)(const KeyDrawn&);
 Draw drawerOf(int keyType)
 {
     static const QHash<int, Draw> drawers {
-        {1, drawKeyboardKey}, {2, drawIcon},   {3, drawIcon},   {4, drawIcon},
+        {1, drawKeyboardKey}, {2, drawIcon},    {3, drawIcon},    {4, drawIcon},
         {9, drawFunction},    {10, drawModTap}, {11, drawToggle}, {12, drawDynamicKeystroke},
     };
     return drawers.value(keyType, nullptr);

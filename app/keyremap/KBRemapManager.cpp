@@ -35,8 +35,8 @@ struct ModuleRow
 };
 
 constexpr ModuleRow ModuleRows[] = {
-    {"Common", KBRemapManager::Common}, {"DKS", KBRemapManager::Dks},   {"MT", KBRemapManager::Mt},
-    {"TGL", KBRemapManager::Tgl},       {"RS", KBRemapManager::Rs},     {"SOCD", KBRemapManager::Socd},
+    {"Common", KBRemapManager::Common}, {"DKS", KBRemapManager::Dks},         {"MT", KBRemapManager::Mt},
+    {"TGL", KBRemapManager::Tgl},       {"RS", KBRemapManager::Rs},           {"SOCD", KBRemapManager::Socd},
     {"Macro", KBRemapManager::Macro},   {"Profile", KBRemapManager::Profile},
 };
 
@@ -135,9 +135,8 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     setDisplayed(false);
     readDeviceInfo();
     setSubmoduleNameList(submodulesOn(m_layerID));
-    if (!isCalledFromClass && m_device)
-        setSystemMode(m_device->getSystemDisplayMode().value(QStringLiteral("DataMap")).toMap().value(
-            QStringLiteral("SystemMode")).toInt());
+    if (!isCalledFromClass)
+        readSystemMode();
     // The keys of the layer are read once, below.
     changeLayer(layerForSystemMode(m_systemMode, m_layerID));
     connectKeyboardService();
@@ -159,11 +158,17 @@ void KBRemapManager::readDeviceInfo()
         emit chipTypeChanged();
 }
 
+// A failed read, or one without the mode, offers the Windows layers.
+void KBRemapManager::readSystemMode()
+{
+    const QVariantMap result = m_device ? m_device->getSystemDisplayMode() : QVariantMap();
+    setSystemMode(result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SystemMode")).toInt());
+}
+
 QStringList KBRemapManager::submodulesOn(int layer) const
 {
     return InteractiveManager::getRemapSubmoduleNames(m_deviceType, m_deviceName, m_connectType, m_chipType, layer,
-                                                      m_view ? m_view->permission()
-                                                             : MQuickView::SignedOutPermission);
+                                                      m_view ? m_view->permission() : MQuickView::SignedOutPermission);
 }
 
 // The service is shared by every keyboard page: the page loaded last takes
@@ -391,5 +396,5 @@ int KBRemapManager::transformHeightToLevel(int height) const
 QString KBRemapManager::levelText(int height) const
 {
     return QString::number(transformHeightToLevel(height)) + QStringLiteral("(≈")
-           + QString::number(height / 100.0, 'f', 2) + QStringLiteral("mm)");
+        + QString::number(height / 100.0, 'f', 2) + QStringLiteral("mm)");
 }

@@ -212,6 +212,7 @@ private:
 
     void readDeviceProfile();
     void readDeviceInfo();
+    void readSystemMode();
     QStringList submodulesOn(int layer) const;
     // False when the layer is the current one or no layer.
     bool changeLayer(int layerID);

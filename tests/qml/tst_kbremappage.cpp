@@ -72,7 +72,10 @@ class TestKBRemapPage : public QObject
     int plugged = 0;
 
     // A visible item of the window by its objectName; null when none.
-    QQuickItem* shown(const QString& objectName) const { return visibleChild(harness.view()->rootObject(), objectName); }
+    QQuickItem* shown(const QString& objectName) const
+    {
+        return visibleChild(harness.view()->rootObject(), objectName);
+    }
     static QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
     {
         for (QQuickItem* child : parent->childItems()) {

@@ -9,10 +9,9 @@ bool storeOwnFunctions(BaseDevice& device, const QString& model, int layer)
     const QList<KeyButtonConfigInfo> keys = KeyBoardDataHandler::loadKeyBoardConfig(model).keys;
     for (int row = 0; row < keys.size(); ++row) {
         const KeyCodeConfigInfo own = codes.value(keys.at(row).keywords);
-        const QVariantMap info = own.type == 1 ? QVariantMap {{"SKeyType", 0},
-                                                              {"KeyCodeList", QVariantList {own.code}},
-                                                              {"ModifyKeyList", QVariantList()}}
-                                               : QVariantMap {{"KeyCode", own.code}};
+        const QVariantMap info = own.type == 1
+            ? QVariantMap {{"SKeyType", 0}, {"KeyCodeList", QVariantList {own.code}}, {"ModifyKeyList", QVariantList()}}
+            : QVariantMap {{"KeyCode", own.code}};
         if (!device.setKeyNotCache({{"ID", row},
                                     {"KeyID", keys.at(row).key},
                                     {"LayoutID", layer},

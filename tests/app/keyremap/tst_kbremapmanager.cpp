@@ -206,8 +206,8 @@ private slots:
             << QStringList {"A", "", "", "default"};
         QTest::newRow("volume up") << 2 << QVariantMap {{"KeyCode", 0xE9}}
                                    << QStringList {"A", "A", "volume_increment", "multimedia"};
-        QTest::newRow("desktop has no icon") << 2 << QVariantMap {{"KeyCode", 0x29F}}
-                                             << QStringList {"Dtop", "A", "", "remap"};
+        QTest::newRow("desktop has no icon")
+            << 2 << QVariantMap {{"KeyCode", 0x29F}} << QStringList {"Dtop", "A", "", "remap"};
         QTest::newRow("power") << 3 << QVariantMap {{"KeyCode", 0x81}} << QStringList {"A", "A", "power", "multimedia"};
         QTest::newRow("mouse movement only") << 4 << QVariantMap {{"MouseKeyList", QVariantList()}, {"X", 5}}
                                              << QStringList {"A", "A", "", "multimedia"};
@@ -215,21 +215,20 @@ private slots:
                                << QStringList {"Macro", "", "", "macro"};
         QTest::newRow("third profile") << 9 << QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}
                                        << QStringList {"A", "A", "profile3", "multimedia"};
-        QTest::newRow("profile beyond four") << 9 << QVariantMap {{"KeyCode", 0x24}, {"Index", 7}}
-                                             << QStringList {"A", "A", "", "multimedia"};
+        QTest::newRow("profile beyond four")
+            << 9 << QVariantMap {{"KeyCode", 0x24}, {"Index", 7}} << QStringList {"A", "A", "", "multimedia"};
         QTest::newRow("next profile") << 9 << QVariantMap {{"KeyCode", 0x27}}
                                       << QStringList {"A", "A", "nextProfile", "multimedia"};
         QTest::newRow("Fn") << 9 << QVariantMap {{"KeyCode", 0x01}} << QStringList {"Fn", "A", "", "remap"};
-        QTest::newRow("lighting key has an icon") << 9 << QVariantMap {{"KeyCode", 0x05}}
-                                                  << QStringList {"A", "A", "led_increment", "multimedia"};
-        const QVariantList dksSlots {QVariantMap {{"KeyID", 0}, {"KeyCode", 0x04}},
-                                  QVariantMap {{"KeyID", 1}, {"KeyCode", 0}},
-                                  QVariantMap {{"KeyID", 2}, {"KeyCode", 0x05}},
-                                  QVariantMap {{"KeyID", 3}, {"KeyCode", 0x06}}};
-        QTest::newRow("dynamic keystroke") << 12 << QVariantMap {{"KeyList", dksSlots}}
-                                           << QStringList {"A", "A/B/C", "", "DKS"};
-        QTest::newRow("scrolling shows nothing") << 6 << QVariantMap {{"SKeyType", 1}}
-                                                 << QStringList {"", "", "", "default"};
+        QTest::newRow("lighting key has an icon")
+            << 9 << QVariantMap {{"KeyCode", 0x05}} << QStringList {"A", "A", "led_increment", "multimedia"};
+        const QVariantList dksSlots {
+            QVariantMap {{"KeyID", 0}, {"KeyCode", 0x04}}, QVariantMap {{"KeyID", 1}, {"KeyCode", 0}},
+            QVariantMap {{"KeyID", 2}, {"KeyCode", 0x05}}, QVariantMap {{"KeyID", 3}, {"KeyCode", 0x06}}};
+        QTest::newRow("dynamic keystroke")
+            << 12 << QVariantMap {{"KeyList", dksSlots}} << QStringList {"A", "A/B/C", "", "DKS"};
+        QTest::newRow("scrolling shows nothing")
+            << 6 << QVariantMap {{"SKeyType", 1}} << QStringList {"", "", "", "default"};
     }
 
     void keysShowTheirRecords()
@@ -261,8 +260,8 @@ private slots:
     {
         QQuickItem* a = key("A");
         const int keys = service->deviceKeyItemList().size();
-        manager->onKeyInfoList(answer({keyRow(-1, 1, plainKey(5)), keyRow(keys, 1, plainKey(5)),
-                                       keyRow(idOf(a), 1, plainKey(5))}));
+        manager->onKeyInfoList(
+            answer({keyRow(-1, 1, plainKey(5)), keyRow(keys, 1, plainKey(5)), keyRow(idOf(a), 1, plainKey(5))}));
         QCOMPARE(a->property("centerText").toString(), QStringLiteral("B"));
     }
 
@@ -272,8 +271,11 @@ private slots:
         QQuickItem* w = key("W");
         QQuickItem* a = key("A");
         const QVariantMap rs {{"RapidTrigger", 1}, {"TriggerValue", 40}, {"CorrelationKeyID", 1}};
-        const QVariantMap socd {{"ModeType", 2},         {"RapidTrigger", 0}, {"BottomTogetherTrigger", 1},
-                                {"PriorityTrigger", 1}, {"TriggerValue", 150}};
+        const QVariantMap socd {{"ModeType", 2},
+                                {"RapidTrigger", 0},
+                                {"BottomTogetherTrigger", 1},
+                                {"PriorityTrigger", 1},
+                                {"TriggerValue", 150}};
         manager->onKeyInfoList(answer({keyRow(idOf(w), 13, rs), keyRow(idOf(a), 14, socd)}));
 
         QCOMPARE(w->property("tglTextRsocd").toString(), QStringLiteral("29(≈0.40mm)"));
@@ -455,11 +457,13 @@ private slots:
         QTest::newRow("volume up") << 2 << QVariantMap {{"code", 0xE9}, {"url", "volume_increment"}}
                                    << QVariantMap {{"KeyCode", 0xE9}}
                                    << QStringList {"A", "A", "volume_increment", "multimedia", "", ""};
-        QTest::newRow("left button")
-            << 4 << QVariantMap {{"code", 0xF0}, {"url", "Mouse left"}}
-            << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}, {"X", 0}, {"Y", 0}, {"VerticalRoller", 0},
-                            {"HorizontalRoller", 0}}
-            << QStringList {"A", "A", "Mouse left", "multimedia", "", ""};
+        QTest::newRow("left button") << 4 << QVariantMap {{"code", 0xF0}, {"url", "Mouse left"}}
+                                     << QVariantMap {{"MouseKeyList", QVariantList {0xF0}},
+                                                     {"X", 0},
+                                                     {"Y", 0},
+                                                     {"VerticalRoller", 0},
+                                                     {"HorizontalRoller", 0}}
+                                     << QStringList {"A", "A", "Mouse left", "multimedia", "", ""};
         QTest::newRow("next profile has no index")
             << 9 << QVariantMap {{"code", 39}, {"profileIndex", 1}, {"url", "nextProfile"}}
             << QVariantMap {{"KeyCode", 39}} << QStringList {"A", "A", "nextProfile", "multimedia", "", ""};
@@ -471,22 +475,26 @@ private slots:
         const QVariantMap c {{"code", 6}, {"name", "C"}, {"positionTwoPress", 1}};
         QVariantMap slotB {{"KeyID", 1}, {"KeyCode", 5}};
         QVariantMap slotC {{"KeyID", 2}, {"KeyCode", 6}};
-        for (const char* position : {"PositionOnePress", "PositionOneRelease", "PositionTwoPress",
-                                     "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
-                                     "PositionFourPress", "PositionFourRelease"}) {
+        for (const char* position :
+             {"PositionOnePress", "PositionOneRelease", "PositionTwoPress", "PositionTwoRelease", "PositionThreePress",
+              "PositionThreeRelease", "PositionFourPress", "PositionFourRelease"}) {
             slotB.insert(position, 0);
             slotC.insert(position, QByteArray(position) == "PositionTwoPress" ? 1 : 0);
         }
-        QTest::newRow("dynamic keystroke, slots 2 and 3")
-            << 12 << QVariantMap {{"2", b}, {"3", c}}
-            << QVariantMap {{"PressOne", 20}, {"PressTwo", 330}, {"ReleaseOne", 330}, {"ReleaseTwo", 20},
-                            {"KeyList", QVariantList {slotB, slotC}}}
-            << QStringList {"A", "B/C", "", "DKS", "DKS", ""};
-        QTest::newRow("rapid trigger")
-            << 13 << QVariantMap {{"correlationKeyID", 7}, {"keyType", 1}, {"keyCode", 4}}
-            << QVariantMap {{"CorrelationKeyID", 7}, {"KeyType", 1}, {"KeyCode", 4}, {"RapidTrigger", 0},
-                            {"TriggerValue", 49}}
-            << QStringList {"A", "", "", "RS", "RS", "36(≈0.49mm)"};
+        QTest::newRow("dynamic keystroke, slots 2 and 3") << 12 << QVariantMap {{"2", b}, {"3", c}}
+                                                          << QVariantMap {{"PressOne", 20},
+                                                                          {"PressTwo", 330},
+                                                                          {"ReleaseOne", 330},
+                                                                          {"ReleaseTwo", 20},
+                                                                          {"KeyList", QVariantList {slotB, slotC}}}
+                                                          << QStringList {"A", "B/C", "", "DKS", "DKS", ""};
+        QTest::newRow("rapid trigger") << 13 << QVariantMap {{"correlationKeyID", 7}, {"keyType", 1}, {"keyCode", 4}}
+                                       << QVariantMap {{"CorrelationKeyID", 7},
+                                                       {"KeyType", 1},
+                                                       {"KeyCode", 4},
+                                                       {"RapidTrigger", 0},
+                                                       {"TriggerValue", 49}}
+                                       << QStringList {"A", "", "", "RS", "RS", "36(≈0.49mm)"};
     }
 
     void writesEveryKeyType()
@@ -533,8 +541,9 @@ private slots:
     void writeWantsAKey()
     {
         QVERIFY(!manager->setKeyInfo());
-        QCOMPARE(toasts(), QStringList {"normal: Please select any key on the keyboard, then choose the macro "
-                                        "function you want to map"});
+        QCOMPARE(toasts(),
+                 QStringList {"normal: Please select any key on the keyboard, then choose the macro "
+                              "function you want to map"});
         QCOMPARE(writesSinceOpen(), QStringList());
     }
 };
