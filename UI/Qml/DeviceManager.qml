@@ -185,6 +185,7 @@ Item {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
+                            window.moduleName = model.name
                             device_manager_HL.pageIndex = model.id_num
                             devicePage.selected = index
                         }

@@ -16,6 +16,24 @@ KBTravelDistanceManager::KBTravelDistanceManager(KBServiceManager* service, Base
                 Qt::UniqueConnection);
 }
 
+void KBTravelDistanceManager::exitCalibOrDemoMode(bool quitCalibMode, bool quitDemoMode)
+{
+    if (!m_device)
+        return;
+    if (quitCalibMode && m_isCalibration) {
+        if (!m_device->exitCalibration()) {
+            if (m_prompt)
+                m_prompt->showPromptPopup(QStringLiteral("error"), tr("Failed to exit calibration"), ToastMs);
+            return;
+        }
+        m_isCalibration = false;
+    }
+    if (quitDemoMode && m_demoActive) {
+        emit emitExitDemoMode();
+        m_demoActive = false;
+    }
+}
+
 void KBTravelDistanceManager::onTriggerInfoList(const QVariantMap&)
 {
 }

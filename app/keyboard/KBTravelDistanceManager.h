@@ -14,8 +14,14 @@ class KBTravelDistanceManager : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int ToastMs = 3000;
+
     KBTravelDistanceManager(KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                             QObject* parent = nullptr);
+
+    // Ends a calibration or demo mode still running, so that the other
+    // keyboard pages read keys that are not streaming their travel.
+    Q_INVOKABLE void exitCalibOrDemoMode(bool quitCalibMode = true, bool quitDemoMode = true);
 
 public slots:
     void onTriggerInfoList(const QVariantMap& map);
@@ -40,4 +46,8 @@ private:
     const QPointer<KBServiceManager> m_service;
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
+    // Set by the travel view while the keyboard calibrates or streams its
+    // key levels.
+    bool m_isCalibration = false;
+    bool m_demoActive = false;
 };

@@ -2,9 +2,59 @@
 
 #include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceProfileFile.h"
+#include "devices/InteractiveManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "shell/AssignIfChanged.h"
 #include "shell/MQuickView.h"
 #include "shell/PromptManager.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QtMath>
+
+namespace {
+
+constexpr char Context[] = "KBRemapManager";
+// The view's module name while the remap page is shown.
+constexpr char RemapModuleName[] = "Remap";
+constexpr int HighestSystemMode = 2;
+
+// The layer a page load starts on, by system mode (0 Windows, 1 Mac, 2
+// both); any other mode keeps the layer.
+int layerForSystemMode(int mode, int current)
+{
+    static const int layers[] = {0, 2, 0};
+    return mode >= 0 && mode <= HighestSystemMode ? layers[mode] : current;
+}
+
+struct ModuleRow
+{
+    const char* name;
+    KBRemapManager::Module id;
+};
+
+constexpr ModuleRow ModuleRows[] = {
+    {"Common", KBRemapManager::Common}, {"DKS", KBRemapManager::Dks},         {"MT", KBRemapManager::Mt},
+    {"TGL", KBRemapManager::Tgl},       {"RS", KBRemapManager::Rs},           {"SOCD", KBRemapManager::Socd},
+    {"Macro", KBRemapManager::Macro},   {"Profile", KBRemapManager::Profile},
+};
+
+const ModuleRow* moduleRow(const QString& name)
+{
+    for (const ModuleRow& row : ModuleRows) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+int intValue(const QJsonObject& object, const char* key)
+{
+    return int(object.value(QLatin1String(key)).toDouble());
+}
+
+} // namespace
 
 KBRemapManager::KBRemapManager(MQuickView* view, KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                                ReadDataHandler* engine, const QString& deviceName, QObject* parent)
@@ -14,26 +64,256 @@ KBRemapManager::KBRemapManager(MQuickView* view, KBServiceManager* service, Base
     , m_device(device)
     , m_prompt(prompt)
     , m_engine(engine)
-    , m_deviceName(deviceName)
     , m_macros(QStringLiteral("kb_macro_manager"), view, device, prompt, engine, this)
+    , m_titles {QStringLiteral("Basic"), QStringLiteral("Extended")}
+    , m_deviceName(deviceName)
 {
+    readDeviceProfile();
     if (device)
         connect(device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
 }
 
-void KBRemapManager::onKeyInfoList(const QVariantMap&)
+void KBRemapManager::readDeviceProfile()
 {
+    const QJsonObject profile = DeviceProfileFile::load(m_deviceName).value_or(QJsonObject());
+    const QJsonObject support = profile.value(QLatin1String("isSupport")).toObject();
+    const auto flag = [&support](const char* key) { return support.value(QLatin1String(key)).toBool(); };
+    m_knobs = {flag("isSupportLeftKnob"), flag("isSupportRightKnob"), flag("isSupportForwordKnob"),
+               flag("isSupportBackKnob"), flag("isSupportClickKnob")};
+    const QJsonObject leftRight = profile.value(QLatin1String("lrRotateRec")).toObject();
+    const QJsonObject forwardBack = profile.value(QLatin1String("fbRotateRec")).toObject();
+    m_lRx = intValue(leftRight, "x");
+    m_lRy = intValue(leftRight, "y");
+    m_fBx = intValue(forwardBack, "x");
+    m_fBy = intValue(forwardBack, "y");
 }
 
-void KBRemapManager::onKeyRollerInfoList(const QVariantMap&)
+void KBRemapManager::setDisplayed(bool displayed)
 {
+    if (assignIfChanged(m_displayed, displayed))
+        emit displayedChanged();
+}
+
+void KBRemapManager::setDragActive(bool active)
+{
+    if (assignIfChanged(m_dragActive, active))
+        emit dragActiveChanged();
+}
+
+void KBRemapManager::setSubmoduleNameList(const QStringList& names)
+{
+    if (assignIfChanged(m_submoduleNameList, names))
+        emit submoduleNameListChanged();
+}
+
+void KBRemapManager::setSystemMode(int mode)
+{
+    if (assignIfChanged(m_systemMode, mode))
+        emit systemModeChanged();
+}
+
+void KBRemapManager::setProfileNameList(const QStringList& names)
+{
+    if (assignIfChanged(m_profileNameList, names))
+        emit profileNameListChanged();
+}
+
+void KBRemapManager::toast(const QString& kind, const QString& text) const
+{
+    if (m_prompt)
+        m_prompt->showPromptPopup(kind, text, ToastMs);
+}
+
+QString KBRemapManager::translate(const QString& str) const
+{
+    return QCoreApplication::translate(Context, str.toUtf8().constData());
+}
+
+void KBRemapManager::loadInfo(int, bool isCalledFromClass)
+{
+    initSOCD();
+    setDisplayed(false);
+    readDeviceInfo();
+    setSubmoduleNameList(submodulesOn(m_layerID));
+    if (!isCalledFromClass)
+        readSystemMode();
+    // The keys of the layer are read once, below.
+    changeLayer(layerForSystemMode(m_systemMode, m_layerID));
+    connectKeyboardService();
+    getDeviceParameters();
+    clearPairSwitches();
+    getKeyInfoList();
+    setModuleName(QStringLiteral("Common"));
+}
+
+void KBRemapManager::readDeviceInfo()
+{
+    if (!m_device)
+        return;
+    const QVariantMap info = m_device->getDeviceInfo();
+    m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
+    m_deviceName = info.value(QStringLiteral("DeviceName")).toString();
+    m_connectType = info.value(QStringLiteral("ConnectType")).toString();
+    if (assignIfChanged(m_chipType, info.value(QStringLiteral("ChipType")).toInt()))
+        emit chipTypeChanged();
+}
+
+// A failed read, or one without the mode, offers the Windows layers.
+void KBRemapManager::readSystemMode()
+{
+    const QVariantMap result = m_device ? m_device->getSystemDisplayMode() : QVariantMap();
+    setSystemMode(result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SystemMode")).toInt());
+}
+
+QStringList KBRemapManager::submodulesOn(int layer) const
+{
+    return InteractiveManager::getRemapSubmoduleNames(m_deviceType, m_deviceName, m_connectType, m_chipType, layer,
+                                                      m_view ? m_view->permission() : MQuickView::SignedOutPermission);
+}
+
+// The service is shared by every keyboard page: the page loaded last takes
+// its clicks and hovers.
+void KBRemapManager::connectKeyboardService()
+{
+    if (!m_service)
+        return;
+    connect(m_service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onSelectionCleared,
+            Qt::UniqueConnection);
+    m_service->clearSelectedDeviceKey();
+    disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
+    disconnect(m_service, &KBServiceManager::deviceKeyHovered, nullptr, nullptr);
+    connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
+    connect(m_service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
+}
+
+void KBRemapManager::onSelectionCleared()
+{
+    m_currentKeyItem = nullptr;
+}
+
+void KBRemapManager::getDeviceParameters()
+{
+    const QVariantMap result = m_device ? m_device->getSupportParaInfo() : QVariantMap();
+    if (result.value(QStringLiteral("code")).toInt() == 0) {
+        toast(QStringLiteral("error"), tr("Failed to get device parameters"));
+        return;
+    }
+    const QVariantMap data = result.value(QStringLiteral("DataMap")).toMap();
+    // A travel of 0 or less would make every slider level a division by it.
+    const int travel = data.value(QStringLiteral("PhysicalTravel")).toInt();
+    if (travel > 0 && assignIfChanged(m_physicalTravel, double(travel)))
+        emit physicalTravelChanged();
+    if (assignIfChanged(m_maxActuationHeight, data.value(QStringLiteral("MaxTriggerTravel")).toDouble()))
+        emit maxActuationHeightChanged();
+    if (assignIfChanged(m_minActuationHeight, data.value(QStringLiteral("MinTriggerTravel")).toDouble()))
+        emit minActuationHeightChanged();
+    const int configurations = data.value(QStringLiteral("MaxConfigNum")).toInt();
+    m_maxConfigNum = configurations > 0 ? configurations : DefaultMaxConfigNum;
+}
+
+// The SOCD settings as a fresh page shows them; nothing is sent.
+void KBRemapManager::initSOCD()
+{
+    m_socdBtn1On = false;
+    m_socdBtn2On = false;
+    m_priorityTrigger1 = 0;
+    m_priorityTrigger2 = 0;
+    if (assignIfChanged(m_socdMode, 1))
+        emit socdModeChanged();
+    m_socdActuationHeight = 49;
+    m_socdLevel = transformHeightToLevel(m_socdActuationHeight);
+    m_socdQuickTriggerBtnOn = false;
+    m_simultaneousTriggerBtnOn = false;
+}
+
+// Assigned, not set: the pair setters would write to the keyboard.
+void KBRemapManager::clearPairSwitches()
+{
+    m_rsBtn1On = false;
+    m_rsBtn2On = false;
+    m_socdBtn1On = false;
+    m_socdBtn2On = false;
+    emit rsBtn1OnChanged();
+    emit rsBtn2OnChanged();
+    emit socdBtn1OnChanged();
+    emit socdBtn2OnChanged();
+}
+
+void KBRemapManager::getKeyInfoList()
+{
+    if (!m_service)
+        return;
+    QVariantList keys;
+    for (const QPointer<QQuickItem>& item : m_service->deviceKeyItemList())
+        keys.append(item ? item->property("layoutKey").toInt() : 0);
+    emit emitGetKeyInfoList(keys, m_layerID);
+}
+
+void KBRemapManager::setLayerID(int layerID)
+{
+    if (changeLayer(layerID))
+        getKeyInfoList();
+}
+
+bool KBRemapManager::changeLayer(int layerID)
+{
+    if (layerID == m_layerID || layerID < 0 || layerID >= LayerCount)
+        return false;
+    const QStringList names = submodulesOn(layerID);
+    if (names != submodulesOn(m_layerID))
+        setModuleName(QStringLiteral("Common"));
+    m_layerID = layerID;
+    emit layerIDChanged();
+    setSubmoduleNameList(names);
+    return true;
+}
+
+void KBRemapManager::setModuleName(const QString& newModuleIDName)
+{
+    if (newModuleIDName == m_moduleName)
+        return;
+    m_moduleName = newModuleIDName;
+    // An unknown name keeps the id.
+    const ModuleRow* row = moduleRow(newModuleIDName);
+    if (row && assignIfChanged(m_moduleID, int(row->id)))
+        emit moduleIDChanged();
+    emit moduleNameChanged();
+}
+
+void KBRemapManager::onConfigInfoList(const QVariantMap& retMap)
+{
+    m_configInfoMap = retMap;
+    QStringList names;
+    for (const QVariant& row : retMap.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap profile = row.toMap();
+        const int id = profile.value(QStringLiteral("ID")).toInt();
+        // Rows out of order or beyond the keyboard's configurations have no
+        // place of their own.
+        if (id < names.size() || id >= m_maxConfigNum)
+            continue;
+        while (names.size() < id)
+            names.append(QString());
+        names.append(translate(profile.value(QStringLiteral("Name")).toString()));
+    }
+    while (names.size() < DefaultMaxConfigNum)
+        names.append(QString());
+    setProfileNameList(names);
+    if (m_knobs.any())
+        emit emitGetKeyRollerInfoList();
+}
+
+void KBRemapManager::retranslateProfileNames()
+{
+    if (!m_configInfoMap.isEmpty())
+        onConfigInfoList(m_configInfoMap);
 }
 
 void KBRemapManager::onMacroInfoList(const QVariantMap&)
 {
+    emit emitGetConfigInfoList();
 }
 
-void KBRemapManager::onConfigInfoList(const QVariantMap&)
+void KBRemapManager::onKeyRollerInfoList(const QVariantMap&)
 {
 }
 
@@ -41,6 +321,80 @@ void KBRemapManager::onScaleFactorChanged(float)
 {
 }
 
-void KBRemapManager::onEmitCustomChange(const QVariantMap&)
+void KBRemapManager::onEmitCustomChange(const QVariantMap& customData)
 {
+    if (!m_view || m_view->moduleName() != QLatin1String(RemapModuleName))
+        return;
+    // Battery, configuration and key reports come this way too and say
+    // nothing about the system mode.
+    const QVariant reported = customData.value(QStringLiteral("SystemMode"));
+    if (!reported.isValid())
+        return;
+    int mode = reported.toInt();
+    if (mode < 0 || mode > HighestSystemMode)
+        mode = 0;
+    if (mode == m_systemMode)
+        return;
+    m_systemMode = mode;
+    emit systemModeChanged();
+    loadInfo(0, true);
+}
+
+void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem* parent)
+{
+    if (!m_service)
+        return;
+    m_service->setKeyboardTopItemMode(0);
+    if (QQuickItem* pane = m_service->keyboardTopItem()) {
+        pane->setParentItem(parent);
+        pane->setProperty("pageIndex", pageIndex);
+    }
+    for (const QPointer<QQuickItem>& item : m_service->deviceKeyItemList()) {
+        if (item)
+            item->setState(QStringLiteral("default"));
+    }
+}
+
+void KBRemapManager::onDeviceKeyClicked(QQuickItem* item)
+{
+    if (!item || !m_service)
+        return;
+    if (item->property("name").toString() == QLatin1String("Fn")) {
+        toast(QStringLiteral("normal"), tr("The Fn key cannot be modified"));
+        return;
+    }
+    m_currentKeyItem = item->property("selected").toBool() ? nullptr : item;
+    m_service->devKeyClicked(item);
+}
+
+void KBRemapManager::onDeviceKeyHovered(QQuickItem* item)
+{
+    m_hoveredKeyItem = item;
+}
+
+// Without a selected key the write asks for one.
+void KBRemapManager::onProfileControlClicked(QQuickItem* item)
+{
+    if (!item)
+        return;
+    QVariantMap function {{QStringLiteral("type"), item->property("type").toInt()},
+                          {QStringLiteral("code"), item->property("code").toInt()},
+                          {QStringLiteral("profileIndex"), item->property("profileIndex").toInt()},
+                          {QStringLiteral("url"), item->property("url").toString()}};
+    m_keyTypeInfoMap.insert(9, function);
+    m_type = 9;
+    setKeyInfo();
+}
+
+int KBRemapManager::transformHeightToLevel(int height) const
+{
+    if (m_physicalTravel <= 0)
+        return 0;
+    return qRound(height / m_physicalTravel * 255);
+}
+
+QString KBRemapManager::levelText(int height) const
+{
+    return QString::number(transformHeightToLevel(height)) + QStringLiteral("(≈")
+        + QString::number(height / 100.0, 'f', 2) + QStringLiteral("mm)");
 }

@@ -2,9 +2,12 @@
 
 #include "keyremap/MacroPublication.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class BaseDevice;
@@ -14,39 +17,288 @@ class MQuickView;
 class PromptManager;
 class ReadDataHandler;
 
-// The keyboard remap page: the key assignments of the open keyboard, its
-// roller keys, macros and layered configurations, shown on the on-screen
-// keyboard of the service.
+// The keyboard remap page: the key assignments of the open keyboard on each
+// of its four layers, its roller keys, macros and configurations, shown on
+// the on-screen keyboard of the service. A page load reads the keys, then
+// the macro list, the configurations and the roller keys, each read started
+// by the answer of the one before.
 class KBRemapManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList submoduleNameList READ submoduleNameList NOTIFY submoduleNameListChanged)
+    Q_PROPERTY(int layerID READ layerID WRITE setLayerID NOTIFY layerIDChanged)
+    Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
+    Q_PROPERTY(int moduleID READ moduleID NOTIFY moduleIDChanged)
+    Q_PROPERTY(int type MEMBER m_type NOTIFY typeChanged)
+    Q_PROPERTY(QStringList titles READ titles CONSTANT)
+    Q_PROPERTY(bool enabled MEMBER m_enabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool displayed READ displayed WRITE setDisplayed NOTIFY displayedChanged)
+    Q_PROPERTY(QString displayText MEMBER m_displayText NOTIFY displayTextChanged)
+    Q_PROPERTY(QString displayImage MEMBER m_displayImage NOTIFY displayImageChanged)
+    Q_PROPERTY(int x MEMBER m_x NOTIFY xChanged)
+    Q_PROPERTY(int y MEMBER m_y NOTIFY yChanged)
+    Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive NOTIFY dragActiveChanged)
+    // Rapid trigger and SOCD of the pairs W-S (1) and A-D (2), as read from
+    // the keys.
+    Q_PROPERTY(bool rsBtn1On READ rsBtn1On NOTIFY rsBtn1OnChanged)
+    Q_PROPERTY(bool rsBtn2On READ rsBtn2On NOTIFY rsBtn2OnChanged)
+    Q_PROPERTY(bool rsQuickTriggerBtnOn READ rsQuickTriggerBtnOn NOTIFY rsQuickTriggerBtnOnChanged)
+    Q_PROPERTY(int rsActuationHeight READ rsActuationHeight NOTIFY rsActuationHeightChanged)
+    Q_PROPERTY(int rsLevel READ rsLevel NOTIFY rsLevelChanged)
+    Q_PROPERTY(bool socdBtn1On READ socdBtn1On NOTIFY socdBtn1OnChanged)
+    Q_PROPERTY(bool socdBtn2On READ socdBtn2On NOTIFY socdBtn2OnChanged)
+    Q_PROPERTY(bool socdQuickTriggerBtnOn READ socdQuickTriggerBtnOn NOTIFY socdQuickTriggerBtnOnChanged)
+    Q_PROPERTY(int socdActuationHeight READ socdActuationHeight NOTIFY socdActuationHeightChanged)
+    Q_PROPERTY(int socdLevel READ socdLevel NOTIFY socdLevelChanged)
+    Q_PROPERTY(int socdMode READ socdMode NOTIFY socdModeChanged)
+    Q_PROPERTY(bool simultaneousTriggerBtnOn READ simultaneousTriggerBtnOn NOTIFY simultaneousTriggerBtnOnChanged)
+    Q_PROPERTY(int priorityTrigger1 READ priorityTrigger1 NOTIFY priorityTrigger1Changed)
+    Q_PROPERTY(int priorityTrigger2 READ priorityTrigger2 NOTIFY priorityTrigger2Changed)
+    // Travels in hundredths of a millimetre.
+    Q_PROPERTY(int minActuationHeight READ minActuationHeight NOTIFY minActuationHeightChanged)
+    Q_PROPERTY(int maxActuationHeight READ maxActuationHeight NOTIFY maxActuationHeightChanged)
+    Q_PROPERTY(int physicalTravel READ physicalTravel NOTIFY physicalTravelChanged)
+    Q_PROPERTY(QStringList profileNameList READ profileNameList NOTIFY profileNameListChanged)
+    Q_PROPERTY(QString deviceName READ deviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(int chipType READ chipType NOTIFY chipTypeChanged)
+    Q_PROPERTY(int systemMode READ systemMode NOTIFY systemModeChanged)
+    // Where the knob panels stand, in unscaled page units, from the profile.
+    Q_PROPERTY(double lRx READ lRx NOTIFY lRxChanged)
+    Q_PROPERTY(double lRy READ lRy NOTIFY lRyChanged)
+    Q_PROPERTY(double fBx READ fBx NOTIFY fBxChanged)
+    Q_PROPERTY(double fBy READ fBy NOTIFY fByChanged)
+    Q_PROPERTY(bool isSupportClickKnob READ isSupportClickKnob NOTIFY isSupportClickKnobChanged)
+
 public:
+    static constexpr int ToastMs = 3000;
+    static constexpr int LayerCount = 4;
+    // The configurations a keyboard has until it says otherwise.
+    static constexpr int DefaultMaxConfigNum = 4;
+
+    // The ids of the submodules, by moduleName.
+    enum Module : int { Common = 0, Dks = 1, Mt = 2, Tgl = 3, Rs = 4, Socd = 5, Macro = 6, Profile = 7 };
+
     KBRemapManager(MQuickView* view, KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                    ReadDataHandler* engine, const QString& deviceName, QObject* parent = nullptr);
 
     // The page's macro editor, published as "kb_macro_manager".
     MacroManager* macroManager() const { return m_macros.manager(); }
 
+    QStringList submoduleNameList() const { return m_submoduleNameList; }
+    int layerID() const { return m_layerID; }
+    QString moduleName() const { return m_moduleName; }
+    int moduleID() const { return m_moduleID; }
+    QStringList titles() const { return m_titles; }
+    bool displayed() const { return m_displayed; }
+    void setDisplayed(bool displayed);
+    bool dragActive() const { return m_dragActive; }
+    void setDragActive(bool active);
+    bool rsBtn1On() const { return m_rsBtn1On; }
+    bool rsBtn2On() const { return m_rsBtn2On; }
+    bool rsQuickTriggerBtnOn() const { return m_rsQuickTriggerBtnOn; }
+    int rsActuationHeight() const { return m_rsActuationHeight; }
+    int rsLevel() const { return m_rsLevel; }
+    bool socdBtn1On() const { return m_socdBtn1On; }
+    bool socdBtn2On() const { return m_socdBtn2On; }
+    bool socdQuickTriggerBtnOn() const { return m_socdQuickTriggerBtnOn; }
+    int socdActuationHeight() const { return m_socdActuationHeight; }
+    int socdLevel() const { return m_socdLevel; }
+    int socdMode() const { return m_socdMode; }
+    bool simultaneousTriggerBtnOn() const { return m_simultaneousTriggerBtnOn; }
+    int priorityTrigger1() const { return m_priorityTrigger1; }
+    int priorityTrigger2() const { return m_priorityTrigger2; }
+    int minActuationHeight() const { return int(m_minActuationHeight); }
+    int maxActuationHeight() const { return int(m_maxActuationHeight); }
+    int physicalTravel() const { return int(m_physicalTravel); }
+    QStringList profileNameList() const { return m_profileNameList; }
+    QString deviceName() const { return m_deviceName; }
+    int chipType() const { return m_chipType; }
+    int systemMode() const { return m_systemMode; }
+    double lRx() const { return m_lRx; }
+    double lRy() const { return m_lRy; }
+    double fBx() const { return m_fBx; }
+    double fBy() const { return m_fBy; }
+    bool isSupportClickKnob() const { return m_knobs.click; }
+
+    // The key the next write targets, and the key last under the pointer.
+    QQuickItem* currentKeyItem() const { return m_currentKeyItem; }
+    QQuickItem* hoveredKeyItem() const { return m_hoveredKeyItem; }
+    // The function chosen for a KeyType, which the next write of that type
+    // sends.
+    void setKeyTypeInfo(int keyType, const QVariantMap& info) { m_keyTypeInfoMap.insert(keyType, info); }
+    // The slider level of a travel: round(height / physical travel x 255).
+    int transformHeightToLevel(int height) const;
+    // The level and the height in millimetres: "36(≈0.49mm)".
+    QString levelText(int height) const;
+
+    Q_INVOKABLE void loadInfo(int pageIndex, bool isCalledFromClass = false);
+    // Layers 0-3; any other is refused.
+    Q_INVOKABLE void setLayerID(int layerID);
+    Q_INVOKABLE void setModuleName(const QString& newModuleIDName);
+    Q_INVOKABLE QString translate(const QString& str) const;
+    // Moves the on-screen keyboard into the page's keyboard area.
+    Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
+    // Writes the chosen function of `type` to the current key; false when
+    // none is selected or the keyboard refused it.
+    Q_INVOKABLE bool setKeyInfo();
+
 public slots:
-    void onKeyInfoList(const QVariantMap& map);
+    void onKeyInfoList(const QVariantMap& retMap);
     void onKeyRollerInfoList(const QVariantMap& map);
-    void onMacroInfoList(const QVariantMap& map);
-    void onConfigInfoList(const QVariantMap& map);
+    void onMacroInfoList(const QVariantMap& retMap);
+    void onConfigInfoList(const QVariantMap& retMap);
+    void retranslateProfileNames();
     void onScaleFactorChanged(float scaleFactor);
-    void onEmitCustomChange(const QVariantMap& map);
+    void onEmitCustomChange(const QVariantMap& customData);
+    void onDeviceKeyClicked(QQuickItem* item);
+    void onDeviceKeyHovered(QQuickItem* item);
+    void onProfileControlClicked(QQuickItem* item);
 
 signals:
-    void emitGetKeyInfoList(QVariantList keyList, int layerId);
+    void emitGetKeyInfoList(QVariantList list, int layerID);
     void emitGetKeyRollerInfoList();
     void emitGetMacroInfoList();
     void emitGetConfigInfoList();
 
+    void submoduleNameListChanged();
+    void layerIDChanged();
+    void moduleNameChanged();
+    void moduleIDChanged();
+    void typeChanged();
+    void enabledChanged();
+    void displayedChanged();
+    void displayTextChanged();
+    void displayImageChanged();
+    void xChanged();
+    void yChanged();
+    void dragActiveChanged();
+    void rsBtn1OnChanged();
+    void rsBtn2OnChanged();
+    void rsQuickTriggerBtnOnChanged();
+    void rsActuationHeightChanged();
+    void rsLevelChanged();
+    void socdBtn1OnChanged();
+    void socdBtn2OnChanged();
+    void socdQuickTriggerBtnOnChanged();
+    void socdActuationHeightChanged();
+    void socdLevelChanged();
+    void socdModeChanged();
+    void simultaneousTriggerBtnOnChanged();
+    void priorityTrigger1Changed();
+    void priorityTrigger2Changed();
+    void minActuationHeightChanged();
+    void maxActuationHeightChanged();
+    void physicalTravelChanged();
+    void profileNameListChanged();
+    void deviceNameChanged();
+    void chipTypeChanged();
+    void systemModeChanged();
+    void lRxChanged();
+    void lRyChanged();
+    void fBxChanged();
+    void fByChanged();
+    void isSupportClickKnobChanged();
+
 private:
+    struct Knobs
+    {
+        bool left = false;
+        bool right = false;
+        bool forward = false;
+        bool back = false;
+        bool click = false;
+        bool any() const { return left || right || forward || back || click; }
+    };
+
+    void readDeviceProfile();
+    void readDeviceInfo();
+    void readSystemMode();
+    QStringList submodulesOn(int layer) const;
+    // False when the layer is the current one or no layer.
+    bool changeLayer(int layerID);
+    void setSubmoduleNameList(const QStringList& names);
+    void setSystemMode(int mode);
+    void setProfileNameList(const QStringList& names);
+    void getDeviceParameters();
+    void getKeyInfoList();
+    void initSOCD();
+    void clearPairSwitches();
+    void onSelectionCleared();
+    void connectKeyboardService();
+    void toast(const QString& kind, const QString& text) const;
+
+    // Reading: the display table, and the pair settings read from a key.
+    void showKeyRecord(QQuickItem* item, int keyType, const QVariantMap& info);
+    void readRapidTrigger(QQuickItem* item, const QVariantMap& info);
+    void readSocd(QQuickItem* item, const QVariantMap& info);
+    // Stores a value read or set and reports it when it changed.
+    template<typename T>
+    void update(T& member, const T& value, void (KBRemapManager::*changed)())
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit(this->*changed)();
+    }
+
+    // Writing: the record of a KeyType, and the key drawn anew after it.
+    QVariantMap keyRecord(int keyType, const QVariantMap& pending);
+    void redrawKey(QQuickItem* item, const QVariantMap& sent);
+
     const QPointer<MQuickView> m_view;
     const QPointer<KBServiceManager> m_service;
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
     const QPointer<ReadDataHandler> m_engine;
-    const QString m_deviceName;
     const MacroPublication m_macros;
+    const QStringList m_titles;
+
+    int m_deviceType = 0;
+    QString m_deviceName;
+    QString m_connectType;
+    int m_chipType = 0;
+    int m_systemMode = 0;
+    int m_maxConfigNum = DefaultMaxConfigNum;
+    Knobs m_knobs;
+    double m_lRx = 0;
+    double m_lRy = 0;
+    double m_fBx = 0;
+    double m_fBy = 0;
+
+    QStringList m_submoduleNameList;
+    int m_layerID = 0;
+    QString m_moduleName = QStringLiteral("Common");
+    int m_moduleID = Common;
+    int m_type = 0;
+    bool m_enabled = false;
+    bool m_displayed = false;
+    QString m_displayText;
+    QString m_displayImage;
+    int m_x = 0;
+    int m_y = 0;
+    bool m_dragActive = false;
+
+    bool m_rsBtn1On = false;
+    bool m_rsBtn2On = false;
+    bool m_rsQuickTriggerBtnOn = false;
+    int m_rsActuationHeight = 49;
+    int m_rsLevel = 36;
+    bool m_socdBtn1On = false;
+    bool m_socdBtn2On = false;
+    bool m_socdQuickTriggerBtnOn = false;
+    int m_socdActuationHeight = 49;
+    int m_socdLevel = 36;
+    int m_socdMode = 1;
+    bool m_simultaneousTriggerBtnOn = false;
+    int m_priorityTrigger1 = 0;
+    int m_priorityTrigger2 = 0;
+    double m_minActuationHeight = 1;
+    double m_maxActuationHeight = 330;
+    double m_physicalTravel = 350;
+
+    QStringList m_profileNameList;
+    QVariantMap m_configInfoMap;
+    QPointer<QQuickItem> m_currentKeyItem;
+    QPointer<QQuickItem> m_hoveredKeyItem;
+    QMap<int, QVariantMap> m_keyTypeInfoMap;
 };

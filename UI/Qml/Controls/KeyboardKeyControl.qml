@@ -27,6 +27,10 @@ Button {
     property string crtSwitch: "0"
     property int type: 1
     property int funcType: 1
+    // The function record of an MT, TGL or DKS key, as read or written.
+    property var keyInfo: ({})
+    // The macro a macro key plays.
+    property var macroID: ""
     property real scaleFactor: window.scale
 
     readonly property QtObject colors: Skin.current
@@ -52,7 +56,8 @@ Button {
             return colors.themeOneColor
         if (hovered)
             return colors.themeOneColor9
-        return colors.universalWhite
+        // White in the light theme, dark in the dark one, under color2 text.
+        return colors.color7
     }
 
     function iconSource(name) {

@@ -1,0 +1,290 @@
+// KBRemapManager: one key's function written to the keyboard, kept in the
+// device's configuration and drawn on the key.
+
+#include "KBRemapManager.h"
+
+#include "core/BaseDevice.h"
+#include "keyremap/MacroInfoModel.h"
+#include "keyremap/MacroManager.h"
+#include "shell/ConfigManager.h"
+#include "shell/PointerCenter.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr int SelectProfile = 36;
+const QStringList PositionKeys {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
+                                "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
+                                "PositionFourPress",  "PositionFourRelease"};
+constexpr int DksSlots = 4;
+
+int number(const QVariantMap& map, const char* key)
+{
+    return map.value(QLatin1String(key)).toInt();
+}
+
+QVariantMap entry(const QVariantMap& map, const char* key)
+{
+    return map.value(QLatin1String(key)).toMap();
+}
+
+QVariantMap plainKey(int code)
+{
+    return {{"SKeyType", 0}, {"KeyCode", code}, {"ModifyKeyList", QVariantList()}};
+}
+
+QVariantMap keyboardKey(const QVariantMap& pending)
+{
+    return {
+        {"SKeyType", 0}, {"KeyCodeList", QVariantList {number(pending, "code")}}, {"ModifyKeyList", QVariantList()}};
+}
+
+QVariantMap codedKey(const QVariantMap& pending)
+{
+    QVariantMap record {{"KeyCode", number(pending, "code")}};
+    if (number(pending, "code") == SelectProfile)
+        record.insert("Index", number(pending, "profileIndex"));
+    return record;
+}
+
+QVariantMap mouseKey(const QVariantMap& pending)
+{
+    return {{"MouseKeyList", QVariantList {number(pending, "code")}},
+            {"X", 0},
+            {"Y", 0},
+            {"VerticalRoller", 0},
+            {"HorizontalRoller", 0}};
+}
+
+QVariantMap modTap(const QVariantMap& pending)
+{
+    return {{"TimeInterval", number(pending, "interval")},
+            {"SingleClick", plainKey(number(entry(pending, "click"), "code"))},
+            {"LongPress", plainKey(number(entry(pending, "longPress"), "code"))}};
+}
+
+QVariantMap toggle(const QVariantMap& pending)
+{
+    const QVariantMap click = plainKey(number(entry(pending, "click"), "code"));
+    return {{"TimeInterval", number(pending, "interval")}, {"SingleClick", click}, {"LongPress", click}};
+}
+
+QVariantMap dynamicKeystroke(const QVariantMap& pending)
+{
+    QVariantList keys;
+    for (int slot = 1; slot <= DksSlots; ++slot) {
+        const QString name = QString::number(slot);
+        if (!pending.contains(name))
+            continue;
+        const QVariantMap chosen = pending.value(name).toMap();
+        QVariantMap key {{"KeyID", slot - 1}, {"KeyCode", number(chosen, "code")}};
+        for (const QString& position : PositionKeys) {
+            QString lower = position;
+            lower[0] = lower.at(0).toLower();
+            key.insert(position, chosen.value(lower).toInt());
+        }
+        keys.append(key);
+    }
+    return {{"PressOne", 20}, {"PressTwo", 330}, {"ReleaseOne", 330}, {"ReleaseTwo", 20}, {"KeyList", keys}};
+}
+
+// The partner and the key's own function of a rapid-trigger or SOCD key.
+QVariantMap pairKey(const QVariantMap& pending)
+{
+    return {{"CorrelationKeyID", pending.value("correlationKeyID")},
+            {"KeyType", pending.value("keyType")},
+            {"KeyCode", pending.value("keyCode")}};
+}
+
+using Build = QVariantMap (*)(const QVariantMap&);
+
+Build builderOf(int keyType)
+{
+    static const QHash<int, Build> builders {
+        {1, keyboardKey}, {2, codedKey}, {3, codedKey}, {4, mouseKey},
+        {9, codedKey},    {10, modTap},  {11, toggle},  {12, dynamicKeystroke},
+    };
+    return builders.value(keyType, nullptr);
+}
+
+// The key drawn anew after a write: the pending choice and the record sent.
+struct KeyDrawn
+{
+    QQuickItem* item;
+    QVariantMap pending;
+    QVariantMap sent;
+
+    void set(const char* name, const QVariant& value) const { item->setProperty(name, value); }
+    QVariant own(const char* name) const { return item->property(name); }
+    QVariant chosen(const char* key) const { return pending.value(QLatin1String(key)); }
+    QVariant chosenIn(const char* slot, const char* key) const { return entry(pending, slot).value(key); }
+    void showAdvanced(const QString& mark) const
+    {
+        set("centerText", own("alias"));
+        set("keyInfo", sent);
+        set("bottomText", mark);
+        set("state", mark);
+    }
+};
+
+void drawKeyboardKey(const KeyDrawn& key)
+{
+    const bool ownCode = number(key.pending, "code") == key.own("keyCode").toInt() && key.own("type").toInt() == 1;
+    key.set("tglText", key.own("alias"));
+    key.set("centerText", ownCode ? key.own("name") : key.chosen("name"));
+    key.set("state", ownCode ? "default" : "remap");
+}
+
+void drawIcon(const KeyDrawn& key)
+{
+    key.set("tglText", key.own("alias"));
+    key.set("url", key.chosen("url"));
+    key.set("state", "multimedia");
+}
+
+void drawFunction(const KeyDrawn& key)
+{
+    if (!key.chosen("url").toString().isEmpty()) {
+        drawIcon(key);
+        return;
+    }
+    key.set("centerText", key.chosen("name"));
+    key.set("tglText", key.own("alias"));
+    key.set("state", "remap");
+}
+
+void drawModTap(const KeyDrawn& key)
+{
+    key.set("clickText", key.chosenIn("click", "name"));
+    key.set("clickUrl", key.chosenIn("click", "url"));
+    key.set("longPressText", key.chosenIn("longPress", "name"));
+    key.set("longPressUrl", key.chosenIn("longPress", "url"));
+    key.showAdvanced(QStringLiteral("MT"));
+}
+
+void drawToggle(const KeyDrawn& key)
+{
+    key.set("tglText", key.chosenIn("click", "name"));
+    key.set("tglUrl", key.chosenIn("click", "url"));
+    key.showAdvanced(QStringLiteral("TGL"));
+}
+
+void drawDynamicKeystroke(const KeyDrawn& key)
+{
+    QStringList names;
+    for (int slot = 1; slot <= DksSlots; ++slot) {
+        const QString name = QString::number(slot);
+        if (key.pending.contains(name))
+            names.append(key.pending.value(name).toMap().value("name").toString());
+    }
+    key.set("tglText", names.join('/'));
+    key.showAdvanced(QStringLiteral("DKS"));
+}
+
+void drawMacro(const KeyDrawn& key, MacroManager* macros)
+{
+    const MacroInfoModel* list = macros ? macros->macroInfoModel() : nullptr;
+    const MacroInfoModel::MacroInfo macro =
+        list ? list->getMacroInfoAtIndex(number(key.pending, "currentIndex")) : MacroInfoModel::MacroInfo();
+    key.set("macroID", QString::number(macro.id));
+    key.set("tglText", macro.name);
+    key.set("centerText", QStringLiteral("Macro"));
+    key.set("state", "macro");
+}
+
+using Draw = void (*)(const KeyDrawn&);
+
+Draw drawerOf(int keyType)
+{
+    static const QHash<int, Draw> drawers {
+        {1, drawKeyboardKey}, {2, drawIcon},    {3, drawIcon},    {4, drawIcon},
+        {9, drawFunction},    {10, drawModTap}, {11, drawToggle}, {12, drawDynamicKeystroke},
+    };
+    return drawers.value(keyType, nullptr);
+}
+
+} // namespace
+
+bool KBRemapManager::setKeyInfo()
+{
+    QQuickItem* key = m_currentKeyItem;
+    if (!key) {
+        toast(QStringLiteral("normal"),
+              tr("Please select any key on the keyboard, then choose the macro function you want to map"));
+        return false;
+    }
+    QVariantMap request {{QStringLiteral("ID"), key->property("ID").toInt()},
+                         {QStringLiteral("KeyID"), key->property("layoutKey").toInt()},
+                         {QStringLiteral("LayoutID"), m_layerID},
+                         {QStringLiteral("KeyType"), m_type}};
+    setDisplayed(false);
+    setDragActive(false);
+    const QVariantMap record = keyRecord(m_type, m_keyTypeInfoMap.value(m_type));
+    if (m_type == 8 && record.isEmpty())
+        return false;
+    if (!record.isEmpty())
+        request.insert(QStringLiteral("KeyInfo"), record);
+    if (!m_device || !m_device->setKey(request)) {
+        toast(QStringLiteral("error"), tr("Failed to set key"));
+        return false;
+    }
+    if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
+        translator->setDeviceContext(QStringLiteral("key"), request);
+    redrawKey(key, record);
+    return true;
+}
+
+// Empty for a KeyType that carries no record, and for a macro that cannot
+// be assigned.
+QVariantMap KBRemapManager::keyRecord(int keyType, const QVariantMap& pending)
+{
+    if (Build build = builderOf(keyType))
+        return build(pending);
+    switch (keyType) {
+    case 8: {
+        MacroManager* macros = macroManager();
+        return macros ? macros->getMacroMapAtIndex(number(pending, "currentIndex")) : QVariantMap();
+    }
+    case 13: {
+        QVariantMap record = pairKey(pending);
+        record.insert("RapidTrigger", int(m_rsQuickTriggerBtnOn));
+        record.insert("TriggerValue", m_rsActuationHeight);
+        return record;
+    }
+    case 14: {
+        QVariantMap record = pairKey(pending);
+        record.insert("ModeType", m_socdMode);
+        record.insert("RapidTrigger", int(m_socdQuickTriggerBtnOn));
+        record.insert("BottomTogetherTrigger", int(m_simultaneousTriggerBtnOn));
+        record.insert("PriorityTrigger", pending.value("priorityTrigger"));
+        record.insert("TriggerValue", m_socdActuationHeight);
+        return record;
+    }
+    default:
+        return {};
+    }
+}
+
+void KBRemapManager::redrawKey(QQuickItem* item, const QVariantMap& sent)
+{
+    const KeyDrawn key {item, m_keyTypeInfoMap.value(m_type), sent};
+    key.set("keyInfo", QVariantMap());
+    switch (m_type) {
+    case 8:
+        drawMacro(key, macroManager());
+        return;
+    case 13:
+    case 14: {
+        const QString mark = m_type == 13 ? QStringLiteral("RS") : QStringLiteral("SOCD");
+        key.set("centerText", key.own("name"));
+        key.set("bottomText", mark);
+        key.set("state", mark);
+        key.set("tglTextRsocd", levelText(number(sent, "TriggerValue")));
+        return;
+    }
+    default:
+        if (Draw draw = drawerOf(m_type))
+            draw(key);
+    }
+}

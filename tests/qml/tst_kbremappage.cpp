@@ -1,0 +1,206 @@
+#include "KeyboardOwnFunctions.h"
+#include "LocalAdvertisements.h"
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "TestMain.h"
+
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "keyremap/KBServiceManager.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "shell/ConfigManager.h"
+#include "shell/PointerCenter.h"
+#include "shell/ThemeManager.h"
+#include "shell/ViewHandler.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int ScanTimeoutMs = 5000;
+constexpr int RemapModule = 2;
+constexpr int MacDefault = 2;
+constexpr quint32 SystemModeAddress = 0x38;
+const QString Model = ModelData::systemModeModels().first();
+
+QStringList qmlWarnings(const LogCapture& log)
+{
+    QStringList found;
+    for (const LogCapture::Line& line : log.lines()) {
+        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
+            found << line.text;
+    }
+    return found;
+}
+
+int layoutKeyOf(const QString& keywords)
+{
+    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(Model).keys) {
+        if (key.keywords == keywords)
+            return key.key;
+    }
+    return -1;
+}
+
+quint32 macRecordOf(int layoutKey)
+{
+    return SimFirmware::keyboardKeyTable(0, MacDefault) + 16 * quint32(layoutKey);
+}
+
+} // namespace
+
+// The keyboard remap page in the running program, opened on a simulated
+// system-mode keyboard in its Mac mode: what a user sees, in both themes,
+// and what reaches the keyboard. With TAVIX_PAGE_SCREENSHOTS naming a
+// folder, the page is also written there.
+class TestKBRemapPage : public QObject
+{
+    Q_OBJECT
+
+    LocalAdvertisements ads;
+    SimHidBackend hid;
+    SimUsbRegistry registry {&hid};
+    MainViewHarness harness;
+    int plugged = 0;
+
+    // A visible item of the window by its objectName; null when none.
+    QQuickItem* shown(const QString& objectName) const
+    {
+        return visibleChild(harness.view()->rootObject(), objectName);
+    }
+    static QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
+    {
+        for (QQuickItem* child : parent->childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem* found = visibleChild(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+    void click(QQuickItem* target)
+    {
+        QTest::mouseClick(harness.view(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void shoot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(harness.view()->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
+    {
+        for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
+            if (item && item->property("keywords").toString() == keywords)
+                return item;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void pageShowsAndWritesTheKeys_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << ThemeManager::LightTheme;
+        QTest::newRow("dark") << ThemeManager::DarkTheme;
+    }
+
+    void pageShowsAndWritesTheKeys()
+    {
+        QFETCH(QString, theme);
+        LogCapture log;
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->themeManager()->setCurrentTheme(theme);
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
+
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
+        QVERIFY(record->getDevice()->setConfigName(2, QStringLiteral("Travel")));
+        QVERIFY(storeOwnFunctions(*record->getDevice(), Model, MacDefault));
+        // "A" holds "B".
+        const int keyA = layoutKeyOf(QStringLiteral("A"));
+        QVERIFY(keyA >= 0);
+        keyboard.firmware.writeMemory(macRecordOf(keyA), QByteArray::fromHex("01010005"));
+        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
+        click(shown(QStringLiteral("enterDevice")));
+
+        // The bar's remap entry, once the bar stands still.
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY([&] {
+            for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
+                if (next->property("module").toInt() == RemapModule)
+                    entry = next;
+            }
+            return entry != nullptr;
+        }());
+        QTest::qWait(800);
+        click(entry);
+        DeviceManager* page = list->deviceManager();
+        QCOMPARE(page->pageIndex(), RemapModule);
+        QTRY_VERIFY(shown(QStringLiteral("kbRemapPage")));
+        QVERIFY(!shown(QStringLiteral("emptyTitle")));
+
+        // Mac mode: the Mac layers only, the Mac default layer chosen.
+        QTRY_VERIFY(shown(QStringLiteral("layerButton2")));
+        QVERIFY(shown(QStringLiteral("layerButton3")));
+        QVERIFY(!shown(QStringLiteral("layerButton0")));
+        QVERIFY(!shown(QStringLiteral("layerButton1")));
+        QVERIFY(shown(QStringLiteral("layerButton2"))->property("checked").toBool());
+
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        QVERIFY(service);
+        QQuickItem* a = keyNamed(*service, QStringLiteral("A"));
+        QVERIFY(a && a->isVisible());
+        QTRY_COMPARE(a->property("centerText").toString(), QStringLiteral("B"));
+        QCOMPARE(a->property("tglText").toString(), QStringLiteral("A"));
+        QCOMPARE(a->state(), QStringLiteral("remap"));
+        QVERIFY(shown(QStringLiteral("commonSettingPanel")));
+        QCOMPARE(shown(QStringLiteral("commonPicture"))->property("status").toInt(), 1);
+        shoot(QStringLiteral("kb-remap-") + theme);
+
+        // The third profile's button, on the selected key.
+        click(a);
+        QVERIFY(a->property("selected").toBool());
+        click(shown(QStringLiteral("remapTab1")));
+        QTRY_VERIFY(shown(QStringLiteral("profileSettingPanel")));
+        QQuickItem* third = shown(QStringLiteral("profileControl4"));
+        QVERIFY(third);
+        QTRY_COMPARE(third->property("name").toString(), QStringLiteral("Travel"));
+        QVERIFY(!shown(QStringLiteral("profileControl3"))->property("offered").toBool());
+        shoot(QStringLiteral("kb-remap-profile-") + theme);
+        click(third);
+        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 3), QByteArray::fromHex("092402"));
+        QCOMPARE(a->property("url").toString(), QStringLiteral("profile3"));
+        QCOMPARE(a->state(), QStringLiteral("multimedia"));
+        const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("key");
+        QCOMPARE(stored.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
+
+        harness.reset();
+        const QStringList warnings = qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+};
+
+TAVIX_TEST_MAIN(TestKBRemapPage)
+#include "tst_kbremappage.moc"
