@@ -1,15 +1,14 @@
 // The answers of the maker's servers: the advertisement list, the account
-// server's sign-in answer and the firmware version files.
+// server's sign-in answer, the firmware version files and the
+// software-update answer.
 
 #include "FuzzTargets.h"
 
 #include "account/LoginManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
+#include "shell/http/UpdateManager.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace FuzzTargets {
 
@@ -23,22 +22,27 @@ void accountReply(const QByteArray& bytes)
     LoginManager::readReply(bytes);
 }
 
-// A version file's entries, each version in it compared with the device's
-// both ways.
+// [device version][receiver version][screen version] then a version file,
+// judged for the device and for its receiver as the check judges a
+// downloaded one.
 void versionFile(const QByteArray& bytes)
 {
-    static const QString Versions[] = {QStringLiteral("1.5"), QStringLiteral("10.12.3"), QString()};
-    const QJsonArray entries = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("Device")).toArray();
-    for (const QJsonValue& entry : entries) {
-        const QJsonObject fields = entry.toObject();
-        for (auto field = fields.begin(); field != fields.end(); ++field) {
-            const QString served = field.value().toString();
-            for (const QString& version : Versions) {
-                FirmwareVersionCheck::compareVersions(served, version);
-                FirmwareVersionCheck::compareVersions(version, served);
-            }
-        }
-    }
+    Fuzz::Input input(bytes);
+    const QVariantMap versions {{QStringLiteral("CurFWVersion"), QString::fromUtf8(input.piece())},
+                                {QStringLiteral("CurDongleVersion"), QString::fromUtf8(input.piece())},
+                                {QStringLiteral("curScreenVersion"), QString::fromUtf8(input.piece())},
+                                {QStringLiteral("isHaveScreen"), true}};
+    const QByteArray file = input.rest();
+    FirmwareVersionCheck check(nullptr);
+    // Without a device the check takes the versions and downloads nothing.
+    check.onGetFwVersion(versions);
+    check.judgeVersionFile(file, false);
+    check.judgeVersionFile(file, true);
+}
+
+void softwareUpdateAnswer(const QByteArray& bytes)
+{
+    UpdateManager::readVersionAnswer(bytes);
 }
 
 } // namespace FuzzTargets
