@@ -116,8 +116,8 @@ int BaseProtocol::exchange(ReportSpan reply, ReportSpan request, int len, int de
         delay(delayMs);
     if (copyReportId)
         reply[0] = request[0];
-    const bool read = handedOff ? takeInputReply(TransportTiming::current().bolutekReadMs, TransportTiming::current().bolutekReadMs, reply,
-                                                 m_framing.replyLength)
+    const bool read = handedOff ? takeInputReply(TransportTiming::current().bolutekReadMs,
+                                                 TransportTiming::current().bolutekReadMs, reply, m_framing.replyLength)
                                 : get_input_report(reply, m_framing.replyLength);
     if (!read) {
         countFailure();

@@ -112,7 +112,10 @@ void replySeeds()
     {
         const char* target;
         int operations;
-    } readers[] = {{"sensor_diagnostics", 21}, {"custom_light_keys", 2}, {"dpi_key_list", 1}, {"multi_macros", 2},
+    } readers[] = {{"sensor_diagnostics", 21},
+                   {"custom_light_keys", 2},
+                   {"dpi_key_list", 1},
+                   {"multi_macros", 2},
                    {"key_level", 1}};
     for (const auto& reader : readers) {
         for (int operation = 0; operation < reader.operations; ++operation) {

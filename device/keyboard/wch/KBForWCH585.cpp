@@ -75,10 +75,10 @@ QVariantMap KBForWCH585::getFWVersion()
     if (m_connectType != QLatin1String("wired"))
         return getReturnResults(QStringLiteral("1"), QStringLiteral("获版本信息成功！"), first);
     askSecondVersion();
-    return judgeSecondVersion(m_protocol->getMultiFWVersion(m_dataBuf, SelectorLength), first, "获版本信息成功！",
-                              [this](QVariantMap& data) {
-                                  data.insert(QStringLiteral("VersionSec"), versionText(versionNumber(m_dataBuf.bytes())));
-                              });
+    return judgeSecondVersion(
+        m_protocol->getMultiFWVersion(m_dataBuf, SelectorLength), first, "获版本信息成功！", [this](QVariantMap& data) {
+            data.insert(QStringLiteral("VersionSec"), versionText(versionNumber(m_dataBuf.bytes())));
+        });
 }
 
 void KBForWCH585::askSecondVersion()

@@ -145,7 +145,8 @@ QVariantMap MouseForNordic54::getDgFWVersion()
         qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
         return failure("获取dongle版本信息失败！");
     }
-    const QVariantMap version {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1))}};
+    const QVariantMap version {
+        {QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1))}};
     const char* succeeded = "获取dongle版本信息成功！";
     if (!listed(SecondReceiverFirmwareChips, chipType()))
         return getReturnResults(Success, QString::fromUtf8(succeeded), version);

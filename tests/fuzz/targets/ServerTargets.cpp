@@ -9,7 +9,6 @@
 #include "devices/HomeAdvertisements.h"
 #include "shell/http/UpdateManager.h"
 
-
 namespace FuzzTargets {
 
 void advertisementList(const QByteArray& bytes)
