@@ -125,7 +125,7 @@ void replySeeds()
             input += char(operation);
             input += char(operation % 3);
             input += '\0' + piece(answer(hex("0501")));
-            input += '\0' + piece(answer(dpi.left(20)));
+            input += '\2' + piece(answer(hex("0a0b0c0d")));
             input += '\1' + piece(unsolicitedReports().at(operation % 8));
             seed(reader.target, QStringLiteral("operation-%1").arg(operation), input);
         }
