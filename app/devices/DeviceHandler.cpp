@@ -90,7 +90,7 @@ void DeviceHandler::run()
     while (m_isRunning) {
         const quint64 wakeups = wakeCount();
         if (!m_isFindingDevices) {
-            pause(DiscoveryTiming::PausedStepMs, wakeups);
+            pause(DiscoveryTiming::current().pausedStepMs, wakeups);
             continue;
         }
         const int bleCount = getConnectedBLECount();
@@ -124,7 +124,7 @@ void DeviceHandler::waitForChange(UsbRegistry* registry, quint64 wakeups)
     // Without its own wake the thread could not be ended while it waits.
     const int notifier = m_wakeFd < 0 ? -1 : registry->changeNotifier();
     if (notifier < 0) {
-        pause(DiscoveryTiming::PollIntervalMs, wakeups);
+        pause(DiscoveryTiming::current().pollIntervalMs, wakeups);
         return;
     }
     // A change the counts may not show (a Bluetooth LE HID device, a
@@ -140,7 +140,7 @@ void DeviceHandler::pause(int ms, quint64 wakeups)
 
 bool DeviceHandler::settle()
 {
-    waitFor(DiscoveryTiming::SettleMs, [this] { return !m_isRunning; });
+    waitFor(DiscoveryTiming::current().settleMs, [this] { return !m_isRunning; });
     return m_isRunning;
 }
 

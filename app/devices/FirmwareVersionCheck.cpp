@@ -8,7 +8,6 @@
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
-#include "shell/Engine.h"
 #include "shell/SafeName.h"
 
 #include <QDateTime>
@@ -17,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
@@ -51,6 +51,13 @@ bool isScreenStation(int deviceType)
 QString withoutV(const QString& version)
 {
     return QString(version).remove(QLatin1Char('V'));
+}
+
+// What the download left in the file; nothing when it cannot be read.
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Nothing but zeros and dots: the device reports no real version.
@@ -372,12 +379,8 @@ void FirmwareVersionCheck::onDownloadRemoteFwVersionFinished(bool state)
 {
     if (m_downloadKind != DownloadKind::Device)
         return;
-    if (state && !m_versions.device.isEmpty()) {
-        const QJsonArray entries =
-            Engine::loadJsonConfig(m_localVersionFile).object().value(QStringLiteral("Device")).toArray();
-        if (FileVerdict {*this, false}.walk(entries) == FileVerdict::End::DeviceChanged)
-            return;
-    }
+    if (state && !m_versions.device.isEmpty() && !judgeVersionFile(fileContents(m_localVersionFile), false))
+        return;
     receiverStep();
 }
 
@@ -396,9 +399,13 @@ void FirmwareVersionCheck::onDownloadRemoteDongleVersionFinished(bool state)
 {
     if (m_downloadKind != DownloadKind::Receiver || !state || m_versions.receiver.isEmpty())
         return;
-    const QJsonArray entries =
-        Engine::loadJsonConfig(m_localVersionFile).object().value(QStringLiteral("Device")).toArray();
-    FileVerdict {*this, true}.walk(entries);
+    judgeVersionFile(fileContents(m_localVersionFile), true);
+}
+
+bool FirmwareVersionCheck::judgeVersionFile(const QByteArray& file, bool forReceiver)
+{
+    const QJsonArray entries = QJsonDocument::fromJson(file).object().value(QStringLiteral("Device")).toArray();
+    return FileVerdict {*this, forReceiver}.walk(entries) != FileVerdict::End::DeviceChanged;
 }
 
 void FirmwareVersionCheck::requiresForcedUpgrade()

@@ -87,6 +87,11 @@ public:
     // part, a missing part counting as 0. An empty or malformed version is
     // never newer, and nothing is newer than it.
     static bool compareVersions(const QString& a, const QString& b);
+    // Judges the "Device" entries of a version file the server sent for the
+    // device (or its receiver) against the versions read, setting the
+    // flags; false when the selected device changed since the download
+    // began, so the file no longer counts.
+    bool judgeVersionFile(const QByteArray& file, bool forReceiver);
 
     // The edition the selected row belongs to; "Cybercafe" reads internet-bar
     // wired mice directly.

@@ -144,6 +144,25 @@ BaseProtocol* BaseDevice::ProtocolAccess::operator->() const
     return m_protocol;
 }
 
+ReportSpan BaseDevice::SharedReport::span()
+{
+    m_owner->checkDeviceLock("shared report");
+    return m_bytes;
+}
+
+const unsigned char* BaseDevice::SharedReport::bytes() const
+{
+    m_owner->checkDeviceLock("shared report");
+    return m_bytes;
+}
+
+ReportSpan BaseDevice::SharedReport::clear()
+{
+    const ReportSpan buffer = span();
+    std::fill_n(buffer.data(), buffer.size(), 0);
+    return buffer;
+}
+
 bool BaseDevice::holdsDeviceLock() const
 {
     return m_lockOwner.load() == std::this_thread::get_id();
@@ -193,14 +212,13 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 {
-    checkDeviceLock("memory write");
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+    const ReportSpan buffer = m_dataBuf.clear();
+    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > buffer.size() - MemoryHeader)
         return false;
-    m_dataBuf[0] = static_cast<unsigned char>(count);
-    qToLittleEndian(address, m_dataBuf + 1);
-    std::copy(data.cbegin(), data.cend(), m_dataBuf + MemoryHeader);
-    return m_protocol->setDeviceMemory(m_dataBuf, static_cast<unsigned char>(MemoryHeader + data.size()));
+    buffer[0] = static_cast<unsigned char>(count);
+    qToLittleEndian(address, buffer + 1);
+    std::copy(data.cbegin(), data.cend(), buffer + MemoryHeader);
+    return m_protocol->setDeviceMemory(buffer, static_cast<unsigned char>(MemoryHeader + data.size()));
 }
 
 bool BaseDevice::familyBuilt() const
@@ -212,8 +230,7 @@ bool BaseDevice::familyBuilt() const
 
 const unsigned char* BaseDevice::memoryData() const
 {
-    checkDeviceLock("memory data");
-    return m_dataBuf + MemoryDataOffset;
+    return m_dataBuf.bytes() + MemoryDataOffset;
 }
 
 bool BaseDevice::logged(bool result, const char* text, LogTail tail)
@@ -384,12 +401,12 @@ void BaseDevice::decodePendingReports()
             report = std::move(m_pendingReports.front());
             m_pendingReports.pop_front();
         }
-        const int length = std::min<int>(report.size(), sizeof m_dataBuf);
-        report.resize(sizeof m_dataBuf);
+        const int length = std::min<int>(report.size(), HidReport::Size);
+        report.resize(HidReport::Size);
         std::fill(report.begin() + length, report.end(), '\0');
         m_reportLength = length;
         RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
-        m_reportLength = sizeof m_dataBuf;
+        m_reportLength = HidReport::Size;
     }
 }
 

@@ -624,6 +624,32 @@ protected:
         BaseProtocol* m_protocol = nullptr;
     };
 
+    // The request and reply buffer every operation of the device shares.
+    // Every use checks that the caller holds the device lock; it converts
+    // only to the sized report type, so no pointer to it is kept by mistake.
+    class TAVIX_DEVICE_EXPORT SharedReport
+    {
+    public:
+        explicit SharedReport(const BaseDevice* owner)
+            : m_owner(owner)
+        {
+        }
+        SharedReport(const SharedReport&) = delete;
+        SharedReport& operator=(const SharedReport&) = delete;
+
+        static constexpr int size() { return HidReport::Size; }
+        ReportSpan span();
+        operator ReportSpan() { return span(); }
+        unsigned char& operator[](int index) { return span().data()[index]; }
+        const unsigned char* bytes() const;
+        // Zero-fills it for the next request.
+        ReportSpan clear();
+
+    private:
+        const BaseDevice* m_owner;
+        unsigned char m_bytes[HidReport::Size] = {};
+    };
+
     // Reports a device access made without the device lock (see
     // setLockViolationHandler).
     void checkDeviceLock(const char* access) const;
@@ -779,9 +805,9 @@ protected:
     QVariantMap m_deviceInfo;
 
     // The request and reply buffer of the device-memory exchange.
-    unsigned char m_dataBuf[65] = {};
+    SharedReport m_dataBuf {this};
     // Bytes of the report RecvSlot is decoding that came from the device.
-    int m_reportLength = sizeof m_dataBuf;
+    int m_reportLength = HidReport::Size;
 
     CodeTable m_modifierCodes {0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7};
     CodeTable m_mouseButtonCodes {0xF0, 0xF1, 0xF2, 0xF3, 0xF4};

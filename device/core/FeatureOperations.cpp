@@ -66,7 +66,7 @@ bool BaseDevice::inWorkMode(unsigned char mode)
 bool BaseDevice::inTestMode(QVariantMap parameters)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     for (std::size_t i = 0; i < std::size(TestModeKeys); ++i)
         m_dataBuf[i] = static_cast<unsigned char>(parameters.value(QLatin1String(TestModeKeys[i])).toInt());
     return logged(m_protocol && m_protocol->inTestMode(m_dataBuf, int(std::size(TestModeKeys))),

@@ -66,12 +66,12 @@ QVariantMap BaseDevice::getFWVersion()
 QVariantMap BaseDevice::readDeviceVersion(const std::function<QString(const unsigned char* reply)>& format)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
     const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
                             "获版本信息失败！", false};
-    return judgeQuery(result, m_dataBuf, texts, [this, &format] {
-        return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf)}};
+    return judgeQuery(result, m_dataBuf.bytes(), texts, [this, &format] {
+        return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf.bytes())}};
     });
 }
 
@@ -87,9 +87,9 @@ QVariantMap BaseDevice::getDevicePid()
 bool BaseDevice::getElectricity()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getElectricity(m_dataBuf) : 0;
-    if (judgeReply(result, m_dataBuf, "getElectricity") != ReplyOutcome::Succeeded)
+    if (judgeReply(result, m_dataBuf.bytes(), "getElectricity") != ReplyOutcome::Succeeded)
         return false;
     const QString battery = QString::number(std::min<int>(m_dataBuf[2], MaxBattery));
     const QVariantMap status {{QStringLiteral("Electricity"), battery},
@@ -122,7 +122,7 @@ bool BaseDevice::setCurConfig(int index)
 QVariantMap BaseDevice::getCurConfig()
 {
     const DeviceLock lock(this);
-    unsigned char buffer[sizeof m_dataBuf];
+    unsigned char buffer[HidReport::Size];
     const bool read = readMemory(buffer, m_addresses.curConfig, SelectionReadLength);
     const int index = buffer[MemoryDataOffset + CurrentProfileByte];
     if (!read || index >= m_maxConfigNum) {
@@ -225,10 +225,10 @@ bool BaseDevice::addConfigInfo(QVariantMap map)
     const QString name = map.value(QStringLiteral("Name")).toString();
     if (name.isEmpty() || index < 0 || index >= m_maxConfigNum || !m_protocol)
         return false;
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = static_cast<unsigned char>(index);
     const QByteArray bytes = NameField::encode(name);
-    std::copy(bytes.cbegin(), bytes.cend(), m_dataBuf + 1);
+    std::copy(bytes.cbegin(), bytes.cend(), m_dataBuf.span() + 1);
     return logged(m_protocol->addConfig(m_dataBuf, AddProfileLength), "addConfigInfo Fail! ");
 }
 
@@ -273,13 +273,13 @@ QVariantMap BaseDevice::getSupportParaInfo()
 QVariantMap BaseDevice::getLightMCUInfo()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getLightMCUInfo(m_dataBuf) : 0;
     const QueryTexts texts {"getLightMCUInfo", "获取灯控信息失败！", "获取灯控信息超时！", "获取灯控信息成功！",
                             "获取灯控信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this] {
-        return QVariantMap {{QStringLiteral("Version"), qFromLittleEndian<quint16>(m_dataBuf + 1)},
-                            {QStringLiteral("Pid"), qFromLittleEndian<quint16>(m_dataBuf + 3)}};
+    return judgeQuery(result, m_dataBuf.bytes(), texts, [this] {
+        return QVariantMap {{QStringLiteral("Version"), qFromLittleEndian<quint16>(m_dataBuf.span() + 1)},
+                            {QStringLiteral("Pid"), qFromLittleEndian<quint16>(m_dataBuf.span() + 3)}};
     });
 }
 
@@ -339,11 +339,11 @@ unsigned int BaseDevice::getRFAddress()
 unsigned int BaseDevice::getRFAddressFromModule()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (!m_protocol)
         return 0;
     m_dataBuf[0] = RfAddressLength;
-    qToLittleEndian(m_addresses.rfAddress, m_dataBuf + 1);
+    qToLittleEndian(m_addresses.rfAddress, m_dataBuf.span() + 1);
     const bool read = m_protocol->getRfRAM(m_dataBuf, MemoryHeader) && m_dataBuf[0] == HidReport::StatusOk;
     return read ? qFromLittleEndian<quint32>(memoryData()) : 0;
 }

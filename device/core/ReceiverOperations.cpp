@@ -59,11 +59,11 @@ QVariantMap BaseDevice::getSystemDisplayMode()
 QVariantMap BaseDevice::getDgPaiState()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getDgPaiState(m_dataBuf) : 0;
     const QueryTexts texts {"getDgPaiState", "获配对状态信息失败！", "获配对状态信息超时！", "获配对状态信息成功！",
                             "获配对状态信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this] {
+    return judgeQuery(result, m_dataBuf.bytes(), texts, [this] {
         return QVariantMap {{QStringLiteral("MSPaiState"), int(m_dataBuf[1])},
                             {QStringLiteral("KBPaiState"), int(m_dataBuf[2])}};
     });
@@ -103,23 +103,23 @@ QVariantMap BaseDevice::getDgFWVersion()
 QVariantMap BaseDevice::readReceiverVersion(const std::function<QString(const unsigned char* reply)>& format)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getDgFWVersion(m_dataBuf) : 0;
     const QueryTexts texts {"getDgFWVersion", "获取dongle版本信息失败！", "获取dongle版本信息超时！",
                             "获取dongle版本信息成功！", "获取dongle版本信息失败！"};
-    return judgeQuery(result, m_dataBuf, texts, [this, &format] {
-        return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf)}};
+    return judgeQuery(result, m_dataBuf.bytes(), texts, [this, &format] {
+        return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf.bytes())}};
     });
 }
 
 unsigned int BaseDevice::getDgRFAddress()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (!m_protocol)
         return 0;
     m_dataBuf[0] = ReceiverRfAddressLength;
-    qToLittleEndian(m_addresses.receiverRfAddress, m_dataBuf + 1);
+    qToLittleEndian(m_addresses.receiverRfAddress, m_dataBuf.span() + 1);
     const bool read = m_protocol->getDgMemory(m_dataBuf, MemoryHeader) && m_dataBuf[0] == HidReport::StatusOk;
     return read ? qFromLittleEndian<quint32>(memoryData()) : 0;
 }
@@ -134,7 +134,7 @@ void BaseDevice::setFailNumber(bool failed)
 void BaseDevice::testGetRF()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (m_protocol)
         m_protocol->testGetRF(m_dataBuf);
     qCDebug(lcDevice).noquote() << QString::asprintf("m_dataBuf 0:%x-%x-%x-%x-%x-%x-%x-%x", m_dataBuf[0], m_dataBuf[1],
@@ -146,7 +146,7 @@ void BaseDevice::testGetRF()
 // zeros, which would read as empty slots.
 bool BaseDevice::readPairList(unsigned short address, int count)
 {
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     return m_protocol && m_protocol->devicePairID(m_dataBuf, static_cast<unsigned char>(count), address)
         && m_dataBuf[0] == HidReport::StatusOk;
 }
@@ -182,7 +182,7 @@ QVariantList BaseDevice::getDevicePairlistID()
 // The receiver records count only when the receiver accepted the read.
 bool BaseDevice::readReceiverRecord(bool (BaseProtocol::*read)(ReportSpan))
 {
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     return m_protocol && ((*m_protocol).*read)(ReportSpan(m_dataBuf)) && m_dataBuf[0] == HidReport::StatusOk;
 }
 

@@ -23,7 +23,7 @@ QVariantMap KeyBoard::getDgVersionBytes()
 bool KeyBoard::setWorkModeLightColor(unsigned char colour)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = LightColorMode;
     m_dataBuf[1] = colour;
     return logged(m_protocol && m_protocol->inWorkMode(m_dataBuf, LightColorLength), "setLightColor Fail! ");

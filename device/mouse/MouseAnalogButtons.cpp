@@ -31,7 +31,7 @@ auto triggerLevels(const char* triggerKey, const char* rtTriggerKey)
 bool Mouse::sendCalibrationStep(bool (BaseProtocol::*step)(ReportSpan, unsigned char), const char* log)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = CalibrationPayload;
     return logged(forward(step, ReportSpan(m_dataBuf), 1), log);
 }
@@ -56,14 +56,14 @@ bool Mouse::saveKeyCalib()
 QVariantMap Mouse::getKeyLevel()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (m_protocol)
         m_protocol->getKeyLevel(m_dataBuf);
     const QueryTexts texts {"getKeyLevel", "获版按键等级失败！", "获版按键等级超时！", "获版按键等级成功！",
                             "获版按键等级失败！"};
     // The buffer was cleared: a reply that never came reads as status 0.
     constexpr int StatusDecides = 1;
-    return judgeQuery(StatusDecides, m_dataBuf, texts, [this] {
+    return judgeQuery(StatusDecides, m_dataBuf.bytes(), texts, [this] {
         return QVariantMap {{QStringLiteral("LeftKeyLevel"), int(m_dataBuf[1])},
                             {QStringLiteral("LeftKeyState"), int(m_dataBuf[2])},
                             {QStringLiteral("RightKeyLevel"), int(m_dataBuf[3])},

@@ -63,22 +63,21 @@ void BaseProtocol::delayMicroseconds(int us)
 
 void BaseProtocol::delay(int ms)
 {
-    delayMicroseconds(ms * 1000);
+    delayMicroseconds(ms * 10 * ProtocolTiming::current().framingDelayPercent);
 }
 
-bool BaseProtocol::set_input_report(unsigned char* buf, unsigned short len)
+bool BaseProtocol::set_input_report(ReportSpan buf, unsigned short len)
 {
     if (!m_transport || len > FrameSize)
         return false;
     unsigned char frame[FrameSize] = {};
-    if (buf)
-        std::memcpy(frame, buf, len);
+    std::memcpy(frame, buf.data(), len);
     return m_transport->writeDevice(frame, len) >= 0;
 }
 
-bool BaseProtocol::get_input_report(unsigned char* buf, unsigned short len)
+bool BaseProtocol::get_input_report(ReportSpan buf, unsigned short len)
 {
-    if (!m_transport || !buf || len > HidReport::Size)
+    if (!m_transport || len > HidReport::Size)
         return false;
     if (m_chipType == InputStreamChip)
         return m_transport->readDeviceDataBolutek(buf, len) > 0;
@@ -93,16 +92,16 @@ bool BaseProtocol::get_input_report(unsigned char* buf, unsigned short len)
     return count >= len;
 }
 
-bool BaseProtocol::read_input_report(unsigned char* buf, unsigned short len)
+bool BaseProtocol::read_input_report(ReportSpan buf, unsigned short len)
 {
-    return m_transport && buf && m_transport->readDeviceData(buf, len) > 0;
+    return m_transport && len <= HidReport::Size && m_transport->readDeviceData(buf, len) > 0;
 }
 
-int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len, int delayMs, bool secondDelay,
+int BaseProtocol::exchange(ReportSpan reply, ReportSpan request, int len, int delayMs, bool secondDelay,
                            bool copyReportId, bool statusExempt)
 {
     // Refused before anything is sent: the caller's mistake, not the device's.
-    if (!reply || !request || len > FrameSize)
+    if (len > FrameSize)
         return 0;
     // The reply comes as an input report under the request's report id.
     const bool handedOff = m_chipType == InputStreamChip && armInputReply({0, request[0]});
@@ -117,8 +116,8 @@ int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len
         delay(delayMs);
     if (copyReportId)
         reply[0] = request[0];
-    const bool read = handedOff ? takeInputReply(TransportTiming::BolutekReadMs, TransportTiming::BolutekReadMs, reply,
-                                                 m_framing.replyLength)
+    const bool read = handedOff ? takeInputReply(TransportTiming::current().bolutekReadMs,
+                                                 TransportTiming::current().bolutekReadMs, reply, m_framing.replyLength)
                                 : get_input_report(reply, m_framing.replyLength);
     if (!read) {
         countFailure();
@@ -131,29 +130,28 @@ int BaseProtocol::exchange(unsigned char* reply, unsigned char* request, int len
     return 1;
 }
 
-int BaseProtocol::sendMessage(unsigned char* reply, unsigned char* request, unsigned char len, bool copyReportId)
+int BaseProtocol::sendMessage(ReportSpan reply, ReportSpan request, unsigned char len, bool copyReportId)
 {
     return exchange(reply, request, len, m_framing.delayMs, true, copyReportId, m_chipType == InputStreamChip);
 }
 
-int BaseProtocol::sendMessage(unsigned char* reply, unsigned char* request, unsigned char len, int delayMs,
-                              bool copyReportId)
+int BaseProtocol::sendMessage(ReportSpan reply, ReportSpan request, unsigned char len, int delayMs, bool copyReportId)
 {
     return exchange(reply, request, len, delayMs, true, copyReportId, false);
 }
 
-int BaseProtocol::sendMessage(unsigned char* reply, unsigned short commandId)
+int BaseProtocol::sendMessage(ReportSpan reply, unsigned short commandId)
 {
     const std::vector<unsigned char>* bytes = findTemplate(commandId);
     if (!bytes)
         return -1;
-    unsigned char frame[FrameSize] = {};
+    unsigned char frame[HidReport::Size] = {};
     std::copy(bytes->begin(), bytes->end(), frame);
     const bool inputStream = m_chipType == InputStreamChip;
     return exchange(reply, frame, int(bytes->size()), m_framing.delayMs, !inputStream, true, inputStream);
 }
 
-int BaseProtocol::sendMessageNoResponce(unsigned char*, unsigned char* request, unsigned char len, bool)
+int BaseProtocol::sendMessageNoResponce(ReportSpan, ReportSpan request, unsigned char len, bool)
 {
     if (len > FrameSize)
         return 0;
@@ -161,9 +159,9 @@ int BaseProtocol::sendMessageNoResponce(unsigned char*, unsigned char* request, 
     return set_input_report(request, len) ? 1 : 0;
 }
 
-int BaseProtocol::sendHeadPhoneData(unsigned char* buf, unsigned short len)
+int BaseProtocol::sendHeadPhoneData(ReportSpan buf, unsigned short len)
 {
-    if (!buf || len > FrameSize)
+    if (len > FrameSize)
         return 0;
     // A headset's reply repeats the command byte after its status.
     const bool handedOff = armInputReply({1, len > 1 ? buf[1] : -1});
@@ -177,7 +175,7 @@ int BaseProtocol::sendHeadPhoneData(unsigned char* buf, unsigned short len)
     delay(m_framing.delayMs);
     // No report within the wait is a failure: the buffer still holds the request.
     const bool read = handedOff
-        ? takeInputReply(TransportTiming::InputReadMs, TransportTiming::InputReadMs, buf, len)
+        ? takeInputReply(TransportTiming::current().inputReadMs, TransportTiming::current().inputReadMs, buf, len)
         : read_input_report(buf, len);
     if (!read) {
         countFailure();
@@ -248,7 +246,7 @@ bool BaseProtocol::armInputReply(Passage::ReplyMatch match)
 
 // Waits while the device keeps sending other reports, quietMs at a time, up
 // to overallMs; then ends the hand-off.
-bool BaseProtocol::takeInputReply(int quietMs, int overallMs, unsigned char* reply, int len)
+bool BaseProtocol::takeInputReply(int quietMs, int overallMs, ReportSpan reply, int len)
 {
     HandOffLocker locker(m_mutex);
     const QDeadlineTimer overall(overallMs);
@@ -260,14 +258,14 @@ bool BaseProtocol::takeInputReply(int quietMs, int overallMs, unsigned char* rep
             break;
     }
     if (delivered)
-        std::memcpy(reply, m_transport->getBuf(), size_t(std::clamp(len, 0, int(HidReport::Size))));
+        std::memcpy(reply.data(), m_transport->getBuf(), size_t(std::clamp(len, 0, reply.size())));
     m_transport->disarmReply(m_replyAwaited);
     return delivered;
 }
 
-int BaseProtocol::sendAsynMessage(unsigned char*, unsigned char* request, unsigned char len, bool)
+int BaseProtocol::sendAsynMessage(ReportSpan, ReportSpan request, unsigned char len, bool)
 {
-    if (!canHandOff() || !request || len > FrameSize)
+    if (!canHandOff() || len > FrameSize)
         return 0;
     beginHandOff(Passage::ReplyKind::Bulk);
     delay(m_framing.delayMs);
@@ -289,15 +287,15 @@ int BaseProtocol::sendAsynMessage(unsigned char*, unsigned char* request, unsign
     return 1;
 }
 
-int BaseProtocol::sendAsynMessageForNL(unsigned char* reply, unsigned char* payload, unsigned char len, bool)
+int BaseProtocol::sendAsynMessageForNL(ReportSpan reply, ReportSpan payload, unsigned char len, bool)
 {
-    if (!canHandOff() || !reply || (!payload && len > 0) || len > NearLinkPayloadMax)
+    if (!canHandOff() || len > NearLinkPayloadMax)
         return 0;
     // The frame has a header of its own, whatever the connection's framing.
     const bool wired = m_connectType == QLatin1String("wired");
-    unsigned char frame[FrameSize] = {NearLinkReportId, wired ? NearLinkWiredTarget : NearLinkTarget, NearLinkOpcode};
-    if (len > 0)
-        std::memcpy(frame + 3, payload, len);
+    unsigned char frame[HidReport::Size] = {NearLinkReportId, wired ? NearLinkWiredTarget : NearLinkTarget,
+                                            NearLinkOpcode};
+    std::memcpy(frame + 3, payload.data(), len);
     beginHandOff(Passage::ReplyKind::Frame);
     if (!set_input_report(frame, len + 3)) {
         finishHandOff(0, nullptr);
@@ -310,29 +308,29 @@ int BaseProtocol::sendAsynMessageForNL(unsigned char* reply, unsigned char* payl
     return 1;
 }
 
-int BaseProtocol::sendBleMessage(unsigned char* reply, unsigned short commandId, unsigned char len)
+int BaseProtocol::sendBleMessage(ReportSpan reply, unsigned short commandId, unsigned char len)
 {
     const std::vector<unsigned char>* bytes = findTemplate(commandId);
     if (!bytes) {
         qCDebug(lcProtocol) << "sendBleMessage function is not supported!";
         return -1;
     }
-    if (!reply || !m_transport || len > FrameSize)
+    if (!m_transport || len > FrameSize)
         return 0;
-    unsigned char frame[FrameSize] = {};
+    unsigned char frame[HidReport::Size] = {};
     std::copy(bytes->begin(), bytes->end(), frame);
     const bool handedOff = armInputReply({0, frame[0]});
-    QThread::msleep(m_framing.delayMs);
+    QThread::usleep(unsigned(m_framing.delayMs * 10 * ProtocolTiming::current().framingDelayPercent));
     if (!set_input_report(frame, len)) {
         if (handedOff)
             finishHandOff(0, nullptr);
         countFailure();
         return 0;
     }
-    QThread::msleep(m_framing.delayMs);
+    QThread::usleep(unsigned(m_framing.delayMs * 10 * ProtocolTiming::current().framingDelayPercent));
     reply[0] = frame[0];
     const bool read = handedOff
-        ? takeInputReply(TransportTiming::ReportReadMs, ProtocolTiming::current().bleReplyMs, reply, len)
+        ? takeInputReply(TransportTiming::current().reportReadMs, ProtocolTiming::current().bleReplyMs, reply, len)
         : readBleReply(reply, len, frame[0]);
     if (!read) {
         countFailure();
@@ -346,7 +344,7 @@ int BaseProtocol::sendBleMessage(unsigned char* reply, unsigned short commandId,
 }
 
 // Reports of other kinds (battery and the like) are skipped, but not for ever.
-bool BaseProtocol::readBleReply(unsigned char* reply, unsigned char len, unsigned char firstByte)
+bool BaseProtocol::readBleReply(ReportSpan reply, unsigned char len, unsigned char firstByte)
 {
     const QDeadlineTimer deadline(ProtocolTiming::current().bleReplyMs);
     while (m_transport->readTimeout(reply, len)) {
@@ -380,11 +378,9 @@ bool BaseProtocol::ready(const CommandRequest& request) const
     return request.fits();
 }
 
-int BaseProtocol::send(CommandRequest request, unsigned char* reply, int delayMs)
+int BaseProtocol::send(CommandRequest request, ReportSpan reply, int delayMs)
 {
-    if (!reply)
-        return 0;
-    std::memset(reply, 0, HidReport::Size);
+    std::memset(reply.data(), 0, reply.size());
     if (!ready(request))
         return request.supported() ? 0 : -1;
     const auto length = static_cast<unsigned char>(request.length());
@@ -399,10 +395,8 @@ bool BaseProtocol::acknowledged(const CommandRequest& request, unsigned char sta
     return send(request, reply) == 1 && reply[0] == status;
 }
 
-int BaseProtocol::bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation)
+int BaseProtocol::bufferExchange(unsigned short commandId, ReportSpan buf, unsigned char len, const char* operation)
 {
-    if (!buf)
-        return 0;
     CommandRequest exchanged = request(commandId, operation);
     exchanged.add(buf, len);
     const int result = send(exchanged, buf);
@@ -421,10 +415,10 @@ bool BaseProtocol::readFits(unsigned char count, const char* operation) const
     return false;
 }
 
-bool BaseProtocol::memoryRead(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation)
+bool BaseProtocol::memoryRead(unsigned short commandId, ReportSpan buf, unsigned char len, const char* operation)
 {
-    if (buf && len > 0 && !readFits(buf[0], operation)) {
-        std::memset(buf, 0, HidReport::Size);
+    if (len > 0 && !readFits(buf[0], operation)) {
+        std::memset(buf.data(), 0, buf.size());
         return false;
     }
     return bufferExchange(commandId, buf, len, operation) == 1;
@@ -461,9 +455,9 @@ bool BaseProtocol::poll(const CommandRequest& request, const std::function<bool(
 
 void BaseProtocol::test()
 {
-    unsigned char request[] = {0xBA, 0x00, 0xE8, 0x03};
-    std::vector<unsigned char> reply(HidReport::BulkBufferSize);
-    qCDebug(lcProtocol) << "test:" << sendAsynMessage(reply.data(), request, sizeof request, true);
+    unsigned char request[HidReport::Size] = {0xBA, 0x00, 0xE8, 0x03};
+    unsigned char unused[HidReport::Size];
+    qCDebug(lcProtocol) << "test:" << sendAsynMessage(unused, request, 4, true);
 }
 
 void BaseProtocol::calculateAndFillChecksum(unsigned char* frame, int len)

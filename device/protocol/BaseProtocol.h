@@ -33,26 +33,25 @@ public:
                  bool* replyAwaited, QObject* parent = nullptr);
 
     virtual void delayMicroseconds(int us);
+    // Every report buffer of the exchanges is a whole report (ReportSpan), so
+    // no length a caller or a device gives reaches past it.
     // Writes one request of at most 64 bytes.
-    virtual bool set_input_report(unsigned char* buf, unsigned short len);
+    virtual bool set_input_report(ReportSpan buf, unsigned short len);
     // Reads the reply to the last request: true only when len bytes came.
-    virtual bool get_input_report(unsigned char* buf, unsigned short len);
+    virtual bool get_input_report(ReportSpan buf, unsigned short len);
     // Takes the next report the device sends (2000 ms at most).
-    virtual bool read_input_report(unsigned char* buf, unsigned short len);
-    virtual int sendMessage(unsigned char* reply, unsigned short commandId);
-    virtual int sendHeadPhoneData(unsigned char* buf, unsigned short len);
-    virtual int sendMessage(unsigned char* reply, unsigned char* request, unsigned char len, bool copyReportId);
+    virtual bool read_input_report(ReportSpan buf, unsigned short len);
+    virtual int sendMessage(ReportSpan reply, unsigned short commandId);
+    virtual int sendHeadPhoneData(ReportSpan buf, unsigned short len);
+    virtual int sendMessage(ReportSpan reply, ReportSpan request, unsigned char len, bool copyReportId);
     // Writes without reading a reply: 1 when the write went out.
-    virtual int sendMessageNoResponce(unsigned char* reply, unsigned char* request, unsigned char len,
-                                      bool copyReportId);
-    virtual int sendMessage(unsigned char* reply, unsigned char* request, unsigned char len, int delayMs,
-                            bool copyReportId);
+    virtual int sendMessageNoResponce(ReportSpan reply, ReportSpan request, unsigned char len, bool copyReportId);
+    virtual int sendMessage(ReportSpan reply, ReportSpan request, unsigned char len, int delayMs, bool copyReportId);
     // Bulk exchange: the reply frames fill the transport's 4096-byte buffer.
-    virtual int sendAsynMessage(unsigned char* reply, unsigned char* request, unsigned char len, bool copyReportId);
+    virtual int sendAsynMessage(ReportSpan reply, ReportSpan request, unsigned char len, bool copyReportId);
     // NearLink frame exchange: 64 bytes of the answer frame go to reply.
-    virtual int sendAsynMessageForNL(unsigned char* reply, unsigned char* payload, unsigned char len,
-                                     bool copyReportId);
-    virtual int sendBleMessage(unsigned char* reply, unsigned short commandId, unsigned char len);
+    virtual int sendAsynMessageForNL(ReportSpan reply, ReportSpan payload, unsigned char len, bool copyReportId);
+    virtual int sendBleMessage(ReportSpan reply, unsigned short commandId, unsigned char len);
 
     // Receiver commands. Every report buffer is a whole report (ReportSpan).
     // Results: bool true when the receiver accepted
@@ -233,15 +232,15 @@ protected:
     // Synchronous exchange with the reply into reply (65 bytes, cleared
     // first): 1 a reply was read, 0 the exchange failed or the request was
     // refused, -1 the connection lacks the command.
-    int send(CommandRequest request, unsigned char* reply, int delayMs = ConnectionDelay);
+    int send(CommandRequest request, ReportSpan reply, int delayMs = ConnectionDelay);
     // The same with a reply buffer of its own: true when the reply carries
     // this status.
     bool acknowledged(const CommandRequest& request, unsigned char status = HidReport::StatusOk);
     // Template + the first len bytes of buf, the reply into buf: 1 accepted,
     // 0 not, -1 lacking. buf never keeps the request.
-    int bufferExchange(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation);
+    int bufferExchange(unsigned short commandId, ReportSpan buf, unsigned char len, const char* operation);
     // A buffer exchange in the memory layout, refused unless readFits.
-    bool memoryRead(unsigned short commandId, unsigned char* buf, unsigned char len, const char* operation);
+    bool memoryRead(unsigned short commandId, ReportSpan buf, unsigned char len, const char* operation);
     // Writes the whole 64-byte frame and reads nothing: 1 written, 0 not,
     // -1 lacking. On the interrupt-mode chip the checksum fills bytes 1-2.
     int writeInterrupt(CommandRequest request, bool checksum);
@@ -265,8 +264,8 @@ protected:
     int m_failNumber = 0;
 
 private:
-    int exchange(unsigned char* reply, unsigned char* request, int len, int delayMs, bool secondDelay,
-                 bool copyReportId, bool statusExempt);
+    int exchange(ReportSpan reply, ReportSpan request, int len, int delayMs, bool secondDelay, bool copyReportId,
+                 bool statusExempt);
     void delay(int ms);
     bool canHandOff() const;
     void beginHandOff(Passage::ReplyKind kind);
@@ -275,6 +274,6 @@ private:
     // The exchanges that take their reply from the input stream: armed before
     // the request goes out when a listening loop reads the device.
     bool armInputReply(Passage::ReplyMatch match);
-    bool takeInputReply(int quietMs, int overallMs, unsigned char* reply, int len);
-    bool readBleReply(unsigned char* reply, unsigned char len, unsigned char firstByte);
+    bool takeInputReply(int quietMs, int overallMs, ReportSpan reply, int len);
+    bool readBleReply(ReportSpan reply, unsigned char len, unsigned char firstByte);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportSpan.h"
 #include "core/TavixDeviceGlobal.h"
 
 #include <QtGlobal>
@@ -10,6 +11,7 @@
 // One request of a command: the command's template, then the payload, in a
 // zero-filled 64-byte frame. A request for a command the connection lacks is
 // unsupported, one that outgrew the frame is refused; neither is ever sent.
+// The frame lies in a whole report buffer, as the exchanges take it.
 class TAVIX_DEVICE_EXPORT CommandRequest
 {
 public:
@@ -34,14 +36,14 @@ public:
     // For a request its payload makes unfit to send.
     void refuse() { m_refused = true; }
 
-    unsigned char* frame() { return m_frame; }
+    ReportSpan frame() { return m_frame; }
     const unsigned char* frame() const { return m_frame; }
     int length() const { return m_length; }
 
 private:
     bool reserve(int count);
 
-    unsigned char m_frame[FrameSize] = {};
+    unsigned char m_frame[HidReport::Size] = {};
     int m_length = 0;
     bool m_supported = false;
     bool m_refused = false;

@@ -18,6 +18,9 @@ struct TAVIX_DEVICE_EXPORT ProtocolTiming
     static constexpr int DefaultCalibrationDelayMs = 500;
     static constexpr int DefaultWirelessCalibrationDelayMs = 100;
 
+    // The connection's own pause around each request, in percent.
+    static constexpr int DefaultFramingDelayPercent = 100;
+
     int bulkReplyMs = DefaultBulkReplyMs;
     int nearLinkReplyMs = DefaultNearLinkReplyMs;
     int bleReplyMs = DefaultBleReplyMs;
@@ -25,6 +28,7 @@ struct TAVIX_DEVICE_EXPORT ProtocolTiming
     int pairingPollIntervalMs = DefaultPairingPollIntervalMs;
     int calibrationDelayMs = DefaultCalibrationDelayMs;
     int wirelessCalibrationDelayMs = DefaultWirelessCalibrationDelayMs;
+    int framingDelayPercent = DefaultFramingDelayPercent;
 
     static ProtocolTiming current() { return TimingHolder<ProtocolTiming>::current(); }
     static void setForTest(const ProtocolTiming& timing) { TimingHolder<ProtocolTiming>::set(timing); }

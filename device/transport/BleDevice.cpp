@@ -170,7 +170,7 @@ int BleDevice::readDevice(unsigned char* buffer, unsigned short length)
 
 bool BleDevice::readTimeout(unsigned char* buffer, unsigned short length)
 {
-    return takeNotification(buffer, length, BleTiming::ms(TransportTiming::ReportReadMs)) > 0;
+    return takeNotification(buffer, length, BleTiming::ms(TransportTiming::current().reportReadMs)) > 0;
 }
 
 int BleDevice::takeNotification(unsigned char* buffer, unsigned short length, int waitMs)

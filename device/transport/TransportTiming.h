@@ -1,21 +1,37 @@
 #pragma once
 
-// Waits, pauses and retry counts of the USB HID transport and the serial
-// port, in one place.
-namespace TransportTiming {
+#include "core/TavixDeviceGlobal.h"
+#include "core/TimingHolder.h"
 
-constexpr int InputReadMs = 2000;   // readDeviceData
-constexpr int FastReadMs = 10;      // readDeviceDataFast
-constexpr int BolutekReadMs = 50;   // readDeviceDataBolutek
-constexpr int ReportReadMs = 100;   // readTimeout
-constexpr int ListenReadMs = 10;    // one round of the listening loop
-constexpr int ListenPauseUs = 2000; // after every routed report
-constexpr int BusyRetryCount = 250; // get-report requests while the device answers busy
-constexpr int BusyRetryPauseUs = 2000;
-constexpr int IgnoreIdRetryCount = 100; // readDeviceIgnoreReportID
-constexpr int IgnoreIdRetryPauseMs = 2;
+// Waits, pauses and retry counts of the USB HID transport, in one place.
+// Tests may shorten them through setForTest.
+struct TAVIX_DEVICE_EXPORT TransportTiming
+{
+    static constexpr int DefaultInputReadMs = 2000;   // readDeviceData
+    static constexpr int DefaultFastReadMs = 10;      // readDeviceDataFast
+    static constexpr int DefaultBolutekReadMs = 50;   // readDeviceDataBolutek
+    static constexpr int DefaultReportReadMs = 100;   // readTimeout
+    static constexpr int DefaultListenReadMs = 10;    // one round of the listening loop
+    static constexpr int DefaultListenPauseUs = 2000; // after every routed report
+    static constexpr int DefaultBusyRetryCount = 250; // get-report requests while the device answers busy
+    static constexpr int DefaultBusyRetryPauseUs = 2000;
+    static constexpr int DefaultIgnoreIdRetryCount = 100; // readDeviceIgnoreReportID
+    static constexpr int DefaultIgnoreIdRetryPauseMs = 2;
 
-} // namespace TransportTiming
+    int inputReadMs = DefaultInputReadMs;
+    int fastReadMs = DefaultFastReadMs;
+    int bolutekReadMs = DefaultBolutekReadMs;
+    int reportReadMs = DefaultReportReadMs;
+    int listenReadMs = DefaultListenReadMs;
+    int listenPauseUs = DefaultListenPauseUs;
+    int busyRetryCount = DefaultBusyRetryCount;
+    int busyRetryPauseUs = DefaultBusyRetryPauseUs;
+    int ignoreIdRetryCount = DefaultIgnoreIdRetryCount;
+    int ignoreIdRetryPauseMs = DefaultIgnoreIdRetryPauseMs;
+
+    static TransportTiming current() { return TimingHolder<TransportTiming>::current(); }
+    static void setForTest(const TransportTiming& timing) { TimingHolder<TransportTiming>::set(timing); }
+};
 
 // The serial port of the boot loaders.
 namespace SerialTiming {

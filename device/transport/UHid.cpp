@@ -252,22 +252,22 @@ int UHid::readInput(unsigned char* data, unsigned short len, int ms)
 
 int UHid::readDeviceData(unsigned char* data, unsigned short len)
 {
-    return readInput(data, len, TransportTiming::InputReadMs);
+    return readInput(data, len, TransportTiming::current().inputReadMs);
 }
 
 int UHid::readDeviceDataFast(unsigned char* data, unsigned short len)
 {
-    return readInput(data, len, TransportTiming::FastReadMs);
+    return readInput(data, len, TransportTiming::current().fastReadMs);
 }
 
 int UHid::readDeviceDataBolutek(unsigned char* data, unsigned short len)
 {
-    return readInput(data, len, TransportTiming::BolutekReadMs);
+    return readInput(data, len, TransportTiming::current().bolutekReadMs);
 }
 
 bool UHid::readTimeout(unsigned char* data, unsigned short len)
 {
-    return readTimeout(data, len, TransportTiming::ReportReadMs);
+    return readTimeout(data, len, TransportTiming::current().reportReadMs);
 }
 
 bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
@@ -285,14 +285,14 @@ bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
 
 int UHid::readDevice(unsigned char* data, unsigned short len)
 {
-    return requestWhileBusy(data, len, TransportTiming::BusyRetryCount, false);
+    return requestWhileBusy(data, len, TransportTiming::current().busyRetryCount, false);
 }
 
 // For devices that put the report id before their status: the id is
 // dropped, so the status lands in data[0].
 int UHid::readDeviceIgnoreReportID(unsigned char* data, unsigned short len)
 {
-    return requestWhileBusy(data, len, TransportTiming::IgnoreIdRetryCount, true);
+    return requestWhileBusy(data, len, TransportTiming::current().ignoreIdRetryCount, true);
 }
 
 int UHid::requestWhileBusy(unsigned char* data, unsigned short len, int attempts, bool dropReportId)
@@ -312,11 +312,11 @@ int UHid::requestWhileBusy(unsigned char* data, unsigned short len, int attempts
         if (data[0] != HidReport::StatusBusy)
             return result;
         if (!dropReportId) {
-            delayMicroseconds(TransportTiming::BusyRetryPauseUs);
+            delayMicroseconds(TransportTiming::current().busyRetryPauseUs);
             continue;
         }
         qCDebug(lcTransport).nospace() << "i:" << attempt << " res:" << result << " pdata[0]:" << data[0];
-        QThread::msleep(TransportTiming::IgnoreIdRetryPauseMs);
+        QThread::msleep(TransportTiming::current().ignoreIdRetryPauseMs);
     }
     return result;
 }
@@ -360,7 +360,7 @@ void UHid::listenDevice()
     const Handle device = reportHandle();
     while (canHandOff && device && m_bRun) {
         std::memset(m_inputBuf, 0, sizeof m_inputBuf);
-        const int result = device->readTimeout(m_inputBuf, HidReport::Size, TransportTiming::ListenReadMs);
+        const int result = device->readTimeout(m_inputBuf, HidReport::Size, TransportTiming::current().listenReadMs);
         if (result == 0)
             continue;
         if (result == -1) {
@@ -372,7 +372,7 @@ void UHid::listenDevice()
         if (result > 0 && !routeReport(result))
             continue;
         if (!m_bCopyAll)
-            delayMicroseconds(TransportTiming::ListenPauseUs);
+            delayMicroseconds(TransportTiming::current().listenPauseUs);
     }
     if (canHandOff) {
         HandOffLocker locker(m_pMutex);

@@ -107,6 +107,31 @@ void replySeeds()
         seed("device_replies", QStringLiteral("operation-%1").arg(operation), input);
     }
 
+    // [model][connection][operation][index] then answers, for the readers
+    // of device memory with a target of their own.
+    const struct
+    {
+        const char* target;
+        int operations;
+    } readers[] = {{"sensor_diagnostics", 21},
+                   {"custom_light_keys", 2},
+                   {"dpi_key_list", 1},
+                   {"multi_macros", 2},
+                   {"key_level", 1}};
+    for (const auto& reader : readers) {
+        for (int operation = 0; operation < reader.operations; ++operation) {
+            QByteArray input;
+            input += char(operation);
+            input += char(operation % 2);
+            input += char(operation);
+            input += char(operation % 3);
+            input += '\0' + piece(answer(hex("0501")));
+            input += '\2' + piece(answer(hex("0a0b0c0d")));
+            input += '\1' + piece(unsolicitedReports().at(operation % 8));
+            seed(reader.target, QStringLiteral("operation-%1").arg(operation), input);
+        }
+    }
+
     const QByteArray data = dpi + dpi + dpi + dpi;
     QByteArray bulk = QByteArray(1, '\0') + piece(hex("bafe10000000")) + '\0' + piece(SimFirmware::answer(1, hex("ba")).report);
     for (const QByteArray& frame : SimFirmware::bulkFrames(data))
@@ -216,9 +241,16 @@ void serverSeeds()
     seed("account_reply", QStringLiteral("signed-in"),
          R"({"code": 0, "msg": "ok", "data": {"token": "t0k", "roleIds": [3, 2], "userName": "ana"}})");
     seed("account_reply", QStringLiteral("refused"), R"({"code": 401, "msg": "wrong password"})");
+    // [device version][receiver version][screen version] then the file.
     seed("version_file", QStringLiteral("device"),
-         R"({"Device": [{"FirmwareVersion": "V1.6", "TransparentVersion": "1.2", "ScreenVersion": "2.0.1",)"
-         R"( "SoftVersion": "1.1.0", "IsPush": "1"}]})");
+         piece("V1.5") + piece("1.0") + piece("2.0")
+             + R"({"Device": [{"FirmwareVersion": "V1.6", "TransparentVersion": "1.2", "ScreenVersion": "2.0.1",)"
+               R"( "SoftVersion": "1.1.0", "IsPush": "1"}]})");
+    seed("version_file", QStringLiteral("not-pushed"),
+         piece("0.0.0") + piece("V2.1") + piece(QByteArray())
+             + R"({"Device": [{"FirmwareVersion": "3.0"}, {"FirmwareVersion": "V9", "IsPush": "0"}]})");
+    seed("software_update_answer", QStringLiteral("newer"), R"({"code": 200, "data": {"version": "2.4.1"}})");
+    seed("software_update_answer", QStringLiteral("refused"), R"({"code": 500, "msg": "busy", "data": null})");
     seed("update_log", QStringLiteral("two-entries"),
          R"({"Package": [{"Version": "1.4", "Date": "2026-05-01", "DescriptionZh": "修复", "DescriptionJa": "修正",)"
          R"( "DescriptionEn": "Fixed <b>wake</b>\nFaster"}, {"Version": "1.3", "Date": "2026-01-02", "DescriptionEn": "First"}]})");

@@ -6,6 +6,7 @@
 #include "mouse/MouseTiming.h"
 #include "protocol/ProtocolTiming.h"
 #include "transport/BleTiming.h"
+#include "transport/TransportTiming.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -53,7 +54,20 @@ void setUp(int& argc, char** argv)
     protocol.pairingPollIntervalMs = 1;
     protocol.calibrationDelayMs = 0;
     protocol.wirelessCalibrationDelayMs = 0;
+    protocol.framingDelayPercent = 0;
     ProtocolTiming::setForTest(protocol);
+    // Replies the input leaves out are waited for briefly.
+    TransportTiming transport;
+    transport.inputReadMs = 5;
+    transport.bolutekReadMs = 2;
+    transport.reportReadMs = 2;
+    transport.listenReadMs = 1;
+    transport.listenPauseUs = 0;
+    transport.busyRetryCount = 5;
+    transport.busyRetryPauseUs = 0;
+    transport.ignoreIdRetryCount = 5;
+    transport.ignoreIdRetryPauseMs = 0;
+    TransportTiming::setForTest(transport);
     DeviceTiming device;
     device.pairListPauseMs = 0;
     device.profileNameDelayMs = 0;

@@ -68,6 +68,11 @@ const std::vector<Target>& targets()
         {"reports_BaseStation", reportsOf<Class::BaseStation>},
         {"reports_BaseStationForInternet", reportsOf<Class::BaseStationForInternet>},
         {"device_replies", FuzzTargets::deviceReplies},
+        {"sensor_diagnostics", FuzzTargets::sensorDiagnostics},
+        {"custom_light_keys", FuzzTargets::customLightKeys},
+        {"dpi_key_list", FuzzTargets::dpiKeyList},
+        {"multi_macros", FuzzTargets::multiMacros},
+        {"key_level", FuzzTargets::keyLevel},
         {"frame_replies", FuzzTargets::frameReplies},
         {"ble_notifications", FuzzTargets::bleNotifications},
         {"slip_frames", FuzzTargets::slipFrames},
@@ -81,6 +86,7 @@ const std::vector<Target>& targets()
         {"account_reply", FuzzTargets::accountReply},
         {"version_file", FuzzTargets::versionFile},
         {"update_log", FuzzTargets::updateLog},
+        {"software_update_answer", FuzzTargets::softwareUpdateAnswer},
     };
     return list;
 }

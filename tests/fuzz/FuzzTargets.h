@@ -15,6 +15,12 @@ void triggerAndName(const QByteArray& bytes);
 void reports(const char* deviceClass, const QByteArray& bytes);
 
 void deviceReplies(const QByteArray& bytes);
+// The device-memory readers without a target of their own above.
+void sensorDiagnostics(const QByteArray& bytes);
+void customLightKeys(const QByteArray& bytes);
+void dpiKeyList(const QByteArray& bytes);
+void multiMacros(const QByteArray& bytes);
+void keyLevel(const QByteArray& bytes);
 void frameReplies(const QByteArray& bytes);
 
 void bleNotifications(const QByteArray& bytes);
@@ -31,5 +37,6 @@ void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);
 void versionFile(const QByteArray& bytes);
 void updateLog(const QByteArray& bytes);
+void softwareUpdateAnswer(const QByteArray& bytes);
 
 } // namespace FuzzTargets

@@ -62,5 +62,5 @@ FakeDevice* SimDiscovery::deviceOf(int record) const
 
 void SimDiscovery::settle() const
 {
-    QTest::qWait(DiscoveryTiming::SettleMs + 2 * DiscoveryTiming::PollIntervalMs);
+    QTest::qWait(DiscoveryTiming::current().settleMs + 2 * DiscoveryTiming::current().pollIntervalMs);
 }

@@ -56,10 +56,15 @@ void UpdateManager::onVersionCheckFinished(bool state, QByteArray data)
 {
     if (!state)
         return;
-    const QJsonObject answer = QJsonDocument::fromJson(data).object();
-    const QJsonObject details = answer.value(QStringLiteral("data")).toObject();
-    qDebug().noquote() << "version check: code" << answer.value(QStringLiteral("code")).toInt() << "version"
-                       << details.value(QStringLiteral("version")).toString();
+    const VersionAnswer answer = readVersionAnswer(data);
+    qDebug().noquote() << "version check: code" << answer.code << "version" << answer.version;
+}
+
+UpdateManager::VersionAnswer UpdateManager::readVersionAnswer(const QByteArray& answer)
+{
+    const QJsonObject fields = QJsonDocument::fromJson(answer).object();
+    return {fields.value(QStringLiteral("code")).toInt(),
+            fields.value(QStringLiteral("data")).toObject().value(QStringLiteral("version")).toString()};
 }
 
 void UpdateManager::emitProgress(int percent)

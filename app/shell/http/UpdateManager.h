@@ -20,6 +20,15 @@ public:
     // Posts body and reads the version fields of the answer, reporting nothing.
     void checkForUpdates(const QString& url, const QByteArray& body);
 
+    // The fields of the software-update server's answer; code 0 and no
+    // version when it holds none.
+    struct VersionAnswer
+    {
+        int code = 0;
+        QString version;
+    };
+    static VersionAnswer readVersionAnswer(const QByteArray& answer);
+
 signals:
     // 0 to 100; 0 while the size is unknown, 100 once a download completed.
     void downloadProgress(int percent);

@@ -20,7 +20,7 @@ constexpr int BleReplyLength = 21;
 
 QVariantMap KBForAI::getAIDeviceSN()
 {
-    return readSerialNumber(sizeof m_dataBuf, true);
+    return readSerialNumber(m_dataBuf.size(), true);
 }
 
 QVariantMap KBForAI::getAIDeviceSNMAC()
@@ -31,12 +31,12 @@ QVariantMap KBForAI::getAIDeviceSNMAC()
 QVariantMap KBForAI::readSerialNumber(int clearedBytes, bool logged)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, clearedBytes, 0);
+    std::fill_n(m_dataBuf.span().data(), clearedBytes, 0);
     if (!m_protocol || !m_protocol->getAIDeviceSNData(m_dataBuf)) {
         qCDebug(lcDevice).noquote() << "getAIDeviceSN Fail! " << false;
         return failure("获取AI设备SN失败");
     }
-    const quint32 serial = qFromLittleEndian<quint32>(m_dataBuf + SerialNumberByte);
+    const quint32 serial = qFromLittleEndian<quint32>(m_dataBuf.span() + SerialNumberByte);
     if (logged)
         qCDebug(lcDevice).noquote() << "Bluetooth SN：" << QString::number(serial, 16);
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取AI设备SN成功"),

@@ -49,18 +49,18 @@ KBForWCH585::KBForWCH585(QString name, QString connectType, QObject* parent)
 QVariantMap KBForWCH585::getDgFWVersion()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getDgMultiFWVersion(m_dataBuf, SelectorLength) : 0;
     if (result != 1) {
         qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
         return failure("获取dongle版本信息失败！");
     }
-    const QVariantMap first {{QStringLiteral("Version"), versionText(versionNumber(m_dataBuf))}};
+    const QVariantMap first {{QStringLiteral("Version"), versionText(versionNumber(m_dataBuf.bytes()))}};
     askSecondVersion();
     return judgeSecondVersion(m_protocol->getDgMultiFWVersion(m_dataBuf, SelectorLength), first,
                               "获取dongle版本信息成功！", [this](QVariantMap& data) {
                                   data.insert(QStringLiteral("VersionSec"),
-                                              receiverSecondVersion(versionNumber(m_dataBuf)));
+                                              receiverSecondVersion(versionNumber(m_dataBuf.bytes())));
                                   data.insert(QStringLiteral("ChipID"), int(m_dataBuf[ChipIdByte]));
                               });
 }
@@ -68,22 +68,22 @@ QVariantMap KBForWCH585::getDgFWVersion()
 QVariantMap KBForWCH585::getFWVersion()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (!m_protocol || m_protocol->getMultiFWVersion(m_dataBuf, SelectorLength) != 1)
         return failure("获取版本信息失败！");
-    const QVariantMap first {{QStringLiteral("Version"), versionText(versionNumber(m_dataBuf))}};
+    const QVariantMap first {{QStringLiteral("Version"), versionText(versionNumber(m_dataBuf.bytes()))}};
     if (m_connectType != QLatin1String("wired"))
         return getReturnResults(QStringLiteral("1"), QStringLiteral("获版本信息成功！"), first);
     askSecondVersion();
-    return judgeSecondVersion(m_protocol->getMultiFWVersion(m_dataBuf, SelectorLength), first, "获版本信息成功！",
-                              [this](QVariantMap& data) {
-                                  data.insert(QStringLiteral("VersionSec"), versionText(versionNumber(m_dataBuf)));
-                              });
+    return judgeSecondVersion(
+        m_protocol->getMultiFWVersion(m_dataBuf, SelectorLength), first, "获版本信息成功！", [this](QVariantMap& data) {
+            data.insert(QStringLiteral("VersionSec"), versionText(versionNumber(m_dataBuf.bytes())));
+        });
 }
 
 void KBForWCH585::askSecondVersion()
 {
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = SecondSelector;
 }
 

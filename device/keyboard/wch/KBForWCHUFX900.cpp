@@ -27,9 +27,9 @@ QVariantMap KBForWCHUFX900::getDgFWVersion()
 QVariantMap KBForWCHUFX900::getFWVersion()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = VersionReadCount;
-    qToLittleEndian(m_addresses.fwVersion, m_dataBuf + 1);
+    qToLittleEndian(m_addresses.fwVersion, m_dataBuf.span() + 1);
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf, MemoryHeader) : 0;
     if (result == 0)
         return failure("获取版本信息失败！");

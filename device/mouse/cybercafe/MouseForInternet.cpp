@@ -66,7 +66,7 @@ QVariantMap MouseForInternet::getFWVersion()
 qint64 MouseForInternet::getDgChannel()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (!m_protocol || !m_protocol->getDgChannel(m_dataBuf) || m_dataBuf[0] != HidReport::StatusOk)
         return -1;
     return m_dataBuf[ChannelByte];

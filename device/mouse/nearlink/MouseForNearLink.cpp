@@ -137,11 +137,11 @@ unsigned int MouseForNearLink::getPairedDgRFAddress()
 unsigned int MouseForNearLink::readRadioAddress(MemoryRead read, quint32 address)
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     if (!m_protocol)
         return 0;
     m_dataBuf[0] = RadioAddressLength;
-    qToLittleEndian(address, m_dataBuf + 1);
+    qToLittleEndian(address, m_dataBuf.span() + 1);
     const ReportSpan reply(m_dataBuf);
     if (!((*m_protocol).*read)(reply, MemoryHeader) || m_dataBuf[0] != HidReport::StatusOk)
         return 0;

@@ -23,9 +23,9 @@ bool MouseForNearLink::readFrame(quint32 address, int count, QByteArray* data)
     const DeviceLock lock(this);
     if (!m_protocol || count <= 0 || count > FrameSize - FrameDataOffset)
         return false;
-    unsigned char request[ReadRequestSize] = {static_cast<unsigned char>(count)};
+    unsigned char request[HidReport::Size] = {static_cast<unsigned char>(count)};
     qToLittleEndian(address, request + 1);
-    unsigned char reply[FrameSize] = {};
+    unsigned char reply[HidReport::Size] = {};
     if (m_protocol->sendAsynMessageForNL(reply, request, ReadRequestSize, false) != 1
         || reply[FrameStatusByte] != FrameAccepted)
         return false;

@@ -125,11 +125,11 @@ QVariantMap MouseForNordic54::getFWVersion()
     QVariantMap version;
     // Over Bluetooth LE only the second firmware answers.
     if (!isBle()) {
-        std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+        m_dataBuf.clear();
         m_dataBuf[0] = MainFirmware;
         if (!m_protocol || m_protocol->getMultiFWVersion(m_dataBuf, 1) != 1)
             return failure("获取版本信息失败！");
-        version.insert(QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1)));
+        version.insert(QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1)));
     }
     if (!listed(SecondFirmwareChips, chipType()))
         return getReturnResults(Success, QString::fromUtf8(succeeded), version);
@@ -139,14 +139,15 @@ QVariantMap MouseForNordic54::getFWVersion()
 QVariantMap MouseForNordic54::getDgFWVersion()
 {
     const DeviceLock lock(this);
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = MainFirmware;
     const int result = m_protocol ? m_protocol->getDgMultiFWVersion(m_dataBuf, 1) : 0;
     if (result != 1) {
         qCDebug(lcDevice).nospace() << "getDgFWVersion Fail! " << result;
         return failure("获取dongle版本信息失败！");
     }
-    const QVariantMap version {{QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf + 1))}};
+    const QVariantMap version {
+        {QStringLiteral("Version"), versionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1))}};
     const char* succeeded = "获取dongle版本信息成功！";
     if (!listed(SecondReceiverFirmwareChips, chipType()))
         return getReturnResults(Success, QString::fromUtf8(succeeded), version);
@@ -158,11 +159,11 @@ QVariantMap MouseForNordic54::getDgFWVersion()
 QVariantMap MouseForNordic54::withSecondVersion(VersionRead read, QVariantMap version, bool receiver,
                                                 const char* succeeded)
 {
-    std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
+    m_dataBuf.clear();
     m_dataBuf[0] = SecondFirmware;
     const ReportSpan reply(m_dataBuf);
     const int result = m_protocol ? ((*m_protocol).*read)(reply, 1) : 0;
-    switch (judgeStatusReply(result, m_dataBuf, "getFWVersion")) {
+    switch (judgeStatusReply(result, m_dataBuf.bytes(), "getFWVersion")) {
     case ReplyOutcome::Succeeded:
         break;
     case ReplyOutcome::TimedOut:
@@ -174,7 +175,7 @@ QVariantMap MouseForNordic54::withSecondVersion(VersionRead read, QVariantMap ve
     const int chipId = m_dataBuf[ChipIdByte];
     if (!receiver || !listed(BareReceiverChipIds, chipId))
         version.insert(QStringLiteral("VersionSec"),
-                       secondVersionText(qFromLittleEndian<quint32>(m_dataBuf + 1), chipId));
+                       secondVersionText(qFromLittleEndian<quint32>(m_dataBuf.span() + 1), chipId));
     version.insert(QStringLiteral("ChipID"), chipId);
     return getReturnResults(Success, QString::fromUtf8(succeeded), version);
 }

@@ -13,11 +13,14 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtEndian>
 
 namespace {
 
-using namespace DiscoveryTiming;
+constexpr int PollIntervalMs = DiscoveryTiming::DefaultPollIntervalMs;
+constexpr int SettleMs = DiscoveryTiming::DefaultSettleMs;
+constexpr int PausedStepMs = DiscoveryTiming::DefaultPausedStepMs;
 
 constexpr int ScanTimeoutMs = SimDiscovery::ScanTimeoutMs;
 
@@ -252,12 +255,18 @@ private slots:
     // device object behind once no page holds them.
     void unpluggedRecordsAreFreed()
     {
+        // Short discovery waits, so that a cycle costs little.
+        DiscoveryTiming quick;
+        quick.pollIntervalMs = 2;
+        quick.settleMs = 2;
+        DiscoveryTiming::setForTest(quick);
+        const auto restore = qScopeGuard([] { DiscoveryTiming::setForTest({}); });
         SimDiscovery d(1, SimDiscovery::Library);
         d.pagesHoldDevices = false;
         d.settle();
         const int before = d.records().size();
         QList<QPointer<DeviceInfo>> seen;
-        constexpr int Cycles = 10;
+        constexpr int Cycles = 200;
         for (int cycle = 0; cycle < Cycles; ++cycle) {
             SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
             QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before + 1, ScanTimeoutMs);

@@ -43,6 +43,7 @@ public:
         return m_protocol->getElectricity(reply) == 1;
     }
     bool unlockedMemoryRead() { return readMemory(0x10, 4); }
+    void unlockedSharedReport() { m_dataBuf[0] = 1; }
 };
 
 } // namespace
@@ -108,8 +109,8 @@ private slots:
         }
     }
 
-    // The lock is checked, not remembered: protocol and memory access without
-    // it is reported (in the tests' default, fatally).
+    // The lock is checked, not remembered: protocol, memory and shared buffer
+    // access without it is reported (in the tests' default, fatally).
     void accessWithoutTheLockIsCaught()
     {
         OpenedModel keyboard(Keyboard, QStringLiteral("wired"));
@@ -121,8 +122,10 @@ private slots:
         QCOMPARE(s_violations, QStringList());
         device.unlockedBattery();
         device.unlockedMemoryRead();
+        device.unlockedSharedReport();
         BaseDevice::setLockViolationHandler([](const char* access) { qFatal("Device accessed without its lock: %s", access); });
-        QCOMPARE(s_violations, (QStringList {"protocol", "memory read", "protocol"}));
+        QCOMPARE(s_violations,
+                 (QStringList {"protocol", "shared report", "memory read", "protocol", "shared report"}));
     }
 
     // A reader of the identity never waits for the device: the data thread is

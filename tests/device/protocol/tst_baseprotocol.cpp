@@ -167,7 +167,7 @@ private slots:
     void oversizedRequestsAreNotSent()
     {
         QVERIFY(connectDevice(config("wired")));
-        unsigned char request[80] = {0xBA, 0xFF, 0xA3};
+        unsigned char request[HidReport::Size] = {0xBA, 0xFF, 0xA3};
         unsigned char reply[65] = {};
         QCOMPARE(protocol()->sendMessage(reply, request, 65, true), 0);
         unsigned char write[65] = {60, 0x30};
@@ -221,11 +221,11 @@ private slots:
                 m_device->unplug();
             }
         });
-        unsigned char request[] = {0xBA, 0x00, 0xE8, 0x03};
+        unsigned char request[HidReport::Size] = {0xBA, 0x00, 0xE8, 0x03};
         unsigned char unused[65] = {};
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(protocol()->sendAsynMessage(unused, request, sizeof request, true), result);
+        QCOMPARE(protocol()->sendAsynMessage(unused, request, 4, true), result);
         unplugger.join();
         if (result == 1)
             QCOMPARE(m_probe->bulkData(data.size()), data);
@@ -237,11 +237,11 @@ private slots:
     {
         QVERIFY(connectDevice(config("wired")));
         m_device->queueReply({SimDevice::status(1), 0, {}});
-        unsigned char request[] = {0xBA, 0x00, 0xE8, 0x03};
+        unsigned char request[HidReport::Size] = {0xBA, 0x00, 0xE8, 0x03};
         unsigned char unused[65] = {};
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(protocol()->sendAsynMessage(unused, request, sizeof request, true), 0);
+        QCOMPARE(protocol()->sendAsynMessage(unused, request, 4, true), 0);
         QVERIFY(clock.elapsed() >= ProtocolTiming::DefaultBulkReplyMs);
         // Nothing is left waiting: the lock is free and no reply is awaited.
         QVERIFY(m_probe->replyMutex()->tryLock());
@@ -266,9 +266,9 @@ private slots:
         QFETCH(int, frameTarget);
         QVERIFY(connectDevice(config(connectType, ModelData::alternateTargetModels().first(), 1, 9)));
         m_firmware->writeMemory(0x200, QByteArray::fromHex("CAFE"));
-        unsigned char payload[] = {2, 0x00, 0x02, 0, 0};
+        unsigned char payload[HidReport::Size] = {2, 0x00, 0x02, 0, 0};
         unsigned char reply[65] = {};
-        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 1);
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, 5, true), 1);
         QCOMPARE(m_device->writes().last(), SimDevice::report({0xBA, frameTarget, 0xD3}, 3) + bytes(payload, 5));
         QCOMPARE(int(reply[2]), 1);
         QCOMPARE(bytes(reply + 4, 2), QByteArray::fromHex("CAFE"));
@@ -284,15 +284,15 @@ private slots:
         shortened.nearLinkReplyMs = 100;
         ProtocolTiming::setForTest(shortened);
         m_firmware->writeMemory(0x200, QByteArray::fromHex("CAFE"));
-        unsigned char payload[] = {2, 0x00, 0x02, 0, 0};
+        unsigned char payload[HidReport::Size] = {2, 0x00, 0x02, 0, 0};
         unsigned char reply[65] = {};
         m_firmware->refuseNearLink(3);
         m_firmware->leaveNearLinkUnanswered();
-        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 0);
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, 5, true), 0);
         QTRY_COMPARE(m_probe->received.size(), 1);
         QCOMPARE(m_probe->received.first().left(3), QByteArray::fromHex("bcff03"));
-        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 0);
-        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 1);
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, 5, true), 0);
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, 5, true), 1);
         QCOMPARE(int(reply[2]), 1);
         QCOMPARE(bytes(reply + 4, 2), QByteArray::fromHex("CAFE"));
     }
@@ -301,16 +301,16 @@ private slots:
     {
         QVERIFY(connectDevice(config("wireless")));
         m_device->queueReply({SimDevice::status(1), 0, {}});
-        unsigned char payload[] = {2, 0x00, 0x02, 0, 0};
+        unsigned char payload[HidReport::Size] = {2, 0x00, 0x02, 0, 0};
         unsigned char reply[65] = {};
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, sizeof payload, true), 0);
+        QCOMPARE(protocol()->sendAsynMessageForNL(reply, payload, 5, true), 0);
         QVERIFY(clock.elapsed() >= ProtocolTiming::DefaultNearLinkReplyMs);
 
         // Without the hand-off objects there is nothing to wait on.
         BaseProtocol alone(m_probe->transport(), m_firmware->deviceInfo(), nullptr, nullptr, nullptr);
-        QCOMPARE(alone.sendAsynMessageForNL(reply, payload, sizeof payload, true), 0);
+        QCOMPARE(alone.sendAsynMessageForNL(reply, payload, 5, true), 0);
     }
 
     void bleExchange_data()
@@ -392,12 +392,12 @@ private slots:
     void writeOnlyReportsTheWrite()
     {
         SimConnection light(config("wired", "Sim Headset", 3));
-        unsigned char request[] = {0xBA, 0x0A, 0x03};
+        unsigned char request[HidReport::Size] = {0xBA, 0x0A, 0x03};
         unsigned char unused[65] = {};
-        QCOMPARE(light.protocol->sendMessageNoResponce(unused, request, sizeof request, true), 1);
+        QCOMPARE(light.protocol->sendMessageNoResponce(unused, request, 3, true), 1);
         QCOMPARE(light.device->writes().last(), bytes(request, 3));
         light.device->unplug();
-        QCOMPARE(light.protocol->sendMessageNoResponce(unused, request, sizeof request, true), 0);
+        QCOMPARE(light.protocol->sendMessageNoResponce(unused, request, 3, true), 0);
     }
 };
 

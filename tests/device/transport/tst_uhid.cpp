@@ -151,7 +151,7 @@ private slots:
         unsigned char reply[65] = {0x06};
         QCOMPARE(hid.readDeviceIgnoreReportID(reply, 65), 65);
         QCOMPARE(int(reply[0]), 2);
-        QCOMPARE(device->inputReportRequests(), TransportTiming::IgnoreIdRetryCount);
+        QCOMPARE(device->inputReportRequests(), TransportTiming::DefaultIgnoreIdRetryCount);
 
         device->queueReply({SimDevice::report({0x06, 0x01, 0x42}), 0, {}});
         QCOMPARE(hid.writeDevice(request, sizeof request), 0);

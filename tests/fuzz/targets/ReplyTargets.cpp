@@ -14,27 +14,45 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// One model of each device class.
-const QStringList& models()
+// One model of each device class whose key passes the filter.
+QStringList modelsOf(const std::function<bool(const QString& deviceClass)>& filter)
 {
-    static const QStringList names = [] {
-        QStringList list;
-        QSet<QString> classes;
-        for (const auto* group : {&ModelData::mainGroup(), &ModelData::cafeGroup()}) {
-            for (const ModelData::CatalogueEntry& entry : *group) {
-                if (!entry.deviceClass.isEmpty() && !classes.contains(entry.deviceClass)) {
-                    classes.insert(entry.deviceClass);
-                    list.append(entry.name);
-                }
+    QStringList list;
+    QSet<QString> classes;
+    for (const auto* group : {&ModelData::mainGroup(), &ModelData::cafeGroup()}) {
+        for (const ModelData::CatalogueEntry& entry : *group) {
+            if (!entry.deviceClass.isEmpty() && filter(entry.deviceClass) && !classes.contains(entry.deviceClass)) {
+                classes.insert(entry.deviceClass);
+                list.append(entry.name);
             }
         }
-        return list;
-    }();
+    }
+    return list;
+}
+
+const QStringList& models()
+{
+    static const QStringList names = modelsOf([](const QString&) { return true; });
+    return names;
+}
+
+const QStringList& keyboards()
+{
+    static const QStringList names =
+        modelsOf([](const QString& deviceClass) { return deviceClass.startsWith(QLatin1String("K")); });
+    return names;
+}
+
+const QStringList& mice()
+{
+    static const QStringList names =
+        modelsOf([](const QString& deviceClass) { return deviceClass.startsWith(QLatin1String("Mouse")); });
     return names;
 }
 
@@ -63,7 +81,8 @@ void queueAnswers(SimDevice& device, Fuzz::Input& input)
         device.queueReply(*pending);
 }
 
-using Operation = std::function<void(BaseDevice&)>;
+// An operation with a byte of the input for its index or chip.
+using Operation = std::function<void(BaseDevice&, int)>;
 
 QVariantList keyIds(int count)
 {
@@ -76,55 +95,54 @@ QVariantList keyIds(int count)
 const std::vector<Operation>& operations()
 {
     static const std::vector<Operation> list {
-        [](BaseDevice& d) { d.getFWVersion(); },
-        [](BaseDevice& d) { d.getElectricity(); },
-        [](BaseDevice& d) { d.getCurConfig(); },
-        [](BaseDevice& d) { d.getDefaultConfig(); },
-        [](BaseDevice& d) { d.getConfigInfo(); },
-        [](BaseDevice& d) { d.getSupportParaInfo(); },
-        [](BaseDevice& d) { d.getSN(); },
-        [](BaseDevice& d) { d.getDevicePid(); },
-        [](BaseDevice& d) { d.getDgFWVersion(); },
-        [](BaseDevice& d) { d.getDgPaiState(); },
-        [](BaseDevice& d) { d.getDevicePairlistID(); },
-        [](BaseDevice& d) { d.getDgRFAddress(); },
-        [](BaseDevice& d) { d.getSleepTime(); },
-        [](BaseDevice& d) { d.getPerformanceMode(); },
-        [](BaseDevice& d) { d.getReturnRate(); },
-        [](BaseDevice& d) { d.getDPIListInfo(); },
-        [](BaseDevice& d) { d.getCurDPIGear(); },
-        [](BaseDevice& d) { d.getKeyInfoList(keyIds(16), 0); },
-        [](BaseDevice& d) { d.getRollerKeyInfoList(); },
-        [](BaseDevice& d) { d.getMacroInfo(); },
-        [](BaseDevice& d) { d.getMacro(0); },
-        [](BaseDevice& d) { d.getMultMacroInfo(); },
-        [](BaseDevice& d) { d.getCurLightModel(); },
-        [](BaseDevice& d) { d.getLightModelInfo(); },
-        [](BaseDevice& d) { d.getCustomLightModel(0); },
-        [](BaseDevice& d) { d.getTriggerInfoList(keyIds(8)); },
-        [](BaseDevice& d) { d.getGlobalRTConfigInfo(0); },
-        [](BaseDevice& d) { d.getSensorModeInfo(); },
-        [](BaseDevice& d) { d.getParameterListInfo(); },
-        [](BaseDevice& d) { d.getChannelInfo(0); },
-        [](BaseDevice& d) { d.getBaseStationConfig(); },
-        [](BaseDevice& d) { d.getScreenVersion(); },
-        [](BaseDevice& d) { d.getEqValues(); },
-        [](BaseDevice& d) { d.getSystemDisplayMode(); },
+        [](BaseDevice& d, int) { d.getFWVersion(); },
+        [](BaseDevice& d, int) { d.getElectricity(); },
+        [](BaseDevice& d, int) { d.getCurConfig(); },
+        [](BaseDevice& d, int) { d.getDefaultConfig(); },
+        [](BaseDevice& d, int) { d.getConfigInfo(); },
+        [](BaseDevice& d, int) { d.getSupportParaInfo(); },
+        [](BaseDevice& d, int) { d.getSN(); },
+        [](BaseDevice& d, int) { d.getDevicePid(); },
+        [](BaseDevice& d, int) { d.getDgFWVersion(); },
+        [](BaseDevice& d, int) { d.getDgPaiState(); },
+        [](BaseDevice& d, int) { d.getDevicePairlistID(); },
+        [](BaseDevice& d, int) { d.getDgRFAddress(); },
+        [](BaseDevice& d, int) { d.getSleepTime(); },
+        [](BaseDevice& d, int) { d.getPerformanceMode(); },
+        [](BaseDevice& d, int) { d.getReturnRate(); },
+        [](BaseDevice& d, int) { d.getDPIListInfo(); },
+        [](BaseDevice& d, int) { d.getCurDPIGear(); },
+        [](BaseDevice& d, int) { d.getKeyInfoList(keyIds(16), 0); },
+        [](BaseDevice& d, int) { d.getRollerKeyInfoList(); },
+        [](BaseDevice& d, int) { d.getMacroInfo(); },
+        [](BaseDevice& d, int) { d.getMacro(0); },
+        [](BaseDevice& d, int) { d.getMultMacroInfo(); },
+        [](BaseDevice& d, int) { d.getCurLightModel(); },
+        [](BaseDevice& d, int) { d.getLightModelInfo(); },
+        [](BaseDevice& d, int) { d.getCustomLightModel(0); },
+        [](BaseDevice& d, int) { d.getTriggerInfoList(keyIds(8)); },
+        [](BaseDevice& d, int) { d.getGlobalRTConfigInfo(0); },
+        [](BaseDevice& d, int) { d.getSensorModeInfo(); },
+        [](BaseDevice& d, int) { d.getParameterListInfo(); },
+        [](BaseDevice& d, int) { d.getChannelInfo(0); },
+        [](BaseDevice& d, int) { d.getBaseStationConfig(); },
+        [](BaseDevice& d, int) { d.getScreenVersion(); },
+        [](BaseDevice& d, int) { d.getEqValues(); },
+        [](BaseDevice& d, int) { d.getSystemDisplayMode(); },
     };
     return list;
 }
 
-} // namespace
-
-namespace FuzzTargets {
-
-// [model][connection][operation] then answers
-void deviceReplies(const QByteArray& bytes)
+// [model][connection][operation][index, when indexed] then answers: one of
+// the operations on one of the models.
+void runOperation(const QByteArray& bytes, const QStringList& models, const std::vector<Operation>& operations,
+                  bool indexed = true)
 {
     Fuzz::Input input(bytes);
-    const QString model = models().at(input.byte() % models().size());
+    const QString model = models.at(input.byte() % models.size());
     const QString connectType = ConnectTypes[input.byte() % std::size(ConnectTypes)];
-    const Operation& operation = operations().at(input.byte() % operations().size());
+    const Operation& operation = operations.at(input.byte() % operations.size());
+    const int index = indexed ? input.byte() : 0;
 
     SimHidBackend backend;
     SimModel plugged(backend, model, connectType);
@@ -133,10 +151,85 @@ void deviceReplies(const QByteArray& bytes)
     if (!device)
         return;
     if (Fuzz::open(*device, plugged.path()))
-        operation(*device);
+        operation(*device, index);
     // Reports the input sent on the stream reach the decoders, too.
     QCoreApplication::processEvents();
     device->closeDevice();
+}
+
+// The readers of the analog-key sensor, for every chip the index names.
+const std::vector<Operation>& sensorOperations()
+{
+    static const std::vector<Operation> list {
+        [](BaseDevice& d, int) { d.getWASDShake(); },
+        [](BaseDevice& d, int chip) { d.getChipControlInfo(chip); },
+        [](BaseDevice& d, int chip) { d.getChipConfigInfo(chip); },
+        [](BaseDevice& d, int chip) { d.getSamplingInterval(chip); },
+        [](BaseDevice& d, int chip) { d.getChannelInfo(chip); },
+        [](BaseDevice& d, int chip) { d.getSystemStatus(chip); },
+        [](BaseDevice& d, int chip) { d.getEffectiveMaxDelta(chip); },
+        [](BaseDevice& d, int chip) { d.getReferenceHaltThresh(chip); },
+        [](BaseDevice& d, int chip) { d.getSamplesMaxDelta(chip); },
+        [](BaseDevice& d, int chip) { d.getDelta(chip); },
+        [](BaseDevice& d, int) { d.getNormalisedDelta(); },
+        [](BaseDevice& d, int) { d.getU6NormalisedDelta(); },
+        [](BaseDevice& d, int chip) { d.getWASDNormalisedDelta(chip); },
+        [](BaseDevice& d, int) { d.getActivationThresholds(); },
+        [](BaseDevice& d, int) { d.getReferenceHaltThresholds(); },
+        [](BaseDevice& d, int) { d.getNegativeMovementThresholds(); },
+        [](BaseDevice& d, int) { d.getPositiveMovementThresholds(); },
+        [](BaseDevice& d, int chip) { d.getCounts(chip); },
+        [](BaseDevice& d, int chip) { d.getLTA(chip); },
+        [](BaseDevice& d, int chip) { d.getRawCounts(chip); },
+        [](BaseDevice& d, int) { d.getMovement(); },
+    };
+    return list;
+}
+
+} // namespace
+
+namespace FuzzTargets {
+
+void deviceReplies(const QByteArray& bytes)
+{
+    runOperation(bytes, models(), operations(), false);
+}
+
+void sensorDiagnostics(const QByteArray& bytes)
+{
+    runOperation(bytes, keyboards(), sensorOperations());
+}
+
+void customLightKeys(const QByteArray& bytes)
+{
+    static const std::vector<Operation> list {
+        [](BaseDevice& d, int slot) { d.getCustomLightModel(slot, keyIds(slot % 128)); },
+        [](BaseDevice& d, int) { d.getCustomLightModelInfo(); },
+    };
+    runOperation(bytes, keyboards(), list);
+}
+
+void dpiKeyList(const QByteArray& bytes)
+{
+    static const std::vector<Operation> list {
+        [](BaseDevice& d, int layer) { d.getDPIKeyInfoList(keyIds(16), layer % 4); },
+    };
+    runOperation(bytes, mice(), list);
+}
+
+void multiMacros(const QByteArray& bytes)
+{
+    static const std::vector<Operation> list {
+        [](BaseDevice& d, int) { d.getMultMacroInfo(); },
+        [](BaseDevice& d, int index) { d.getMultMacro(index); },
+    };
+    runOperation(bytes, mice(), list);
+}
+
+void keyLevel(const QByteArray& bytes)
+{
+    static const std::vector<Operation> list {[](BaseDevice& d, int) { d.getKeyLevel(); }};
+    runOperation(bytes, mice(), list);
 }
 
 // [connection][request length][request] then answers: a bulk transfer and a
@@ -145,8 +238,9 @@ void frameReplies(const QByteArray& bytes)
 {
     Fuzz::Input input(bytes);
     const QString connectType = ConnectTypes[input.byte() % std::size(ConnectTypes)];
-    QByteArray request = input.piece();
-    request.resize(64);
+    const QByteArray piece = input.piece();
+    unsigned char frame[HidReport::Size] = {};
+    std::copy_n(piece.constData(), std::min<int>(piece.size(), 64), frame);
     const QString model = models().constFirst();
 
     SimHidBackend backend;
@@ -156,9 +250,8 @@ void frameReplies(const QByteArray& bytes)
     if (!Fuzz::open(device, plugged.path()))
         return;
     unsigned char reply[HidReport::Size] = {};
-    auto* frame = reinterpret_cast<unsigned char*>(request.data());
     device.protocol()->sendAsynMessage(reply, frame, 64, false);
-    device.protocol()->sendAsynMessageForNL(reply, frame, quint8(request.at(0)) % 61, false);
+    device.protocol()->sendAsynMessageForNL(reply, frame, frame[0] % 61, false);
     device.closeDevice();
 }
 

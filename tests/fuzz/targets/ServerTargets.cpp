@@ -1,5 +1,6 @@
 // The answers of the maker's servers: the advertisement list, the account
-// server's sign-in answer, the firmware version files and update logs.
+// server's sign-in answer, the firmware version files, update logs and the
+// software-update answer.
 
 #include "FuzzTargets.h"
 
@@ -8,6 +9,7 @@
 #include "devices/HomeAdvertisements.h"
 #include "shell/firmware/FirmwareUpdateFlow.h"
 #include "shell/firmware/FirmwareUpdateLog.h"
+#include "shell/http/UpdateManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,24 +27,38 @@ void accountReply(const QByteArray& bytes)
     LoginManager::readReply(bytes);
 }
 
-// A version file's entries, each version in it compared with the device's
-// both ways.
+// [device version][receiver version][screen version] then a version file,
+// judged for the device and for its receiver as the check judges a
+// downloaded one.
 void versionFile(const QByteArray& bytes)
 {
-    static const QString Versions[] = {QStringLiteral("1.5"), QStringLiteral("10.12.3"), QString()};
-    const QJsonArray entries = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("Device")).toArray();
+    Fuzz::Input input(bytes);
+    const QVariantMap versions {{QStringLiteral("CurFWVersion"), QString::fromUtf8(input.piece())},
+                                {QStringLiteral("CurDongleVersion"), QString::fromUtf8(input.piece())},
+                                {QStringLiteral("curScreenVersion"), QString::fromUtf8(input.piece())},
+                                {QStringLiteral("isHaveScreen"), true}};
+    const QByteArray file = input.rest();
+    FirmwareVersionCheck check(nullptr);
+    // Without a device the check takes the versions and downloads nothing.
+    check.onGetFwVersion(versions);
+    check.judgeVersionFile(file, false);
+    check.judgeVersionFile(file, true);
+    // The settings pages' update flow compares the same served entries.
+    const QJsonArray entries = QJsonDocument::fromJson(file).object().value(QStringLiteral("Device")).toArray();
     for (const QJsonValue& entry : entries) {
         const QJsonObject fields = entry.toObject();
         for (auto field = fields.begin(); field != fields.end(); ++field) {
-            const QString served = field.value().toString();
-            for (const QString& version : Versions) {
-                FirmwareVersionCheck::compareVersions(served, version);
-                FirmwareVersionCheck::compareVersions(version, served);
-                FirmwareUpdateFlow::compareVersion(served, version);
-                FirmwareUpdateFlow::compareVersion(version, served);
+            for (const QVariant& version : versions) {
+                FirmwareUpdateFlow::compareVersion(field.value().toString(), version.toString());
+                FirmwareUpdateFlow::compareVersion(version.toString(), field.value().toString());
             }
         }
     }
+}
+
+void softwareUpdateAnswer(const QByteArray& bytes)
+{
+    UpdateManager::readVersionAnswer(bytes);
 }
 
 // A device's update log, in each language the page may show; no server
