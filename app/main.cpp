@@ -1,6 +1,7 @@
 #include "shell/BuildConstants.h"
 #include "shell/CustomMessageHandler.h"
 #include "shell/QtSingleApplication.h"
+#include "shell/SoftwareDrawing.h"
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     const QString instanceName = productDisplayName();
     const bool hidden = StartUp::startHidden(argc, argv);
+    SoftwareDrawing::choose(argc, argv);
 
     QtSingleApplication app(QtSingleApplication::WindowStart, instanceName, argc, argv);
     CustomMessageHandler::installMessageHandler();

@@ -139,7 +139,13 @@ Item {
             width: 420 * home.s
             height: 300 * home.s
             fillMode: Image.PreserveAspectFit
-            source: home.selected.imageSource || ""
+            // The picture drawn at twice the size while the window is scaled
+            // up, so that it is never enlarged (a high-DPI screen gets it
+            // from Qt by itself).
+            source: {
+                var picture = home.selected.imageSource || ""
+                return home.s > 1 ? picture.replace(/\.png$/, "@2x.png") : picture
+            }
             asynchronous: true
         }
 

@@ -102,7 +102,8 @@ Item {
         id: missingPage
 
         EmptyState {
-            picture: devicePage.dark ? "qrc:/Image/Home/no_device_dark.svg" : "qrc:/Image/Home/no_device_day.svg"
+            picture: devicePage.dark ? "qrc:/Image/Home/module_pending_dark.svg"
+                                     : "qrc:/Image/Home/module_pending_day.svg"
             title: qsTr("This setting is not available here")
             text: qsTr("This version of the program cannot show this page for the device.")
         }
@@ -130,6 +131,7 @@ Item {
                 Rectangle {
                     id: entry
                     objectName: "module" + index
+                    readonly property int module: model.id_num
                     readonly property bool current: index === devicePage.selected
                     readonly property bool last: index === barModel.count - 1
                     width: 96 * devicePage.s
@@ -154,7 +156,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 6 * devicePage.s
                         text: devicePage.shownName(model.name)
-                        color: entry.current ? Skin.current.auxiliaryColor : Skin.current.color5
+                        color: entry.current ? Skin.current.auxiliaryColor : Skin.current.color10
                         font.family: Skin.medium
                         font.pixelSize: 12 * devicePage.s
                     }

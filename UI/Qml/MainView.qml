@@ -148,6 +148,28 @@ Item {
         firmwareDialog.openFor(family, deviceOnly || manager.isWired ? "device" : "receiver")
     }
 
+    // The body's outline casts the shadow, so the body itself needs no
+    // layer and draws under every renderer.
+    Rectangle {
+        id: bodyShape
+        anchors.fill: body
+        radius: body.radius
+        color: body.color
+        visible: false
+    }
+
+    DropShadowEffect {
+        objectName: "bodyShadow"
+        anchors.fill: body
+        source: bodyShape
+        cornerRadius: body.radius
+        color: window.sysSkinType === 1 ? "#a0ffffff" : "#5023252B"
+        horizontalOffset: 0
+        verticalOffset: 1
+        spread: 0.1
+        radius: 5
+    }
+
     Rectangle {
         id: body
         objectName: "body"
@@ -157,16 +179,6 @@ Item {
         color: Skin.current.backgroundColor
 
         Behavior on color { ColorAnimation { duration: 300 } }
-
-        layer.enabled: true
-        layer.samples: 6
-        layer.effect: DropShadowEffect {
-            color: window.sysSkinType === 1 ? "#a0ffffff" : "#5023252B"
-            horizontalOffset: 0
-            verticalOffset: 1
-            spread: 0.1
-            radius: 5
-        }
 
         SwitchView {
             id: switchView

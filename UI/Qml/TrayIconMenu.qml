@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/Controls/BatteryLevel.js" as BatteryLevel
 
 // The tray icon's menu: the connected devices (type, name, connection,
 // battery, current configuration and the switch that puts the device's
@@ -166,7 +167,6 @@ Item {
         readonly property string link: /image_wired_/.test(panel.row.connect_type) ? "wired"
                                      : /image_ble_/.test(panel.row.connect_type) ? "ble" : "wireless"
         readonly property bool showsLevel: link !== "wired" && panel.row.batteryStatus === 1
-        readonly property int level: parseInt(panel.row.battery)
 
         radius: 8 * root.s
         color: root.theme ? root.theme.backgroundColor : "transparent"
@@ -174,9 +174,7 @@ Item {
         function batteryPicture() {
             if (link === "wired" || panel.row.batteryStatus > 1)
                 return root.theme ? root.theme.chargeBattery_image : ""
-            if (isNaN(level) || level > 30)
-                return "qrc:/Image/Icon/100battery_image.svg"
-            return level > 20 ? "qrc:/Image/Icon/30battery_image.svg" : "qrc:/Image/Icon/20battery_image.svg"
+            return BatteryLevel.picture(panel.row.battery)
         }
 
         Row {

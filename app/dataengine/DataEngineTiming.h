@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimingHolder.h"
+
 // The data engine's waits in one place. Tests may shorten them through
 // setForTest.
 struct DataEngineTiming
@@ -22,6 +24,6 @@ struct DataEngineTiming
     int keyboardWriteTaskPauseMs = DefaultKeyboardWriteTaskPauseMs;
     int failedRunPauseMs = DefaultFailedRunPauseMs;
 
-    static DataEngineTiming current();
-    static void setForTest(const DataEngineTiming& timing);
+    static DataEngineTiming current() { return TimingHolder<DataEngineTiming>::current(); }
+    static void setForTest(const DataEngineTiming& timing) { TimingHolder<DataEngineTiming>::set(timing); }
 };

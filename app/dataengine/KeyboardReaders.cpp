@@ -20,12 +20,13 @@ constexpr int ReceiverFirstChipType = 12;
 const QString DefaultLightControllerPid = QStringLiteral("23369");
 
 // The page does not wait for these writes; a refusal by the device still
-// reaches the user. Without a device nothing was asked.
+// reaches the user, on a signal of its own, so a profile write that waits
+// meanwhile keeps its state. Without a device nothing was asked.
 template<typename Write>
 void forwardWrite(ReadDataHandler& engine, BaseDevice* device, Write write, const char* refusal)
 {
     if (device && !write(*device))
-        emit engine.writeDataError(ReadDataHandler::tr(refusal));
+        emit engine.forwardedWriteError(ReadDataHandler::tr(refusal));
 }
 
 } // namespace

@@ -36,10 +36,14 @@ void ReadDataHandler::getMsSetInfo()
     putStrings(summary, dataOf(device.getFWVersion()), {DeviceVersion, DeviceSecondVersion, DeviceChipId});
     if (m_served.connectType == QLatin1String("wireless"))
         putStrings(summary, dataOf(device.getDgFWVersion()), {ReceiverVersion, ReceiverSecondVersion, ReceiverChipId});
-    summary.insert(QStringLiteral("SleepTime"),
-                   dataOf(device.getSleepTime()).value(QStringLiteral("SleepTime")).toInt());
-    summary.insert(QStringLiteral("SwitchState"),
-                   dataOf(device.getLowPowerSwitch()).value(QStringLiteral("SwitchState")).toInt());
+    // A setting the mouse did not give is left out, so the page keeps the
+    // one it shows rather than showing 0.
+    const QVariantMap sleepTime = device.getSleepTime();
+    if (readsOne(sleepTime))
+        summary.insert(QStringLiteral("SleepTime"), dataOf(sleepTime).value(QStringLiteral("SleepTime")).toInt());
+    const QVariantMap lowPower = device.getLowPowerSwitch();
+    if (readsOne(lowPower))
+        summary.insert(QStringLiteral("SwitchState"), dataOf(lowPower).value(QStringLiteral("SwitchState")).toInt());
     emit emitMsSetInfoListChanged(summary);
 }
 

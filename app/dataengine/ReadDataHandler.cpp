@@ -5,8 +5,11 @@
 #include "core/BaseDevice.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <algorithm>
+
+Q_DECLARE_METATYPE(BaseDevice::DeviceRequest)
 
 namespace {
 
@@ -21,6 +24,7 @@ const QString IdKey = QStringLiteral("ID");
 const QString LightTypeKey = QStringLiteral("LightType");
 const QString FileNameKey = QStringLiteral("FileName");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
+const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
 
 constexpr int CloudWriteType = 0;
 constexpr int LocalWriteType = 1;
@@ -89,6 +93,7 @@ const ReadDataHandler::Handler ReadDataHandler::Handlers[TaskType::Count] = {
     [](ReadDataHandler& e, const QVariantMap&) { e.getReadRollerKeyInfoList(); },
     [](ReadDataHandler& e, const QVariantMap&) { e.getHpSetInfo(); },
     [](ReadDataHandler& e, const QVariantMap&) { e.getMsCrossInfo(); },
+    [](ReadDataHandler&, const QVariantMap& r) { r.value(DeviceRequestKey).value<BaseDevice::DeviceRequest>()(); },
 };
 
 ReadDataHandler::DeviceIdentity ReadDataHandler::DeviceIdentity::of(const QVariantMap& info)
@@ -151,6 +156,15 @@ void ReadDataHandler::dropPageReads()
                         m_requestList.end());
 }
 
+void ReadDataHandler::pauseFor(int ms)
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_pausedUntil = std::max(m_pausedUntil, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
+    }
+    m_workChanged.notify_all();
+}
+
 QList<int> ReadDataHandler::queuedTaskTypes() const
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
@@ -176,13 +190,30 @@ void ReadDataHandler::setDevice(BaseDevice* device)
         m_cached = identity;
         dropped = takeForeignLocked();
     }
+    // The reads its report decoders need run here, queued for it alone.
+    // A device that outlives the engine finds it gone and is left without.
+    device->setRequestRunner([engine = QPointer<ReadDataHandler>(this), device](BaseDevice::DeviceRequest request) {
+        if (engine)
+            engine->queueDeviceRequest(device, std::move(request));
+    });
     reportDropped(dropped, tr("The device changed before the request was served."));
+}
+
+void ReadDataHandler::queueDeviceRequest(BaseDevice* device, std::function<void()> request)
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(request)}},
+                              device});
+    }
+    m_workChanged.notify_all();
 }
 
 void ReadDataHandler::releaseDevice(BaseDevice* device)
 {
     if (!device)
         return;
+    device->setRequestRunner(nullptr);
     QList<Request> dropped;
     {
         std::unique_lock<std::mutex> locker(m_mutex);
@@ -219,10 +250,13 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
     for (const Request& request : requests) {
         const int taskType = taskTypeOf(request.map);
         qDebug() << "ReadDataHandler: request for another device dropped, task type" << taskType;
+        const TaskType::Kind kind = TaskType::Rules[taskType].kind;
         if (taskType == TaskType::ReadDeviceData)
             emit readDataError(message);
-        else if (TaskType::Rules[taskType].kind != TaskType::Kind::PageRead)
+        else if (kind == TaskType::Kind::ProfileRun)
             emit writeDataError(message);
+        else if (kind == TaskType::Kind::Write)
+            emit forwardedWriteError(message);
     }
 }
 
@@ -279,8 +313,12 @@ void ReadDataHandler::run()
 bool ReadDataHandler::waitForWork()
 {
     std::unique_lock<std::mutex> locker(m_mutex);
-    m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_requestList.isEmpty()); });
-    return m_isRunning;
+    for (;;) {
+        m_workChanged.wait(locker, [this] { return !m_isRunning || (!m_stopTask && !m_requestList.isEmpty()); });
+        if (!m_isRunning || std::chrono::steady_clock::now() >= m_pausedUntil)
+            return m_isRunning;
+        m_workChanged.wait_until(locker, m_pausedUntil, [this] { return !m_isRunning; });
+    }
 }
 
 // The request is taken off the queue while it is served, so emptying the

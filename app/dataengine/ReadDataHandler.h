@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -43,6 +44,9 @@ public:
     void setStopTask(const bool& stop);
     // Drops the page reads that wait; queued writes and profile runs stay.
     void dropPageReads();
+    // The worker serves nothing more for ms after the request in service,
+    // giving a struggling device a moment; the caller does not wait.
+    void pauseFor(int ms);
     // The task types of the requests that wait, oldest first.
     QList<int> queuedTaskTypes() const;
     // Makes device the current device and caches its identity; a request in
@@ -154,7 +158,11 @@ signals:
     void readProgressChanged(int percent, QString msg);
     void readDataError(QString msg);
     void writeProgressChanged(int percent, QString msg, int writeType);
+    // A whole-profile write failed.
     void writeDataError(QString msg);
+    // One of the single writes the pages forward (demo mode, WASD shake,
+    // profile switch) was refused or dropped; a profile write goes on.
+    void forwardedWriteError(QString msg);
 
 protected:
     void run() override;
@@ -183,6 +191,9 @@ private:
         BaseDevice* device = nullptr;
     };
 
+    // A read a report decoder of device asked for: served in turn, never
+    // displaced, dropped with its device.
+    void queueDeviceRequest(BaseDevice* device, std::function<void()> request);
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
     void appendLocked(int taskType, QVariantMap request);
@@ -190,8 +201,8 @@ private:
     QList<Request> takeForeignLocked();
     bool isNewestLocked(int taskType, int layerId) const;
     bool isQueuedLocked(int taskType) const;
-    // Tells whoever waits for a profile, or for a write, that its request was
-    // dropped; page reads are dropped silently.
+    // Tells whoever waits for a profile, or for a single write, that its
+    // request was dropped; page reads are dropped silently.
     void reportDropped(const QList<Request>& requests, const QString& message);
     // Wakes the worker for a change of the queue or of its flags.
     void setFlag(std::atomic<bool>& flag, bool value);
@@ -287,6 +298,8 @@ private:
     QList<Request> m_requestList;
     std::atomic<bool> m_isRunning {true};
     std::atomic<bool> m_stopTask {false};
+    // Until when the worker holds back (pauseFor).
+    std::chrono::steady_clock::time_point m_pausedUntil;
     int m_lastTaskType = -1;
     int m_lastLayerID = 0;
     int m_curTaskType = -1;

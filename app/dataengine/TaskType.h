@@ -48,12 +48,16 @@ enum : int {
     RollerKeyInfoList = 40,
     HpSetInfo = 41,
     MsCrossInfo = 42,
-    Count = 43
+    // A read a device's report decoder asked for (BaseDevice::requestRead).
+    DeviceRequest = 43,
+    Count = 44
 };
 
 // What a request does to the device: page reads are dropped when the engine
-// resumes after a pause; writes and whole-profile runs never are.
-enum class Kind { PageRead, Write, ProfileRun };
+// resumes after a pause; writes and whole-profile runs never are, nor the
+// reads a device asked for, which nobody waits on when they are dropped with
+// their device.
+enum class Kind { PageRead, Write, ProfileRun, DeviceRead };
 
 struct Rule
 {
@@ -112,6 +116,7 @@ constexpr Rule Rules[Count] = {
     {true, true, false, Kind::PageRead},    // 40 roller keys
     {true, true, false, Kind::PageRead},    // 41 headset settings
     {true, true, false, Kind::PageRead},    // 42 receiver cross-device information
+    {false, false, false, Kind::DeviceRead}, // 43 a device's own read
 };
 
 constexpr bool isKnown(int type)

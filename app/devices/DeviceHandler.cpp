@@ -10,8 +10,11 @@
 #include "platform/UsbRegistry.h"
 
 #include <QBluetoothUuid>
+#include <QDeadlineTimer>
 
-#include <chrono>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 int getConnectedBLECount()
 {
@@ -23,6 +26,7 @@ DeviceHandler::DeviceHandler(int mode, QObject* parent)
     : QThread(parent)
     , m_queryDevice(std::make_unique<QueryDevice>(mode))
     , m_makeDevice(&DeviceFactory::getDevice)
+    , m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     setObjectName(QStringLiteral("Discovery"));
     // Queued even when emitted on the GUI thread: the reconciliation never
@@ -35,6 +39,8 @@ DeviceHandler::~DeviceHandler()
     m_isRunning = false;
     wake();
     wait();
+    if (m_wakeFd >= 0)
+        close(m_wakeFd);
     for (const QPointer<DeviceInfo>& record : qAsConst(m_devicesInfoList))
         delete record;
     for (const QPointer<DeviceInfo>& record : qAsConst(m_droppedRecords))
@@ -44,6 +50,11 @@ DeviceHandler::~DeviceHandler()
 void DeviceHandler::setDeviceMaker(DeviceMaker maker)
 {
     m_makeDevice = std::move(maker);
+}
+
+void DeviceHandler::setReleaseCheck(ReleaseCheck check)
+{
+    m_releaseCheck = std::move(check);
 }
 
 void DeviceHandler::setIsFindingDevices(bool on)
@@ -75,6 +86,7 @@ QVariantList DeviceHandler::deviceList() const
 
 void DeviceHandler::run()
 {
+    UsbRegistry* registry = UsbRegistry::instance();
     while (m_isRunning) {
         const quint64 wakeups = wakeCount();
         if (!m_isFindingDevices) {
@@ -82,13 +94,15 @@ void DeviceHandler::run()
             continue;
         }
         const int bleCount = getConnectedBLECount();
-        const int count = UsbRegistry::instance()->entryCount() + bleCount;
+        const int count = registry->entryCount() + bleCount;
         if (count == m_lastCount && !m_rescan.exchange(false)) {
-            pause(DiscoveryTiming::PollIntervalMs, wakeups);
+            waitForChange(registry, wakeups);
             continue;
         }
         if (!settle())
             break;
+        // What was announced while the device settled is in this scan.
+        registry->takeChanges();
         QVariantList list = scan();
         if (bleCount != 0)
             list += bluetoothDevices();
@@ -98,33 +112,63 @@ void DeviceHandler::run()
     }
 }
 
-quint64 DeviceHandler::wakeCount()
+quint64 DeviceHandler::wakeCount() const
 {
-    std::lock_guard<std::mutex> locker(m_wakeLock);
-    return m_wakeups;
+    return m_wakeups.load();
+}
+
+// Where the system announces changes, the thread sleeps until one comes (or
+// a wake); elsewhere it looks at the counts again after the poll interval.
+void DeviceHandler::waitForChange(UsbRegistry* registry, quint64 wakeups)
+{
+    // Without its own wake the thread could not be ended while it waits.
+    const int notifier = m_wakeFd < 0 ? -1 : registry->changeNotifier();
+    if (notifier < 0) {
+        pause(DiscoveryTiming::PollIntervalMs, wakeups);
+        return;
+    }
+    // A change the counts may not show (a Bluetooth LE HID device, a
+    // replugged one) is a change all the same.
+    if (waitFor(-1, [this, wakeups] { return !m_isRunning || wakeCount() != wakeups; }, notifier))
+        m_rescan = true;
 }
 
 void DeviceHandler::pause(int ms, quint64 wakeups)
 {
-    std::unique_lock<std::mutex> locker(m_wakeLock);
-    m_woken.wait_for(locker, std::chrono::milliseconds(ms),
-                     [this, wakeups] { return !m_isRunning || m_wakeups != wakeups; });
+    waitFor(ms, [this, wakeups] { return !m_isRunning || wakeCount() != wakeups; });
 }
 
 bool DeviceHandler::settle()
 {
-    std::unique_lock<std::mutex> locker(m_wakeLock);
-    return !m_woken.wait_for(locker, std::chrono::milliseconds(DiscoveryTiming::SettleMs),
-                             [this] { return !m_isRunning; });
+    waitFor(DiscoveryTiming::SettleMs, [this] { return !m_isRunning; });
+    return m_isRunning;
+}
+
+bool DeviceHandler::waitFor(int ms, const std::function<bool()>& done, int notifier)
+{
+    QDeadlineTimer deadline(ms < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(ms));
+    while (!done()) {
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0)
+            return false;
+        pollfd waited[2] = {{m_wakeFd, POLLIN, 0}, {notifier, POLLIN, 0}};
+        if (::poll(waited, notifier < 0 ? 1 : 2, int(remaining)) <= 0)
+            continue;
+        if (waited[0].revents & POLLIN) {
+            quint64 drained = 0;
+            Q_UNUSED(::read(m_wakeFd, &drained, sizeof drained))
+        }
+        if (notifier >= 0 && (waited[1].revents & POLLIN))
+            return true;
+    }
+    return false;
 }
 
 void DeviceHandler::wake()
 {
-    {
-        std::lock_guard<std::mutex> locker(m_wakeLock);
-        ++m_wakeups;
-    }
-    m_woken.notify_all();
+    ++m_wakeups;
+    const quint64 one = 1;
+    Q_UNUSED(::write(m_wakeFd, &one, sizeof one))
 }
 
 QVariantList DeviceHandler::scan() const

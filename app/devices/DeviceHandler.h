@@ -9,7 +9,6 @@
 #include <QVariantMap>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,6 +16,7 @@
 class BaseDevice;
 class DeviceInfo;
 class QueryDevice;
+class UsbRegistry;
 
 // Connected Bluetooth LE peripherals that offer the device-information
 // service; 0 without a powered adapter.
@@ -25,6 +25,8 @@ int getConnectedBLECount();
 // The program's device discovery. Its thread watches two cheap counts, the
 // USB registry entries and the connected Bluetooth LE peripherals, and only
 // when their sum changes lists the attached devices through the library.
+// Where the system announces device changes it looks only when told;
+// elsewhere it polls the counts.
 // The list reaches the GUI thread, where this object keeps one device record
 // per listed device: new devices get a device object from the library's
 // factory and are opened, vanished ones are unloaded and closed. The rest of
@@ -50,6 +52,12 @@ public:
 
     // The library's factory unless replaced; set before the thread starts.
     void setDeviceMaker(DeviceMaker maker);
+    // Asked before the record of a vanished device is deleted with its
+    // device object: false while a page still holds the device, which is
+    // asked again on the next scan. Whoever answers true has let go of it.
+    // Without a check the record goes at once.
+    using ReleaseCheck = std::function<bool(BaseDevice* device)>;
+    void setReleaseCheck(ReleaseCheck check);
 
     // Pausing lets a scan in progress finish; resuming lists the devices
     // again at once.
@@ -93,10 +101,14 @@ private:
     void slotDeviceListChanged();
     // The thread's waits end early when it is to stop; a pause also ends
     // when a setting changed since wakeCount() answered wakeups.
-    quint64 wakeCount();
+    quint64 wakeCount() const;
     void pause(int ms, quint64 wakeups);
+    void waitForChange(UsbRegistry* registry, quint64 wakeups);
     // False when the thread is to stop.
     bool settle();
+    // Waits ms (for ever when negative) or until done() holds after a wake;
+    // true when the notifier turned readable first.
+    bool waitFor(int ms, const std::function<bool()>& done, int notifier = -1);
     void wake();
     QVariantList scan() const;
     QVariantList bluetoothDevices() const;
@@ -104,6 +116,7 @@ private:
     bool store(const QVariantList& list);
 
     void dropVanished(const QVariantList& list);
+    void freeDroppedRecords();
     QList<DeviceInfo*> createRecords(const QVariantList& list);
     DeviceInfo* createRecord(const QVariantMap& entry, const QString& name);
 
@@ -121,13 +134,14 @@ private:
     std::atomic<bool> m_rescan {true};
     int m_lastCount = 0; // the worker's own
 
-    std::mutex m_wakeLock;
-    std::condition_variable m_woken;
-    quint64 m_wakeups = 0;
+    // Wakes the thread's waits: an event counter the thread polls.
+    const int m_wakeFd;
+    std::atomic<quint64> m_wakeups {0};
 
     // GUI thread only.
     QList<QPointer<DeviceInfo>> m_devicesInfoList;
-    // Records of devices that went away: pages may still hold their device
-    // objects, so they live until this object goes.
+    // Records of devices that went away whose device objects a page still
+    // holds; each goes once the release check lets it.
     QList<QPointer<DeviceInfo>> m_droppedRecords;
+    ReleaseCheck m_releaseCheck;
 };

@@ -109,3 +109,13 @@ void DeviceInfo::takeBattery(const QVariantMap& report)
     if (level != report.constEnd())
         m_dataInfo.batteryValue = level->toString();
 }
+
+QString DeviceInfo::configNameInList(const QVariantMap& configInfo, int id)
+{
+    for (const QVariant& row : configInfo.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap entry = row.toMap();
+        if (entry.value(QStringLiteral("ID")).toInt() == id)
+            return entry.value(QStringLiteral("Name")).toString();
+    }
+    return QString();
+}

@@ -34,6 +34,10 @@ public:
     // reports; the outcome arrives later, on this thread.
     void openDevice();
 
+    // The "Name" of the entry with "ID" id in a device's configuration list
+    // (getConfigInfo); empty when the list has none.
+    static QString configNameInList(const QVariantMap& configInfo, int id);
+
 signals:
     // The row changed: the device opened, or its battery changed.
     void updateDeviceDataInfo(DeviceDataInfo dataInfo);

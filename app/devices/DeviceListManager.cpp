@@ -69,8 +69,9 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     getHomeAdInfo();
     connectDiscovery();
     m_deviceHandler->start();
+    // The worker starts with the first device: without one it has nothing
+    // to serve.
     m_dataHandler = new ReadDataHandler;
-    m_dataHandler->start();
     createPageManagers();
     publish();
     // The accessibility permission the desktop asks for elsewhere needs no
@@ -82,6 +83,9 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
 
 DeviceListManager::~DeviceListManager()
 {
+    // Nothing waiting may reach the objects released below.
+    m_rebuild.clear();
+    m_updates.clear();
     delete m_deviceModel;
     delete m_deviceManager;
     delete m_configureManager;

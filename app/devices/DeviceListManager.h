@@ -5,6 +5,7 @@
 #include "DevicePairManager.h"
 #include "HomeAdvertisements.h"
 #include "settings/ConfigureManager.h"
+#include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
 
 #include <QObject>
@@ -126,14 +127,25 @@ private:
     void appendAdvertisements(const QList<DeviceDataInfo>& rows);
     bool advertisementsSwitchedOff();
 
-    // The per-device steps of a rebuild.
+    // The per-device steps of a rebuild. Each step after addRow waits its
+    // turn on m_rebuild, after the device opened, and is skipped for a
+    // device that left meanwhile.
     void addRow(DeviceInfo* record);
     void forwardNotices(BaseDevice* device);
-    void prepareDevice(DeviceInfo* record, DeviceDataInfo& row);
-    void standForPairedDevice(DeviceInfo* record, DeviceDataInfo& row);
-    void applyConfigOffset(BaseDevice* device);
+    void prepareDevice(DeviceInfo* record);
+    void queueStep(TimedSteps& steps, int pauseMs, DeviceInfo* record, void (DeviceListManager::*step)(DeviceInfo*));
+    void askBattery(DeviceInfo* record);
+    void takeBleName(DeviceInfo* record);
+    void enterAdminMode(DeviceInfo* record);
+    void setTestModes(DeviceInfo* record);
+    void standForPairedDevice(DeviceInfo* record);
+    static bool hasConfigOffset(DeviceInfo* record);
+    void applyConfigOffset(DeviceInfo* record);
+    void finishRebuild(bool anyDevice, bool openedListed);
     bool relabel(DeviceInfo* record, DeviceDataInfo& row, int pid);
     void restoreReceiver(DeviceDataInfo& row);
+    void showInternetUpdate(const DeviceDataInfo& dataInfo);
+    QString configurationName(const QString& deviceName, int configID) const;
 
     bool isSignedInAdministrator() const;
     int permission() const;
@@ -157,4 +169,8 @@ private:
     QString m_productSeries;
     int m_configType = 0;
     int m_adCount = 0;
+    // The rebuild's steps; a newer rebuild drops those still waiting.
+    TimedSteps m_rebuild;
+    // The internet-bar receivers' updates, each run in full, in order.
+    TimedSteps m_updates;
 };

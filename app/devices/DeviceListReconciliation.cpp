@@ -138,7 +138,7 @@ void DeviceHandler::slotDeviceListChanged()
 }
 
 // A vanished device is unloaded and closed, and its record goes quiet; both
-// stay allocated, since a page may still hold the device object.
+// go once no page holds the device object.
 void DeviceHandler::dropVanished(const QVariantList& list)
 {
     QSet<QString> listed;
@@ -159,6 +159,20 @@ void DeviceHandler::dropVanished(const QVariantList& list)
             device->closeDevice();
         }
         m_droppedRecords.append(record);
+    }
+    freeDroppedRecords();
+}
+
+void DeviceHandler::freeDroppedRecords()
+{
+    for (auto it = m_droppedRecords.begin(); it != m_droppedRecords.end();) {
+        DeviceInfo* record = *it;
+        if (record && m_releaseCheck && !m_releaseCheck(record->getDevice())) {
+            ++it;
+            continue;
+        }
+        delete record;
+        it = m_droppedRecords.erase(it);
     }
 }
 

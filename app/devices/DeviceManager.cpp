@@ -18,12 +18,13 @@
 
 #include <QCoreApplication>
 #include <QQmlContext>
-#include <QThread>
 
 namespace {
 
 // After a failure count: the device gets a moment before the next request.
 constexpr int FailurePauseMs = 200;
+// How long a refused single write is shown.
+constexpr int RefusalToastMs = 3000;
 
 // Whole-profile writes: what the configurations page sends from the cloud,
 // and the stored profile written back here.
@@ -65,11 +66,29 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_versionCheck(new FirmwareVersionCheck(dataHandler, this))
 {
     relayVersionCheck();
+    // A vanished device's record goes once this page does not show it; the
+    // engine lets go of the device first.
+    if (m_deviceHandler) {
+        m_deviceHandler->setReleaseCheck([page = QPointer<DeviceManager>(this)](BaseDevice* device) {
+            if (!page)
+                return true;
+            if (device && device == page->m_currentDevice)
+                return false;
+            if (page->m_dataHandler)
+                page->m_dataHandler->releaseDevice(device);
+            return true;
+        });
+    }
     if (m_dataHandler) {
         connect(this, &DeviceManager::emitGetFwVersion, m_dataHandler, &ReadDataHandler::setReadTypeToFwVersion);
         connect(m_dataHandler, &ReadDataHandler::writeProgressChanged, this,
                 [this](int percent, const QString&, int writeType) { onWriteProgress(percent, writeType); });
         connect(m_dataHandler, &ReadDataHandler::writeDataError, this, [this] { onWriteError(); });
+        // A refused single write is told apart: a profile write keeps its state.
+        connect(m_dataHandler, &ReadDataHandler::forwardedWriteError, this, [this](const QString& message) {
+            if (m_promptManager)
+                m_promptManager->showPromptPopup(QStringLiteral("error"), message, RefusalToastMs);
+        });
     }
     // No device page is open yet: every page manager's name is there, null,
     // so the QML that waits for one binds without errors.
@@ -170,14 +189,17 @@ void DeviceManager::setDeviceName(const QString& name)
         emit deviceNameChanged();
 }
 
+// The version check judges what the page holds.
 void DeviceManager::setDeviceType(int type)
 {
+    m_versionCheck->setDeviceType(type);
     if (assignIfChanged(m_deviceType, type))
         emit deviceTypeChanged();
 }
 
 void DeviceManager::setChipType(int type)
 {
+    m_versionCheck->setChipType(type);
     if (assignIfChanged(m_chipType, type))
         emit chipTypeChanged();
 }
@@ -306,13 +328,16 @@ void DeviceManager::onWriteError()
     emit errorOccur();
 }
 
+// The device gets its moment on the worker: the engine serves nothing
+// more for a while, and the window goes on.
 void DeviceManager::onFailNumber(int failNumber)
 {
-    if (m_dataHandler)
+    if (m_dataHandler) {
         m_dataHandler->dropPageReads();
+        m_dataHandler->pauseFor(FailurePauseMs);
+    }
     if (failNumber > 0)
         emit emitFailNumber(failNumber);
-    QThread::msleep(FailurePauseMs);
 }
 
 DeviceInfo* DeviceManager::recordAt(const QString& devicePath) const
@@ -331,7 +356,7 @@ bool DeviceManager::getDevice(const QString& devicePath)
     DeviceInfo* record = recordAt(devicePath);
     if (!record)
         return false;
-    m_currentDevice = record->getDevice();
+    setCurrentDevice(record->getDevice());
     return true;
 }
 
@@ -343,6 +368,7 @@ BaseDevice* DeviceManager::currentDevice() const
 void DeviceManager::setCurrentDevice(BaseDevice* device)
 {
     m_currentDevice = device;
+    m_versionCheck->setDevice(device);
 }
 
 void DeviceManager::deleteDevide()

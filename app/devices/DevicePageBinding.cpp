@@ -2,6 +2,7 @@
 // how they are made, and the configuration loaded for the device.
 #include "DeviceManager.h"
 
+#include "DeviceInfo.h"
 #include "FirmwareVersionCheck.h"
 #include "PageWiring.h"
 #include "core/BaseDevice.h"
@@ -73,7 +74,7 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
         return new MSDpiManager(device, page.promptManager(), page.deviceName(), page.connectType(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return new MSPerformanceManager(device, page.promptManager(), parent);
+        return new MSPerformanceManager(device, page.promptManager(), page.productSeries(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new MSRemapManager(page.view(), device, page.promptManager(), page.dataHandler(), page.deviceName(),
@@ -84,7 +85,7 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new MSSettingManager(page.view(), page.deviceHandler(), device, page.promptManager(),
-                                    page.languageManager(), parent);
+                                    page.languageManager(), page.productSeries(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new SRDisplayManager(page.view(), device, page.promptManager(), page.deviceName(), parent);
@@ -259,12 +260,7 @@ bool DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
             qDebug() << "*********getConfigInfo  error*********";
             return false;
         }
-        const int id = configId.toString().toInt();
-        for (const QVariant& row : list.value(QStringLiteral("DataList")).toList()) {
-            const QVariantMap entry = row.toMap();
-            if (entry.value(QStringLiteral("ID")).toInt() == id)
-                name = entry.value(QStringLiteral("Name")).toString();
-        }
+        name = DeviceInfo::configNameInList(list, configId.toString().toInt());
     }
     // A nameless configuration has no file of its own to load.
     if (name.isEmpty()) {

@@ -31,21 +31,7 @@ bool isPairableType(int deviceType)
     return deviceType == 0 || deviceType == 1 || deviceType == 3;
 }
 
-DevicePairManager::Timing timingOverride;
-bool timingOverridden = false;
-
 } // namespace
-
-DevicePairManager::Timing DevicePairManager::Timing::current()
-{
-    return timingOverridden ? timingOverride : Timing();
-}
-
-void DevicePairManager::Timing::setForTest(const Timing& timing)
-{
-    timingOverride = timing;
-    timingOverridden = true;
-}
 
 DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* parent)
     : QObject(parent)
@@ -239,8 +225,8 @@ void DevicePairManager::startPairing(int id)
         return record.connectType == Wired && Factory::isStation(record.deviceType);
     });
     if (receiver == records.end()) {
-        qWarning().noquote() << "DevicePairManager: no receiver to pair" << m_pairDeviceName << "with";
-        finish(false);
+        qCritical().noquote() << "DevicePairManager: no receiver to pair" << m_pairDeviceName << "with";
+        finish(false, ThreadEnded::No);
         return;
     }
     startThread(*receiver, id);
@@ -248,6 +234,8 @@ void DevicePairManager::startPairing(int id)
 
 void DevicePairManager::startThread(const ListedDevice& receiver, int id)
 {
+    // A resume still waiting belongs to the pairing before: discovery stays paused.
+    m_resume.clear();
     m_dongleName = receiver.deviceName;
     if (m_deviceHandler)
         m_deviceHandler->setIsFindingDevices(false);
@@ -277,21 +265,26 @@ void DevicePairManager::stopThread()
 void DevicePairManager::slotPairingStateChanged(bool state)
 {
     stopThread();
-    finish(state);
-    emit sigPairStatus(false);
+    finish(state, ThreadEnded::Yes);
 }
 
-void DevicePairManager::finish(bool result)
+// Discovery resumes after a pause on a timer: nothing rescans meanwhile, and
+// the window goes on. The engine hears of the end last.
+void DevicePairManager::finish(bool result, ThreadEnded threadEnded)
 {
     m_pairingResult = result;
     emit pairingResultChanged();
     setPairState(Idle);
-    // Blocks the GUI thread briefly, as nothing may rescan meanwhile.
-    QThread::msleep(ulong(Timing::current().resumeDelayMs));
-    if (m_deviceHandler) {
-        m_deviceHandler->setIsFilterDevices(true);
-        m_deviceHandler->setIsFindingDevices(true);
-    }
+    m_resume.clear();
+    m_resume.add(Timing::current().resumeDelayMs, [this, threadEnded] {
+        if (m_deviceHandler) {
+            m_deviceHandler->setIsFilterDevices(true);
+            m_deviceHandler->setIsFindingDevices(true);
+        }
+        if (threadEnded == ThreadEnded::Yes)
+            emit sigPairStatus(false);
+    });
+    m_resume.start();
 }
 
 void DevicePairManager::setIsFilterDevices(bool on)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/TimingHolder.h"
 #include "PairingThreadFactory.h"
+#include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
 
 #include <QObject>
@@ -61,8 +63,8 @@ public:
 
         int resumeDelayMs = DefaultResumeDelayMs;
 
-        static Timing current();
-        static void setForTest(const Timing& timing);
+        static Timing current() { return TimingHolder<Timing>::current(); }
+        static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
     // Called with each pairing thread, configured, right before it starts.
@@ -144,8 +146,9 @@ private:
     void restart(int count);
     void startThread(const ListedDevice& receiver, int id);
     void stopThread();
+    enum class ThreadEnded { No, Yes };
     // Publishes the result and returns the page and discovery to rest.
-    void finish(bool result);
+    void finish(bool result, ThreadEnded threadEnded);
 
     const QPointer<DeviceHandler> m_deviceHandler;
     const QPointer<DeviceModel> m_deviceModel;
@@ -163,4 +166,6 @@ private:
     QVariantList m_deviceIdList;
     int m_deviceId = 0;
     bool m_firstPair = false;
+    // The pause before discovery resumes.
+    TimedSteps m_resume;
 };

@@ -4,6 +4,7 @@
 #include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
 #include "dataengine/ReaderResults.h"
+#include "devices/ReceiverFolders.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -28,20 +28,13 @@ using namespace ReaderResults;
 
 namespace {
 
-FirmwareVersionCheck::Timing timingOverride;
-bool timingOverridden = false;
-
 constexpr int KeyboardType = 0;
 constexpr int MouseType = 1;
-constexpr int HeadsetType = 3;
 // Stations with a screen: their own firmware counts as the receiver's.
 constexpr int ScreenStationTypes[] = {5, 6};
 // Chips of devices that are never forced to upgrade.
 constexpr int NeverForcedChips[] = {6, 11};
-// Receiver chips whose receivers name their firmware line by chip id.
-constexpr int NordicIdReceiverChips[] = {3, 6, 11, 17};
 constexpr int LegacyTelinkReceiverChip = 2;
-constexpr int AnyType = -1;
 
 template<typename List>
 bool contains(const List& list, int value)
@@ -52,59 +45,6 @@ bool contains(const List& list, int value)
 bool isScreenStation(int deviceType)
 {
     return contains(ScreenStationTypes, deviceType);
-}
-
-// The receiver's folder on the firmware server by its chip; a special
-// model of the row gets the special folder.
-struct FolderRow
-{
-    int wirelessChipType;
-    int deviceType;
-    const char* folder;
-    bool (*special)(const QString& deviceName);
-    QString (*specialFolder)();
-};
-
-const FolderRow FolderRows[] = {
-    {0, MouseType, "Dongle_Realtek_mouse", nullptr, nullptr},
-    {0, KeyboardType, "Dongle_Realtek", nullptr, nullptr},
-    {2, KeyboardType, "Dongle_Telink", nullptr, nullptr},
-    {3, AnyType, "Dongle_NordicH20", nullptr, nullptr},
-    {4, AnyType, "Dongle_NearLink", nullptr, nullptr},
-    {7, AnyType, "Dongle_Telink82", [](const QString& name) { return name.contains(QLatin1String("AI")); },
-     [] { return QStringLiteral("Dongle_Telink_MSAI"); }},
-    {9, AnyType, "Dongle_Nordic52", [](const QString& name) { return ModelData::nordic52GameModels().contains(name); },
-     [] { return QStringLiteral("Dongle_Nordic52_Game"); }},
-    {10, AnyType, "Dongle_NearLink21E", nullptr, nullptr},
-    {11, AnyType, "Dongle_NordicL5", [](const QString& name) { return name.contains(ModelData::ownReceiverSeries()); },
-     ModelData::ownReceiverFolder},
-    {12, HeadsetType, "Dongle_Bolutek", nullptr, nullptr},
-    {17, AnyType, "Dongle_NordicLM20", nullptr, nullptr},
-};
-
-// Empty for a chip and device type the server has no receiver line for.
-QString receiverFolderFor(int wirelessChipType, int deviceType, const QString& deviceName)
-{
-    for (const FolderRow& row : FolderRows) {
-        if (row.wirelessChipType != wirelessChipType || (row.deviceType != AnyType && row.deviceType != deviceType))
-            continue;
-        if (row.special && row.special(deviceName))
-            return row.specialFolder();
-        return QString::fromLatin1(row.folder);
-    }
-    return QString();
-}
-
-// Receiver chip ids that name a folder of their own.
-const QHash<QString, QString> NordicIdFolders {
-    {QStringLiteral("120"), QStringLiteral("Dongle_NordicH20")},
-    {QStringLiteral("20"), QStringLiteral("Dongle_NordicLM20")},
-};
-
-bool isDigits(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(text).hasMatch();
 }
 
 // Versions are written with or without a leading "V"; both compare alike.
@@ -155,17 +95,6 @@ constexpr ReadTexts RetryReadTexts {"getFwVersion error", "getFwVersion success 
 } // namespace
 
 const QString FirmwareVersionCheck::ForcedUpgradeBelow = QStringLiteral("0.35");
-
-FirmwareVersionCheck::Timing FirmwareVersionCheck::Timing::current()
-{
-    return timingOverridden ? timingOverride : Timing();
-}
-
-void FirmwareVersionCheck::Timing::setForTest(const Timing& timing)
-{
-    timingOverride = timing;
-    timingOverridden = true;
-}
 
 // One walk over the "Device" entries of a version file, against the device's
 // own versions or against the receiver's.
@@ -274,24 +203,40 @@ void FirmwareVersionCheck::checkForUpdate(BaseDevice* device, const QString& dev
     // A chip without a receiver line clears the folder of an earlier check,
     // whose version file would otherwise be judged against this receiver.
     m_receiverFolder =
-        receiverFolderFor(info.value(QStringLiteral("WirelessChipType")).toInt(), m_deviceType, m_deviceName);
+        ReceiverFolders::forChip(ReceiverFolders::Lookup::ByWirelessChip,
+                                 info.value(QStringLiteral("WirelessChipType")).toInt(), m_deviceType, m_deviceName);
 
     if (m_engine)
         m_engine->setDevice(m_device);
-    QThread::msleep(ulong(Timing::current().engineSettleMs));
+    m_steps.add(Timing::current().engineSettleMs, [this] { askForVersions(); });
+    m_steps.start();
+}
+
+void FirmwareVersionCheck::askForVersions()
+{
     if (readsDirectly())
-        readVersionsDirectly();
+        m_steps.add(Timing::current().directReadMs, [this] { readVersionsDirectly(); });
     else
         emit emitGetFwVersion();
 }
 
 void FirmwareVersionCheck::abandonCheck()
 {
+    m_steps.clear();
     setFirmwareUpdated(false);
     setDongleUpdated(false);
     setIsForceUpgrade(false);
     setIsDeviceResponsive(false);
     m_updateManager.disconnect(this);
+}
+
+void FirmwareVersionCheck::setDevice(BaseDevice* device)
+{
+    if (device == m_device)
+        return;
+    abandonCheck();
+    resetDeviceFWVersion();
+    m_device = device;
 }
 
 bool FirmwareVersionCheck::readsDirectly() const
@@ -304,7 +249,6 @@ bool FirmwareVersionCheck::readsDirectly() const
 
 void FirmwareVersionCheck::readVersionsDirectly()
 {
-    QThread::msleep(ulong(Timing::current().directReadMs));
     QVariantMap versions;
     if (!m_device || !readVersions(versions, false)) {
         setIsDeviceResponsive(false);
@@ -373,12 +317,13 @@ void FirmwareVersionCheck::takeVersions(const QVariantMap& versions)
 
 void FirmwareVersionCheck::applyNordicReceiverRule(int wirelessChipType)
 {
-    if (!contains(NordicIdReceiverChips, wirelessChipType))
+    if (!ReceiverFolders::namedByChipId(wirelessChipType))
         return;
-    // The id comes from the receiver and becomes part of an address: digits only.
-    const QString chipId = m_versions.receiverChipId;
-    if (chipId != QLatin1String("0") && isDigits(chipId))
-        m_receiverFolder = NordicIdFolders.value(chipId, QStringLiteral("Dongle_NordicL") + chipId);
+    // A version map without the receiver's part keeps the chip's folder.
+    const QString folder =
+        m_versions.receiverChipId.isEmpty() ? QString() : ReceiverFolders::forNordicChipId(m_versions.receiverChipId);
+    if (!folder.isNull())
+        m_receiverFolder = folder;
     if (m_deviceName.contains(ModelData::ownReceiverTestModel()))
         m_receiverFolder = ModelData::ownReceiverFolder();
 }

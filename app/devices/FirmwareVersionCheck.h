@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TimingHolder.h"
+#include "shell/TimedSteps.h"
 #include "shell/http/UpdateManager.h"
 
 #include <QObject>
@@ -24,8 +26,9 @@ class ReadDataHandler;
 //     if (!check.isDeviceResponsive() && !check.retryGetDeviceVersion())
 //         return; // communicationFailure() told the user
 //
-// Everything runs on the GUI thread. The waits before the version reads
-// block it, as the device reads of the direct path do.
+// Everything runs on the GUI thread. The pauses before the version reads run
+// as timers, so the window goes on meanwhile; the direct path's device reads
+// themselves still run here.
 class FirmwareVersionCheck : public QObject
 {
     Q_OBJECT
@@ -46,8 +49,8 @@ public:
         int engineSettleMs = DefaultEngineSettleMs;
         int directReadMs = DefaultDirectReadMs;
 
-        static Timing current();
-        static void setForTest(const Timing& timing);
+        static Timing current() { return TimingHolder<Timing>::current(); }
+        static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
     // The device version below which an internet-bar device must be upgraded.
@@ -60,10 +63,17 @@ public:
     // Starts a check for the device of the selected row, forgetting the
     // outcome of the previous one; a version file still loading for an
     // earlier device is no longer evaluated. No device ends the check there.
+    // The versions are asked for after a pause, from the event loop.
     void checkForUpdate(BaseDevice* device, const QString& deviceName, int deviceType);
     // What a check does before it looks at its device: for a selected row
-    // that matches no device.
+    // that matches no device. A check still pausing stops there.
     void abandonCheck();
+    // The device page's current device, chip type and device type: the
+    // retry and the forced-upgrade rule judge what the page holds. Another
+    // device abandons the check and forgets the versions read so far.
+    void setDevice(BaseDevice* device);
+    void setDeviceType(int type);
+    void setChipType(int type);
     // Reads the versions again, directly and without waits; true when the
     // device answered now or had answered already. Emits
     // communicationFailure() when it does not answer.
@@ -142,10 +152,10 @@ private:
     // Which current values one walk over a version file compares with.
     struct FileVerdict;
 
-    void setDeviceType(int type);
-    void setChipType(int type);
     void setConnectType(const QString& type);
     bool readsDirectly() const;
+    // After the engine settled: the versions from the engine, or read here.
+    void askForVersions();
     void readVersionsDirectly();
     // The device's and, when wireless, the receiver's versions as a version
     // map; false when a read failed. The retry logs in words of its own.
@@ -163,6 +173,7 @@ private:
 
     QPointer<ReadDataHandler> m_engine;
     UpdateManager m_updateManager;
+    TimedSteps m_steps;
     QString m_productSeries;
     QString m_firmwareServer;
 

@@ -7,10 +7,13 @@
 #include "HomeListTiming.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -70,14 +73,20 @@ bool standsForPairedDevice(const DeviceDataInfo& row)
 
 QString DeviceListManager::getDeviceTypeImg(int deviceType, const QString& connectType)
 {
-    return TypeIcons.value(deviceType).arg(connectType);
+    // A station's icon is the same over any connection and names none.
+    const QString icon = TypeIcons.value(deviceType);
+    return icon.contains(QLatin1String("%1")) ? icon.arg(connectType) : icon;
 }
 
 void DeviceListManager::slotDeviceListChanged()
 {
     if (!m_deviceModel)
         return;
+    // A newer list replaces a rebuild that still pauses.
+    m_rebuild.clear();
     const QList<QPointer<DeviceInfo>> records = m_deviceHandler->getDevicesInfoList();
+    if (!records.isEmpty() && !m_dataHandler->isRunning())
+        m_dataHandler->start();
     m_deviceModel->clear();
     setAdCount(0);
     bool openedListed = false;
@@ -87,8 +96,16 @@ void DeviceListManager::slotDeviceListChanged()
         openedListed |= record->getDeviceDataInfo().devicePath == m_currentPath;
         addRow(record);
     }
+    const bool anyDevice = !records.isEmpty();
+    m_rebuild.add(0, [this, anyDevice, openedListed] { finishRebuild(anyDevice, openedListed); });
+    m_rebuild.start();
+}
+
+// After every device of the rebuild is prepared.
+void DeviceListManager::finishRebuild(bool anyDevice, bool openedListed)
+{
     if (m_deviceManager)
-        m_deviceManager->setVisible(!records.isEmpty());
+        m_deviceManager->setVisible(anyDevice);
     getHomeAdInfo();
     if (!openedListed)
         emit deviceDisconnection();
@@ -104,7 +121,7 @@ void DeviceListManager::addRow(DeviceInfo* record)
     m_deviceModel->append(row);
     if (BaseDevice* device = record->getDevice()) {
         forwardNotices(device);
-        prepareDevice(record, row);
+        prepareDevice(record);
     }
 }
 
@@ -120,41 +137,82 @@ void DeviceListManager::forwardNotices(BaseDevice* device)
         connect(device, from, this, to, Qt::UniqueConnection);
 }
 
-// What a device needs when it is listed: its battery, its name, its mode.
-void DeviceListManager::prepareDevice(DeviceInfo* record, DeviceDataInfo& row)
+void DeviceListManager::queueStep(TimedSteps& steps, int pauseMs, DeviceInfo* record,
+                                  void (DeviceListManager::*step)(DeviceInfo*))
 {
-    BaseDevice* device = record->getDevice();
+    const QPointer<DeviceInfo> held(record);
+    steps.add(pauseMs, [this, held, step] {
+        // The device may have left during the pause.
+        if (held && held->getDevice())
+            (this->*step)(held);
+    });
+}
+
+// What a device needs when it is listed: its battery, its name, its mode.
+// The device is asked only once it is open (the discovery opens it as it
+// lists it); then the steps run in this order, each pause on a timer.
+void DeviceListManager::prepareDevice(DeviceInfo* record)
+{
+    using Step = std::pair<int, void (DeviceListManager::*)(DeviceInfo*)>;
+    const DeviceDataInfo row = record->getDeviceDataInfo();
+    const HomeListTiming timing = HomeListTiming::current();
+    QList<Step> steps;
     if (row.connectType == Wireless && row.deviceType == KeyboardType
         && !row.deviceName.contains(ModelData::diySeriesText()))
-        device->getElectricity();
-    if (row.connectType == Ble) {
-        HomeListTiming::wait(HomeListTiming::BleNameMs);
-        QVariantMap info = device->getDeviceInfo();
-        info.insert(QStringLiteral("DeviceName"), row.deviceName);
-        device->setDeviceInfo(info);
-        record->setDeviceDataInfo(row);
-    }
-    if (row.deviceName.contains(ModelData::adminModeKeyboardSeries()) && permission() != 3)
-        device->inAdminConfigMode();
-    if (standsForPairedDevice(row)) {
-        standForPairedDevice(record, row);
-        if (isCybercafe())
-            applyConfigOffset(device);
-    } else if (row.connectType == Wired && isCybercafe()) {
-        applyConfigOffset(device);
-    }
-    if (row.deviceName.contains(ModelData::sensorTestModel())) {
-        device->setSensorMode(3, 3);
-        device->setSensorMode(4, 3);
-        device->setReturnRate(0, 3);
-    }
+        steps.append({0, &DeviceListManager::askBattery});
+    if (row.connectType == Ble)
+        steps.append({timing.bleNameMs, &DeviceListManager::takeBleName});
+    if (row.deviceName.contains(ModelData::adminModeKeyboardSeries()))
+        steps.append({0, &DeviceListManager::enterAdminMode});
+    const bool paired = standsForPairedDevice(row);
+    if (paired)
+        steps.append({timing.receiverMs, &DeviceListManager::standForPairedDevice});
+    if (isCybercafe() && (paired || row.connectType == Wired) && hasConfigOffset(record))
+        steps.append({timing.configOffsetMs, &DeviceListManager::applyConfigOffset});
+    if (row.deviceName.contains(ModelData::sensorTestModel()))
+        steps.append({0, &DeviceListManager::setTestModes});
+    if (steps.isEmpty())
+        return;
+    const QPointer<DeviceInfo> held(record);
+    m_rebuild.addGate(
+        record->getDevice(), &BaseDevice::emitOpenDeviceSucceed,
+        [held] { return !held || held->getDeviceDataInfo().isOpen; }, timing.openLimitMs);
+    for (const Step& step : qAsConst(steps))
+        queueStep(m_rebuild, step.first, record, step.second);
+}
+
+void DeviceListManager::askBattery(DeviceInfo* record)
+{
+    record->getDevice()->getElectricity();
+}
+
+void DeviceListManager::takeBleName(DeviceInfo* record)
+{
+    BaseDevice* device = record->getDevice();
+    QVariantMap info = device->getDeviceInfo();
+    info.insert(QStringLiteral("DeviceName"), record->getDeviceDataInfo().deviceName);
+    device->setDeviceInfo(info);
+}
+
+void DeviceListManager::enterAdminMode(DeviceInfo* record)
+{
+    if (permission() != 3)
+        record->getDevice()->inAdminConfigMode();
+}
+
+void DeviceListManager::setTestModes(DeviceInfo* record)
+{
+    BaseDevice* device = record->getDevice();
+    device->setSensorMode(3, 3);
+    device->setSensorMode(4, 3);
+    device->setReturnRate(0, 3);
 }
 
 // A receiver or station that a device is paired with shows as that device.
-void DeviceListManager::standForPairedDevice(DeviceInfo* record, DeviceDataInfo& row)
+void DeviceListManager::standForPairedDevice(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    HomeListTiming::wait(HomeListTiming::ReceiverMs);
+    DeviceDataInfo row = record->getDeviceDataInfo();
     const QVariantMap pidResult = device->getDevicePid();
     const QVariantMap stationConfig = device->getBaseStationConfig();
     if (stationConfig.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool())
@@ -168,7 +226,6 @@ void DeviceListManager::standForPairedDevice(DeviceInfo* record, DeviceDataInfo&
     if (at >= 0)
         m_deviceModel->replace(at, row);
 }
-
 // Shows row as the device of product id pid paired with its receiver;
 // false when the catalogue does not know pid.
 bool DeviceListManager::relabel(DeviceInfo* record, DeviceDataInfo& row, int pid)
@@ -199,12 +256,16 @@ bool DeviceListManager::relabel(DeviceInfo* record, DeviceDataInfo& row, int pid
 }
 
 // Internet-bar mice of chip type 11 keep the signed-in account's
-// configurations five places after their own.
-void DeviceListManager::applyConfigOffset(BaseDevice* device)
+// configurations five places after their own; the mouse is asked after a pause.
+bool DeviceListManager::hasConfigOffset(DeviceInfo* record)
 {
-    if (device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() != InternetChipType)
-        return;
-    HomeListTiming::wait(HomeListTiming::ConfigOffsetMs);
+    BaseDevice* device = record->getDevice();
+    return device && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType;
+}
+
+void DeviceListManager::applyConfigOffset(DeviceInfo* record)
+{
+    BaseDevice* device = record->getDevice();
     const QVariantMap current = device->getCurConfig();
     if (current.value(QStringLiteral("code")).toInt() != 1)
         return;
@@ -228,9 +289,8 @@ void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
 
 void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, int pid, bool connectStatus)
 {
-    ConfigEngine* store = settings();
     if (connectStatus && pid == 0) {
-        if (store)
+        if (ConfigEngine* store = settings())
             store->setContext(BatteryKey, -1);
         return;
     }
@@ -246,16 +306,26 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, i
         // same model stays as it is.
         if (DeviceInfo* record = recordOfPath(dataInfo.devicePath); record && record->getDevice()) {
             relabel(record, dataInfo, pid);
-            if (isCybercafe())
-                applyConfigOffset(record->getDevice());
+            if (isCybercafe() && hasConfigOffset(record))
+                queueStep(m_updates, HomeListTiming::current().configOffsetMs, record,
+                          &DeviceListManager::applyConfigOffset);
         }
     } else if (PairedTypes.contains(dataInfo.oldDeviceType)) {
         restoreReceiver(dataInfo);
     }
+    // After the offset: the pages that follow read the configuration it chose.
+    m_updates.add(0, [this, dataInfo] { showInternetUpdate(dataInfo); });
+    m_updates.start();
+}
+
+void DeviceListManager::showInternetUpdate(const DeviceDataInfo& dataInfo)
+{
+    if (!m_deviceModel)
+        return;
     const int at = rowOfPath(dataInfo.devicePath);
     if (at >= 0)
         m_deviceModel->replace(at, dataInfo);
-    if (store)
+    if (ConfigEngine* store = settings())
         store->setContext(BatteryKey, dataInfo.batteryValue);
     loadDeviceParams();
     emit deviceImgChanged();
@@ -288,13 +358,34 @@ void DeviceListManager::restoreReceiver(DeviceDataInfo& row)
 
 void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
 {
-    Q_UNUSED(configID)
-    // The store itself, not the page's translator: there is none while no
-    // keyboard or mouse page is open.
-    DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, reCurConfigure(), 0);
+    // Configuration configID of the device that reported, in its own folder:
+    // never the configuration some page happens to show.
+    const QString configName = configurationName(deviceName, configID);
+    if (configName.isEmpty()) {
+        qCritical().noquote() << "DeviceListManager: configuration" << configID << "of" << deviceName
+                             << "has no name on a listed device; nothing deleted";
+    } else {
+        // The store itself, not the page's translator: there is none while
+        // no keyboard or mouse page is open.
+        DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, configName, 0);
+    }
     // The device went away: its versions no longer hold.
     if (m_deviceManager)
         m_deviceManager->resetDeviceFWVersion();
+}
+
+// The name the listed device deviceName gives its configuration configID;
+// empty when no listed device has that name or it names none.
+QString DeviceListManager::configurationName(const QString& deviceName, int configID) const
+{
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        BaseDevice* device = record ? record->getDevice() : nullptr;
+        if (!device || device->getDeviceInfo().value(QStringLiteral("DeviceName")).toString() != deviceName)
+            continue;
+        const QString name = device->getConfigName(configID);
+        return name.isEmpty() ? DeviceInfo::configNameInList(device->getConfigInfo(), configID) : name;
+    }
+    return QString();
 }
 
 void DeviceListManager::initCurConfig()

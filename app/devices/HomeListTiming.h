@@ -1,23 +1,31 @@
 #pragma once
 
-// The home device list's waits in one place.
-namespace HomeListTiming {
+#include "core/TimingHolder.h"
 
-// Before a Bluetooth LE device's information is read back: its name arrives
-// after the connection.
-constexpr int BleNameMs = 1000;
-// Before a receiver or station is asked which device is paired with it.
-constexpr int ReceiverMs = 300;
-// Before an internet-bar mouse is asked for its current configuration.
-constexpr int ConfigOffsetMs = 500;
-// After start-up, before a saved sign-in is made.
-constexpr int AutoLoginMs = 1000;
-// The advertisement request's limit.
-constexpr int AdRequestTimeoutMs = 30000;
+// The home device list's waits in one place. The rebuild's pauses run as
+// timers; tests may shorten them through setForTest.
+struct HomeListTiming
+{
+    // Before a Bluetooth LE device's information is read back: its name
+    // arrives after the connection.
+    static constexpr int DefaultBleNameMs = 1000;
+    // Before a receiver or station is asked which device is paired with it.
+    static constexpr int DefaultReceiverMs = 300;
+    // Before an internet-bar mouse is asked for its current configuration.
+    static constexpr int DefaultConfigOffsetMs = 500;
+    // The longest a device's steps wait for it to open; they run anyway
+    // after it, as one that failed to open answers with failures.
+    static constexpr int DefaultOpenLimitMs = 3000;
+    // After start-up, before a saved sign-in is made.
+    static constexpr int AutoLoginMs = 1000;
+    // The advertisement request's limit.
+    static constexpr int AdRequestTimeoutMs = 30000;
 
-// Sleeps for ms on the calling thread, or not at all once a test said so.
-void wait(int ms);
-// The one test hook for the waits above: false skips them.
-void setWaitsForTests(bool on);
+    int bleNameMs = DefaultBleNameMs;
+    int receiverMs = DefaultReceiverMs;
+    int configOffsetMs = DefaultConfigOffsetMs;
+    int openLimitMs = DefaultOpenLimitMs;
 
-} // namespace HomeListTiming
+    static HomeListTiming current() { return TimingHolder<HomeListTiming>::current(); }
+    static void setForTest(const HomeListTiming& timing) { TimingHolder<HomeListTiming>::set(timing); }
+};

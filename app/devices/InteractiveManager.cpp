@@ -15,7 +15,9 @@ struct Module
 {
     int id;
     const char* name; // translated by the page in the context "DeviceManager"
-    const char* img;  // under "qrc:/Image/Function/"
+    // Under "qrc:/Image/Function/"; one glyph per module, so Parameter and
+    // Sound effects have their own rather than Remap's and Settings'.
+    const char* img;
 };
 
 using M = InteractiveManager;
@@ -31,7 +33,7 @@ constexpr Module Modules[] = {
     {M::MsDpi,           QT_TRANSLATE_NOOP("DeviceManager", "DPI"),                "dpi"},
     {M::MsRemap,         QT_TRANSLATE_NOOP("DeviceManager", "Remap"),              "mouseRemap"},
     {M::MsPerformance,   QT_TRANSLATE_NOOP("DeviceManager", "Performance"),        "mousePerformance"},
-    {M::MsParameter,     QT_TRANSLATE_NOOP("DeviceManager", "Parameter"),          "remap"},
+    {M::MsParameter,     QT_TRANSLATE_NOOP("DeviceManager", "Parameter"),          "parameter"},
     {M::MsSettings,      QT_TRANSLATE_NOOP("DeviceManager", "Mouse settings"),     "setting"},
     {M::ScreenDevices,   QT_TRANSLATE_NOOP("DeviceManager", "Screen devices"),     "screenDevice"},
     {M::ScreenPlayShow,  QT_TRANSLATE_NOOP("DeviceManager", "Screen playShow"),    "playShow"},
@@ -41,7 +43,7 @@ constexpr Module Modules[] = {
     {M::HpSurround,      QT_TRANSLATE_NOOP("DeviceManager", "Surround"),           "surround"},
     {M::HpMicrophone,    QT_TRANSLATE_NOOP("DeviceManager", "Microphone"),         "microphone"},
     {M::HpSettings,      QT_TRANSLATE_NOOP("DeviceManager", "Headphone settings"), "setting"},
-    {M::HpSoundEffects,  QT_TRANSLATE_NOOP("DeviceManager", "Sound effects"),      "setting"},
+    {M::HpSoundEffects,  QT_TRANSLATE_NOOP("DeviceManager", "Sound effects"),      "soundEffects"},
     {M::CrossDevice,     QT_TRANSLATE_NOOP("DeviceManager", "Cross-device"),       "mouseCrossScreen"},
 };
 // clang-format on

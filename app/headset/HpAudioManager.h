@@ -9,6 +9,7 @@ class MQuickView;
 class PromptManager;
 
 // The headset audio page.
+// A stand-in until the page is built: what it adds does nothing yet.
 class HpAudioManager : public QObject
 {
     Q_OBJECT

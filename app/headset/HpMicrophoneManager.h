@@ -6,6 +6,7 @@
 class BaseDevice;
 
 // The headset microphone page.
+// A stand-in until the page is built: what it adds does nothing yet.
 class HpMicrophoneManager : public QObject
 {
     Q_OBJECT

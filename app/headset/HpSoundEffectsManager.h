@@ -7,6 +7,7 @@
 class BaseDevice;
 
 // The sound-effect carousel of a headset, filled from its device profile.
+// A stand-in until the page is built: what it adds does nothing yet.
 class HpSoundEffectsManager : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,7 @@ class BaseDevice;
 class MQuickView;
 
 // The headset surround page.
+// A stand-in until the page is built: what it adds does nothing yet.
 class HpSurroundManager : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,7 @@ class KBServiceManager;
 class PromptManager;
 
 // The keyboard performance page: the performance mode of the open keyboard.
+// A stand-in until the page is built: what it adds does nothing yet.
 class KBPerformanceManager : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 // The keyboard settings page, with its firmware update.
+// A stand-in until the page is built: what it adds does nothing yet.
 class KBSetManager : public SettingsPageManager
 {
     Q_OBJECT

@@ -32,6 +32,9 @@ signals:
     void emitGetWasdShake();
     void emitGetGlobalRTConfigID();
     void emitSetGlobalRTConfigID(int id);
+    // Rapid trigger was switched on with no key selected; the main window
+    // asks the user to pick one first.
+    void noDeviceKeyClicked();
 
 private:
     const QPointer<KBServiceManager> m_service;

@@ -1,32 +1,534 @@
 #include "MSDpiManager.h"
 
+#include "DpiValueScale.h"
 #include "core/BaseDevice.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "shell/ConfigManager.h"
+#include "shell/Engine.h"
+#include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDpiPage, "tavix.mouse.dpi")
+
+constexpr int ToastMs = 3000;
+// The resolution of a level the page adds.
+constexpr int NewLevelDpi = 800;
+constexpr int DpiKeyLayer = 0;
+
+// Shown while a level-list read has failed: the user sees levels to pick
+// from, but none of them is written.
+const QVector<int> FallbackLevels {400, 800, 1200, 1600, 3200, 6400, 26000};
+constexpr int FallbackCurrentLevel = 3;
+
+const QString ErrorToast = QStringLiteral("error");
+const QString NoticeToast = QStringLiteral("normal");
+const QString StandardCountry = QStringLiteral("standard");
+const QString ProfileFolder = QStringLiteral(":/DeviceProfile/Device/");
+
+const DpiModel::DpiInfo AddCell {0, -1, -1, false};
+
+bool succeeded(const QVariantMap& result)
+{
+    return result.value(QStringLiteral("code")).toInt() == 1;
+}
+
+QVariantMap dataMap(const QVariantMap& result)
+{
+    return result.value(QStringLiteral("DataMap")).toMap();
+}
+
+// The map the mouse and the stored configuration take: every level, the add
+// cell left out.
+QVariantMap levelMap(const QVector<DpiModel::DpiInfo>& levels, int currentLevel)
+{
+    QVariantList x;
+    QVariantList y;
+    for (const DpiModel::DpiInfo& level : levels) {
+        x.append(level.DpiX);
+        y.append(level.DpiY);
+    }
+    return {{QStringLiteral("DPIListX"), x},
+            {QStringLiteral("DPIListY"), y},
+            {QStringLiteral("CurDpiGear"), currentLevel},
+            {QStringLiteral("Size"), levels.size()}};
+}
+
+} // namespace
 
 MSDpiManager::MSDpiManager(BaseDevice* device, PromptManager* prompt, const QString& deviceName,
                            const QString& connectType, QObject* parent)
     : QObject(parent)
     , m_device(device)
     , m_prompt(prompt)
+    , m_keyCodes(KeyBoardDataHandler::loadKeyCodeConfig({{QStringLiteral("country"), StandardCountry}}))
+    , m_dpiModel(new DpiModel(this))
     , m_deviceName(deviceName)
     , m_connectType(connectType)
+    , m_keyModel(new KeyModel(this))
 {
     if (device)
         connect(device, &BaseDevice::emitCustomChange, this, &MSDpiManager::slot_CustomChange);
 }
 
-void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap&)
+// Properties -----------------------------------------------------------------
+
+void MSDpiManager::setGridViewIndex(int index)
 {
+    m_gridViewIndex = index;
+    emit gridViewIndexChanged();
+    updatCurLevelValue(index);
 }
 
-void MSDpiManager::slot_DPIKeyInfoListChanged(const QVariantMap&)
+void MSDpiManager::setDeviceName(const QString& value)
 {
+    change(m_deviceName, value, &MSDpiManager::deviceNameChanged);
 }
 
-void MSDpiManager::slot_DPICurLevelInfoChanged(const QVariantMap&)
+void MSDpiManager::setType(int value)
 {
+    change(m_type, value, &MSDpiManager::typeChanged);
 }
 
-void MSDpiManager::slot_CustomChange(const QVariantMap&)
+void MSDpiManager::setMinValue(int value)
 {
+    change(m_minValue, value, &MSDpiManager::minValueChanged);
+}
+
+void MSDpiManager::setMaxValue(int value)
+{
+    change(m_maxValue, value, &MSDpiManager::maxValueChanged);
+}
+
+void MSDpiManager::setOptionalValueList(const QVector<int>& value)
+{
+    change(m_optionalValueList, value, &MSDpiManager::optionalValueListChanged);
+}
+
+void MSDpiManager::setMaxIndex(int value)
+{
+    change(m_maxIndex, value, &MSDpiManager::maxIndexChanged);
+}
+
+void MSDpiManager::setMidIndex(int value)
+{
+    change(m_midIndex, value, &MSDpiManager::midIndexChanged);
+}
+
+void MSDpiManager::setScaleIndexList(const QVector<int>& value)
+{
+    change(m_scaleIndexList, value, &MSDpiManager::scaleIndexListChanged);
+}
+
+void MSDpiManager::setSupDPIXY(bool value)
+{
+    change(m_supDPIXY, value, &MSDpiManager::supDPIXYChanged);
+}
+
+void MSDpiManager::setCurValue(int value)
+{
+    change(m_curValue, value, &MSDpiManager::curValueChanged);
+}
+
+void MSDpiManager::setCurYValue(int value)
+{
+    change(m_curYValue, value, &MSDpiManager::curYValueChanged);
+}
+
+void MSDpiManager::setCurDpiXYOpen(bool value)
+{
+    change(m_curDpiXYOpen, value, &MSDpiManager::curDpiXYOpenChanged);
+}
+
+void MSDpiManager::setMaximumNum(int value)
+{
+    change(m_maximumNum, value, &MSDpiManager::maximumNumChanged);
+}
+
+void MSDpiManager::setIsFirmUpgrade(bool value)
+{
+    change(m_isFirmUpgrade, value, &MSDpiManager::isFirmUpgradeChanged);
+}
+
+// Loading --------------------------------------------------------------------
+
+void MSDpiManager::loadInfo()
+{
+    if (m_isFirmUpgrade) {
+        setIsFirmUpgrade(false);
+        return;
+    }
+    if (m_device) {
+        const QVariantMap capabilities =
+            m_connectType == QLatin1String("ble") ? m_device->getBleDPISupportInfo() : m_device->getDPISupportInfo();
+        if (succeeded(capabilities))
+            applyCapabilities(dataMap(capabilities));
+    }
+    emit sigGetDPIInfoChanged();
+}
+
+void MSDpiManager::applyCapabilities(const QVariantMap& capabilities)
+{
+    setMaximumNum(capabilities.value(QStringLiteral("MaxGear")).toInt());
+    setMinValue(capabilities.value(QStringLiteral("MinValue")).toInt());
+    setMaxValue(capabilities.value(QStringLiteral("MaxValue")).toInt());
+    setType(capabilities.value(QStringLiteral("Type")).toInt());
+    setSupDPIXY(capabilities.value(QStringLiteral("supXY")).toBool());
+    const DpiValueScale scale = DpiValueScale::fromCapabilities(capabilities);
+    if (scale.midIndex)
+        setMidIndex(*scale.midIndex);
+    // Unchanged lists are not replaced, so the sliders are not rebuilt.
+    setOptionalValueList(scale.values);
+    setMaxIndex(m_optionalValueList.size());
+    setScaleIndexList(scale.scaleIndexes);
+}
+
+void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
+{
+    if (applyLevelList(map) == ListRead::Ignored)
+        return;
+    if (!m_levelsRead)
+        toast(ErrorToast, QT_TR_NOOP("Failed to get DPI information"));
+    getKeyInfoList();
+}
+
+void MSDpiManager::getDpiInfoList()
+{
+    if (m_device)
+        applyLevelList(m_device->getDPIListInfo());
+}
+
+MSDpiManager::ListRead MSDpiManager::applyLevelList(const QVariantMap& result)
+{
+    Levels rows {AddCell};
+    int current = FallbackCurrentLevel;
+    const bool read = succeeded(result);
+    if (read) {
+        const QVariantMap levels = dataMap(result);
+        const QVariantList x = levels.value(QStringLiteral("DPIListX")).toList();
+        const QVariantList y = levels.value(QStringLiteral("DPIListY")).toList();
+        const int size = levels.value(QStringLiteral("Size")).toInt();
+        if (size < 0 || size > x.size() || size > y.size())
+            return ListRead::Ignored;
+        for (int i = 0; i < size; ++i)
+            rows.append({i + 1, x.at(i).toInt(), y.at(i).toInt(), x.at(i).toInt() != y.at(i).toInt()});
+        current = levels.value(QStringLiteral("CurDpiGear")).toInt();
+    } else {
+        for (int i = 0; i < FallbackLevels.size(); ++i)
+            rows.append({i + 1, FallbackLevels.at(i), FallbackLevels.at(i), false});
+    }
+    m_levelsRead = read;
+    m_dpiModel->setDpiInfoList(rows);
+    setGridViewIndex(current);
+    return read ? ListRead::Levels : ListRead::Fallback;
+}
+
+void MSDpiManager::updatCurLevelValue(int level)
+{
+    if (level < 0 || level >= m_dpiModel->rowCount())
+        return;
+    const DpiModel::DpiInfo row = m_dpiModel->getDpiInfoAtIndex(level);
+    setCurValue(row.DpiX);
+    setCurYValue(row.DpiY);
+    setCurDpiXYOpen(row.OpenXY);
+}
+
+void MSDpiManager::slot_CustomChange(const QVariantMap& customData)
+{
+    const auto level = customData.constFind(QStringLiteral("DpiCurrentLevel"));
+    if (level != customData.cend())
+        setGridViewIndex(level->toInt());
+}
+
+void MSDpiManager::slot_DPICurLevelInfoChanged(const QVariantMap& map)
+{
+    if (succeeded(map))
+        setGridViewIndex(dataMap(map).value(QStringLiteral("CurDpiGear")).toInt());
+}
+
+// Editing --------------------------------------------------------------------
+
+bool MSDpiManager::isLevel(int index) const
+{
+    return index >= 1 && index < m_dpiModel->rowCount();
+}
+
+MSDpiManager::Levels MSDpiManager::levels() const
+{
+    return m_dpiModel->getDpiInfoList().mid(1);
+}
+
+bool MSDpiManager::levelsWritable()
+{
+    if (m_levelsRead)
+        return true;
+    toast(ErrorToast,
+          QT_TR_NOOP("The DPI levels have not been read from the mouse; reopen the page "
+                     "to read them before changing them"));
+    return false;
+}
+
+bool MSDpiManager::writeLevels(const QVariantMap& map, const char* failureText)
+{
+    if (!m_device || !m_device->setDPIListInfo(map)) {
+        toast(ErrorToast, failureText);
+        return false;
+    }
+    return true;
+}
+
+bool MSDpiManager::setCurrentDpiLevel(int index)
+{
+    const char* failed = QT_TR_NOOP("Failed to set current DPI level");
+    if (!levelsWritable())
+        return false;
+    if (!isLevel(index) || !m_device || !m_device->setCurDPIGear(index)) {
+        toast(ErrorToast, failed);
+        return false;
+    }
+    setGridViewIndex(index);
+    store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), index}});
+    return true;
+}
+
+bool MSDpiManager::addDpiInfo()
+{
+    const char* failed = QT_TR_NOOP("Failed to add DPI level");
+    if (m_dpiModel->rowCount() == 0) {
+        toast(ErrorToast, failed);
+        return false;
+    }
+    if (m_dpiModel->rowCount() > m_maximumNum) {
+        toast(NoticeToast, QT_TR_NOOP("Adding reaches the maximum limit"));
+        return false;
+    }
+    if (!levelsWritable())
+        return false;
+    Levels changed = levels();
+    changed.append({m_dpiModel->rowCount(), NewLevelDpi, NewLevelDpi, false});
+    const QVariantMap map = levelMap(changed, m_gridViewIndex);
+    if (!writeLevels(map, failed))
+        return false;
+    m_dpiModel->append(NewLevelDpi, NewLevelDpi, false);
+    store(QStringLiteral("dpi"), map);
+    return true;
+}
+
+bool MSDpiManager::deleteDpiInfo(int index)
+{
+    const char* failed = QT_TR_NOOP("Failed to delete DPI level");
+    if (m_dpiModel->rowCount() <= 2) {
+        toast(NoticeToast, QT_TR_NOOP("Keep at least one DPI level"));
+        return false;
+    }
+    if (!isLevel(index)) {
+        toast(ErrorToast, failed);
+        return false;
+    }
+    if (!levelsWritable())
+        return false;
+    Levels changed = levels();
+    changed.remove(index - 1);
+    const int cur = m_gridViewIndex;
+    const int newCurrent = cur >= index && cur > 1 ? cur - 1 : cur;
+    const QVariantMap map = levelMap(changed, newCurrent);
+    if (!writeLevels(map, failed))
+        return false;
+    m_dpiModel->deleteAtIndex(index);
+    setGridViewIndex(newCurrent);
+    store(QStringLiteral("dpi"), map);
+    return true;
+}
+
+bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
+{
+    const char* failed = QT_TR_NOOP("Failed to set DPI value");
+    if (!isLevel(level) || !isLevel(m_gridViewIndex)) {
+        toast(ErrorToast, failed);
+        return false;
+    }
+    if (!levelsWritable())
+        return false;
+    Levels rows = m_dpiModel->getDpiInfoList();
+    rows[level].DpiX = x;
+    rows[level].DpiY = y;
+    QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
+    map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
+    if (!writeLevels(map, failed))
+        return false;
+    m_dpiModel->setDpiInfoList(rows);
+    updatCurLevelValue(m_gridViewIndex);
+    store(QStringLiteral("dpi"), map);
+    return true;
+}
+
+bool MSDpiManager::writeAxisValue(int type, int x, int y, const char* typeError)
+{
+    switch (type) {
+    case BothAxes:
+        return updatCurrentDpiValue(m_gridViewIndex, x, x);
+    case XAxis:
+        return updatCurrentDpiValue(m_gridViewIndex, x, m_curYValue);
+    case YAxis:
+        return updatCurrentDpiValue(m_gridViewIndex, m_curValue, y);
+    default:
+        qCDebug(lcDpiPage) << typeError;
+        return false;
+    }
+}
+
+bool MSDpiManager::reduceDpiValue(int type)
+{
+    return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, false), buttonChangeDpiIndex(m_curYValue, false),
+                          "ReduceDpiValue type error");
+}
+
+bool MSDpiManager::addDpiValue(int type)
+{
+    return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, true), buttonChangeDpiIndex(m_curYValue, true),
+                          "AddDpiValue type error");
+}
+
+bool MSDpiManager::inputDpiValue(int type, int value)
+{
+    const int snapped = newTextChangeDpi(value);
+    return writeAxisValue(type, snapped, snapped, "inputValue type error");
+}
+
+int MSDpiManager::buttonChangeDpiIndex(const int& value, bool up) const
+{
+    return DpiValueScale::step(m_optionalValueList, value, up);
+}
+
+int MSDpiManager::contrastDpi(const int& value) const
+{
+    return DpiValueScale::nearest(m_optionalValueList, value);
+}
+
+int MSDpiManager::newTextChangeDpi(const int& value) const
+{
+    if (value <= m_minValue)
+        return m_minValue;
+    if (value >= m_maxValue)
+        return m_maxValue;
+    return contrastDpi(value);
+}
+
+bool MSDpiManager::changeDpiXYOpen(int index)
+{
+    const char* failed = QT_TR_NOOP("Failed to independently set DPI for X and Y axes");
+    if (!isLevel(index) || !isLevel(m_gridViewIndex)) {
+        toast(ErrorToast, failed);
+        return false;
+    }
+    Levels rows = m_dpiModel->getDpiInfoList();
+    DpiModel::DpiInfo& row = rows[index];
+    if (row.OpenXY && row.DpiX != row.DpiY) {
+        // Back to one resolution: Y takes X on the mouse too.
+        if (!levelsWritable())
+            return false;
+        row.DpiY = row.DpiX;
+        row.OpenXY = false;
+        const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
+        if (!writeLevels(map, failed))
+            return false;
+        store(QStringLiteral("dpi"), map);
+    } else {
+        // The split shows on the mouse once X or Y is changed.
+        row.OpenXY = !row.OpenXY;
+    }
+    m_dpiModel->setDpiInfoList(rows);
+    updatCurLevelValue(m_gridViewIndex);
+    return true;
+}
+
+void MSDpiManager::store(const QString& key, const QVariantMap& value) const
+{
+    if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
+        translator->setDeviceContext(key, value);
+}
+
+void MSDpiManager::toast(const QString& kind, const char* text) const
+{
+    if (m_prompt)
+        m_prompt->showPromptPopup(kind, tr(text), ToastMs);
+}
+
+// The DPI-key picture ----------------------------------------------------------
+
+void MSDpiManager::getKeyInfoList()
+{
+    QJsonParseError error {};
+    const QString path =
+        ProfileFolder + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
+    const QJsonDocument profile = Engine::loadJsonConfig(path, &error);
+    if (profile.isNull() || error.error != QJsonParseError::NoError || !profile.isObject())
+        return;
+
+    QVariantList request;
+    QVector<KeyModel::KeyInfo> rows;
+    for (const QJsonValue& value : profile.object().value(QStringLiteral("layout")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        // The answer names rows by their place in the request: a button
+        // without an index could not be asked about and would shift them.
+        if (!entry.contains(QStringLiteral("key")))
+            continue;
+        request.append(entry.value(QStringLiteral("key")).toInt());
+        KeyModel::KeyInfo row;
+        row.id = 0;
+        row.layoutID = entry.value(QStringLiteral("key")).toInt();
+        if (entry.contains(QStringLiteral("keywords"))) {
+            const KeyCodeConfigInfo function = m_keyCodes.value(entry.value(QStringLiteral("keywords")).toString());
+            row.type = 0;
+            row.code = function.code;
+            row.name = function.alias;
+            row.img = function.name;
+        }
+        row.x = entry.value(QStringLiteral("x")).toInt();
+        row.y = entry.value(QStringLiteral("y")).toInt();
+        row.alignLeft = entry.value(QStringLiteral("alignLeft")).toBool(true);
+        rows.append(row);
+    }
+    m_keyModel->setKeyInfoList(rows);
+    emit sigGetDPIKeyInfoList(request, DpiKeyLayer);
+}
+
+void MSDpiManager::slot_DPIKeyInfoListChanged(const QVariantMap& map)
+{
+    applyKeyInfo(map);
+}
+
+void MSDpiManager::slot_KeyInfoListChanged(const QVariantMap& map)
+{
+    applyKeyInfo(map);
+}
+
+void MSDpiManager::applyKeyInfo(const QVariantMap& map)
+{
+    if (!succeeded(map)) {
+        toast(ErrorToast, QT_TR_NOOP("Failed to get key information"));
+        return;
+    }
+    for (const QVariant& item : map.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap key = item.toMap();
+        const int code = key.value(QStringLiteral("KeyInfo")).toMap().value(QStringLiteral("KeyCode")).toInt();
+        const KeyCodeConfigInfo function =
+            getkeyConfigInfoByKeyCodeAndType(code, key.value(QStringLiteral("KeyType")).toInt());
+        m_keyModel->modifyAtIndex(function.type, function.name, function.image,
+                                  key.value(QStringLiteral("ID")).toInt());
+    }
+}
+
+KeyCodeConfigInfo MSDpiManager::getkeyConfigInfoByKeyCodeAndType(int keyCode, int type) const
+{
+    for (const KeyCodeConfigInfo& function : m_keyCodes) {
+        if (function.code == keyCode && function.type == type)
+            return function;
+    }
+    return {};
 }

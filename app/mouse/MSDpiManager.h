@@ -1,35 +1,191 @@
 #pragma once
 
+#include "keyremap/KeyBoardRecords.h"
+#include "shell/AssignIfChanged.h"
+#include "shell/models/DpiModel.h"
+#include "shell/models/KeyModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class BaseDevice;
 class PromptManager;
 
-// The mouse DPI page: the DPI levels, the current level and the DPI keys.
+// The mouse DPI page: the DPI levels (row 0 of the model is the add cell,
+// rows 1 … n the levels), the current level, the resolutions the mouse
+// accepts and the picture of the buttons bound to a DPI function. Every edit
+// is written to the mouse first; the model, the properties and the stored
+// configuration change only when the mouse accepted it.
 class MSDpiManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int gridViewIndex READ gridViewIndex WRITE setGridViewIndex NOTIFY gridViewIndexChanged)
+    Q_PROPERTY(DpiModel* dpiModel READ dpiModel NOTIFY dpiModelChanged)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(KeyModel* keyModel READ keyModel NOTIFY keyModelChanged)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(int minValue READ minValue WRITE setMinValue NOTIFY minValueChanged)
+    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue NOTIFY maxValueChanged)
+    Q_PROPERTY(QVector<int> optionalValueList READ optionalValueList WRITE setOptionalValueList NOTIFY
+                   optionalValueListChanged)
+    Q_PROPERTY(int maxIndex READ maxIndex WRITE setMaxIndex NOTIFY maxIndexChanged)
+    Q_PROPERTY(int midIndex READ midIndex WRITE setMidIndex NOTIFY midIndexChanged)
+    Q_PROPERTY(QVector<int> scaleIndexList READ scaleIndexList WRITE setScaleIndexList NOTIFY scaleIndexListChanged)
+    Q_PROPERTY(bool supDPIXY READ supDPIXY WRITE setSupDPIXY NOTIFY supDPIXYChanged)
+    Q_PROPERTY(int curValue READ curValue WRITE setCurValue NOTIFY curValueChanged)
+    Q_PROPERTY(int curYValue READ curYValue WRITE setCurYValue NOTIFY curYValueChanged)
+    Q_PROPERTY(bool curDpiXYOpen READ curDpiXYOpen WRITE setCurDpiXYOpen NOTIFY curDpiXYOpenChanged)
+    Q_PROPERTY(int maximumNum READ maximumNum WRITE setMaximumNum NOTIFY maximumNumChanged)
+    Q_PROPERTY(bool isFirmUpgrade READ isFirmUpgrade WRITE setIsFirmUpgrade NOTIFY isFirmUpgradeChanged)
+
 public:
+    // The axis argument of the resolution operations.
+    enum Axis { BothAxes = 0, XAxis = 1, YAxis = 2 };
+
     MSDpiManager(BaseDevice* device, PromptManager* prompt, const QString& deviceName, const QString& connectType,
                  QObject* parent = nullptr);
 
+    int gridViewIndex() const { return m_gridViewIndex; }
+    DpiModel* dpiModel() const { return m_dpiModel; }
+    QString deviceName() const { return m_deviceName; }
+    KeyModel* keyModel() const { return m_keyModel; }
+    int type() const { return m_type; }
+    int minValue() const { return m_minValue; }
+    int maxValue() const { return m_maxValue; }
+    QVector<int> optionalValueList() const { return m_optionalValueList; }
+    int maxIndex() const { return m_maxIndex; }
+    int midIndex() const { return m_midIndex; }
+    QVector<int> scaleIndexList() const { return m_scaleIndexList; }
+    bool supDPIXY() const { return m_supDPIXY; }
+    int curValue() const { return m_curValue; }
+    int curYValue() const { return m_curYValue; }
+    bool curDpiXYOpen() const { return m_curDpiXYOpen; }
+    int maximumNum() const { return m_maximumNum; }
+    bool isFirmUpgrade() const { return m_isFirmUpgrade; }
+
+    // Always signals, then shows the level's values.
+    void setGridViewIndex(int index);
+    void setDeviceName(const QString& name);
+    void setType(int type);
+    void setMinValue(int value);
+    void setMaxValue(int value);
+    void setOptionalValueList(const QVector<int>& values);
+    void setMaxIndex(int index);
+    void setMidIndex(int index);
+    void setScaleIndexList(const QVector<int>& indexes);
+    void setSupDPIXY(bool supported);
+    void setCurValue(int value);
+    void setCurYValue(int value);
+    void setCurDpiXYOpen(bool open);
+    void setMaximumNum(int count);
+    void setIsFirmUpgrade(bool skipNextLoad);
+
+    Q_INVOKABLE void loadInfo();
+    Q_INVOKABLE bool setCurrentDpiLevel(int index);
+    Q_INVOKABLE bool deleteDpiInfo(int index);
+    Q_INVOKABLE bool addDpiInfo();
+    Q_INVOKABLE bool changeDpiXYOpen(int index);
+    Q_INVOKABLE bool reduceDpiValue(int type);
+    Q_INVOKABLE bool addDpiValue(int type);
+    Q_INVOKABLE bool inputDpiValue(int type, int value);
+
+    // Copies the values of row level to the current-level properties.
+    void updatCurLevelValue(int level);
+    // Reads the level list from the mouse on this thread (no toast, no key
+    // picture).
+    void getDpiInfoList();
+    // Writes resolution x/y for one level.
+    bool updatCurrentDpiValue(int level, int x, int y);
+    int buttonChangeDpiIndex(const int& value, bool up) const;
+    int contrastDpi(const int& value) const;
+    // A typed or picked value as it would be written: clamped and snapped.
+    int newTextChangeDpi(const int& value) const;
+    // Rebuilds the button picture from the device profile and asks the mouse
+    // which buttons carry a DPI function.
+    void getKeyInfoList();
+    KeyCodeConfigInfo getkeyConfigInfoByKeyCodeAndType(int keyCode, int type) const;
+
 public slots:
     void slot_curDPIInfoListChanged(const QVariantMap& map);
+    void slot_KeyInfoListChanged(const QVariantMap& map);
     void slot_DPIKeyInfoListChanged(const QVariantMap& map);
+    void slot_CustomChange(const QVariantMap& customData);
     void slot_DPICurLevelInfoChanged(const QVariantMap& map);
-    void slot_CustomChange(const QVariantMap& map);
 
 signals:
     void sigGetDPIInfoChanged();
-    void sigGetDPIKeyInfoList(QVariantList keyList, int layerId);
     void sigGetDPICurLevelInfo();
+    void sig_getKeyInfoList(QVariantList list, int layerID);
+    void sigGetDPIKeyInfoList(QVariantList list, int layerID);
+
+    void gridViewIndexChanged();
+    void dpiModelChanged();
+    void typeChanged();
+    void minValueChanged();
+    void maxValueChanged();
+    void optionalValueListChanged();
+    void midIndexChanged();
+    void maxIndexChanged();
+    void scaleIndexListChanged();
+    void curValueChanged();
+    void curYValueChanged();
+    void curDpiXYOpenChanged();
+    void deviceNameChanged();
+    void keyModelChanged();
+    void supDPIXYChanged();
+    void maximumNumChanged();
+    void isFirmUpgradeChanged();
 
 private:
+    using Levels = QVector<DpiModel::DpiInfo>;
+    enum class ListRead { Levels, Fallback, Ignored };
+
+    void applyCapabilities(const QVariantMap& capabilities);
+    // Applies a level-list result to the model and the current level.
+    ListRead applyLevelList(const QVariantMap& result);
+    // The rule of the setters: assign and signal only on a change.
+    template<typename T>
+    void change(T& member, const T& value, void (MSDpiManager::*changed)())
+    {
+        if (assignIfChanged(member, value))
+            emit(this->*changed)();
+    }
+    bool isLevel(int index) const;
+    Levels levels() const;
+    // False, with a toast, while the levels shown are not the mouse's own.
+    bool levelsWritable();
+    // Writes the map to the mouse; on refusal toasts failureText.
+    bool writeLevels(const QVariantMap& map, const char* failureText);
+    bool writeAxisValue(int type, int x, int y, const char* typeError);
+    void store(const QString& key, const QVariantMap& value) const;
+    void toast(const QString& kind, const char* text) const;
+    void applyKeyInfo(const QVariantMap& map);
+
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
-    const QString m_deviceName;
+    const KeyCodeTable m_keyCodes;
+    int m_gridViewIndex = 0;
+    QPointer<DpiModel> m_dpiModel;
+    int m_maximumNum = 0;
+    int m_type = 0;
+    int m_minValue = 0;
+    int m_maxValue = 0;
+    QVector<int> m_optionalValueList;
+    int m_midIndex = 0;
+    int m_maxIndex = 0;
+    QVector<int> m_scaleIndexList;
+    int m_curValue = 0;
+    int m_curYValue = 0;
+    bool m_curDpiXYOpen = false;
+    bool m_supDPIXY = false;
+    QString m_deviceName;
     const QString m_connectType;
+    KeyModel* const m_keyModel;
+    bool m_isFirmUpgrade = false;
+    // The levels shown came from the mouse (not the stand-in list of a failed
+    // read), so edits of them may be written.
+    bool m_levelsRead = false;
 };

@@ -1,43 +1,173 @@
 #pragma once
 
+#include "CombinationKeys.h"
+#include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/models/KeyModel.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class BaseDevice;
+class CharModel;
 class MacroManager;
 class MQuickView;
 class PromptManager;
 class ReadDataHandler;
 
-// The mouse button remap page: the button assignments and the macro list.
+// The mouse button remap page: one key button per button of the mouse's
+// profile, the function each button has on the device, assigning functions
+// to buttons (checked against the rules of the button's kind), the
+// combination chips that Apply gives a button as one shortcut, and Restore.
+//
+// Key buttons are QML items with the properties "m_index" (their row),
+// "state" ("default", "mouse", "keyboard", "multimedia", "macro" or
+// "disable"), "keyFuncName", "keyFuncIcon" and "macroID"; combination chips
+// have "m_index" and "text". A function is a map {"type", "code", "stype",
+// "alias", "img"}, with "codeList" and "mCodeList" for a shortcut and
+// "index" (the macro list row) for a macro.
 class MSRemapManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList submoduleNames READ submoduleNames WRITE setSubmoduleNames NOTIFY submoduleNamesChanged)
+    Q_PROPERTY(
+        QStringList commonModuleNames READ commonModuleNames WRITE setCommonModuleNames NOTIFY commonModuleNamesChanged)
+    Q_PROPERTY(QString submoduleName READ submoduleName WRITE setSubmoduleName NOTIFY submoduleNameChanged)
+    Q_PROPERTY(int submoduleID READ submoduleID WRITE setSubmoduleID NOTIFY submoduleIDChanged)
+    Q_PROPERTY(KeyModel* keyModel READ keyModel CONSTANT)
+    Q_PROPERTY(CharModel* charModel READ charModel CONSTANT)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(bool applyBtnEnabled READ applyBtnEnabled WRITE setApplyBtnEnabled NOTIFY applyBtnEnabledChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int combCurrentIndex READ combCurrentIndex WRITE setCombCurrentIndex NOTIFY combCurrentIndexChanged)
+    // A mouse of the office series, whose DIY button restores to "DPI cycle-".
+    Q_PROPERTY(bool officeSeries READ officeSeries NOTIFY deviceNameChanged)
 public:
+    static constexpr int ToastMs = 3000;
+
     MSRemapManager(MQuickView* view, BaseDevice* device, PromptManager* prompt, ReadDataHandler* engine,
                    const QString& deviceName, QObject* parent = nullptr);
 
     // The page's macro editor, published as "ms_macro_manager".
     MacroManager* macroManager() const { return m_macros.manager(); }
 
+    QStringList submoduleNames() const { return m_submoduleNames; }
+    void setSubmoduleNames(const QStringList& names);
+    QStringList commonModuleNames() const { return m_commonModuleNames; }
+    void setCommonModuleNames(const QStringList& names);
+    QString submoduleName() const { return m_submoduleName; }
+    void setSubmoduleName(const QString& name);
+    int submoduleID() const { return m_submoduleID; }
+    void setSubmoduleID(int id);
+    KeyModel* keyModel() const { return m_keyModel; }
+    CharModel* charModel() const { return m_charModel; }
+    QString deviceName() const { return m_deviceName; }
+    void setDeviceName(const QString& name);
+    bool applyBtnEnabled() const { return m_applyBtnEnabled; }
+    void setApplyBtnEnabled(bool enabled);
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+    int combCurrentIndex() const { return m_combCurrentIndex; }
+    void setCombCurrentIndex(int index);
+    bool officeSeries() const;
+
+    // The function that the next drop on a key button or chip assigns: the
+    // character the user picked.
+    void setCurrentFunction(const QVariantMap& function) { m_currentFunction = function; }
+    // Whether the chips with the picked function in chip combCurrentIndex
+    // stay within the limits; a toast says which limit they pass.
+    bool checkCombinationMap();
+
+    // (Re)loads the tabs, the combination limits and the buttons' functions.
+    Q_INVOKABLE void loadInfo();
+    // Registers a key button under its "m_index"; a button made again for
+    // the same row replaces the old one.
+    Q_INVOKABLE void appendToItemList(QQuickItem* item);
+    Q_INVOKABLE void onKeyDropped(QQuickItem* item);
+    Q_INVOKABLE void onKeyCombiationControlDropped(QQuickItem* item);
+    Q_INVOKABLE void onKeyCombiationControlRemove(QQuickItem* item);
+    Q_INVOKABLE void onApplyBtnClicked(int currentIndex);
+    Q_INVOKABLE void restoreKey(QQuickItem* item);
+
 public slots:
     void slot_KeyInfoListChanged(const QVariantMap& map);
     void slot_macroInfoListChanged(const QVariantMap& map);
     void onScaleFactorChanged(float scaleFactor);
+    void onMacroNameChanged(int id, const QString& name);
 
 signals:
+    void submoduleNamesChanged();
+    void commonModuleNamesChanged();
+    void submoduleNameChanged();
+    void submoduleIDChanged();
+    void deviceNameChanged();
+    void applyBtnEnabledChanged();
+    void currentIndexChanged();
+    void combCurrentIndexChanged();
     void sig_getKeyInfoList(QVariantList keyList, int layerId);
     void sig_getMacroInfoList();
+    void combCharAdded(QString text, int sIndex);
 
 private:
+    using KeyRow = KeyModel::KeyInfo;
+
+    bool isRow(int index) const;
+    // The live key button of a row, or null.
+    QQuickItem* keyItem(int index) const;
+    // The row of a key button's "m_index", if the button and row exist.
+    std::optional<KeyRow> rowOf(QQuickItem* item) const;
+    KeyCodeConfigInfo keyCode(int code, int type, int stype) const;
+
+    void getKeyInfoList();
+    void showKeyFunction(QQuickItem* button, const KeyRow& row, int type, const QVariantMap& info) const;
+    void showShortcut(QQuickItem* button, const QVariantMap& info) const;
+    // Shows the key-code table's preset shortcut of code and modifier, if
+    // it has one.
+    bool showPreset(QQuickItem* button, int code, int modifier) const;
+
+    // Gives target function and applies it.
+    bool assign(QQuickItem* target, const QVariantMap& function);
+    bool setKeyInfo();
+    bool keepsMouseLeft(QQuickItem* target) const;
+    bool completeShortcut(const QVariantMap& function) const;
+    std::optional<QVariantMap> keyInfoFor(const QVariantMap& function);
+    void showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function) const;
+    void toast(const QString& kind, const char* text) const;
+
     const QPointer<MQuickView> m_view;
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
     const QPointer<ReadDataHandler> m_engine;
-    const QString m_deviceName;
+    QString m_deviceName;
     const MacroPublication m_macros;
+    const KeyCodeTable m_keyCodeTable;
+    KeyModel* const m_keyModel;
+    CharModel* const m_charModel;
+
+    QStringList m_submoduleNames;
+    QStringList m_commonModuleNames;
+    QString m_submoduleName;
+    int m_submoduleID = 0;
+    bool m_applyBtnEnabled = false;
+    int m_currentIndex = 0;
+    int m_combCurrentIndex = 0;
+    QString m_connectType;
+    int m_chipType = 0;
+
+    // The key buttons by row; a row without a button holds null.
+    QList<QPointer<QQuickItem>> m_keyItems;
+    bool m_keyInfoLoaded = false;
+    QVariantMap m_currentFunction;
+    QPointer<QQuickItem> m_targetKeyItem;
+    int m_currentFunctionType = 0;
+    QHash<int, QVariantMap> m_functionsByType;
+    CombinationKeys m_combinationKeys;
 };

@@ -1,15 +1,359 @@
 #include "MSSettingManager.h"
 
-MSSettingManager::MSSettingManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
-                                   LanguageManager* language, QObject* parent)
-    : SettingsPageManager(view, handler, device, prompt, language, parent)
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "devices/ReceiverFolders.h"
+#include "shell/AssignIfChanged.h"
+#include "shell/ConfigEngine.h"
+#include "shell/ConfigManager.h"
+#include "shell/Engine.h"
+#include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
+#include "shell/PromptManager.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int ToastMs = 3000;
+constexpr int MouseType = 1;
+// The device type an internet-bar device was known by before its identity
+// changed, whose main firmware shows as its second one.
+constexpr int ScreenStationOldType = 5;
+// Chips whose mice report their firmware as the second version; over a
+// cable they report both.
+constexpr int SecondFirmwareChips[] = {6, 11};
+// Chips whose receivers name their line by chip id; chip 11 only learns its
+// folder from the receiver's id.
+constexpr int ChipIdFolderChipsAtStart[] = {3, 6, 17};
+constexpr int Nordic52Chip = 9;
+constexpr int ResetHiddenWirelessChips[] = {7, 9};
+
+const QString CafeSeries = QStringLiteral("Cybercafe");
+const QString Wired = QStringLiteral("wired");
+const QString Wireless = QStringLiteral("wireless");
+const QString Ble = QStringLiteral("ble");
+const QString Success = QStringLiteral("1");
+
+template<std::size_t N>
+bool listed(const int (&chips)[N], int chip)
 {
+    return std::find(std::begin(chips), std::end(chips), chip) != std::end(chips);
+}
+
+QString text(const QVariantMap& map, const char* key)
+{
+    return map.value(QLatin1String(key)).toString();
+}
+
+QVector<ProductColorModel::ProductColorInfo> colorRecords(const QJsonArray& colors)
+{
+    QVector<ProductColorModel::ProductColorInfo> records;
+    records.reserve(colors.size());
+    for (const QJsonValue& value : colors) {
+        const QJsonObject color = value.toObject();
+        records.append({color.value(QStringLiteral("key")).toInt(), color.value(QStringLiteral("name")).toString(),
+                        color.value(QStringLiteral("rectColor")).toString(),
+                        color.value(QStringLiteral("textColor")).toString()});
+    }
+    return records;
+}
+
+} // namespace
+
+MSSettingManager::MSSettingManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
+                                   LanguageManager* language, const QString& productSeries, QObject* parent)
+    : SettingsPageManager(view, handler, device, prompt, language, parent)
+    , m_productSeries(productSeries)
+    , m_productColorModel(new ProductColorModel(this))
+{
+    getDeviceInfo();
+    loadProductColorTypeConfig();
+    if (m_device)
+        setVisibilityFlags();
+}
+
+void MSSettingManager::getDeviceInfo()
+{
+    if (!m_device)
+        return;
+    const QVariantMap info = m_device->getDeviceInfo();
+    m_oldDeviceType = info.value(QStringLiteral("OldDeviceType")).toInt();
+    m_deviceRealName = text(info, "DeviceRealName");
+    setDeviceName(text(info, "DeviceName"));
+    setConnectType(text(info, "ConnectType"));
+    setChipType(info.value(QStringLiteral("ChipType")).toInt());
+    if (listed(ChipIdFolderChipsAtStart, m_chipType))
+        applyNordicReceiverRule();
+    else
+        m_dongleName =
+            ReceiverFolders::forChip(ReceiverFolders::Lookup::ByDeviceChip, m_chipType, MouseType, m_deviceName);
+    setIsWired(m_connectType == Wired || m_connectType == Ble);
+}
+
+void MSSettingManager::applyNordicReceiverRule()
+{
+    const QString folder = ReceiverFolders::forNordicChipId(m_dongleChipId);
+    if (!folder.isNull())
+        m_dongleName = folder;
+    if (m_deviceName.contains(ModelData::internetBarSeriesPrefix()))
+        m_dongleName = ModelData::internetBarReceiverFolder();
+}
+
+void MSSettingManager::setVisibilityFlags()
+{
+    setNoVisibleYZ(!m_deviceName.contains(ModelData::officeSeriesPrefix())
+                   && !m_deviceName.contains(ModelData::internetBarSeriesPrefix()) && m_chipType != Nordic52Chip);
+    setPermission(m_productSeries == CafeSeries && m_view && m_view->loginSuccess()
+                  && m_view->permission() != MQuickView::SignedOutPermission);
+}
+
+QString MSSettingManager::prodColorKey() const
+{
+    return m_deviceName + QStringLiteral("_prodColorType");
+}
+
+void MSSettingManager::loadProductColorTypeConfig()
+{
+    const QString path = QStringLiteral(":/DeviceProfile/Device/")
+        + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
+    QJsonParseError error {};
+    const QJsonDocument profile = Engine::loadJsonConfig(path, &error);
+    if (profile.isNull() || error.error != QJsonParseError::NoError || !profile.isObject()) {
+        qDebug() << "MSSettingManager::loadProductColorTypeConfig(): Failed.";
+        return;
+    }
+    if (!m_productColorModel)
+        return;
+    m_productColorModel->setProductColorInfoList(
+        colorRecords(profile.object().value(QStringLiteral("ProductColorType")).toArray()));
+    emit productColorModelChanged();
+}
+
+void MSSettingManager::loadInfo(int)
+{
+    readProdColorType();
+    emit emitGetMsSetInfoList();
+}
+
+void MSSettingManager::readProdColorType()
+{
+    ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
+    setProdColorType(config ? config->context(prodColorKey(), true).toInt() : 0);
+}
+
+void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
+{
+    applyDeviceVersions(retMap);
+    setCurDongleVersion(text(retMap, "CurDongleVersion"));
+    m_dongleChipId = text(retMap, "curDongleChipID");
+    if (ReceiverFolders::namedByChipId(m_chipType)) {
+        setCurDongleTransVersion(text(retMap, "CurDongleTransVersion"));
+        applyNordicReceiverRule();
+    }
+    // A version map, or a read that failed, holds no settings: the shown
+    // ones stay.
+    if (retMap.contains(QStringLiteral("SleepTime")))
+        setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
+    if (retMap.contains(QStringLiteral("SwitchState")))
+        setLowBatteryWarn(retMap.value(QStringLiteral("SwitchState")).toInt());
+}
+
+void MSSettingManager::applyDeviceVersions(const QVariantMap& retMap)
+{
+    const QString main = text(retMap, "CurFWVersion");
+    const QString second = text(retMap, "CurTransparentVersion");
+    const bool secondOnly =
+        m_isWired ? m_oldDeviceType == ScreenStationOldType : listed(SecondFirmwareChips, m_chipType);
+    const bool both = m_isWired && !secondOnly && listed(SecondFirmwareChips, m_chipType);
+    setCurFWVersion(secondOnly ? QString() : main);
+    if (secondOnly || both)
+        setCurTransparentVersion(second);
+}
+
+bool MSSettingManager::writeSleepTime(int value)
+{
+    if (!m_device)
+        return false;
+    if (!m_device->setSleepTime(value)) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Fail to set wireless sleep time"));
+        return false;
+    }
+    store(QStringLiteral("sleepTime"), value);
+    setSleepTime(value);
+    return true;
+}
+
+bool MSSettingManager::writeLowBatteryWarn(int value)
+{
+    if (!m_device)
+        return false;
+    if (!m_device->setLowPowerSwitch(value)) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the low battery warning"));
+        return false;
+    }
+    store(QStringLiteral("switchState"), value);
+    setLowBatteryWarn(value);
+    return true;
+}
+
+int MSSettingManager::readSleepTime()
+{
+    if (!m_device)
+        return -1;
+    const QVariantMap result = m_device->getSleepTime();
+    if (result.value(QStringLiteral("code")).toString() != Success)
+        return -1;
+    return result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SleepTime")).toInt();
+}
+
+bool MSSettingManager::resetToDeviceDefaults()
+{
+    if (!m_device)
+        return false;
+    // Only a reset the mouse confirmed may cost the user the stored
+    // configuration, whatever its chip.
+    if (!m_device->resDefaultSet()) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Factory reset failed"));
+        return false;
+    }
+    if (m_productSeries == CafeSeries) {
+        if (ConfigManager* config = PointerCenter::instance().getConfigManager())
+            config->clearDirectory();
+    }
+    toast(QStringLiteral("success"), QT_TR_NOOP("Factory reset successful"));
+    return true;
 }
 
 void MSSettingManager::getRemoteFWVersion()
 {
 }
 
-void MSSettingManager::onMsSetInfo(const QVariantMap&)
+void MSSettingManager::writeProdColorType(int newColorType)
 {
+    if (ConfigEngine* config = m_view ? m_view->getConfig() : nullptr)
+        config->setContext(prodColorKey(), newColorType);
+    setProdColorType(newColorType);
+}
+
+bool MSSettingManager::offersFactoryReset(const QString& productSeries, int pageChipType,
+                                          const QString& pageDeviceName) const
+{
+    if (productSeries == CafeSeries && !m_permission)
+        return !pageDeviceName.contains(ModelData::internetBarSeriesPrefix());
+    if (pageDeviceName == ModelData::wirelessResetOfficeModel() && m_connectType == Wireless)
+        return true;
+    return m_connectType != Ble && (m_isWired || !listed(ResetHiddenWirelessChips, pageChipType));
+}
+
+void MSSettingManager::store(const QString& key, int value)
+{
+    if (ConfigManager* config = PointerCenter::instance().getConfigManager())
+        config->setDeviceContext(key, {{key, value}});
+}
+
+void MSSettingManager::toast(const QString& kind, const char* text)
+{
+    if (m_prompt)
+        m_prompt->showPromptPopup(kind, tr(text), ToastMs);
+}
+
+ProductColorModel* MSSettingManager::productColorModel() const
+{
+    return m_productColorModel;
+}
+
+void MSSettingManager::setDeviceName(const QString& name)
+{
+    if (assignIfChanged(m_deviceName, name))
+        emit deviceNameChanged();
+}
+
+void MSSettingManager::setConnectType(const QString& type)
+{
+    if (assignIfChanged(m_connectType, type))
+        emit connectTypeChanged();
+}
+
+void MSSettingManager::setSleepTime(int minutes)
+{
+    if (assignIfChanged(m_sleepTime, minutes))
+        emit sleepTimeChanged();
+}
+
+void MSSettingManager::setCurFWVersion(const QString& version)
+{
+    if (assignIfChanged(m_curFWVersion, version))
+        emit curFWVersionChanged();
+}
+
+void MSSettingManager::setCurTransparentVersion(const QString& version)
+{
+    if (assignIfChanged(m_curTransFWVersion, version))
+        emit curTransparentVersionChanged();
+}
+
+void MSSettingManager::setCurDongleVersion(const QString& version)
+{
+    if (assignIfChanged(m_curDongleVersion, version))
+        emit curDongleVersionChanged();
+}
+
+void MSSettingManager::setCurDongleTransVersion(const QString& version)
+{
+    if (assignIfChanged(m_curDongleTransVersion, version))
+        emit curDongleTransVersionChanged();
+}
+
+void MSSettingManager::setLastFWVersion(const QString& version)
+{
+    if (assignIfChanged(m_lastFWVersion, version))
+        emit lastFWVersionChanged();
+}
+
+void MSSettingManager::setLastDongleVersion(const QString& version)
+{
+    if (assignIfChanged(m_lastDongleVersion, version))
+        emit lastDongleVersionChanged();
+}
+
+void MSSettingManager::setIsWired(bool wired)
+{
+    if (assignIfChanged(m_isWired, wired))
+        emit isWiredChanged();
+}
+
+void MSSettingManager::setLowBatteryWarn(int state)
+{
+    if (assignIfChanged(m_lowBatteryWarn, state))
+        emit lowBatteryWarnChanged();
+}
+
+void MSSettingManager::setProdColorType(int newColorType)
+{
+    if (assignIfChanged(m_prodColorType, newColorType))
+        emit prodColorTypeChanged();
+}
+
+void MSSettingManager::setNoVisibleYZ(bool visible)
+{
+    if (assignIfChanged(m_noVisibleYZ, visible))
+        emit noVisibleYZChanged();
+}
+
+void MSSettingManager::setChipType(int chip)
+{
+    if (assignIfChanged(m_chipType, chip))
+        emit chipTypeChanged();
+}
+
+void MSSettingManager::setPermission(bool permission)
+{
+    if (assignIfChanged(m_permission, permission))
+        emit permissionChanged();
 }

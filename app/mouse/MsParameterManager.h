@@ -8,6 +8,7 @@ class BaseDevice;
 class PromptManager;
 
 // The mouse sensor-parameter page.
+// A stand-in until the page is built: what it adds does nothing yet.
 class MsParameterManager : public QObject
 {
     Q_OBJECT

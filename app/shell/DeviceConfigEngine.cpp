@@ -52,9 +52,16 @@ QString DeviceConfigEngine::configurationFilePath(const QString& deviceName, con
     return configurationsFolder() + QLatin1Char('/') + deviceName + QLatin1Char('/') + configName + kJsonSuffix;
 }
 
+// <root>/<device>/<file> of the configurations or the temp folder, judged
+// where the path really leads: neither the device folder nor the file may
+// be a link to elsewhere. The file may be missing.
 bool DeviceConfigEngine::isManagedPath(const QString& path)
 {
-    return isInsideFolder(path, configurationsFolder()) || isInsideFolder(path, tempFolder());
+    for (const QString& root : {configurationsFolder(), tempFolder()}) {
+        if (isInsideFolder(path, root))
+            return isFileOfDeviceFolder(path, root, Presence::MayBeMissing);
+    }
+    return false;
 }
 
 bool DeviceConfigEngine::loadConfigForDevice(const QString& deviceName, const QString& configName)
@@ -62,6 +69,8 @@ bool DeviceConfigEngine::loadConfigForDevice(const QString& deviceName, const QS
     m_info->deviceConfigFilePath = configurationFilePath(deviceName, configName);
     if (checkDeviceConfig())
         return true;
+    // No current file: later saves fail instead of landing elsewhere.
+    m_info->deviceConfigFilePath.clear();
     qCritical() << "Create User Config Error.";
     return false;
 }
@@ -69,7 +78,7 @@ bool DeviceConfigEngine::loadConfigForDevice(const QString& deviceName, const QS
 DeviceConfigEngine::FileState DeviceConfigEngine::ensureDeviceFile(const QString& path)
 {
     if (!isManagedPath(path)) {
-        qCritical() << "deviceConfig is not created: outside the configuration folders:" << path;
+        qCritical() << "deviceConfig is not created: not a file of a device folder:" << path;
         return FileState::Failed;
     }
     const QFileInfo fileInfo(path);
@@ -115,6 +124,11 @@ bool DeviceConfigEngine::isFirstWrite() const
 
 bool DeviceConfigEngine::writeFile(const QString& path, const QByteArray& bytes, const char* failure)
 {
+    // Checked again at every write: a folder may have become a link since.
+    if (!isManagedPath(path)) {
+        qCritical() << failure << path << "is not a file of a device folder";
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
@@ -193,7 +207,7 @@ bool DeviceConfigEngine::clearDirectory()
     // Only ever the folder of one device model, directly below the
     // configurations folder, which also holds config.json.
     const QString folder = QFileInfo(m_info->deviceConfigFilePath).absolutePath();
-    if (m_info->deviceConfigFilePath.isEmpty() || !isDeviceFolder(folder)) {
+    if (m_info->deviceConfigFilePath.isEmpty() || !isDeviceFolder(folder, configurationsFolder())) {
         qCritical() << "Refused to clear a folder that is not a device's configuration folder:"
                     << m_info->deviceConfigFilePath;
         return false;
@@ -203,29 +217,39 @@ bool DeviceConfigEngine::clearDirectory()
     return !dir.exists() || dir.removeRecursively();
 }
 
-// configs/<device>, or a missing folder of that form. Judged where the path
+// <root>/<device>, or a missing folder of that form. Judged where the path
 // really leads, so a device folder that is a link to elsewhere is refused.
-bool DeviceConfigEngine::isDeviceFolder(const QString& folder)
+bool DeviceConfigEngine::isDeviceFolder(const QString& folder, const QString& root)
 {
     const QFileInfo info(cleanAbsolute(folder));
-    if (!isSafePathName(info.fileName()) || cleanAbsolute(info.absolutePath()) != cleanAbsolute(configurationsFolder()))
+    if (!isSafePathName(info.fileName()) || cleanAbsolute(info.absolutePath()) != cleanAbsolute(root))
         return false;
     if (!info.exists() && !info.isSymLink())
         return true;
-    const QString root = QFileInfo(configurationsFolder()).canonicalFilePath();
-    return !root.isEmpty() && info.canonicalFilePath() == root + QLatin1Char('/') + info.fileName();
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    return !realRoot.isEmpty() && info.canonicalFilePath() == realRoot + QLatin1Char('/') + info.fileName();
+}
+
+// A file directly in a device folder of root, and no link that leads out of
+// it; a missing file passes unless it must exist.
+bool DeviceConfigEngine::isFileOfDeviceFolder(const QString& path, const QString& root, Presence presence)
+{
+    const QFileInfo info(cleanAbsolute(path));
+    if (!isDeviceFolder(info.absolutePath(), root))
+        return false;
+    if (presence == Presence::MayBeMissing && !info.exists() && !info.isSymLink())
+        return true;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && info.isFile() && info.canonicalFilePath() == folder + QLatin1Char('/') + info.fileName();
 }
 
 // configs/<device>/<name>.json and nothing else: not config.json, not an
 // upload copy, and no link that leads out of its device folder.
 bool DeviceConfigEngine::isConfigurationFile(const QString& path)
 {
-    const QFileInfo info(cleanAbsolute(path));
-    const QString name = info.fileName();
-    if (name.size() <= kJsonSuffix.size() || !name.endsWith(kJsonSuffix) || !isDeviceFolder(info.absolutePath()))
-        return false;
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return !folder.isEmpty() && info.isFile() && info.canonicalFilePath() == folder + QLatin1Char('/') + name;
+    const QString name = QFileInfo(path).fileName();
+    return name.size() > kJsonSuffix.size() && name.endsWith(kJsonSuffix)
+        && isFileOfDeviceFolder(path, configurationsFolder(), Presence::Required);
 }
 
 QFileInfo DeviceConfigEngine::deviceConfigInfo() const

@@ -51,8 +51,10 @@ public:
 private:
     enum class FileState { Present, Created, Failed };
     static FileState ensureDeviceFile(const QString& path);
+    enum class Presence { MayBeMissing, Required };
     static bool isManagedPath(const QString& path);
-    static bool isDeviceFolder(const QString& folder);
+    static bool isDeviceFolder(const QString& folder, const QString& root);
+    static bool isFileOfDeviceFolder(const QString& path, const QString& root, Presence presence);
     static bool isConfigurationFile(const QString& path);
     static QString configurationFilePath(const QString& deviceName, const QString& configName);
     static bool writeFile(const QString& path, const QByteArray& bytes, const char* failure);

@@ -1,6 +1,7 @@
 #include "MQuickView.h"
 
 #include "AssignIfChanged.h"
+#include "ShadowPictureProvider.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
     connect(timer, &QTimer::timeout, engine(), &QQmlEngine::collectGarbage);
     connect(timer, &QTimer::timeout, engine(), &QQmlEngine::clearComponentCache);
 
+    engine()->addImageProvider(QLatin1String(ShadowPictureProvider::Scheme), new ShadowPictureProvider);
     m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
     engine()->addImportPath(QStringLiteral("qrc:/qt5"));
     ++s_liveViews;

@@ -23,25 +23,33 @@ const QUrl kSource(QStringLiteral("qrc:/Controls/ChangeConfigureTip.qml"));
 NotificationPopup::NotificationPopup(ViewHandler* view, LanguageManager* languageManager, ThemeManager* themeManager)
     : QObject(view)
     , m_view(view)
+    , m_languageManager(languageManager)
     , m_themeManager(themeManager)
-    , m_engine(new QQmlApplicationEngine)
     , m_showDelay(new QTimer(this))
 {
-    m_engine->rootContext()->setContextProperty(QStringLiteral("lang_HL"), languageManager);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("window"), view);
-    if (languageManager) {
-        connect(languageManager, &LanguageManager::languageChange, m_engine, &QQmlEngine::retranslate);
-        // The main window's close takes the language manager down first.
-        connect(languageManager, &QObject::destroyed, m_engine,
-                [engine = m_engine] { engine->rootContext()->setContextProperty(QStringLiteral("lang_HL"), nullptr); });
-    }
-    m_component = new QQmlComponent(m_engine, kSource, QQmlComponent::Asynchronous, view);
-
     // Precise, so the window is up exactly as long as it says.
     m_showDelay->setTimerType(Qt::PreciseTimer);
     m_showDelay->setSingleShot(true);
     m_showDelay->setInterval(ShowDelayMs);
     connect(m_showDelay, &QTimer::timeout, this, &NotificationPopup::show);
+}
+
+QQmlComponent* NotificationPopup::component()
+{
+    if (m_component)
+        return m_component;
+    m_engine = new QQmlApplicationEngine;
+    m_engine->rootContext()->setContextProperty(QStringLiteral("lang_HL"), m_languageManager.data());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("window"), m_view);
+    if (m_languageManager) {
+        connect(m_languageManager, &LanguageManager::languageChange, m_engine, &QQmlEngine::retranslate);
+        // The main window's close takes the language manager down first.
+        connect(m_languageManager, &QObject::destroyed, m_engine,
+                [engine = m_engine] { engine->rootContext()->setContextProperty(QStringLiteral("lang_HL"), nullptr); });
+    }
+    // Made at the first notice, it must be ready by the show that follows.
+    m_component = new QQmlComponent(m_engine, kSource, QQmlComponent::PreferSynchronous, m_view);
+    return m_component;
 }
 
 // The window and the component belong to the engine's world and go first.
@@ -54,6 +62,7 @@ NotificationPopup::~NotificationPopup()
 
 void NotificationPopup::schedule()
 {
+    component();
     m_showDelay->start();
 }
 

@@ -15,7 +15,8 @@ class ViewHandler;
 // pointer that tells of a switch a device made by itself. Its texts are the
 // main view's popup properties; it runs on a QML engine of its own, shows a
 // moment after the notice and hides three seconds later. A further notice
-// moves, shows and restarts it.
+// moves, shows and restarts it. The engine is made with the first notice:
+// most sessions see none.
 class NotificationPopup : public QObject
 {
     Q_OBJECT
@@ -33,7 +34,8 @@ public:
     // caller is not held up.
     void schedule();
 
-    QQmlComponent* component() const { return m_component; }
+    // Loads the engine and the component on the first call.
+    QQmlComponent* component();
     // Null until the first notice found the component ready.
     QQuickWindow* window() const { return m_window; }
 
@@ -42,9 +44,10 @@ private:
     bool createWindow();
 
     ViewHandler* const m_view;
+    QPointer<LanguageManager> m_languageManager;
     QPointer<ThemeManager> m_themeManager;
-    QQmlApplicationEngine* m_engine;
-    QQmlComponent* m_component;
+    QQmlApplicationEngine* m_engine = nullptr;
+    QQmlComponent* m_component = nullptr;
     QQuickWindow* m_window = nullptr;
     QTimer* m_hideTimer = nullptr;
     QTimer* m_showDelay;

@@ -1,13 +1,13 @@
 #include "StartUp.h"
 
-#include "HeadlessPlatform.h"
 #include "QtSingleApplication.h"
+#include "SoftwareDrawing.h"
 #include "ViewHandler.h"
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 
 namespace {
 
@@ -38,15 +38,15 @@ bool startHidden(int argc, char** argv)
 
 std::unique_ptr<ViewHandler> openMainWindow(QtSingleApplication& app, bool hidden)
 {
-    // Platforms without a display have no OpenGL either; Qt Quick would stop
-    // the program for want of a context instead of drawing in software.
-    if (isHeadlessPlatform() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-
+    // Qt converts large pictures on pooled threads; at rest they would only
+    // wait for the next picture.
+    QThreadPool::globalInstance()->setExpiryTimeout(PooledThreadExpiryMs);
     auto view = std::make_unique<ViewHandler>();
     s_mainWindow = view.get();
     view->setSource(QUrl(MainViewSource));
     view->show();
+    // The platform has chosen its OpenGL integration with the first window.
+    SoftwareDrawing::releaseEnvironment();
     view->display();
     if (hidden)
         view->hideWindow();

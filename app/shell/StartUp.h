@@ -16,6 +16,8 @@ namespace StartUp {
 inline const QString ShowFirstWindowMessage = QStringLiteral("Show first window.");
 constexpr int SecondStartTimeoutMs = 5000;
 inline const QString MainViewSource = QStringLiteral("qrc:/MainView.qml");
+// How long an idle pooled thread stays.
+constexpr int PooledThreadExpiryMs = 2000;
 
 // Whether an argument asks for a hidden start. Only the arguments count: a
 // program path that happens to contain the word must not hide the window.

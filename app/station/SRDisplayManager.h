@@ -11,6 +11,7 @@ class PromptManager;
 
 // The station screen page: pictures, play order, screen time and the home
 // background of a station with a screen.
+// A stand-in until the page is built: what it adds does nothing yet.
 class SRDisplayManager : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,7 @@ class MQuickView;
 class PromptManager;
 
 // The station lighting page: the light modes of a base station or headset.
+// A stand-in until the page is built: what it adds does nothing yet.
 class STLightingManager : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 // The station settings page, with its firmware update.
+// A stand-in until the page is built: what it adds does nothing yet.
 class STSettingManager : public SettingsPageManager
 {
     Q_OBJECT

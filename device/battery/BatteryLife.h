@@ -6,8 +6,7 @@
 
 // The estimated runtime of a wireless mouse on a full charge for its power
 // settings, chip type and model, as a text such as "990-1010h"; empty where
-// no table holds an estimate. No tables are filled yet: every answer is
-// empty.
+// no table holds an estimate. Pure functions: safe from any thread.
 class TAVIX_DEVICE_EXPORT BatteryLife
 {
 public:
@@ -16,4 +15,20 @@ public:
     // The internet-bar mice and station.
     static QString getBatteryLifeForInternet(int reportRate, int modeId, int rfSwitch, int keyScanRate, int packageType,
                                              int chipType, QString name);
+
+    // One table each, looked up by exact key; a key it lacks gives "".
+    static QString l15_pt0_3398_kt0_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l15_pt1_3398_kt0_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l15_pt0_3950_kt1_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l15_pt1_3950_kt1_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l15_pt0_3950_kt1_rt1_300(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l15_pt1_3950_kt1_rt1_300(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString h20_pt0_3950_kt1_rt1_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString h20_pt1_3950_kt1_rt1_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString h20_pt0_3950_kt1_rt1_300(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString h20_pt1_3950_kt1_rt1_300(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l05_pt0_3398_kt0_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l05_pt1_3398_kt0_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l05_pt0_3950_kt1_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
+    static QString l05_pt1_3950_kt1_rt0_800(int reportRate, int modeId, int rfSwitch, int keyScanRate);
 };

@@ -104,12 +104,27 @@ BaseDevice::DeviceLock::DeviceLock(const BaseDevice* device)
     : m_device(device)
 {
     m_device->m_deviceMutex.lock();
+    enter();
+}
+
+BaseDevice::DeviceLock::DeviceLock(const BaseDevice* device, std::try_to_lock_t)
+    : m_device(device)
+    , m_owns(device->m_deviceMutex.try_lock())
+{
+    if (m_owns)
+        enter();
+}
+
+void BaseDevice::DeviceLock::enter()
+{
     if (m_device->m_lockDepth++ == 0)
         m_device->m_lockOwner = std::this_thread::get_id();
 }
 
 BaseDevice::DeviceLock::~DeviceLock()
 {
+    if (!m_owns)
+        return;
     if (--m_device->m_lockDepth > 0) {
         m_device->m_deviceMutex.unlock();
         return;
@@ -120,6 +135,7 @@ BaseDevice::DeviceLock::~DeviceLock()
     m_device->m_deviceMutex.unlock();
     for (const auto& work : deferred)
         work();
+    m_device->resumeWaitingReports();
 }
 
 BaseProtocol* BaseDevice::ProtocolAccess::operator->() const
@@ -162,7 +178,7 @@ bool BaseDevice::readMemory(ReportSpan buffer, quint32 address, int count)
 {
     checkDeviceLock("memory read");
     std::fill_n(buffer.data(), buffer.size(), 0);
-    if (!m_protocol || count <= 0 || count > buffer.size() - MemoryDataOffset)
+    if (!m_protocol || !familyBuilt() || count <= 0 || count > buffer.size() - MemoryDataOffset)
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
@@ -179,12 +195,19 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 {
     checkDeviceLock("memory write");
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    if (!m_protocol || count < 0 || count > UCHAR_MAX || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
+    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > int(sizeof m_dataBuf) - MemoryHeader)
         return false;
     m_dataBuf[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, m_dataBuf + 1);
     std::copy(data.cbegin(), data.cend(), m_dataBuf + MemoryHeader);
     return m_protocol->setDeviceMemory(m_dataBuf, static_cast<unsigned char>(MemoryHeader + data.size()));
+}
+
+bool BaseDevice::familyBuilt() const
+{
+    if (!m_familyBuilt)
+        qCDebug(lcDevice) << m_deviceName << "is of a family whose operations are not built: nothing exchanged";
+    return m_familyBuilt;
 }
 
 const unsigned char* BaseDevice::memoryData() const
@@ -198,6 +221,14 @@ bool BaseDevice::logged(bool result, const char* text)
     if (!result)
         qCDebug(lcDevice).noquote() << text << false;
     return result;
+}
+
+bool BaseDevice::isByte(const char* operation, int value)
+{
+    if (value >= 0 && value <= UCHAR_MAX)
+        return true;
+    qCDebug(lcDevice) << operation << "refuses" << value;
+    return false;
 }
 
 bool BaseDevice::unsupported(const char* name)
@@ -292,7 +323,8 @@ void BaseDevice::openBleDevice(const QString& mac)
 void BaseDevice::createProtocol()
 {
     m_protocol = new BaseProtocol(m_transport, m_deviceInfo, &m_replyCondition, &m_replyMutex, &m_replyAwaited);
-    connect(m_protocol, &BaseProtocol::emitFailNumber, this, &BaseDevice::emitFailNumber, Qt::QueuedConnection);
+    connect(m_protocol.unchecked(), &BaseProtocol::emitFailNumber, this, &BaseDevice::emitFailNumber,
+            Qt::QueuedConnection);
 }
 
 void BaseDevice::connectTransport()
@@ -325,12 +357,72 @@ void BaseDevice::connectTransport()
 
 void BaseDevice::receiveReport(QByteArray report)
 {
-    const int length = std::min<int>(report.size(), sizeof m_dataBuf);
-    report.resize(sizeof m_dataBuf);
-    std::fill(report.begin() + length, report.end(), '\0');
-    m_reportLength = length;
-    RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
-    m_reportLength = sizeof m_dataBuf;
+    {
+        const std::lock_guard<std::mutex> guard(m_reportsLock);
+        m_pendingReports.push_back(std::move(report));
+    }
+    decodePendingReports();
+}
+
+// Reports wait while another thread holds the device: its release brings
+// them back here, in the order they came.
+void BaseDevice::decodePendingReports()
+{
+    const DeviceLock lock(this, std::try_to_lock);
+    if (!lock.ownsLock())
+        return;
+    for (;;) {
+        QByteArray report;
+        {
+            const std::lock_guard<std::mutex> guard(m_reportsLock);
+            if (m_pendingReports.empty())
+                return;
+            report = std::move(m_pendingReports.front());
+            m_pendingReports.pop_front();
+        }
+        const int length = std::min<int>(report.size(), sizeof m_dataBuf);
+        report.resize(sizeof m_dataBuf);
+        std::fill(report.begin() + length, report.end(), '\0');
+        m_reportLength = length;
+        RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
+        m_reportLength = sizeof m_dataBuf;
+    }
+}
+
+void BaseDevice::resumeWaitingReports() const
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_reportsLock);
+        if (m_pendingReports.empty())
+            return;
+    }
+    auto* device = const_cast<BaseDevice*>(this);
+    QMetaObject::invokeMethod(device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
+}
+
+void BaseDevice::setRequestRunner(RequestRunner runner)
+{
+    const std::lock_guard<std::mutex> guard(m_runnerLock);
+    m_requestRunner = std::move(runner);
+}
+
+void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap))
+{
+    DeviceRequest request = [this, read = std::move(read), signal] {
+        const QVariantMap answer = read();
+        if (!answer.isEmpty())
+            QMetaObject::invokeMethod(this, [this, signal, answer] { emit(this->*signal)(answer); },
+                                      Qt::QueuedConnection);
+    };
+    RequestRunner runner;
+    {
+        const std::lock_guard<std::mutex> guard(m_runnerLock);
+        runner = m_requestRunner;
+    }
+    if (runner)
+        runner(std::move(request));
+    else
+        QMetaObject::invokeMethod(this, std::move(request), Qt::QueuedConnection);
 }
 
 bool BaseDevice::closeDevice()
@@ -352,7 +444,7 @@ bool BaseDevice::closeDevice()
     }
     delete m_transport;
     m_transport = nullptr;
-    delete m_protocol;
+    delete m_protocol.unchecked();
     m_protocol = nullptr;
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -526,8 +527,19 @@ public:
     virtual void RecvSlot(unsigned char* report);
     // Reports of the current connection reach RecvSlot through here, padded
     // to a whole report; the default decoder knows their true length. Public
-    // so that the report decoding can be fed without a connection.
+    // so that the report decoding can be fed without a connection. It never
+    // waits for the device: while another thread holds the device lock the
+    // report waits, in order, and is decoded once that thread lets go.
     void receiveReport(QByteArray report);
+
+    // The device reads a report decoder needs (the DPI list, a profile's
+    // name) run where the device's exchanges run: the device-data worker
+    // hands each request to its own thread through this runner, which must
+    // run every request it takes, or drop it only with the device. Without a
+    // runner they run on this object's event loop, after the decoder.
+    using DeviceRequest = std::function<void()>;
+    using RequestRunner = std::function<void(DeviceRequest request)>;
+    void setRequestRunner(RequestRunner runner);
 
 signals:
     // To the transport, in its thread.
@@ -571,16 +583,23 @@ protected:
     {
     public:
         explicit DeviceLock(const BaseDevice* device);
+        // Takes the lock only when no other thread holds it.
+        DeviceLock(const BaseDevice* device, std::try_to_lock_t);
         ~DeviceLock();
         DeviceLock(const DeviceLock&) = delete;
         DeviceLock& operator=(const DeviceLock&) = delete;
+        bool ownsLock() const { return m_owns; }
 
     private:
+        void enter();
+
         const BaseDevice* m_device;
+        bool m_owns = true;
     };
 
-    // The protocol object of the connection. Using it (->) checks that the
-    // caller holds the device lock; testing or passing the pointer does not.
+    // The protocol object of the connection. Every use (-> and *) checks
+    // that the caller holds the device lock; it converts to no pointer, so
+    // none escapes the check. Testing it needs no lock.
     class TAVIX_DEVICE_EXPORT ProtocolAccess
     {
     public:
@@ -589,7 +608,11 @@ protected:
         {
         }
         BaseProtocol* operator->() const;
-        operator BaseProtocol*() const { return m_protocol; }
+        BaseProtocol& operator*() const { return *operator->(); }
+        explicit operator bool() const { return m_protocol != nullptr; }
+        // The object itself, unchecked: for wiring and deleting it, and for
+        // tests that drive the protocol alone; never for a device exchange.
+        BaseProtocol* unchecked() const { return m_protocol; }
         ProtocolAccess& operator=(BaseProtocol* protocol)
         {
             m_protocol = protocol;
@@ -608,6 +631,10 @@ protected:
     // when it holds none: signals go out after the lock, so their receivers
     // never wait for the device or call back into it while it is held.
     void afterUnlock(std::function<void()> work) const;
+    // Hands read (device I/O, which takes the device lock itself) to the
+    // request runner; a non-empty map it answers goes out as signal on this
+    // object's thread.
+    void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap));
 
     // The device-memory exchange over m_dataBuf, or the buffer given, with
     // the device lock held: count bytes read at address (data from byte 4 of
@@ -656,6 +683,16 @@ protected:
     // Records a profile the device switched to and, when it changed, sends
     // its name a moment later; false for a profile it cannot have.
     bool switchProfile(int index);
+    // Sends the name of the profile switched to, read a moment later.
+    void announceProfileName(int index);
+    // Hands announce the DPI list, cached or, when it is not, once the
+    // request runner has read it; a non-empty map it answers goes out as
+    // emitDpiChange. Called under the device lock; announce runs under it.
+    void withDpiList(const std::function<QVariantMap(const QVariantMap& list)>& announce);
+    // The one place a switch the device made (profile or configuration, by
+    // its report) reaches the caches, under the device lock: each class drops
+    // what it cached of the profile it left. No device I/O here.
+    virtual void profileSwitched(int left, int entered);
 
     // The firmware version of the device and of its receiver, the reply
     // (status in byte 0) shown by format.
@@ -668,10 +705,13 @@ protected:
     bool forward(bool (BaseProtocol::*operation)(Params...), Args&&... args)
     {
         const DeviceLock lock(this);
-        return m_protocol && (m_protocol->*operation)(std::forward<Args>(args)...);
+        return m_protocol && ((*m_protocol).*operation)(std::forward<Args>(args)...);
     }
     // Logs text with "false" when result is false; returns result.
     static bool logged(bool result, const char* text);
+    // Whether a setting's value fits the byte the device keeps it in
+    // (0-255); a value outside is logged as refused by operation.
+    static bool isByte(const char* operation, int value);
     // The answers of an operation the device lacks: the log line "<name>
     // function is not supported!" (or a line of its own), then false or -1;
     // or the failure map with its message.
@@ -729,6 +769,10 @@ protected:
     bool m_demoMode = false;
     bool m_nordicL15UpdateMethod = false;
     bool m_screenUpgrade = false;
+    // False for a registered class whose family's operations are not built:
+    // its device-memory exchanges are refused, so no write lands at the
+    // addresses of the family it borrows its code from.
+    bool m_familyBuilt = true;
     QVariantMap m_deviceInfo;
 
     // The request and reply buffer of the device-memory exchange.
@@ -757,6 +801,8 @@ private:
         QString name;
     };
     quint32 profileNameAddress(int index) const;
+    // m_familyBuilt, logged when false.
+    bool familyBuilt() const;
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);
     QVariantMap dispatchUpgrade(const QString& folder, int chipType);
@@ -766,6 +812,9 @@ private:
     void decodeStatus(const QByteArray& report);
     void decodeProfileStatus(const QByteArray& report);
     void decodeRapidTrigger(const QByteArray& report);
+    // Makes the level whose X value is dpi the gear: the change to announce,
+    // if any.
+    QVariantMap matchDpiLevel(const QVariantMap& list, int dpi);
     // Signals of the decoders, sent once the device lock is released.
     void emitAfterUnlock(void (BaseDevice::*signal)(QVariantMap), const QVariantMap& map);
     void emitBattery(const QString& battery, const QVariantMap& status);
@@ -781,7 +830,16 @@ private:
     void openBleDevice(const QString& mac);
     void createProtocol();
     void connectTransport();
+    void decodePendingReports();
+    // After the outermost release: reports that waited are decoded on this
+    // object's thread.
+    void resumeWaitingReports() const;
     mutable std::recursive_mutex m_deviceMutex;
+    // Reports received while another thread held the device, oldest first.
+    mutable std::mutex m_reportsLock;
+    std::deque<QByteArray> m_pendingReports;
+    std::mutex m_runnerLock;
+    RequestRunner m_requestRunner;
     // Guarded by m_deviceMutex but the owner, which other threads read.
     mutable std::atomic<std::thread::id> m_lockOwner {};
     mutable int m_lockDepth = 0;

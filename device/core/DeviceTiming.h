@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TavixDeviceGlobal.h"
+#include "core/TimingHolder.h"
 
 // The device objects' own waits, in one place. Tests may shorten them through
 // setForTest.
@@ -14,6 +15,6 @@ struct TAVIX_DEVICE_EXPORT DeviceTiming
     int pairListPauseMs = DefaultPairListPauseMs;
     int profileNameDelayMs = DefaultProfileNameDelayMs;
 
-    static DeviceTiming current();
-    static void setForTest(const DeviceTiming& timing);
+    static DeviceTiming current() { return TimingHolder<DeviceTiming>::current(); }
+    static void setForTest(const DeviceTiming& timing) { TimingHolder<DeviceTiming>::set(timing); }
 };

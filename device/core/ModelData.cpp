@@ -73,6 +73,8 @@ const Line MainGroup[] = {
     {"Vantri V6",        "MouseForNordic54",          0x5025, 0x6025, 1, 1,  14,   2,   3, 1,  14,   2,   3, 0x5025, 0,  6,  1},
     {"Vantri V6 Pro",    "MouseForNordic54",          0x5026, 0x6026, 1, 1,  14,   2,   3, 1,  14,   2,   3, 0x5026, 0,  6,  1},
     {"Vantri V6_2K",     "MouseForNordic54",          0x5027, 0x6027, 1, 1,  14,   2,   3, 1,  14,   2,   3, 0x5027, 0,  6,  1},
+    {"Vantri V7 MAX",    "MouseForNordic54",          0x50BE, 0x60BE, 1, 1,  14,   2,   3, 1,  14,   2,   3, 0x50BE, 0,  6,  1},
+    {"Vantri V7 MAX Air", "MouseForNordic54",         0x50BF, 0x60BF, 1, 1,  14,   2,   3, 1,  14,   2,   3, 0x50BF, 0,  6,  1},
 
     // nRF54 mice, chip 6 with a chip-11 receiver
     {"Oskel X1",         "MouseForNordic54",          0x5028, 0x6028, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x5028, 0,  6,  1},
@@ -115,6 +117,10 @@ const Line MainGroup[] = {
     {"Oskel X10 Mini",   "MouseForNordic54",          0x504D, 0x604D, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504D, 0,  6,  1},
     {"Oskel X10 Pro",    "MouseForNordic54",          0x504E, 0x604E, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504E, 0,  6,  1},
     {"Oskel X10 Pro_8K", "MouseForNordic54",          0x504F, 0x604F, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x504F, 0,  6,  1},
+    {"Oskel X12 MAX",    "MouseForNordic54",          0x50C0, 0x60C0, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C0, 0,  6,  1},
+    {"Oskel X12 MAX Air", "MouseForNordic54",         0x50C1, 0x60C1, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C1, 0,  6,  1},
+    {"Oskel X12 V2",     "MouseForNordic54",          0x50C2, 0x60C2, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C2, 0,  6,  1},
+    {"Oskel X12 Air",    "MouseForNordic54",          0x50C3, 0x60C3, 1, 1,  14,   2,   6, 1,  14,   2,  11, 0x50C3, 0,  6,  1},
 
     // nRF54 mice, chip 17
     {"Sylvo S1",         "MouseForNordic54",          0x5050, 0x6050, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5050, 0,  6,  1},
@@ -125,6 +131,8 @@ const Line MainGroup[] = {
     {"Sylvo S3 Pro",     "MouseForNordic54",          0x5055, 0x6055, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5055, 0,  6,  1},
     {"Sylvo S5",         "MouseForNordic54",          0x5056, 0x6056, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5056, 0,  6,  1},
     {"Sylvo S5 Pro",     "MouseForNordic54",          0x5057, 0x6057, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5057, 0,  6,  1},
+    {"Sylvo S7 MAX",     "MouseForNordic54",          0x50C4, 0x60C4, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x50C4, 0,  6,  1},
+    {"Sylvo S7 MAX Air", "MouseForNordic54",          0x50C5, 0x60C5, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x50C5, 0,  6,  1},
 
     // Office mice, chip 17
     {"Lumo Office M1",   "MouseForNordic54",          0x5058, 0x6058, 1, 1,  14,   2,  17, 1,  14,   2,  17, 0x5058, 0,  1, 12},
@@ -247,6 +255,9 @@ const Line CafeGroup[] = {
     {"Ludex N6",         "MouseForInternetNordic54",  0x50B0,      0, 1, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
     {"Ludex N6 Pro",     "MouseForInternetNordic54",  0x50B1,      0, 1, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
     {"Ludex N7",         "MouseForInternetNordic54",       0, 0x60B2, 1, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
+    {"Ludex N8 PRO",     "MouseForInternetNordic54",  0x50C6,      0, 1, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
+    {"Ludex N8 MAX",     "MouseForInternetNordic54",  0x50C7,      0, 1, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
+    {"Ludex N8 ACE",     "MouseForInternetNordic54",  0x50C8,      0, 1, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
 
     // Internet-cafe stations, nRF54
     {"Ludex Station S2", "BaseStationForInternet",    0x50B3,      0, 5, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
@@ -254,6 +265,7 @@ const Line CafeGroup[] = {
     {"Ludex Station S5", "BaseStationForInternet",    0x50B5,      0, 5, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
     {"Ludex Station S6", "BaseStationForInternet",    0x50B6,      0, 5, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
     {"Ludex Station S7", "BaseStationForInternet",    0x50B7,      0, 5, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
+    {"Ludex Station S8 MAX", "BaseStationForInternet", 0x50C9,      0, 5, 1,  14,   2,  11, 1,  14,   2,  11,      0, 0,  0,  0},
 
     // Internet-cafe mouse, headset and screen, chip 6
     {"Ludex X1",         "MouseForNordic54",          0x50B8,      0, 1, 1,  14,   2,   6, 1,  14,   2,   6,      0, 0,  0,  0},
@@ -648,6 +660,21 @@ const QStringList& threeSilentHeightMice()
     static const QStringList models {QStringLiteral("Astrel A5"), QStringLiteral("Astrel A5 Pro"),
                                      QStringLiteral("Astrel A7"), QStringLiteral("Astrel R3 Lite")};
     return models;
+}
+
+QString internetBarSeriesPrefix()
+{
+    return QStringLiteral("Ludex");
+}
+
+QString internetBarReceiverFolder()
+{
+    return QStringLiteral("Dongle_Ludex");
+}
+
+QString wirelessResetOfficeModel()
+{
+    return QStringLiteral("Pellix P6");
 }
 
 bool isAlternateTargetModel(const QString& name)

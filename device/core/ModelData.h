@@ -188,6 +188,14 @@ TAVIX_DEVICE_EXPORT const QStringList& plainSecondVersionSeries();
 // from 1.0 to 2.0.
 TAVIX_DEVICE_EXPORT const QStringList& threeSilentHeightMice();
 
+// The mouse settings page. Name prefix of the internet-bar series, found
+// anywhere in a name, and the firmware folder of that series' receivers.
+TAVIX_DEVICE_EXPORT QString internetBarSeriesPrefix();
+TAVIX_DEVICE_EXPORT QString internetBarReceiverFolder();
+// The office mouse that takes a factory reset over its receiver, where the
+// other mice of its chip do not.
+TAVIX_DEVICE_EXPORT QString wirelessResetOfficeModel();
+
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
 

@@ -183,7 +183,7 @@ QVariantList BaseDevice::getDevicePairlistID()
 bool BaseDevice::readReceiverRecord(bool (BaseProtocol::*read)(ReportSpan))
 {
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
-    return m_protocol && (m_protocol->*read)(ReportSpan(m_dataBuf)) && m_dataBuf[0] == HidReport::StatusOk;
+    return m_protocol && ((*m_protocol).*read)(ReportSpan(m_dataBuf)) && m_dataBuf[0] == HidReport::StatusOk;
 }
 
 qint64 BaseDevice::getDgID()

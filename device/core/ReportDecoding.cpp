@@ -50,38 +50,65 @@ bool BaseDevice::fitsLayout(const QByteArray& report, int length)
 }
 
 // Battery and DPI: the level whose X value the device reports becomes the
-// gear.
+// gear. Without the DPI list cached, the battery goes out at once with the
+// gear known, and the level once the list is read.
 void BaseDevice::decodeStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     const int dpi = qFromLittleEndian<quint16>(bytes + 3);
-    int gear = m_curDpiGear == -1 ? DefaultDpiGear : m_curDpiGear;
-    if (m_dpiListCache.isEmpty())
-        getDPIListInfo();
-    if (!m_dpiListCache.isEmpty()) {
-        const QVariantList xs = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();
-        const QVariantList ys = m_dpiListCache.value(QStringLiteral("DPIListY")).toList();
-        for (int level = 0; level < xs.size(); ++level) {
-            if (xs[level].toInt() != dpi || level + 1 == m_curDpiGear)
-                continue;
-            qCDebug(lcDevice) << "dpiLevel:" << level + 1;
-            gear = level + 1;
-            // A list without its own Y values has the X values for both.
-            if (m_curDpiGear != -1)
-                emitAfterUnlock(&BaseDevice::emitDpiChange,
-                                {{QStringLiteral("DpiX"), xs[level]},
-                                 {QStringLiteral("DpiY"), level < ys.size() ? ys[level] : xs[level]},
-                                 {QStringLiteral("DeviceName"), m_deviceName},
-                                 {QStringLiteral("DpiLevel"), level}});
-        }
-    }
-    m_curDpiGear = gear;
+    withDpiList([this, dpi](const QVariantMap& list) { return matchDpiLevel(list, dpi); });
+    if (m_curDpiGear == -1)
+        m_curDpiGear = DefaultDpiGear;
+    const int gear = m_curDpiGear;
     const QString battery = batteryText(bytes[6]);
     emitBattery(battery,
                 {{QStringLiteral("Electricity"), battery},
                  {QStringLiteral("BatStatus"), int(bytes[5])},
                  {QStringLiteral("DeviceName"), m_deviceName},
                  {QStringLiteral("DpiCurrentLevel"), gear}});
+}
+
+// A list without its own Y values has the X values for both. The first
+// gear learnt is no change.
+QVariantMap BaseDevice::matchDpiLevel(const QVariantMap& list, int dpi)
+{
+    const QVariantList xs = list.value(QStringLiteral("DPIListX")).toList();
+    const QVariantList ys = list.value(QStringLiteral("DPIListY")).toList();
+    int gear = m_curDpiGear == -1 ? DefaultDpiGear : m_curDpiGear;
+    QVariantMap change;
+    for (int level = 0; level < xs.size(); ++level) {
+        if (xs[level].toInt() != dpi || level + 1 == m_curDpiGear)
+            continue;
+        qCDebug(lcDevice) << "dpiLevel:" << level + 1;
+        gear = level + 1;
+        if (m_curDpiGear != -1)
+            change = {{QStringLiteral("DpiX"), xs[level]},
+                      {QStringLiteral("DpiY"), level < ys.size() ? ys[level] : xs[level]},
+                      {QStringLiteral("DeviceName"), m_deviceName},
+                      {QStringLiteral("DpiLevel"), level}};
+    }
+    m_curDpiGear = gear;
+    return change;
+}
+
+// The decoder holds the device lock; the read, when one is needed, runs
+// where the request runner puts it and takes the lock there.
+void BaseDevice::withDpiList(const std::function<QVariantMap(const QVariantMap& list)>& announce)
+{
+    if (!m_dpiListCache.isEmpty()) {
+        const QVariantMap change = announce(m_dpiListCache);
+        if (!change.isEmpty())
+            emitAfterUnlock(&BaseDevice::emitDpiChange, change);
+        return;
+    }
+    requestRead(
+        [this, announce] {
+            const DeviceLock lock(this);
+            if (m_dpiListCache.isEmpty())
+                getDPIListInfo();
+            return m_dpiListCache.isEmpty() ? QVariantMap() : announce(m_dpiListCache);
+        },
+        &BaseDevice::emitDpiChange);
 }
 
 void BaseDevice::decodeProfileSwitch(const QByteArray& report)
@@ -151,19 +178,36 @@ bool BaseDevice::switchProfile(int index)
         qCDebug(lcDevice) << "Report of profile" << index << "which the device does not have";
         return false;
     }
-    // The keyboard's settings follow the profile the device now uses.
     if (m_curConfig != index)
-        m_addresses.selectProfile(index + 1, m_deviceName, chipType());
-    if (m_curConfig != -1 && m_curConfig != index) {
-        QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index] {
-            const QString name = getConfigName(index);
-            emit emitConfigChange({{QStringLiteral("DeviceName"), m_deviceName},
-                                   {QStringLiteral("CurConfigID"), index},
-                                   {QStringLiteral("ConfigName"), name}});
-        });
-    }
+        profileSwitched(m_curConfig, index);
+    if (m_curConfig != -1 && m_curConfig != index)
+        announceProfileName(index);
     m_curConfig = index;
     return true;
+}
+
+// The device is still switching: its name is asked for a moment later, and
+// read where the request runner puts the read.
+void BaseDevice::announceProfileName(int index)
+{
+    const QString deviceName = m_deviceName;
+    QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, index, deviceName] {
+        requestRead(
+            [this, index, deviceName] {
+                return QVariantMap {{QStringLiteral("DeviceName"), deviceName},
+                                    {QStringLiteral("CurConfigID"), index},
+                                    {QStringLiteral("ConfigName"), getConfigName(index)}};
+            },
+            &BaseDevice::emitConfigChange);
+    });
+}
+
+// The addresses follow the profile the device now uses; what was read of
+// the other one is no longer the device's.
+void BaseDevice::profileSwitched(int, int entered)
+{
+    getCurConfigAdd(entered + 1);
+    m_dpiListCache.clear();
 }
 
 void BaseDevice::decodeCalibration(const QByteArray& report)

@@ -172,6 +172,15 @@ QString KeyBoard::modelName()
     return getDeviceInfo().value(QStringLiteral("DeviceName")).toString();
 }
 
+void KeyBoard::profileSwitched(int left, int entered)
+{
+    BaseDevice::profileSwitched(left, entered);
+    for (QVariantMap& layer : m_keyInfoCache)
+        layer.clear();
+    m_macroInfoCache.clear();
+    forgetTriggerRecords();
+}
+
 void KeyBoard::clearCaches()
 {
     for (QVariantMap& layer : m_keyInfoCache)

@@ -326,6 +326,10 @@ private:
 
     QString modelName();
     void clearCaches();
+    // The records of the profile left are dropped; the trigger cache keeps
+    // its positions, whose records are read anew from the profile entered.
+    void profileSwitched(int left, int entered) override;
+    void forgetTriggerRecords();
 
     std::optional<KeyWrite> keyWrite(const QVariantMap& request) const;
     bool writeKey(const KeyWrite& write);

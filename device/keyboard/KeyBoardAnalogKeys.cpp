@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <climits>
 #include <iterator>
 #include <utility>
@@ -287,8 +289,11 @@ bool KeyBoard::editCachedTriggers(const char* operation, TriggerChange change, u
             return refused(operation);
     }
     for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
+        // A record forgotten at a profile switch is the new profile's own.
         TriggerRecord record;
-        if (!TriggerRecord::fromMap(cached.at(key.key()).toMap(), &record))
+        const QVariant known = cached.at(key.key());
+        if (known.isNull() ? !readTriggerRecord(key.value(), &record)
+                           : !TriggerRecord::fromMap(known.toMap(), &record))
             return failed(operation);
         change(values, record);
         record.reserved.fill(fill);
@@ -298,6 +303,15 @@ bool KeyBoard::editCachedTriggers(const char* operation, TriggerChange change, u
         m_triggerInfoCache.insert(QLatin1String(CacheList), cached);
     }
     return true;
+}
+
+void KeyBoard::forgetTriggerRecords()
+{
+    QVariantList cached = m_triggerInfoCache.value(QLatin1String(CacheList)).toList();
+    if (cached.isEmpty())
+        return;
+    std::fill(cached.begin(), cached.end(), QVariant());
+    m_triggerInfoCache.insert(QLatin1String(CacheList), cached);
 }
 
 bool KeyBoard::editStoredTriggers(const char* operation, const char* readOperation, TriggerChange change,

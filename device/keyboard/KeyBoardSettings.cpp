@@ -47,14 +47,6 @@ QByteArray bytesOf(const char (&bytes)[KeyBoard::WordSize])
     return QByteArray(bytes, sizeof bytes);
 }
 
-bool isByte(const char* operation, int value)
-{
-    if (value >= 0 && value <= UCHAR_MAX)
-        return true;
-    qCDebug(lcDevice) << operation << "refuses" << value;
-    return false;
-}
-
 } // namespace
 
 bool KeyBoard::patchByte(const char* operation, const Word& word, int readCount, int position, int value)

@@ -1,22 +1,25 @@
 #include "KeyboardTiming.h"
 
-#include <QThread>
+#include "core/TimingHolder.h"
 
-#include <atomic>
+#include <QThread>
 
 namespace {
 
-std::atomic<bool> s_waits {true};
+struct Waits
+{
+    bool enabled = true;
+};
 
 } // namespace
 
 void KeyboardTiming::pause(int ms)
 {
-    if (s_waits.load())
+    if (TimingHolder<Waits>::current().enabled)
         QThread::msleep(ms);
 }
 
 void KeyboardTiming::setWaitsForTest(bool enabled)
 {
-    s_waits.store(enabled);
+    TimingHolder<Waits>::set(Waits {enabled});
 }

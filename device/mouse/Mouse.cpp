@@ -57,6 +57,11 @@ bool Mouse::isConfiguration(int index) const
     return index >= 0 && index < m_maxConfigNum;
 }
 
+bool Mouse::isRateIndex(int index) const
+{
+    return index >= 0 && index < int(MouseStatusReport::RatesHz.size()) && index < m_returnRateCodes.codes.size();
+}
+
 quint32 Mouse::configNameAddress(int index) const
 {
     return m_mouseAddresses.configBases[0] + quint32(index) * quint32(m_configStride) + m_addresses.profileNameOffset;
@@ -72,9 +77,9 @@ bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QBy
     return logged(writeMemory(address, bytes), log.writeFailed);
 }
 
-bool Mouse::rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log)
+bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log)
 {
-    if (byte < 0 || byte >= WordLength)
+    if (byte < 0 || byte >= WordLength || !isByte(log.writeFailed, value))
         return false;
     return patchMemory(
         address, WordLength,
@@ -116,8 +121,10 @@ Mouse::Decoder Mouse::byteAt(const char* key, int position)
     };
 }
 
-bool Mouse::writeWordByte(quint32 address, quint8 value)
+bool Mouse::writeWordByte(quint32 address, int value)
 {
+    if (!isByte("writeWordByte", value))
+        return false;
     const DeviceLock lock(this);
     return writeMemory(address, QByteArray(1, char(value)), WordLength);
 }

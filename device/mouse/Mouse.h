@@ -8,6 +8,7 @@
 #include "mouse/MouseStatusReport.h"
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -190,6 +191,8 @@ protected:
 
     bool isBle() const;
     bool isConfiguration(int index) const;
+    // A report-rate index this mouse has a code for.
+    bool isRateIndex(int index) const;
     // Where configuration index keeps its name.
     quint32 configNameAddress(int index) const;
     // Writes position as the mouse's current and default configuration,
@@ -198,8 +201,9 @@ protected:
 
     // Reads the word at address and writes it back with byte (0-3) set to
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
-    // partial-word write otherwise. Nothing is written after a failed read.
-    bool rewriteWord(quint32 address, int byte, quint8 value, unsigned kept, const SetterLog& log);
+    // partial-word write otherwise. Nothing is written after a failed read,
+    // nor for a value outside a byte.
+    bool rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log);
     // Reads count bytes at address and writes them back as patch left them.
     // Nothing is written after a failed read.
     bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log);
@@ -212,8 +216,8 @@ protected:
     static Decoder byteAt(const char* key, int position);
     // Sets byte 0 of the word at address without reading it: the request
     // counts the whole word and carries the one byte, the device fills the
-    // other three.
-    bool writeWordByte(quint32 address, quint8 value);
+    // other three. A value outside a byte is refused unsent.
+    bool writeWordByte(quint32 address, int value);
     // A record longer than one reply carries, read or written in pieces of
     // wiredPiece bytes, or of the Bluetooth LE piece over Bluetooth LE.
     bool readRecord(quint32 address, int length, int wiredPiece, QByteArray* record);
@@ -271,6 +275,11 @@ protected:
     // How the DPI records fill the levels past the count and how many levels
     // getDPIListInfo answers.
     const MouseDpiRecord::Format* m_dpiFormat = &MouseDpiRecord::MouseBase;
+    // The levels of a DPI-list write that lets go of the device between its
+    // records, under the device lock: readers answer them meanwhile. The
+    // writes themselves take m_dpiListWrite in turn.
+    QVariantMap m_dpiListWriting;
+    std::mutex m_dpiListWrite;
 
 private:
     // The single-bank macro operations work on the mouse as its own do.

@@ -69,7 +69,7 @@ QVariantMap Mouse::getKeyLevel()
 
 bool Mouse::setLeftKeyRTSwitch(int state)
 {
-    return logged(writeWordByte(m_mouseAddresses.leftRTSwitch, quint8(state)), "setLeftKeyRTSwitch Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.leftRTSwitch, state), "setLeftKeyRTSwitch Fail! ");
 }
 
 QVariantMap Mouse::getLeftKeyRTSwitch()
@@ -81,7 +81,7 @@ QVariantMap Mouse::getLeftKeyRTSwitch()
 
 bool Mouse::setRightKeyRTSwitch(int state)
 {
-    return logged(writeWordByte(m_mouseAddresses.rightRTSwitch, quint8(state)), "setRightKeyRTSwitch Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.rightRTSwitch, state), "setRightKeyRTSwitch Fail! ");
 }
 
 QVariantMap Mouse::getRightKeyRTSwitch()
@@ -94,13 +94,13 @@ QVariantMap Mouse::getRightKeyRTSwitch()
 bool Mouse::setLeftKeyTriggerLevel(int level)
 {
     const SetterLog log {"setLeftKeyTriggerLevel Fail! ", "setLeftKeyTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.leftTrigger, TriggerByte, quint8(level), KeepByte1, log);
+    return rewriteWord(m_mouseAddresses.leftTrigger, TriggerByte, level, KeepByte1, log);
 }
 
 bool Mouse::setLeftKeyRTTriggerLevel(int level)
 {
     const SetterLog log {"setLeftKeyRTTriggerLevel Fail! ", "setLeftKeyRTTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.leftTrigger, RTTriggerByte, quint8(level), KeepByte0, log);
+    return rewriteWord(m_mouseAddresses.leftTrigger, RTTriggerByte, level, KeepByte0, log);
 }
 
 QVariantMap Mouse::getLeftKeyTriggerLevel()
@@ -113,13 +113,13 @@ QVariantMap Mouse::getLeftKeyTriggerLevel()
 bool Mouse::setRightKeyTriggerLevel(int level)
 {
     const SetterLog log {"setRightKeyTriggerLevel Fail! ", "setRightKeyTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.rightTrigger, TriggerByte, quint8(level), KeepByte1, log);
+    return rewriteWord(m_mouseAddresses.rightTrigger, TriggerByte, level, KeepByte1, log);
 }
 
 bool Mouse::setRightKeyRTTriggerLevel(int level)
 {
     const SetterLog log {"setRightKeyRTTriggerLevel Fail! ", "setRightKeyRTTriggerLevel Fail! "};
-    return rewriteWord(m_mouseAddresses.rightTrigger, RTTriggerByte, quint8(level), KeepByte0, log);
+    return rewriteWord(m_mouseAddresses.rightTrigger, RTTriggerByte, level, KeepByte0, log);
 }
 
 QVariantMap Mouse::getRightKeyTriggerLevel()
@@ -131,7 +131,7 @@ QVariantMap Mouse::getRightKeyTriggerLevel()
 
 bool Mouse::setLeftKeyMotorLevel(int level)
 {
-    return logged(writeWordByte(m_mouseAddresses.leftMotor, quint8(level)), "setLeftKeyMotorLevel Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.leftMotor, level), "setLeftKeyMotorLevel Fail! ");
 }
 
 QVariantMap Mouse::getLeftKeyMotorLevel()
@@ -143,7 +143,7 @@ QVariantMap Mouse::getLeftKeyMotorLevel()
 
 bool Mouse::setRightKeyMotorLevel(int level)
 {
-    return logged(writeWordByte(m_mouseAddresses.rightMotor, quint8(level)), "setRightKeyMotorLevel Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.rightMotor, level), "setRightKeyMotorLevel Fail! ");
 }
 
 QVariantMap Mouse::getRightKeyMotorLevel()

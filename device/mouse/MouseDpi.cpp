@@ -67,6 +67,8 @@ bool Mouse::setDPIListInfo(QVariantMap map)
 QVariantMap Mouse::getDPIListInfo()
 {
     const DeviceLock lock(this);
+    if (!m_dpiListWriting.isEmpty())
+        return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), m_dpiListWriting);
     const QString failed = QStringLiteral("获取DPI信息失败！");
     QByteArray x;
     QByteArray y;
@@ -90,7 +92,7 @@ bool Mouse::setCurDPIGear(int level)
     if (level == m_curDpiGear)
         return true;
     const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! "};
-    if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, quint8(level - 1), KeepByte1 | KeepByte2 | KeepByte3, log))
+    if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log))
         return false;
     m_curDpiGear = level;
     const QVariantList x = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();

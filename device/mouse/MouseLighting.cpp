@@ -47,7 +47,7 @@ QVariantMap Mouse::getCurLightModel()
 bool Mouse::changeCurLightModel(int mode)
 {
     const SetterLog log {"changeCurLightModel Fail! ", "changeCurLightModel Fail! "};
-    return rewriteWord(m_mouseAddresses.lightMode, ModeByte, quint8(mode), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.lightMode, ModeByte, mode, KeepWord, log);
 }
 
 // Written without a read; a failed mode write leaves the colour as it was.

@@ -109,7 +109,7 @@ bool Mouse::writeMacroImage(quint32 slot, const QByteArray& image)
     if (writeRecord(slot, image, MacroPiece) && writeMemory(slot + quint32(image.size()), QByteArray(), 0))
         return true;
     if (!writeMemory(slot, QByteArray(LengthWordSize, '\0')))
-        qCWarning(lcDevice) << "A half-written macro at" << Qt::hex << slot << "could not be unlisted";
+        qCCritical(lcDevice) << "A half-written macro at" << Qt::hex << slot << "could not be unlisted";
     return false;
 }
 

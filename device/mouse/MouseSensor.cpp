@@ -4,6 +4,8 @@
 
 #include "core/DeviceLog.h"
 
+#include <climits>
+
 namespace {
 
 // Bits of the correction-flags byte; a set bit turns the correction off.
@@ -173,6 +175,10 @@ bool Mouse::setSensorParameter(const MouseSensorParameter& parameter, int value)
 {
     const SetterLog log {parameter.setterLog, parameter.setterLog};
     const int biased = value + parameterBias(parameter);
+    // Angles are signed bytes, the rest unsigned.
+    const int lowest = parameter.decode == asSigned ? SCHAR_MIN : 0;
+    if (!isByte(parameter.setterLog, biased - lowest))
+        return false;
     return patchMemory(
         m_mouseAddresses.*parameter.address, WordLength,
         [&parameter, biased](QByteArray& word) { word[0] = char(parameter.encode(biased, quint8(word[0]))); }, log);

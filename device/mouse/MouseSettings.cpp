@@ -54,7 +54,7 @@ QString ownPerformanceName(int rateIndex, int mode)
 bool Mouse::setSleepTime(int sleepTime)
 {
     const SetterLog log {"setSleepTime Fail! ", "setSleepTime Fail! "};
-    return rewriteWord(m_mouseAddresses.sleepTime, 0, quint8(sleepTime), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.sleepTime, 0, sleepTime, KeepWord, log);
 }
 
 QVariantMap Mouse::getSleepTime()
@@ -66,7 +66,7 @@ QVariantMap Mouse::getSleepTime()
 bool Mouse::setLowPowerSwitch(int state)
 {
     const SetterLog log {"setLowPowerSwitch Fail! ", "setLowPowerSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.lowPowerSwitch, LowPowerSwitchByte, quint8(state), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.lowPowerSwitch, LowPowerSwitchByte, state, KeepWord, log);
 }
 
 QVariantMap Mouse::getLowPowerSwitch()
@@ -81,7 +81,7 @@ QVariantMap Mouse::getLowPowerSwitch()
 bool Mouse::setReturnRate(int, int rateIndex)
 {
     const DeviceLock lock(this);
-    if (rateIndex < 0 || rateIndex >= int(MouseStatusReport::RatesHz.size())) {
+    if (!isRateIndex(rateIndex)) {
         qCDebug(lcDevice) << "setReturnRate refuses rate index" << rateIndex;
         return false;
     }
@@ -131,7 +131,7 @@ QVariantMap Mouse::getReturnRate()
 bool Mouse::setKeyScanRate(int rate)
 {
     const SetterLog log {"setKeyScanRate Fail 0! ", "setKeyScanRate Fail! "};
-    return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, quint8(rate), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, rate, KeepWord, log);
 }
 
 int Mouse::getKeyScanRate()
@@ -143,12 +143,12 @@ int Mouse::getKeyScanRate()
 bool Mouse::setWireless8KSwitch(int state)
 {
     const SetterLog log {"setWireless8KSwitch Fail 0! ", "setWireless8KSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, quint8(state), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.returnRate, ScanRateByte, state, KeepWord, log);
 }
 
 bool Mouse::setKeyType(int type)
 {
-    return logged(writeWordByte(m_mouseAddresses.keyType, quint8(type)), "setKeyType Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.keyType, type), "setKeyType Fail! ");
 }
 
 int Mouse::getKeyType()
@@ -158,7 +158,7 @@ int Mouse::getKeyType()
 
 bool Mouse::setRollerType(int type)
 {
-    return logged(writeWordByte(m_mouseAddresses.rollerType, quint8(type)), "setRollerType Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.rollerType, type), "setRollerType Fail! ");
 }
 
 int Mouse::getRollerType()
@@ -169,7 +169,7 @@ int Mouse::getRollerType()
 bool Mouse::setSendPackageType(int type)
 {
     const int stored = type == PageSendPackageType ? StoredSendPackageType : type;
-    return logged(writeWordByte(m_mouseAddresses.sendPackageType, quint8(stored)), "setSendPackageType Fail! ");
+    return logged(writeWordByte(m_mouseAddresses.sendPackageType, stored), "setSendPackageType Fail! ");
 }
 
 int Mouse::getSendPackageType()
@@ -187,6 +187,8 @@ QVariantMap Mouse::getRFStrengthenSwitch()
 
 bool Mouse::setSensorMode(int rateIndex, int mode)
 {
+    if (!isByte("setSensorMode", mode))
+        return false;
     if (rateIndex < 0 || rateIndex >= SensorModeBlock) {
         qCDebug(lcDevice) << "setSensorMode refuses rate index" << rateIndex;
         return false;

@@ -3,9 +3,6 @@
 #include "Mouse.h"
 
 #include "core/DeviceLog.h"
-#include "core/DeviceTiming.h"
-
-#include <QTimer>
 
 #include <algorithm>
 
@@ -15,11 +12,6 @@ constexpr int MaxBattery = 100;
 
 constexpr MouseStatusReport::Layout SharedLayout {
     /*dpiLevel*/ 2, /*batteryStatus*/ 7, /*battery*/ 8, /*rate*/ 11, /*configuration*/ 12};
-
-bool isRateIndex(int index)
-{
-    return index >= 0 && index < int(MouseStatusReport::RatesHz.size());
-}
 
 } // namespace
 
@@ -34,7 +26,7 @@ MouseStatusReport Mouse::readStatusReport(const QByteArray& report, const MouseS
     MouseStatusReport status;
     status.configuration = bytes[layout.configuration];
     status.dpiLevel = bytes[layout.dpiLevel];
-    status.rateIndex = m_returnRateCodes.indexes.value(bytes[layout.rate], 0);
+    status.rateIndex = m_returnRateCodes.indexes.value(bytes[layout.rate], MouseStatusReport::UnknownRate);
     status.battery = bytes[layout.battery];
     status.batteryStatus = bytes[layout.batteryStatus];
     return status;
@@ -45,23 +37,31 @@ MouseStatusReport Mouse::readStatusReport(const QByteArray& report, const MouseS
 void Mouse::applyStatusReport(const MouseStatusReport& report)
 {
     const DeviceLock lock(this);
-    if (!isRateIndex(report.rateIndex) || report.dpiLevel < 0) {
-        qCDebug(lcDevice) << "Status report of rate" << report.rateIndex << "level" << report.dpiLevel
-                          << "which the mouse cannot have";
+    if (report.dpiLevel < 0) {
+        qCDebug(lcDevice) << "Status report of level" << report.dpiLevel << "which the mouse cannot have";
         return;
     }
+    // A rate code the mouse's table lacks says nothing: the rate becomes
+    // unknown, so that the next choice of a rate is written.
+    const bool rateKnown = isRateIndex(report.rateIndex);
+    if (!rateKnown)
+        qCDebug(lcDevice) << "Status report of a rate code the mouse does not have";
     const bool known = isConfiguration(report.configuration);
     if (!known)
         qCDebug(lcDevice) << "Status report of configuration" << report.configuration << "which the mouse lacks";
     const int level = report.dpiLevel + 1;
+    const bool switched = known && m_curConfig != report.configuration;
+    const int left = m_curConfig;
+    if (switched)
+        profileSwitched(left, report.configuration);
     // A switched configuration is all the report says: its level and rate
     // are that configuration's, not changes.
-    if (known && m_curConfig != -1 && m_curConfig != report.configuration) {
+    if (switched && left != -1) {
         announceConfigChange(report.configuration, report.configName);
     } else {
         if (m_curDpiGear != -1 && m_curDpiGear != level)
             announceDpiLevel(report);
-        if (m_curReturnRateIndex != -1 && m_curReturnRateIndex != report.rateIndex) {
+        if (rateKnown && m_curReturnRateIndex != -1 && m_curReturnRateIndex != report.rateIndex) {
             const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
                                       {QStringLiteral("ReturnRate"), MouseStatusReport::RatesHz[report.rateIndex]}};
             afterUnlock([this, change] { emit emitReturnRateChange(change); });
@@ -70,13 +70,15 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     if (known)
         m_curConfig = report.configuration;
     m_curDpiGear = level;
-    m_curReturnRateIndex = report.rateIndex;
+    m_curReturnRateIndex = rateKnown ? report.rateIndex : -1;
 
     const QString battery = QString::number(std::min(report.battery, MaxBattery));
     QVariantMap status {
         {QStringLiteral("Electricity"), battery},     {QStringLiteral("BatStatus"), report.batteryStatus},
         {QStringLiteral("DpiCurrentLevel"), level},   {QStringLiteral("CurConfigID"), report.configuration},
-        {QStringLiteral("DeviceName"), m_deviceName}, {QStringLiteral("ReturnRate"), report.rateIndex}};
+        {QStringLiteral("DeviceName"), m_deviceName}};
+    if (rateKnown)
+        status.insert(QStringLiteral("ReturnRate"), report.rateIndex);
     for (auto key = report.internetStatus.cbegin(); key != report.internetStatus.cend(); ++key)
         status.insert(key.key(), key.value());
     const bool internet = !report.internetStatus.isEmpty();
@@ -88,43 +90,34 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     });
 }
 
-// The mouse is still switching: its name is read a moment later, from this
-// object's event loop, so nothing waits meanwhile. A name the host knows
-// goes out at once.
+// A name the host knows goes out at once; otherwise it is read a moment
+// later, the mouse still switching.
 void Mouse::announceConfigChange(int configuration, const std::optional<QString>& knownName)
 {
-    // The cached levels are the old configuration's.
-    m_dpiListCache.clear();
-    const QString deviceName = m_deviceName;
-    if (knownName) {
-        const QVariantMap change {{QStringLiteral("DeviceName"), deviceName},
-                                  {QStringLiteral("CurConfigID"), configuration},
-                                  {QStringLiteral("ConfigName"), *knownName}};
-        afterUnlock([this, change] { emit emitConfigChange(change); });
+    if (!knownName) {
+        announceProfileName(configuration);
         return;
     }
-    QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, configuration, deviceName] {
-        const QString name = getConfigName(configuration);
-        emit emitConfigChange({{QStringLiteral("DeviceName"), deviceName},
-                               {QStringLiteral("CurConfigID"), configuration},
-                               {QStringLiteral("ConfigName"), name}});
-    });
+    const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
+                              {QStringLiteral("CurConfigID"), configuration},
+                              {QStringLiteral("ConfigName"), *knownName}};
+    afterUnlock([this, change] { emit emitConfigChange(change); });
 }
 
 void Mouse::announceDpiLevel(const MouseStatusReport& report)
 {
-    if (m_dpiListCache.isEmpty()) {
-        getCurConfigAdd(report.configuration + 1);
-        if (getDPIListInfo().value(QStringLiteral("code")).toString() != QLatin1String("1"))
-            return;
-    }
-    const QVariantList xs = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();
-    const QVariantList ys = m_dpiListCache.value(QStringLiteral("DPIListY")).toList();
-    if (report.dpiLevel >= xs.size() || report.dpiLevel >= ys.size())
-        return;
-    const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
-                              {QStringLiteral("DpiLevel"), report.dpiLevel + 1},
-                              {QStringLiteral("DpiX"), xs.at(report.dpiLevel)},
-                              {QStringLiteral("DpiY"), ys.at(report.dpiLevel)}};
-    afterUnlock([this, change] { emit emitDpiChange(change); });
+    const int level = report.dpiLevel;
+    const QString deviceName = m_deviceName;
+    // A list read for it comes from the reported configuration's area.
+    getCurConfigAdd(report.configuration + 1);
+    withDpiList([level, deviceName](const QVariantMap& list) {
+        const QVariantList xs = list.value(QStringLiteral("DPIListX")).toList();
+        const QVariantList ys = list.value(QStringLiteral("DPIListY")).toList();
+        if (level >= xs.size() || level >= ys.size())
+            return QVariantMap();
+        return QVariantMap {{QStringLiteral("DeviceName"), deviceName},
+                            {QStringLiteral("DpiLevel"), level + 1},
+                            {QStringLiteral("DpiX"), xs.at(level)},
+                            {QStringLiteral("DpiY"), ys.at(level)}};
+    });
 }

@@ -13,7 +13,7 @@ struct MouseStatusReport
 {
     int configuration = 0; // 0-based
     int dpiLevel = 0;      // 0-based
-    int rateIndex = 0;     // report-rate index 0-6
+    int rateIndex = 0;     // report-rate index 0-6, UnknownRate for a code the mouse lacks
     int battery = 0;       // percent as reported
     int batteryStatus = 0;
 
@@ -32,6 +32,8 @@ struct MouseStatusReport
         int rate;
         int configuration;
     };
+
+    static constexpr int UnknownRate = -1;
 
     // The report rate of each index, in Hz.
     static constexpr std::array<int, 7> RatesHz {125, 250, 500, 1000, 2000, 4000, 8000};

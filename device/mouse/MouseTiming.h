@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TavixDeviceGlobal.h"
+#include "core/TimingHolder.h"
 
 // The mouse classes' waits in one place. Tests may shorten them through
 // setForTest.
@@ -18,6 +19,6 @@ struct TAVIX_DEVICE_EXPORT MouseTiming
     int macroSettleMs = DefaultMacroSettleMs;
     int dpiListPauseMs = DefaultDpiListPauseMs;
 
-    static MouseTiming current();
-    static void setForTest(const MouseTiming& timing);
+    static MouseTiming current() { return TimingHolder<MouseTiming>::current(); }
+    static void setForTest(const MouseTiming& timing) { TimingHolder<MouseTiming>::set(timing); }
 };

@@ -35,7 +35,7 @@ void DevicePairing::run()
 {
     if (!m_running.exchange(false))
         return;
-    qCWarning(lcDevice).noquote() << "DevicePairing: no receiver sequence for" << metaObject()->className() << "-"
+    qCCritical(lcDevice).noquote() << "DevicePairing: no receiver sequence for" << metaObject()->className() << "-"
                                   << m_deviceName << "not paired";
     emit sigPairing(false);
 }

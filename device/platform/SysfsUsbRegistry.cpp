@@ -1,5 +1,7 @@
 #include "SysfsUsbRegistry.h"
 
+#include "UdevMonitor.h"
+
 #include <QFile>
 
 #include <dirent.h>
@@ -8,6 +10,8 @@ SysfsUsbRegistry::SysfsUsbRegistry(const QString& folder)
     : m_folder(QFile::encodeName(folder))
 {
 }
+
+SysfsUsbRegistry::~SysfsUsbRegistry() = default;
 
 int SysfsUsbRegistry::entryCount()
 {
@@ -21,4 +25,17 @@ int SysfsUsbRegistry::entryCount()
     }
     closedir(folder);
     return count;
+}
+
+int SysfsUsbRegistry::changeNotifier()
+{
+    if (!m_monitor)
+        m_monitor = std::make_unique<UdevMonitor>(QStringList {QStringLiteral("usb"), QStringLiteral("hidraw")});
+    return m_monitor->descriptor();
+}
+
+void SysfsUsbRegistry::takeChanges()
+{
+    if (m_monitor)
+        m_monitor->takeAnnouncements();
 }

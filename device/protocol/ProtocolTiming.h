@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TavixDeviceGlobal.h"
+#include "core/TimingHolder.h"
 
 // The protocol's waits, intervals and retry counts in one place. Tests may
 // shorten them through setForTest.
@@ -25,6 +26,6 @@ struct TAVIX_DEVICE_EXPORT ProtocolTiming
     int calibrationDelayMs = DefaultCalibrationDelayMs;
     int wirelessCalibrationDelayMs = DefaultWirelessCalibrationDelayMs;
 
-    static ProtocolTiming current();
-    static void setForTest(const ProtocolTiming& timing);
+    static ProtocolTiming current() { return TimingHolder<ProtocolTiming>::current(); }
+    static void setForTest(const ProtocolTiming& timing) { TimingHolder<ProtocolTiming>::set(timing); }
 };

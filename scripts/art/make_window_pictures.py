@@ -5,7 +5,10 @@
   (normal, hover, clicked) and palette: resource/Image/TitleView/
   user_<logout|login>_<state>_<day|dark>.svg;
 - the home page's picture while no device is connected (240 x 160):
-  resource/Image/Home/no_device_<day|dark>.svg.
+  resource/Image/Home/no_device_<day|dark>.svg;
+- the device page's picture for a module it cannot show yet (240 x 160): a
+  page still being laid out, with a clock, and no device in it:
+  resource/Image/Home/module_pending_<day|dark>.svg.
 
 Line style and inks are those of the theme pictures. Needs python3.
 """
@@ -41,6 +44,19 @@ def no_device(inks):
     return theme.svg((240, 160), body)
 
 
+def module_pending(inks):
+    line = inks["normal"]
+    body = ('<ellipse cx="120" cy="148" rx="64" ry="5" fill="%s" opacity="0.6"/>' % inks["line"]
+            + '<circle cx="120" cy="76" r="62" fill="%s"/>' % inks["soft"]
+            + theme.rect(70, 36, 100, 84, 8, line, fill=inks["panel"])
+            + theme.rect(70, 36, 100, 84, 8, line, 2.4)
+            + theme.path("M70 54h100", line, 2.4)
+            + theme.path("M84 72h44M84 86h60M84 100h32", inks["line"], 5)
+            + theme.circle(170, 112, 20, theme.ACCENT, fill=theme.ACCENT)
+            + theme.path("M170 101v12l8 5", "#FFFFFF", 3))
+    return theme.svg((240, 160), body)
+
+
 def write(path, content):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:
@@ -55,6 +71,7 @@ def main():
                 write(os.path.join(IMAGE_DIR, "TitleView", "user_%s_%s_%s.svg" % (word, state, palette)),
                       user(signed_in, inks[ink]))
         write(os.path.join(IMAGE_DIR, "Home", "no_device_%s.svg" % palette), no_device(inks))
+        write(os.path.join(IMAGE_DIR, "Home", "module_pending_%s.svg" % palette), module_pending(inks))
 
 
 if __name__ == "__main__":

@@ -30,25 +30,16 @@ class tst_DevicePage : public QObject
         return loaded ? harness.item(QStringLiteral("devicePage")) : nullptr;
     }
 
-    // Delegates are visual children only.
-    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName)
-    {
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == objectName)
-                return child;
-            if (QQuickItem* found = visualChild(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
-
     QQuickItem* module(int index) const
     {
         QQuickItem* bar = harness.item(QStringLiteral("moduleBar"));
-        return bar ? visualChild(bar, QStringLiteral("module%1").arg(index)) : nullptr;
+        return MainViewHarness::visualChild(bar, QStringLiteral("module%1").arg(index));
     }
 
-    QQuickItem* badge(int index) const { return visualChild(module(index), QStringLiteral("updateBadge")); }
+    QQuickItem* badge(int index) const
+    {
+        return MainViewHarness::visualChild(module(index), QStringLiteral("updateBadge"));
+    }
 
     void click(QQuickItem* target)
     {

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "LocalAdvertisements.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
@@ -10,14 +10,17 @@
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
-#include "devices/HomeAdvertisements.h"
-#include "devices/HomeListTiming.h"
 #include "protocol/CommandId.h"
 #include "shell/ViewHandler.h"
 
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
+
+#include <memory>
 
 namespace {
 
@@ -33,7 +36,8 @@ class TestHomeList : public QObject
     Q_OBJECT
 
 private:
-    LocalHttpServer server;
+    LocalAdvertisements ads;
+    LocalHttpServer& server = ads.server();
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
@@ -56,15 +60,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        HomeListTiming::setWaitsForTests(false);
-        server.on(QStringLiteral("/v1/ads/openApi/list"),
-                  LocalHttpServer::Response::json(200, "{\"code\": 0, \"data\": []}"));
-        HomeAdvertisements::setServerForTests(server.baseUrl());
-    }
-    void cleanupTestCase() { HomeAdvertisements::setServerForTests({}); }
-
     void pluggedMouseShowsWithItsBattery()
     {
         ViewHandler* view = harness.start();
@@ -96,7 +91,9 @@ private slots:
         const QString shot = qEnvironmentVariable("TAVIX_HOME_SCREENSHOT");
         if (!shot.isEmpty()) {
             QTest::qWait(500);
-            const QImage image = view->grabWindow();
+            // The offscreen platform gives QQuickWindow::grabWindow() no
+            // picture; the screen has what the window flushed.
+            const QImage image = view->screen()->grabWindow(view->winId()).toImage();
             QVERIFY(!image.isNull());
             QVERIFY(image.save(shot));
         }
@@ -140,6 +137,42 @@ private slots:
         QCOMPARE(page->enterModuleID(), page->findLastModuleID());
         QVERIFY(page->enterModuleID() > 0);
         QCOMPARE(harness.item(QStringLiteral("switchView"))->property("currentIndexID").toInt(), 1);
+        harness.reset();
+    }
+
+    // A card's battery picture follows the reported level in the tray's
+    // steps, so that a nearly empty battery reads as low; charging shows
+    // the plug.
+    void cardBatteryFollowsTheLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("5 %") << "5" << 1 << "qrc:/Image/Icon/20battery_image.svg";
+        QTest::newRow("20 %") << "20" << 1 << "qrc:/Image/Icon/20battery_image.svg";
+        QTest::newRow("21 %") << "21" << 1 << "qrc:/Image/Icon/30battery_image.svg";
+        QTest::newRow("30 %") << "30" << 1 << "qrc:/Image/Icon/30battery_image.svg";
+        QTest::newRow("31 %") << "31" << 1 << "qrc:/Image/Icon/100battery_image.svg";
+        QTest::newRow("100 %") << "100" << 1 << "qrc:/Image/Icon/100battery_image.svg";
+        QTest::newRow("charging") << "5" << 2 << "qrc:/Image/Home/charging_day.svg";
+    }
+
+    void cardBatteryFollowsTheLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(int, status);
+        QFETCH(QString, picture);
+        QVERIFY(harness.start());
+        QVERIFY(harness.loadFrame());
+        QQmlComponent component(harness.view()->engine(), QUrl(QStringLiteral("qrc:/Component/DeviceCard.qml")));
+        std::unique_ptr<QObject> card(component.createWithInitialProperties(
+            {{"battery", level}, {"batteryStatus", status}, {"connectType", "wireless"}}));
+        QVERIFY2(card, qPrintable(component.errorString()));
+        QObject* icon = card->findChild<QObject*>(QStringLiteral("batteryIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->property("source").toUrl(), QUrl(picture));
+        QVERIFY(icon->property("visible").toBool());
+        card.reset();
         harness.reset();
     }
 };

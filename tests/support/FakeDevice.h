@@ -131,6 +131,8 @@ public:
     // Keys, triggers, macros, DPI.
     FAKE_OPERATION_2(QVariantMap, getKeyInfoList, QVariantList, int)
     FAKE_OPERATION(QVariantMap, getRollerKeyInfoList)
+    FAKE_OPERATION(QVariantMap, getKeySupportInfo)
+    FAKE_OPERATION_1(bool, setKey, QVariantMap)
     FAKE_OPERATION(QVariantMap, getGlobalRTConfigID)
     FAKE_OPERATION_1(bool, setGlobalRTConfigID, int)
     FAKE_OPERATION(QVariantMap, getTriggerInfoList)
@@ -145,6 +147,11 @@ public:
     FAKE_OPERATION(QVariantMap, getDPIListInfo)
     FAKE_OPERATION(QVariantMap, getCurDPIGear)
     FAKE_OPERATION_2(QVariantMap, getDPIKeyInfoList, QVariantList, int)
+    // The DPI page: capabilities and writes.
+    FAKE_OPERATION(QVariantMap, getDPISupportInfo)
+    FAKE_OPERATION(QVariantMap, getBleDPISupportInfo)
+    FAKE_OPERATION_1(bool, setDPIListInfo, QVariantMap)
+    FAKE_OPERATION_1(bool, setCurDPIGear, int)
     FAKE_OPERATION(QVariantMap, getWASDShake)
     FAKE_OPERATION_1(bool, setWASDShake, int)
     // Receiver.
@@ -168,6 +175,22 @@ public:
     FAKE_OPERATION(QVariantMap, getPlayOrder)
     FAKE_OPERATION(QVariantMap, getImageName)
     FAKE_OPERATION(QVariantMap, getScreenCvtTime)
+    // Mouse performance page.
+    FAKE_OPERATION_2(bool, setReturnRate, int, int)
+    FAKE_OPERATION_1(bool, setRFStrengthenSwitch, int)
+    FAKE_OPERATION_1(bool, setKeyScanRate, int)
+    FAKE_OPERATION_1(bool, setSendPackageType, int)
+    FAKE_OPERATION_2(bool, setSensorMode, int, int)
+    FAKE_OPERATION_1(QVariantMap, getSensorModeMapping, int)
+    QString getBatteryLife(int rate, int mode, int rfSwitch, int scanRate, int packageType) override
+    {
+        return answer<QString>("getBatteryLife", {rate, mode, rfSwitch, scanRate, packageType},
+                               [&] { return BaseDevice::getBatteryLife(rate, mode, rfSwitch, scanRate, packageType); });
+    }
+    // Mouse settings page.
+    FAKE_OPERATION_1(bool, setSleepTime, int)
+    FAKE_OPERATION_1(bool, setLowPowerSwitch, int)
+    FAKE_OPERATION(bool, resDefaultSet)
 
 protected:
     // Logs the call, blocks while the operation is held, and answers what

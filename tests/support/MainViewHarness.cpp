@@ -48,3 +48,16 @@ QQuickItem* MainViewHarness::item(const QString& objectName) const
         return nullptr;
     return root->objectName() == objectName ? root : root->findChild<QQuickItem*>(objectName);
 }
+
+QQuickItem* MainViewHarness::visualChild(QQuickItem* parent, const QString& objectName)
+{
+    if (!parent)
+        return nullptr;
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = visualChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}

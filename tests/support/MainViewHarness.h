@@ -32,6 +32,9 @@ public:
     QJsonValue stored(const QString& key) const;
     // An item of the loaded frame by its objectName; null when none.
     QQuickItem* item(const QString& objectName) const;
+    // The same among the visual children of parent (delegates are visual
+    // children only), depth first; null when none or without a parent.
+    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName);
 
 private:
     std::unique_ptr<TestAppEnvironment> m_env;

@@ -5,6 +5,10 @@
 #include "mouse/nearlink/MouseForNearLink.h"
 #include "mouse/nordic/MouseForNordic54.h"
 
+#include <QThread>
+
+#include <atomic>
+
 // A chip mouse object whose memory map and caches a test can see and set,
 // as the report decoders and the other operations leave them.
 template<class ChipMouse>
@@ -24,6 +28,14 @@ public:
     {
         const typename ChipMouse::DeviceLock lock(this);
         return this->m_dpiListCache;
+    }
+    // Holds the device lock for ms, as a slow exchange of another thread
+    // does; held turns true once it has it.
+    void holdDevice(int ms, std::atomic<bool>* held)
+    {
+        const typename ChipMouse::DeviceLock lock(this);
+        *held = true;
+        QThread::msleep(ulong(ms));
     }
     void cacheSettings(int configuration, int dpiLevel, int returnRate, const QVariantMap& dpiList = {})
     {

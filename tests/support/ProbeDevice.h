@@ -28,7 +28,7 @@ public:
 
     Passage* transport() const { return m_transport; }
     const KeyboardMemoryMap& addresses() const { return m_addresses; }
-    BaseProtocol* protocol() const { return m_protocol; }
+    BaseProtocol* protocol() const { return m_protocol.unchecked(); }
     QMutex* replyMutex() { return &m_replyMutex; }
     bool replyAwaited() const { return m_replyAwaited; }
 

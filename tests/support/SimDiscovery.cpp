@@ -1,6 +1,7 @@
 #include "SimDiscovery.h"
 
 #include "FakeDevice.h"
+#include "core/DeviceFactory.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DiscoveryTiming.h"
@@ -14,9 +15,17 @@ SimDiscovery::SimDiscovery(int mode, Factory factory)
         handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
             auto* device = new FakeDevice(name, connectType);
             made.append(device);
+            devices.append(device);
+            return device;
+        });
+    } else {
+        handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
+            BaseDevice* device = DeviceFactory::getDevice(name, connectType);
+            devices.append(device);
             return device;
         });
     }
+    handler->setReleaseCheck([this](BaseDevice*) { return !pagesHoldDevices; });
     log.watch(handler.get(), &DeviceHandler::emitDeviceListChanged, "list");
     handler->start();
 }

@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 
+class BaseDevice;
 class DeviceHandler;
 class DeviceInfo;
 class FakeDevice;
@@ -49,6 +50,11 @@ struct SimDiscovery
     SimBleBackend ble;
     std::list<SimModel> sims;
     std::unique_ptr<DeviceHandler> handler;
+    // Every device object made, and those made through the fake factory.
+    QList<QPointer<BaseDevice>> devices;
     QList<QPointer<FakeDevice>> made;
+    // As a page would: while true the devices of vanished records are held,
+    // so their records stay, and are freed at a scan after it turns false.
+    bool pagesHoldDevices = true;
     SignalLog log;
 };

@@ -165,6 +165,12 @@ void SimFirmware::leaveNearLinkUnanswered(int count)
     m_nearLinkFaults.insert(m_nearLinkFaults.end(), count, NoAnswer);
 }
 
+void SimFirmware::refuseWrites(int count)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_writeRefusals = count;
+}
+
 void SimFirmware::stopAnswering()
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -406,6 +412,9 @@ SimReply SimFirmware::handle(const QByteArray& written)
         reply = answer(id ? StatusOk : StatusError, request);
     }
     reply.busyPolls += busyPolls;
+    // A Bluetooth LE link carries the reply's header and 17 data bytes.
+    if (m_config.connectType == QLatin1String("ble"))
+        reply.report.truncate(m_framing.replyLength);
     return reply;
 }
 
@@ -424,6 +433,13 @@ SimReply SimFirmware::storeMemory(Memory memory, const QByteArray& request, cons
     quint32 address = 0;
     if (!memoryHeader(payload, &count, &address) || payload.size() < MemoryHeader + count)
         return answer(StatusError, request);
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (m_writeRefusals > 0) {
+            --m_writeRefusals;
+            return answer(StatusError, request);
+        }
+    }
     writeMemory(address, payload.mid(MemoryHeader, count), memory);
     return answer(StatusOk, request);
 }

@@ -81,6 +81,9 @@ public:
     // byte 2 of their answer frames, or get no answer frame at all.
     void refuseNearLink(unsigned char status, int count = 1);
     void leaveNearLinkUnanswered(int count = 1);
+    // The next count device-memory writes are refused with the error status
+    // and change nothing; reads go on as usual.
+    void refuseWrites(int count = 1);
     // From now on requests arrive and are logged but never answered: a
     // device that hangs while still plugged in.
     void stopAnswering();
@@ -149,6 +152,7 @@ private:
     static constexpr int NoAnswer = -1;
     std::deque<int> m_nearLinkFaults;
     int m_busyPolls = 0;
+    int m_writeRefusals = 0;
     bool m_answering = true;
     QHash<quint32, char> m_memories[3];
     char m_fills[3] = {};

@@ -17,10 +17,23 @@ public:
     ~SimUsbRegistry() override;
 
     void setOtherEntries(int count) { m_otherEntries = count; }
+    // Announces changes as udev does: from its next wait on, discovery waits
+    // for announce() instead of polling the count.
+    void setAnnouncing(bool on) { m_announcing = on; }
+    void announce();
+    // How often the count was read, and the announcements taken.
+    int countReads() const { return m_countReads; }
+    int takenAnnouncements() const { return m_taken; }
 
     int entryCount() override;
+    int changeNotifier() override;
+    void takeChanges() override;
 
 private:
     SimHidBackend* const m_backend;
     std::atomic<int> m_otherEntries {0};
+    std::atomic<bool> m_announcing {false};
+    std::atomic<int> m_countReads {0};
+    std::atomic<int> m_taken {0};
+    const int m_announcements; // an event counter
 };

@@ -1,4 +1,5 @@
 import "qrc:/Controls"
+import "qrc:/Controls/BatteryLevel.js" as BatteryLevel
 import QtQuick 2.15
 
 // One card of the home page's strip: a device with its picture, name,
@@ -37,6 +38,8 @@ Rectangle {
         width: parent.width - 40 * card.s
         height: parent.height * 0.55
         fillMode: Image.PreserveAspectFit
+        // Scaled down as it loads, so the large picture stays smooth.
+        sourceSize: Qt.size(width, height)
         source: card.picture
         asynchronous: true
     }
@@ -73,11 +76,10 @@ Rectangle {
         Image {
             objectName: "batteryIcon"
             visible: card.showsBattery
-            width: 22 * card.s
+            width: 24 * card.s
             height: 16 * card.s
             sourceSize: Qt.size(width, height)
-            source: card.charging ? "qrc:/Image/Home/charging_" + card.theme + ".svg"
-                                  : "qrc:/Image/Home/max_bettary_" + card.theme + ".svg"
+            source: card.charging ? "qrc:/Image/Home/charging_" + card.theme + ".svg" : BatteryLevel.picture(card.battery)
         }
 
         Text {

@@ -43,7 +43,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             lineHeight: 1.3
-            color: Skin.current.color5
+            color: Skin.current.color4
             font.family: Skin.regular
             font.pixelSize: 14 * state.s
         }

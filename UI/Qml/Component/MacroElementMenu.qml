@@ -1,9 +1,10 @@
+import "qrc:/Controls"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The menu of one element of the recorded content: replace it, put a key,
 // a delay or a movement after it, or delete it (with its partner).
-Menu {
+SkinMenu {
     id: menu
 
     property QtObject manager: null
@@ -32,7 +33,7 @@ Menu {
         }
     }
 
-    Menu {
+    SkinMenu {
         title: qsTr("Add")
 
         MenuItem {

@@ -170,9 +170,12 @@ Rectangle {
                 primary: false
                 text: popup.selectMode ? qsTr("Deselect") : qsTr("Import")
                 enabled: popup.selectMode || macroList.currentIndex >= 0
-                ToolTip.visible: !popup.selectMode && hovered.containsMouse
-                ToolTip.text: qsTr("Selected macro will be overwritten after import")
                 onClicked: popup.selectMode ? popup.leaveSelectMode() : popup.manager.importMacro(macroList.currentIndex)
+
+                SkinToolTip {
+                    visible: !popup.selectMode && hovered.containsMouse
+                    text: qsTr("Selected macro will be overwritten after import")
+                }
 
                 MouseArea {
                     id: hovered

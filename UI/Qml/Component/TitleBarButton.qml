@@ -1,6 +1,5 @@
 import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // A picture button of the title bar: its picture follows the pointer
 // (normal, hover, pressed) and its tool tip shows after a short rest. A
@@ -36,7 +35,9 @@ Item {
         onClicked: button.clicked()
     }
 
-    ToolTip.visible: area.containsMouse && toolTipText.length > 0
-    ToolTip.delay: 600
-    ToolTip.text: toolTipText
+    SkinToolTip {
+        visible: area.containsMouse && button.toolTipText.length > 0
+        delay: 600
+        text: button.toolTipText
+    }
 }

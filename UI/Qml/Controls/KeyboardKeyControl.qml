@@ -231,6 +231,7 @@ Button {
         x: (key.width - width) / 2
         visible: key.popupWanted && key.oneElementShown()
         closePolicy: Popup.NoAutoClose
+        background: PopupBackground {}
         padding: 6 * key.scaleFactor
 
         Row {
@@ -273,6 +274,7 @@ Button {
         x: (key.width - width) / 2
         visible: key.popupWanted && (key.state === "RS" || key.state === "SOCD") && key.tglUrl === ""
         closePolicy: Popup.NoAutoClose
+        background: PopupBackground {}
         padding: 6 * key.scaleFactor
 
         Text {
@@ -291,6 +293,7 @@ Button {
         x: (key.width - width) / 2
         visible: key.popupWanted && key.state === "MT"
         closePolicy: Popup.NoAutoClose
+        background: PopupBackground {}
         padding: 6 * key.scaleFactor
 
         Row {

@@ -1,6 +1,18 @@
 import QtGraphicalEffects 1.15
+import QtQuick 2.15
 
-// The pages import effects from this folder, so the effect module can be
-// swapped in one place.
-Desaturate {
+// Drawn in software without the desaturation.
+SwitchedEffect {
+    id: effect
+
+    property real desaturation: 0
+    property bool cached: false
+
+    shaded: Component {
+        Desaturate {
+            source: effect.source
+            desaturation: effect.desaturation
+            cached: effect.cached
+        }
+    }
 }

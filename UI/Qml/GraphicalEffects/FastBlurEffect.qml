@@ -1,6 +1,20 @@
 import QtGraphicalEffects 1.15
+import QtQuick 2.15
 
-// The pages import effects from this folder, so the effect module can be
-// swapped in one place.
-FastBlur {
+// Drawn in software without the blur.
+SwitchedEffect {
+    id: effect
+
+    property real radius: 0
+    property bool transparentBorder: false
+    property bool cached: false
+
+    shaded: Component {
+        FastBlur {
+            source: effect.source
+            radius: effect.radius
+            transparentBorder: effect.transparentBorder
+            cached: effect.cached
+        }
+    }
 }

@@ -1,6 +1,21 @@
 import QtGraphicalEffects 1.15
+import QtQuick 2.15
 
-// The pages import effects from this folder, so the effect module can be
-// swapped in one place.
-OpacityMask {
+// Drawn in software as the source alone: the item's own opacity still
+// applies, the mask does not.
+SwitchedEffect {
+    id: effect
+
+    property var maskSource
+    property bool invert: false
+    property bool cached: false
+
+    shaded: Component {
+        OpacityMask {
+            source: effect.source
+            maskSource: effect.maskSource
+            invert: effect.invert
+            cached: effect.cached
+        }
+    }
 }

@@ -32,11 +32,35 @@ ComboBox {
     font.family: Skin.regular
     font.pixelSize: 14 * s
 
+    // The box, its list and its entries in the program's palette.
+    contentItem: Text {
+        leftPadding: 10 * chooser.s
+        text: chooser.displayText
+        textFormat: Text.PlainText
+        font: chooser.font
+        color: Skin.current.color2
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: PopupBackground {}
+    popup.background: PopupBackground {}
+
     delegate: ItemDelegate {
+        id: entry
         width: chooser.width
         text: chooser.entryText(index)
         font: chooser.font
         highlighted: chooser.highlightedIndex === index
+        contentItem: Text {
+            text: entry.text
+            textFormat: Text.PlainText
+            font: entry.font
+            color: Skin.current.color2
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: entry.highlighted ? Skin.current.color6 : "transparent"
+        }
     }
 
     onActivated: choose()

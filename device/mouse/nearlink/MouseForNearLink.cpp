@@ -142,7 +142,7 @@ unsigned int MouseForNearLink::readRadioAddress(MemoryRead read, quint32 address
     m_dataBuf[0] = RadioAddressLength;
     qToLittleEndian(address, m_dataBuf + 1);
     const ReportSpan reply(m_dataBuf);
-    if (!(m_protocol->*read)(reply, MemoryHeader) || m_dataBuf[0] != HidReport::StatusOk)
+    if (!((*m_protocol).*read)(reply, MemoryHeader) || m_dataBuf[0] != HidReport::StatusOk)
         return 0;
     const unsigned char* bytes = memoryData() + RadioAddressByte;
     return bytes[0] | unsigned(bytes[1]) << 8 | unsigned(bytes[2]) << 16;
@@ -165,16 +165,25 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
         qCDebug(lcDevice) << "setDPIListInfo: levels the records cannot hold" << map;
         return false;
     }
-    const DeviceLock lock(this);
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! "))
-        return false;
-    const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
-    const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
-    if (!records || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! "))
-        return false;
-    // The mouse takes the X record in first. The lock stays held, so no read
-    // sees the new X values with the old Y ones.
+    const std::lock_guard<std::mutex> writing(m_dpiListWrite);
+    std::optional<MouseDpiRecord::Records> records;
+    {
+        const DeviceLock lock(this);
+        if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! "))
+            return false;
+        const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
+        records = MouseDpiRecord::encode(map, kept, MouseDpiRecord::NearLink);
+        if (!records || !logged(writeMemory(m_mouseAddresses.dpiList, records->x), "setDPIListInfo Fail! "))
+            return false;
+        // Read back, the records give the levels in the form a read does.
+        m_dpiListWriting = MouseDpiRecord::decode(records->x, records->y, MouseDpiRecord::NearLink).value_or(QVariantMap());
+    }
+    // The mouse takes the X record in first. The pause lets go of the
+    // device; meanwhile its readers answer the levels being written.
     QThread::msleep(ulong(MouseTiming::current().dpiListPauseMs));
+    const DeviceLock lock(this);
+    m_dpiListWriting.clear();
+    m_dpiListCache.clear();
     return logged(writeMemory(m_mouseAddresses.yDpiList, records->y), "setDPIListInfo Fail! ");
 }
 

@@ -160,7 +160,7 @@ QVariantMap MouseForNordic54::withSecondVersion(VersionRead read, QVariantMap ve
     std::fill_n(m_dataBuf, sizeof m_dataBuf, 0);
     m_dataBuf[0] = SecondFirmware;
     const ReportSpan reply(m_dataBuf);
-    const int result = m_protocol ? (m_protocol->*read)(reply, 1) : 0;
+    const int result = m_protocol ? ((*m_protocol).*read)(reply, 1) : 0;
     switch (judgeStatusReply(result, m_dataBuf, "getFWVersion")) {
     case ReplyOutcome::Succeeded:
         break;

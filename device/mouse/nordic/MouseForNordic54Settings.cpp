@@ -54,7 +54,7 @@ bool MouseForNordic54::isEdition()
 bool MouseForNordic54::setRFStrengthenSwitch(int value)
 {
     const SetterLog log {"setRFStrengthenSwitch Fail! ", "setRFStrengthenSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.switches, RfStrengthenByte, quint8(value), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.switches, RfStrengthenByte, value, KeepWord, log);
 }
 
 QVariantMap MouseForNordic54::getRFStrengthenSwitch()
@@ -67,7 +67,7 @@ QVariantMap MouseForNordic54::getRFStrengthenSwitch()
 bool MouseForNordic54::setDCSwitch(int value)
 {
     const SetterLog log {"setDCSwitch Fail! ", "setDCSwitch Fail! "};
-    return rewriteWord(m_mouseAddresses.switches, DcSwitchByte, quint8(value), KeepWord, log);
+    return rewriteWord(m_mouseAddresses.switches, DcSwitchByte, value, KeepWord, log);
 }
 
 QVariantMap MouseForNordic54::getDCSwitch()

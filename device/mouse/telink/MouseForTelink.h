@@ -1,12 +1,13 @@
 #pragma once
 
-#include "mouse/Mouse.h"
+#include "mouse/UnbuiltMouse.h"
 
-// Mice on a Telink chip, and the base of the NearLink BS21E and AI mice.
-class TAVIX_DEVICE_EXPORT MouseForTelink : public Mouse
+// Mice on a Telink chip, and the base of the NearLink BS21E and AI mice; the
+// family is not built yet.
+class TAVIX_DEVICE_EXPORT MouseForTelink : public UnbuiltMouse
 {
     Q_OBJECT
 
 public:
-    using Mouse::Mouse;
+    using UnbuiltMouse::UnbuiltMouse;
 };

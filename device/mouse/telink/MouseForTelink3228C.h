@@ -1,12 +1,12 @@
 #pragma once
 
-#include "mouse/Mouse.h"
+#include "mouse/UnbuiltMouse.h"
 
 // The mouse on a Telink 3228C chip.
-class TAVIX_DEVICE_EXPORT MouseForTelink3228C : public Mouse
+class TAVIX_DEVICE_EXPORT MouseForTelink3228C : public UnbuiltMouse
 {
     Q_OBJECT
 
 public:
-    using Mouse::Mouse;
+    using UnbuiltMouse::UnbuiltMouse;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "mouse/Mouse.h"
+#include "mouse/UnbuiltMouse.h"
 
 // Mice on a Telink TLSR8373 chip.
-class TAVIX_DEVICE_EXPORT MouseForTelink8373 : public Mouse
+class TAVIX_DEVICE_EXPORT MouseForTelink8373 : public UnbuiltMouse
 {
     Q_OBJECT
 
 public:
-    using Mouse::Mouse;
+    using UnbuiltMouse::UnbuiltMouse;
 };

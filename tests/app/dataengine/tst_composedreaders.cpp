@@ -254,6 +254,7 @@ private slots:
         wireless.insert("CurDongleTransVersion", "D2");
         wireless.insert("curDongleChipID", "DC");
         QTest::newRow("wireless") << "wireless" << answers << wireless;
+        // Settings not read are left out: the page keeps what it shows.
         QTest::newRow("wireless, nothing read") << "wireless"
                                                 << Answers {{"getFWVersion", Failed},
                                                             {"getDgFWVersion", Failed},
@@ -264,9 +265,7 @@ private slots:
                                                                 {"CurChipID", ""},
                                                                 {"CurDongleVersion", ""},
                                                                 {"CurDongleTransVersion", ""},
-                                                                {"curDongleChipID", ""},
-                                                                {"SleepTime", 0},
-                                                                {"SwitchState", 0}};
+                                                                {"curDongleChipID", ""}};
     }
 
     void mouseSettings()

@@ -333,7 +333,7 @@ private slots:
     }
 
     // A write the device takes says nothing more; one it refuses reaches
-    // the page as a write error.
+    // the page as a refusal of its own.
     void forwardedWrites()
     {
         QFETCH(Request, request);
@@ -351,9 +351,10 @@ private slots:
             QCOMPARE(calls.size(), 1);
             QCOMPARE(calls.at(0).arguments, arguments);
             const bool refused = !taken && !refusal.isEmpty();
-            QCOMPARE(fixture.log.names(), refused ? emitted + QStringList {"writeDataError"} : emitted);
+            // Told apart from a profile write's failure.
+            QCOMPARE(fixture.log.names(), refused ? emitted + QStringList {"forwardedWriteError"} : emitted);
             if (refused)
-                QCOMPARE(fixture.log.arguments("writeDataError"), QList<QVariantList> {{refusal}});
+                QCOMPARE(fixture.log.arguments("forwardedWriteError"), QList<QVariantList> {{refusal}});
         }
     }
 

@@ -5,6 +5,7 @@
 #include "dataengine/DataEngineTiming.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 #include <memory>
 #include <thread>
@@ -33,6 +34,13 @@ const QHash<QString, Request>& requests()
     };
     return byName;
 }
+
+// A device whose report decoders ask for a read.
+class AskingDevice : public FakeDevice
+{
+public:
+    using FakeDevice::requestRead;
+};
 
 const QString NoDevice = QStringLiteral("No device is connected.");
 const QString Disconnected = QStringLiteral("The device was disconnected.");
@@ -367,7 +375,8 @@ private slots:
         released.reset();
 
         QCOMPARE(log().arguments("readDataError"), QList<QVariantList> {{Disconnected}});
-        QCOMPARE(log().arguments("writeDataError"), (QList<QVariantList> {{Disconnected}, {Disconnected}}));
+        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{Disconnected}});
+        QCOMPARE(log().arguments("forwardedWriteError"), QList<QVariantList> {{Disconnected}});
         QVERIFY(!engine().getDevice());
 
         log().clear();
@@ -390,7 +399,7 @@ private slots:
         engine().setReadConfigInfo();
         engine().setDevice(&other);
         device().release("getCurConfig");
-        QTRY_COMPARE(log().arguments("writeDataError").size(), 1);
+        QTRY_COMPARE(log().arguments("forwardedWriteError").size(), 1);
         QTest::qWait(50);
         QStringList calls = other.calls();
         calls.removeAll("getDeviceInfo");
@@ -422,6 +431,26 @@ private slots:
         QTRY_COMPARE(next.callCount("getCurConfig"), 1);
         QCOMPARE(deviceCalls(), QStringList {"getConfigInfo"});
         engine().setDevice(nullptr);
+    }
+
+    // A read a device's report decoder asks for runs on the worker; its
+    // answer goes out on the device's own thread.
+    void devicesOwnReadsRunOnTheWorker()
+    {
+        AskingDevice asking;
+        engine().setDevice(&asking);
+        QThread* ranOn = nullptr;
+        QSignalSpy names(&asking, &BaseDevice::emitConfigChange);
+        asking.requestRead(
+            [&ranOn] {
+                ranOn = QThread::currentThread();
+                return QVariantMap {{"ConfigName", "Second"}};
+            },
+            &BaseDevice::emitConfigChange);
+        QTRY_COMPARE(names.count(), 1);
+        QCOMPARE(ranOn, static_cast<QThread*>(&engine()));
+        QCOMPARE(names.first().first().toMap().value("ConfigName").toString(), QString("Second"));
+        engine().releaseDevice(&asking);
     }
 
     // The configuration translator's profile read goes through the queue

@@ -97,6 +97,41 @@ private slots:
         QCOMPARE(device->callCount("unloadDeviceData"), 1);
     }
 
+    // Where the system announces changes, discovery reads nothing at rest;
+    // an announcement lists the devices after the settle, even when the
+    // counts did not change (one device replaced by another).
+    void announcedChangesReplacePolling()
+    {
+        SimDiscovery d;
+        d.registry.setAnnouncing(true);
+        d.settle();
+        const int reads = d.registry.countReads();
+        QTest::qWait(10 * PollIntervalMs);
+        QCOMPARE(d.registry.countReads(), reads);
+
+        d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTest::qWait(SettleMs + 4 * PollIntervalMs);
+        QCOMPARE(d.log.count("list"), 0);
+        QElapsedTimer sinceNotice;
+        sinceNotice.start();
+        d.registry.announce();
+        QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 1, ScanTimeoutMs);
+        QVERIFY(sinceNotice.elapsed() >= SettleMs);
+        QCOMPARE(d.recordNames(), QStringList {"Astrel A1"});
+        QCOMPARE(d.registry.takenAnnouncements(), 1);
+
+        d.sims.front().device->unplug();
+        d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
+        d.registry.announce();
+        QTRY_COMPARE_WITH_TIMEOUT(d.recordNames(), QStringList {"Korrin K87"}, ScanTimeoutMs);
+
+        // Waiting for an announcement does not hold up the end.
+        QElapsedTimer destroying;
+        destroying.start();
+        d.handler.reset();
+        QVERIFY2(destroying.elapsed() < PausedStepMs / 2, qPrintable(QString::number(destroying.elapsed())));
+    }
+
     // Moved to another port while discovery was paused (as during a
     // firmware upgrade): one pass drops the old record and opens a new one.
     void portChangeReplacesTheRecordInOnePass()
@@ -211,6 +246,48 @@ private slots:
         // The old objects were closed: only the new ones hold the devices.
         for (const SimModel& sim : d.sims)
             QTRY_COMPARE(sim.device->openConnections(), 1);
+    }
+
+    // Plugged in and out again and again, a mouse leaves no record and no
+    // device object behind once no page holds them.
+    void unpluggedRecordsAreFreed()
+    {
+        SimDiscovery d(1, SimDiscovery::Library);
+        d.pagesHoldDevices = false;
+        d.settle();
+        const int before = d.records().size();
+        QList<QPointer<DeviceInfo>> seen;
+        constexpr int Cycles = 10;
+        for (int cycle = 0; cycle < Cycles; ++cycle) {
+            SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+            QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before + 1, ScanTimeoutMs);
+            seen.append(d.records().last());
+            mouse.device->unplug();
+            QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before, ScanTimeoutMs);
+            d.sims.pop_back();
+        }
+        QCOMPARE(d.devices.size(), Cycles);
+        for (int cycle = 0; cycle < Cycles; ++cycle) {
+            QVERIFY(seen[cycle].isNull());
+            QVERIFY(d.devices[cycle].isNull());
+        }
+    }
+
+    // The device a page holds outlives its record's removal; the scan after
+    // the page let go of it frees it.
+    void heldDeviceGoesOnceReleased()
+    {
+        SimDiscovery d;
+        SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
+        QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 1, ScanTimeoutMs);
+        QPointer<FakeDevice> held = d.deviceOf(0);
+        mouse.device->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(d.records().isEmpty(), ScanTimeoutMs);
+        QVERIFY(held);
+
+        d.pagesHoldDevices = false;
+        d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
+        QTRY_VERIFY_WITH_TIMEOUT(held.isNull(), ScanTimeoutMs);
     }
 
     void pausedDiscoveryListsNothingUntilResumed()

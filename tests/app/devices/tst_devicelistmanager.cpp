@@ -11,9 +11,12 @@
 #include "account/LoginManager.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
 #include "devices/HomeListTiming.h"
 #include "shell/BuildConstants.h"
+#include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/ViewHandler.h"
@@ -21,9 +24,12 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 
 #include <list>
+#include <memory>
 
 using Response = LocalHttpServer::Response;
 
@@ -110,7 +116,7 @@ private:
     };
 
 private slots:
-    void initTestCase() { HomeListTiming::setWaitsForTests(false); }
+    void initTestCase() { HomeListTiming::setForTest({0, 0, 0}); }
 
     void terminalTypes_data()
     {
@@ -329,8 +335,9 @@ private slots:
         p.fakes.at(0)->setAnswer("getDevicePid", FakeDevice::success({{"mousePid", mouseHex.toInt(nullptr, 16)}}));
 
         p.list->slotDeviceListChanged();
+        // The receiver is asked once it is open, which a loaded machine delays.
+        QTRY_COMPARE_WITH_TIMEOUT(p.list->deviceModel()->at(0).deviceName, QStringLiteral("Astrel A2"), ScanTimeoutMs);
         const DeviceDataInfo shown = p.list->deviceModel()->at(0);
-        QCOMPARE(shown.deviceName, "Astrel A2");
         QCOMPARE(shown.deviceType, 1);
         QCOMPARE(shown.connectType, "wireless");
         QCOMPARE(shown.typeImageSource, "qrc:/Image/Icon/ms_wireless_");
@@ -361,6 +368,168 @@ private slots:
         QCOMPARE(p.harness.stored("battery").toInt(), -1);
         QTest::qWait(50);
         QVERIFY(log.names().isEmpty());
+    }
+
+    // A receiver still opening is asked which mouse it stands for once it
+    // has opened, not when a pause is over; one that never opens is asked
+    // after the limit all the same, and the list is finished.
+    void receiverIsAskedOnceOpen_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opens late") << true;
+        QTest::newRow("never opens") << false;
+    }
+    void receiverIsAskedOnceOpen()
+    {
+        QFETCH(bool, opens);
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 1, ScanTimeoutMs);
+        QTRY_VERIFY(p.records().at(0)->getDeviceDataInfo().isOpen);
+        DeviceInfo* record = p.records().at(0);
+        DeviceDataInfo row = record->getDeviceDataInfo();
+        row.deviceType = 5;
+        row.isOpen = false;
+        record->setDeviceDataInfo(row);
+        auto* receiver = static_cast<FakeDevice*>(record->getDevice());
+        receiver->clearCalls();
+        HomeListTiming quick {0, 0, 0};
+        quick.openLimitMs = 300;
+        HomeListTiming::setForTest(quick);
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
+
+        QElapsedTimer clock;
+        clock.start();
+        p.list->slotDeviceListChanged();
+        QTest::qWait(100);
+        QCOMPARE(receiver->callCount("getDevicePid"), 0);
+        QCOMPARE(log.count("list"), 0);
+        if (opens)
+            emit receiver->emitOpenDeviceSucceed();
+        QTRY_COMPARE(log.count("list"), 1);
+        HomeListTiming::setForTest({0, 0, 0});
+        QCOMPARE(clock.elapsed() < quick.openLimitMs, opens);
+        QCOMPARE(receiver->callCount("getDevicePid"), 1);
+        QCOMPARE(record->getDeviceDataInfo().isOpen, opens);
+    }
+
+    // A pairing report deletes configuration configID of the device that
+    // reported, from that device's own folder, whatever the configurations
+    // page shows; one that cannot be named deletes nothing.
+    void pairingReportDeletesItsOwnConfiguration_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("nameInMemory");
+        QTest::addColumn<QVariantMap>("configList");
+        QTest::addColumn<QStringList>("left");
+        const QVariantMap noList = FakeDevice::failed();
+        const QStringList all {"Astrel A1/Game.json", "Astrel A2/Game.json", "Astrel A2/Work.json"};
+        QTest::newRow("named by the device") << "Astrel A2"
+                                             << "Work" << noList
+                                             << QStringList {"Astrel A1/Game.json", "Astrel A2/Game.json"};
+        QTest::newRow("named in its list")
+            << "Astrel A2"
+            << "" << FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Game"}}, QVariantMap {{"ID", 1}, {"Name", "Work"}}})
+            << QStringList {"Astrel A1/Game.json", "Astrel A2/Game.json"};
+        QTest::newRow("no name") << "Astrel A2"
+                                 << "" << noList << all;
+        QTest::newRow("device not listed") << "Astrel A9"
+                                           << "Work" << noList << all;
+    }
+    void pairingReportDeletesItsOwnConfiguration()
+    {
+        QFETCH(QString, reported);
+        QFETCH(QString, nameInMemory);
+        QFETCH(QVariantMap, configList);
+        QFETCH(QStringList, left);
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        p.plug("Astrel A2");
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 2, ScanTimeoutMs);
+        const QString folder = DeviceConfigEngine::configurationsFolder();
+        for (const char* file : {"Astrel A1/Game.json", "Astrel A2/Game.json", "Astrel A2/Work.json"})
+            TestAppEnvironment::writeFile(folder + "/" + file, "{}");
+        DeviceInfo* mouse = p.records().at(1);
+        auto* device = static_cast<FakeDevice*>(mouse->getDevice());
+        QCOMPARE(device->getDeviceInfo().value("DeviceName").toString(), "Astrel A2");
+        device->setAnswer("getConfigName", nameInMemory);
+        device->setAnswer("getConfigInfo", configList);
+        // The configurations page shows the other device's "Game".
+        p.list->configureManager()->setCurConfigName("Game");
+        LogCapture logs;
+
+        emit mouse->deleteDeviceConfig(reported, 1);
+
+        QCOMPARE(TestAppEnvironment::filesBelow(folder).filter(QRegularExpression("^Astrel A")), left);
+        const bool kept = left.size() == 3;
+        QCOMPARE(logs.texts(QtCriticalMsg).filter("nothing deleted").size(), kept ? 1 : 0);
+    }
+
+    // The rebuild's pauses (a Bluetooth LE device's name, a receiver's
+    // paired device) and a version check's (the engine settling, the direct
+    // read) keep their order and length on timers: a 16 ms timer of the
+    // window keeps its pace throughout.
+    void windowKeepsDrawingThroughTheWaits()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        p.plug("Astrel A2");
+        QTRY_COMPARE_WITH_TIMEOUT(p.records().size(), 2, ScanTimeoutMs);
+        QTRY_COMPARE(p.list->deviceModel()->rowCount(), 2);
+        const QList<DeviceInfo*> records = p.records();
+        DeviceDataInfo ble = records.at(0)->getDeviceDataInfo();
+        ble.connectType = "ble";
+        records.at(0)->setDeviceDataInfo(ble);
+        DeviceDataInfo receiver = records.at(1)->getDeviceDataInfo();
+        receiver.deviceType = 5;
+        records.at(1)->setDeviceDataInfo(receiver);
+        auto* checked = static_cast<FakeDevice*>(records.at(0)->getDevice());
+        checked->setInfo({{"ChipType", 2}, {"DeviceType", 1}});
+        checked->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.50"}}));
+        auto* paired = static_cast<FakeDevice*>(records.at(1)->getDevice());
+        paired->clearCalls();
+        DeviceManager* page = p.list->deviceManager();
+        page->setProductSeries("Cybercafe");
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\n"
+                          "Timer { interval: 16; repeat: true; running: true\n"
+                          "    property real last: 0; property real longest: 0\n"
+                          "    onTriggered: { var now = Date.now(); if (last > 0) longest = Math.max(longest, now - last);"
+                          " last = now } }",
+                          QUrl());
+        std::unique_ptr<QObject> frameTimer(component.create());
+        QVERIFY2(frameTimer, qPrintable(component.errorString()));
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
+        log.watch(page, &DeviceManager::isDeviceResponsiveChanged, "responsive");
+        HomeListTiming::setForTest({});
+        FirmwareVersionCheck::Timing::setForTest({});
+        QElapsedTimer clock;
+        clock.start();
+
+        p.list->slotDeviceListChanged();
+        page->checkForUpdate({{"devicePath", ble.devicePath}});
+        const qint64 returnedMs = clock.elapsed();
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("list"), 1, 5000);
+        const qint64 listMs = clock.elapsed();
+        HomeListTiming::setForTest({0, 0, 0});
+
+        QVERIFY2(returnedMs < 100, qPrintable(QString::number(returnedMs)));
+        QVERIFY2(listMs >= HomeListTiming::DefaultBleNameMs + HomeListTiming::DefaultReceiverMs,
+                 qPrintable(QString::number(listMs)));
+        // The check read the device after its two pauses, long before the list was done.
+        QVERIFY(page->isDeviceResponsive());
+        QCOMPARE(log.names().first(), "responsive");
+        // The receiver is asked after the Bluetooth LE device's pause and its own.
+        QCOMPARE(paired->callCount("getDevicePid"), 1);
+        const qreal longest = frameTimer->property("longest").toReal();
+        QVERIFY2(longest > 0 && longest <= 50, qPrintable(QString::number(longest)));
     }
 
     // A sign-in or sign-out switches each device by its profile's

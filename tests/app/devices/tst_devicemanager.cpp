@@ -18,6 +18,7 @@
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
+#include "shell/PromptManager.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -82,6 +83,29 @@ class tst_DeviceManager : public QObject
             if (!QTest::qWaitFor([this] { return handler.getDevicesInfoList().size() == 1 && !made.isEmpty(); }, 3000))
                 return nullptr;
             return made.value(0);
+        }
+
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        std::list<SimModel> sims;
+        DeviceHandler handler {1};
+        QList<QPointer<FakeDevice>> made;
+    };
+
+    // A wired mouse at "/dev/hidraw-sim0" and a wired keyboard at
+    // "/dev/hidraw-sim1", listed as fake device objects.
+    struct ListedPair
+    {
+        ListedPair()
+        {
+            handler.setDeviceMaker([this](const QString& name, const QString& connectType) {
+                auto* device = new FakeDevice(name, connectType);
+                made.append(device);
+                return device;
+            });
+            handler.start();
+            sims.emplace_back(hid, "Astrel A1", "wired", "/dev/hidraw-sim0");
+            sims.emplace_back(hid, "Korrin K87", "wired", "/dev/hidraw-sim1");
         }
 
         SimHidBackend hid;
@@ -193,7 +217,7 @@ private slots:
 
         QTest::newRow("mouse") << 1 << "Vantri V2" << 2 << 20
                                << QStringList {"20 DPI dpi", "21 Remap mouseRemap", "22 Performance mousePerformance",
-                                               "23 Parameter remap", "24 Mouse settings setting"};
+                                               "23 Parameter parameter", "24 Mouse settings setting"};
         QTest::newRow("keyboard") << 0 << "Korrin K87" << 3 << 0
                                   << QStringList {"0 Lighting lighting", "2 Remap remap",
                                                   "4 Keyboard settings setting"};
@@ -342,6 +366,76 @@ private slots:
         QVERIFY(page.manager.writeDeviceData());
     }
 
+    // A single write the device refused is shown, and the profile write
+    // queued meanwhile goes on until its own answer.
+    void refusedSingleWriteLeavesTheProfileWrite()
+    {
+        Page page;
+        PromptManager prompts;
+        DeviceManager manager {&page.view, nullptr, &page.engine, &prompts, nullptr};
+        SignalLog log;
+        log.watch(&manager, &DeviceManager::errorOccur, "error");
+        log.watch(&manager, &DeviceManager::progressChanged, "progress");
+        log.watch(&prompts, &PromptManager::displayPromptPopup, "toast");
+        FakeDevice device(QStringLiteral("Astrel A1"));
+        device.setAnswer("setWASDShake", false);
+        page.engine.setDevice(&device);
+        // The profile write waits on an engine of its own, so that only the
+        // test gives its answer.
+        ReadDataHandler profileEngine;
+        storedMouseProfile(profileEngine, QStringLiteral("Queued"));
+        QVERIFY(manager.writeDeviceData());
+
+        page.engine.setWASDShake(1);
+        page.engine.start();
+        QTRY_COMPARE(log.count("toast"), 1);
+        QCOMPARE(log.arguments("toast").at(0),
+                 (QVariantList {"error", "The device did not take the WASD shake setting."}));
+        QCOMPARE(log.count("error"), 0);
+        QVERIFY(!manager.writeDeviceData());
+
+        emit page.engine.writeProgressChanged(100, QString(), 1);
+        QCOMPARE(log.arguments("progress"), QList<QVariantList> {{100}});
+        page.engine.releaseDevice(&device);
+    }
+
+    // The page switches from a mouse to a keyboard of another chip: the
+    // version check judges the keyboard, not what it learned of the mouse.
+    void pageSwitchHandsTheCheckItsDevice()
+    {
+        ListedPair listed;
+        QTRY_COMPARE_WITH_TIMEOUT(listed.handler.getDevicesInfoList().size(), 2, 3000);
+        FakeDevice* mouse = listed.made.at(0);
+        FakeDevice* keyboard = listed.made.at(1);
+        mouse->setInfo({{"ChipType", 2}, {"DeviceType", 1}});
+        mouse->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.20"}}));
+        keyboard->setInfo({{"ChipType", 3}, {"DeviceType", 0}});
+        keyboard->setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.21"}}));
+        Page page;
+        DeviceManager manager(&page.view, &listed.handler, &page.engine, nullptr, nullptr);
+        FirmwareVersionCheck* check = manager.firmwareVersionCheck();
+        manager.checkForUpdate({{"devicePath", "/dev/hidraw-sim0"}, {"deviceType", 1}});
+        QVERIFY(manager.retryGetDeviceVersion());
+        QVERIFY(manager.isForceUpgrade());
+
+        // What the binding does as the keyboard's page opens.
+        manager.setDeviceType(0);
+        QVERIFY(manager.getDevice("/dev/hidraw-sim1"));
+        manager.setChipType(3);
+
+        QCOMPARE(check->device(), static_cast<BaseDevice*>(keyboard));
+        QCOMPARE(check->chipType(), 3);
+        QCOMPARE(check->deviceType(), 0);
+        // The mouse's outcome does not hold for the keyboard.
+        QVERIFY(!manager.isForceUpgrade());
+        QVERIFY(!manager.isDeviceResponsive());
+        QVERIFY(manager.retryGetDeviceVersion());
+        QCOMPARE(keyboard->callCount("getFWVersion"), 1);
+        QCOMPARE(mouse->callCount("getFWVersion"), 1);
+        QCOMPARE(check->deviceVersion(), "V0.21");
+        QVERIFY(!manager.isForceUpgrade());
+    }
+
     void nothingStoredNothingWritten()
     {
         Page page;
@@ -374,13 +468,16 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         page.manager.onFailNumber(failNumber);
-        QVERIFY(timer.elapsed() >= 200);
+        // The device's moment passes on the worker, not in the window.
+        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(page.log.arguments("failNumber"),
                  relayed ? QList<QVariantList>({{failNumber}}) : QList<QVariantList>());
-        // The dropped read never reaches the device; the page's next one does.
+        // The dropped read never reaches the device; the page's next one
+        // does, once the moment is over.
         page.engine.start();
         page.engine.setReadCurDPIListInfo();
         QTRY_COMPARE(device->callCount(QStringLiteral("getDPIListInfo")), 1);
+        QVERIFY2(timer.elapsed() >= 200, qPrintable(QString::number(timer.elapsed())));
         QTest::qWait(50);
         QCOMPARE(device->callCount(QStringLiteral("getDPIListInfo")), 1);
         page.engine.releaseDevice(device.get());
@@ -388,23 +485,11 @@ private slots:
 
     void currentDeviceByPath()
     {
-        SimHidBackend hid;
-        SimUsbRegistry registry {&hid};
-        std::list<SimModel> sims;
-        DeviceHandler handler(1);
-        QList<QPointer<FakeDevice>> made;
-        handler.setDeviceMaker([&made](const QString& name, const QString& connectType) {
-            auto* device = new FakeDevice(name, connectType);
-            made.append(device);
-            return device;
-        });
-        handler.start();
-        sims.emplace_back(hid, "Astrel A1", "wired", "/dev/hidraw-sim0");
-        sims.emplace_back(hid, "Korrin K87", "wired", "/dev/hidraw-sim1");
-        QTRY_COMPARE_WITH_TIMEOUT(handler.getDevicesInfoList().size(), 2, 3000);
+        ListedPair listed;
+        QTRY_COMPARE_WITH_TIMEOUT(listed.handler.getDevicesInfoList().size(), 2, 3000);
 
         Page page;
-        DeviceManager manager(&page.view, &handler, nullptr, nullptr, nullptr);
+        DeviceManager manager(&page.view, &listed.handler, nullptr, nullptr, nullptr);
         QVERIFY(manager.getDevice(QStringLiteral("/dev/hidraw-sim1")));
         BaseDevice* keyboard = manager.currentDevice();
         QVERIFY(keyboard);

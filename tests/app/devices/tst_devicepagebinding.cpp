@@ -217,7 +217,7 @@ private slots:
                                                "emitMsPerformanceChanged>MSPerformanceManager",
                                                "emitMsSetInfoListChanged>MSSettingManager",
                                                "scaleFactorChanged>MSRemapManager"}
-                               << QList<int> {20, 25, 24, 22, 0, 4, 23, 21};
+                               << QList<int> {20, 24, 25, 22, 0, 4, 23, 21};
         QTest::newRow("HS81") << "HS81" << 3
                               << QStringList {"st_lighting_manager", "hp_audio_manager", "hp_surround_manager",
                                               "hp_microphone_manager", "hp_settings_manager"}

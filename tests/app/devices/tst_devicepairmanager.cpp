@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(p.manager.pairState(), 0);
         QVERIFY(p.d.handler->isFindingDevices());
         QVERIFY(p.d.handler->isFilterDevices());
-        QCOMPARE(log.texts(QtWarningMsg).filter("no receiver to pair Pellix P1").size(), 1);
+        QCOMPARE(log.texts(QtCriticalMsg).filter("no receiver to pair Pellix P1").size(), 1);
 
         // The same when the page starts the plain flow's last step itself.
         p.log.clear();
@@ -236,6 +236,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         p.manager.slotPairingStateChanged(true);
+        // The window goes on meanwhile; discovery is still paused.
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!p.d.handler->isFindingDevices());
+        QCOMPARE(p.log.names(), (QStringList {"result", "state"}));
+        QTRY_COMPARE(p.log.count("status"), 1);
         QVERIFY(clock.elapsed() >= DevicePairManager::Timing::DefaultResumeDelayMs);
         DevicePairManager::Timing::setForTest({0});
 

@@ -450,7 +450,8 @@ private slots:
         QCOMPARE(asked.count(), 0);
     }
 
-    // The wait before the engine is asked, at its real length.
+    // The wait before the engine is asked, at its real length, on a timer;
+    // a check abandoned during it asks nothing.
     void engineIsAskedAfterItSettled()
     {
         FirmwareVersionCheck::Timing saved = FirmwareVersionCheck::Timing::current();
@@ -460,9 +461,15 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         fixture.start();
+        QCOMPARE(asked.count(), 0);
+        QTRY_COMPARE(asked.count(), 1);
+        QVERIFY(clock.elapsed() >= FirmwareVersionCheck::Timing::DefaultEngineSettleMs);
+
+        fixture.start();
+        fixture.check.abandonCheck();
+        QTest::qWait(FirmwareVersionCheck::Timing::DefaultEngineSettleMs + 100);
         FirmwareVersionCheck::Timing::setForTest(saved);
         QCOMPARE(asked.count(), 1);
-        QVERIFY(clock.elapsed() >= FirmwareVersionCheck::Timing::DefaultEngineSettleMs);
     }
 
     void forcedUpgrade_data()

@@ -4,6 +4,9 @@
 #include "core/ModelData.h"
 #include "devices/InteractiveManager.h"
 
+#include <QFile>
+#include <QMap>
+
 #include <memory>
 
 Q_DECLARE_METATYPE(QVector<int>)
@@ -116,7 +119,7 @@ private slots:
             InteractiveManager::getUIMenuList(1, QStringLiteral("Vantri V2"), 2, QStringLiteral("wired"), nullptr, 3);
         QCOMPARE(menu.size(), 5);
         QCOMPARE(menu.at(0).toMap(), QVariantMap({{"id_num", 20}, {"name", "DPI"}, {"img", "dpi"}}));
-        QCOMPARE(menu.at(3).toMap(), QVariantMap({{"id_num", 23}, {"name", "Parameter"}, {"img", "remap"}}));
+        QCOMPARE(menu.at(3).toMap(), QVariantMap({{"id_num", 23}, {"name", "Parameter"}, {"img", "parameter"}}));
         QCOMPARE(menu.at(4).toMap(), QVariantMap({{"id_num", 24}, {"name", "Mouse settings"}, {"img", "setting"}}));
         const QVariantList keyboard =
             InteractiveManager::getUIMenuList(0, QStringLiteral("Morvi HE75"), 8, QStringLiteral("wired"), nullptr, 3);
@@ -135,6 +138,46 @@ private slots:
                     QVERIFY(!ids.contains(3) && !ids.contains(50));
                     QVERIFY(!ids.isEmpty());
                 }
+            }
+        }
+    }
+
+    // The bar's pictures: two modules look alike exactly when they are the
+    // same kind of module, whatever device offers them, and each exists.
+    void oneGlyphPerModule()
+    {
+        const auto device = station(true);
+        const struct
+        {
+            int type;
+            const char* name;
+            int chip;
+        } pages[] = {{0, "Morvi HE75", 8}, {1, "Vantri V2", 2},     {3, "HS81", 0},
+                     {3, "HS71", 0},       {4, "Caldo Dock D1", 0}, {5, "Caldo Hub H1", 11}};
+        const QMap<QString, QString> kinds {{"Keyboard settings", "settings"},
+                                            {"Mouse settings", "settings"},
+                                            {"Station setting", "settings"},
+                                            {"Headphone settings", "settings"},
+                                            {"Screen Lights", "Lighting"}};
+        QMap<QString, QByteArray> glyphOfKind;
+        QMap<QByteArray, QString> kindOfGlyph;
+        for (const auto& page : pages) {
+            for (const QVariant& entry : InteractiveManager::getUIMenuList(
+                     page.type, QString::fromLatin1(page.name), page.chip, QStringLiteral("wired"), device.get(), 1)) {
+                const QString name = entry.toMap().value("name").toString();
+                const QString kind = kinds.value(name, name);
+                for (const char* state : {"_normal", "_pressed_day", "_pressed_dark"}) {
+                    QFile file(":/Image/Function/" + entry.toMap().value("img").toString() + state + ".svg");
+                    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                }
+                QFile normal(":/Image/Function/" + entry.toMap().value("img").toString() + "_normal.svg");
+                QVERIFY(normal.open(QIODevice::ReadOnly));
+                const QByteArray glyph = normal.readAll();
+                QCOMPARE(glyphOfKind.value(kind, glyph), glyph);
+                QVERIFY2(kindOfGlyph.value(glyph, kind) == kind,
+                         qPrintable(name + " looks like " + kindOfGlyph.value(glyph)));
+                glyphOfKind.insert(kind, glyph);
+                kindOfGlyph.insert(glyph, kind);
             }
         }
     }

@@ -3,6 +3,9 @@
 
 #include "shell/DeviceConfigEngine.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -175,7 +178,8 @@ private slots:
                                               << "Linked/profile.json" << false;
     }
 
-    // The path is judged where it really leads.
+    // The path is judged where it really leads: such a configuration is
+    // neither deleted, nor loaded, nor saved.
     void linksCannotEscape()
     {
         QFETCH(QString, link);
@@ -192,13 +196,35 @@ private slots:
         QVERIFY(!engine->deleteDeviceConfig(configs + "/" + current));
         const QString device = current.section('/', 0, 0);
         const QString name = current.section('/', 1).chopped(5);
-        QVERIFY(engine->loadConfigForDevice(device, name));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a device configuration file"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a file of a device folder"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Create User Config Error"));
+        QVERIFY(!engine->loadConfigForDevice(device, name));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a file of a device folder"));
+        QVERIFY(!engine->saveDeviceConfig(QJsonDocument(QJsonObject {{"DPI", 1}})));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("deviceConfig is not exist"));
         QVERIFY(!engine->deleteDeviceConfig(QString()));
-        if (!clearable)
+        if (clearable)
+            QVERIFY(engine->loadConfigForDevice(device, "Default"));
+        else
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Refused to clear"));
         QCOMPARE(engine->clearDirectory(), clearable);
         QCOMPARE(TestAppEnvironment::filesBelow(outside.path()), QStringList {"profile.json"});
+        QCOMPARE(TestAppEnvironment::readFile(outside.filePath("profile.json")), QByteArray("{}"));
+    }
+
+    // A device folder that becomes a link after its file was loaded takes
+    // no save.
+    void folderLinkedAfterLoadingTakesNoSave()
+    {
+        QTemporaryDir outside;
+        QVERIFY(engine->loadConfigForDevice("M1", "Game"));
+        const QString folder = env->configurationsFolder() + "/M1";
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), folder));
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not a file of a device folder"));
+        QVERIFY(!engine->saveDeviceConfig(QJsonDocument(QJsonObject {{"DPI", 1}})));
+        QVERIFY(TestAppEnvironment::filesBelow(outside.path()).isEmpty());
     }
 
     void clearDirectoryRemovesOneDeviceModel()

@@ -129,18 +129,18 @@ private slots:
         const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
         const DeviceCatalogue main = DeviceInfoManager::getDevices(1);
         const DeviceCatalogue cafe = DeviceInfoManager::getDevices(2);
-        QCOMPARE(int(all.size()), 189);
-        QCOMPARE(int(main.size()), 146);
-        QCOMPARE(int(cafe.size()), 43);
+        QCOMPARE(int(all.size()), 201);
+        QCOMPARE(int(main.size()), 154);
+        QCOMPARE(int(cafe.size()), 47);
 
         // Disjoint, and together the whole catalogue, row for row.
         DeviceCatalogue joinedGroups = main;
         joinedGroups.insert(cafe.begin(), cafe.end());
-        QCOMPARE(int(joinedGroups.size()), 189);
+        QCOMPARE(int(joinedGroups.size()), 201);
         QVERIFY(joinedGroups == all);
 
         // The first copy is the caller's: the later rebuild leaves it alone.
-        QCOMPARE(int(main.size()), 146);
+        QCOMPARE(int(main.size()), 154);
         QVERIFY(DeviceInfoManager::getDevices(3).empty());
         QVERIFY(DeviceInfoManager::getDevices(-1).empty());
         QVERIFY(DeviceInfoManager::getDevices(2) == cafe);
@@ -153,44 +153,44 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("main types") << 1 << "type"
-                                    << "keyboard=16; mouse=127; type 4=2; type 5=1";
+                                    << "keyboard=16; mouse=135; type 4=2; type 5=1";
         QTest::newRow("cafe types") << 2 << "type"
-                                    << "keyboard=3; mouse=31; headset=1; type 5=6; type 6=1; type 7=1";
+                                    << "keyboard=3; mouse=34; headset=1; type 5=7; type 6=1; type 7=1";
         QTest::newRow("main connections") << 1 << "connections"
-                                          << "yyy=83; yyn=46; nyn=13; ynn=3; nyy=1";
+                                          << "yyy=91; yyn=46; nyn=13; ynn=3; nyy=1";
         QTest::newRow("cafe connections") << 2 << "connections"
-                                          << "yyn=1; nyn=1; ynn=41";
+                                          << "yyn=1; nyn=1; ynn=45";
         QTest::newRow("main cable and receiver")
             << 1 << "cable and receiver"
-            << "cable y receiver y=129; cable y receiver n=3; cable n receiver y=14";
+            << "cable y receiver y=137; cable y receiver n=3; cable n receiver y=14";
         QTest::newRow("main chips") << 1 << "chips"
                                     << "0/0 mouse=27; 0/0 keyboard=3; 2/2 keyboard=8; 2/2 type 4=2; 2/4 keyboard=1;"
-                                       "3/3 mouse=12; 4/4 mouse=1; 6/11 mouse=40; 7/7 mouse=11; 8/11 keyboard=3;"
+                                       "3/3 mouse=14; 4/4 mouse=1; 6/11 mouse=44; 7/7 mouse=11; 8/11 keyboard=3;"
                                        "9/9 mouse=8; 10/10 mouse=1; 11/11 type 5=1; 13/13 mouse=7;"
-                                       "15/187 mouse=1; 15/187 keyboard=1; 17/17 mouse=18; 18/18 mouse=1";
+                                       "15/187 mouse=1; 15/187 keyboard=1; 17/17 mouse=20; 18/18 mouse=1";
         QTest::newRow("cafe chips") << 2 << "chips"
                                     << "6/6 mouse=1; 6/6 headset=1; 6/6 type 6=1; 8/8 keyboard=3; 9/9 mouse=19;"
-                                       "9/9 type 5=1; 9/9 type 7=1; 11/11 mouse=11; 11/11 type 5=5";
+                                       "9/9 type 5=1; 9/9 type 7=1; 11/11 mouse=14; 11/11 type 5=6";
         QTest::newRow("ifaces") << 0 << "ifaces"
-                                << "1,1=165; 2,2=18; 0,1=3; 3,3=2; 2,5=1";
+                                << "1,1=177; 2,2=18; 0,1=3; 3,3=2; 2,5=1";
         QTest::newRow("usages") << 0 << "usages"
-                                << "14,2,14,2=184; 14,2,14,18=2; 6,2,14,2=1; 146,2,146,2=1; 1,140,1,140=1";
+                                << "14,2,14,2=196; 14,2,14,18=2; 6,2,14,2=1; 146,2,146,2=1; 1,140,1,140=1";
         QTest::newRow("main ble triples")
             << 1 << "ble triples"
-            << "0,6,1 mouse ble=69; 0,6,1 keyboard ble=1; 1,14,0 keyboard=9; 1,14,0 keyboard ble=1;"
+            << "0,6,1 mouse ble=77; 0,6,1 keyboard ble=1; 1,14,0 keyboard=9; 1,14,0 keyboard ble=1;"
                "1,14,0 mouse=27; 0,1,12 mouse ble=10; 0,1,12 mouse=9; 0,14,0 keyboard ble=1;"
                "0,0,0 keyboard=2; 0,0,0 keyboard ble=2; 0,0,0 mouse=12; 0,0,0 type 4=2; 0,0,0 type 5=1";
         QTest::newRow("cafe ble extras") << 2 << "ble extras"
-                                         << "0,0,0=43";
+                                         << "0,0,0=47";
         QTest::newRow("main ble ids") << 1 << "ble ids"
-                                      << "cable id mouse=79; cable id keyboard=1; other id keyboard=3;"
+                                      << "cable id mouse=87; cable id keyboard=1; other id keyboard=3;"
                                          "own id keyboard=1";
         QTest::newRow("cafe ble ids") << 2 << "ble ids"
                                       << "";
         QTest::newRow("no cable") << 0 << "no cable"
                                   << "keyboard=2; mouse=12; type 5=1";
         QTest::newRow("no receiver") << 0 << "no receiver"
-                                     << "rows=44";
+                                     << "rows=48";
     }
 
     void shape()
@@ -275,7 +275,7 @@ private slots:
         const QMap<QString, QString> expected {
             {"MouseForRealtek", "0/0 mouse=27"},
             {"MouseForNordic52", "9/9 mouse=8"},
-            {"MouseForNordic54", "3/3 mouse=12; 6/6 mouse=1; 6/11 mouse=40; 17/17 mouse=18"},
+            {"MouseForNordic54", "3/3 mouse=14; 6/6 mouse=1; 6/11 mouse=44; 17/17 mouse=20"},
             {"MouseForNearLink", "4/4 mouse=1"},
             {"MouseForTelink3228C", "18/18 mouse=1"},
             {"MouseForTelink", "7/7 mouse=10"},
@@ -284,9 +284,9 @@ private slots:
             {"MouseForTelinkAi", "7/7 mouse=1"},
             {"MouseForWCH", "15/187 mouse=1"},
             {"MouseForInternet", "9/9 mouse=19; 9/9 type 5=1; 9/9 type 7=1"},
-            {"MouseForInternetNordic54", "11/11 mouse=11"},
+            {"MouseForInternetNordic54", "11/11 mouse=14"},
             {"BaseStation", "2/2 type 4=2; 11/11 type 5=1"},
-            {"BaseStationForInternet", "11/11 type 5=5"},
+            {"BaseStationForInternet", "11/11 type 5=6"},
             {QString(), "6/6 type 6=1"},
             {"KBForTelink", "2/2 keyboard=7"},
             {"KBForWCH585", "8/11 keyboard=2"},

@@ -3,6 +3,7 @@
 #include "OpenedModel.h"
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
+#include "keyboard/TriggerRecord.h"
 
 #include <QElapsedTimer>
 
@@ -44,6 +45,11 @@ QVariantMap recordMap(uint travel, uint press, uint release, uint continuous, ui
 }
 
 const QVariantMap Map9 = recordMap(150, 20, 30, 1, 0, 12);
+
+QVariantMap recordAt(const QByteArray& table, int slot)
+{
+    return TriggerRecord::decode(reinterpret_cast<const unsigned char*>(table.constData()) + slot * 8).toMap();
+}
 
 // Shows what the trigger cache holds.
 class CacheView : public KeyBoard
@@ -271,6 +277,36 @@ private slots:
         QVERIFY(!m_device->setTriggerTravel({{0, 9}}, 100));
         m_device->getTriggerInfoList({9});
         QCOMPARE(requests().first(), "read 24 at " + at(SimFirmware::keyboardProfilePage(2) + 0x100));
+    }
+
+    // A switch the keyboard makes (its report) forgets the records of the
+    // profile left: the next edit reads the key's record in the new profile
+    // and writes that key alone, the others keep their own records.
+    void deviceProfileSwitch()
+    {
+        const quint32 newTable = SimFirmware::keyboardProfilePage(1) + (Table - SimFirmware::keyboardProfilePage(0));
+        const QByteArray newRecord9 = QByteArray::fromHex("20 30 40 01 05 00 00 00");
+        const QByteArray newRecord10 = QByteArray::fromHex("21 31 41 02 06 00 00 00");
+        firmware().writeMemory(newTable + 9 * 8, newRecord9);
+        firmware().writeMemory(newTable + 10 * 8, newRecord10);
+        readIntoCache({9, 10});
+        const QByteArray oldTable = firmware().memory(Table, 132 * 8);
+        const QByteArray before = firmware().memory(newTable, 132 * 8);
+
+        m_device->receiveReport(QByteArray::fromHex("07 01 01 00 00 00 00 01 50"));
+        QVERIFY(m_device->setTriggerTravel({{0, 9}}, 120));
+
+        const QByteArray after = firmware().memory(newTable, 132 * 8);
+        QCOMPARE(firmware().memory(Table, 132 * 8), oldTable);
+        for (int slot = 0; slot < 132; ++slot) {
+            if (slot != 9)
+                QCOMPARE(after.mid(slot * 8, 8), before.mid(slot * 8, 8));
+        }
+        const QVariantMap written = recordAt(after, 9);
+        QVariantMap wanted = recordAt(newRecord9, 0);
+        wanted.insert("TTravel", 120);
+        wanted.insert("RTSwitch", 1);
+        QCOMPARE(written, wanted);
     }
 
     void storedEditors_data()

@@ -410,17 +410,16 @@ private slots:
             << Signals {{"battery", "50"}, {"custom", status("50", 1, 8, 1, 3)}} << QList<int> {1, 8, 3};
         QTest::newRow("DPI level, levels read from the mouse")
             << known << QVariantMap() << report(1, 1, 50, 0x01)
-            << Signals {{"dpi", dpiChange(2, 1200, 1300)}, {"battery", "50"}, {"custom", status("50", 1, 2, 1, 3)}}
+            << Signals {{"battery", "50"}, {"custom", status("50", 1, 2, 1, 3)}, {"dpi", dpiChange(2, 1200, 1300)}}
             << QList<int> {1, 2, 3};
         QTest::newRow("charge above 100")
             << known << cached << report(1, 2, 120, 0x01)
             << Signals {{"battery", "100"}, {"custom", status("100", 1, 3, 1, 3)}} << known;
-        QTest::newRow("unknown rate code")
-            << known << cached << report(1, 2, 50, 0x20)
-            << Signals {{"rate", QVariantMap {{"DeviceName", Model}, {"ReturnRate", 125}}},
-                        {"battery", "50"},
-                        {"custom", status("50", 1, 3, 1, 0)}}
-            << QList<int> {1, 3, 0};
+        // A code the mouse lacks announces no rate and leaves it unknown.
+        QVariantMap noRate = status("50", 1, 3, 1, 0);
+        noRate.remove("ReturnRate");
+        QTest::newRow("unknown rate code") << known << cached << report(1, 2, 50, 0x20)
+                                           << Signals {{"battery", "50"}, {"custom", noRate}} << QList<int> {1, 3, -1};
     }
     void reports()
     {

@@ -10,8 +10,12 @@
 #include "protocol/CommandId.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -382,7 +386,6 @@ private slots:
         QCOMPARE(heights.first().toDouble(), edition ? 0.7 : 1.0);
         QCOMPARE(heights.last().toDouble(), edition ? 1.7 : 2.0);
         QCOMPARE(support.value("reportList").toList().last().toString(), QString("8000"));
-        QVERIFY(mouse.getBatteryLife(3, 3, 0, 3, 0).isEmpty());
     }
 
     // Status reports: a configuration switch alone, or the DPI level and
@@ -424,12 +427,18 @@ private slots:
         QTest::newRow("DPI level beyond the levels")
             << known << three << report(0, 5, 50, 0, 0x01)
             << Signals {{"battery", "50"}, {"custom", status("50", 0, 6, 0, 3)}} << QList<int> {0, 6, 3};
+        // The decoder reads nothing: the level follows the read it asks for.
         QTest::newRow("DPI level, levels read from the mouse")
             << known << QVariantMap() << report(0, 3, 50, 0, 0x01)
-            << Signals {{"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 4}, {"DpiX", 3200}, {"DpiY", 3200}}},
-                        {"battery", "50"},
-                        {"custom", status("50", 0, 4, 0, 3)}}
+            << Signals {{"battery", "50"},
+                        {"custom", status("50", 0, 4, 0, 3)},
+                        {"dpi", QVariantMap {{"DeviceName", Chip6}, {"DpiLevel", 4}, {"DpiX", 3200}, {"DpiY", 3200}}}}
             << QList<int> {0, 4, 3};
+        QVariantMap noRate = status("50", 0, 2, 0, 3);
+        noRate.remove("ReturnRate");
+        QTest::newRow("rate code the mouse lacks: no rate, none cached")
+            << known << three << report(0, 1, 50, 0, 0x33) << Signals {{"battery", "50"}, {"custom", noRate}}
+            << QList<int> {0, 2, -1};
         QTest::newRow("another report") << known << three << SimDevice::report({0x08, 0, 1, 0, 0, 0, 0, 0, 50})
                                         << Signals() << known;
         QTest::newRow("short report") << known << three << report(1, 1, 50, 0, 0x01).left(12) << Signals() << known;
@@ -475,6 +484,47 @@ private slots:
         QVERIFY(entries.last().atMs - sent >= DeviceTiming::DefaultProfileNameDelayMs);
         QVERIFY(device().cachedDpiList().isEmpty());
         QCOMPARE(memoryRequests(), QStringList {"read 16 at 0x11ec"});
+    }
+
+    // A status report that comes while the worker holds the device for
+    // 500 ms costs the GUI thread nothing; the level it needs the list for
+    // follows the worker's read of it, after the worker let go.
+    void decodingNeverWaitsForTheDevice()
+    {
+        plug(Chip6, "wired");
+        device().cacheSettings(0, 2, 3);
+        QThread worker;
+        QObject onWorker;
+        onWorker.moveToThread(&worker);
+        worker.start();
+        device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request) {
+            QMetaObject::invokeMethod(&onWorker, std::move(request), Qt::QueuedConnection);
+        });
+        SignalLog log;
+        watch(&log);
+        std::atomic<bool> held {false};
+        std::atomic<qint64> releasedAt {0};
+        // A plain thread holds the device: its start and join are hand-overs
+        // the thread checker sees, unlike Qt's event queue.
+        std::thread holder([this, &held, &releasedAt] {
+            device().holdDevice(500, &held);
+            releasedAt = SignalLog::nowMs();
+        });
+        const auto joined = qScopeGuard([&holder] { holder.join(); });
+        QTRY_VERIFY(held);
+
+        QElapsedTimer handling;
+        handling.start();
+        device().receiveReport(SimNordic54Mouse::statusReport(0, 3, 50, 0, 0x01));
+        QVERIFY2(handling.nsecsElapsed() < 1000000, qPrintable(QString::number(handling.nsecsElapsed())));
+
+        QTRY_COMPARE_WITH_TIMEOUT(log.count("dpi"), 1, 3000);
+        QVERIFY(log.entries().last().atMs >= releasedAt);
+        QCOMPARE(log.entries().last().arguments.at(0).toMap().value("DpiX").toInt(), 3200);
+        QVERIFY(memoryRequests().filter("read").size() >= 1);
+        device().setRequestRunner(nullptr);
+        worker.quit();
+        worker.wait();
     }
 
     // A reply the protocol did not read is never taken for status 1, nor a

@@ -163,9 +163,9 @@ private slots:
             << QVariant(20);
         QTest::newRow("right RT trigger level")
             << RightTrigger << Bytes::of({5, 9, 7, 7})
-            << Setter([](Mouse& m) { return m.setRightKeyRTTriggerLevel(300); }) << Bytes::of({5, 44, 0, 0})
+            << Setter([](Mouse& m) { return m.setRightKeyRTTriggerLevel(255); }) << Bytes::of({5, 255, 0, 0})
             << Getter([](Mouse& m) { return answer(m.getRightKeyTriggerLevel(), "RighKeyRTTriggerLevel"); })
-            << QVariant(44);
+            << QVariant(255);
         QTest::newRow("light mode keeps speed and brightness")
             << LightMode << Bytes::of({1, 0xA, 0xB, 0xC}) << Setter([](Mouse& m) { return m.changeCurLightModel(3); })
             << Bytes::of({3, 0xA, 0xB, 0xC}) << Getter([](Mouse& m) { return answer(m.getCurLightModel(), "Speed"); })
@@ -224,8 +224,8 @@ private slots:
                                                 return answer(m.getRightKeyRTSwitch(), "rightKeyRTSwitchState");
                                             })
                                          << QVariant(7);
-        QTest::newRow("left motor, low 8 bits")
-            << Setter([](Mouse& m) { return m.setLeftKeyMotorLevel(263); }) << request(4, 0x8F4, Bytes::of({7}))
+        QTest::newRow("left motor")
+            << Setter([](Mouse& m) { return m.setLeftKeyMotorLevel(7); }) << request(4, 0x8F4, Bytes::of({7}))
             << Getter([](Mouse& m) { return answer(m.getLeftKeyMotorLevel(), "LeftMotorLevel"); }) << QVariant(7);
         QTest::newRow("right motor") << Setter([](Mouse& m) { return m.setRightKeyMotorLevel(7); })
                                      << request(4, 0x8F8, Bytes::of({7})) << Getter([](Mouse& m) {
@@ -248,6 +248,56 @@ private slots:
         LogCapture log(LogCapture::Quiet);
         firmware().failNext(SimFirmware::StatusError);
         QVERIFY(!set(device()));
+    }
+
+    // A value outside the byte is refused before any exchange, never cut
+    // to its low bits (300 would land as 44).
+    void refusesValuesOutsideTheByte_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<Setter>("set");
+        using Set = bool (*)(Mouse&, int);
+        const QList<QPair<const char*, Set>> setters {
+            {"sleep time", [](Mouse& m, int v) { return m.setSleepTime(v); }},
+            {"low-power switch", [](Mouse& m, int v) { return m.setLowPowerSwitch(v); }},
+            {"key-scan rate", [](Mouse& m, int v) { return m.setKeyScanRate(v); }},
+            {"8K switch", [](Mouse& m, int v) { return m.setWireless8KSwitch(v); }},
+            {"key type", [](Mouse& m, int v) { return m.setKeyType(v); }},
+            {"roller type", [](Mouse& m, int v) { return m.setRollerType(v); }},
+            {"send-package type", [](Mouse& m, int v) { return m.setSendPackageType(v); }},
+            {"silent height", [](Mouse& m, int v) { return m.setSilentHeight(v); }},
+            {"motion sync", [](Mouse& m, int v) { return m.setMotionSync(v); }},
+            {"glass over", [](Mouse& m, int v) { return m.setGlassOver(v); }},
+            {"linear correction", [](Mouse& m, int v) { return m.setLinearCorrection(v); }},
+            {"left trigger level", [](Mouse& m, int v) { return m.setLeftKeyTriggerLevel(v); }},
+            {"right RT trigger level", [](Mouse& m, int v) { return m.setRightKeyRTTriggerLevel(v); }},
+            {"left RT switch", [](Mouse& m, int v) { return m.setLeftKeyRTSwitch(v); }},
+            {"right motor", [](Mouse& m, int v) { return m.setRightKeyMotorLevel(v); }},
+            {"light mode", [](Mouse& m, int v) { return m.changeCurLightModel(v); }},
+            {"sensor mode", [](Mouse& m, int v) { return m.setSensorMode(0, v); }},
+        };
+        for (const auto& setter : setters) {
+            for (int value : {256, -1, 300}) {
+                const Set set = setter.second;
+                QTest::addRow("%s %d", setter.first, value) << value << Setter([set, value](Mouse& m) {
+                    return set(m, value);
+                });
+            }
+        }
+        // The delays are stored with the mouse's bias added.
+        QTest::newRow("press delay 300") << 300 << Setter([](Mouse& m) { return m.setBtnPressDelay(300); });
+        QTest::newRow("sensor angle 128") << 128 << Setter([](Mouse& m) { return m.setSensorAngle(128); });
+        QTest::newRow("sensor angle -129") << -129 << Setter([](Mouse& m) { return m.setSensorAngle(-129); });
+    }
+
+    void refusesValuesOutsideTheByte()
+    {
+        QFETCH(Setter, set);
+        plug();
+        LogCapture log(LogCapture::Quiet);
+        const int requests = firmware().received().size();
+        QVERIFY(!set(device()));
+        QCOMPARE(firmware().received().size(), requests);
     }
 
     void setReturnRate()

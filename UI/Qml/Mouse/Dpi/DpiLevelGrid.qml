@@ -1,0 +1,124 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The levels in three columns. The first cell adds a level while the mouse
+// takes more; a level shows its resolution (X and Y when they differ), is
+// chosen by a click and can be deleted while more than one is left.
+GridView {
+    id: grid
+    objectName: "dpiLevelGrid"
+
+    property var dpi: null
+    readonly property real s: Skin.scale
+    readonly property int current: dpi ? dpi.gridViewIndex : -1
+
+    function addLevel() {
+        if (dpi.addDpiInfo())
+            dpi.setCurrentDpiLevel(count - 1)
+    }
+
+    function deleteLevel(index) {
+        if (index === current)
+            dpi.setCurrentDpiLevel(1)
+        dpi.deleteDpiInfo(index)
+    }
+
+    model: dpi ? dpi.dpiModel : null
+    interactive: false
+    cellWidth: width / 3
+    cellHeight: 76 * s
+    height: Math.ceil(count / 3) * cellHeight
+
+    delegate: Item {
+        id: cell
+        objectName: index === 0 ? "addLevelCell" : "levelCell" + index
+
+        readonly property bool isAdd: index === 0
+        readonly property bool chosen: index === grid.current
+        readonly property bool canAdd: grid.dpi !== null && grid.count <= grid.dpi.maximumNum
+
+        width: grid.cellWidth
+        height: grid.cellHeight
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 5 * grid.s
+            radius: 10 * grid.s
+            color: cell.chosen ? Skin.current.accent1
+                               : (area.containsMouse && area.enabled ? Skin.current.themeOneColor9 : Skin.current.color6)
+            border.width: cell.isAdd ? 1 : 0
+            border.color: Skin.current.neutral7
+            opacity: cell.isAdd && !cell.canAdd ? 0.4 : 1
+
+            Text {
+                visible: cell.isAdd
+                anchors.centerIn: parent
+                text: "+  " + qsTr("Add level")
+                color: Skin.current.color2
+                font.family: Skin.medium
+                font.pixelSize: 14 * grid.s
+            }
+
+            Text {
+                visible: !cell.isAdd
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 8 * grid.s
+                text: qsTr("Level %1").arg(index)
+                color: cell.chosen ? Skin.current.universalWhite1 : Skin.current.color5
+                font.family: Skin.regular
+                font.pixelSize: 11 * grid.s
+            }
+
+            Text {
+                objectName: "levelValue"
+                visible: !cell.isAdd
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: (model.OpenXY ? 6 : 10) * grid.s
+                horizontalAlignment: Text.AlignHCenter
+                text: model.OpenXY ? "X: " + model.DpiX + "\nY: " + model.DpiY : model.DpiX
+                color: cell.chosen ? Skin.current.universalWhite : Skin.current.color1
+                font.family: Skin.figures
+                font.pixelSize: (model.OpenXY ? 14 : 22) * grid.s
+                lineHeight: 0.95
+            }
+
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: !cell.isAdd || cell.canAdd
+                cursorShape: Qt.PointingHandCursor
+                onClicked: cell.isAdd ? grid.addLevel() : grid.dpi.setCurrentDpiLevel(index)
+            }
+
+            Rectangle {
+                objectName: "deleteLevel"
+                visible: !cell.isAdd && grid.count > 2 && (area.containsMouse || remove.containsMouse)
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 5 * grid.s
+                width: 18 * grid.s
+                height: width
+                radius: width / 2
+                color: remove.containsMouse ? Skin.current.funcColor1 : Skin.current.universalBlack2
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u00D7"
+                    color: Skin.current.universalWhite
+                    font.pixelSize: 14 * grid.s
+                }
+
+                MouseArea {
+                    id: remove
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: grid.deleteLevel(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import "qrc:/Controls"
+import "Parameter"
+import "Performance"
+import "Performance/Controls"
+import "Setting"
+import QtQuick 2.15
+
+// A mouse's performance page: report rate, sensor mode, key-scan rate, RF
+// strategy and protocol, and the battery life they give. It reads the mouse
+// whenever it becomes the current page and after the mouse switched its
+// configuration. A control shows only once the mouse reported its value;
+// the radio controls and the estimate hide on mice that have none.
+Item {
+    id: page
+    objectName: "msPerformancePage"
+
+    readonly property real s: Skin.scale
+    readonly property QtObject manager: ms_performance_manager
+    readonly property int module: 22
+    readonly property bool current: device_manager_HL.pageIndex === module
+    readonly property bool radio: manager ? !manager.hideRFStrength : false
+
+    // The report-rate indexes offered: all seven, except for the internet-bar
+    // mice, which run either up to 1000 Hz or, on the 8K chip, from it.
+    readonly property var rateIndexes: {
+        if (device_list_HL.productSeries !== "Cybercafe")
+            return [0, 1, 2, 3, 4, 5, 6]
+        return device_manager_HL.chipType === 11 ? [3, 4, 5, 6] : [0, 1, 2, 3]
+    }
+
+    // A manager is published before the device page wires it to the data
+    // engine: the read goes out once the opening is done, once for the
+    // reasons that came together.
+    function read() {
+        if (current && manager)
+            manager.loadInfo(device_manager_HL.pageIndex)
+    }
+    function load() { Qt.callLater(read) }
+
+    onCurrentChanged: load()
+    onManagerChanged: load()
+    Component.onCompleted: load()
+
+    Connections {
+        target: device_list_HL
+        function onEmitConfigChange() { page.load() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: 24 * page.s
+        contentHeight: panels.height + 24 * page.s
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: panels
+            objectName: "performancePanels"
+            visible: page.manager !== null
+            width: Math.min(parent.width - 48 * page.s, 960 * page.s)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16 * page.s
+
+            PollingRatePanel {
+                manager: page.manager
+                rateIndexes: page.rateIndexes
+            }
+
+            SensorModePanel {
+                manager: page.manager
+                visible: page.manager ? page.manager.modeList.length > 0 : false
+            }
+
+            KeyScanRatePanel {
+                manager: page.manager
+                visible: page.manager ? page.manager.keyScanRate >= firstIndex : false
+            }
+
+            MsRfStrengthPanel {
+                manager: page.manager
+                visible: page.radio
+            }
+
+            BatteryLifeCalculatorControl {
+                manager: page.manager
+                visible: page.radio
+            }
+        }
+    }
+}

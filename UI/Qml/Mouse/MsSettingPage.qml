@@ -1,0 +1,132 @@
+import "qrc:/Component"
+import "qrc:/Controls"
+import "Performance/Controls"
+import "Setting"
+import QtQuick 2.15
+
+// A mouse's settings page: the firmware of the mouse and its receiver, the
+// product colour, the sleep time, the low-battery warning and the factory
+// reset. It reads the mouse whenever it becomes the current page and after
+// the mouse switched its configuration.
+Item {
+    id: page
+    objectName: "msSettingPage"
+
+    readonly property real s: Skin.scale
+    readonly property QtObject manager: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
+    readonly property int module: 24
+    readonly property bool current: device_manager_HL.pageIndex === module
+    readonly property int chip: device_manager_HL.chipType
+    readonly property string series: device_list_HL.productSeries
+
+    // A manager is published before the device page wires it to the data
+    // engine: the read goes out once the opening is done.
+    function read() {
+        if (current && manager)
+            manager.loadInfo(device_manager_HL.pageIndex)
+    }
+    function load() { Qt.callLater(read) }
+
+    onCurrentChanged: load()
+    onManagerChanged: load()
+    Component.onCompleted: load()
+
+    Connections {
+        target: device_list_HL
+        function onEmitConfigChange() { page.load() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: 24 * page.s
+        contentHeight: panels.height + 24 * page.s
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: panels
+            objectName: "settingPanels"
+            visible: page.manager !== null
+            width: Math.min(parent.width - 48 * page.s, 960 * page.s)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16 * page.s
+
+            Row {
+                width: parent.width
+                spacing: 16 * page.s
+                readonly property bool wired: page.manager ? page.manager.isWired : true
+
+                MsFirmwarePanel {
+                    objectName: "mouseFirmware"
+                    width: parent.wired ? parent.width : (parent.width - parent.spacing) / 2
+                    title: qsTr("Mouse firmware")
+                    version: page.manager ? page.manager.curFWVersion : ""
+                    secondVersion: page.manager ? page.manager.curTransFWVersion : ""
+                }
+
+                MsFirmwarePanel {
+                    objectName: "receiverFirmware"
+                    visible: !parent.wired
+                    width: (parent.width - parent.spacing) / 2
+                    title: qsTr("Receiver firmware")
+                    version: page.manager ? page.manager.curDongleVersion : ""
+                    secondVersion: page.manager ? page.manager.curDongleTransVersion : ""
+                }
+            }
+
+            MsProductColorPanel {
+                id: colours
+                manager: page.manager
+                visible: colours.colours > 0
+            }
+
+            MsSleepTimePanel {
+                objectName: "sleepTimePanel"
+                manager: page.manager
+                visible: page.manager ? page.manager.noVisibleYZ && page.chip !== 13 : false
+                offersNeverSleep: [3, 6, 11].indexOf(page.chip) >= 0
+            }
+
+            MsLowBatteryPanel {
+                objectName: "lowBatteryPanel"
+                manager: page.manager
+                visible: [0, 7, 9, 10, 13].indexOf(page.chip) < 0 && page.series !== "Cybercafe"
+            }
+
+            DialogButton {
+                objectName: "factoryReset"
+                visible: page.manager
+                         ? page.manager.offersFactoryReset(page.series, page.chip, device_manager_HL.deviceName)
+                         : false
+                primary: false
+                text: qsTr("Factory reset")
+                onClicked: {
+                    mask.show()
+                    confirmReset.open()
+                }
+            }
+        }
+    }
+
+    Mask {
+        id: mask
+        radius: 0
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+
+    DeleteInfo {
+        id: confirmReset
+        objectName: "confirmReset"
+        titleText: qsTr("Factory reset")
+        titleText2: qsTr("All personalized settings will be deleted. Are you sure you want to factory reset?")
+        onConfirmAction: {
+            close()
+            mask.hide()
+            page.manager.resetToDeviceDefaults()
+        }
+        onCancelAction: {
+            close()
+            mask.hide()
+        }
+    }
+}

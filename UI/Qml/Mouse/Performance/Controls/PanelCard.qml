@@ -1,0 +1,52 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// A titled card of the performance pages; what it holds stacks below the
+// title and its note.
+Rectangle {
+    id: card
+
+    property alias title: heading.text
+    property alias note: explanation.text
+    default property alias content: body.data
+    readonly property real s: Skin.scale
+
+    width: parent ? parent.width : 0
+    height: column.implicitHeight + 40 * s
+    radius: 12 * s
+    color: Skin.current.color7
+
+    Column {
+        id: column
+        x: 24 * card.s
+        y: 20 * card.s
+        width: card.width - 48 * card.s
+        spacing: 6 * card.s
+
+        Text {
+            id: heading
+            textFormat: Text.PlainText
+            color: Skin.current.color1
+            font.family: Skin.bold
+            font.pixelSize: 16 * card.s
+        }
+
+        Text {
+            id: explanation
+            textFormat: Text.PlainText
+            visible: text !== ""
+            width: parent.width
+            wrapMode: Text.Wrap
+            color: Skin.current.color5
+            font.family: Skin.regular
+            font.pixelSize: 12 * card.s
+        }
+
+        Column {
+            id: body
+            width: parent.width
+            topPadding: 10 * card.s
+            spacing: 12 * card.s
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import "qrc:/Controls"
+import "../Performance/Controls"
+import "Controls"
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// How long the mouse waits unused before it sleeps, in minutes; 255 keeps
+// it awake, which some chips offer through a switch.
+PanelCard {
+    id: panel
+
+    property QtObject manager: null
+    property bool offersNeverSleep: false
+    readonly property int neverSleeps: 255
+    readonly property bool sleeps: manager ? manager.sleepTime !== neverSleeps : false
+
+    title: qsTr("Wireless Sleep Time")
+    note: qsTr("The mouse will enter sleep mode if not used within the specified time")
+
+    Text {
+        width: parent.width
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: qsTr("Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.")
+        color: Skin.current.funcColor4
+        font.family: Skin.regular
+        font.pixelSize: 12 * panel.s
+    }
+
+    Row {
+        width: parent.width
+        spacing: 12 * panel.s
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: sleepSlider.from + qsTr("min")
+            color: Skin.current.color5
+            font.family: Skin.regular
+            font.pixelSize: 12 * panel.s
+        }
+
+        Slider {
+            id: sleepSlider
+            objectName: "sleepTimeSlider"
+            width: parent.width - 2 * 60 * panel.s - (neverSleep.visible ? neverSleep.width + 12 * panel.s : 0)
+            height: 44 * panel.s
+            topPadding: 20 * panel.s
+            from: 2
+            to: 120
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            enabled: panel.sleeps
+            opacity: enabled ? 1 : 0.4
+            value: panel.manager ? panel.manager.sleepTime : from
+            onPressedChanged: {
+                if (!pressed && panel.manager && !panel.manager.writeSleepTime(Math.round(value)))
+                    value = Qt.binding(function() { return panel.manager ? panel.manager.sleepTime : from })
+            }
+
+            background: Rectangle {
+                x: sleepSlider.leftPadding
+                y: sleepSlider.topPadding + sleepSlider.availableHeight / 2 - height / 2
+                width: sleepSlider.availableWidth
+                height: 4 * panel.s
+                radius: height / 2
+                color: Skin.current.color6
+
+                Rectangle {
+                    width: sleepSlider.visualPosition * parent.width
+                    height: parent.height
+                    radius: parent.radius
+                    color: Skin.current.auxiliaryColor
+                }
+            }
+
+            handle: Rectangle {
+                x: sleepSlider.leftPadding + sleepSlider.visualPosition * (sleepSlider.availableWidth - width)
+                y: sleepSlider.topPadding + sleepSlider.availableHeight / 2 - height / 2
+                width: 16 * panel.s
+                height: width
+                radius: width / 2
+                color: "#FFFFFF"
+                border.width: 3 * panel.s
+                border.color: Skin.current.auxiliaryColor
+
+                Text {
+                    objectName: "sleepTimeValue"
+                    anchors.bottom: parent.top
+                    anchors.bottomMargin: 4 * panel.s
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: Math.round(sleepSlider.value) + qsTr("min")
+                    color: Skin.current.color1
+                    font.family: Skin.medium
+                    font.pixelSize: 12 * panel.s
+                }
+            }
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: sleepSlider.to + qsTr("min")
+            color: Skin.current.color5
+            font.family: Skin.regular
+            font.pixelSize: 12 * panel.s
+        }
+
+        ToggleSwitch {
+            id: neverSleep
+            objectName: "sleepSwitch"
+            visible: panel.offersNeverSleep
+            anchors.verticalCenter: parent.verticalCenter
+            on: panel.sleeps
+            tip: qsTr("After turning off, the mouse will no longer automatically enter sleep mode")
+            onSwitched: panel.manager.writeSleepTime(wanted ? 10 : panel.neverSleeps)
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#include "HookMouseMove.h"
+
+HookMouseMove::HookMouseMove(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void HookMouseMove::installHook()
+{
+}
+
+void HookMouseMove::unInstallHook()
+{
+}

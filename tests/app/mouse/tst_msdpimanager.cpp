@@ -1,0 +1,576 @@
+#include "FakeDevice.h"
+#include "SignalLog.h"
+#include "TestAppEnvironment.h"
+#include "TestMain.h"
+
+#include "mouse/MSDpiManager.h"
+#include "shell/ConfigManager.h"
+#include "shell/PointerCenter.h"
+#include "shell/PromptManager.h"
+#include "shell/models/KeyModel.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int Mouse = 1;
+
+const QVariantList Scale {400, 800, 1200, 1600, 2400, 3200, 6400};
+
+// The one-step range of many mice: 50 … 26000 in steps of 50.
+QVariantMap stepFifty(int maxGear = 7)
+{
+    return {{"MaxGear", maxGear}, {"MinValue", 50},  {"MaxValue", 26000},   {"Type", 0},
+            {"supXY", true},      {"StepValue", 50}, {"MiddleValue", 6400}, {"ScaleValueList", Scale}};
+}
+
+QVariantMap levelList(const QVariantList& x, const QVariantList& y, int current, int size)
+{
+    return FakeDevice::success({{"DPIListX", x}, {"DPIListY", y}, {"CurDpiGear", current}, {"Size", size}});
+}
+
+QVector<int> ints(const QVariant& value)
+{
+    return value.value<QVector<int>>();
+}
+
+} // namespace
+
+// The DPI page's manager over a scripted mouse: what it reads, what it shows
+// and what it writes and stores for each edit.
+class TestMsDpiManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Fresh per test, so nothing stored by one test is seen by the next.
+    std::unique_ptr<TestAppEnvironment> env;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<PromptManager> prompts;
+    std::unique_ptr<MSDpiManager> manager;
+    ConfigManager* translator = nullptr;
+    SignalLog toasts;
+
+    QStringList toastTexts() const
+    {
+        QStringList texts;
+        for (const QVariantList& arguments : toasts.arguments("toast"))
+            texts << arguments.at(0).toString() + ": " + arguments.at(1).toString();
+        return texts;
+    }
+
+    void makeManager(const QString& name = "Oskel X1", const QString& connectType = "wired")
+    {
+        manager.reset();
+        device = std::make_unique<FakeDevice>(name, connectType);
+        device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty()));
+        device->setAnswer("getBleDPISupportInfo", FakeDevice::success(stepFifty(5)));
+        device->setAnswer("setDPIListInfo", true);
+        device->setAnswer("setCurDPIGear", true);
+        manager = std::make_unique<MSDpiManager>(device.get(), prompts.get(), name, connectType);
+    }
+
+    // The page opened on levels 400, 800, 1600 (or these), the given one
+    // current.
+    void open(int current = 2, int maxGear = 7, const QVariantList& x = {400, 800, 1600},
+              const QVariantList& y = {400, 800, 1600})
+    {
+        device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(maxGear)));
+        manager->loadInfo();
+        manager->slot_curDPIInfoListChanged(levelList(x, y, current, x.size()));
+        device->clearCalls();
+        toasts.clear();
+    }
+
+    QVariantMap lastWrite() const
+    {
+        const QList<FakeDevice::Call> calls = device->callsOf("setDPIListInfo");
+        return calls.isEmpty() ? QVariantMap() : calls.last().arguments.at(0).toMap();
+    }
+
+    QStringList levels() const
+    {
+        QStringList shown;
+        for (const DpiModel::DpiInfo& row : manager->dpiModel()->getDpiInfoList())
+            shown << QString("%1:%2/%3%4").arg(row.Id).arg(row.DpiX).arg(row.DpiY).arg(row.OpenXY ? "+" : "");
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        env.reset();
+        env = std::make_unique<TestAppEnvironment>();
+        prompts = std::make_unique<PromptManager>();
+        toasts.clear();
+        toasts.watch(prompts.get(), &PromptManager::displayPromptPopup, "toast");
+        PointerCenter::instance().initConfigManager(Mouse, "Oskel X1", 0, nullptr);
+        translator = PointerCenter::instance().getConfigManager();
+        QVERIFY(translator->loadConfigForDevice("Default"));
+        makeManager();
+    }
+
+    void cleanup()
+    {
+        manager.reset();
+        device.reset();
+    }
+
+    // Loading ----------------------------------------------------------------
+
+    void valueScale_data()
+    {
+        QTest::addColumn<QVariantMap>("capabilities");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("midIndex");
+        QTest::addColumn<QVector<int>>("scaleIndexes");
+        QTest::addColumn<int>("last");
+
+        QVariantMap noMiddle = stepFifty();
+        noMiddle.remove("MiddleValue");
+        const QVariantMap twoSteps {
+            {"Type", 1},          {"MinValue", 50},    {"StepValue", 10},     {"SecMinValue", 10050},
+            {"SecStepValue", 50}, {"MaxValue", 45000}, {"MiddleValue", 6400}, {"ScaleValueList", Scale}};
+        const QVariantMap smallTwoSteps {{"Type", 1},
+                                         {"MinValue", 100},
+                                         {"StepValue", 100},
+                                         {"SecMinValue", 500},
+                                         {"SecStepValue", 250},
+                                         {"MaxValue", 1000},
+                                         {"ScaleValueList", QVariantList {500, 1000}}};
+        QVariantMap noStep = stepFifty();
+        noStep.insert("StepValue", 0);
+        QVariantMap noSecondStep = twoSteps;
+        noSecondStep.remove("SecStepValue");
+
+        QTest::newRow("one step") << stepFifty() << 520 << 127 << QVector<int> {7, 15, 23, 31, 47, 63, 127} << 26000;
+        QTest::newRow("no middle") << noMiddle << 520 << 259 << QVector<int> {7, 15, 23, 31, 47, 63, 127} << 26000;
+        QTest::newRow("two steps") << twoSteps << 1700 << 635 << QVector<int> {35, 75, 115, 155, 235, 315, 635}
+                                   << 45000;
+        // Without a middle value the two-step build keeps the previous one.
+        QTest::newRow("small two steps") << smallTwoSteps << 7 << 0 << QVector<int> {4, 6} << 1000;
+        QTest::newRow("step 0") << noStep << 0 << 0 << QVector<int> {} << -1;
+        QTest::newRow("no second step") << noSecondStep << 1001 << 635 << QVector<int> {35, 75, 115, 155, 235, 315, 635}
+                                        << 10050;
+    }
+
+    void valueScale()
+    {
+        QFETCH(QVariantMap, capabilities);
+        QFETCH(int, count);
+        QFETCH(int, midIndex);
+        QFETCH(QVector<int>, scaleIndexes);
+        QFETCH(int, last);
+        device->setAnswer("getDPISupportInfo", FakeDevice::success(capabilities));
+        QSignalSpy requested(manager.get(), &MSDpiManager::sigGetDPIInfoChanged);
+
+        manager->loadInfo();
+        QCOMPARE(manager->optionalValueList().size(), count);
+        QCOMPARE(manager->maxIndex(), count);
+        QCOMPARE(manager->midIndex(), midIndex);
+        QCOMPARE(manager->scaleIndexList(), scaleIndexes);
+        QCOMPARE(count ? manager->optionalValueList().last() : -1, last);
+        QVERIFY(std::is_sorted(manager->optionalValueList().cbegin(), manager->optionalValueList().cend()));
+        QCOMPARE(manager->type(), capabilities.value("Type").toInt());
+        QCOMPARE(requested.count(), 1);
+    }
+
+    // The capability query follows the connection; a failed one changes
+    // nothing and the level list is still asked for; the device list's flag
+    // skips exactly one load.
+    void loadInfoQueriesAndSkips()
+    {
+        makeManager("Oskel X1", "ble");
+        manager->loadInfo();
+        QCOMPARE(device->calls(), QStringList {"getBleDPISupportInfo"});
+        QCOMPARE(manager->maximumNum(), 5);
+
+        device->setAnswer("getBleDPISupportInfo", FakeDevice::failed());
+        QSignalSpy requested(manager.get(), &MSDpiManager::sigGetDPIInfoChanged);
+        QSignalSpy values(manager.get(), &MSDpiManager::optionalValueListChanged);
+        manager->loadInfo();
+        QCOMPARE(manager->maximumNum(), 5);
+        QCOMPARE(manager->maxIndex(), 520);
+        QCOMPARE(values.count(), 0);
+        QCOMPARE(requested.count(), 1);
+
+        manager->setIsFirmUpgrade(true);
+        device->clearCalls();
+        QSignalSpy skipped(manager.get(), &MSDpiManager::isFirmUpgradeChanged);
+        manager->loadInfo();
+        QCOMPARE(skipped.count(), 1);
+        QVERIFY(!manager->isFirmUpgrade());
+        QCOMPARE(requested.count(), 1);
+        QVERIFY(device->calls().isEmpty());
+        manager->loadInfo();
+        QCOMPARE(requested.count(), 2);
+    }
+
+    // Not a timed test: the longest list the mice give, and the reload that
+    // must not rebuild the sliders.
+    void benchmarkOneUnitSteps()
+    {
+        const QVariantMap oneUnit {
+            {"Type", 0}, {"MinValue", 1}, {"MaxValue", 60000}, {"StepValue", 1}, {"ScaleValueList", Scale}};
+        device->setAnswer("getDPISupportInfo", FakeDevice::success(oneUnit));
+        QBENCHMARK
+        {
+            manager->loadInfo();
+        }
+        QCOMPARE(manager->maxIndex(), 60000);
+        QSignalSpy values(manager.get(), &MSDpiManager::optionalValueListChanged);
+        QSignalSpy scale(manager.get(), &MSDpiManager::scaleIndexListChanged);
+        QSignalSpy count(manager.get(), &MSDpiManager::maxIndexChanged);
+        manager->loadInfo();
+        QCOMPARE(values.count() + scale.count() + count.count(), 0);
+    }
+
+    void levelListShowsTheMouseLevels()
+    {
+        QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        manager->slot_curDPIInfoListChanged(
+            levelList({400, 800, 1600, 0, 0, 0, 0}, {400, 900, 1600, 0, 0, 0, 0}, 2, 3));
+        QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/900+", "3:1600/1600"}));
+        QCOMPARE(manager->gridViewIndex(), 2);
+        QCOMPARE(manager->curValue(), 800);
+        QCOMPARE(manager->curYValue(), 900);
+        QVERIFY(manager->curDpiXYOpen());
+        QCOMPARE(keys.count(), 1);
+
+        // More levels than the lists hold: nothing changes, nothing is asked.
+        manager->slot_curDPIInfoListChanged(
+            levelList({400, 800, 1600, 0, 0, 0, 0}, {400, 800, 1600, 0, 0, 0, 0}, 1, 8));
+        QCOMPARE(levels().size(), 4);
+        QCOMPARE(manager->gridViewIndex(), 2);
+        QCOMPARE(keys.count(), 1);
+        QVERIFY(toastTexts().isEmpty());
+    }
+
+    // The read on the caller's thread updates the same way, without a toast or
+    // a key request.
+    void synchronousRead()
+    {
+        QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        device->setAnswer("getDPIListInfo", levelList({400, 800}, {400, 800}, 2, 2));
+        manager->getDpiInfoList();
+        QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/800"}));
+        QCOMPARE(manager->gridViewIndex(), 2);
+
+        device->setAnswer("getDPIListInfo", FakeDevice::failed());
+        manager->getDpiInfoList();
+        QCOMPARE(levels().size(), 8);
+        QVERIFY(!manager->setCurrentDpiLevel(1));
+        QCOMPARE(device->callCount("setCurDPIGear"), 0);
+        QCOMPARE(keys.count(), 0);
+        QCOMPARE(toastTexts().size(), 1);
+    }
+
+    // The mouse reports its own level changes; other reports leave the page.
+    void mouseSideLevelChange()
+    {
+        open(2);
+        manager->slot_CustomChange({{"Electricity", "80"}});
+        QCOMPARE(manager->gridViewIndex(), 2);
+        manager->slot_CustomChange({{"DpiCurrentLevel", 3}});
+        QCOMPARE(manager->gridViewIndex(), 3);
+        QCOMPARE(manager->curValue(), 1600);
+        manager->slot_DPICurLevelInfoChanged(FakeDevice::success({{"CurDpiGear", 1}}));
+        QCOMPARE(manager->curValue(), 400);
+        QVERIFY(device->calls().isEmpty());
+    }
+
+    // A failed read shows stand-in levels to pick from, but none of them is
+    // written until a read succeeds: they may lie beyond what the mouse takes.
+    void fallbackLevelsAreNeverWritten()
+    {
+        device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(8)));
+        manager->loadInfo();
+        QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        manager->slot_curDPIInfoListChanged(FakeDevice::failed());
+        QCOMPARE(levels().size(), 8);
+        QCOMPARE(levels().last(), QString("7:26000/26000"));
+        QCOMPARE(manager->gridViewIndex(), 3);
+        QCOMPARE(manager->curValue(), 1200);
+        QCOMPARE(toastTexts(), QStringList {"error: Failed to get DPI information"});
+        QCOMPARE(keys.count(), 1);
+        device->clearCalls();
+        toasts.clear();
+
+        QVERIFY(!manager->setCurrentDpiLevel(2));
+        QVERIFY(!manager->deleteDpiInfo(2));
+        QVERIFY(!manager->inputDpiValue(0, 1600));
+        QVERIFY(!manager->addDpiValue(0));
+        QVERIFY(!manager->addDpiInfo());
+        QVERIFY(device->calls().isEmpty());
+        QCOMPARE(toastTexts().size(), 5);
+        QCOMPARE(toastTexts().filter("error: The DPI levels have not been read").size(), 5);
+        QCOMPARE(levels().size(), 8);
+        QVERIFY(translator->deviceContext("dpi").isEmpty());
+        QVERIFY(translator->deviceContext("dpiGear").isEmpty());
+
+        manager->slot_curDPIInfoListChanged(levelList({400, 800}, {400, 800}, 1, 2));
+        QVERIFY(manager->inputDpiValue(0, 1600));
+        QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {1600, 800}));
+    }
+
+    // Editing ----------------------------------------------------------------
+
+    void setCurrentDpiLevel_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("deviceCalls");
+
+        QTest::newRow("level 3") << 3 << true << 1;
+        QTest::newRow("the add cell") << 0 << false << 0;
+        QTest::newRow("past the levels") << 4 << false << 0;
+        QTest::newRow("refused by the mouse") << 1 << false << 1;
+    }
+
+    void setCurrentDpiLevel()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, accepted);
+        QFETCH(int, deviceCalls);
+        open(2);
+        if (QByteArray(QTest::currentDataTag()) == "refused by the mouse")
+            device->setAnswer("setCurDPIGear", false);
+
+        QCOMPARE(manager->setCurrentDpiLevel(index), accepted);
+        QCOMPARE(device->callCount("setCurDPIGear"), deviceCalls);
+        QCOMPARE(manager->gridViewIndex(), accepted ? index : 2);
+        QCOMPARE(manager->curValue(), accepted ? 1600 : 800);
+        const QVariantMap stored = accepted ? QVariantMap {{"dpiGear", index}} : QVariantMap();
+        QCOMPARE(translator->deviceContext("dpiGear"), stored);
+        QCOMPARE(toastTexts(), accepted ? QStringList() : QStringList {"error: Failed to set current DPI level"});
+    }
+
+    void addDpiInfo_data()
+    {
+        QTest::addColumn<int>("maxGear");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("toast");
+
+        QTest::newRow("at the maximum") << 3 << false << "normal: Adding reaches the maximum limit";
+        QTest::newRow("below it") << 4 << true << "";
+        QTest::newRow("refused by the mouse") << 4 << false << "error: Failed to add DPI level";
+    }
+
+    void addDpiInfo()
+    {
+        QFETCH(int, maxGear);
+        QFETCH(bool, accepted);
+        QFETCH(QString, toast);
+        open(2, maxGear);
+        const bool refused = QByteArray(QTest::currentDataTag()) == "refused by the mouse";
+        if (refused)
+            device->setAnswer("setDPIListInfo", false);
+        const QStringList before = levels();
+
+        QCOMPARE(manager->addDpiInfo(), accepted);
+        QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList {toast});
+        const QVariantMap written {{"DPIListX", QVariantList {400, 800, 1600, 800}},
+                                   {"DPIListY", QVariantList {400, 800, 1600, 800}},
+                                   {"CurDpiGear", 2},
+                                   {"Size", 4}};
+        QCOMPARE(lastWrite(), maxGear == 3 ? QVariantMap() : written);
+        QCOMPARE(levels(), accepted ? before + QStringList {"4:800/800"} : before);
+        QCOMPARE(translator->deviceContext("dpi"), accepted ? written : QVariantMap());
+        QCOMPARE(manager->gridViewIndex(), 2);
+    }
+
+    void deleteDpiInfo_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QVariantList>("x");
+        QTest::addColumn<int>("newCurrent");
+        QTest::addColumn<int>("curValue");
+
+        QTest::newRow("before the current") << 3 << 2 << QVariantList {400, 1600} << 2 << 1600;
+        QTest::newRow("the first while current") << 1 << 1 << QVariantList {800, 1600} << 1 << 800;
+        QTest::newRow("after the current") << 1 << 3 << QVariantList {400, 800} << 1 << 400;
+    }
+
+    void deleteDpiInfo()
+    {
+        QFETCH(int, current);
+        QFETCH(int, index);
+        QFETCH(QVariantList, x);
+        QFETCH(int, newCurrent);
+        QFETCH(int, curValue);
+        open(current);
+
+        QVERIFY(manager->deleteDpiInfo(index));
+        const QVariantMap written {{"DPIListX", x}, {"DPIListY", x}, {"CurDpiGear", newCurrent}, {"Size", 2}};
+        QCOMPARE(lastWrite(), written);
+        QCOMPARE(manager->dpiModel()->rowCount(), 3);
+        QCOMPARE(manager->gridViewIndex(), newCurrent);
+        QCOMPARE(manager->curValue(), curValue);
+        QCOMPARE(translator->deviceContext("dpi"), written);
+    }
+
+    void deleteRefusals()
+    {
+        open(1, 7, {400}, {400});
+        QVERIFY(!manager->deleteDpiInfo(1));
+        QCOMPARE(toastTexts(), QStringList {"normal: Keep at least one DPI level"});
+
+        open(2);
+        QVERIFY(!manager->deleteDpiInfo(0));
+        device->setAnswer("setDPIListInfo", false);
+        QVERIFY(!manager->deleteDpiInfo(1));
+        QCOMPARE(device->callCount("setDPIListInfo"), 1);
+        QCOMPARE(toastTexts(),
+                 (QStringList {"error: Failed to delete DPI level", "error: Failed to delete DPI level"}));
+        QCOMPARE(levels().size(), 4);
+        QCOMPARE(manager->gridViewIndex(), 2);
+        QVERIFY(translator->deviceContext("dpi").isEmpty());
+    }
+
+    // One value for both axes, or for one, snapped into the list.
+    void valueChanges_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<int>("argument");
+        QTest::addColumn<int>("startY");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+
+        QTest::newRow("input 437") << "input" << 0 << 437 << 800 << 450 << 450;
+        QTest::newRow("input 425, a tie") << "input" << 0 << 425 << 800 << 400 << 400;
+        QTest::newRow("input below the range") << "input" << 0 << 20 << 800 << 50 << 50;
+        QTest::newRow("input above the range") << "input" << 0 << 30000 << 800 << 26000 << 26000;
+        QTest::newRow("input Y") << "input" << 2 << 3200 << 800 << 800 << 3200;
+        QTest::newRow("add X") << "add" << 1 << 800 << 1600 << 850 << 1600;
+        QTest::newRow("add between entries") << "add" << 0 << 430 << 430 << 450 << 450;
+        QTest::newRow("reduce between entries") << "reduce" << 0 << 430 << 430 << 400 << 400;
+        QTest::newRow("add at the largest") << "add" << 0 << 26000 << 26000 << 26000 << 26000;
+        QTest::newRow("reduce at the smallest") << "reduce" << 0 << 50 << 50 << 50 << 50;
+        QTest::newRow("reduce Y") << "reduce" << 2 << 800 << 1600 << 800 << 1550;
+    }
+
+    void valueChanges()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, axis);
+        QFETCH(int, argument);
+        QFETCH(int, startY);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        // For steps the argument is the level's X value.
+        const int startX = operation == "input" ? 800 : argument;
+        open(2, 7, {400, startX, 1600}, {400, startY, 1600});
+
+        const bool written = operation == "input" ? manager->inputDpiValue(axis, argument)
+            : operation == "add"                  ? manager->addDpiValue(axis)
+                                                  : manager->reduceDpiValue(axis);
+        QVERIFY(written);
+        const QVariantMap expected {{"DPIListX", QVariantList {400, x, 1600}},
+                                    {"DPIListY", QVariantList {400, y, 1600}},
+                                    {"CurDpiGear", 2},
+                                    {"Size", 3},
+                                    {"supDPIXY", true}};
+        QCOMPARE(lastWrite(), expected);
+        QCOMPARE(manager->curValue(), x);
+        QCOMPARE(manager->curYValue(), y);
+        QCOMPARE(translator->deviceContext("dpi"), expected);
+    }
+
+    void valueChangeRefusals()
+    {
+        open(2);
+        QVERIFY(!manager->inputDpiValue(3, 800));
+        QVERIFY(!manager->addDpiValue(-1));
+        QVERIFY(device->calls().isEmpty());
+
+        device->setAnswer("setDPIListInfo", false);
+        QVERIFY(!manager->inputDpiValue(0, 3200));
+        QCOMPARE(toastTexts(), QStringList {"error: Failed to set DPI value"});
+        QCOMPARE(manager->curValue(), 800);
+        QCOMPARE(levels().at(2), QString("2:800/800"));
+        QVERIFY(translator->deviceContext("dpi").isEmpty());
+
+        // A current level the mouse reported outside the list is not written.
+        manager->slot_CustomChange({{"DpiCurrentLevel", 9}});
+        device->setAnswer("setDPIListInfo", true);
+        QVERIFY(!manager->inputDpiValue(0, 3200));
+        QCOMPARE(device->callCount("setDPIListInfo"), 1);
+    }
+
+    void xySplit()
+    {
+        open(2, 7, {400, 800, 1600}, {400, 1600, 1600});
+        // Splitting a level is the page's until a value is written.
+        QVERIFY(manager->changeDpiXYOpen(1));
+        QCOMPARE(levels().at(1), QString("1:400/400+"));
+        QVERIFY(device->calls().isEmpty());
+
+        QVERIFY(manager->changeDpiXYOpen(2));
+        QCOMPARE(lastWrite().value("DPIListY").toList(), (QVariantList {400, 800, 1600}));
+        QCOMPARE(levels().at(2), QString("2:800/800"));
+        QVERIFY(!manager->curDpiXYOpen());
+        QCOMPARE(translator->deviceContext("dpi").value("DPIListY").toList(), (QVariantList {400, 800, 1600}));
+
+        open(2, 7, {400, 800, 1600}, {400, 1600, 1600});
+        device->setAnswer("setDPIListInfo", false);
+        QVERIFY(!manager->changeDpiXYOpen(2));
+        QCOMPARE(toastTexts(), QStringList {"error: Failed to independently set DPI for X and Y axes"});
+        QCOMPARE(levels().at(2), QString("2:800/1600+"));
+    }
+
+    // The DPI-key picture ------------------------------------------------------
+
+    void dpiKeysAreLabelled()
+    {
+        makeManager("Test Eleven Buttons");
+        QSignalSpy asked(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        manager->getKeyInfoList();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toList(), (QVariantList {0, 1, 2, 5, 6, 4, 3, 9, 10, 7, 8}));
+        QCOMPARE(asked.at(0).at(1).toInt(), 0);
+        const QVector<KeyModel::KeyInfo>& rows = manager->keyModel()->keyInfoList();
+        QCOMPARE(rows.size(), 11);
+        QCOMPARE(rows.at(5).layoutID, 4);
+        QCOMPARE(rows.at(5).name, QString("Forward"));
+        QCOMPARE(rows.at(5).img, QString("Mouse forward"));
+        QCOMPARE(rows.at(7).type, -1);
+
+        const QVariantMap answer = FakeDevice::successList(
+            {QVariantMap {{"ID", 5}, {"KeyID", 4}, {"KeyType", 50}, {"KeyInfo", QVariantMap {{"KeyCode", 3}}}}});
+        manager->slot_DPIKeyInfoListChanged(answer);
+        QStringList labelled;
+        for (const KeyModel::KeyInfo& row : manager->keyModel()->keyInfoList()) {
+            if (row.type == 50)
+                labelled << QString("%1 %2").arg(row.layoutID).arg(row.remapName);
+        }
+        QCOMPARE(labelled, QStringList {"4 DPI cycle+"});
+
+        manager->slot_DPIKeyInfoListChanged(FakeDevice::failed());
+        QCOMPARE(toastTexts(), QStringList {"error: Failed to get key information"});
+    }
+
+    // Entries the request cannot name take no row, so the answer's positions
+    // stay those of the rows; a missing profile asks nothing.
+    void keylessLayoutEntries()
+    {
+        makeManager("Test Keyless Entry");
+        QSignalSpy asked(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        manager->getKeyInfoList();
+        QCOMPARE(asked.at(0).at(0).toList(), (QVariantList {0, 4}));
+        manager->slot_DPIKeyInfoListChanged(FakeDevice::successList(
+            {QVariantMap {{"ID", 1}, {"KeyType", 50}, {"KeyInfo", QVariantMap {{"KeyCode", 4}}}}}));
+        QCOMPARE(manager->keyModel()->keyInfoList().at(1).layoutID, 4);
+        QCOMPARE(manager->keyModel()->keyInfoList().at(1).remapName, QString("DPI cycle-"));
+
+        makeManager("No Such Mouse");
+        QSignalSpy none(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
+        manager->getKeyInfoList();
+        QCOMPARE(none.count(), 0);
+        QCOMPARE(manager->keyModel()->rowCount(), 0);
+    }
+};
+
+TAVIX_TEST_MAIN(TestMsDpiManager)
+#include "tst_msdpimanager.moc"

@@ -1,0 +1,167 @@
+#include "LocalAdvertisements.h"
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "SimHidBackend.h"
+#include "SimNordic54Mouse.h"
+#include "SimUsbRegistry.h"
+#include "TestMain.h"
+
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "mouse/MSRemapManager.h"
+#include "shell/ConfigManager.h"
+#include "shell/PointerCenter.h"
+#include "shell/ViewHandler.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace {
+
+constexpr int ScanTimeoutMs = 5000;
+constexpr int RemapModule = 21;
+constexpr quint32 KeyRecords = 0x600;
+
+// Key records of the mouse's seven buttons: left, right, middle, then
+// "Mouse forward" on the back button, forward, and the wheel.
+const QByteArray Records = QByteArray::fromHex("03000100"
+                                               "03000200"
+                                               "03000400"
+                                               "03001000"
+                                               "03001000"
+                                               "0BFF00FF"
+                                               "0BFF01FF");
+
+// What a character control carries when it is dropped.
+const QByteArray CarrierQml = R"(
+import QtQuick 2.15
+Item {
+    width: 2
+    height: 2
+    Drag.hotSpot.x: 1
+    Drag.hotSpot.y: 1
+    Drag.supportedActions: Qt.CopyAction
+    Drag.proposedAction: Qt.CopyAction
+    function dropOn(target) {
+        var centre = target.mapToItem(parent, target.width / 2, target.height / 2)
+        x = centre.x - 1
+        y = centre.y - 1
+        Drag.active = true
+        var action = Drag.drop()
+        Drag.active = false
+        return action
+    }
+}
+)";
+
+} // namespace
+
+// The remap page in the running program, opened on a simulated nRF54 mouse:
+// what a user sees and what reaches the mouse. With TAVIX_REMAP_SCREENSHOT
+// set, the page is also written to that file.
+class TestMsRemapPage : public QObject
+{
+    Q_OBJECT
+
+    LocalAdvertisements ads;
+    SimHidBackend hid;
+    SimUsbRegistry registry {&hid};
+    MainViewHarness harness;
+
+    static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName)
+    {
+        for (QQuickItem* child : parent->childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem* found = visualChild(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* shown(const QString& objectName) const { return visualChild(harness.view()->rootObject(), objectName); }
+    static QString label(QQuickItem* button)
+    {
+        QQuickItem* text = visualChild(button, QStringLiteral("keyLabel"));
+        return text ? text->property("text").toString() : QString();
+    }
+    void click(QQuickItem* target)
+    {
+        QTest::mouseClick(harness.view(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+private slots:
+    void pageShowsTheKeysAndTakesADrop()
+    {
+        LogCapture log;
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+
+        SimNordic54Mouse mouse(hid, QStringLiteral("Oskel X1"), QStringLiteral("wired"));
+        mouse.firmware.writeMemory(KeyRecords, Records);
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(list->deviceHandler()->getDevicesInfoList().at(0)->getDeviceDataInfo().isOpen,
+                                 ScanTimeoutMs);
+        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
+        click(shown(QStringLiteral("enterDevice")));
+        // The bar, once it holds every module of the mouse.
+        QTRY_VERIFY(shown(QStringLiteral("module4")));
+        QTest::qWait(50);
+        click(shown(QStringLiteral("module1")));
+        DeviceManager* page = list->deviceManager();
+        QCOMPARE(page->pageIndex(), RemapModule);
+
+        // The mouse's records on its buttons.
+        QTRY_VERIFY(shown(QStringLiteral("keyButton6")));
+        QTRY_COMPARE(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"));
+        QQuickItem* back = shown(QStringLiteral("keyButton3"));
+        QCOMPARE(back->property("state").toString(), QStringLiteral("mouse"));
+        QCOMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
+        QCOMPARE(label(shown(QStringLiteral("keyButton6"))), QStringLiteral("Roller back"));
+        QVERIFY(shown(QStringLiteral("msRemapPage")));
+        QVERIFY(shown(QStringLiteral("remapPicture")));
+        QCOMPARE(shown(QStringLiteral("remapPicture"))->property("status").toInt(), 1);
+        QVERIFY(shown(QStringLiteral("remapTab2")));
+
+        // "Mouse back" dropped on the back button.
+        auto* remap = page->pageManager<MSRemapManager>(DeviceManager::MSRemap);
+        QVERIFY(remap);
+        remap->setCurrentFunction(
+            {{"type", 4}, {"code", 0xF3}, {"stype", 0}, {"alias", "Back"}, {"img", "Mouse back"}});
+        QQmlComponent component(view->engine());
+        component.setData(CarrierQml, QUrl());
+        std::unique_ptr<QQuickItem> carrier(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY(carrier);
+        carrier->setParentItem(view->contentItem());
+        QVariant action;
+        QMetaObject::invokeMethod(carrier.get(), "dropOn", Q_RETURN_ARG(QVariant, action),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject*>(back)));
+        QCOMPARE(action.toInt(), int(Qt::CopyAction));
+        QCOMPARE(mouse.firmware.memory(0x60C, 4), QByteArray::fromHex("03000800"));
+        QCOMPARE(back->property("state").toString(), QStringLiteral("default"));
+        QCOMPARE(label(back), QStringLiteral("Back"));
+        QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext("key").value("KeyID").toInt(), 3);
+
+        const QString shot = qEnvironmentVariable("TAVIX_REMAP_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(view->grabWindow().save(shot));
+        }
+        QVERIFY2(log.texts(QtWarningMsg).filter(QStringLiteral(".qml")).isEmpty(),
+                 qPrintable(log.texts(QtWarningMsg).join('\n')));
+        carrier.reset();
+        harness.reset();
+    }
+};
+
+TAVIX_TEST_MAIN(TestMsRemapPage)
+#include "tst_msremappage.moc"

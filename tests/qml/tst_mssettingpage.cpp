@@ -1,0 +1,94 @@
+#include "LogCapture.h"
+#include "MousePageWindow.h"
+#include "TestMain.h"
+
+#include "devices/DeviceManager.h"
+#include "mouse/MSSettingManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+constexpr int SettingsModule = 24;
+constexpr int OpenTimeoutMs = 5000;
+// The sleep time's byte inside a configuration area of the mouse.
+constexpr quint32 SleepTimeOffset = 0x2C2;
+constexpr char FactorySleepMinutes = 20;
+
+} // namespace
+
+// The settings page in the main window, over a simulated wireless nRF54
+// mouse opened through the device list: what it reads, shows and writes.
+class tst_MsSettingPage : public QObject
+{
+    Q_OBJECT
+
+    MousePageWindow window;
+
+    QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
+
+    MSSettingManager* manager() const { return window.page()->pageManager<MSSettingManager>(DeviceManager::MSSetting); }
+
+    QString textOf(const QString& objectName) const
+    {
+        QQuickItem* item = shown(objectName);
+        return item && item->isVisible() ? item->property("text").toString() : QString();
+    }
+
+    quint8 storedSleepTime() const
+    {
+        return quint8(window.mouse().firmware.memory(window.mouse().area(0) + SleepTimeOffset, 1).at(0));
+    }
+
+private slots:
+    // One program and one mouse for every test, as a user keeps them.
+    void initTestCase()
+    {
+        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless")));
+        SimNordic54Mouse& mouse = window.mouse();
+        mouse.setVersion(0, {1, 105, 0});
+        mouse.setVersion(1, {1, 210, 5});
+        mouse.setReceiverVersion(0, {1, 312, 0});
+        mouse.setReceiverVersion(1, {1, 204, 0x14});
+        mouse.firmware.writeMemory(mouse.area(0) + SleepTimeOffset, QByteArray(1, FactorySleepMinutes));
+    }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void showsTheVersionsAndWritesTheSleepTime()
+    {
+        LogCapture log;
+        QVERIFY(window.openPage(SettingsModule));
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->sleepTime(), int(FactorySleepMinutes), OpenTimeoutMs);
+        // A wireless chip-6 mouse runs its main firmware as the second one.
+        QVERIFY(!manager()->curTransparentVersion().isEmpty());
+        QVERIFY(!manager()->curDongleVersion().isEmpty());
+        QTRY_VERIFY(textOf("mouseFirmwareSecondVersion").contains(manager()->curTransparentVersion()));
+        QVERIFY(textOf("receiverFirmwareVersion").contains(manager()->curDongleVersion()));
+        QVERIFY(shown("sleepTimePanel")->isVisible());
+        QCOMPARE(textOf("sleepTimeValue"), QStringLiteral("20min"));
+
+        QQuickItem* slider = shown("sleepTimeSlider");
+        QVERIFY(slider && slider->isEnabled());
+        window.click(slider, 0.75);
+        QTRY_VERIFY(manager()->sleepTime() > int(FactorySleepMinutes));
+        QCOMPARE(storedSleepTime(), quint8(manager()->sleepTime()));
+        QCOMPARE(textOf("sleepTimeValue"), QString::number(manager()->sleepTime()) + "min");
+        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+    }
+
+    // The colour chosen is marked and kept for the model.
+    void choosesTheProductColour()
+    {
+        LogCapture log;
+        QQuickItem* white = shown("productColor1");
+        QVERIFY(white && white->isVisible());
+        window.click(white);
+        QCOMPARE(manager()->prodColorType(), 2);
+        QVERIFY(white->property("selected").toBool());
+        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+    }
+};
+
+TAVIX_TEST_MAIN(tst_MsSettingPage)
+#include "tst_mssettingpage.moc"
