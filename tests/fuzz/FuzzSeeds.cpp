@@ -9,6 +9,7 @@
 #include "SimMouse.h"
 #include "SimNearLinkMouse.h"
 #include "SimNordic54Mouse.h"
+#include "TestPaths.h"
 #include "ZipArchive.h"
 
 #include "keyboard/MacroCodec.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-const QString Corpus = QStringLiteral(TAVIX_FUZZ_DIR "/corpus");
-const QString Sources = QStringLiteral(TAVIX_SOURCE_DIR);
+const QString Corpus = TestPaths::source(QStringLiteral("tests/fuzz/corpus"));
+const QString Sources = TestPaths::source();
 
 int written = 0;
 

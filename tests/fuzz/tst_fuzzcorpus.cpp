@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "FuzzTargets.h"
 
@@ -7,8 +8,8 @@
 
 namespace {
 
-const QString Corpus = QStringLiteral(TAVIX_FUZZ_DIR "/corpus");
-const QString Regressions = QStringLiteral(TAVIX_FUZZ_DIR "/regressions");
+const QString Corpus = TestPaths::source(QStringLiteral("tests/fuzz/corpus"));
+const QString Regressions = TestPaths::source(QStringLiteral("tests/fuzz/regressions"));
 
 QStringList filesOf(const QString& folder)
 {

@@ -1,6 +1,7 @@
 #include "LocalHttpListener.h"
 
 #include "LocalHttpConnection.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QSslSocket>
@@ -27,12 +28,12 @@ LocalHttpListener::LocalHttpListener(std::shared_ptr<LocalHttpState> state, bool
 
 QString LocalHttpListener::certificatePath()
 {
-    return QStringLiteral(TAVIX_SOURCE_DIR "/tests/support/certs/localhost.crt");
+    return TestPaths::source(QStringLiteral("tests/support/certs/localhost.crt"));
 }
 
 QString LocalHttpListener::keyPath()
 {
-    return QStringLiteral(TAVIX_SOURCE_DIR "/tests/support/certs/localhost.key");
+    return TestPaths::source(QStringLiteral("tests/support/certs/localhost.key"));
 }
 
 void LocalHttpListener::incomingConnection(qintptr descriptor)

@@ -1,5 +1,6 @@
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
@@ -220,7 +221,7 @@ private slots:
     void shippedDefaultsHoldTheDocumentedTypes()
     {
         const QJsonDocument shipped =
-            Engine::loadJsonConfig(QStringLiteral(TAVIX_SOURCE_DIR "/resource/default/config.json"));
+            Engine::loadJsonConfig(TestPaths::source(QStringLiteral("resource/default/config.json")));
         QVERIFY(shipped.isObject());
         const QJsonObject defaults = shipped.object();
         for (const char* key : {"StartUpAuto", "PopWindow", "OrvelPopup", "WindowsPopup", "MinimizeOnClose",

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
@@ -241,7 +242,7 @@ private slots:
     void translationsShipBesideTheProgram()
     {
         for (const QString& code : kCodes) {
-            const QString file = QStringLiteral(TAVIX_BIN_DIR "/translations/TavixDriver_%1.qm").arg(code);
+            const QString file = TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm")).arg(code);
             QTranslator translator;
             QVERIFY2(translator.load(file), qPrintable(file));
         }
@@ -274,7 +275,7 @@ private slots:
         QFETCH(QString, translation);
 
         QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(TAVIX_BIN_DIR "/translations/TavixDriver_%1.qm").arg(code)));
+        QVERIFY(translator.load(TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm")).arg(code)));
         QCOMPARE(translator.translate("MainView", qPrintable(source)), translation);
     }
 };

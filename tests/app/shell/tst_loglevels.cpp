@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -24,7 +25,7 @@ private slots:
         QFETCH(QString, folder);
         static const QRegularExpression warning(QStringLiteral("\\bq(C)?Warning\\s*\\("));
         QStringList found;
-        QDirIterator files(QStringLiteral(TAVIX_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"}, QDir::Files,
+        QDirIterator files(TestPaths::source(folder), {"*.cpp", "*.h"}, QDir::Files,
                            QDirIterator::Subdirectories);
         int scanned = 0;
         while (files.hasNext()) {

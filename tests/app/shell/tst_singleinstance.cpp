@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "shell/BuildConstants.h"
 #include "shell/QtLocalPeer.h"
@@ -390,7 +391,7 @@ private slots:
     {
         QProcess first;
         first.setProcessChannelMode(QProcess::MergedChannels);
-        first.start(QStringLiteral(TAVIX_BIN_DIR "/TavixDriver"), QStringList());
+        first.start(TestPaths::bin(QStringLiteral("TavixDriver")), QStringList());
         QVERIFY(first.waitForStarted());
         // The first instance is up once its peer listens.
         const QString socket = QtLocalPeer::socketFolder() + "/" + QtLocalPeer::socketNameFor("Orvel");
@@ -405,7 +406,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QProcess second;
-        second.start(QStringLiteral(TAVIX_BIN_DIR "/TavixDriver"), QStringList());
+        second.start(TestPaths::bin(QStringLiteral("TavixDriver")), QStringList());
         QVERIFY(second.waitForFinished(6000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);

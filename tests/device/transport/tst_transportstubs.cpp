@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "platform/HidBackend.h"
 #include "transport/DeviceForBle.h"
@@ -158,7 +159,7 @@ private slots:
 
     void libraryExportsNoMain()
     {
-        QLibrary library(TAVIX_BIN_DIR "/lib/libTavixDevice.so");
+        QLibrary library(TestPaths::bin(QStringLiteral("lib/libTavixDevice.so")));
         QVERIFY2(library.load(), qPrintable(library.errorString()));
         QVERIFY(!library.resolve("main"));
     }

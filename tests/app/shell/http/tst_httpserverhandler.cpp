@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "shell/http/HttpPolicy.h"
 #include "shell/http/HttpServerHandler.h"
@@ -43,7 +44,7 @@ private slots:
         server.on("/choose", Response::status(300, "pick one"));
         server.on("/stall", Response::ok(package).stalledAfter(1000));
         secure.on("/fw.zip", Response::ok(package));
-        server.on("/tofile", Response::redirect(302, "file://" TAVIX_SOURCE_DIR "/README.md"));
+        server.on("/tofile", Response::redirect(302, "file://" + TestPaths::source(QStringLiteral("README.md")).toUtf8()));
     }
 
     void cleanup() { HttpPolicy::setStallTimeoutMsForTests(0); }
@@ -64,7 +65,7 @@ private slots:
         QTest::newRow("self-signed certificate") << secure.url("/fw.zip") << false;
         QTest::newRow("nobody listening") << "http://127.0.0.1:1/fw.zip" << false;
         // Only the web is read, never a local file.
-        const QString local = QStringLiteral(TAVIX_SOURCE_DIR "/README.md");
+        const QString local = TestPaths::source(QStringLiteral("README.md"));
         QTest::newRow("bare path") << local << false;
         QTest::newRow("local file") << QUrl::fromLocalFile(local).toString() << false;
         QTest::newRow("resource") << "qrc:/Image/Log/prompt_error.svg" << false;

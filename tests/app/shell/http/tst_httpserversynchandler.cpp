@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "shell/http/HttpServerSyncHandler.h"
 
@@ -69,7 +70,7 @@ private slots:
     void onlyTheWebIsRead_data()
     {
         QTest::addColumn<QUrl>("url");
-        const QString local = QStringLiteral(TAVIX_SOURCE_DIR "/README.md");
+        const QString local = TestPaths::source(QStringLiteral("README.md"));
         QTest::newRow("bare path") << QUrl(local);
         QTest::newRow("local file") << QUrl::fromLocalFile(local);
         QTest::newRow("resource") << QUrl("qrc:/Image/Log/prompt_error.svg");

@@ -1,0 +1,148 @@
+# What keeps a fresh build short: a compiler cache that any checkout shares,
+# the common Qt headers parsed once per build instead of once per source, and
+# sources compiled in small batches.
+
+# The cache sees paths relative to the checkout and ignores the folder it is
+# compiled in, so a clone in any folder, and CI, reuse what another compiled.
+# These settings travel with the build, not with the user's ccache setup.
+# Precompiled headers need the pch sloppiness and, in preprocessor mode,
+# GCC's -fpch-preprocess.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(TAVIX_COMPILER_LAUNCHER
+        "${CMAKE_COMMAND}" -E env
+        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        "${CCACHE_PROGRAM}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess)
+    endif()
+endif()
+
+# QtTest names the build folder in every test object for QFINDTESTDATA, which
+# no test uses; it would keep each checkout's objects apart in the cache.
+function(tavix_drop_test_build_dir)
+    get_target_property(definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+    if(definitions)
+        list(FILTER definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+        set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${definitions}")
+    endif()
+endfunction()
+
+# One precompiled header serves every target: the QtCore and standard headers
+# most sources include, made with only the definitions all targets share.
+# GCC checks each use and parses the headers instead where the header does
+# not fit; clang stops instead, so its builds (fuzzing) go without. Only
+# headers that never change belong here: an edit to one recompiles all.
+option(TAVIX_PCH "Precompile the common Qt headers (GCC)" ON)
+set(TAVIX_PCH_ENABLED OFF)
+if(TAVIX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(TAVIX_PCH_ENABLED ON)
+    tavix_write_if_changed("${CMAKE_BINARY_DIR}/TavixPch.cpp" "")
+    add_library(TavixPch OBJECT "${CMAKE_BINARY_DIR}/TavixPch.cpp")
+    target_link_libraries(TavixPch PRIVATE Qt5::Core)
+    set_target_properties(TavixPch PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(TavixPch PRIVATE
+        <QByteArray> <QDebug> <QElapsedTimer> <QHash> <QJsonArray> <QJsonDocument>
+        <QJsonObject> <QList> <QMap> <QMutex> <QObject> <QPointer> <QSet>
+        <QString> <QStringList> <QThread> <QTimer> <QVariant> <QVariantMap>
+        <QVector> <QtEndian> <functional> <memory> <vector>)
+endif()
+
+function(tavix_precompile_headers target)
+    if(TAVIX_PCH_ENABLED)
+        target_precompile_headers(${target} REUSE_FROM TavixPch)
+    endif()
+endfunction()
+
+# Sources are compiled in batches of a few files of one folder, each batch as
+# one file that includes them, so the headers they share are parsed once.
+# Batches stay within a folder, so a new file only changes its folder's
+# batches. The batch files name the sources relative to themselves (CMake's
+# own UNITY_BUILD names them by absolute path, which ties the compiler cache
+# to one checkout).
+#
+# Only sources without file-local names join: one that opens an anonymous
+# namespace, or starts a line with `static`, `const`, `constexpr`,
+# `using namespace` or `#define`, is compiled on its own, since such names
+# clash with, or silently change, the other files of a batch. A source that
+# must stay out for another reason is named by its path relative to the
+# target's folder:
+#   tavix_unity_build(<target> EXCLUDE shell/NewThing.cpp ...)
+# -DTAVIX_UNITY=OFF compiles every source on its own.
+option(TAVIX_UNITY "Compile sources in batches" ON)
+set(TAVIX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch")
+set(TAVIX_FILE_LOCAL_NAMES
+    "^[ \t]*namespace[ \t]*{|^static |^const |^constexpr |^using namespace |^#define ")
+
+function(tavix_unity_build target)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+    if(NOT TAVIX_UNITY)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
+    list(SORT sources)
+
+    # Group by folder, then cut each folder's list into batches.
+    set(folders "")
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH rel "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")
+        file(STRINGS "${source}" file_local REGEX "${TAVIX_FILE_LOCAL_NAMES}")
+        if(NOT file_local AND NOT rel IN_LIST ARG_EXCLUDE)
+            get_filename_component(folder "${rel}" DIRECTORY)
+            string(MAKE_C_IDENTIFIER "folder_${folder}" key)
+            list(APPEND folders ${key})
+            list(APPEND ${key} "${source}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+
+    set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity")
+    set(written "")
+    foreach(key IN LISTS folders)
+        list(LENGTH ${key} count)
+        set(first 0)
+        while(first LESS count)
+            math(EXPR last "${first} + ${TAVIX_UNITY_BATCH_SIZE} - 1")
+            if(last GREATER_EQUAL count)
+                math(EXPR last "${count} - 1")
+            endif()
+            # A lone source is compiled as it is.
+            if(last GREATER first)
+                set(batch "")
+                foreach(i RANGE ${first} ${last})
+                    list(GET ${key} ${i} source)
+                    list(APPEND batch "${source}")
+                endforeach()
+                list(LENGTH written index)
+                _tavix_write_batch("${unity_dir}/unity_${index}.cpp" ${batch})
+                list(APPEND written "${unity_dir}/unity_${index}.cpp")
+            endif()
+            math(EXPR first "${last} + 1")
+        endwhile()
+    endforeach()
+    file(GLOB stale "${unity_dir}/unity_*.cpp")
+    list(REMOVE_ITEM stale ${written})
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
+    target_sources(${target} PRIVATE ${written})
+endfunction()
+
+# Writes one batch file, touching it only when its list changed, and leaves
+# its sources in the target for moc and IDEs without compiling them again.
+function(_tavix_write_batch file)
+    get_filename_component(dir "${file}" DIRECTORY)
+    set(content "// Generated: a batch of sources compiled together.\n")
+    foreach(source IN LISTS ARGN)
+        file(RELATIVE_PATH rel "${dir}" "${source}")
+        string(APPEND content "#include \"${rel}\"\n")
+    endforeach()
+    tavix_write_if_changed("${file}" "${content}")
+    set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
