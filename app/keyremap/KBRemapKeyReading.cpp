@@ -17,7 +17,6 @@ constexpr int MultimediaKeyType = 2;
 constexpr int SystemKeyType = 3;
 constexpr int MouseKeyType = 4;
 constexpr int FunctionKeyType = 9;
-constexpr int SelectProfile = 0x24;
 constexpr int NextProfile = 0x27;
 constexpr int PreviousProfile = 0x28;
 
@@ -112,7 +111,7 @@ QString profileIcon(int code, int index)
 void showFunction(const KeyShown& key)
 {
     const int code = key.code();
-    if (code == SelectProfile || code == NextProfile || code == PreviousProfile) {
+    if (code == KBRemapManager::SelectProfile || code == NextProfile || code == PreviousProfile) {
         const QString icon = profileIcon(code, key.code("Index"));
         if (!icon.isEmpty())
             key.set("url", icon);

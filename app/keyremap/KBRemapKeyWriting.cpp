@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int SelectProfile = 36;
 const QStringList PositionKeys {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
                                 "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
                                 "PositionFourPress",  "PositionFourRelease"};
@@ -43,7 +42,7 @@ QVariantMap keyboardKey(const QVariantMap& pending)
 QVariantMap codedKey(const QVariantMap& pending)
 {
     QVariantMap record {{"KeyCode", number(pending, "code")}};
-    if (number(pending, "code") == SelectProfile)
+    if (number(pending, "code") == KBRemapManager::SelectProfile)
         record.insert("Index", number(pending, "profileIndex"));
     return record;
 }

@@ -74,6 +74,8 @@ public:
     static constexpr int LayerCount = 4;
     // The configurations a keyboard has until it says otherwise.
     static constexpr int DefaultMaxConfigNum = 4;
+    // The profile function that selects one profile by number.
+    static constexpr int SelectProfile = 0x24;
 
     // The ids of the submodules, by moduleName.
     enum Module : int { Common = 0, Dks = 1, Mt = 2, Tgl = 3, Rs = 4, Socd = 5, Macro = 6, Profile = 7 };
