@@ -56,6 +56,14 @@ void CharacterControls::setEach(const char* property, const QVariant& value) con
     }
 }
 
+void CharacterControls::setParentItem(QQuickItem* parent) const
+{
+    for (const Control& control : m_controls) {
+        if (control.item)
+            control.item->setParentItem(parent);
+    }
+}
+
 QList<QQuickItem*> CharacterControls::items() const
 {
     QList<QQuickItem*> items;

@@ -26,6 +26,7 @@ public:
     // Marks picked as the control being dragged, every other one not.
     void markDragged(const QQuickItem* picked) const;
     void setEach(const char* property, const QVariant& value) const;
+    void setParentItem(QQuickItem* parent) const;
     // In panel order; a destroyed control reads as null.
     QList<QQuickItem*> items() const;
     int size() const { return m_controls.size(); }

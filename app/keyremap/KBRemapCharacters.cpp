@@ -52,10 +52,13 @@ void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem* parent)
     }
 }
 
+// The panel made before its host was ready moves in.
 void KBRemapManager::setCharacterControlsParentItem(QQuickItem* item)
 {
-    if (item)
-        m_characterControlsParentItem = item;
+    if (!item)
+        return;
+    m_characterControlsParentItem = item;
+    m_characterControls.setParentItem(item);
 }
 
 void KBRemapManager::setCharactersPanelIndex(int characterPanelIndex)

@@ -143,8 +143,9 @@ QVariantList KBRemapManager::extractRollerKeyList(const QString& kind)
     for (const QVariant& entry : KeyBoardDataHandler::loadRollerKeyboardList(kind, CommonFile)) {
         const QVariantMap choice = entry.toMap();
         texts.append(choice.value(QStringLiteral("text")).toString());
-        pairs.append(QVariantList {choice.value(QStringLiteral("type")).toString(),
-                                   choice.value(QStringLiteral("code")).toString()});
+        // One element: append would take a list's elements one by one.
+        pairs.append(QVariant(QVariantList {choice.value(QStringLiteral("type")).toString(),
+                                            choice.value(QStringLiteral("code")).toString()}));
     }
     if (turning) {
         m_rollerPairs = pairs;
