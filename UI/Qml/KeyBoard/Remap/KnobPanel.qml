@@ -4,7 +4,7 @@ import QtQuick.Controls 2.15
 
 // Buttons for some of the knob's positions, each showing the position's
 // function. A checked button opens the list of choices for its position:
-// below the panel for the press, beside it for turning and rolling.
+// below the panel for the press, to its left for turning and rolling.
 Item {
     id: panel
 
@@ -90,7 +90,7 @@ Item {
     Rectangle {
         objectName: "knobChoices"
         visible: panel.choosing
-        x: panel.pressing ? 0 : buttons.width + 6 * panel.s
+        x: panel.pressing ? 0 : -width - 6 * panel.s
         y: panel.pressing ? buttons.height + 6 * panel.s : 0
         z: 10
         width: 180 * panel.s
@@ -130,10 +130,10 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
+                    // Unchecking closes the list, and this delegate with it.
                     onClicked: {
-                        const roller = panel.checkedRoller
+                        panel.manager.setRollerKeyInfo(index, panel.checkedRoller)
                         panel.rollerChecked(0)
-                        panel.manager.setRollerKeyInfo(index, roller)
                     }
                 }
             }
