@@ -254,6 +254,12 @@ private slots:
             record->getDevice()->getRollerKeyInfoList().value("DataList").toList().value(1).toMap();
         QCOMPARE(right.value("KeyInfo").toMap().value("VerticalRoller").toInt(), 253);
 
+        // The Macro tab keeps the characters beside its list.
+        click(shown(QStringLiteral("remapTab2")));
+        QTRY_VERIFY(shown(QStringLiteral("macroSettingPanel")));
+        QVERIFY(shown(QStringLiteral("characterContent")));
+        shoot(QStringLiteral("kb-remap-macro-") + theme);
+
         harness.reset();
         const QStringList warnings = qmlWarnings(log);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
