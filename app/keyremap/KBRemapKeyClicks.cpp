@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int KeyboardKeyType = 1;
-constexpr int FunctionKeyType = 9;
 // The keyboard's factory configuration, whose function keys stay.
 constexpr int FactoryConfiguration = 0;
 const QString Fn = QStringLiteral("Fn");
@@ -74,7 +72,7 @@ bool KBRemapManager::refusesKey(QQuickItem* item) const
         return true;
     }
     // An unread configuration (-1) refuses nothing.
-    if (number(item, "funcType") == FunctionKeyType && !text(item, "url").contains(QLatin1String("profile")) && m_device
+    if (number(item, "funcType") == KeyTypes::Function && !text(item, "url").contains(QLatin1String("profile")) && m_device
         && m_device->getCurConfigRecord() == FactoryConfiguration) {
         toast(normal, tr("The function keys in the factory configuration cannot be modified"));
         return true;
@@ -162,11 +160,11 @@ void KBRemapManager::onProfileControlClicked(QQuickItem* item)
         dragProfileControl(item);
         return;
     }
-    m_keyTypeInfoMap.insert(FunctionKeyType, {{QStringLiteral("type"), number(item, "type")},
+    m_keyTypeInfoMap.insert(KeyTypes::Function, {{QStringLiteral("type"), number(item, "type")},
                                               {QStringLiteral("code"), number(item, "code")},
                                               {QStringLiteral("profileIndex"), number(item, "profileIndex")},
                                               {QStringLiteral("url"), text(item, "url")}});
-    m_type = FunctionKeyType;
+    m_type = KeyTypes::Function;
     setKeyInfo();
 }
 
@@ -198,7 +196,7 @@ bool KBRemapManager::restoreKeys(const QString& name, const QVariant& id, bool o
     // Nothing to restore: no other key may get the write.
     if (!target)
         return false;
-    return writeTo(target, KeyboardKeyType,
+    return writeTo(target, KeyTypes::Keyboard,
                    {{QStringLiteral("code"), number(target, "keyCode")},
                     {QStringLiteral("type"), number(target, "type")},
                     {QStringLiteral("name"), name},

@@ -12,12 +12,6 @@
 namespace {
 
 const QString CommonFile = QStringLiteral("kb_common.json");
-constexpr int MultimediaKeyType = 2;
-constexpr int SystemKeyType = 3;
-constexpr int MouseKeyType = 4;
-constexpr int ClickPatternKeyType = 5;
-constexpr int FunctionKeyType = 9;
-constexpr int ZoomKeyType = 15;
 // A scroll of -3 in the keyboard's 8 bits.
 constexpr int Minus3 = 253;
 
@@ -185,14 +179,14 @@ void KBRemapManager::showRollerRecord(const QVariantMap& record)
     const bool press = position == ClickRoller;
     const int code = info.value(QStringLiteral("KeyCode")).toInt();
     switch (keyType) {
-    case MultimediaKeyType:
+    case KeyTypes::Multimedia:
         setRollerText(position, entryName(code, keyType));
         return;
-    case SystemKeyType:
+    case KeyTypes::System:
         if (press)
             setRollerText(position, entryName(code, keyType));
         return;
-    case MouseKeyType: {
+    case KeyTypes::Mouse: {
         const QVariantList buttons = info.value(QStringLiteral("MouseKeyList")).toList();
         const QString name = buttons.isEmpty() ? QString() : entryName(buttons.first().toInt(), keyType);
         const Scroll* scroll = press ? nullptr
@@ -201,17 +195,17 @@ void KBRemapManager::showRollerRecord(const QVariantMap& record)
         setRollerText(position, scroll ? QString::fromLatin1(scroll->text) : name);
         return;
     }
-    case ClickPatternKeyType:
+    case KeyTypes::ClickPattern:
         qDebug() << "skeyType" << info.value(QStringLiteral("SKeyType")).toInt() << "ClickCount"
                  << info.value(QStringLiteral("ClickCount")).toInt();
         if (press && info.value(QStringLiteral("SKeyType")).toInt() == 1)
             setRollerText(position, QStringLiteral("Double Click"));
         return;
-    case FunctionKeyType:
+    case KeyTypes::Function:
         if (!press)
             setRollerText(position, entryName(code, keyType));
         return;
-    case ZoomKeyType:
+    case KeyTypes::Zoom:
         if (!press) {
             const Zoom* zoom = zoomOfScroll(info.value(QStringLiteral("sKeyCode")).toInt());
             setRollerText(position, zoom ? QString::fromLatin1(zoom->text) : QString());
@@ -247,12 +241,12 @@ QVariantMap KBRemapManager::knobWrite(int index, int rollerType, int keyType, in
                      {QStringLiteral("RollerType"), rollerType}};
     QVariantMap info;
     switch (keyType) {
-    case MultimediaKeyType:
-    case SystemKeyType:
-    case FunctionKeyType:
+    case KeyTypes::Multimedia:
+    case KeyTypes::System:
+    case KeyTypes::Function:
         info.insert(QStringLiteral("KeyCode"), code);
         break;
-    case MouseKeyType: {
+    case KeyTypes::Mouse: {
         // The press keeps buttons, a turn keeps scrolling.
         const Scroll* scroll = rollerType == ClickRoller ? nullptr : scrollAt(index);
         info = {{QStringLiteral("MouseKeyList"), QVariantList {code}},
@@ -262,14 +256,14 @@ QVariantMap KBRemapManager::knobWrite(int index, int rollerType, int keyType, in
                 {QStringLiteral("HorizontalRoller"), scroll ? scroll->horizontal : 0}};
         break;
     }
-    case ClickPatternKeyType:
+    case KeyTypes::ClickPattern:
         info = {{QStringLiteral("MouseKeyList"), QVariantList {code}},
                 {QStringLiteral("SKeyType"), 1},
                 {QStringLiteral("ClickCount"), 2},
                 {QStringLiteral("PressTime"), 32},
                 {QStringLiteral("RelaseTime"), 32}};
         break;
-    case ZoomKeyType:
+    case KeyTypes::Zoom:
         info = {{QStringLiteral("X"), 0}, {QStringLiteral("Y"), 0}, {QStringLiteral("mouse_key"), 0}};
         if (const Zoom* zoom = zoomOfCode(code))
             info.insert(QStringLiteral("verRoller"), zoom->vertical);
@@ -287,20 +281,20 @@ std::optional<QString> KBRemapManager::knobText(int index, int rollerType, int k
 {
     const bool press = rollerType == ClickRoller;
     switch (keyType) {
-    case MultimediaKeyType:
-    case FunctionKeyType:
+    case KeyTypes::Multimedia:
+    case KeyTypes::Function:
         return entryName(code, keyType);
-    case SystemKeyType:
+    case KeyTypes::System:
         return press ? std::optional<QString>(entryName(code, keyType)) : std::nullopt;
-    case MouseKeyType: {
+    case KeyTypes::Mouse: {
         if (press)
             return entryName(code, keyType);
         const Scroll* scroll = scrollAt(index);
         return scroll ? std::optional<QString>(QString::fromLatin1(scroll->text)) : std::nullopt;
     }
-    case ClickPatternKeyType:
+    case KeyTypes::ClickPattern:
         return press ? std::optional<QString>(QStringLiteral("Double Click")) : std::nullopt;
-    case ZoomKeyType: {
+    case KeyTypes::Zoom: {
         const Zoom* zoom = press ? nullptr : zoomOfCode(code);
         return zoom ? std::optional<QString>(QString::fromLatin1(zoom->text)) : std::nullopt;
     }

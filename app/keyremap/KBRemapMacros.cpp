@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int MacroKeyType = 8;
 
 QVariantMap macroChoice(int type, int row)
 {
@@ -61,7 +60,7 @@ void KBRemapManager::onMacroChanged(int index, int id)
         if (!key || key->property("macroID").toInt() != id)
             continue;
         m_macroEdited = true;
-        writeTo(key, MacroKeyType, macroChoice(MacroKeyType, index));
+        writeTo(key, KeyTypes::Macro, macroChoice(KeyTypes::Macro, index));
     }
 }
 
@@ -69,9 +68,9 @@ void KBRemapManager::onMacroControlClicked(QQuickItem* item)
 {
     if (!item)
         return;
-    m_keyTypeInfoMap.insert(MacroKeyType,
+    m_keyTypeInfoMap.insert(KeyTypes::Macro,
                             macroChoice(item->property("type").toInt(), item->property("macroIndex").toInt()));
-    m_type = MacroKeyType;
+    m_type = KeyTypes::Macro;
     setKeyInfo();
 }
 
