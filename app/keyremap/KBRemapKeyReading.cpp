@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr int KeyboardKeyType = 1;
-constexpr int MultimediaKeyType = 2;
-constexpr int SystemKeyType = 3;
-constexpr int MouseKeyType = 4;
-constexpr int FunctionKeyType = 9;
 constexpr int NextProfile = 0x27;
 constexpr int PreviousProfile = 0x28;
 
@@ -58,7 +53,7 @@ void showKeyboardKey(const KeyShown& key)
         key.show("default");
         return;
     }
-    key.set("centerText", key.assigned(code, KeyboardKeyType).alias);
+    key.set("centerText", key.assigned(code, KeyTypes::Keyboard).alias);
     key.set("tglText", key.ownEntry().alias);
     key.show("remap");
 }
@@ -67,7 +62,7 @@ void showMultimedia(const KeyShown& key)
 {
     // Desktop and launchpad have no icon.
     static const QList<int> textOnly {0x29F, 0x2A0};
-    const KeyCodeConfigInfo entry = key.assigned(key.code(), MultimediaKeyType);
+    const KeyCodeConfigInfo entry = key.assigned(key.code(), KeyTypes::Multimedia);
     key.set("tglText", key.ownEntry().alias);
     if (textOnly.contains(key.code())) {
         key.set("centerText", entry.name);
@@ -88,7 +83,7 @@ void showIcon(const KeyShown& key, const KeyCodeConfigInfo& entry)
 void showMouseButton(const KeyShown& key)
 {
     const QVariantList buttons = key.info.value("MouseKeyList").toList();
-    showIcon(key, buttons.isEmpty() ? KeyCodeConfigInfo() : key.assigned(buttons.first().toInt(), MouseKeyType));
+    showIcon(key, buttons.isEmpty() ? KeyCodeConfigInfo() : key.assigned(buttons.first().toInt(), KeyTypes::Mouse));
 }
 
 void showMacro(const KeyShown& key)
@@ -119,7 +114,7 @@ void showFunction(const KeyShown& key)
         key.show("multimedia");
         return;
     }
-    const KeyCodeConfigInfo entry = key.assigned(code, FunctionKeyType);
+    const KeyCodeConfigInfo entry = key.assigned(code, KeyTypes::Function);
     if (!entry.image.isEmpty()) {
         key.set("url", entry.image);
         key.show("multimedia");
@@ -132,8 +127,8 @@ void showFunction(const KeyShown& key)
 
 void showModTap(const KeyShown& key)
 {
-    const KeyCodeConfigInfo click = key.assigned(key.codeIn("SingleClick"), KeyboardKeyType);
-    const KeyCodeConfigInfo hold = key.assigned(key.codeIn("LongPress"), KeyboardKeyType);
+    const KeyCodeConfigInfo click = key.assigned(key.codeIn("SingleClick"), KeyTypes::Keyboard);
+    const KeyCodeConfigInfo hold = key.assigned(key.codeIn("LongPress"), KeyTypes::Keyboard);
     key.set("clickText", click.alias);
     key.set("clickUrl", click.image);
     key.set("longPressText", hold.alias);
@@ -143,7 +138,7 @@ void showModTap(const KeyShown& key)
 
 void showToggle(const KeyShown& key)
 {
-    const KeyCodeConfigInfo click = key.assigned(key.codeIn("SingleClick"), KeyboardKeyType);
+    const KeyCodeConfigInfo click = key.assigned(key.codeIn("SingleClick"), KeyTypes::Keyboard);
     key.set("tglText", click.alias);
     key.set("tglUrl", click.image);
     key.showAdvanced(QStringLiteral("TGL"));
@@ -155,7 +150,7 @@ void showDynamicKeystroke(const KeyShown& key)
     for (const QVariant& slot : key.info.value("KeyList").toList()) {
         const int code = slot.toMap().value("KeyCode").toInt();
         if (code != 0)
-            names.append(key.assigned(code, KeyboardKeyType).alias);
+            names.append(key.assigned(code, KeyTypes::Keyboard).alias);
     }
     key.set("tglText", names.join('/'));
     key.showAdvanced(QStringLiteral("DKS"));
@@ -172,12 +167,12 @@ using Show = void (*)(const KeyShown&);
 Show showOf(int keyType)
 {
     static const QHash<int, Show> shows {
-        {KeyboardKeyType, showKeyboardKey},
-        {MultimediaKeyType, showMultimedia},
-        {SystemKeyType, [](const KeyShown& key) { showIcon(key, key.assigned(key.code(), SystemKeyType)); }},
-        {MouseKeyType, showMouseButton},
+        {KeyTypes::Keyboard, showKeyboardKey},
+        {KeyTypes::Multimedia, showMultimedia},
+        {KeyTypes::System, [](const KeyShown& key) { showIcon(key, key.assigned(key.code(), KeyTypes::System)); }},
+        {KeyTypes::Mouse, showMouseButton},
         {8, showMacro},
-        {FunctionKeyType, showFunction},
+        {KeyTypes::Function, showFunction},
         {10, showModTap},
         {11, showToggle},
         {12, showDynamicKeystroke},

@@ -13,9 +13,6 @@
 
 namespace {
 
-const QStringList PositionKeys {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
-                                "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
-                                "PositionFourPress",  "PositionFourRelease"};
 constexpr int DksSlots = 4;
 
 int number(const QVariantMap& map, const char* key)
@@ -78,10 +75,10 @@ QVariantMap dynamicKeystroke(const QVariantMap& pending)
             continue;
         const QVariantMap chosen = pending.value(name).toMap();
         QVariantMap key {{"KeyID", slot - 1}, {"KeyCode", number(chosen, "code")}};
-        for (const QString& position : PositionKeys) {
-            QString lower = position;
-            lower[0] = lower.at(0).toLower();
-            key.insert(position, chosen.value(lower).toInt());
+        for (const QString& position : KBRemapManager::DksPositions) {
+            QString field = position;
+            field[0] = field.at(0).toUpper();
+            key.insert(field, chosen.value(position).toInt());
         }
         keys.append(key);
     }
@@ -243,7 +240,15 @@ QVariantMap KBRemapManager::keyRecord(int keyType, const QVariantMap& pending)
     switch (keyType) {
     case 8: {
         MacroManager* macros = macroManager();
-        return macros ? macros->getMacroMapAtIndex(number(pending, "currentIndex")) : QVariantMap();
+        if (!macros)
+            return {};
+        const int index = number(pending, "currentIndex");
+        // Keys rewritten after their macro's playback settings were saved
+        // take the settings as the editor holds them.
+        if (!m_macroEdited)
+            return macros->getMacroMapAtIndex(index);
+        m_macroEdited = false;
+        return macros->getCurrentMacroMap(index);
     }
     case 13: {
         QVariantMap record = pairKey(pending);

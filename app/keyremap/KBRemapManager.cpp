@@ -5,9 +5,11 @@
 #include "devices/DeviceProfileFile.h"
 #include "devices/InteractiveManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "keyremap/MacroManager.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/MQuickView.h"
 #include "shell/PromptManager.h"
+#include "shell/ViewHandler.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -32,13 +34,30 @@ struct ModuleRow
 {
     const char* name;
     KBRemapManager::Module id;
+    // What the character controls show in the module; none where the
+    // module has no character panel.
+    const char* characterState;
 };
 
 constexpr ModuleRow ModuleRows[] = {
-    {"Common", KBRemapManager::Common}, {"DKS", KBRemapManager::Dks},         {"MT", KBRemapManager::Mt},
-    {"TGL", KBRemapManager::Tgl},       {"RS", KBRemapManager::Rs},           {"SOCD", KBRemapManager::Socd},
-    {"Macro", KBRemapManager::Macro},   {"Profile", KBRemapManager::Profile},
+    {"Common", KBRemapManager::Common, "default"},
+    {"DKS", KBRemapManager::Dks, "DKS"},
+    {"MT", KBRemapManager::Mt, "MT"},
+    {"TGL", KBRemapManager::Tgl, "TGL"},
+    {"RS", KBRemapManager::Rs, nullptr},
+    {"SOCD", KBRemapManager::Socd, nullptr},
+    {"Macro", KBRemapManager::Macro, "default"},
+    {"Profile", KBRemapManager::Profile, nullptr},
 };
+
+const ModuleRow* moduleRow(int id)
+{
+    for (const ModuleRow& row : ModuleRows) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
 
 const ModuleRow* moduleRow(const QString& name)
 {
@@ -67,10 +86,20 @@ KBRemapManager::KBRemapManager(MQuickView* view, KBServiceManager* service, Base
     , m_macros(QStringLiteral("kb_macro_manager"), view, device, prompt, engine, this)
     , m_titles {QStringLiteral("Basic"), QStringLiteral("Extended")}
     , m_deviceName(deviceName)
+    , m_scaleFactor(ViewHandler::scaleOf(view))
 {
     readDeviceProfile();
     if (device)
         connect(device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
+    if (MacroManager* macros = macroManager()) {
+        connect(macros, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
+        connect(macros, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
+    }
+}
+
+KBRemapManager::~KBRemapManager()
+{
+    clearCharactersPanel();
 }
 
 void KBRemapManager::readDeviceProfile()
@@ -171,26 +200,6 @@ QStringList KBRemapManager::submodulesOn(int layer) const
                                                       m_view ? m_view->permission() : MQuickView::SignedOutPermission);
 }
 
-// The service is shared by every keyboard page: the page loaded last takes
-// its clicks and hovers.
-void KBRemapManager::connectKeyboardService()
-{
-    if (!m_service)
-        return;
-    connect(m_service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onSelectionCleared,
-            Qt::UniqueConnection);
-    m_service->clearSelectedDeviceKey();
-    disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
-    disconnect(m_service, &KBServiceManager::deviceKeyHovered, nullptr, nullptr);
-    connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
-    connect(m_service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
-}
-
-void KBRemapManager::onSelectionCleared()
-{
-    m_currentKeyItem = nullptr;
-}
-
 void KBRemapManager::getDeviceParameters()
 {
     const QVariantMap result = m_device ? m_device->getSupportParaInfo() : QVariantMap();
@@ -274,10 +283,25 @@ void KBRemapManager::setModuleName(const QString& newModuleIDName)
         return;
     m_moduleName = newModuleIDName;
     // An unknown name keeps the id.
-    const ModuleRow* row = moduleRow(newModuleIDName);
-    if (row && assignIfChanged(m_moduleID, int(row->id)))
-        emit moduleIDChanged();
+    if (const ModuleRow* row = moduleRow(newModuleIDName))
+        setModuleID(row->id);
     emit moduleNameChanged();
+}
+
+void KBRemapManager::setModuleID(int id)
+{
+    if (id == m_moduleID)
+        return;
+    const ModuleRow* row = moduleRow(id);
+    if (row && row->characterState) {
+        const QString state = QLatin1String(row->characterState);
+        // The advanced editors take their characters from the Basic panel.
+        if (state != QLatin1String("default"))
+            setCharactersPanelIndex(0);
+        m_characterControls.setEach("state", state);
+    }
+    m_moduleID = id;
+    emit moduleIDChanged();
 }
 
 void KBRemapManager::onConfigInfoList(const QVariantMap& retMap)
@@ -298,27 +322,17 @@ void KBRemapManager::onConfigInfoList(const QVariantMap& retMap)
     while (names.size() < DefaultMaxConfigNum)
         names.append(QString());
     setProfileNameList(names);
-    if (m_knobs.any())
-        emit emitGetKeyRollerInfoList();
+    if (!m_knobs.any())
+        return;
+    emit emitGetKeyRollerInfoList();
+    extractRollerKeyList(QStringLiteral("roller"));
+    extractRollerKeyList(QStringLiteral("clicked"));
 }
 
 void KBRemapManager::retranslateProfileNames()
 {
     if (!m_configInfoMap.isEmpty())
         onConfigInfoList(m_configInfoMap);
-}
-
-void KBRemapManager::onMacroInfoList(const QVariantMap&)
-{
-    emit emitGetConfigInfoList();
-}
-
-void KBRemapManager::onKeyRollerInfoList(const QVariantMap&)
-{
-}
-
-void KBRemapManager::onScaleFactorChanged(float)
-{
 }
 
 void KBRemapManager::onEmitCustomChange(const QVariantMap& customData)
@@ -338,52 +352,6 @@ void KBRemapManager::onEmitCustomChange(const QVariantMap& customData)
     m_systemMode = mode;
     emit systemModeChanged();
     loadInfo(0, true);
-}
-
-void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem* parent)
-{
-    if (!m_service)
-        return;
-    m_service->setKeyboardTopItemMode(0);
-    if (QQuickItem* pane = m_service->keyboardTopItem()) {
-        pane->setParentItem(parent);
-        pane->setProperty("pageIndex", pageIndex);
-    }
-    for (const QPointer<QQuickItem>& item : m_service->deviceKeyItemList()) {
-        if (item)
-            item->setState(QStringLiteral("default"));
-    }
-}
-
-void KBRemapManager::onDeviceKeyClicked(QQuickItem* item)
-{
-    if (!item || !m_service)
-        return;
-    if (item->property("name").toString() == QLatin1String("Fn")) {
-        toast(QStringLiteral("normal"), tr("The Fn key cannot be modified"));
-        return;
-    }
-    m_currentKeyItem = item->property("selected").toBool() ? nullptr : item;
-    m_service->devKeyClicked(item);
-}
-
-void KBRemapManager::onDeviceKeyHovered(QQuickItem* item)
-{
-    m_hoveredKeyItem = item;
-}
-
-// Without a selected key the write asks for one.
-void KBRemapManager::onProfileControlClicked(QQuickItem* item)
-{
-    if (!item)
-        return;
-    QVariantMap function {{QStringLiteral("type"), item->property("type").toInt()},
-                          {QStringLiteral("code"), item->property("code").toInt()},
-                          {QStringLiteral("profileIndex"), item->property("profileIndex").toInt()},
-                          {QStringLiteral("url"), item->property("url").toString()}};
-    m_keyTypeInfoMap.insert(9, function);
-    m_type = 9;
-    setKeyInfo();
 }
 
 int KBRemapManager::transformHeightToLevel(int height) const

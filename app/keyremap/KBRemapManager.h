@@ -1,6 +1,10 @@
 #pragma once
 
+#include "keyremap/CharacterControls.h"
 #include "keyremap/MacroPublication.h"
+
+#include <array>
+#include <optional>
 
 #include <QMap>
 #include <QObject>
@@ -11,6 +15,7 @@
 #include <QVariant>
 
 class BaseDevice;
+class KeyboardLayoutInfo;
 class MacroManager;
 class KBServiceManager;
 class MQuickView;
@@ -38,6 +43,13 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int x MEMBER m_x NOTIFY xChanged)
     Q_PROPERTY(int y MEMBER m_y NOTIFY yChanged)
     Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive NOTIFY dragActiveChanged)
+    // The macro tile: where it was picked up (1) and where the pointer is (2).
+    Q_PROPERTY(int x1 MEMBER m_x1 NOTIFY x1Changed)
+    Q_PROPERTY(int y1 MEMBER m_y1 NOTIFY y1Changed)
+    Q_PROPERTY(int x2 MEMBER m_x2 NOTIFY x2Changed)
+    Q_PROPERTY(int y2 MEMBER m_y2 NOTIFY y2Changed)
+    Q_PROPERTY(int charactersPanelIndex READ charactersPanelIndex WRITE setCharactersPanelIndex NOTIFY
+                   charactersPanelIndexChanged)
     // Rapid trigger and SOCD of the pairs W-S (1) and A-D (2), as read from
     // the keys.
     Q_PROPERTY(bool rsBtn1On READ rsBtn1On NOTIFY rsBtn1OnChanged)
@@ -68,6 +80,19 @@ class KBRemapManager : public QObject
     Q_PROPERTY(double fBx READ fBx NOTIFY fBxChanged)
     Q_PROPERTY(double fBy READ fBy NOTIFY fByChanged)
     Q_PROPERTY(bool isSupportClickKnob READ isSupportClickKnob NOTIFY isSupportClickKnobChanged)
+    // Which of the two knob panels the keyboard has: turning left and right
+    // with the press, and rolling forward and backward.
+    Q_PROPERTY(bool hasTurnKnob READ hasTurnKnob CONSTANT)
+    Q_PROPERTY(bool hasRollKnob READ hasRollKnob CONSTANT)
+    // The knob's choices: for turning and rolling, and for the press.
+    Q_PROPERTY(QVariantList rollerList READ rollerList WRITE setRollerList NOTIFY rollerListChanged)
+    Q_PROPERTY(QVariantList clickedList READ clickedList WRITE setClickedList NOTIFY clickedListChanged)
+    Q_PROPERTY(QString leftRollerText READ leftRollerText WRITE setLeftRollerText NOTIFY leftRollerTextChanged)
+    Q_PROPERTY(QString rightRollerText READ rightRollerText WRITE setRightRollerText NOTIFY rightRollerTextChanged)
+    Q_PROPERTY(
+        QString forwordRollerText READ forwordRollerText WRITE setForwordRollerText NOTIFY forwordRollerTextChanged)
+    Q_PROPERTY(QString backRollerText READ backRollerText WRITE setBackRollerText NOTIFY backRollerTextChanged)
+    Q_PROPERTY(QString clickRollerText READ clickRollerText WRITE setClickRollerText NOTIFY clickRollerTextChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -76,12 +101,22 @@ public:
     static constexpr int DefaultMaxConfigNum = 4;
     // The profile function that selects one profile by number.
     static constexpr int SelectProfile = 0x24;
+    // Keys that may show the Fn function at once, the Fn key included.
+    static constexpr int MaxFnKeys = 4;
+    static const QString CharacterSource;
+    // Where a dynamic keystroke key acts, as its editor's pending record
+    // names it: press and release at each of four travels.
+    static const QStringList DksPositions;
+
+    // The knob positions, as the keyboard numbers them.
+    enum Roller : int { LeftRoller = 1, RightRoller, ForwardRoller, BackRoller, ClickRoller };
 
     // The ids of the submodules, by moduleName.
     enum Module : int { Common = 0, Dks = 1, Mt = 2, Tgl = 3, Rs = 4, Socd = 5, Macro = 6, Profile = 7 };
 
     KBRemapManager(MQuickView* view, KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                    ReadDataHandler* engine, const QString& deviceName, QObject* parent = nullptr);
+    ~KBRemapManager() override;
 
     // The page's macro editor, published as "kb_macro_manager".
     MacroManager* macroManager() const { return m_macros.manager(); }
@@ -121,10 +156,34 @@ public:
     double fBx() const { return m_fBx; }
     double fBy() const { return m_fBy; }
     bool isSupportClickKnob() const { return m_knobs.click; }
+    bool hasTurnKnob() const { return m_knobs.left || m_knobs.right || m_knobs.click; }
+    bool hasRollKnob() const { return m_knobs.forward || m_knobs.back; }
+    int charactersPanelIndex() const { return m_charactersPanelIndex; }
+    QVariantList rollerList() const { return m_rollerList; }
+    void setRollerList(const QVariantList& list);
+    QVariantList clickedList() const { return m_clickedList; }
+    void setClickedList(const QVariantList& list);
+    QString rollerText(int rollerType) const;
+    // Stores the text of a knob position and reports it when it changed.
+    void setRollerText(int rollerType, const QString& text);
+    QString leftRollerText() const { return rollerText(LeftRoller); }
+    void setLeftRollerText(const QString& text) { setRollerText(LeftRoller, text); }
+    QString rightRollerText() const { return rollerText(RightRoller); }
+    void setRightRollerText(const QString& text) { setRollerText(RightRoller, text); }
+    QString forwordRollerText() const { return rollerText(ForwardRoller); }
+    void setForwordRollerText(const QString& text) { setRollerText(ForwardRoller, text); }
+    QString backRollerText() const { return rollerText(BackRoller); }
+    void setBackRollerText(const QString& text) { setRollerText(BackRoller, text); }
+    QString clickRollerText() const { return rollerText(ClickRoller); }
+    void setClickRollerText(const QString& text) { setRollerText(ClickRoller, text); }
 
     // The key the next write targets, and the key last under the pointer.
     QQuickItem* currentKeyItem() const { return m_currentKeyItem; }
     QQuickItem* hoveredKeyItem() const { return m_hoveredKeyItem; }
+    // The function picked up from a panel, carried to the next key clicked.
+    QVariantMap chosenFunction() const { return m_chosenFunction; }
+    // The character panel's controls in layout order; null for one gone.
+    QList<QQuickItem*> characterControls() const { return m_characterControls.items(); }
     // The function chosen for a KeyType, which the next write of that type
     // sends.
     void setKeyTypeInfo(int keyType, const QVariantMap& info) { m_keyTypeInfoMap.insert(keyType, info); }
@@ -143,6 +202,29 @@ public:
     // Writes the chosen function of `type` to the current key; false when
     // none is selected or the keyboard refused it.
     Q_INVOKABLE bool setKeyInfo();
+    // Writes the character's function to the current key.
+    void setNormalKey(QQuickItem* item);
+    // The hovered key, or every key of that name, back to its own function;
+    // false when no key matches or the write failed.
+    Q_INVOKABLE bool restoreKeyInfo();
+    bool resetKey(const QString& name);
+
+    // The character panel: the host of its controls, and which panel shows.
+    Q_INVOKABLE void setCharacterControlsParentItem(QQuickItem* item);
+    Q_INVOKABLE void setCharactersPanelIndex(int characterPanelIndex);
+    void clearCharactersPanel();
+    // Picking a function up to carry it to a key.
+    void dragCharControl(QQuickItem* item);
+    void dragProfileControl(QQuickItem* item);
+    Q_INVOKABLE void dragMacroControl(QQuickItem* item);
+    Q_INVOKABLE void dragDuplicateRect();
+
+    // The knob: the texts of one choice list, the [type, code] of a choice,
+    // and writing a choice to a position (false when out of range or
+    // refused).
+    QVariantList extractRollerKeyList(const QString& kind);
+    QVariantList getKeyTypeAndCode(int index, int rollerType) const;
+    Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);
 
 public slots:
     void onKeyInfoList(const QVariantMap& retMap);
@@ -155,6 +237,10 @@ public slots:
     void onDeviceKeyClicked(QQuickItem* item);
     void onDeviceKeyHovered(QQuickItem* item);
     void onProfileControlClicked(QQuickItem* item);
+    void onCharacterControlClicked(const QVariant& item);
+    void onMacroNameChanged(int id, const QString& name);
+    void onMacroChanged(int index, int id);
+    void onMacroControlClicked(QQuickItem* item);
 
 signals:
     void emitGetKeyInfoList(QVariantList list, int layerID);
@@ -174,6 +260,18 @@ signals:
     void xChanged();
     void yChanged();
     void dragActiveChanged();
+    void x1Changed();
+    void y1Changed();
+    void x2Changed();
+    void y2Changed();
+    void charactersPanelIndexChanged();
+    void rollerListChanged();
+    void clickedListChanged();
+    void leftRollerTextChanged();
+    void rightRollerTextChanged();
+    void forwordRollerTextChanged();
+    void backRollerTextChanged();
+    void clickRollerTextChanged();
     void rsBtn1OnChanged();
     void rsBtn2OnChanged();
     void rsQuickTriggerBtnOnChanged();
@@ -228,6 +326,33 @@ private:
     void onSelectionCleared();
     void connectKeyboardService();
     void toast(const QString& kind, const QString& text) const;
+    void setDisplayText(const QString& text);
+    void setDisplayImage(const QString& image);
+    // The pointer's place on the screen into x and y, or x1 and y1, or x2
+    // and y2.
+    void setPointer(int KBRemapManager::*x, int KBRemapManager::*y, void (KBRemapManager::*xChanged)(),
+                    void (KBRemapManager::*yChanged)());
+    void setModuleID(int id);
+
+    // Key clicks: the rules that refuse a key, and a drop on one.
+    bool refusesKey(QQuickItem* item) const;
+    void dropOnKey(QQuickItem* item);
+    int keysShowingFn() const;
+    // Writes the own function of the keys that match, the last one current
+    // during the write.
+    bool restoreKeys(const QString& name, const QVariant& id, bool ownType);
+    // Writes the pending choice of keyType to item, with currentKeyItem
+    // back as it was afterwards.
+    bool writeTo(QQuickItem* item, int keyType, const QVariantMap& pending);
+
+    void createCharacterControls(const KeyboardLayoutInfo& layout);
+    QVariantMap knobWrite(int index, int rollerType, int keyType, int code) const;
+    std::optional<QString> knobText(int index, int rollerType, int keyType, int code) const;
+    // The name of a key-code table entry; empty when there is none.
+    QString entryName(int code, int keyType) const;
+    void showRollerRecord(const QVariantMap& record);
+    // The on-screen keys that hold a macro.
+    QList<QPointer<QQuickItem>> macroKeys() const;
 
     // Reading: the display table, and the pair settings read from a key.
     void showKeyRecord(QQuickItem* item, int keyType, const QVariantMap& info);
@@ -279,6 +404,25 @@ private:
     int m_x = 0;
     int m_y = 0;
     bool m_dragActive = false;
+    int m_x1 = 0;
+    int m_y1 = 0;
+    int m_x2 = 0;
+    int m_y2 = 0;
+    bool m_macroEdited = false;
+    QVariantMap m_chosenFunction;
+
+    int m_charactersPanelIndex = -1;
+    float m_scaleFactor = 1;
+    QPointer<QQuickItem> m_characterControlsParentItem;
+    CharacterControls m_characterControls;
+
+    // The knob's choices as loaded, as (type, code) pairs and as texts; the
+    // texts of positions 1-5.
+    QVariantList m_rollerPairs;
+    QVariantList m_clickedPairs;
+    QVariantList m_rollerList;
+    QVariantList m_clickedList;
+    std::array<QString, ClickRoller> m_rollerTexts;
 
     bool m_rsBtn1On = false;
     bool m_rsBtn2On = false;

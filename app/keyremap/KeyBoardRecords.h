@@ -6,6 +6,21 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+// The function classes of a key record's "KeyType" and of the key-code
+// table's "type".
+namespace KeyTypes {
+enum : int {
+    Keyboard = 1,
+    Multimedia = 2,
+    System = 3,
+    Mouse = 4,
+    ClickPattern = 5,
+    Macro = 8,
+    Function = 9,
+    Zoom = 15,
+};
+} // namespace KeyTypes
+
 // One function of the key-code table. A default-constructed entry stands for
 // a function the table lacks.
 struct KeyCodeConfigInfo

@@ -35,9 +35,6 @@ const QString MacroSetting = QStringLiteral("macro");
 // editor's panel instead).
 constexpr int KeyRecord = 1;
 constexpr int ButtonRecord = 2;
-// Key-code table types a recorded event may resolve to.
-constexpr int KeyboardKeyType = 1;
-constexpr int MouseButtonType = 4;
 
 // The keypad digits 1-9 and 0 by their key codes 0x59-0x62.
 constexpr int FirstKeypadCode = 0x59;
@@ -197,7 +194,7 @@ std::optional<MacroManager::HostKey> MacroManager::hostKey(int code, int scanCod
         for (const QVariant& sysCode : entry.sysCode) {
             if (!matchesSysCode(sysCode.toString(), code, scanCode, state, flags))
                 continue;
-            if (entry.type != KeyboardKeyType && entry.type != MouseButtonType)
+            if (entry.type != KeyTypes::Keyboard && entry.type != KeyTypes::Mouse)
                 return std::nullopt;
             return HostKey {entry, elementName(entry.code, entry.type)};
         }
@@ -208,7 +205,7 @@ std::optional<MacroManager::HostKey> MacroManager::hostKey(int code, int scanCod
 QString MacroManager::elementName(int code, int type) const
 {
     const int keypad = code - FirstKeypadCode;
-    if (type == KeyboardKeyType && keypad >= 0 && keypad < KeypadNames.size())
+    if (type == KeyTypes::Keyboard && keypad >= 0 && keypad < KeypadNames.size())
         return KeypadNames.at(keypad);
     return getkeyConfigInfoByKeyCodeAndType(code, type, 0).alias;
 }
@@ -339,9 +336,9 @@ Element MacroManager::elementOf(const QVariantMap& element) const
     const bool pressed = element.value(MacroMapKeys::Action).toInt() == 1;
     switch (type) {
     case MacroModel::Key:
-        return {type, elementName(code, KeyboardKeyType), code, pressed, -1, -1, -1, false};
+        return {type, elementName(code, KeyTypes::Keyboard), code, pressed, -1, -1, -1, false};
     case MacroModel::MouseButton:
-        return {type, elementName(code, MouseButtonType), code, pressed, -1, -1, -1, false};
+        return {type, elementName(code, KeyTypes::Mouse), code, pressed, -1, -1, -1, false};
     case MacroModel::Delay:
         return delayElement(element.value(MacroMapKeys::Delay).toInt());
     case MacroModel::Movement:

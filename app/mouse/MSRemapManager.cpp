@@ -126,7 +126,7 @@ MSRemapManager::~MSRemapManager()
 {
     // The controls are children: those scheduled for deletion go with the
     // manager even when no event loop runs after it.
-    clearCharControls();
+    m_charControls.clear();
 }
 
 // Properties
@@ -597,7 +597,7 @@ void MSRemapManager::initAICharControls()
 
 void MSRemapManager::instCharControls(int index, QQuickItem* item)
 {
-    clearCharControls();
+    m_charControls.clear();
     m_panelIndex = index;
     int column = 0;
     for (const CharacterPalette::Button& button :
@@ -608,15 +608,15 @@ void MSRemapManager::instCharControls(int index, QQuickItem* item)
         if (!control)
             continue;
         control->setParentItem(item);
-        m_charControls.append({control, CharacterPalette::geometry(index, button, column)});
-        place(m_charControls.last());
+        m_charControls.append(control, CharacterPalette::geometry(index, button, column));
         ++column;
     }
+    m_charControls.place(m_scaleFactor);
 }
 
 QQuickItem* MSRemapManager::createCharControl(int tab, const CharacterPalette::Button& button)
 {
-    QQuickItem* control = createItem(CharControlSource);
+    QQuickItem* control = CharacterControls::create(m_view, CharControlSource, this);
     if (!control)
         return nullptr;
     const KeyCodeConfigInfo& entry = button.entry;
@@ -633,43 +633,9 @@ QQuickItem* MSRemapManager::createCharControl(int tab, const CharacterPalette::B
     return control;
 }
 
-QQuickItem* MSRemapManager::createItem(const QString& url)
-{
-    QQuickItem* item = m_view ? m_view->createItem(url) : nullptr;
-    // The manager owns its controls: they go at the latest with it.
-    if (item)
-        item->setParent(this);
-    return item;
-}
-
-void MSRemapManager::place(const CharControl& control) const
-{
-    if (!control.item)
-        return;
-    const QRectF& at = control.geometry;
-    control.item->setX(m_scaleFactor * at.x());
-    control.item->setY(m_scaleFactor * at.y());
-    control.item->setWidth(m_scaleFactor * at.width());
-    control.item->setHeight(m_scaleFactor * at.height());
-}
-
-void MSRemapManager::clearCharControls()
-{
-    for (const CharControl& control : qAsConst(m_charControls)) {
-        if (!control.item)
-            continue;
-        control.item->setParentItem(nullptr);
-        control.item->deleteLater();
-    }
-    m_charControls.clear();
-}
-
 QList<QQuickItem*> MSRemapManager::charControls() const
 {
-    QList<QQuickItem*> items;
-    for (const CharControl& control : m_charControls)
-        items.append(control.item.data());
-    return items;
+    return m_charControls.items();
 }
 
 void MSRemapManager::onScaleFactorChanged(float scaleFactor)
@@ -678,8 +644,7 @@ void MSRemapManager::onScaleFactorChanged(float scaleFactor)
         return;
     m_scaleFactor = scaleFactor;
     // Each control keeps the place of the button it was made for.
-    for (const CharControl& control : qAsConst(m_charControls))
-        place(control);
+    m_charControls.place(m_scaleFactor);
 }
 
 QVariantMap MSRemapManager::functionOf(const QQuickItem* item, bool forChip)
@@ -728,10 +693,7 @@ void MSRemapManager::showDuplicateRect(QQuickItem* item)
     if (!item)
         return;
     m_currentFunction = functionOf(item, false);
-    for (const CharControl& control : qAsConst(m_charControls)) {
-        if (control.item)
-            control.item->setProperty("dragged", control.item == item);
-    }
+    m_charControls.markDragged(item);
     setText(tr(qPrintable(m_currentFunction.value(AliasKey).toString())));
     setImg(m_currentFunction.value(ImgKey).toString());
     dragDuplicateRect();

@@ -2,6 +2,7 @@
 
 #include "CharacterPalette.h"
 #include "CombinationKeys.h"
+#include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
 #include "shell/models/CharModel.h"
@@ -177,13 +178,6 @@ signals:
 private:
     using KeyRow = KeyModel::KeyInfo;
 
-    // A character control and where it sits at scale 1.
-    struct CharControl
-    {
-        QPointer<QQuickItem> item;
-        QRectF geometry;
-    };
-
     bool isRow(int index) const;
     // The live key button of a row, or null.
     QQuickItem* keyItem(int index) const;
@@ -209,10 +203,7 @@ private:
     void toast(const QString& kind, const char* text) const;
 
     void initAICharControls();
-    void clearCharControls();
-    QQuickItem* createItem(const QString& url);
     QQuickItem* createCharControl(int tab, const CharacterPalette::Button& button);
-    void place(const CharControl& control) const;
     // The function of a character control; the stype and a shortcut's
     // lists are left out for a chip.
     static QVariantMap functionOf(const QQuickItem* item, bool forChip);
@@ -249,7 +240,7 @@ private:
     QHash<int, QVariantMap> m_functionsByType;
     CombinationKeys m_combinationKeys;
 
-    QList<CharControl> m_charControls;
+    CharacterControls m_charControls;
     int m_panelIndex = CharacterPalette::Basic;
     float m_scaleFactor;
     QPointer<QQuickItem> m_draggedRect;

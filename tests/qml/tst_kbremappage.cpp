@@ -16,12 +16,14 @@
 #include "keyremap/KeyBoardDataHandler.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
+#include "shell/PromptManager.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QDir>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 namespace {
 
@@ -98,6 +100,16 @@ class TestKBRemapPage : public QObject
             QVERIFY(harness.view()->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
     }
 
+    // The control of a character panel made for keywords.
+    static QQuickItem* characterFor(QQuickItem* content, const QString& keywords)
+    {
+        for (QQuickItem* child : content->childItems()) {
+            if (child->property("keywords").toString() == keywords)
+                return child;
+        }
+        return nullptr;
+    }
+
     static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
     {
         for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
@@ -142,6 +154,11 @@ private slots:
         const int keyA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(keyA >= 0);
         keyboard.firmware.writeMemory(macRecordOf(keyA), QByteArray::fromHex("01010005"));
+        // The knob turned left raises the volume.
+        QVERIFY(record->getDevice()->setRollerKey({{"KeyType", 2},
+                                                   {"KeyCode", 0xE9},
+                                                   {"RollerType", 1},
+                                                   {"KeyInfo", QVariantMap {{"KeyCode", 0xE9}}}}));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
 
@@ -195,6 +212,53 @@ private slots:
         QCOMPARE(a->state(), QStringLiteral("multimedia"));
         const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("key");
         QCOMPARE(stored.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
+
+        // The Basic characters, one written to the selected key.
+        click(shown(QStringLiteral("remapTab0")));
+        QQuickItem* content = shown(QStringLiteral("characterContent"));
+        QVERIFY(content);
+        QCOMPARE(content->childItems().size(),
+                 KeyBoardDataHandler::loadDefultKeyBoardConfig("basic", "kb_common.json").keys.size());
+        const int keyS = layoutKeyOf(QStringLiteral("S"));
+        click(keyNamed(*service, QStringLiteral("S")));
+        click(characterFor(content, QStringLiteral("B")));
+        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyS), 4), QByteArray::fromHex("01010005"));
+        const QVariantMap written = PointerCenter::instance().getConfigManager()->deviceContext("key");
+        QCOMPARE(written.value("KeyInfo").toMap(),
+                 (QVariantMap {{"SKeyType", 0}, {"KeyCodeList", QVariantList {5}}, {"ModifyKeyList", QVariantList()}}));
+        QCOMPARE(written.value("LayoutID").toInt(), MacDefault);
+        shoot(QStringLiteral("kb-remap-characters-") + theme);
+
+        // The Fn key and three more show Fn: a fifth is refused.
+        QSignalSpy toasts(view->promptManager(), &PromptManager::displayPromptPopup);
+        for (const QString& keywords : {"F1", "F2", "F3"})
+            keyNamed(*service, keywords)->setProperty("centerText", "Fn");
+        const int keyD = layoutKeyOf(QStringLiteral("D"));
+        const QByteArray before = keyboard.firmware.memory(macRecordOf(keyD), 4);
+        click(keyNamed(*service, QStringLiteral("D")));
+        click(characterFor(content, QStringLiteral("Fn")));
+        QCOMPARE(toasts.last().value(1).toString(), QStringLiteral("No more than 4 keys can be set as Fn keys."));
+        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyD), 4), before);
+
+        // The knob: what it does, and scrolling down chosen for turning right.
+        const QString volumeUp = shown(QStringLiteral("knobText1"))->property("text").toString();
+        QVERIFY2(volumeUp.startsWith(QStringLiteral("Rotate Left/")) && volumeUp.size() > 12, qPrintable(volumeUp));
+        click(shown(QStringLiteral("knobButton2")));
+        QTRY_VERIFY(shown(QStringLiteral("knobChoice3")));
+        shoot(QStringLiteral("kb-remap-knob-") + theme);
+        click(shown(QStringLiteral("knobChoice3")));
+        QTRY_COMPARE(shown(QStringLiteral("knobText2"))->property("text").toString(),
+                     QStringLiteral("Rotate Right/Scroll Down"));
+        QVERIFY(!shown(QStringLiteral("knobChoices")));
+        const QVariantMap right =
+            record->getDevice()->getRollerKeyInfoList().value("DataList").toList().value(1).toMap();
+        QCOMPARE(right.value("KeyInfo").toMap().value("VerticalRoller").toInt(), 253);
+
+        // The Macro tab keeps the characters beside its list.
+        click(shown(QStringLiteral("remapTab2")));
+        QTRY_VERIFY(shown(QStringLiteral("macroSettingPanel")));
+        QVERIFY(shown(QStringLiteral("characterContent")));
+        shoot(QStringLiteral("kb-remap-macro-") + theme);
 
         harness.reset();
         const QStringList warnings = qmlWarnings(log);

@@ -16,8 +16,7 @@ Rectangle {
     readonly property QtObject elements: manager ? manager.macroModel : null
     readonly property bool recording: manager ? manager.isRecording : false
     readonly property int openRow: mousePage ? (manager ? manager.currentIndex : -1) : macroList.currentIndex
-    property bool selectMode: false
-    property int tickCount: 0
+    readonly property bool selectMode: fileButtons.selectMode
     readonly property real s: Skin.scale
 
     signal closed()
@@ -77,21 +76,6 @@ Rectangle {
         } else if (last >= 0) {
             openMacro(last)
         }
-    }
-
-    function exportClicked() {
-        if (!selectMode) {
-            selectMode = true
-        } else if (tickCount > 0) {
-            manager.exportMacro()
-            tickCount = 0
-        }
-    }
-
-    function leaveSelectMode() {
-        selectMode = false
-        tickCount = 0
-        macros.deselect()
     }
 
     visible: false
@@ -156,33 +140,11 @@ Rectangle {
                 enabled: !popup.selectMode
                 onClicked: popup.createMacro()
             }
-            DialogButton {
-                objectName: "export"
-                implicitWidth: 80 * popup.s
-                primary: false
-                text: qsTr("Export")
-                enabled: macroList.count > 0 && !(popup.manager && popup.manager.readyToExport)
-                onClicked: popup.exportClicked()
-            }
-            DialogButton {
-                objectName: "import"
-                implicitWidth: 80 * popup.s
-                primary: false
-                text: popup.selectMode ? qsTr("Deselect") : qsTr("Import")
-                enabled: popup.selectMode || macroList.currentIndex >= 0
-                onClicked: popup.selectMode ? popup.leaveSelectMode() : popup.manager.importMacro(macroList.currentIndex)
-
-                SkinToolTip {
-                    visible: !popup.selectMode && hovered.containsMouse
-                    text: qsTr("Selected macro will be overwritten after import")
-                }
-
-                MouseArea {
-                    id: hovered
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                }
+            MacroFileButtons {
+                id: fileButtons
+                manager: popup.manager
+                count: macroList.count
+                currentRow: macroList.currentIndex
             }
         }
 
@@ -207,10 +169,7 @@ Rectangle {
                     visible: popup.selectMode
                     anchors.verticalCenter: parent.verticalCenter
                     checked: model.selected
-                    onClicked: {
-                        popup.macros.setItemSelected(index, !model.selected)
-                        popup.tickCount += model.selected ? 1 : -1
-                    }
+                    onClicked: fileButtons.tick(index, !model.selected)
                 }
 
                 TextInput {

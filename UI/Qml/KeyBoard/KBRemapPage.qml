@@ -1,4 +1,6 @@
 import "qrc:/Controls"
+import "qrc:/KeyBoard/Remap"
+import "qrc:/KeyBoard/Remap/Macro"
 import QtQuick 2.15
 
 // The remap page of a keyboard: the layer buttons, the on-screen keyboard
@@ -19,8 +21,14 @@ Item {
     // The panel of each tab; the others have none in this page yet.
     readonly property var panels: ({
         "Common": "qrc:/KeyBoard/Remap/CommonSettingPanel.qml",
+        "Macro": "qrc:/KeyBoard/Remap/MacroSettingPanel.qml",
         "Profile": "qrc:/KeyBoard/Remap/ProfileSettingPanel.qml"
     })
+    // The tabs whose functions come from the character panel beside them.
+    readonly property var withCharacters: ["Common", "DKS", "MT", "TGL", "Macro"]
+    readonly property bool charactersShown: manager !== null && withCharacters.indexOf(manager.moduleName) >= 0
+    // The knob position whose choices are open, 0 for none.
+    property int checkedRoller: 0
 
     // The layers a system mode offers: 0 Windows, 1 Mac, otherwise both.
     function layersOf(mode) {
@@ -31,6 +39,15 @@ Item {
         return [0, 1, 2, 3]
     }
 
+    // A row of the macro list, or a new macro (-1).
+    function openMacroEditor(row) {
+        macroEditor.open()
+        if (row < 0)
+            macroEditor.createMacro()
+        else
+            macroEditor.openMacro(row)
+    }
+
     function load() {
         if (!manager || device_manager_HL.pageIndex !== moduleId)
             return
@@ -38,9 +55,30 @@ Item {
             travel.exitCalibOrDemoMode()
         manager.setKeyboardTopItem(moduleId, keyboardArea)
         manager.loadInfo(moduleId)
+        manager.setCharactersPanelIndex(0)
     }
 
     Component.onCompleted: load()
+
+    // While a function is carried its tile follows the pointer; a right
+    // click puts it down and clears the key selection.
+    HoverHandler {
+        enabled: page.manager !== null && page.manager.displayed
+        onPointChanged: {
+            const global = page.mapToGlobal(point.position.x, point.position.y)
+            page.manager.x = global.x
+            page.manager.y = global.y
+        }
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: {
+            device_manager_HL.clearSelectedKey()
+            if (page.manager)
+                page.manager.displayed = false
+        }
+    }
 
     Connections {
         target: device_manager_HL
@@ -113,6 +151,30 @@ Item {
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
         }
+
+        KnobPanel {
+            objectName: "turnKnobPanel"
+            visible: page.manager !== null && page.manager.hasTurnKnob
+            x: keyboardArea.x + (page.manager ? page.manager.lRx : 0) * page.s
+            y: keyboardArea.y + (page.manager ? page.manager.lRy : 0) * page.s
+            z: 5
+            manager: page.manager
+            rollers: page.manager && page.manager.isSupportClickKnob ? [1, 2, 5] : [1, 2]
+            checkedRoller: page.checkedRoller
+            onRollerChecked: page.checkedRoller = roller
+        }
+
+        KnobPanel {
+            objectName: "rollKnobPanel"
+            visible: page.manager !== null && page.manager.hasRollKnob
+            x: keyboardArea.x + (page.manager ? page.manager.fBx : 0) * page.s
+            y: keyboardArea.y + (page.manager ? page.manager.fBy : 0) * page.s
+            z: 5
+            manager: page.manager
+            rollers: [3, 4]
+            checkedRoller: page.checkedRoller
+            onRollerChecked: page.checkedRoller = roller
+        }
     }
 
     Rectangle {
@@ -123,7 +185,7 @@ Item {
         anchors.top: keyboardCard.bottom
         anchors.bottom: parent.bottom
         anchors.topMargin: 16 * page.s
-        anchors.bottomMargin: 24 * page.s
+        anchors.bottomMargin: 12 * page.s
         radius: 12 * page.s
         color: keyboardCard.color
 
@@ -169,13 +231,77 @@ Item {
         }
 
         Loader {
+            id: panelLoader
             objectName: "remapPanel"
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: page.charactersShown ? characters.left : parent.right
             anchors.top: tabs.bottom
             anchors.bottom: parent.bottom
             anchors.margins: 20 * page.s
             source: page.manager ? (page.panels[page.manager.moduleName] || "") : ""
         }
+
+        // The macro panel opens the editor.
+        Connections {
+            target: panelLoader.item
+            ignoreUnknownSignals: true
+            function onEditorRequested(row) { page.openMacroEditor(row) }
+        }
+
+        // Beside the tabs: the Basic panel is six rows of 32 px keys.
+        CharacterPanel {
+            id: characters
+            visible: page.charactersShown
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 16 * page.s
+            width: 26 * 32 * page.s
+        }
+    }
+
+    // The function being carried, at the pointer.
+    Rectangle {
+        objectName: "carriedTile"
+        readonly property point at: page.manager ? page.mapFromGlobal(page.manager.x, page.manager.y) : Qt.point(0, 0)
+        visible: page.manager !== null && page.manager.displayed
+        x: at.x - 48 * page.s
+        y: at.y - 105 * page.s
+        z: 30
+        width: 40 * page.s
+        height: width
+        rotation: -31
+        radius: 6 * page.s
+        color: Skin.current.themeOneColor9
+        border.width: 1
+        border.color: Skin.current.auxiliaryColor
+
+        Text {
+            visible: page.manager !== null && page.manager.displayImage === ""
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: page.manager ? page.manager.displayText : ""
+            color: Skin.current.auxiliaryColor
+            font.family: Skin.medium
+            font.pixelSize: 12 * page.s
+        }
+
+        Image {
+            visible: page.manager !== null && page.manager.displayImage !== ""
+            anchors.centerIn: parent
+            width: 20 * page.s
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + page.manager.displayImage + "_day.svg" : ""
+        }
+    }
+
+    KBMacroSettingPopup {
+        id: macroEditor
+        objectName: "macroEditor"
+        z: 20
     }
 }

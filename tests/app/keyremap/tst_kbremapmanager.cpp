@@ -11,6 +11,10 @@
 #include "keyboard/telink/KBForTelink.h"
 #include "keyremap/KBRemapManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "keyremap/MacroInfoModel.h"
+#include "keyremap/MacroManager.h"
+#include "shell/BuildConstants.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
@@ -19,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -117,6 +122,30 @@ private:
         manager->loadInfo(2);
         QTRY_COMPARE(log.count("answer 40"), 1);
     }
+
+
+    // The record the keyboard holds for a key on the Mac default layer.
+    QVariantMap stored(QQuickItem* item)
+    {
+        const QVariantMap answer = device().getKeyInfoList({item->property("layoutKey")}, MacDefault);
+        return answer.value("DataList").toList().value(0).toMap();
+    }
+
+    // A character or profile control as the panels make them.
+    static std::unique_ptr<QQuickItem> control(const QVariantMap& properties)
+    {
+        auto item = std::make_unique<QQuickItem>();
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            item->setProperty(qPrintable(it.key()), it.value());
+        return item;
+    }
+    static std::unique_ptr<QQuickItem> character(const QString& name, int type, int code)
+    {
+        return control({{"name", name}, {"alias", name}, {"type", type}, {"code", code}, {"url", ""}, {"index", 7}});
+    }
+
+    void select(QQuickItem* item) { service->slotDevKeyPress(QVariant::fromValue(item)); }
+    void clickCharacter(QQuickItem* item) { manager->onCharacterControlClicked(QVariant::fromValue(item)); }
 
 private slots:
     void initTestCase()
@@ -545,6 +574,419 @@ private slots:
                  QStringList {"normal: Please select any key on the keyboard, then choose the macro "
                               "function you want to map"});
         QCOMPARE(writesSinceOpen(), QStringList());
+    }
+
+    // The rules tested on a click, in their order; a refused key is not
+    // selected. The factory configuration is 0; -1 is one not read yet.
+    void keyClickRules_data()
+    {
+        QTest::addColumn<QVariantMap>("key");
+        QTest::addColumn<int>("configuration");
+        QTest::addColumn<QString>("refusal");
+
+        const QVariantMap lighting {{"funcType", 9}, {"url", "led_increment"}};
+        QTest::newRow("the Fn key") << QVariantMap {{"name", "Fn"}} << 1 << "The Fn key cannot be modified";
+        QTest::newRow("lighting key, factory configuration")
+            << lighting << 0 << "The function keys in the factory configuration cannot be modified";
+        QTest::newRow("lighting key, configuration 1") << lighting << 1 << "";
+        QTest::newRow("lighting key, configuration not read") << lighting << -1 << "";
+        QTest::newRow("profile key, factory configuration")
+            << QVariantMap {{"funcType", 9}, {"url", "profile2"}} << 0 << "";
+        QTest::newRow("rapid trigger") << QVariantMap {{"state", "RS"}} << 1
+                                       << "Please disable the RS function for the W key before remapping it.(RS)";
+        QTest::newRow("SOCD") << QVariantMap {{"state", "SOCD"}} << 1
+                              << "Please disable the SOCD function for the W key before remapping it.(SOCD)";
+    }
+
+    void keyClickRules()
+    {
+        QFETCH(QVariantMap, key);
+        QFETCH(int, configuration);
+        QFETCH(QString, refusal);
+        if (configuration >= 0) {
+            keyboard.firmware().seedKeyboardProfiles(configuration, {});
+            device().getCurConfig();
+        }
+        // Before any page load, which reads the configuration.
+        QCOMPARE(device().getCurConfigRecord(), configuration);
+        QQuickItem* w = this->key("W");
+        for (auto it = key.begin(); it != key.end(); ++it)
+            w->setProperty(qPrintable(it.key()), it.value());
+        manager->onDeviceKeyClicked(w);
+        const bool refused = !refusal.isEmpty();
+        QCOMPARE(toasts(), refused ? QStringList {"normal: " + refusal} : QStringList());
+        QCOMPARE(w->property("selected").toBool(), !refused);
+        QCOMPARE(manager->currentKeyItem(), refused ? nullptr : w);
+    }
+
+    // A second click deselects: the next character is carried, not written.
+    void clickingTheSelectedKeyLeavesNoTarget()
+    {
+        loadPage();
+        QQuickItem* a = key("A");
+        select(a);
+        select(a);
+        QCOMPARE(manager->currentKeyItem(), nullptr);
+        const auto b = character("B", 1, 5);
+        clickCharacter(b.get());
+        QVERIFY(manager->displayed());
+        QCOMPARE(writesSinceOpen(), QStringList());
+    }
+
+    // The physical Fn key shows "Fn" too and counts.
+    void fnCharacterLimit_data()
+    {
+        QTest::addColumn<int>("moreFnKeys");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("three keys show Fn") << 2 << true;
+        QTest::newRow("four keys show Fn") << 3 << false;
+    }
+
+    void fnCharacterLimit()
+    {
+        QFETCH(int, moreFnKeys);
+        QFETCH(bool, accepted);
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        QCOMPARE(key("Fn")->property("centerText").toString(), QStringLiteral("Fn"));
+        const QStringList others {"F1", "F2", "F3"};
+        for (int i = 0; i < moreFnKeys; ++i)
+            key(others.at(i))->setProperty("centerText", "Fn");
+        QQuickItem* b = key("B");
+        select(b);
+        log.clear();
+        const auto fn = character("Fn", 9, 1);
+        clickCharacter(fn.get());
+        QCOMPARE(toasts(), accepted ? QStringList() : QStringList {"normal: No more than 4 keys can be set as Fn keys."});
+        QCOMPARE(stored(b).value("KeyType").toInt() == 9, accepted);
+    }
+
+    // With a key selected Common and Macro write at once, the advanced
+    // editors pick the character up, and the pair and profile modules
+    // ignore it.
+    void characterClickByModule_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("Common") << "Common" << "written";
+        QTest::newRow("Macro") << "Macro" << "written";
+        QTest::newRow("DKS") << "DKS" << "carried";
+        QTest::newRow("MT") << "MT" << "carried";
+        QTest::newRow("RS") << "RS" << "nothing";
+        QTest::newRow("Profile") << "Profile" << "nothing";
+    }
+
+    void characterClickByModule()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, outcome);
+        loadPage();
+        QQuickItem* a = key("A");
+        select(a);
+        manager->setModuleName(module);
+        const auto b = character("B", 1, 5);
+        clickCharacter(b.get());
+        const bool written = outcome == QLatin1String("written");
+        QCOMPARE(stored(a).value("KeyInfo").toMap().value("KeyCodeList").toList() == QVariantList {5}, written);
+        QCOMPARE(manager->displayed(), outcome == QLatin1String("carried"));
+        if (written)
+            QCOMPARE(manager->chosenFunction(),
+                     (QVariantMap {{"code", 5}, {"type", 1}, {"name", "B"}, {"url", ""}}));
+        // Only the dynamic keystroke editor takes the positions.
+        QCOMPARE(manager->chosenFunction().contains("positionOnePress"), module == QLatin1String("DKS"));
+    }
+
+    // A carried function goes to the key clicked next, which does not stay
+    // the write target; the advanced editors take drops in their panels.
+    void dropOnAKey_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Common") << "Common" << true;
+        QTest::newRow("TGL") << "TGL" << false;
+    }
+
+    void dropOnAKey()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, written);
+        loadPage();
+        manager->setModuleName(module);
+        const auto b = character("B", 1, 5);
+        clickCharacter(b.get());
+        QVERIFY(manager->displayed());
+        QQuickItem* a = key("A");
+        select(a);
+        QCOMPARE(stored(a).value("KeyType").toInt() == 1 && a->property("centerText").toString() == "B", written);
+        QCOMPARE(manager->displayed(), !written);
+        QCOMPARE(manager->currentKeyItem(), nullptr);
+        QVERIFY(!a->property("selected").toBool());
+    }
+
+    void pickUps()
+    {
+        loadPage();
+        const auto b = character("B", 1, 5);
+        const auto c = character("C", 1, 6);
+        QSignalSpy shown(manager.get(), &KBRemapManager::displayTextChanged);
+        clickCharacter(b.get());
+        clickCharacter(c.get());
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(manager->property("displayText").toString(), QStringLiteral("C"));
+        QCOMPARE(manager->chosenFunction(),
+                 (QVariantMap {{"code", 6}, {"type", 1}, {"charControlIndex", 7}, {"name", "C"}, {"url", ""}}));
+        QCOMPARE(toasts(), QStringList());
+        QCOMPARE(log.arguments("toast").last().value(1).toString(), QStringLiteral("Right-click to deselect"));
+
+        const auto third = control({{"type", 9}, {"code", 0x24}, {"profileIndex", 2}, {"url", "profile3"}});
+        manager->onProfileControlClicked(third.get());
+        QCOMPARE(manager->chosenFunction(),
+                 (QVariantMap {{"code", 0x24}, {"type", 9}, {"profileIndex", 2}, {"url", "profile3"}}));
+        QCOMPARE(manager->property("displayImage").toString(), QStringLiteral("profile3"));
+        const auto next = control({{"type", 9}, {"code", 0x27}, {"profileIndex", -1}, {"url", "nextProfile"}});
+        manager->onProfileControlClicked(next.get());
+        QVERIFY(!manager->chosenFunction().contains("profileIndex"));
+        QCOMPARE(writesSinceOpen(), QStringList());
+    }
+
+    // The hovered key gets its own function back; the selected key stays
+    // the write target.
+    void restoreTheHoveredKey()
+    {
+        loadPage();
+        QQuickItem* a = key("A");
+        select(a);
+        const auto b = character("B", 1, 5);
+        clickCharacter(b.get());
+        QCOMPARE(a->state(), QStringLiteral("remap"));
+        QQuickItem* f1 = key("F1");
+        select(f1);
+        manager->onDeviceKeyHovered(a);
+        QVERIFY(manager->restoreKeyInfo());
+        QCOMPARE(stored(a).value("KeyInfo").toMap().value("KeyCodeList").toList(), QVariantList {4});
+        QCOMPARE(a->state(), QStringLiteral("default"));
+        QCOMPARE(a->property("centerText").toString(), QStringLiteral("A"));
+        QCOMPARE(manager->currentKeyItem(), f1);
+    }
+
+    // Nothing to restore writes nothing, to no key.
+    void restoreWithoutAMatch()
+    {
+        loadPage();
+        QQuickItem* a = key("A");
+        select(a);
+        QVERIFY(!manager->restoreKeyInfo());
+        QVERIFY(!manager->resetKey("NoSuchKey"));
+        auto gone = character("Gone", 1, 4);
+        manager->onDeviceKeyHovered(gone.get());
+        gone.reset();
+        QVERIFY(!manager->restoreKeyInfo());
+        QCOMPARE(writesSinceOpen(), QStringList());
+        QCOMPARE(toasts(), QStringList());
+        QVERIFY(manager->resetKey("W"));
+        QCOMPARE(manager->currentKeyItem(), a);
+    }
+
+    void keyTypeAndCodeInRange()
+    {
+        loadPage();
+        QCOMPARE(manager->getKeyTypeAndCode(3, KBRemapManager::RightRoller), (QVariantList {"4", "0xff"}));
+        QCOMPARE(manager->getKeyTypeAndCode(5, KBRemapManager::ClickRoller), (QVariantList {"5", "0xF0"}));
+        QCOMPARE(manager->getKeyTypeAndCode(-1, KBRemapManager::LeftRoller), QVariantList());
+        QCOMPARE(manager->getKeyTypeAndCode(manager->rollerList().size(), KBRemapManager::LeftRoller),
+                 QVariantList());
+    }
+
+    // A choice written to a position, what the position shows, and the same
+    // read back from the keyboard.
+    void knobChoices_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("roller");
+        QTest::addColumn<int>("keyType");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("scroll down, turn right") << 3 << 2 << 4 << "Scroll Down";
+        QTest::newRow("zoom in, turn left") << 0 << 1 << 15 << "Zoom In";
+        QTest::newRow("volume up, turn left") << 10 << 1 << 2 << "";
+        QTest::newRow("LED+, turn right") << 8 << 2 << 9 << "LED+";
+        QTest::newRow("double click, press") << 5 << 5 << 5 << "Double Click";
+        QTest::newRow("power, press") << 15 << 5 << 3 << "";
+    }
+
+    void knobChoices()
+    {
+        QFETCH(int, index);
+        QFETCH(int, roller);
+        QFETCH(int, keyType);
+        QFETCH(QString, text);
+        loadPage();
+        const QVariantList pair = manager->getKeyTypeAndCode(index, roller);
+        const int code = pair.value(1).toString().toInt(nullptr, 16);
+        if (text.isEmpty())
+            text = manager->macroManager()->getkeyConfigInfoByKeyCodeAndType(code, keyType, 0).name;
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text != manager->rollerList().value(index).toString() || keyType != 2);
+        QVERIFY(manager->setRollerKeyInfo(index, roller));
+        QCOMPARE(manager->rollerText(roller), text);
+
+        const QVariantMap answer = device().getRollerKeyInfoList();
+        const QVariantMap record = answer.value("DataList").toList().value(roller - 1).toMap();
+        QCOMPARE(record.value("KeyType").toInt(), keyType);
+        manager->setRollerText(roller, QString());
+        manager->onKeyRollerInfoList(answer);
+        QCOMPARE(manager->rollerText(roller), text);
+    }
+
+    void knobWriteOnce()
+    {
+        loadPage();
+        QSignalSpy changed(manager.get(), &KBRemapManager::rightRollerTextChanged);
+        const int before = writesSinceOpen().size();
+        QVERIFY(manager->setRollerKeyInfo(3, KBRemapManager::RightRoller));
+        QVERIFY(manager->setRollerKeyInfo(3, KBRemapManager::RightRoller));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(manager->rightRollerText(), QStringLiteral("Scroll Down"));
+        const QVariantMap right = device().getRollerKeyInfoList().value("DataList").toList().value(1).toMap();
+        QCOMPARE(right.value("KeyInfo").toMap().value("VerticalRoller").toInt(), 253);
+        QVERIFY(writesSinceOpen().size() > before);
+
+        // Outside the lists or the positions: nothing is sent.
+        const int written = writesSinceOpen().size();
+        QVERIFY(!manager->setRollerKeyInfo(manager->rollerList().size(), KBRemapManager::LeftRoller));
+        QVERIFY(!manager->setRollerKeyInfo(-1, KBRemapManager::ClickRoller));
+        QVERIFY(!manager->setRollerKeyInfo(0, 6));
+        QCOMPARE(writesSinceOpen().size(), written);
+        QCOMPARE(toasts(), QStringList());
+    }
+
+    void knobAnswers()
+    {
+        loadPage();
+        manager->setLeftRollerText("Volume+");
+        QSignalSpy left(manager.get(), &KBRemapManager::leftRollerTextChanged);
+        manager->onKeyRollerInfoList({{"code", "0"}, {"msg", "failed"}});
+        QCOMPARE(toasts(), QStringList {"error: Failed to get Rollerkey information"});
+        // Only the press was read; a knob record the press cannot hold
+        // changes nothing.
+        const QVariantMap press {{"KeyName", "ClickRoller"},
+                                 {"KeyType", 4},
+                                 {"KeyInfo", QVariantMap {{"MouseKeyList", QVariantList {0xF2}}}},
+                                 {"keyRollerType", true}};
+        const QVariantMap lighting {{"KeyName", "ClickRoller"},
+                                    {"KeyType", 9},
+                                    {"KeyInfo", QVariantMap {{"KeyCode", 5}}},
+                                    {"keyRollerType", true}};
+        manager->onKeyRollerInfoList(answer({press, lighting}));
+        QCOMPARE(manager->clickRollerText(),
+                 manager->macroManager()->getkeyConfigInfoByKeyCodeAndType(0xF2, 4, 0).name);
+        QVERIFY(!manager->clickRollerText().isEmpty());
+        QCOMPARE(manager->leftRollerText(), QStringLiteral("Volume+"));
+        QCOMPARE(left.count(), 0);
+    }
+
+    // Keys show the name of their macro; a renamed or changed macro reaches
+    // only its own keys.
+    void macroKeys()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        QQuickItem* a = key("A");
+        QQuickItem* b = key("B");
+        QQuickItem* c = key("C");
+        for (QQuickItem* item : {a, b, c})
+            item->setProperty("state", "macro");
+        a->setProperty("macroID", 2);
+        b->setProperty("macroID", 2);
+        c->setProperty("macroID", 5);
+        log.clear();
+        manager->onMacroInfoList(answer({QVariantMap {{"ID", 0}, {"Name", "Zero"}},
+                                         QVariantMap {{"ID", 2}, {"Name", "Old"}},
+                                         QVariantMap {{"ID", 2}, {"Name", "Fire"}}}));
+        QCOMPARE(a->property("tglText").toString(), QStringLiteral("Fire"));
+        QCOMPARE(c->property("tglText").toString(), QString());
+        QCOMPARE(manager->macroManager()->macroInfoModel()->rowCount(), 3);
+        QCOMPARE(log.count("request 15"), 1);
+
+        manager->onMacroNameChanged(2, "Burst");
+        QCOMPARE(b->property("tglText").toString(), QStringLiteral("Burst"));
+        QCOMPARE(c->property("tglText").toString(), QString());
+
+        QQuickItem* f1 = key("F1");
+        select(f1);
+        manager->onMacroChanged(2, 2);
+        for (QQuickItem* bound : {a, b}) {
+            const QVariantMap record = stored(bound);
+            QCOMPARE(record.value("KeyType").toInt(), 8);
+            QCOMPARE(record.value("KeyInfo").toMap().value("MacroID").toInt(), 2);
+        }
+        QCOMPARE(stored(c).value("KeyType").toInt(), 1);
+        QCOMPARE(manager->currentKeyItem(), f1);
+    }
+
+    void macroControlWithoutAKey()
+    {
+        loadPage();
+        const auto macro = control({{"type", 8}, {"macroIndex", 0}});
+        manager->onMacroControlClicked(macro.get());
+        QCOMPARE(toasts(),
+                 QStringList {"normal: Please select any key on the keyboard, then choose the macro "
+                              "function you want to map"});
+        QCOMPARE(writesSinceOpen(), QStringList());
+        manager->dragMacroControl(macro.get());
+        QCOMPARE(manager->chosenFunction(), (QVariantMap {{"type", 8}, {"currentIndex", 0}}));
+    }
+
+    // The panels of kb_common.json: Basic in 32 px units, Extended in 40 px
+    // without the functions not offered; a rescale only moves them.
+    void characterPanels_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Basic") << 0 << "basic" << 32 << "basic";
+        QTest::newRow("Extended") << 1 << "extended" << 40 << "multimedia";
+    }
+
+    void characterPanels()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, name);
+        QFETCH(int, unit);
+        QFETCH(QString, style);
+        QQuickItem host;
+        manager->setCharacterControlsParentItem(&host);
+        QSignalSpy switched(manager.get(), &KBRemapManager::charactersPanelIndexChanged);
+        manager->setCharactersPanelIndex(panel);
+        manager->setCharactersPanelIndex(panel);
+        QCOMPARE(switched.count(), 1);
+        const QList<KeyButtonConfigInfo> buttons = KeyBoardDataHandler::loadDefultKeyBoardConfig(name, "kb_common.json").keys;
+        const QList<QQuickItem*> items = manager->characterControls();
+        QCOMPARE(items.size(), buttons.size());
+        const double scale = ViewHandler::scaleOf(view);
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(items.at(i)->property("index").toInt(), i);
+            QCOMPARE(items.at(i)->property("style").toString(), style);
+            QCOMPARE(items.at(i)->parentItem(), &host);
+            QVERIFY(!mac_disable.contains(items.at(i)->property("keywords").toString()));
+            QCOMPARE(items.at(i)->x(), scale * unit * buttons.at(i).x);
+            QCOMPARE(items.at(i)->width(), scale * unit * buttons.at(i).w);
+        }
+        QCOMPARE(items.first()->property("keywords").toString(), buttons.first().keywords);
+
+        manager->onScaleFactorChanged(2.0f);
+        QCOMPARE(items.last()->y(), 2.0 * unit * buttons.last().y);
+        QCOMPARE(items.last()->height(), 2.0 * unit * buttons.last().h);
+        QCOMPARE(manager->characterControls(), items);
+
+        // A control gone meanwhile is skipped.
+        delete items.first();
+        QCOMPARE(manager->characterControls().first(), nullptr);
+        manager->onScaleFactorChanged(1.0f);
+        manager->setCharactersPanelIndex(5);
+        QVERIFY(manager->characterControls().isEmpty());
+        QVERIFY(host.childItems().isEmpty());
     }
 };
 

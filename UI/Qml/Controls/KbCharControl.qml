@@ -1,0 +1,96 @@
+import QtQuick 2.15
+
+// One character of the keyboard remap page's panels: a function that a click
+// gives the selected key, or picks up to be carried to a key or an editor
+// slot. The page manager makes it, writes its function and look and places
+// it; its state follows the module shown.
+Item {
+    id: control
+
+    property bool selected: false
+    // "basic" or "multimedia"
+    property string style: "basic"
+    property string name: ""
+    property string alias: ""
+    property string url: ""
+    property string tip: ""
+    // The character being carried.
+    property bool dragged: false
+
+    signal m_clicked(var item)
+
+    readonly property var manager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property real s: Skin.scale
+    readonly property bool carried: dragged && manager !== null && manager.displayed
+    readonly property bool highlighted: area.containsMouse || carried || selected
+
+    state: "default"
+    states: [
+        State { name: "default" },
+        State { name: "DKS" },
+        State { name: "MT" },
+        State { name: "TGL" }
+    ]
+    // The advanced editors take no Fn.
+    visible: name !== "Fn" || state === "default"
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2 * control.s
+        radius: 6 * control.s
+        color: control.highlighted ? Skin.current.themeOneColor9 : Skin.current.color7
+        border.width: 1
+        border.color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color6
+
+        Image {
+            objectName: "charIcon"
+            visible: control.url !== ""
+            anchors.centerIn: parent
+            width: 18 * control.s
+            height: width
+            sourceSize: Qt.size(width, height)
+            // The pictures are drawn for both themes.
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + control.url + "_day.svg" : ""
+        }
+
+        Text {
+            objectName: "charLabel"
+            visible: control.url === ""
+            anchors.fill: parent
+            anchors.margins: 2 * control.s
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: control.name
+            color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
+            font.family: Skin.medium
+            font.pixelSize: (control.style === "basic" ? 11 : 10) * control.s
+        }
+    }
+
+    HoverHandler {
+        onPointChanged: {
+            if (control.manager && point.position !== undefined) {
+                const global = control.mapToGlobal(point.position.x, point.position.y)
+                control.manager.x = global.x
+                control.manager.y = global.y
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.m_clicked(control)
+    }
+
+    SkinToolTip {
+        visible: control.style === "multimedia" && area.containsMouse && control.tip !== ""
+        delay: 600
+        // The manager translated the tip already.
+        text: control.tip
+    }
+}
