@@ -2,6 +2,8 @@
 
 #include "DeviceConfigEngine.h"
 
+#include <QDebug>
+
 ConfigManager::ConfigManager(QString deviceName, int chipType, QObject* parent)
     : QObject(parent)
     , m_deviceName(std::move(deviceName))
@@ -23,6 +25,7 @@ bool ConfigManager::loadConfigForDevice(const QString& configName)
 {
     DeviceConfigEngine& engine = DeviceConfigEngine::instance();
     const bool loaded = engine.loadConfigForDevice(m_deviceName, configName);
+    m_loadedPath = loaded ? engine.currentFilePath() : QString();
     m_config = engine.getDeviceConfig().object();
     return loaded;
 }
@@ -54,7 +57,18 @@ void ConfigManager::onDeviceData(const QVariantMap&, const QString&)
 bool ConfigManager::storeSetting(const QString& key, const QJsonValue& value)
 {
     m_config.insert(key, value);
-    return DeviceConfigEngine::instance().saveDeviceConfig(QJsonDocument(m_config));
+    return saveConfiguration();
+}
+
+bool ConfigManager::saveConfiguration()
+{
+    DeviceConfigEngine& engine = DeviceConfigEngine::instance();
+    if (m_loadedPath.isEmpty() || engine.currentFilePath() != m_loadedPath) {
+        qCritical() << "Configuration of" << m_deviceName
+                    << "kept in memory: its file is not the current device configuration";
+        return false;
+    }
+    return engine.saveDeviceConfig(QJsonDocument(m_config));
 }
 
 QJsonValue ConfigManager::storedSetting(const QString& key) const

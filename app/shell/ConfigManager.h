@@ -57,6 +57,10 @@ signals:
 protected:
     // Puts value under key in the configuration and saves the whole object.
     bool storeSetting(const QString& key, const QJsonValue& value);
+    // Writes the configuration into the file this translator loaded, and only
+    // there: before a load, or once another translator made another file
+    // current, the configuration stays in memory.
+    bool saveConfiguration();
     // The value stored under key in the current device file.
     QJsonValue storedSetting(const QString& key) const;
     QJsonDocument loadProfile(const QString& fileName) const;
@@ -68,6 +72,8 @@ protected:
     QJsonObject m_config;
 
 private:
+    QString m_loadedPath;
+
     static QVariant nestedValue(const QVariantMap& map, const QStringList& path, const QString& key);
 };
 
