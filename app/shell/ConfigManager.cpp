@@ -73,13 +73,15 @@ bool ConfigManager::saveConfiguration()
 
 QJsonValue ConfigManager::storedSetting(const QString& key) const
 {
-    return DeviceConfigEngine::instance().getDeviceConfig().object().value(key);
+    return loadProfile(QString()).object().value(key);
 }
 
 QJsonDocument ConfigManager::loadProfile(const QString& fileName) const
 {
-    const DeviceConfigEngine& engine = DeviceConfigEngine::instance();
-    return fileName.isEmpty() ? engine.getDeviceConfig() : engine.getDeviceConfig(fileName);
+    // An empty name is this translator's own file, whichever file the store
+    // made current since.
+    const QString path = fileName.isEmpty() ? m_loadedPath : fileName;
+    return path.isEmpty() ? QJsonDocument() : DeviceConfigEngine::instance().getDeviceConfig(path);
 }
 
 bool ConfigManager::saveUploadCopy(const QJsonDocument& document, const QString& fileName)

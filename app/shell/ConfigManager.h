@@ -61,8 +61,9 @@ protected:
     // there: before a load, or once another translator made another file
     // current, the configuration stays in memory.
     bool saveConfiguration();
-    // The value stored under key in the current device file.
+    // The value stored under key in the file this translator loaded.
     QJsonValue storedSetting(const QString& key) const;
+    // The file at fileName, or the one this translator loaded when empty.
     QJsonDocument loadProfile(const QString& fileName) const;
     // Writes the upload copy and announces it when it is on disk.
     bool saveUploadCopy(const QJsonDocument& document, const QString& fileName);

@@ -134,7 +134,9 @@ bool DeviceConfigEngine::writeFile(const QString& path, const QByteArray& bytes,
         return false;
     }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // flush() first: commit() would not see a failure of the buffered tail
+    // and put a truncated file in place.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return true;
     qCritical() << failure << path << file.errorString();
     return false;
