@@ -8,14 +8,31 @@
 
 namespace {
 
-// The write tasks' order; "key" is handled with the key assignments.
+// The write tasks' order. "key" keeps its place for the key assignment rules,
+// which join orderedRules() beside the others.
 const QStringList MemberOrder {
-    "sleepTime",          "performanceMode",          "autoSupernucleus",   "returnRate",
-    "curLightModel",      "trendLightModelInfo",      "customLight",        "backLightSwitch",
-    "otherLightSwitch",   "curSideLightModel",        "chargeLightModelInfo", "atmoSphereLightModelInfo",
-    "sideLightModelInfo", "key",                      "globalRTConfigID",   "globalRTConfigInfo",
-    "triggerInfoList",    "macro",                    "TriggerTravel",      "ContRapidTrigger",
-    "Sensitivity",        "DeadZone",
+    "sleepTime",
+    "performanceMode",
+    "autoSupernucleus",
+    "returnRate",
+    "curLightModel",
+    "trendLightModelInfo",
+    "customLight",
+    "backLightSwitch",
+    "otherLightSwitch",
+    "curSideLightModel",
+    "chargeLightModelInfo",
+    "atmoSphereLightModelInfo",
+    "sideLightModelInfo",
+    "key",
+    "globalRTConfigID",
+    "globalRTConfigInfo",
+    "triggerInfoList",
+    "macro",
+    "TriggerTravel",
+    "ContRapidTrigger",
+    "Sensitivity",
+    "DeadZone",
 };
 
 KbConfigRules orderedRules()

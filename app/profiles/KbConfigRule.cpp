@@ -20,9 +20,9 @@ KbConfigRule::Store KbConfigRule::mergedById(const KbFields& fields)
 {
     return [fields](const QVariantMap& setting, const QJsonValue& stored) {
         const KbField id = fields.value(0);
-        return QJsonValue(KbJson::mergeById(stored.toArray(), id.json, KbJson::settingInt(setting, id.map), [&](QJsonObject& record) {
-            KbJson::writeFields(record, setting, fields);
-        }));
+        return QJsonValue(
+            KbJson::mergeById(stored.toArray(), id.json, KbJson::settingInt(setting, id.map),
+                              [&](QJsonObject& record) { KbJson::writeFields(record, setting, fields); }));
     };
 }
 

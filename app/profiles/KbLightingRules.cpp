@@ -5,7 +5,8 @@
 namespace {
 
 const KbField Id {QStringLiteral("id"), QStringLiteral("ID")};
-const KbFields Effect {{QStringLiteral("brightness"), QStringLiteral("Brightness")},
+const KbField Brightness {QStringLiteral("brightness"), QStringLiteral("Brightness")};
+const KbFields Effect {Brightness,
                        {QStringLiteral("speed"), QStringLiteral("Speed")},
                        {QStringLiteral("colorType"), QStringLiteral("ColorType")},
                        {QStringLiteral("r"), QStringLiteral("R")},
@@ -15,16 +16,12 @@ const KbFields EffectWithId = KbFields {Id} + Effect;
 const KbFields Colour {{QStringLiteral("r"), QStringLiteral("R")},
                        {QStringLiteral("g"), QStringLiteral("G")},
                        {QStringLiteral("b"), QStringLiteral("B")}};
-const KbFields Gradient {{QStringLiteral("startR"), QStringLiteral("StartR")},
-                         {QStringLiteral("startG"), QStringLiteral("StartG")},
-                         {QStringLiteral("startB"), QStringLiteral("StartB")},
-                         {QStringLiteral("endR"), QStringLiteral("EndR")},
-                         {QStringLiteral("endG"), QStringLiteral("EndG")},
-                         {QStringLiteral("endB"), QStringLiteral("EndB")}};
+const KbFields Gradient {
+    {QStringLiteral("startR"), QStringLiteral("StartR")}, {QStringLiteral("startG"), QStringLiteral("StartG")},
+    {QStringLiteral("startB"), QStringLiteral("StartB")}, {QStringLiteral("endR"), QStringLiteral("EndR")},
+    {QStringLiteral("endG"), QStringLiteral("EndG")},     {QStringLiteral("endB"), QStringLiteral("EndB")}};
 // Taken from a custom-mode setting only when it carries them.
-const KbFields CustomOptional {Id,
-                               {QStringLiteral("brightness"), QStringLiteral("Brightness")},
-                               {QStringLiteral("type"), QStringLiteral("Type")}};
+const KbFields CustomOptional {Id, Brightness, {QStringLiteral("type"), QStringLiteral("Type")}};
 const QString SolidList = QStringLiteral("solidInfoList");
 const QString KeyId = QStringLiteral("keyID");
 constexpr int SolidType = 1;
@@ -100,7 +97,7 @@ bool isSolid(const QJsonObject& mode)
 QVariantMap readCustomMode(const QJsonObject& mode)
 {
     QVariantMap map = customModeHead(mode);
-    map.insert(KbJson::readFields(mode, isSolid(mode) ? Colour : KbFields {Effect.first()} + Gradient));
+    map.insert(KbJson::readFields(mode, isSolid(mode) ? Colour : KbFields {Brightness} + Gradient));
     return map;
 }
 
@@ -115,7 +112,7 @@ QVariantMap keyColour(const QJsonArray& colours, int index)
 QVariantMap convertCustomMode(const QJsonObject& mode)
 {
     QVariantMap map = customModeHead(mode);
-    map.insert(KbJson::readFields(mode, {Effect.first()}));
+    map.insert(KbJson::readFields(mode, {Brightness}));
     if (!isSolid(mode)) {
         map.insert(KbJson::readFields(mode, Gradient));
         return map;

@@ -91,10 +91,9 @@ private slots:
         QTest::newRow("report rate over the read form")
             << QByteArray(R"({"returnRate": {"wirelessReturnRate": 2}})") << "returnRate"
             << QVariantMap {{"returnRate", 4}} << QByteArray(R"({"returnRate": 4})");
-        QTest::newRow("dynamic mode appended")
-            << QByteArray(R"({"trendLightModelInfo": [{"id": 1, "speed": 2}]})") << "trendLightModelInfo"
-            << QVariantMap {{"ID", 2}, {"Brightness", 3}}
-            << QByteArray(R"({"trendLightModelInfo": [{"id": 1, "speed": 2},
+        QTest::newRow("dynamic mode appended") << QByteArray(R"({"trendLightModelInfo": [{"id": 1, "speed": 2}]})")
+                                               << "trendLightModelInfo" << QVariantMap {{"ID", 2}, {"Brightness", 3}}
+                                               << QByteArray(R"({"trendLightModelInfo": [{"id": 1, "speed": 2},
                 {"id": 2, "brightness": 3, "speed": 0, "colorType": 0, "r": 0, "g": 0, "b": 0}]})");
         QTest::newRow("dynamic mode replaced in place, extra fields kept")
             << QByteArray(R"({"trendLightModelInfo": [{"id": 1, "extra": 7}, {"id": 2}]})") << "trendLightModelInfo"
@@ -112,8 +111,7 @@ private slots:
             << QByteArray(R"({"sideLightModelInfo": [{"id": 0, "speed": 1}, {"id": 1, "brightness": 0,
                 "speed": 5, "colorType": 0, "r": 0, "g": 0, "b": 0}]})");
         QTest::newRow("custom mode added")
-            << QByteArray("{}") << "customLight"
-            << QVariantMap {{"ID", 4}, {"Type", 1}, {"StartR", 9}, {"EndB", 8}}
+            << QByteArray("{}") << "customLight" << QVariantMap {{"ID", 4}, {"Type", 1}, {"StartR", 9}, {"EndB", 8}}
             << QByteArray(R"({"customLight": [{"id": 4, "type": 1, "startR": 9, "startG": 0, "startB": 0,
                 "endR": 0, "endG": 0, "endB": 8}]})");
         QTest::newRow("custom mode saved without a name keeps it")
@@ -182,8 +180,8 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("report rate as a number") << QByteArray(R"({"returnRate": 4})")
-                                                 << QByteArray(R"({"WirelessReturnRate": 4, "Wireless8KSwitch": -1,
+        QTest::newRow("report rate as a number")
+            << QByteArray(R"({"returnRate": 4})") << QByteArray(R"({"WirelessReturnRate": 4, "Wireless8KSwitch": -1,
                                                      "WiredReturnRate": 4})");
         QTest::newRow("report rate as read")
             << QByteArray(R"({"returnRate": {"wirelessReturnRate": 2, "wireless8KSwitch": 1, "wiredReturnRate": 5}})")
@@ -301,10 +299,10 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("missing sleep time") << QByteArray(R"({"curLightModel": 1})") << "sleepTime"
-                                            << QByteArray(R"({"SleepTime": 0})");
-        QTest::newRow("sleep time as text") << QByteArray(R"({"sleepTime": "30"})") << "sleepTime"
-                                            << QByteArray(R"({"SleepTime": 0})");
+        QTest::newRow("missing sleep time")
+            << QByteArray(R"({"curLightModel": 1})") << "sleepTime" << QByteArray(R"({"SleepTime": 0})");
+        QTest::newRow("sleep time as text")
+            << QByteArray(R"({"sleepTime": "30"})") << "sleepTime" << QByteArray(R"({"SleepTime": 0})");
         QTest::newRow("auto super core") << QByteArray(R"({"autoSupernucleus": 1})") << "autoSupernucleus"
                                          << QByteArray("{}");
         QTest::newRow("report rate as a number")
@@ -327,10 +325,9 @@ private slots:
             << QByteArray(R"({"customLightModelInfo": [{"ID": 1, "Name": "", "Type": 1, "R": 3, "G": 0, "B": 0},
                 {"ID": 2, "Name": "Up", "Type": 3, "Brightness": 0, "StartR": 0, "StartG": 0, "StartB": 0,
                  "EndR": 0, "EndG": 4, "EndB": 0}]})");
-        QTest::newRow("missing travel list") << QByteArray(R"({"sleepTime": 1})") << "TriggerTravel"
-                                             << QByteArray(R"({"TriggerTravel": []})");
-        QTest::newRow("preset in use") << QByteArray(R"({"globalRTConfigID": {"CurrentID": 2}})")
-                                       << "globalRTConfigID"
+        QTest::newRow("missing travel list")
+            << QByteArray(R"({"sleepTime": 1})") << "TriggerTravel" << QByteArray(R"({"TriggerTravel": []})");
+        QTest::newRow("preset in use") << QByteArray(R"({"globalRTConfigID": {"CurrentID": 2}})") << "globalRTConfigID"
                                        << QByteArray(R"({"globalRTConfigID": 2, "globalRTInfoList": []})");
         QTest::newRow("trigger snapshot has no reading")
             << QByteArray(R"({"triggerInfoList": []})") << "triggerInfoList" << QByteArray("{}");
@@ -437,13 +434,17 @@ private slots:
         QJsonArray triggers;
         for (int key = 0; key < Keys; ++key) {
             colours.append(QJsonObject {{"r", key}, {"g", 0}, {"b", 255 - key}});
-            triggers.append(QJsonObject {{"TTravel", 20}, {"PSensitivity", 3}, {"RSensitivity", 3}, {"RTSwitch", 1},
-                                         {"CRTSwitch", 0}, {"DeadZone", 1}});
+            triggers.append(QJsonObject {{"TTravel", 20},
+                                         {"PSensitivity", 3},
+                                         {"RSensitivity", 3},
+                                         {"RTSwitch", 1},
+                                         {"CRTSwitch", 0},
+                                         {"DeadZone", 1}});
         }
         QJsonArray modes;
         for (int id = 1; id <= 5; ++id)
-            modes.append(QJsonObject {{"id", id}, {"name", "Mode"}, {"type", 1}, {"brightness", 4},
-                                      {"solidInfoList", colours}});
+            modes.append(
+                QJsonObject {{"id", id}, {"name", "Mode"}, {"type", 1}, {"brightness", 4}, {"solidInfoList", colours}});
         const QJsonObject full {{"customLight", modes}, {"triggerInfoList", triggers}, {"sleepTime", 10}};
         TestAppEnvironment::writeFile(deviceFile(), QJsonDocument(full).toJson());
         KbConfigManager translator("K1", 3, nullptr);
