@@ -1,5 +1,6 @@
 #include "KbConfigManager.h"
 
+#include "KbKeyRules.h"
 #include "KbLightingRules.h"
 #include "KbSystemRules.h"
 #include "KbTravelRules.h"
@@ -8,8 +9,7 @@
 
 namespace {
 
-// The write tasks' order. "key" keeps its place for the key assignment rules,
-// which join orderedRules() beside the others.
+// The write tasks' order.
 const QStringList MemberOrder {
     "sleepTime",
     "performanceMode",
@@ -37,7 +37,8 @@ const QStringList MemberOrder {
 
 KbConfigRules orderedRules()
 {
-    const KbConfigRules all = KbSystemRules::rules() + KbLightingRules::rules() + KbTravelRules::rules();
+    const KbConfigRules all =
+        KbSystemRules::rules() + KbLightingRules::rules() + KbKeyRules::rules() + KbTravelRules::rules();
     KbConfigRules ordered;
     for (const QString& member : MemberOrder) {
         for (const KbConfigRule& rule : all) {
