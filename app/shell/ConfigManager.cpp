@@ -2,6 +2,8 @@
 
 #include "DeviceConfigEngine.h"
 
+#include <QDebug>
+
 ConfigManager::ConfigManager(QString deviceName, int chipType, QObject* parent)
     : QObject(parent)
     , m_deviceName(std::move(deviceName))
@@ -23,6 +25,7 @@ bool ConfigManager::loadConfigForDevice(const QString& configName)
 {
     DeviceConfigEngine& engine = DeviceConfigEngine::instance();
     const bool loaded = engine.loadConfigForDevice(m_deviceName, configName);
+    m_loadedPath = loaded ? engine.currentFilePath() : QString();
     m_config = engine.getDeviceConfig().object();
     return loaded;
 }
@@ -54,18 +57,31 @@ void ConfigManager::onDeviceData(const QVariantMap&, const QString&)
 bool ConfigManager::storeSetting(const QString& key, const QJsonValue& value)
 {
     m_config.insert(key, value);
-    return DeviceConfigEngine::instance().saveDeviceConfig(QJsonDocument(m_config));
+    return saveConfiguration();
+}
+
+bool ConfigManager::saveConfiguration()
+{
+    DeviceConfigEngine& engine = DeviceConfigEngine::instance();
+    if (m_loadedPath.isEmpty() || engine.currentFilePath() != m_loadedPath) {
+        qCritical() << "Configuration of" << m_deviceName
+                    << "kept in memory: its file is not the current device configuration";
+        return false;
+    }
+    return engine.saveDeviceConfig(QJsonDocument(m_config));
 }
 
 QJsonValue ConfigManager::storedSetting(const QString& key) const
 {
-    return DeviceConfigEngine::instance().getDeviceConfig().object().value(key);
+    return loadProfile(QString()).object().value(key);
 }
 
 QJsonDocument ConfigManager::loadProfile(const QString& fileName) const
 {
-    const DeviceConfigEngine& engine = DeviceConfigEngine::instance();
-    return fileName.isEmpty() ? engine.getDeviceConfig() : engine.getDeviceConfig(fileName);
+    // An empty name is this translator's own file, whichever file the store
+    // made current since.
+    const QString path = fileName.isEmpty() ? m_loadedPath : fileName;
+    return path.isEmpty() ? QJsonDocument() : DeviceConfigEngine::instance().getDeviceConfig(path);
 }
 
 bool ConfigManager::saveUploadCopy(const QJsonDocument& document, const QString& fileName)

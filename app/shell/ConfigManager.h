@@ -57,8 +57,13 @@ signals:
 protected:
     // Puts value under key in the configuration and saves the whole object.
     bool storeSetting(const QString& key, const QJsonValue& value);
-    // The value stored under key in the current device file.
+    // Writes the configuration into the file this translator loaded, and only
+    // there: before a load, or once another translator made another file
+    // current, the configuration stays in memory.
+    bool saveConfiguration();
+    // The value stored under key in the file this translator loaded.
     QJsonValue storedSetting(const QString& key) const;
+    // The file at fileName, or the one this translator loaded when empty.
     QJsonDocument loadProfile(const QString& fileName) const;
     // Writes the upload copy and announces it when it is on disk.
     bool saveUploadCopy(const QJsonDocument& document, const QString& fileName);
@@ -68,6 +73,8 @@ protected:
     QJsonObject m_config;
 
 private:
+    QString m_loadedPath;
+
     static QVariant nestedValue(const QVariantMap& map, const QStringList& path, const QString& key);
 };
 

@@ -14,6 +14,7 @@ namespace {
 const QString kJsonSuffix = QStringLiteral(".json");
 const QString kUploadSuffix = QStringLiteral("_upload.json");
 const QByteArray kEmptyDocument = QByteArrayLiteral("{}");
+const QString kUnreadableSuffix = QStringLiteral(".bad");
 
 QString cleanAbsolute(const QString& path)
 {
@@ -67,8 +68,11 @@ bool DeviceConfigEngine::isManagedPath(const QString& path)
 bool DeviceConfigEngine::loadConfigForDevice(const QString& deviceName, const QString& configName)
 {
     m_info->deviceConfigFilePath = configurationFilePath(deviceName, configName);
-    if (checkDeviceConfig())
+    if (checkDeviceConfig()) {
+        if (!unreadableBytes(m_info->deviceConfigFilePath).isEmpty())
+            m_unreadableFiles.insert(m_info->deviceConfigFilePath);
         return true;
+    }
     // No current file: later saves fail instead of landing elsewhere.
     m_info->deviceConfigFilePath.clear();
     qCritical() << "Create User Config Error.";
@@ -130,15 +134,42 @@ bool DeviceConfigEngine::writeFile(const QString& path, const QByteArray& bytes,
         return false;
     }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // flush() first: commit() would not see a failure of the buffered tail
+    // and put a truncated file in place.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return true;
     qCritical() << failure << path << file.errorString();
     return false;
 }
 
+// Bytes that are there but give no document object: read as {}, and the
+// next save would lose them. Empty when the file holds none such.
+QByteArray DeviceConfigEngine::unreadableBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    return bytes.trimmed().isEmpty() || QJsonDocument::fromJson(bytes).isObject() ? QByteArray() : bytes;
+}
+
+bool DeviceConfigEngine::keepUnreadableCopy(const QString& path)
+{
+    if (!m_unreadableFiles.contains(path))
+        return true;
+    const QByteArray bytes = unreadableBytes(path);
+    if (!bytes.isEmpty() && !writeFile(path + kUnreadableSuffix, bytes, "Unreadable deviceConfig is not kept"))
+        return false;
+    m_unreadableFiles.remove(path);
+    return true;
+}
+
 bool DeviceConfigEngine::saveDeviceConfig(const QJsonDocument& document)
 {
     m_info->deviceConfigDocument = document;
+    // Never overwrite bytes that could not be kept.
+    if (!keepUnreadableCopy(m_info->deviceConfigFilePath))
+        return false;
     return writeFile(m_info->deviceConfigFilePath, document.toJson(), "deviceConfig is not created");
 }
 
@@ -255,6 +286,16 @@ bool DeviceConfigEngine::isConfigurationFile(const QString& path)
 QFileInfo DeviceConfigEngine::deviceConfigInfo() const
 {
     return QFileInfo(m_info->deviceConfigFilePath);
+}
+
+void DeviceConfigEngine::resetForTest()
+{
+    DeviceConfigEngine& engine = instance();
+    engine.m_info->deviceConfigFilePath.clear();
+    engine.m_info->cloudDriverConfigPath.clear();
+    engine.m_info->deviceConfigDocument = QJsonDocument();
+    engine.m_settledFiles.clear();
+    engine.m_unreadableFiles.clear();
 }
 
 bool DeviceConfigEngine::clearDeviceConfig()

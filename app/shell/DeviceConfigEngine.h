@@ -34,7 +34,10 @@ public:
     void setIsFirstWrite(bool isFirst);
     bool isFirstWrite() const;
 
+    // Writes the current file atomically. A file that held no readable
+    // document when it was loaded is first kept beside it as "<name>.json.bad".
     bool saveDeviceConfig(const QJsonDocument& document);
+    QString currentFilePath() const { return m_info->deviceConfigFilePath; }
     QJsonDocument getDeviceConfig() const;
     QJsonDocument getDeviceConfig(const QString& path) const;
 
@@ -48,6 +51,9 @@ public:
     QFileInfo deviceConfigInfo() const;
     bool clearDeviceConfig();
 
+    // Tests start with no current file and no remembered file states.
+    static void resetForTest();
+
 private:
     enum class FileState { Present, Created, Failed };
     static FileState ensureDeviceFile(const QString& path);
@@ -58,8 +64,12 @@ private:
     static bool isConfigurationFile(const QString& path);
     static QString configurationFilePath(const QString& deviceName, const QString& configName);
     static bool writeFile(const QString& path, const QByteArray& bytes, const char* failure);
+    static QByteArray unreadableBytes(const QString& path);
+    bool keepUnreadableCopy(const QString& path);
 
     // Device files whose profile needs no write-back any more: written back
     // already, or created empty.
     QSet<QString> m_settledFiles;
+    // Device files loaded while they held no readable document.
+    QSet<QString> m_unreadableFiles;
 };

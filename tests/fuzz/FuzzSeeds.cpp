@@ -208,6 +208,19 @@ void fileSeeds()
          R"({"DPI": {"DPIListX": [400, 800, 1600], "DPIListY": [400, 800, 1600], "CurDpiGear": 2, "Size": 3},)"
          R"( "Macro": {"PlayType": 1, "CycleNumber": 1, "IgnoreDelay": false,)"
          R"( "InfoList": [{"Type": 0, "KeyCode": 4, "Action": 1}, {"Type": 2, "Delay": 30}]}, "Light": {"Mode": 2}})");
+    seed("configuration_file", QStringLiteral("keyboard"),
+         R"({"deviceName": "Fuzz Device", "chipType": 3, "sleepTime": 30, "performanceMode": {"modelID": 2},)"
+         R"( "returnRate": {"wirelessReturnRate": 2, "wireless8KSwitch": 1, "wiredReturnRate": 5}, "curLightModel": 1,)"
+         R"( "trendLightModelInfo": [{"id": 1, "brightness": 3, "speed": 2, "colorType": 1, "r": 255, "g": 0, "b": 0}],)"
+         R"( "customLight": [{"id": 1, "name": "Keys", "type": 1, "brightness": 4,)"
+         R"( "solidInfoList": [{"r": 1, "g": 2, "b": 3}, {"r": 4, "g": 5, "b": 6, "keyID": 7}]},)"
+         R"( {"id": 2, "name": "Fade", "type": 2, "startR": 9, "endB": 9}],)"
+         R"( "otherLightSwitch": {"chargeLight": 1, "aumosphereLight": 0, "sideLight": 1}, "curSideLightModel": 2,)"
+         R"( "atmoSphereLightModelInfo": {"brightness": 1}, "sideLightModelInfo": [{"id": 0, "speed": 1}],)"
+         R"( "globalRTConfigID": {"CurrentID": 1, "InfoList": [{"ID": 0, "TTravel": 20, "RTSwitch": 1}]},)"
+         R"( "globalRTConfigInfo": [{"ID": 1, "KeyInfo": {"TTravel": 5}}], "triggerInfoList": [{"TTravel": 3}],)"
+         R"( "macro": [{"ID": 1, "Name": "A", "IgnoreDelay": 1, "InfoList": [{"Type": 1, "KeyCode": 4}, 7]}],)"
+         R"( "TriggerTravel": [{"ID": 4, "TTravel": 12}], "ContRapidTrigger": null, "sleepTime ": "30"})");
     seed("ai_tool_list", QStringLiteral("two-tools"),
          R"({"sideBarAis": [{"name": "Writer", "keycode": 7}, {"name": "Painter", "keycode": 200}]})");
     seed(

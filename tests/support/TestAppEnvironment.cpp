@@ -3,6 +3,7 @@
 #include "mouse/AiToolList.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
+#include "shell/DeviceConfigEngine.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,12 +16,14 @@ TestAppEnvironment::TestAppEnvironment()
 {
     QStandardPaths::setTestModeEnabled(true);
     wipe();
+    DeviceConfigEngine::resetForTest();
     ConfigEngine::setDefaultConfigFolder(m_defaults.path());
 }
 
 TestAppEnvironment::~TestAppEnvironment()
 {
     ConfigEngine::setDefaultConfigFolder(QString());
+    DeviceConfigEngine::resetForTest();
     wipe();
 }
 

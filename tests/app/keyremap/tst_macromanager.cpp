@@ -344,7 +344,7 @@ private slots:
         const QVariantMap expected {{"ID", 2},          {"Name", "Macro2"},     {"PlayType", 1},
                                     {"CycleNumber", 1}, {"IgnoreDelay", false}, {"InfoList", QVariantList()}};
         QCOMPARE(lastWrite(), expected);
-        QCOMPARE(translator->deviceContext("macro"), expected);
+        QCOMPARE(translator->deviceContext("macro"), (QVariantMap {{"macro", QVariantList {expected}}}));
         QCOMPARE(manager->macroInfoModel()->rowCount(), 4);
         QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(3).name, QString("Macro2"));
         QCOMPARE(editor()->count(), 0);
@@ -729,7 +729,7 @@ private slots:
         QCOMPARE(created.value("PlayType").toInt(), 1);
         QCOMPARE(created.value("CycleNumber").toInt(), 1);
         QCOMPARE(created.value("InfoList").toList(), QVariantList());
-        QCOMPARE(translator->deviceContext("macro").value("ID").toInt(), 2);
+        QCOMPARE(translator->deviceContext("macro").value("macro").toList().last().toMap().value("ID").toInt(), 2);
 
         // Macro1 goes to a file and from there over the new macro.
         QTemporaryDir folder;

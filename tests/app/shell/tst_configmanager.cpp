@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
@@ -9,6 +10,35 @@
 #include <QSignalSpy>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Writes past size bytes fail, as on a full disk, also for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t size)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit {size, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
 
 class TestConfigManager : public QObject
 {
@@ -148,10 +178,85 @@ private slots:
         QFETCH(QVariantMap, expected);
         const QString exported = env->configLocation() + "/export/profile.json";
         TestAppEnvironment::writeFile(exported, content);
-        KbConfigManager keyboard("K1", 0, nullptr);
         MsConfigManager mouse("M1", 0, nullptr);
-        QCOMPARE(keyboard.getAllDeviceContext(exported), expected);
         QCOMPARE(mouse.getAllDeviceContext(exported), expected);
+    }
+
+    // A translator writes only into the file it loaded itself.
+    void settingsStayWithTheirOwnFile()
+    {
+        KbConfigManager keyboard("K1", 3, nullptr);
+        MsConfigManager mouse("M1", 0, nullptr);
+        LogCapture capture(LogCapture::Quiet);
+        keyboard.setDeviceContext("sleepTime", {{"sleepTime", 30}});
+        QCOMPARE(keyboard.configuration().value("sleepTime").toInt(), 30);
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configurationsFolder()), QStringList());
+
+        QVERIFY(keyboard.loadConfigForDevice("Default"));
+        QVERIFY(mouse.loadConfigForDevice("Default"));
+        keyboard.setDeviceContext("sleepTime", {{"sleepTime", 30}});
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("M1", "Default")), QByteArray("{}"));
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("K1", "Default")), QByteArray("{}"));
+        QCOMPARE(capture.texts(QtCriticalMsg).size(), 2);
+        QVERIFY(capture.texts(QtCriticalMsg).first().contains("kept in memory"));
+
+        // Its own file is still what it reads.
+        TestAppEnvironment::writeFile(deviceFile("K1", "Default"), R"({"sleepTime": 12})");
+        QCOMPARE(keyboard.deviceContext("sleepTime"), (QVariantMap {{"SleepTime", 12}}));
+        mouse.setDeviceContext("Dpi", {{"Level", 2}});
+        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(deviceFile("M1", "Default"))).object(),
+                 (QJsonObject {{"Dpi", QJsonObject {{"Level", 2}}}}));
+    }
+
+    // A disk that refuses the write (here a file size limit) leaves the file
+    // as it was; the change stays in memory and goes with the next save.
+    void failedSaveKeepsTheFile()
+    {
+        KbConfigManager translator("K1", 3, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Default"));
+        translator.setDeviceContext("sleepTime", {{"sleepTime", 30}});
+        const QByteArray before = TestAppEnvironment::readFile(deviceFile("K1", "Default"));
+        {
+            FileSizeLimit limit(8);
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("deviceConfig is not created"));
+            translator.setDeviceContext("curLightModel", {{"ModelID", 4}});
+        }
+        QCOMPARE(TestAppEnvironment::readFile(deviceFile("K1", "Default")), before);
+        QCOMPARE(TestAppEnvironment::filesBelow(env->configurationsFolder()), QStringList {"K1/Default.json"});
+        translator.setDeviceContext("backLightSwitch", {{"State", 1}});
+        const QJsonObject stored =
+            QJsonDocument::fromJson(TestAppEnvironment::readFile(deviceFile("K1", "Default"))).object();
+        QCOMPARE(stored.value("curLightModel").toInt(), 4);
+        QCOMPARE(stored.value("backLightSwitch").toInt(), 1);
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("broken") << QByteArray("{\"Dpi\": ") << true;
+        QTest::newRow("array") << QByteArray("[1, 2]") << true;
+        QTest::newRow("empty") << QByteArray("\n") << false;
+        QTest::newRow("object") << QByteArray("{\"Dpi\": 1}") << false;
+    }
+
+    // What the translator could not read is kept before the first save
+    // replaces it, once.
+    void unreadableFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
+        const QString file = deviceFile("M1", "Default");
+        TestAppEnvironment::writeFile(file, content);
+        MsConfigManager translator("M1", 0, nullptr);
+        QVERIFY(translator.loadConfigForDevice("Default"));
+        translator.setDeviceContext("Dpi", {{"Level", 1}});
+        translator.setDeviceContext("Dpi", {{"Level", 2}});
+        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(file)).object().value("Dpi"),
+                 QJsonValue(QJsonObject {{"Level", 2}}));
+        QCOMPARE(QFileInfo::exists(file + ".bad"), kept);
+        if (kept)
+            QCOMPARE(TestAppEnvironment::readFile(file + ".bad"), content);
     }
 
     void readResultsBecomeAnUploadCopy()

@@ -88,6 +88,16 @@ void configurationFile(const QByteArray& bytes)
         const QVariantMap map = keyboard.getAllDeviceContext(deviceFile());
         keyboard.getNestedTypedValueOrEmpty(map, {QStringLiteral("Light")}, QString(), QVariantMap());
         encodeParts(map);
+        // Every member read back, and a page's edit merged over what the file holds.
+        const QVariantMap edit {{QStringLiteral("ID"), 1},
+                                {QStringLiteral("R"), 9},
+                                {QStringLiteral("KeyInfo"), QVariantList {0, 200}},
+                                {QStringLiteral("Name"), QStringLiteral("Fuzz")},
+                                {QStringLiteral("InfoList"), QVariantList {QVariantMap {{QStringLiteral("Type"), 1}}}}};
+        for (const QString& member : keyboard.configuration().keys()) {
+            keyboard.deviceContext(member);
+            keyboard.setDeviceContext(member, edit);
+        }
     }
 }
 

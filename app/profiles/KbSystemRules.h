@@ -1,0 +1,8 @@
+#pragma once
+
+#include "KbConfigRule.h"
+
+// The keyboard's power, performance and lighting-state members.
+namespace KbSystemRules {
+KbConfigRules rules();
+}
