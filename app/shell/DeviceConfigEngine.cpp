@@ -1,6 +1,7 @@
 #include "DeviceConfigEngine.h"
 
 #include "BuildConstants.h"
+#include "CommitSaveFile.h"
 #include "Engine.h"
 #include "SafeName.h"
 
@@ -134,9 +135,7 @@ bool DeviceConfigEngine::writeFile(const QString& path, const QByteArray& bytes,
         return false;
     }
     QSaveFile file(path);
-    // flush() first: commit() would not see a failure of the buffered tail
-    // and put a truncated file in place.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file))
         return true;
     qCritical() << failure << path << file.errorString();
     return false;

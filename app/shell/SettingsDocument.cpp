@@ -1,5 +1,6 @@
 #include "SettingsDocument.h"
 
+#include "CommitSaveFile.h"
 #include "Engine.h"
 
 #include <QDebug>
@@ -73,7 +74,7 @@ bool SettingsDocument::saveLocked(const QJsonDocument& document)
 {
     m_written = document;
     QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly) && file.write(document.toJson()) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(document.toJson()) >= 0 && commitSaveFile(file))
         return true;
     qCritical() << "config is not created:" << m_path << file.errorString();
     return false;

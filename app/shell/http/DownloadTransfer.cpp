@@ -1,6 +1,7 @@
 #include "DownloadTransfer.h"
 
 #include "HttpPolicy.h"
+#include "shell/CommitSaveFile.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -87,7 +88,7 @@ DownloadTransfer::Outcome DownloadTransfer::conclude(QNetworkReply* reply)
                           << HttpPolicy::loggable(reply->url());
         return Failed;
     }
-    if (!file || !file->commit()) {
+    if (!file || !commitSaveFile(*file)) {
         qInfo().noquote() << "download: cannot save" << m_filePath << ":" << (file ? file->errorString() : QString());
         return Failed;
     }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -173,6 +174,22 @@ private slots:
         QCOMPARE(store->context("SkinMode"), QJsonValue("1"));
         QCOMPARE(env->readConfig(), QByteArray("{}"));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A full disk: the buffered tail fails at commit, and the file on disk
+    // must stay the last whole one.
+    void fullDiskKeepsTheFileWhole()
+    {
+        startStore();
+        QVERIFY(store->setContext("SkinMode", QJsonValue("0")));
+        const QByteArray before = env->readConfig();
+        {
+            FileSizeLimit limit(8);
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("config is not created"));
+            QVERIFY(!store->setContext("SkinMode", QJsonValue("1")));
+        }
+        QCOMPARE(env->readConfig(), before);
+        QCOMPARE(store->context("SkinMode"), QJsonValue("1"));
     }
 
     void uncreatableFolderKeepsWorkingFromCache()

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LogCapture.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -10,35 +11,6 @@
 #include <QSignalSpy>
 
 #include <memory>
-
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-// Writes past size bytes fail, as on a full disk, also for root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t size)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit {size, m_saved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
-
-} // namespace
 
 class TestConfigManager : public QObject
 {

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LocalHttpServer.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -92,6 +93,24 @@ private slots:
 
         QCOMPARE(seen, emitted);
         QCOMPARE(filesBelowConfig(), files);
+    }
+
+    // The whole body fits the save file's buffer, so only its commit meets
+    // the full disk: an error, and the older download stays.
+    void fullDiskIsAnError()
+    {
+        HttpDownload download;
+        QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
+        QSignalSpy failed(&download, &HttpDownload::sig_DownloadError);
+        QVERIFY(download.downloadFile(server.url("/ai/Other.dmg"), AISortwarePath));
+        QTRY_COMPARE(finished.count(), 1);
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(download.downloadFile(server.url("/ai/Assistant.dmg"), AISortwarePath));
+            QTRY_COMPARE(failed.count(), 1);
+        }
+        QCOMPARE(filesBelowConfig(), QStringList {"downloads/aiSortware/Other.dmg"});
+        QCOMPARE(readFile(folder() + "/Other.dmg"), QByteArray("other"));
     }
 
     void urlGetsTimeStampInItsQuery()
