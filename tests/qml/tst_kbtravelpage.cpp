@@ -16,7 +16,6 @@
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QScopeGuard>
 
@@ -30,16 +29,6 @@ constexpr quint32 TriggerTable = 0x10002100;
 // Travel 150, sensitivities 20 and 30, continuous rapid trigger on, dead
 // zone 12.
 const QByteArray RecordOfA = QByteArray::fromHex("96 50 e0 41 0c aa bb cc");
-
-QStringList qmlWarnings(const LogCapture& log)
-{
-    QStringList found;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
-            found << line.text;
-    }
-    return found;
-}
 
 int layoutKeyOf(const QString& keywords)
 {
@@ -71,21 +60,8 @@ class TestKBTravelPage : public QObject
     MainViewHarness harness;
     int plugged = 0;
 
-    QQuickItem* shown(const QString& objectName) const
-    {
-        return MainViewHarness::visualChild(harness.view()->rootObject(), objectName);
-    }
-    void clickAt(QQuickItem* target, qreal x, qreal y)
-    {
-        QTest::mouseClick(harness.view(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(QPointF(x, y)).toPoint());
-    }
-    void click(QQuickItem* target) { clickAt(target, target->width() / 2, target->height() / 2); }
-    void shoot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-        if (!folder.isEmpty())
-            QVERIFY(harness.view()->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-    }
+    QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
+    void click(QQuickItem* target) { harness.click(target); }
     static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
     {
         for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
@@ -125,6 +101,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        // The configuration the page stores its edits in.
+        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
 
@@ -155,7 +133,7 @@ private slots:
         QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("1.50"));
         QCOMPARE(a->property("pSensitivitytext").toString(), QStringLiteral("0.20"));
         QCOMPARE(a->property("crtSwitch").toString(), QStringLiteral("1"));
-        shoot(QStringLiteral("kb-travel-") + theme);
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-") + theme));
 
         // A click selects the key and shows its record; the slider's middle
         // sets a travel on it.
@@ -164,7 +142,7 @@ private slots:
         QTRY_COMPARE(manager->travel(), 150);
         QVERIFY(manager->conRTriggerSwitch());
         QQuickItem* slider = shown(QStringLiteral("travelSlider"));
-        clickAt(slider, slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2);
+        harness.clickAt(slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
         QTRY_VERIFY(manager->travel() != 150);
         const QVariantMap held = TriggerRecord::decode(reinterpret_cast<const unsigned char*>(
                                                            keyboard.firmware.memory(recordAddress(slotOfA), 8).constData()))
@@ -172,10 +150,10 @@ private slots:
         QCOMPARE(held.value("TTravel").toInt(), manager->travel());
         QCOMPARE(a->property("traveltext").toString(), QString::number(manager->travel() / 100.0, 'f', 2));
         QCOMPARE(held.value("PSensitivity").toInt(), 20);
-        shoot(QStringLiteral("kb-travel-edited-") + theme);
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
 
         harness.reset();
-        const QStringList warnings = qmlWarnings(log);
+        const QStringList warnings = MainViewHarness::qmlWarnings(log);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

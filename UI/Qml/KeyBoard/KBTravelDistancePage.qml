@@ -120,9 +120,7 @@ Item {
         anchors.left: keyboardCard.left
         anchors.right: keyboardCard.right
         anchors.top: keyboardCard.bottom
-        anchors.bottom: parent.bottom
         anchors.topMargin: 16 * page.s
-        anchors.bottomMargin: 24 * page.s
         source: "qrc:/KeyBoard/TravelDistance/TravelDistancePage.qml"
         onLoaded: {
             item.manager = Qt.binding(function() { return page.manager })

@@ -5,6 +5,7 @@
 #include "RecordingConfigManager.h"
 #include "SignalLog.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
 #include "keyboard/KBTravelDistanceManager.h"
 #include "keyboard/KeyBoard.h"
@@ -16,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<KBServiceManager> service;
     std::unique_ptr<KBTravelDistanceManager> manager;
     RecordingConfigManager* config = nullptr;
+    std::unique_ptr<ToastLog> toastLog;
     SignalLog log;
 
     void build(const QString& series = QString())
@@ -120,15 +123,7 @@ private:
     }
 
     // The page's own toasts, without the selection tips of the keyboard.
-    QStringList toasts() const
-    {
-        QStringList texts;
-        for (const QVariantList& arguments : log.arguments("toast")) {
-            if (arguments.at(0).toString() != QLatin1String("tip"))
-                texts << arguments.at(0).toString() + ": " + arguments.at(1).toString();
-        }
-        return texts;
-    }
+    QStringList toasts() const { return toastLog->shown().filter(QRegularExpression(QStringLiteral("^(?!tip: )"))); }
 
     Keys keysOf(const QString& operation, int call = 0) const
     {
@@ -140,7 +135,6 @@ private slots:
     {
         view = harness.start();
         QVERIFY(view);
-        log.watch(view->promptManager(), &PromptManager::displayPromptPopup, "toast");
         KBTravelDistanceManager::Timing::setForTest({20});
     }
 
@@ -153,6 +147,7 @@ private slots:
         PointerCenter::instance().setConfigManager(config);
         QVERIFY(config->loadConfigForDevice("Default"));
         log.clear();
+        toastLog = std::make_unique<ToastLog>(view->promptManager());
     }
 
     void cleanup()

@@ -18,6 +18,8 @@ Row {
     readonly property var presetColors: ["#F8A7A7", "#FFC369", "#84EDCD", "#97B9FF"]
 
     readonly property real presetWidth: internetBar ? 180 * s + spacing : 0
+    // Room for the preset column where it is shown.
+    readonly property real cardHeight: (internetBar ? 230 : 140) * s
 
     spacing: 16 * s
 
@@ -25,7 +27,7 @@ Row {
         id: travelCard
         objectName: "travelCard"
         width: (panel.width - panel.spacing - panel.presetWidth) / 2
-        height: panel.height
+        height: panel.cardHeight
         radius: 12 * panel.s
         color: Skin.current.color7
 
@@ -132,7 +134,7 @@ Row {
         id: rtCard
         objectName: "rtModeCard"
         width: travelCard.width
-        height: panel.height
+        height: panel.cardHeight
         radius: 12 * panel.s
         color: Skin.current.color7
 
@@ -185,7 +187,7 @@ Row {
         objectName: "presetCard"
         visible: panel.internetBar
         width: 180 * panel.s
-        height: panel.height
+        height: panel.cardHeight
         radius: 12 * panel.s
         color: Skin.current.color7
 
