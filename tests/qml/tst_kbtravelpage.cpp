@@ -44,6 +44,21 @@ quint32 recordAddress(int slot)
     return TriggerTable + 8 * quint32(slot);
 }
 
+// The first profile's global block: the active setting, then the presets.
+constexpr quint32 GlobalBlock = 0x1000208C;
+
+QVariantMap record(int travel, int press, int release)
+{
+    return {{"TTravel", travel}, {"PSensitivity", press}, {"RSensitivity", release},
+            {"CRTSwitch", 1},    {"RTSwitch", 1},         {"DeadZone", 12}};
+}
+
+QByteArray encoded(const QVariantMap& map)
+{
+    TriggerRecord preset;
+    return TriggerRecord::fromMap(map, &preset) ? preset.encode() : QByteArray();
+}
+
 } // namespace
 
 // The keyboard travel page in the running program, opened on a simulated
@@ -62,6 +77,51 @@ class TestKBTravelPage : public QObject
 
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
     void click(QQuickItem* target) { harness.click(target); }
+    void openWindow(const QString& theme)
+    {
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->themeManager()->setCurrentTheme(theme);
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+
+    // Enters the plugged keyboard's device page and its travel module; null
+    // when the page did not show.
+    DeviceManager* openTravelPage()
+    {
+        DeviceListManager* list = harness.view()->deviceListManager();
+        if (!QTest::qWaitFor([list] { return list->deviceModel()->rowCount() == 1; }, ScanTimeoutMs))
+            return nullptr;
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        if (!QTest::qWaitFor([record] { return record->getDeviceDataInfo().isOpen; }, ScanTimeoutMs))
+            return nullptr;
+        // The configuration the page stores its edits in.
+        if (!record->getDevice()->setConfigName(0, QStringLiteral("Office"))
+            || !QTest::qWaitFor([this] { return shown(QStringLiteral("enterDevice")) != nullptr; }))
+            return nullptr;
+        click(shown(QStringLiteral("enterDevice")));
+        QQuickItem* entry = nullptr;
+        QTest::qWaitFor([&] {
+            for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
+                if (next->property("module").toInt() == TravelModule)
+                    entry = next;
+            }
+            return entry != nullptr;
+        });
+        if (!entry)
+            return nullptr;
+        // The bar settles before it takes clicks.
+        QTest::qWait(800);
+        click(entry);
+        DeviceManager* page = list->deviceManager();
+        const bool opened = page->pageIndex() == TravelModule
+            && QTest::qWaitFor([this] { return shown(QStringLiteral("kbTravelDistancePage")) != nullptr; })
+            && !shown(QStringLiteral("emptyTitle"));
+        return opened ? page : nullptr;
+    }
+
     static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
     {
         for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
@@ -83,46 +143,19 @@ private slots:
     {
         QFETCH(QString, theme);
         LogCapture log;
-        ViewHandler* view = harness.start();
-        QVERIFY(harness.loadFrame());
-        view->themeManager()->setCurrentTheme(theme);
-        view->setScale(1.0f);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
-
+        openWindow(theme);
         SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {});
         const int slotOfA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(slotOfA >= 0);
         keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
-
-        DeviceListManager* list = view->deviceListManager();
-        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
-        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
-        // The configuration the page stores its edits in.
-        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
-        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
-        click(shown(QStringLiteral("enterDevice")));
-
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY([&] {
-            for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
-                if (next->property("module").toInt() == TravelModule)
-                    entry = next;
-            }
-            return entry != nullptr;
-        }());
-        QTest::qWait(800);
-        click(entry);
-        DeviceManager* page = list->deviceManager();
-        QCOMPARE(page->pageIndex(), TravelModule);
-        QTRY_VERIFY(shown(QStringLiteral("kbTravelDistancePage")));
-        QVERIFY(!shown(QStringLiteral("emptyTitle")));
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
         QVERIFY(shown(QStringLiteral("travelSlider")));
         QVERIFY(shown(QStringLiteral("rtModeSwitch")));
         QVERIFY(!shown(QStringLiteral("presetCard")));
+        QVERIFY(shown(QStringLiteral("keySelectionButtons")));
 
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
         auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
@@ -151,6 +184,56 @@ private slots:
         QCOMPARE(a->property("traveltext").toString(), QString::number(manager->travel() / 100.0, 'f', 2));
         QCOMPARE(held.value("PSensitivity").toInt(), 20);
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
+
+        harness.reset();
+        const QStringList warnings = MainViewHarness::qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The preset column of the internet-bar edition: a preset chosen holds
+    // every key, which then cannot be chosen; "Customize" gives each key its
+    // own record again.
+    void internetBarPresets()
+    {
+        LogCapture log;
+        openWindow(ThemeManager::LightTheme);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        QByteArray block = QByteArray::fromHex("03000000");
+        for (const QVariantMap& preset : {record(100, 10, 30), record(52, 20, 40), record(200, 50, 60)})
+            block += encoded(preset);
+        keyboard.firmware.writeMemory(GlobalBlock, block);
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
+        QVERIFY(service && manager);
+        // The panel follows the edition of the keyboard's profile.
+        service->setProductSeries(QStringLiteral("Cybercafe"));
+        QTRY_VERIFY(shown(QStringLiteral("presetCard")));
+        QQuickItem* key = service->deviceKeyItemList().first();
+        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.00"));
+
+        click(shown(QStringLiteral("presetButton1")));
+        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.50"));
+        QCOMPARE(keyboard.firmware.memory(GlobalBlock, 1), QByteArray(1, '\x01'));
+        QCOMPARE(manager->globalRTConfigID(), 1);
+        QVERIFY(shown(QStringLiteral("presetCover")));
+        QVERIFY(!shown(QStringLiteral("keySelectionButtons")));
+        QStringList buttons;
+        for (int preset = 0; preset < 3; ++preset) {
+            QQuickItem* button = shown(QStringLiteral("presetButton%1").arg(preset));
+            buttons << MainViewHarness::visualChild(button, QStringLiteral("presetLabel"))->property("text").toString();
+        }
+        QCOMPARE(buttons, (QStringList {"≈0.3mm", "≈0.4mm", "≈0.6mm"}));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-presets")));
+
+        click(shown(QStringLiteral("presetButton3")));
+        QTRY_COMPARE(keyboard.firmware.memory(GlobalBlock, 1), QByteArray(1, '\x03'));
+        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.00"));
+        QVERIFY(!shown(QStringLiteral("presetCover")));
+        QVERIFY(shown(QStringLiteral("keySelectionButtons")));
 
         harness.reset();
         const QStringList warnings = MainViewHarness::qmlWarnings(log);
