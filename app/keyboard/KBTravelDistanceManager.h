@@ -33,13 +33,12 @@ class KBTravelDistanceManager : public QObject
                    actuationSensitivityChanged)
     Q_PROPERTY(int resetSensitivity READ resetSensitivity WRITE setResetSensitivity NOTIFY resetSensitivityChanged)
     Q_PROPERTY(int travel READ travel WRITE setTravel NOTIFY travelChanged)
-    Q_PROPERTY(double minimumSensitivity READ minimumSensitivity WRITE setMinimumSensitivity NOTIFY
-                   minimumSensitivityChanged)
-    Q_PROPERTY(int maximumSensitivity READ maximumSensitivity WRITE setMaximumSensitivity NOTIFY
-                   maximumSensitivityChanged)
+    Q_PROPERTY(
+        double minimumSensitivity READ minimumSensitivity WRITE setMinimumSensitivity NOTIFY minimumSensitivityChanged)
+    Q_PROPERTY(
+        int maximumSensitivity READ maximumSensitivity WRITE setMaximumSensitivity NOTIFY maximumSensitivityChanged)
     Q_PROPERTY(int pressKeyLevel READ pressKeyLevel WRITE setPressKeyLevel NOTIFY pressKeyLevelChanged)
-    Q_PROPERTY(bool conRTriggerSwitch READ conRTriggerSwitch WRITE setConRTriggerSwitch NOTIFY
-                   conRTriggerSwitchChanged)
+    Q_PROPERTY(bool conRTriggerSwitch READ conRTriggerSwitch WRITE setConRTriggerSwitch NOTIFY conRTriggerSwitchChanged)
     Q_PROPERTY(bool limitingTriggerSwitch READ limitingTriggerSwitch WRITE setlimitingTriggerSwitch NOTIFY
                    limitingTriggerSwitchChanged)
     Q_PROPERTY(int ttTravel READ ttTravel WRITE setTtTravel NOTIFY ttTravelChanged)

@@ -97,9 +97,7 @@ static const Edit DeadZoneEdit {
     {Field::DeadZone},
     {Field::DeadZone},
     "DeadZone",
-    [](BaseDevice& device, const Keys& keys, const Values& values) {
-        return device.setDeadZone(keys, values.at(0));
-    },
+    [](BaseDevice& device, const Keys& keys, const Values& values) { return device.setDeadZone(keys, values.at(0)); },
     [](KBTravelDistanceManager& manager, const Values& values) { manager.setdeadZone(values.at(0)); },
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set DeadZone"),
     false,

@@ -102,19 +102,8 @@ class TestKBTravelPage : public QObject
             || !QTest::qWaitFor([this] { return shown(QStringLiteral("enterDevice")) != nullptr; }))
             return nullptr;
         click(shown(QStringLiteral("enterDevice")));
-        QQuickItem* entry = nullptr;
-        QTest::qWaitFor([&] {
-            for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
-                if (next->property("module").toInt() == TravelModule)
-                    entry = next;
-            }
-            return entry != nullptr;
-        });
-        if (!entry)
+        if (!harness.enterModule(TravelModule))
             return nullptr;
-        // The bar settles before it takes clicks.
-        QTest::qWait(800);
-        click(entry);
         DeviceManager* page = list->deviceManager();
         const bool opened = page->pageIndex() == TravelModule
             && QTest::qWaitFor([this] { return shown(QStringLiteral("kbTravelDistancePage")) != nullptr; })
@@ -175,11 +164,13 @@ private slots:
         QTRY_COMPARE(manager->travel(), 150);
         QVERIFY(manager->conRTriggerSwitch());
         QQuickItem* slider = shown(QStringLiteral("travelSlider"));
-        harness.clickAt(slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
+        harness.clickAt(
+            slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
         QTRY_VERIFY(manager->travel() != 150);
-        const QVariantMap held = TriggerRecord::decode(reinterpret_cast<const unsigned char*>(
-                                                           keyboard.firmware.memory(recordAddress(slotOfA), 8).constData()))
-                                     .toMap();
+        const QVariantMap held =
+            TriggerRecord::decode(
+                reinterpret_cast<const unsigned char*>(keyboard.firmware.memory(recordAddress(slotOfA), 8).constData()))
+                .toMap();
         QCOMPARE(held.value("TTravel").toInt(), manager->travel());
         QCOMPARE(a->property("traveltext").toString(), QString::number(manager->travel() / 100.0, 'f', 2));
         QCOMPARE(held.value("PSensitivity").toInt(), 20);

@@ -96,6 +96,24 @@ void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
     QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
 }
 
+bool MainViewHarness::enterModule(int module) const
+{
+    QQuickItem* entry = nullptr;
+    QTest::qWaitFor([&] {
+        for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
+            if (next->property("module").toInt() == module)
+                entry = next;
+        }
+        return entry != nullptr;
+    });
+    if (!entry)
+        return false;
+    // The bar slides in before it takes clicks.
+    QTest::qWait(800);
+    click(entry);
+    return true;
+}
+
 bool MainViewHarness::shoot(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");

@@ -44,6 +44,9 @@ public:
     // A left click on target, at its middle or at a point of its own.
     void click(QQuickItem* target) const;
     void clickAt(QQuickItem* target, const QPointF& point) const;
+    // Clicks the device page's bar entry of a module once the bar stands
+    // still; false when the bar offers no such module.
+    bool enterModule(int module) const;
     // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
     // as name.png; false when that failed.
     bool shoot(const QString& name) const;

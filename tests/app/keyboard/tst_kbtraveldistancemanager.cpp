@@ -45,8 +45,8 @@ KeyboardConfigInfo threeKeys()
 
 QVariantMap record(int travel, int press, int release, int continuous, int deadZone)
 {
-    return {{"TTravel", travel},         {"PSensitivity", press}, {"RSensitivity", release},
-            {"CRTSwitch", continuous},   {"RTSwitch", 1},         {"DeadZone", deadZone}};
+    return {{"TTravel", travel},       {"PSensitivity", press}, {"RSensitivity", release},
+            {"CRTSwitch", continuous}, {"RTSwitch", 1},         {"DeadZone", deadZone}};
 }
 
 QVariantMap list(const QVariantList& records)
@@ -260,9 +260,9 @@ private slots:
         QCOMPARE(labels("traveltext"), (QStringList {"1.20", "1.20", "1.20"}));
         QCOMPARE(manager->travel(), 120);
         const QList<QVariantMap> stored = config->storedUnder("TriggerTravel");
-        QCOMPARE(stored.mid(3), (QList<QVariantMap> {{{"ID", 7}, {"TTravel", 120}},
-                                                     {{"ID", 3}, {"TTravel", 120}},
-                                                     {{"ID", 12}, {"TTravel", 120}}}));
+        QCOMPARE(stored.mid(3),
+                 (QList<QVariantMap> {
+                     {{"ID", 7}, {"TTravel", 120}}, {{"ID", 3}, {"TTravel", 120}}, {{"ID", 12}, {"TTravel", 120}}}));
     }
 
     void sensitivityAndDeadZoneEdits()
@@ -357,10 +357,10 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("answer");
         QTest::newRow("two records") << presets(1, {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12)});
-        QTest::newRow("id 4") << presets(4, {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12),
-                                             record(52, 20, 40, 1, 12)});
-        QTest::newRow("no id") << presets(QVariant(), {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12),
-                                                       record(52, 20, 40, 1, 12)});
+        QTest::newRow("id 4") << presets(
+            4, {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12)});
+        QTest::newRow("no id") << presets(
+            QVariant(), {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12)});
         QTest::newRow("refused") << FakeDevice::failed();
     }
 
