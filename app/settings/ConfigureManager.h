@@ -46,6 +46,9 @@ signals:
     void currentDeviceIDChanged();
     // Percent of a whole-profile read or write; 100 at the end.
     void progressChanged(int progress);
+    // The device's configuration was switched or one was deleted: every
+    // device page loads itself again.
+    void changeConfigureTip();
 
 private:
     const QPointer<MQuickView> m_view;

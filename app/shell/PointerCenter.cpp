@@ -26,6 +26,14 @@ void PointerCenter::initConfigManager(int deviceType, const QString& deviceName,
         connectDataEngine(dataEngine);
 }
 
+void PointerCenter::setConfigManager(ConfigManager* manager)
+{
+    releaseConfigManager();
+    m_configManager = manager;
+    if (manager)
+        manager->setParent(this);
+}
+
 void PointerCenter::releaseConfigManager()
 {
     for (QMetaObject::Connection& link : m_engineLinks)

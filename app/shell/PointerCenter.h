@@ -27,6 +27,9 @@ public:
     // type: 0 keyboard, 1 mouse; other types keep no configuration file.
     void initConfigManager(int deviceType, const QString& deviceName, int chipType, ReadDataHandler* dataEngine);
     ConfigManager* getConfigManager() const { return m_configManager; }
+    // Makes this translator the current one in place of the one a device
+    // type gives, and takes it over: for tests that watch what pages store.
+    void setConfigManager(ConfigManager* manager);
     // Stores a setting the open device took, as {key: value} under key;
     // nothing without a translator.
     void storeDeviceSetting(const QString& key, int value) const;

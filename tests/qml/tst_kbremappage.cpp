@@ -20,7 +20,6 @@
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -32,16 +31,6 @@ constexpr int RemapModule = 2;
 constexpr int MacDefault = 2;
 constexpr quint32 SystemModeAddress = 0x38;
 const QString Model = ModelData::systemModeModels().first();
-
-QStringList qmlWarnings(const LogCapture& log)
-{
-    QStringList found;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
-            found << line.text;
-    }
-    return found;
-}
 
 int layoutKeyOf(const QString& keywords)
 {
@@ -73,32 +62,9 @@ class TestKBRemapPage : public QObject
     MainViewHarness harness;
     int plugged = 0;
 
-    // A visible item of the window by its objectName; null when none.
-    QQuickItem* shown(const QString& objectName) const
-    {
-        return visibleChild(harness.view()->rootObject(), objectName);
-    }
-    static QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
-    {
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == objectName && child->isVisible())
-                return child;
-            if (QQuickItem* found = visibleChild(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
-    void click(QQuickItem* target)
-    {
-        QTest::mouseClick(harness.view(), Qt::LeftButton, Qt::NoModifier,
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-    void shoot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-        if (!folder.isEmpty())
-            QVERIFY(harness.view()->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-    }
+    QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
+    void click(QQuickItem* target) { harness.click(target); }
+    void shoot(const QString& name) { QVERIFY(harness.shoot(name)); }
 
     // The control of a character panel made for keywords.
     static QQuickItem* characterFor(QQuickItem* content, const QString& keywords)
@@ -162,17 +128,7 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
 
-        // The bar's remap entry, once the bar stands still.
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY([&] {
-            for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
-                if (next->property("module").toInt() == RemapModule)
-                    entry = next;
-            }
-            return entry != nullptr;
-        }());
-        QTest::qWait(800);
-        click(entry);
+        QVERIFY(harness.enterModule(RemapModule));
         DeviceManager* page = list->deviceManager();
         QCOMPARE(page->pageIndex(), RemapModule);
         QTRY_VERIFY(shown(QStringLiteral("kbRemapPage")));
@@ -261,7 +217,7 @@ private slots:
         shoot(QStringLiteral("kb-remap-macro-") + theme);
 
         harness.reset();
-        const QStringList warnings = qmlWarnings(log);
+        const QStringList warnings = MainViewHarness::qmlWarnings(log);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

@@ -29,6 +29,12 @@ class QThread;
     {                                                                                                                  \
         return answer<Result>(#name, {QVariant::fromValue(a1)}, [&] { return BaseDevice::name(a1); });                 \
     }
+#define FAKE_OPERATION_3(Result, name, Type1, Type2, Type3)                                                            \
+    Result name(Type1 a1, Type2 a2, Type3 a3) override                                                                 \
+    {                                                                                                                  \
+        return answer<Result>(#name, {QVariant::fromValue(a1), QVariant::fromValue(a2), QVariant::fromValue(a3)},      \
+                              [&] { return BaseDevice::name(a1, a2, a3); });                                           \
+    }
 #define FAKE_OPERATION_2(Result, name, Type1, Type2)                                                                   \
     Result name(Type1 a1, Type2 a2) override                                                                           \
     {                                                                                                                  \
@@ -157,6 +163,14 @@ public:
     FAKE_OPERATION(QVariantMap, getBleDPISupportInfo)
     FAKE_OPERATION_1(bool, setDPIListInfo, QVariantMap)
     FAKE_OPERATION_1(bool, setCurDPIGear, int)
+    // The travel page's edits: key slots by cache position, then the values.
+    using KeySlots = QHash<int, int>;
+    FAKE_OPERATION_2(bool, setTriggerTravel, KeySlots, int)
+    FAKE_OPERATION_3(bool, setSensitivity, KeySlots, int, int)
+    FAKE_OPERATION_2(bool, setContRapidTrigger, KeySlots, int)
+    FAKE_OPERATION_2(bool, setDeadZone, KeySlots, int)
+    FAKE_OPERATION_1(QVariantMap, getGlobalRTConfigInfo, int)
+    FAKE_OPERATION_1(bool, setGlobalRTConfigInfo, QVariantMap)
     FAKE_OPERATION(QVariantMap, getWASDShake)
     FAKE_OPERATION_1(bool, setWASDShake, int)
     // Receiver.

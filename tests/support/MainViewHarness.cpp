@@ -1,10 +1,28 @@
 #include "MainViewHarness.h"
 
+#include "LogCapture.h"
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            return child;
+        if (QQuickItem* found = visibleChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 MainViewHarness::MainViewHarness() = default;
 
@@ -60,4 +78,54 @@ QQuickItem* MainViewHarness::visualChild(QQuickItem* parent, const QString& obje
             return found;
     }
     return nullptr;
+}
+
+QQuickItem* MainViewHarness::shown(const QString& objectName) const
+{
+    QQuickItem* root = m_view ? m_view->rootObject() : nullptr;
+    return root ? visibleChild(root, objectName) : nullptr;
+}
+
+void MainViewHarness::click(QQuickItem* target) const
+{
+    clickAt(target, QPointF(target->width() / 2, target->height() / 2));
+}
+
+void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
+{
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
+}
+
+bool MainViewHarness::enterModule(int module) const
+{
+    QQuickItem* entry = nullptr;
+    QTest::qWaitFor([&] {
+        for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
+            if (next->property("module").toInt() == module)
+                entry = next;
+        }
+        return entry != nullptr;
+    });
+    if (!entry)
+        return false;
+    // The bar slides in before it takes clicks.
+    QTest::qWait(800);
+    click(entry);
+    return true;
+}
+
+bool MainViewHarness::shoot(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
+    return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QStringList MainViewHarness::qmlWarnings(const LogCapture& log)
+{
+    QStringList found;
+    for (const LogCapture::Line& line : log.lines()) {
+        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
+            found << line.text;
+    }
+    return found;
 }

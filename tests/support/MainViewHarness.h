@@ -4,9 +4,12 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPointF>
+#include <QStringList>
 
 #include <memory>
 
+class LogCapture;
 class QQuickItem;
 class ViewHandler;
 
@@ -35,6 +38,21 @@ public:
     // The same among the visual children of parent (delegates are visual
     // children only), depth first; null when none or without a parent.
     static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName);
+    // A visible item of the window by its objectName, depth first among the
+    // visual children; null when none is shown.
+    QQuickItem* shown(const QString& objectName) const;
+    // A left click on target, at its middle or at a point of its own.
+    void click(QQuickItem* target) const;
+    void clickAt(QQuickItem* target, const QPointF& point) const;
+    // Clicks the device page's bar entry of a module once the bar stands
+    // still; false when the bar offers no such module.
+    bool enterModule(int module) const;
+    // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
+    // as name.png; false when that failed.
+    bool shoot(const QString& name) const;
+    // What the QML engine warned about among the captured lines: a warning
+    // that names a QML file.
+    static QStringList qmlWarnings(const LogCapture& log);
 
 private:
     std::unique_ptr<TestAppEnvironment> m_env;

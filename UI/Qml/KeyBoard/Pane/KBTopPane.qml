@@ -54,7 +54,11 @@ Item {
             width: keyArea.width
             height: keyArea.height
             enabled: pane.displayMode === 1
-            onPressed: pane.topItemDown(true)
+            // The key under the press is swept too, so a click selects it.
+            onPressed: {
+                pane.topItemDown(true)
+                pane.mouseXYChanged(mouse.x, mouse.y)
+            }
             onReleased: pane.topItemDown(false)
             onPositionChanged: {
                 if (pressed)

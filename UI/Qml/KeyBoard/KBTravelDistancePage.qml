@@ -1,0 +1,131 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The travel page of a magnetic-switch keyboard: the on-screen keyboard with
+// every key's trigger travel (and, with continuous rapid trigger on, its
+// sensitivities), the key-selection buttons beside it, and below it the
+// travel panel. The page loads whenever the device page shows it, and again
+// when the keyboard's configuration changes.
+Item {
+    id: page
+    objectName: "kbTravelDistancePage"
+
+    readonly property var manager: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager
+                                                                                    : null
+    readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
+    readonly property real s: Skin.scale
+    readonly property int moduleId: 5
+    readonly property bool internetBar: service !== null && service.productSeries === "Cybercafe"
+    // In the internet-bar edition a global preset holds every key: none can
+    // be chosen on its own.
+    readonly property bool presetActive: internetBar && manager !== null && manager.globalRTConfigID !== 3
+
+    function load() {
+        if (!manager || device_manager_HL.pageIndex !== moduleId)
+            return
+        travelPanel.visible = true
+        manager.setKeyboardTopItem(moduleId, keyboardArea)
+        manager.loadInfo(moduleId)
+    }
+
+    Component.onCompleted: load()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.load() }
+    }
+
+    Connections {
+        target: configure_Manager
+        function onChangeConfigureTip() { page.load() }
+    }
+
+    Rectangle {
+        id: keyboardCard
+        objectName: "travelKeyboardCard"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24 * page.s
+        height: Math.max(keyboardArea.height, selection.height) + 40 * page.s
+        radius: 12 * page.s
+        color: Skin.current.color7
+
+        // The on-screen keyboard moves in here when the page loads.
+        Item {
+            id: keyboardArea
+            objectName: "keyboardArea"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -selection.width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: page.service ? page.service.width : 0
+            height: page.service ? page.service.height : 0
+        }
+
+        MouseArea {
+            objectName: "presetCover"
+            anchors.fill: keyboardArea
+            visible: page.presetActive
+            hoverEnabled: true
+            z: 1
+        }
+
+        Column {
+            id: selection
+            objectName: "keySelectionButtons"
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * page.s
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8 * page.s
+            visible: !(travelPanel.visible && page.presetActive)
+
+            Repeater {
+                model: [
+                    { "label": QT_TR_NOOP("Select All Keys"), "act": function() { page.service.selectAllKeys() } },
+                    { "label": QT_TR_NOOP("Deselect All Keys"), "act": function() { page.service.invertKeys() } },
+                    { "label": QT_TR_NOOP("WASD"), "act": function() { page.service.selectWASD() } },
+                    { "label": QT_TR_NOOP("A - Z"), "act": function() { page.service.selectAToZ() } }
+                ]
+
+                Rectangle {
+                    objectName: "selectionButton" + index
+                    width: 120 * page.s
+                    height: 30 * page.s
+                    radius: height / 2
+                    color: area.pressed ? Skin.current.auxiliaryColor : Skin.current.color6
+
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: qsTr(modelData.label)
+                        color: area.pressed ? Skin.current.universalWhite : Skin.current.color2
+                        font.family: Skin.medium
+                        font.pixelSize: 12 * page.s
+                    }
+
+                    MouseArea {
+                        id: area
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onPressed: if (page.service) modelData.act()
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: travelPanel
+        objectName: "travelPanel"
+        anchors.left: keyboardCard.left
+        anchors.right: keyboardCard.right
+        anchors.top: keyboardCard.bottom
+        anchors.topMargin: 16 * page.s
+        source: "qrc:/KeyBoard/TravelDistance/TravelDistancePage.qml"
+        onLoaded: {
+            item.manager = Qt.binding(function() { return page.manager })
+            item.internetBar = Qt.binding(function() { return page.internetBar })
+            item.pageIndex = page.moduleId
+        }
+    }
+}

@@ -1,0 +1,273 @@
+// KBTravelDistanceManager: the edits of travel, rapid-trigger sensitivity,
+// continuous rapid trigger and dead zone, on the selected keys or, while a
+// global preset is active, on that preset.
+
+#include "KBTravelDistanceManager.h"
+
+#include "TravelKeyRecord.h"
+#include "core/BaseDevice.h"
+#include "shell/ConfigManager.h"
+#include "shell/PointerCenter.h"
+
+#include <QDebug>
+
+namespace Field = TravelKeyRecord;
+
+using Keys = QHash<int, int>;
+using Values = QVector<int>;
+
+// What one edit changes; the frame around it is shared.
+struct KBTravelDistanceManager::Edit
+{
+    const char* operation;
+    // The record fields the edit sets, in the order of its values.
+    QStringList fields;
+    // What every key shows after a preset edit.
+    QStringList presetShown;
+    const char* storeKey;
+    bool (*write)(BaseDevice& device, const Keys& keys, const Values& values);
+    void (*show)(KBTravelDistanceManager& manager, const Values& values);
+    const char* failure;
+    // The RT mode switch: a refused switch off has its own text, the switch
+    // goes back, and with no key selected the user is asked for one.
+    bool isSwitch;
+    const char* failureOff;
+    // The preset's button shows the press sensitivity written.
+    bool labelsPreset;
+};
+
+namespace {
+
+const QString KeySlotKey = QStringLiteral("ID");
+
+} // namespace
+
+using Edit = KBTravelDistanceManager::Edit;
+
+static const Edit TravelEdit {
+    "setTriggerTravel",
+    {Field::Travel},
+    {Field::Travel},
+    "TriggerTravel",
+    [](BaseDevice& device, const Keys& keys, const Values& values) {
+        return device.setTriggerTravel(keys, values.at(0));
+    },
+    [](KBTravelDistanceManager& manager, const Values& values) { manager.setTravel(values.at(0)); },
+    QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set trigger stroke"),
+    false,
+    nullptr,
+    false,
+};
+
+static const Edit SensitivityEdit {
+    "setSensitivity",
+    {Field::Press, Field::Release},
+    {Field::Press, Field::Release},
+    "Sensitivity",
+    [](BaseDevice& device, const Keys& keys, const Values& values) {
+        return device.setSensitivity(keys, values.at(0), values.at(1));
+    },
+    [](KBTravelDistanceManager& manager, const Values& values) {
+        manager.setActuationSensitivity(values.at(0));
+        manager.setResetSensitivity(values.at(1));
+    },
+    QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set actuation sensitivity and reset sensitivity"),
+    false,
+    nullptr,
+    true,
+};
+
+static const Edit ContinuousEdit {
+    "setCRTSwitch",
+    {Field::Continuous},
+    {Field::Continuous, Field::Travel, Field::Press, Field::Release, Field::DeadZone},
+    "ContRapidTrigger",
+    [](BaseDevice& device, const Keys& keys, const Values& values) {
+        return device.setContRapidTrigger(keys, values.at(0));
+    },
+    [](KBTravelDistanceManager& manager, const Values& values) { manager.setConRTriggerSwitch(values.at(0) != 0); },
+    QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to activate RT mode switch"),
+    true,
+    QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to deactivate RT mode switch"),
+    false,
+};
+
+static const Edit DeadZoneEdit {
+    "setDeadZone",
+    {Field::DeadZone},
+    {Field::DeadZone},
+    "DeadZone",
+    [](BaseDevice& device, const Keys& keys, const Values& values) { return device.setDeadZone(keys, values.at(0)); },
+    [](KBTravelDistanceManager& manager, const Values& values) { manager.setdeadZone(values.at(0)); },
+    QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set DeadZone"),
+    false,
+    nullptr,
+    false,
+};
+
+namespace {
+
+Values valuesOf(const QQuickItem* item, const QStringList& fields)
+{
+    Values values;
+    for (const QString& field : fields)
+        values.append(Field::value(item, field));
+    return values;
+}
+
+Values valuesOf(const QVariantMap& record, const QStringList& fields)
+{
+    Values values;
+    for (const QString& field : fields) {
+        const QVariant value = record.value(field);
+        values.append(field == Field::Continuous ? int(value.toInt() != 0) : value.toInt());
+    }
+    return values;
+}
+
+void store(const char* key, const QVariantMap& map)
+{
+    if (ConfigManager* config = PointerCenter::instance().getConfigManager())
+        config->setDeviceContext(QLatin1String(key), map);
+}
+
+} // namespace
+
+void KBTravelDistanceManager::setTriggerTravel(int value)
+{
+    edit(TravelEdit, {value});
+}
+
+void KBTravelDistanceManager::setSensitivity(int pressValue, int releaseValue)
+{
+    edit(SensitivityEdit, {pressValue, releaseValue});
+}
+
+void KBTravelDistanceManager::setCRTSwitch(bool on)
+{
+    edit(ContinuousEdit, {on ? 1 : 0});
+}
+
+void KBTravelDistanceManager::setDeadZone(int newDeadZone)
+{
+    edit(DeadZoneEdit, {newDeadZone});
+}
+
+void KBTravelDistanceManager::setSensitivityForSlider(int pressValue, int releaseValue)
+{
+    m_sliderActuationSensitivity = pressValue;
+    m_sliderResetSensitivity = releaseValue;
+}
+
+// Off raises a small sensitivity to the smallest the switch allows off.
+void KBTravelDistanceManager::setLimitingSwitch(bool on)
+{
+    const auto allowed = [on](int value) { return on ? value : qMax(value, int(SmallSensitivity)); };
+    const int press = allowed(m_sliderActuationSensitivity);
+    const int release = allowed(m_sliderResetSensitivity);
+    setActuationSensitivity(press);
+    setResetSensitivity(release);
+}
+
+QVariantList KBTravelDistanceManager::getSelectedKeysInfo() const
+{
+    QVariantList keys;
+    for (const QPointer<QQuickItem>& item : selectedItems()) {
+        if (!item)
+            continue;
+        keys.append(QVariantMap {
+            {QStringLiteral("ID"), item->property("ID").toInt()},
+            {QStringLiteral("layoutKey"), item->property("layoutKey").toInt()},
+            {Field::Continuous, item->property("crtSwitch").toString()},
+            {Field::Travel, Field::value(item, Field::Travel)},
+            {Field::Press, Field::value(item, Field::Press)},
+            {Field::Release, Field::value(item, Field::Release)},
+            {Field::DeadZone, Field::value(item, Field::DeadZone)},
+        });
+    }
+    return keys;
+}
+
+void KBTravelDistanceManager::edit(const Edit& edit, const QVector<int>& values)
+{
+    if (!m_device)
+        return;
+    if (isInternetBar()) {
+        if (m_globalRTConfigID >= 0 && m_globalRTConfigID < PresetCount) {
+            editPreset(edit, values);
+            return;
+        }
+        if (m_globalRTConfigID != PerKeySettings) {
+            qDebug().noquote() << QStringLiteral("[ERROR]%1(): Invalid id").arg(QLatin1String(edit.operation));
+            return;
+        }
+    }
+    editSelectedKeys(edit, values);
+}
+
+// Every selected key is written when any of them differs: the last one
+// alone may already hold the value while the others do not.
+void KBTravelDistanceManager::editSelectedKeys(const Edit& edit, const QVector<int>& values)
+{
+    const ItemList selected = selectedItems();
+    if (selected.isEmpty() || !selected.last()) {
+        if (edit.isSwitch)
+            noKeySelected(values.at(0) != 0);
+        return;
+    }
+    Keys keys;
+    bool differs = false;
+    for (const QPointer<QQuickItem>& item : selected) {
+        if (!item)
+            continue;
+        keys.insert(item->property("ID").toInt(), item->property("layoutKey").toInt());
+        differs = differs || valuesOf(item, edit.fields) != values;
+    }
+    if (!differs)
+        return;
+    if (!edit.write(*m_device, keys, values)) {
+        const bool switchedOff = edit.isSwitch && values.at(0) == 0;
+        toast(QStringLiteral("Error"), tr(switchedOff ? edit.failureOff : edit.failure));
+        if (edit.isSwitch)
+            setConRTriggerSwitch(switchedOff);
+        // The keys before the refused one may hold the new value already.
+        getKeyInfoList();
+        return;
+    }
+    for (const QPointer<QQuickItem>& item : selected) {
+        if (!item)
+            continue;
+        QVariantMap stored {{KeySlotKey, item->property("layoutKey").toInt()}};
+        for (int field = 0; field < edit.fields.size(); ++field) {
+            Field::show(item, edit.fields.at(field), values.at(field));
+            stored.insert(edit.fields.at(field), values.at(field));
+        }
+        store(edit.storeKey, stored);
+    }
+    edit.show(*this, values);
+}
+
+void KBTravelDistanceManager::noKeySelected(bool on)
+{
+    setConRTriggerSwitch(on);
+    // Turning RT mode off while the controls reset is no request of the user.
+    if (!m_controlsJustReset)
+        emit noDeviceKeyClicked();
+    m_controlsJustReset = false;
+}
+
+void KBTravelDistanceManager::editPreset(const Edit& edit, const QVector<int>& values)
+{
+    if (valuesOf(m_globalRTConfigInfo, edit.fields) == values)
+        return;
+    QVariantMap preset = m_globalRTConfigInfo;
+    for (int field = 0; field < edit.fields.size(); ++field)
+        preset.insert(edit.fields.at(field), values.at(field));
+    const int id = m_globalRTConfigID;
+    if (!writeGlobalRTConfigInfo(id, preset))
+        return;
+    edit.show(*this, values);
+    if (edit.labelsPreset)
+        setGlobalRT(id, values.at(0));
+    showRecordOnKeys(preset, edit.presetShown);
+}

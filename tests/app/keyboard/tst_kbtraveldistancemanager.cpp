@@ -1,0 +1,527 @@
+#include "FakeDevice.h"
+#include "LocalAdvertisements.h"
+#include "MainViewHarness.h"
+#include "OpenedKeyboard.h"
+#include "RecordingConfigManager.h"
+#include "SignalLog.h"
+#include "TestMain.h"
+#include "ToastLog.h"
+
+#include "keyboard/KBTravelDistanceManager.h"
+#include "keyboard/KeyBoard.h"
+#include "keyboard/KeyboardTiming.h"
+#include "keyremap/KBServiceManager.h"
+#include "shell/PointerCenter.h"
+#include "shell/PromptManager.h"
+#include "shell/ViewHandler.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+const QString Model = QStringLiteral("Travel Test Keyboard");
+const QString Cybercafe = QStringLiteral("Cybercafe");
+using Keys = QHash<int, int>;
+
+// Three keys whose slots are not their positions, so the two numbers a
+// key item carries cannot be mixed up unseen.
+KeyboardConfigInfo threeKeys()
+{
+    KeyboardConfigInfo layout;
+    const int keySlots[] = {7, 3, 12};
+    const char* names[] = {"Q", "W", "E"};
+    for (int i = 0; i < 3; ++i) {
+        layout.keys.append({QLatin1String(names[i]), keySlots[i], double(i), 0, 1, 1});
+        layout.keyIndices.append(keySlots[i]);
+    }
+    layout.width = 3;
+    layout.height = 1;
+    return layout;
+}
+
+QVariantMap record(int travel, int press, int release, int continuous, int deadZone)
+{
+    return {{"TTravel", travel},       {"PSensitivity", press}, {"RSensitivity", release},
+            {"CRTSwitch", continuous}, {"RTSwitch", 1},         {"DeadZone", deadZone}};
+}
+
+QVariantMap list(const QVariantList& records)
+{
+    return FakeDevice::successList(records);
+}
+
+QVariantMap presets(const QVariant& id, const QVariantList& records)
+{
+    return FakeDevice::success({{"ID", id}, {"InfoList", records}});
+}
+
+} // namespace
+
+// The travel page's manager over a scripted device and the real on-screen
+// keyboard of three keys, in the main view's QML engine. The data engine's
+// answers are given straight to the manager's slots.
+class TestKBTravelDistanceManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalAdvertisements ads;
+    MainViewHarness harness;
+    ViewHandler* view = nullptr;
+    std::unique_ptr<FakeDevice> device;
+    std::unique_ptr<KBServiceManager> service;
+    std::unique_ptr<KBTravelDistanceManager> manager;
+    RecordingConfigManager* config = nullptr;
+    std::unique_ptr<ToastLog> toastLog;
+    SignalLog log;
+
+    void build(const QString& series = QString())
+    {
+        service = std::make_unique<KBServiceManager>(view, view->promptManager(), Model);
+        service->createUIKBLayout(threeKeys());
+        if (!series.isEmpty())
+            service->setProductSeries(series);
+        manager = std::make_unique<KBTravelDistanceManager>(service.get(), device.get(), view->promptManager());
+        using M = KBTravelDistanceManager;
+        log.watch(manager.get(), &M::emitGetTriggerInfoList, "read keys");
+        log.watch(manager.get(), &M::emitInDemoMode, "demo");
+        log.watch(manager.get(), &M::emitExitDemoMode, "demo off");
+        log.watch(manager.get(), &M::emitSetWASDShake, "write shake");
+        log.watch(manager.get(), &M::emitGetWasdShake, "read shake");
+        log.watch(manager.get(), &M::emitGetGlobalRTConfigID, "read presets");
+        log.watch(manager.get(), &M::emitSetGlobalRTConfigID, "switch preset");
+        log.watch(manager.get(), &M::noDeviceKeyClicked, "pick a key");
+    }
+
+    QQuickItem* key(int position) const { return service->deviceKeyItemList().at(position); }
+
+    // The user's click on a key in the travel view: it is selected alone and
+    // the page hears of it.
+    void pick(int position)
+    {
+        service->devKeyClicked(key(position));
+        service->slotDevKeyPress(QVariant::fromValue(key(position)));
+    }
+
+    QStringList labels(const char* label) const
+    {
+        QStringList texts;
+        for (const QPointer<QQuickItem>& item : service->deviceKeyItemList())
+            texts << item->property(label).toString();
+        return texts;
+    }
+
+    // Loads the page with the keys holding these records.
+    void loadWith(const QVariantList& records)
+    {
+        manager->loadInfo(5);
+        manager->onTriggerInfoList(list(records));
+    }
+
+    // The page's own toasts, without the selection tips of the keyboard.
+    QStringList toasts() const { return toastLog->shown().filter(QRegularExpression(QStringLiteral("^(?!tip: )"))); }
+
+    Keys keysOf(const QString& operation, int call = 0) const
+    {
+        return device->callsOf(operation).at(call).arguments.at(0).value<Keys>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        view = harness.start();
+        QVERIFY(view);
+        KBTravelDistanceManager::Timing::setForTest({20});
+    }
+
+    void cleanupTestCase() { KBTravelDistanceManager::Timing::setForTest({}); }
+
+    void init()
+    {
+        device = std::make_unique<FakeDevice>(Model);
+        config = new RecordingConfigManager(Model);
+        PointerCenter::instance().setConfigManager(config);
+        QVERIFY(config->loadConfigForDevice("Default"));
+        log.clear();
+        toastLog = std::make_unique<ToastLog>(view->promptManager());
+    }
+
+    void cleanup()
+    {
+        manager.reset();
+        service.reset();
+        device.reset();
+        PointerCenter::instance().setConfigManager(nullptr);
+    }
+
+    // The records arrive in the order of the slots asked; lengths over what
+    // a key shows are cut, sensitivities only outside the internet bar.
+    void loadLabelsEveryKey_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("press");
+        QTest::newRow("other series") << QString() << "2.55";
+        QTest::newRow("internet bar") << Cybercafe << "3.00";
+    }
+
+    void loadLabelsEveryKey()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, press);
+        build(series);
+        manager->loadInfo(5);
+        if (series.isEmpty())
+            QCOMPARE(log.arguments("read keys"), (QList<QVariantList> {{QVariantList {7, 3, 12}}}));
+        else
+            QCOMPARE(log.count("read presets"), 1);
+        QCOMPARE(manager->physicalTravel(), 350);
+
+        const QVariantMap cut = record(400, 300, 300, 1, 500);
+        manager->onTriggerInfoList(list({record(30, 7, 7, 0, 10), cut, record(155, 20, 30, 1, 35)}));
+        QCOMPARE(labels("traveltext"), (QStringList {"0.30", "3.30", "1.55"}));
+        QCOMPARE(labels("pSensitivitytext"), (QStringList {"0.07", press, "0.20"}));
+        QCOMPARE(labels("crtSwitch"), (QStringList {"0", "1", "1"}));
+        QCOMPARE(key(1)->property("TTravel").toInt(), 330);
+        QCOMPARE(key(1)->property("DeadZone").toInt(), 500);
+        QCOMPARE(log.count("demo"), 1);
+
+        manager->onTriggerInfoList(list({cut, cut, cut}));
+        QCOMPARE(log.count("demo"), 1);
+    }
+
+    void aListThatDoesNotFitChangesNothing()
+    {
+        build();
+        manager->loadInfo(5);
+        manager->onTriggerInfoList(list({record(100, 7, 7, 0, 10), record(100, 7, 7, 0, 10)}));
+        QCOMPARE(labels("traveltext"), (QStringList {"", "", ""}));
+        QCOMPARE(log.count("demo"), 0);
+
+        manager->onTriggerInfoList(FakeDevice::failed());
+        QCOMPARE(toasts(), QStringList {"Error: Failed to get travel information"});
+        QCOMPARE(log.count("demo"), 0);
+    }
+
+    // The shown travel keeps 0.01 mm steps up to 0.30 mm, 0.05 mm above.
+    void clickedKeyFillsTheControls_data()
+    {
+        QTest::addColumn<QVariantMap>("held");
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<bool>("symmetric");
+        QTest::addColumn<int>("deadLevel");
+        QTest::newRow("small press") << record(47, 6, 20, 1, 35) << 45 << true << false << 26;
+        QTest::newRow("even") << record(31, 20, 20, 0, 0) << 30 << false << true << 0;
+        QTest::newRow("fine") << record(30, 7, 7, 0, 10) << 30 << false << true << 7;
+        QTest::newRow("coarse") << record(35, 7, 6, 0, 350) << 35 << true << false << 255;
+    }
+
+    void clickedKeyFillsTheControls()
+    {
+        QFETCH(QVariantMap, held);
+        QFETCH(int, travel);
+        QFETCH(bool, limited);
+        QFETCH(bool, symmetric);
+        QFETCH(int, deadLevel);
+        build();
+        loadWith({held, held, held});
+        pick(1);
+        QCOMPARE(manager->travel(), travel);
+        QCOMPARE(manager->limitingTriggerSwitch(), limited);
+        QCOMPARE(manager->symmetric(), symmetric);
+        QCOMPARE(manager->deadLevel(), deadLevel);
+        QCOMPARE(manager->deadZone(), held.value("DeadZone").toInt());
+        QCOMPARE(manager->conRTriggerSwitch(), held.value("CRTSwitch").toBool());
+    }
+
+    // The last key alone holding the value does not stop the edit.
+    void travelEditWritesEverySelectedKey()
+    {
+        build();
+        loadWith({record(100, 7, 7, 0, 10), record(100, 7, 7, 0, 10), record(150, 7, 7, 0, 10)});
+        device->setAnswer("setTriggerTravel", true);
+        service->selectAllKeys();
+        const Keys all {{0, 7}, {1, 3}, {2, 12}};
+
+        manager->setTriggerTravel(150);
+        QCOMPARE(device->callCount("setTriggerTravel"), 1);
+        QCOMPARE(keysOf("setTriggerTravel"), all);
+        QCOMPARE(labels("traveltext"), (QStringList {"1.50", "1.50", "1.50"}));
+
+        manager->setTriggerTravel(150);
+        QCOMPARE(device->callCount("setTriggerTravel"), 1);
+
+        manager->setTriggerTravel(120);
+        QCOMPARE(device->callsOf("setTriggerTravel").at(1).arguments.at(1).toInt(), 120);
+        QCOMPARE(labels("traveltext"), (QStringList {"1.20", "1.20", "1.20"}));
+        QCOMPARE(manager->travel(), 120);
+        const QList<QVariantMap> stored = config->storedUnder("TriggerTravel");
+        QCOMPARE(stored.mid(3),
+                 (QList<QVariantMap> {
+                     {{"ID", 7}, {"TTravel", 120}}, {{"ID", 3}, {"TTravel", 120}}, {{"ID", 12}, {"TTravel", 120}}}));
+    }
+
+    void sensitivityAndDeadZoneEdits()
+    {
+        build();
+        loadWith({record(100, 7, 7, 1, 10), record(100, 9, 9, 1, 10), record(150, 7, 7, 1, 10)});
+        device->setAnswer("setSensitivity", true);
+        device->setAnswer("setDeadZone", true);
+        pick(2);
+
+        manager->setSensitivity(20, 30);
+        QCOMPARE(device->callsOf("setSensitivity").at(0).arguments.mid(1), (QVariantList {20, 30}));
+        QCOMPARE(keysOf("setSensitivity"), (Keys {{2, 12}}));
+        QCOMPARE(key(2)->property("rSensitivitytext").toString(), "0.30");
+        QCOMPARE(key(1)->property("rSensitivitytext").toString(), "0.09");
+        QCOMPARE(config->storedUnder("Sensitivity"),
+                 (QList<QVariantMap> {{{"ID", 12}, {"PSensitivity", 20}, {"RSensitivity", 30}}}));
+        QCOMPARE(manager->resetSensitivity(), 30);
+
+        manager->setDeadZone(40);
+        QCOMPARE(key(2)->property("DeadZone").toInt(), 40);
+        QCOMPARE(manager->deadZone(), 40);
+        QCOMPARE(config->storedUnder("DeadZone"), (QList<QVariantMap> {{{"ID", 12}, {"DeadZone", 40}}}));
+    }
+
+    // Switched with no key: the user is asked for one, except for the
+    // switch the page's reset turns off.
+    void rtModeWithoutAKey()
+    {
+        build();
+        manager->setCRTSwitch(true);
+        QVERIFY(manager->conRTriggerSwitch());
+        QCOMPARE(log.count("pick a key"), 1);
+        QCOMPARE(device->callCount("setContRapidTrigger"), 0);
+
+        manager->loadInfo(5);
+        manager->setCRTSwitch(false);
+        QCOMPARE(log.count("pick a key"), 1);
+        manager->setCRTSwitch(true);
+        QCOMPARE(log.count("pick a key"), 2);
+    }
+
+    // A refused edit may have reached some keys: they are read again, and
+    // nothing is stored or labelled.
+    void refusedEditRereadsTheKeys_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("on") << true << "Error: Failed to activate RT mode switch";
+        QTest::newRow("off") << false << "Error: Failed to deactivate RT mode switch";
+    }
+
+    void refusedEditRereadsTheKeys()
+    {
+        QFETCH(bool, on);
+        QFETCH(QString, toast);
+        build();
+        const int held = on ? 0 : 1;
+        loadWith({record(100, 7, 7, held, 10), record(100, 7, 7, held, 10), record(100, 7, 7, held, 10)});
+        device->setAnswer("setContRapidTrigger", false);
+        pick(0);
+        const int reads = log.count("read keys");
+
+        manager->setCRTSwitch(on);
+        QCOMPARE(device->callCount("setContRapidTrigger"), 1);
+        QCOMPARE(toasts(), QStringList {toast});
+        QCOMPARE(manager->conRTriggerSwitch(), !on);
+        QCOMPARE(log.count("read keys"), reads + 1);
+        QCOMPARE(key(0)->property("crtSwitch").toString(), QString::number(held));
+        QVERIFY(config->storedUnder("ContRapidTrigger").isEmpty());
+    }
+
+    void presetReadShowsThePreset()
+    {
+        build(Cybercafe);
+        manager->loadInfo(5);
+        manager->onGetGlobalRTConfigID(
+            presets(1, {record(100, 10, 30, 0, 10), record(52, 20, 40, 1, 12), record(200, 50, 60, 0, 10)}));
+        QCOMPARE(manager->globalRTConfigID(), 1);
+        QCOMPARE((QList<int> {manager->globalRT0(), manager->globalRT1(), manager->globalRT2()}),
+                 (QList<int> {30, 40, 60}));
+        QCOMPARE(manager->travel(), 50);
+        QVERIFY(manager->conRTriggerSwitch());
+        QCOMPARE(labels("traveltext"), (QStringList {"0.50", "0.50", "0.50"}));
+        QCOMPARE(labels("rSensitivitytext"), (QStringList {"0.40", "0.40", "0.40"}));
+        QCOMPARE(log.count("demo"), 1);
+        QCOMPARE(log.count("read keys"), 0);
+    }
+
+    // A read that is not whole, or names no setting, is a failed read.
+    void brokenPresetReadChangesNothing_data()
+    {
+        QTest::addColumn<QVariantMap>("answer");
+        QTest::newRow("two records") << presets(1, {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12)});
+        QTest::newRow("id 4") << presets(
+            4, {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12)});
+        QTest::newRow("no id") << presets(
+            QVariant(), {record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12), record(52, 20, 40, 1, 12)});
+        QTest::newRow("refused") << FakeDevice::failed();
+    }
+
+    void brokenPresetReadChangesNothing()
+    {
+        QFETCH(QVariantMap, answer);
+        build(Cybercafe);
+        manager->loadInfo(5);
+        manager->onGetGlobalRTConfigID(answer);
+        QCOMPARE(toasts(), QStringList {"error: Failed to load global RT config ID."});
+        QCOMPARE(manager->globalRTConfigID(), 0);
+        QCOMPARE(manager->travel(), 30);
+        QCOMPARE(manager->globalRT1(), 0);
+        QCOMPARE(labels("traveltext"), (QStringList {"", "", ""}));
+        QCOMPARE(log.count("demo"), 0);
+    }
+
+    // With a preset in force an edit changes the preset and every key shows
+    // it; nothing is stored per key.
+    void presetSensitivityEdit()
+    {
+        build(Cybercafe);
+        manager->onGetGlobalRTConfigID(
+            presets(1, {record(100, 10, 30, 0, 10), record(150, 10, 10, 1, 12), record(200, 50, 60, 0, 10)}));
+        device->setAnswer("setGlobalRTConfigInfo", true);
+
+        manager->setSensitivity(20, 30);
+        const QVariantMap written {{"ID", 1}, {"KeyInfo", record(150, 20, 30, 1, 12)}};
+        QCOMPARE(device->callsOf("setGlobalRTConfigInfo").at(0).arguments.at(0).toMap(), written);
+        QCOMPARE(config->storedUnder("globalRTConfigInfo"), QList<QVariantMap> {written});
+        QVERIFY(config->storedUnder("Sensitivity").isEmpty());
+        QCOMPARE(manager->globalRT1(), 20);
+        QCOMPARE(labels("pSensitivitytext"), (QStringList {"0.20", "0.20", "0.20"}));
+        QCOMPARE(labels("rSensitivitytext"), (QStringList {"0.30", "0.30", "0.30"}));
+
+        manager->setSensitivity(20, 30);
+        QCOMPARE(device->callCount("setGlobalRTConfigInfo"), 1);
+
+        device->setAnswer("setGlobalRTConfigInfo", false);
+        manager->setTriggerTravel(90);
+        QCOMPARE(toasts(), QStringList {"error: Failed to write global RT config info."});
+        QCOMPARE(manager->travel(), 150);
+        QCOMPARE(config->stores().size(), 1);
+    }
+
+    void presetSwitchReadsAfterTheKeyboardSettled()
+    {
+        build(Cybercafe);
+        manager->setGlobalRTConfigID(2);
+        manager->writeGlobalRTConfigID(2);
+        QCOMPARE(log.arguments("switch preset"), (QList<QVariantList> {{2}}));
+        manager->onSetGlobalRTConfigID();
+        QCOMPARE(log.count("read presets"), 0);
+        QTRY_COMPARE(log.count("read presets"), 1);
+
+        manager->setGlobalRTConfigID(3);
+        manager->onSetGlobalRTConfigID();
+        QTRY_COMPARE(log.count("read keys"), 1);
+        QCOMPARE(log.count("read presets"), 1);
+    }
+
+    // The keyboard's own preset key: a preset on every key, or per-key
+    // records read again after the keyboard settled.
+    void keyboardReportsItsPreset()
+    {
+        build(Cybercafe);
+        loadWith({record(100, 7, 7, 0, 10), record(100, 7, 7, 0, 10), record(100, 7, 7, 0, 10)});
+        manager->onEmitRTChange({{"ID", 7}, {"TTravel", 52}});
+        QCOMPARE(manager->globalRTConfigID(), 0);
+        QCOMPARE(labels("traveltext"), (QStringList {"1.00", "1.00", "1.00"}));
+
+        QVariantMap report = record(52, 20, 40, 1, 12);
+        report.insert("ID", 2);
+        manager->onEmitRTChange(report);
+        QCOMPARE(manager->globalRTConfigID(), 2);
+        QCOMPARE(labels("traveltext"), (QStringList {"0.50", "0.50", "0.50"}));
+
+        const int reads = log.count("read keys");
+        manager->onEmitRTChange({{"ID", 3}});
+        QCOMPARE(labels("traveltext"), (QStringList {"0.50", "0.50", "0.50"}));
+        QTRY_COMPARE(log.count("read keys"), reads + 1);
+        QCOMPARE(manager->travel(), 30);
+        QCOMPARE(manager->actuationSensitivity(), 10);
+    }
+
+    // Reading only shows the state; the user's switch writes, then reads
+    // back what the keyboard took.
+    void adaptiveCalibration()
+    {
+        build();
+        manager->onGetWasdShake(FakeDevice::success({{"wShake", 0}, {"aShake", 7}, {"sShake", 0}, {"dShake", 0}}));
+        QCOMPARE(manager->wasdShake(), 1);
+        QCOMPARE(log.count("write shake"), 0);
+        manager->onGetWasdShake({{"code", "0"}});
+        QCOMPARE(manager->wasdShake(), 1);
+
+        manager->setWasdShake(1);
+        QCOMPARE(log.count("write shake"), 0);
+        manager->setWasdShake(0);
+        QCOMPARE(log.names().filter("shake"), (QStringList {"write shake", "read shake"}));
+        QCOMPARE(log.arguments("write shake"), (QList<QVariantList> {{0}}));
+        QCOMPARE(manager->wasdShake(), 0);
+    }
+
+    // Without the device's parameters the level rules keep the keyboards'
+    // usual travel; without a device nothing is asked of one.
+    void deviceParameters()
+    {
+        device->setAnswer("getSupportParaInfo", FakeDevice::success({{"PhysicalTravel", 0}}));
+        build();
+        manager->loadInfo(5);
+        QCOMPARE(toasts(), QStringList {"error: Failed to get device parameters"});
+        QCOMPARE(manager->physicalTravel(), 350);
+        QCOMPARE(manager->transformHeightToLevel(35), 26);
+
+        device.reset();
+        build();
+        manager->loadInfo(5);
+        manager->setTriggerTravel(100);
+        manager->setCRTSwitch(true);
+        QCOMPARE(log.count("demo"), 0);
+        QCOMPARE(log.count("pick a key"), 0);
+    }
+
+    // Not timed: what one travel edit of every key of a full layout costs on
+    // the simulated keyboard, in exchanges, saves of the device's file and
+    // time.
+    void editEveryKeyOfAFullLayout()
+    {
+        const QString fullLayout = QStringLiteral("Morvi HE87");
+        KeyboardTiming::setWaitsForTest(false);
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open(fullLayout));
+        keyboard.firmware().seedKeyboardProfiles(0, {});
+        service = std::make_unique<KBServiceManager>(view, view->promptManager(), fullLayout);
+        manager = std::make_unique<KBTravelDistanceManager>(service.get(), &keyboard.device(), view->promptManager());
+        QVariantList keySlots;
+        connect(manager.get(), &KBTravelDistanceManager::emitGetTriggerInfoList, this,
+                [&keySlots](const QVariantList& asked) { keySlots = asked; });
+        manager->loadInfo(5);
+        const int keys = service->deviceKeyItemList().size();
+        QVERIFY(keys > 80);
+        QCOMPARE(keySlots.size(), keys);
+        manager->onTriggerInfoList(keyboard.device().getTriggerInfoList(keySlots));
+        service->selectAllKeys();
+
+        const int before = keyboard.requestCount();
+        QElapsedTimer clock;
+        clock.start();
+        manager->setTriggerTravel(200);
+        const qint64 elapsedMs = clock.elapsed();
+        const int exchanges = keyboard.requestCount() - before;
+        const int saves = config->storedUnder("TriggerTravel").size();
+        qInfo("travel of %d keys: %d exchanges, %d file saves, %lld ms", keys, exchanges, saves, elapsedMs);
+        QCOMPARE(saves, keys);
+        QCOMPARE(labels("traveltext").count(QStringLiteral("2.00")), keys);
+        manager.reset();
+        service.reset();
+        keyboard.close();
+    }
+};
+
+TAVIX_TEST_MAIN(TestKBTravelDistanceManager)
+#include "tst_kbtraveldistancemanager.moc"

@@ -1,0 +1,236 @@
+#include "LocalAdvertisements.h"
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "TestMain.h"
+
+#include "devices/DeviceInfo.h"
+#include "devices/DeviceListManager.h"
+#include "devices/DeviceManager.h"
+#include "keyboard/KBTravelDistanceManager.h"
+#include "keyboard/TriggerRecord.h"
+#include "keyremap/KBServiceManager.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "shell/ThemeManager.h"
+#include "shell/ViewHandler.h"
+
+#include <QQuickItem>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int ScanTimeoutMs = 5000;
+constexpr int TravelModule = 5;
+const QString Model = QStringLiteral("Morvi HE87");
+// The first profile's trigger table: one 8-byte record per key slot.
+constexpr quint32 TriggerTable = 0x10002100;
+// Travel 150, sensitivities 20 and 30, continuous rapid trigger on, dead
+// zone 12.
+const QByteArray RecordOfA = QByteArray::fromHex("96 50 e0 41 0c aa bb cc");
+
+int layoutKeyOf(const QString& keywords)
+{
+    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(Model).keys) {
+        if (key.keywords == keywords)
+            return key.key;
+    }
+    return -1;
+}
+
+quint32 recordAddress(int slot)
+{
+    return TriggerTable + 8 * quint32(slot);
+}
+
+// The first profile's global block: the active setting, then the presets.
+constexpr quint32 GlobalBlock = 0x1000208C;
+
+QVariantMap record(int travel, int press, int release)
+{
+    return {{"TTravel", travel}, {"PSensitivity", press}, {"RSensitivity", release},
+            {"CRTSwitch", 1},    {"RTSwitch", 1},         {"DeadZone", 12}};
+}
+
+QByteArray encoded(const QVariantMap& map)
+{
+    TriggerRecord preset;
+    return TriggerRecord::fromMap(map, &preset) ? preset.encode() : QByteArray();
+}
+
+} // namespace
+
+// The keyboard travel page in the running program, opened on a simulated
+// magnetic-switch keyboard: the keys show the records the keyboard holds,
+// and a travel set on the page is the record the keyboard then holds. With
+// TAVIX_PAGE_SCREENSHOTS naming a folder, the page is also written there.
+class TestKBTravelPage : public QObject
+{
+    Q_OBJECT
+
+    LocalAdvertisements ads;
+    SimHidBackend hid;
+    SimUsbRegistry registry {&hid};
+    MainViewHarness harness;
+    int plugged = 0;
+
+    QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
+    void click(QQuickItem* target) { harness.click(target); }
+    void openWindow(const QString& theme)
+    {
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->themeManager()->setCurrentTheme(theme);
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+
+    // Enters the plugged keyboard's device page and its travel module; null
+    // when the page did not show.
+    DeviceManager* openTravelPage()
+    {
+        DeviceListManager* list = harness.view()->deviceListManager();
+        if (!QTest::qWaitFor([list] { return list->deviceModel()->rowCount() == 1; }, ScanTimeoutMs))
+            return nullptr;
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        if (!QTest::qWaitFor([record] { return record->getDeviceDataInfo().isOpen; }, ScanTimeoutMs))
+            return nullptr;
+        // The configuration the page stores its edits in.
+        if (!record->getDevice()->setConfigName(0, QStringLiteral("Office"))
+            || !QTest::qWaitFor([this] { return shown(QStringLiteral("enterDevice")) != nullptr; }))
+            return nullptr;
+        click(shown(QStringLiteral("enterDevice")));
+        if (!harness.enterModule(TravelModule))
+            return nullptr;
+        DeviceManager* page = list->deviceManager();
+        const bool opened = page->pageIndex() == TravelModule
+            && QTest::qWaitFor([this] { return shown(QStringLiteral("kbTravelDistancePage")) != nullptr; })
+            && !shown(QStringLiteral("emptyTitle"));
+        return opened ? page : nullptr;
+    }
+
+    static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
+    {
+        for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
+            if (item && item->property("keywords").toString() == keywords)
+                return item;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void pageShowsAndWritesTheKeys_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << ThemeManager::LightTheme;
+        QTest::newRow("dark") << ThemeManager::DarkTheme;
+    }
+
+    void pageShowsAndWritesTheKeys()
+    {
+        QFETCH(QString, theme);
+        LogCapture log;
+        openWindow(theme);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        const int slotOfA = layoutKeyOf(QStringLiteral("A"));
+        QVERIFY(slotOfA >= 0);
+        keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        QVERIFY(shown(QStringLiteral("travelSlider")));
+        QVERIFY(shown(QStringLiteral("rtModeSwitch")));
+        QVERIFY(!shown(QStringLiteral("presetCard")));
+        QVERIFY(shown(QStringLiteral("keySelectionButtons")));
+
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
+        QVERIFY(service && manager);
+        QQuickItem* a = keyNamed(*service, QStringLiteral("A"));
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(a->state(), QStringLiteral("travel"));
+        QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("1.50"));
+        QCOMPARE(a->property("pSensitivitytext").toString(), QStringLiteral("0.20"));
+        QCOMPARE(a->property("crtSwitch").toString(), QStringLiteral("1"));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-") + theme));
+
+        // A click selects the key and shows its record; the slider's middle
+        // sets a travel on it.
+        click(a);
+        QTRY_VERIFY(a->property("selected").toBool());
+        QTRY_COMPARE(manager->travel(), 150);
+        QVERIFY(manager->conRTriggerSwitch());
+        QQuickItem* slider = shown(QStringLiteral("travelSlider"));
+        harness.clickAt(
+            slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
+        QTRY_VERIFY(manager->travel() != 150);
+        const QVariantMap held =
+            TriggerRecord::decode(
+                reinterpret_cast<const unsigned char*>(keyboard.firmware.memory(recordAddress(slotOfA), 8).constData()))
+                .toMap();
+        QCOMPARE(held.value("TTravel").toInt(), manager->travel());
+        QCOMPARE(a->property("traveltext").toString(), QString::number(manager->travel() / 100.0, 'f', 2));
+        QCOMPARE(held.value("PSensitivity").toInt(), 20);
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
+
+        harness.reset();
+        const QStringList warnings = MainViewHarness::qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The preset column of the internet-bar edition: a preset chosen holds
+    // every key, which then cannot be chosen; "Customize" gives each key its
+    // own record again.
+    void internetBarPresets()
+    {
+        LogCapture log;
+        openWindow(ThemeManager::LightTheme);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        QByteArray block = QByteArray::fromHex("03000000");
+        for (const QVariantMap& preset : {record(100, 10, 30), record(52, 20, 40), record(200, 50, 60)})
+            block += encoded(preset);
+        keyboard.firmware.writeMemory(GlobalBlock, block);
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
+        QVERIFY(service && manager);
+        // The panel follows the edition of the keyboard's profile.
+        service->setProductSeries(QStringLiteral("Cybercafe"));
+        QTRY_VERIFY(shown(QStringLiteral("presetCard")));
+        QQuickItem* key = service->deviceKeyItemList().first();
+        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.00"));
+
+        click(shown(QStringLiteral("presetButton1")));
+        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.50"));
+        QCOMPARE(keyboard.firmware.memory(GlobalBlock, 1), QByteArray(1, '\x01'));
+        QCOMPARE(manager->globalRTConfigID(), 1);
+        QVERIFY(shown(QStringLiteral("presetCover")));
+        QVERIFY(!shown(QStringLiteral("keySelectionButtons")));
+        QStringList buttons;
+        for (int preset = 0; preset < 3; ++preset) {
+            QQuickItem* button = shown(QStringLiteral("presetButton%1").arg(preset));
+            buttons << MainViewHarness::visualChild(button, QStringLiteral("presetLabel"))->property("text").toString();
+        }
+        QCOMPARE(buttons, (QStringList {"≈0.3mm", "≈0.4mm", "≈0.6mm"}));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-presets")));
+
+        click(shown(QStringLiteral("presetButton3")));
+        QTRY_COMPARE(keyboard.firmware.memory(GlobalBlock, 1), QByteArray(1, '\x03'));
+        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.00"));
+        QVERIFY(!shown(QStringLiteral("presetCover")));
+        QVERIFY(shown(QStringLiteral("keySelectionButtons")));
+
+        harness.reset();
+        const QStringList warnings = MainViewHarness::qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+};
+
+TAVIX_TEST_MAIN(TestKBTravelPage)
+#include "tst_kbtravelpage.moc"
