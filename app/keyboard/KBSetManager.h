@@ -2,11 +2,10 @@
 
 #include "shell/BuildConstants.h"
 #include "shell/SettingsPageManager.h"
+#include "shell/models/ProductColorModel.h"
 
 #include <QPointer>
 #include <QVariant>
-
-class ProductColorModel;
 
 // The keyboard settings page: the firmware versions of the keyboard and its
 // receiver, the wireless sleep time, the USB report rate, the product colour

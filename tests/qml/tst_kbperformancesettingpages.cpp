@@ -99,6 +99,18 @@ private slots:
         noWarnings(log);
     }
 
+    // The colour chosen is marked and kept for the model.
+    void choosesTheProductColour()
+    {
+        LogCapture log;
+        QQuickItem* white = shown("productColor1");
+        QVERIFY(white && white->isVisible());
+        window.click(white);
+        QCOMPARE(manager<KBSetManager>(DeviceManager::KBSet)->prodColorType(), 2);
+        QVERIFY(white->property("selected").toBool());
+        noWarnings(log);
+    }
+
     // The reset asks first; confirmed, the keyboard resets.
     void factoryResetAsksFirst()
     {
