@@ -45,21 +45,13 @@ void KBSetManager::getDeviceInfo()
         return;
     const QVariantMap info = m_device->getDeviceInfo();
     setDeviceName(text(info, "DeviceName"));
-    m_connectType = text(info, "ConnectType");
-    setIsWired(m_connectType == QLatin1String("wired"));
+    setIsWired(text(info, "ConnectType") == QLatin1String("wired"));
 }
 
 void KBSetManager::loadProductColorTypeConfig()
 {
-    QJsonObject profile;
-    if (!readDeviceProfile(m_deviceName, profile)) {
-        qDebug() << "KBSetManager::loadProductColorTypeConfig(): Failed.";
-        return;
-    }
-    if (!m_productColorModel)
-        return;
-    fillProductColors(*m_productColorModel, profile);
-    emit productColorModelChanged();
+    if (loadProductColors(m_productColorModel, m_deviceName))
+        emit productColorModelChanged();
 }
 
 int KBSetManager::loadConfigType()

@@ -151,7 +151,6 @@ private:
     QPointer<ProductColorModel> m_productColorModel;
 
     QString m_deviceName;
-    QString m_connectType;
     bool m_isWired = false;
     int m_wasdSwitchState = 0;
     int m_winLockState = 0;

@@ -10,7 +10,6 @@
 #include "shell/PromptManager.h"
 
 #include <QDebug>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <iterator>
@@ -100,15 +99,8 @@ void MSSettingManager::setVisibilityFlags()
 
 void MSSettingManager::loadProductColorTypeConfig()
 {
-    QJsonObject profile;
-    if (!readDeviceProfile(m_deviceName, profile)) {
-        qDebug() << "MSSettingManager::loadProductColorTypeConfig(): Failed.";
-        return;
-    }
-    if (!m_productColorModel)
-        return;
-    fillProductColors(*m_productColorModel, profile);
-    emit productColorModelChanged();
+    if (loadProductColors(m_productColorModel, m_deviceName))
+        emit productColorModelChanged();
 }
 
 void MSSettingManager::loadInfo(int)

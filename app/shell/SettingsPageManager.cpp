@@ -10,6 +10,7 @@
 #include "shell/firmware/FirmwareUpdateFlow.h"
 #include "shell/models/ProductColorModel.h"
 
+#include <QDebug>
 #include <QJsonArray>
 
 namespace {
@@ -105,8 +106,15 @@ bool SettingsPageManager::readDeviceProfile(const QString& deviceName, QJsonObje
     return true;
 }
 
-void SettingsPageManager::fillProductColors(ProductColorModel& model, const QJsonObject& profile)
+bool SettingsPageManager::loadProductColors(ProductColorModel* model, const QString& deviceName) const
 {
+    QJsonObject profile;
+    if (!readDeviceProfile(deviceName, profile)) {
+        qDebug().noquote() << metaObject()->className() + QStringLiteral("::loadProductColorTypeConfig(): Failed.");
+        return false;
+    }
+    if (!model)
+        return false;
     const QJsonArray colors = profile.value(QStringLiteral("ProductColorType")).toArray();
     QVector<ProductColorModel::ProductColorInfo> records;
     records.reserve(colors.size());
@@ -116,7 +124,8 @@ void SettingsPageManager::fillProductColors(ProductColorModel& model, const QJso
                         color.value(QStringLiteral("rectColor")).toString(),
                         color.value(QStringLiteral("textColor")).toString()});
     }
-    model.setProductColorInfoList(records);
+    model->setProductColorInfoList(records);
+    return true;
 }
 
 int SettingsPageManager::storedProdColorType(const QString& deviceName) const

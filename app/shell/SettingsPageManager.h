@@ -62,8 +62,9 @@ protected:
     // The model's profile among the resources; false when it cannot be
     // read.
     static bool readDeviceProfile(const QString& deviceName, QJsonObject& profile);
-    // Replaces the rows of model with the profile's product colours.
-    static void fillProductColors(ProductColorModel& model, const QJsonObject& profile);
+    // Replaces the rows of model with the product colours of the model's
+    // profile; false, and the rows kept, when the profile cannot be read.
+    bool loadProductColors(ProductColorModel* model, const QString& deviceName) const;
     // The product colour kept in the settings for the model, 0 when none.
     int storedProdColorType(const QString& deviceName) const;
     void storeProdColorType(const QString& deviceName, int colorType) const;

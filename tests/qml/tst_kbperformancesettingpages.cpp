@@ -76,6 +76,7 @@ private slots:
         QTRY_COMPARE(performance->mode(), int(KBPerformanceManager::Standard));
         QCOMPARE(settingsWord().at(1), char(2));
         QVERIFY(shown("performanceCard3")->property("selected").toBool());
+        QVERIFY(window.shoot("keyboard-performance"));
         noWarnings(log);
     }
 
@@ -96,6 +97,7 @@ private slots:
         QTRY_VERIFY(settings->sleepTime() > int(SleepMinutes));
         QCOMPARE(int(quint8(settingsWord().at(0))), settings->sleepTime());
         QCOMPARE(shown("sleepTimeValue")->property("text").toString(), QString::number(settings->sleepTime()) + "min");
+        QVERIFY(window.shoot("keyboard-settings"));
         noWarnings(log);
     }
 

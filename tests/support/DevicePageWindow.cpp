@@ -6,6 +6,7 @@
 #include "devices/DeviceManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -95,4 +96,10 @@ void DevicePageWindow::click(QQuickItem* target, qreal across) const
 QStringList DevicePageWindow::qmlWarnings(const LogCapture& log)
 {
     return log.texts(QtWarningMsg).filter(QStringLiteral(".qml"));
+}
+
+bool DevicePageWindow::shoot(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
+    return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

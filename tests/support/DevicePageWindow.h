@@ -38,6 +38,10 @@ public:
     // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
     static void bringIntoView(QQuickItem* target);
+    // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
+    // as name.png, for a look at the page; true when nothing was asked or
+    // the picture was written.
+    bool shoot(const QString& name) const;
     // The QML warnings among what the log caught.
     static QStringList qmlWarnings(const LogCapture& log);
 
