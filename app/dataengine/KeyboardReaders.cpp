@@ -29,6 +29,14 @@ void forwardWrite(ReadDataHandler& engine, BaseDevice* device, Write write, cons
         emit engine.forwardedWriteError(ReadDataHandler::tr(refusal));
 }
 
+// An integer setting, under its summary key, only when the read gave it.
+void putReadInt(QVariantMap& summary, const QString& to, const QVariantMap& data, const QString& from)
+{
+    const auto value = data.constFind(from);
+    if (value != data.constEnd())
+        summary.insert(to, value->toInt());
+}
+
 } // namespace
 
 void ReadDataHandler::getKeyInfoList(const QVariantList& keyList, int layerId)
@@ -121,15 +129,12 @@ void ReadDataHandler::getKBSetInfo()
         putStrings(summary, dataOf(device.getDgFWVersion()), {ReceiverVersion, ReceiverSecondVersion});
     if (m_served.deviceName.contains(ModelData::diySeriesText())
         || m_served.deviceName == ModelData::reportRateKeyboard()) {
-        const QVariantMap rate = device.getReturnRate();
         const QString key = m_served.connectType == QLatin1String("wired") ? QStringLiteral("WiredReturnRate")
                                                                            : QStringLiteral("WirelessReturnRate");
-        const bool read = rate.value(QStringLiteral("code")).toString() == QLatin1String("1");
-        summary.insert(QStringLiteral("UsbReport"),
-                       read ? rate.value(QStringLiteral("DataMap")).toMap().value(key).toInt() : 0);
+        putReadInt(summary, QStringLiteral("UsbReport"), dataOf(device.getReturnRate()), key);
     }
-    summary.insert(QStringLiteral("SleepTime"),
-                   dataOf(device.getSleepTime()).value(QStringLiteral("SleepTime")).toInt());
+    // A setting that was not read is left out: the page keeps what it shows.
+    putReadInt(summary, QStringLiteral("SleepTime"), dataOf(device.getSleepTime()), QStringLiteral("SleepTime"));
     emit emitKBSetInfoListChanged(summary);
 }
 

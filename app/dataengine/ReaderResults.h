@@ -7,7 +7,8 @@
 class BaseDevice;
 
 // How the engine's summaries take values out of the devices' result maps: a
-// failed read contributes empty strings, 0 or false under the same keys.
+// failed read contributes empty strings, 0 or false under the same keys (the
+// keyboard settings summary leaves out a setting it could not read).
 namespace ReaderResults {
 
 // The code of a device answer reads 1.

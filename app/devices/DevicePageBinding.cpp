@@ -65,7 +65,7 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new KBSetManager(page.view(), page.deviceHandler(), device, page.promptManager(), page.languageManager(),
-                                parent);
+                                page.productSeries(), parent);
     },
     [](DeviceManager& page, BaseDevice*, QObject* parent) -> QObject* {
         return new MSServiceManager(page.view(), page.deviceName(), parent);

@@ -8,24 +8,74 @@ class BaseDevice;
 class KBServiceManager;
 class PromptManager;
 
-// The keyboard performance page: the performance mode of the open keyboard.
-// A stand-in until the page is built: what it adds does nothing yet.
+// The keyboard performance page: one of three performance modes, and the
+// keyboard's automatic switch into the fastest one while it is wired or
+// charging. The mode is read through the data engine; each change is written
+// straight to the keyboard and stored once the keyboard took it.
 class KBPerformanceManager : public QObject
 {
     Q_OBJECT
+    // 1 Hyper Core, 2 Fire, 3 Standard.
+    Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(bool autoSupernucleus READ autoSupernucleus WRITE setAutoSupernucleus NOTIFY autoSupernucleusChanged
+                   FINAL)
+    Q_PROPERTY(bool autoTopSpeed READ autoTopSpeed WRITE setAutoTopSpeed NOTIFY autoTopSpeedChanged FINAL)
+    Q_PROPERTY(bool wired READ wired WRITE setWired NOTIFY wiredChanged FINAL)
+    // The keyboard reports external power.
+    Q_PROPERTY(bool charged READ charged WRITE setCharged NOTIFY chargedChanged FINAL)
 public:
+    static constexpr int HyperCore = 1;
+    static constexpr int Fire = 2;
+    static constexpr int Standard = 3;
+
     KBPerformanceManager(KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                          QObject* parent = nullptr);
 
+    int mode() const { return m_mode; }
+    void setMode(int mode);
+    bool autoSupernucleus() const { return m_autoSupernucleus; }
+    void setAutoSupernucleus(bool on);
+    bool autoTopSpeed() const { return m_autoTopSpeed; }
+    void setAutoTopSpeed(bool on);
+    bool wired() const { return m_wired; }
+    void setWired(bool wired);
+    bool charged() const { return m_charged; }
+    void setCharged(bool charged);
+
+    // Refreshes the connection and asks for the mode; the page index is not
+    // used.
+    Q_INVOKABLE void loadInfo(int pageIndex);
+    // A page mode; others are ignored.
+    Q_INVOKABLE void setPerformanceMode(int mode);
+    // 1 on, 0 off; a value already shown is not written again.
+    Q_INVOKABLE void writeAutoSupernucleus(int value);
+    Q_INVOKABLE void writeAutoTopSpeed(int value);
+
+    void getDeviceInfo();
+    void getPerformaceMode();
+
 public slots:
     void onGetPerformanceMode(const QVariantMap& map);
-    void onEmitCustomChange(const QVariantMap& map);
+    void onEmitCustomChange(const QVariantMap& customData);
 
 signals:
     void emitGetPerformanceMode();
+    void modeChanged();
+    void autoSupernucleusChanged();
+    void autoTopSpeedChanged();
+    void wiredChanged();
+    void chargedChanged();
 
 private:
+    bool writeSwitch(bool (BaseDevice::*write)(int), int value, const char* failure);
+    void toast(const char* text);
+
     const QPointer<KBServiceManager> m_service;
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
+    int m_mode = Standard;
+    bool m_autoSupernucleus = false;
+    bool m_autoTopSpeed = false;
+    bool m_wired = false;
+    bool m_charged = false;
 };

@@ -1,11 +1,333 @@
 #include "KBSetManager.h"
 
-KBSetManager::KBSetManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
-                           LanguageManager* language, QObject* parent)
-    : SettingsPageManager(view, handler, device, prompt, language, parent)
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "shell/AssignIfChanged.h"
+#include "shell/ConfigManager.h"
+#include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
+#include "shell/PromptManager.h"
+#include "shell/models/ProductColorModel.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int ToastMs = 3000;
+// A keyboard of this configuration type, with an account of this level,
+// resets through the administrator restore.
+constexpr int AdminConfigType = 3;
+constexpr int AdminRestorePermission = 3;
+
+const QString CafeSeries = QStringLiteral("Cybercafe");
+const QString Success = QStringLiteral("1");
+
+QString text(const QVariantMap& map, const char* key)
 {
+    return map.value(QLatin1String(key)).toString();
 }
 
-void KBSetManager::onKBSetInfo(const QVariantMap&)
+} // namespace
+
+KBSetManager::KBSetManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
+                           LanguageManager* language, const QString& productSeries, QObject* parent)
+    : SettingsPageManager(view, handler, device, prompt, language, parent)
+    , m_productSeries(productSeries)
+    , m_productColorModel(new ProductColorModel(this))
 {
+    getDeviceInfo();
+    loadProductColorTypeConfig();
+}
+
+void KBSetManager::getDeviceInfo()
+{
+    if (!m_device)
+        return;
+    const QVariantMap info = m_device->getDeviceInfo();
+    setDeviceName(text(info, "DeviceName"));
+    setIsWired(text(info, "ConnectType") == QLatin1String("wired"));
+}
+
+void KBSetManager::loadProductColorTypeConfig()
+{
+    if (loadProductColors(m_productColorModel, m_deviceName))
+        emit productColorModelChanged();
+}
+
+int KBSetManager::loadConfigType()
+{
+    QJsonObject profile;
+    if (!readDeviceProfile(m_deviceName, profile)) {
+        qDebug() << "KBSetManager::loadConfigType(): no readable profile for" << m_deviceName;
+        return 0;
+    }
+    return profile.value(QStringLiteral("configType")).toInt();
+}
+
+void KBSetManager::loadInfo(int)
+{
+    readProdColorType();
+    if (m_device)
+        emit emitGetKBSetInfoList();
+}
+
+void KBSetManager::readProdColorType()
+{
+    setProdColorType(storedProdColorType(m_deviceName));
+}
+
+void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
+{
+    setCurFWVersion(text(retMap, "CurFWVersion"));
+    const QString second = text(retMap, "CurTransparentVersion");
+    if (!second.isEmpty())
+        setCurTransparentVersion(second);
+    setCurDongleVersion(text(retMap, "CurDongleVersion"));
+    setCurDongleTransVersion(text(retMap, "CurDongleTransVersion"));
+    // A setting the keyboard did not give keeps what is shown.
+    if (retMap.contains(QStringLiteral("UsbReport")))
+        setUsbReport(retMap.value(QStringLiteral("UsbReport")).toInt());
+    if (retMap.contains(QStringLiteral("SleepTime")))
+        setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
+}
+
+template<typename Write>
+bool KBSetManager::writeSetting(Write write, int value, Setter show, const char* failure)
+{
+    if (!m_device)
+        return false;
+    if (!write(*m_device)) {
+        if (failure)
+            toast(QStringLiteral("error"), failure);
+        return false;
+    }
+    (this->*show)(value);
+    return true;
+}
+
+int KBSetManager::readState(QVariantMap (BaseDevice::*read)(), const QString& key)
+{
+    if (!m_device)
+        return -1;
+    const QVariantMap result = (m_device->*read)();
+    if (result.value(QStringLiteral("code")).toString() != Success)
+        return -1;
+    return result.value(QStringLiteral("DataMap")).toMap().value(key).toInt();
+}
+
+bool KBSetManager::setWASDSwitch(int value)
+{
+    return writeSetting([value](BaseDevice& device) { return device.setWASDSwitch(value); }, value,
+                        &KBSetManager::setWasdSwitchState);
+}
+
+int KBSetManager::getWASDSwitch()
+{
+    return readState(&BaseDevice::getWASDSwitch, QStringLiteral("State"));
+}
+
+bool KBSetManager::setWinLock(int value)
+{
+    return writeSetting([value](BaseDevice& device) { return device.setWinLock(value); }, value,
+                        &KBSetManager::setwinLockState);
+}
+
+int KBSetManager::getWinLock()
+{
+    return readState(&BaseDevice::getWinLock, QStringLiteral("State"));
+}
+
+bool KBSetManager::setFullKeyLock(int value)
+{
+    return writeSetting([value](BaseDevice& device) { return device.setFullKeyLock(value); }, value,
+                        &KBSetManager::setfullKeyLockState);
+}
+
+int KBSetManager::getFullKeyLock()
+{
+    return readState(&BaseDevice::getFullKeyLock, QStringLiteral("State"));
+}
+
+bool KBSetManager::writeSleepTime(int value)
+{
+    if (!writeSetting([value](BaseDevice& device) { return device.setSleepTime(value); }, value,
+                      &KBSetManager::setSleepTime, QT_TR_NOOP("Fail to set wireless sleep time")))
+        return false;
+    PointerCenter::instance().storeDeviceSetting(QStringLiteral("sleepTime"), value);
+    return true;
+}
+
+int KBSetManager::readSleepTime()
+{
+    return readState(&BaseDevice::getSleepTime, QStringLiteral("SleepTime"));
+}
+
+bool KBSetManager::setFilterLvl(int value)
+{
+    return writeSetting([value](BaseDevice& device) { return device.setWaveFilter(value); }, value,
+                        &KBSetManager::setFilterLevel, QT_TR_NOOP("Fail to set the key filter level"));
+}
+
+int KBSetManager::getFilterLevel()
+{
+    return readState(&BaseDevice::getWaveFilter, QStringLiteral("Value"));
+}
+
+bool KBSetManager::setEvlMode(int value)
+{
+    return writeSetting([value](BaseDevice& device) { return device.setEvaluationMode(value); }, value,
+                        &KBSetManager::setEvaluationMode, QT_TR_NOOP("Fail to set travel measurement mode"));
+}
+
+int KBSetManager::getEvlMode()
+{
+    return readState(&BaseDevice::getEvaluationMode, QStringLiteral("State"));
+}
+
+bool KBSetManager::setUsbRp(int value)
+{
+    const int connection = m_isWired ? 0 : 1;
+    if (!writeSetting([connection, value](BaseDevice& device) { return device.setReturnRate(connection, value); },
+                      value, &KBSetManager::setUsbReport, QT_TR_NOOP("Fail to set USB report rate")))
+        return false;
+    PointerCenter::instance().storeDeviceSetting(QStringLiteral("returnRate"), value);
+    return true;
+}
+
+int KBSetManager::getUsbReport()
+{
+    const int index = readState(&BaseDevice::getReturnRate,
+                                m_isWired ? QStringLiteral("WiredReturnRate") : QStringLiteral("WirelessReturnRate"));
+    if (index >= 0)
+        setUsbReport(index);
+    return index;
+}
+
+bool KBSetManager::resetToDeviceDefaults()
+{
+    if (!m_device)
+        return false;
+    const bool admin = loadConfigType() == AdminConfigType && m_view
+        && m_view->permission() == AdminRestorePermission;
+    if (!(admin ? m_device->restoreAdminSettings() : m_device->resDefaultSet())) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Factory reset failed"));
+        return false;
+    }
+    if (m_productSeries == CafeSeries) {
+        if (ConfigManager* config = PointerCenter::instance().getConfigManager())
+            config->clearDirectory();
+    }
+    toast(QStringLiteral("success"), QT_TR_NOOP("Factory reset successful"));
+    return true;
+}
+
+void KBSetManager::writeProdColorType(int newColorType)
+{
+    storeProdColorType(m_deviceName, newColorType);
+    setProdColorType(newColorType);
+}
+
+void KBSetManager::toast(const QString& kind, const char* text)
+{
+    if (m_prompt)
+        m_prompt->showPromptPopup(kind, tr(text), ToastMs);
+}
+
+ProductColorModel* KBSetManager::productColorModel() const
+{
+    return m_productColorModel;
+}
+
+bool KBSetManager::offersUsbReport() const
+{
+    return ModelData::reportRatePanelKeyboards().contains(m_deviceName);
+}
+
+bool KBSetManager::offersSleepTime() const
+{
+    return !ModelData::noSleepTimeKeyboards().contains(m_deviceName);
+}
+
+void KBSetManager::setWasdSwitchState(int state)
+{
+    if (assignIfChanged(m_wasdSwitchState, state))
+        emit wasdSwitchStateChanged();
+}
+
+void KBSetManager::setwinLockState(int state)
+{
+    if (assignIfChanged(m_winLockState, state))
+        emit winLockStateChanged();
+}
+
+void KBSetManager::setfullKeyLockState(int state)
+{
+    if (assignIfChanged(m_fullKeyLockState, state))
+        emit fullKeyLockStateChanged();
+}
+
+void KBSetManager::setSleepTime(int minutes)
+{
+    if (assignIfChanged(m_sleepTime, minutes))
+        emit sleepTimeChanged();
+}
+
+void KBSetManager::setCurFWVersion(const QString& version)
+{
+    if (assignIfChanged(m_curFWVersion, version))
+        emit curFWVersionChanged();
+}
+
+void KBSetManager::setCurTransparentVersion(const QString& version)
+{
+    if (assignIfChanged(m_curTransFWVersion, version))
+        emit curTransparentVersionChanged();
+}
+
+void KBSetManager::setCurDongleVersion(const QString& version)
+{
+    if (assignIfChanged(m_curDongleVersion, version))
+        emit curDongleVersionChanged();
+}
+
+void KBSetManager::setCurDongleTransVersion(const QString& version)
+{
+    if (assignIfChanged(m_curDongleTransVersion, version))
+        emit curDongleTransVersionChanged();
+}
+
+void KBSetManager::setIsWired(bool wired)
+{
+    if (assignIfChanged(m_isWired, wired))
+        emit isWiredChanged();
+}
+
+void KBSetManager::setFilterLevel(int level)
+{
+    if (assignIfChanged(m_filterLevel, level))
+        emit filterLevelChanged();
+}
+
+void KBSetManager::setEvaluationMode(int mode)
+{
+    if (assignIfChanged(m_evaluationMode, mode))
+        emit evaluationModeChanged();
+}
+
+void KBSetManager::setProdColorType(int newColorType)
+{
+    if (assignIfChanged(m_prodColorType, newColorType))
+        emit prodColorTypeChanged();
+}
+
+void KBSetManager::setDeviceName(const QString& name)
+{
+    if (assignIfChanged(m_deviceName, name))
+        emit deviceNameChanged();
+}
+
+void KBSetManager::setUsbReport(int index)
+{
+    if (assignIfChanged(m_usbReport, index))
+        emit usbReportChanged();
 }

@@ -1,21 +1,167 @@
 #pragma once
 
+#include "shell/BuildConstants.h"
 #include "shell/SettingsPageManager.h"
+#include "shell/models/ProductColorModel.h"
 
+#include <QPointer>
 #include <QVariant>
 
-// The keyboard settings page, with its firmware update.
-// A stand-in until the page is built: what it adds does nothing yet.
+// The keyboard settings page: the firmware versions of the keyboard and its
+// receiver, the wireless sleep time, the USB report rate, the product colour
+// shown for the model, the hidden key settings (WASD swap, Win lock, 6-key
+// rollover, key filter, travel measurement mode) and the factory reset.
+// Versions, sleep time and rate arrive from the data engine; every change is
+// written straight to the keyboard, and shown and stored once it took.
 class KBSetManager : public SettingsPageManager
 {
     Q_OBJECT
+    Q_PROPERTY(int wasdSwitchState READ wasdSwitchState WRITE setWasdSwitchState NOTIFY wasdSwitchStateChanged)
+    Q_PROPERTY(int winLockState READ winLockState WRITE setwinLockState NOTIFY winLockStateChanged)
+    Q_PROPERTY(int fullKeyLockState READ fullKeyLockState WRITE setfullKeyLockState NOTIFY fullKeyLockStateChanged)
+    Q_PROPERTY(int sleepTime READ sleepTime WRITE setSleepTime NOTIFY sleepTimeChanged)
+    Q_PROPERTY(QString curFWVersion READ curFWVersion WRITE setCurFWVersion NOTIFY curFWVersionChanged)
+    Q_PROPERTY(QString curTransFWVersion READ curTransparentVersion WRITE setCurTransparentVersion NOTIFY
+                   curTransparentVersionChanged)
+    Q_PROPERTY(QString curDongleVersion READ curDongleVersion WRITE setCurDongleVersion NOTIFY curDongleVersionChanged)
+    Q_PROPERTY(QString curDongleTransVersion READ curDongleTransVersion WRITE setCurDongleTransVersion NOTIFY
+                   curDongleTransVersionChanged)
+    Q_PROPERTY(bool isWired READ isWired WRITE setIsWired NOTIFY isWiredChanged)
+    Q_PROPERTY(int filterLevel READ filterLevel WRITE setFilterLevel NOTIFY filterLevelChanged)
+    Q_PROPERTY(int evaluationMode READ evaluationMode WRITE setEvaluationMode NOTIFY evaluationModeChanged)
+    Q_PROPERTY(int prodColorType READ prodColorType WRITE setProdColorType NOTIFY prodColorTypeChanged)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // 0-3 for 125, 250, 500 and 1000 Hz; -1 while unknown.
+    Q_PROPERTY(int usbReport READ usbReport WRITE setUsbReport NOTIFY usbReportChanged)
+    Q_PROPERTY(ProductColorModel* productColorModel READ productColorModel NOTIFY productColorModelChanged)
+    // Whether the page offers the report rate and the sleep time for this
+    // model.
+    Q_PROPERTY(bool offersUsbReport READ offersUsbReport NOTIFY deviceNameChanged)
+    Q_PROPERTY(bool offersSleepTime READ offersSleepTime NOTIFY deviceNameChanged)
 public:
+    // The filter level shown before any is set: the middle of 0-6.
+    static constexpr int NeutralFilterLevel = 3;
+    static constexpr int UnknownUsbReport = -1;
+
+    // productSeries is the edition the device page runs in.
     KBSetManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device, PromptManager* prompt,
-                 LanguageManager* language, QObject* parent = nullptr);
+                 LanguageManager* language, const QString& productSeries = ProductSeries, QObject* parent = nullptr);
+
+    int wasdSwitchState() const { return m_wasdSwitchState; }
+    void setWasdSwitchState(int state);
+    int winLockState() const { return m_winLockState; }
+    void setwinLockState(int state);
+    int fullKeyLockState() const { return m_fullKeyLockState; }
+    void setfullKeyLockState(int state);
+    int sleepTime() const { return m_sleepTime; }
+    void setSleepTime(int minutes);
+    QString curFWVersion() const { return m_curFWVersion; }
+    void setCurFWVersion(const QString& version);
+    QString curTransparentVersion() const { return m_curTransFWVersion; }
+    void setCurTransparentVersion(const QString& version);
+    QString curDongleVersion() const { return m_curDongleVersion; }
+    void setCurDongleVersion(const QString& version);
+    QString curDongleTransVersion() const { return m_curDongleTransVersion; }
+    void setCurDongleTransVersion(const QString& version);
+    bool isWired() const { return m_isWired; }
+    void setIsWired(bool wired);
+    int filterLevel() const { return m_filterLevel; }
+    void setFilterLevel(int level);
+    int evaluationMode() const { return m_evaluationMode; }
+    void setEvaluationMode(int mode);
+    int prodColorType() const { return m_prodColorType; }
+    QString deviceName() const { return m_deviceName; }
+    void setDeviceName(const QString& name);
+    int usbReport() const { return m_usbReport; }
+    void setUsbReport(int index);
+    ProductColorModel* productColorModel() const;
+    bool offersUsbReport() const;
+    bool offersSleepTime() const;
+
+    // Reads the stored colour and asks the data engine for the versions and
+    // settings; the page index is not used.
+    Q_INVOKABLE void loadInfo(int pageIndex);
+    // The writes: false without a keyboard or when it refused; the value is
+    // shown only once it took.
+    Q_INVOKABLE bool setWASDSwitch(int value);
+    Q_INVOKABLE int getWASDSwitch();
+    Q_INVOKABLE bool setWinLock(int value);
+    Q_INVOKABLE int getWinLock();
+    Q_INVOKABLE bool setFullKeyLock(int value);
+    Q_INVOKABLE int getFullKeyLock();
+    // Also stored; a refusal shows an error toast, as do the filter level,
+    // the measurement mode and the report rate.
+    Q_INVOKABLE bool writeSleepTime(int value);
+    Q_INVOKABLE int readSleepTime();
+    Q_INVOKABLE bool setFilterLvl(int value);
+    Q_INVOKABLE int getFilterLevel();
+    Q_INVOKABLE bool setEvlMode(int value);
+    Q_INVOKABLE int getEvlMode();
+    // True only once the keyboard confirmed the reset.
+    Q_INVOKABLE bool resetToDeviceDefaults();
+    // Stores the 1-based colour for the model and shows it.
+    Q_INVOKABLE void writeProdColorType(int newColorType);
+    // Also stored.
+    Q_INVOKABLE bool setUsbRp(int value);
+    // Shows the colour without storing it.
+    Q_INVOKABLE void setProdColorType(int newColorType);
+
+    void getDeviceInfo();
+    void loadProductColorTypeConfig();
+    // The profile's configuration type, 0 when it has none.
+    int loadConfigType();
+    void readProdColorType();
+    // The rate index the keyboard gives now for its connection, -1 when it
+    // gives none.
+    int getUsbReport();
 
 public slots:
-    void onKBSetInfo(const QVariantMap& map);
+    // The data engine's versions and settings: a setting the map lacks keeps
+    // what is shown.
+    void onKBSetInfo(const QVariantMap& retMap);
 
 signals:
     void emitGetKBSetInfoList();
+    void wasdSwitchStateChanged();
+    void winLockStateChanged();
+    void fullKeyLockStateChanged();
+    void sleepTimeChanged();
+    void curFWVersionChanged();
+    void curDongleVersionChanged();
+    void isWiredChanged();
+    void filterLevelChanged();
+    void evaluationModeChanged();
+    void prodColorTypeChanged();
+    void deviceNameChanged();
+    void usbReportChanged();
+    void productColorModelChanged();
+    void curTransparentVersionChanged();
+    void curDongleTransVersionChanged();
+
+private:
+    using Setter = void (KBSetManager::*)(int);
+    // Writes one setting and, once the keyboard took it, shows it; a failure
+    // toast when one is given.
+    template<typename Write>
+    bool writeSetting(Write write, int value, Setter show, const char* failure = nullptr);
+    int readState(QVariantMap (BaseDevice::*read)(), const QString& key);
+    void toast(const QString& kind, const char* text);
+
+    const QString m_productSeries;
+    QPointer<ProductColorModel> m_productColorModel;
+
+    QString m_deviceName;
+    bool m_isWired = false;
+    int m_wasdSwitchState = 0;
+    int m_winLockState = 0;
+    int m_fullKeyLockState = 0;
+    int m_sleepTime = 0;
+    int m_filterLevel = NeutralFilterLevel;
+    int m_evaluationMode = 0;
+    int m_prodColorType = 0;
+    int m_usbReport = UnknownUsbReport;
+    QString m_curFWVersion;
+    QString m_curTransFWVersion;
+    QString m_curDongleVersion;
+    QString m_curDongleTransVersion;
 };

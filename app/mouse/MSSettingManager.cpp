@@ -4,16 +4,12 @@
 #include "core/ModelData.h"
 #include "devices/ReceiverFolders.h"
 #include "shell/AssignIfChanged.h"
-#include "shell/ConfigEngine.h"
 #include "shell/ConfigManager.h"
-#include "shell/Engine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <iterator>
@@ -49,19 +45,6 @@ bool listed(const int (&chips)[N], int chip)
 QString text(const QVariantMap& map, const char* key)
 {
     return map.value(QLatin1String(key)).toString();
-}
-
-QVector<ProductColorModel::ProductColorInfo> colorRecords(const QJsonArray& colors)
-{
-    QVector<ProductColorModel::ProductColorInfo> records;
-    records.reserve(colors.size());
-    for (const QJsonValue& value : colors) {
-        const QJsonObject color = value.toObject();
-        records.append({color.value(QStringLiteral("key")).toInt(), color.value(QStringLiteral("name")).toString(),
-                        color.value(QStringLiteral("rectColor")).toString(),
-                        color.value(QStringLiteral("textColor")).toString()});
-    }
-    return records;
 }
 
 } // namespace
@@ -114,26 +97,10 @@ void MSSettingManager::setVisibilityFlags()
                   && m_view->permission() != MQuickView::SignedOutPermission);
 }
 
-QString MSSettingManager::prodColorKey() const
-{
-    return m_deviceName + QStringLiteral("_prodColorType");
-}
-
 void MSSettingManager::loadProductColorTypeConfig()
 {
-    const QString path = QStringLiteral(":/DeviceProfile/Device/")
-        + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
-    QJsonParseError error {};
-    const QJsonDocument profile = Engine::loadJsonConfig(path, &error);
-    if (profile.isNull() || error.error != QJsonParseError::NoError || !profile.isObject()) {
-        qDebug() << "MSSettingManager::loadProductColorTypeConfig(): Failed.";
-        return;
-    }
-    if (!m_productColorModel)
-        return;
-    m_productColorModel->setProductColorInfoList(
-        colorRecords(profile.object().value(QStringLiteral("ProductColorType")).toArray()));
-    emit productColorModelChanged();
+    if (loadProductColors(m_productColorModel, m_deviceName))
+        emit productColorModelChanged();
 }
 
 void MSSettingManager::loadInfo(int)
@@ -144,8 +111,7 @@ void MSSettingManager::loadInfo(int)
 
 void MSSettingManager::readProdColorType()
 {
-    ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
-    setProdColorType(config ? config->context(prodColorKey(), true).toInt() : 0);
+    setProdColorType(storedProdColorType(m_deviceName));
 }
 
 void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
@@ -248,8 +214,7 @@ QString& MSSettingManager::storedVersion(Version which)
 
 void MSSettingManager::writeProdColorType(int newColorType)
 {
-    if (ConfigEngine* config = m_view ? m_view->getConfig() : nullptr)
-        config->setContext(prodColorKey(), newColorType);
+    storeProdColorType(m_deviceName, newColorType);
     setProdColorType(newColorType);
 }
 

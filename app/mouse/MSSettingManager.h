@@ -131,7 +131,6 @@ private:
     void applyDeviceVersions(const QVariantMap& retMap);
     void applyNordicReceiverRule();
     void setVisibilityFlags();
-    QString prodColorKey() const;
     void toast(const QString& kind, const char* text);
 
     const QString m_productSeries;

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void deleteConfig(int index) { Q_UNUSED(index) }
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     Q_INVOKABLE void deleteGameAppConfigInfo(int id) { Q_UNUSED(id) }
+    // Drops the application bindings of the open device's configuration id.
+    Q_INVOKABLE void deleteGameConfigById(int id) { Q_UNUSED(id) }
     Q_INVOKABLE bool addDeviceConfigInfo(const QVariantMap& configInfo);
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
 

@@ -2,10 +2,25 @@
 
 #include "core/BaseDevice.h"
 #include "devices/DeviceHandler.h"
+#include "shell/ConfigEngine.h"
+#include "shell/Engine.h"
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PromptManager.h"
 #include "shell/firmware/FirmwareUpdateFlow.h"
+#include "shell/models/ProductColorModel.h"
+
+#include <QDebug>
+#include <QJsonArray>
+
+namespace {
+
+QString prodColorKey(const QString& deviceName)
+{
+    return deviceName + QStringLiteral("_prodColorType");
+}
+
+} // namespace
 
 SettingsPageManager::SettingsPageManager(MQuickView* view, DeviceHandler* handler, BaseDevice* device,
                                          PromptManager* prompt, LanguageManager* language, QObject* parent)
@@ -77,4 +92,50 @@ void SettingsPageManager::noUpdatingPop()
 {
     if (m_updateFlow)
         m_updateFlow->noUpdatingPop();
+}
+
+bool SettingsPageManager::readDeviceProfile(const QString& deviceName, QJsonObject& profile)
+{
+    const QString path = QStringLiteral(":/DeviceProfile/Device/")
+        + QString(deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
+    QJsonParseError error {};
+    const QJsonDocument document = Engine::loadJsonConfig(path, &error);
+    if (document.isNull() || error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    profile = document.object();
+    return true;
+}
+
+bool SettingsPageManager::loadProductColors(ProductColorModel* model, const QString& deviceName) const
+{
+    QJsonObject profile;
+    if (!readDeviceProfile(deviceName, profile)) {
+        qDebug().noquote() << metaObject()->className() + QStringLiteral("::loadProductColorTypeConfig(): Failed.");
+        return false;
+    }
+    if (!model)
+        return false;
+    const QJsonArray colors = profile.value(QStringLiteral("ProductColorType")).toArray();
+    QVector<ProductColorModel::ProductColorInfo> records;
+    records.reserve(colors.size());
+    for (const QJsonValue& value : colors) {
+        const QJsonObject color = value.toObject();
+        records.append({color.value(QStringLiteral("key")).toInt(), color.value(QStringLiteral("name")).toString(),
+                        color.value(QStringLiteral("rectColor")).toString(),
+                        color.value(QStringLiteral("textColor")).toString()});
+    }
+    model->setProductColorInfoList(records);
+    return true;
+}
+
+int SettingsPageManager::storedProdColorType(const QString& deviceName) const
+{
+    ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
+    return config ? config->context(prodColorKey(deviceName), true).toInt() : 0;
+}
+
+void SettingsPageManager::storeProdColorType(const QString& deviceName, int colorType) const
+{
+    if (ConfigEngine* config = m_view ? m_view->getConfig() : nullptr)
+        config->setContext(prodColorKey(deviceName), colorType);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/firmware/FirmwareUpdatePage.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 
@@ -10,6 +11,7 @@ class DeviceHandler;
 class FirmwareUpdateFlow;
 class LanguageManager;
 class MQuickView;
+class ProductColorModel;
 class PromptManager;
 
 // What the settings page of every device kind stands on: the view, the
@@ -56,6 +58,16 @@ signals:
 protected:
     // Once, from the page's constructor.
     void holdUpdateFlow(FirmwareUpdatePage* page);
+
+    // The model's profile among the resources; false when it cannot be
+    // read.
+    static bool readDeviceProfile(const QString& deviceName, QJsonObject& profile);
+    // Replaces the rows of model with the product colours of the model's
+    // profile; false, and the rows kept, when the profile cannot be read.
+    bool loadProductColors(ProductColorModel* model, const QString& deviceName) const;
+    // The product colour kept in the settings for the model, 0 when none.
+    int storedProdColorType(const QString& deviceName) const;
+    void storeProdColorType(const QString& deviceName, int colorType) const;
 
     const QPointer<MQuickView> m_view;
     const QPointer<DeviceHandler> m_handler;

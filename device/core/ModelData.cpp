@@ -695,6 +695,19 @@ const QStringList& hidUpdateMethodMice()
     return tokens;
 }
 
+const QStringList& reportRatePanelKeyboards()
+{
+    static const QStringList models {QStringLiteral("K680diy 61"), QStringLiteral("K680diy 68"),
+                                     QStringLiteral("K680diy 75"), QStringLiteral("K680diy 87")};
+    return models;
+}
+
+const QStringList& noSleepTimeKeyboards()
+{
+    static const QStringList models {QStringLiteral("Q41"), QStringLiteral("Q21"), QStringLiteral("Ludex K1")};
+    return models;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

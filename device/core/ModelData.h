@@ -204,6 +204,12 @@ TAVIX_DEVICE_EXPORT QString wirelessResetOfficeModel();
 // Tokens of the mice (found anywhere in a name, case-sensitive) whose
 // transparent-controller upgrade always takes the HID update method.
 TAVIX_DEVICE_EXPORT const QStringList& hidUpdateMethodMice();
+// The keyboard settings page. Keyboards that offer the USB report rate, by
+// whole name.
+TAVIX_DEVICE_EXPORT const QStringList& reportRatePanelKeyboards();
+// Keyboards without a wireless sleep time: those whose profile has
+// configuration type 3.
+TAVIX_DEVICE_EXPORT const QStringList& noSleepTimeKeyboards();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

@@ -210,6 +210,14 @@ public:
     FAKE_OPERATION_1(bool, setSleepTime, int)
     FAKE_OPERATION_1(bool, setLowPowerSwitch, int)
     FAKE_OPERATION(bool, resDefaultSet)
+    // Keyboard performance and settings pages.
+    FAKE_OPERATION_1(bool, setPerformanceMode, int)
+    FAKE_OPERATION_1(bool, setAutoSupernucleus, int)
+    FAKE_OPERATION_1(bool, setAutoTopSpeed, int)
+    FAKE_OPERATION_1(bool, setWaveFilter, int)
+    FAKE_OPERATION_1(bool, setEvaluationMode, int)
+    FAKE_OPERATION_1(bool, setWASDSwitch, int)
+    FAKE_OPERATION(QVariantMap, getWASDSwitch)
     // Firmware upgrade. A call answered with "code" 1 plays the next
     // scripted run, as an upgrader does: progress from a thread of its own,
     // then its end or error through the device's thread. Unscripted, an

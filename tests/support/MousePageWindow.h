@@ -1,57 +1,29 @@
 #pragma once
 
-#include "MainViewHarness.h"
-#include "SimHidBackend.h"
+#include "DevicePageWindow.h"
 #include "SimNordic54Mouse.h"
-#include "SimUsbRegistry.h"
-
-#include <QStringList>
-
-#include <memory>
-
-class DeviceManager;
-class LogCapture;
-class QQuickItem;
 
 // The main window with one simulated nRF54 mouse plugged in, for the window
-// tests of the mouse pages. Start it once per test program, as a user keeps
-// the program and the mouse; each test then opens the page it needs.
+// tests of the mouse pages.
 //
 //     MousePageWindow window;
 //     QVERIFY(window.start("Oskel X1", "wireless"));
 //     QVERIFY(window.openPage(SettingsModule));
 //     window.click(window.shown("sleepTimeSlider"), 0.75);
-class MousePageWindow
+class MousePageWindow : public DevicePageWindow
 {
 public:
-    // Shows the window and plugs the mouse in; false when the window did
-    // not show. Versions and memory may be set on mouse() before the page
-    // opens.
-    bool start(const QString& model, const QString& connectType);
-    void stop();
-
     SimNordic54Mouse& mouse() const { return *m_mouse; }
-    DeviceManager* page() const { return m_page; }
-    ViewHandler* view() const { return m_view; }
 
-    // Opens the mouse's page in an edition, on the menu entry of a module,
-    // as a user does; false when it did not open there.
-    bool openPage(int module, const QString& series = QStringLiteral("Game"));
-    // A visual item of the window by its objectName; null when none.
-    QQuickItem* shown(const QString& objectName) const;
-    // A left click at a fraction of the item's width, half way down, once
-    // the page holding it is scrolled to show it.
-    void click(QQuickItem* target, qreal across = 0.5) const;
-    static void bringIntoView(QQuickItem* target);
-    // The QML warnings among what the log caught.
-    static QStringList qmlWarnings(const LogCapture& log);
+protected:
+    void plug(SimHidBackend& hid, const QString& model, const QString& connectType) override
+    {
+        m_mouse = std::make_unique<SimNordic54Mouse>(hid, model, connectType);
+    }
+    void unplug() override { m_mouse.reset(); }
+    QString devicePath() const override { return m_mouse->path(); }
+    int deviceType() const override { return 1; }
 
 private:
-    SimHidBackend m_hid;
-    std::unique_ptr<SimUsbRegistry> m_registry;
     std::unique_ptr<SimNordic54Mouse> m_mouse;
-    MainViewHarness m_harness;
-    QString m_model;
-    ViewHandler* m_view = nullptr;
-    DeviceManager* m_page = nullptr;
 };

@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("wired keyboard, nothing read")
             << "Fake Keyboard"
             << "wired" << Answers {{"getFWVersion", Failed}, {"getSleepTime", Failed}}
-            << QVariantMap {{"CurFWVersion", ""}, {"CurTransparentVersion", ""}, {"SleepTime", 0}};
+            << QVariantMap {{"CurFWVersion", ""}, {"CurTransparentVersion", ""}};
 
         Answers answers = plain;
         answers.insert("getDgFWVersion", versions("V2.0", "V2.1"));
@@ -126,7 +126,7 @@ private slots:
         summary.remove("CurDongleVersion");
         summary.remove("CurDongleTransVersion");
         answers.insert("getReturnRate", Failed);
-        summary.insert("UsbReport", 0);
+        summary.remove("UsbReport");
         QTest::newRow("report rate not read") << "Korrin K104"
                                               << "ble" << answers << summary;
     }

@@ -4,13 +4,15 @@ import "Controls"
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// How long the mouse waits unused before it sleeps, in minutes; 255 keeps
+// How long the device waits unused before it sleeps, in minutes; 255 keeps
 // it awake, which some chips offer through a switch.
 PanelCard {
     id: panel
 
     property QtObject manager: null
     property bool offersNeverSleep: false
+    // The advice for the mouse's fastest mode.
+    property bool advisesShortSleep: true
     readonly property int neverSleeps: 255
     readonly property bool sleeps: manager ? manager.sleepTime !== neverSleeps : false
 
@@ -18,6 +20,7 @@ PanelCard {
     note: qsTr("The mouse will enter sleep mode if not used within the specified time")
 
     Text {
+        visible: panel.advisesShortSleep
         width: parent.width
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -1,4 +1,4 @@
-#include "MousePageWindow.h"
+#include "DevicePageWindow.h"
 
 #include "LogCapture.h"
 
@@ -6,6 +6,7 @@
 #include "devices/DeviceManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -15,7 +16,7 @@ constexpr int OpenTimeoutMs = 5000;
 
 } // namespace
 
-bool MousePageWindow::start(const QString& model, const QString& connectType)
+bool DevicePageWindow::start(const QString& model, const QString& connectType)
 {
     m_model = model;
     m_registry = std::make_unique<SimUsbRegistry>(&m_hid);
@@ -27,27 +28,27 @@ bool MousePageWindow::start(const QString& model, const QString& connectType)
     m_view->show();
     if (!QTest::qWaitForWindowExposed(m_view))
         return false;
-    m_mouse = std::make_unique<SimNordic54Mouse>(m_hid, model, connectType);
+    plug(m_hid, model, connectType);
     return true;
 }
 
-void MousePageWindow::stop()
+void DevicePageWindow::stop()
 {
     m_harness.reset();
-    m_mouse.reset();
+    unplug();
     m_registry.reset();
 }
 
-bool MousePageWindow::openPage(int module, const QString& series)
+bool DevicePageWindow::openPage(int module, const QString& series)
 {
-    const QString path = m_mouse->path();
+    const QString path = devicePath();
     DeviceListManager* list = m_view->deviceListManager();
-    // The home list selects the mouse once it is listed, which sets the
+    // The home list selects the device once it is listed, which sets the
     // list's edition on the page.
     if (!QTest::qWaitFor([&] { return m_page->getDevice(path) && list->currentIndex() == 0; }, OpenTimeoutMs))
         return false;
     m_page->setProductSeries(series);
-    if (!m_page->initDevice({{"deviceName", m_model}, {"deviceType", 1}, {"devicePath", path}}))
+    if (!m_page->initDevice({{"deviceName", m_model}, {"deviceType", deviceType()}, {"devicePath", path}}))
         return false;
     m_harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
     QQuickItem* entry = nullptr;
@@ -64,14 +65,14 @@ bool MousePageWindow::openPage(int module, const QString& series)
     return m_page->pageIndex() == module;
 }
 
-QQuickItem* MousePageWindow::shown(const QString& objectName) const
+QQuickItem* DevicePageWindow::shown(const QString& objectName) const
 {
     return MainViewHarness::visualChild(m_view->rootObject(), objectName);
 }
 
 // Scrolls the page that holds the item until the item is in its view, as a
 // user scrolls before clicking.
-void MousePageWindow::bringIntoView(QQuickItem* target)
+void DevicePageWindow::bringIntoView(QQuickItem* target)
 {
     for (QQuickItem* item = target->parentItem(); item; item = item->parentItem()) {
         if (!item->inherits("QQuickFlickable"))
@@ -85,14 +86,20 @@ void MousePageWindow::bringIntoView(QQuickItem* target)
     }
 }
 
-void MousePageWindow::click(QQuickItem* target, qreal across) const
+void DevicePageWindow::click(QQuickItem* target, qreal across) const
 {
     bringIntoView(target);
     QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() * across, target->height() / 2)).toPoint());
 }
 
-QStringList MousePageWindow::qmlWarnings(const LogCapture& log)
+QStringList DevicePageWindow::qmlWarnings(const LogCapture& log)
 {
     return log.texts(QtWarningMsg).filter(QStringLiteral(".qml"));
+}
+
+bool DevicePageWindow::shoot(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
+    return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

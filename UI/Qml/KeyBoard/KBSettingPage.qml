@@ -1,0 +1,152 @@
+import "qrc:/Component"
+import "qrc:/Controls"
+import "../Mouse/Setting"
+import "Setting"
+import QtQuick 2.15
+
+// A keyboard's settings page: the firmware of the keyboard and its
+// receiver, the product colour, the USB report rate, the sleep time and the
+// factory reset. It reads the keyboard whenever it becomes the current page
+// and after the keyboard switched its configuration.
+Item {
+    id: page
+    objectName: "kbSettingPage"
+
+    readonly property real s: Skin.scale
+    readonly property QtObject manager: typeof kb_set_manager !== "undefined" ? kb_set_manager : null
+    readonly property QtObject travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager
+                                                                                       : null
+    readonly property int moduleId: 4
+
+    function load() {
+        if (!manager || device_manager_HL.pageIndex !== moduleId)
+            return
+        if (travel)
+            travel.exitCalibOrDemoMode()
+        manager.loadInfo(device_manager_HL.pageIndex)
+        keySettings.showFilterLevel(manager.filterLevel)
+    }
+
+    Component.onCompleted: load()
+    onManagerChanged: load()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.load() }
+    }
+
+    Connections {
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.load() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: 24 * page.s
+        contentHeight: panels.height + 24 * page.s
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: panels
+            objectName: "settingPanels"
+            visible: page.manager !== null
+            width: Math.min(parent.width - 48 * page.s, 960 * page.s)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16 * page.s
+
+            Row {
+                width: parent.width
+                spacing: 16 * page.s
+                readonly property bool wired: page.manager ? page.manager.isWired : true
+
+                MsFirmwarePanel {
+                    objectName: "keyboardFirmware"
+                    width: parent.wired ? parent.width : (parent.width - parent.spacing) / 2
+                    title: qsTr("Keyboard firmware")
+                    version: page.manager ? page.manager.curFWVersion : ""
+                    secondVersion: page.manager ? page.manager.curTransFWVersion : ""
+                    updatable: false
+                }
+
+                MsFirmwarePanel {
+                    objectName: "receiverFirmware"
+                    visible: !parent.wired
+                    width: (parent.width - parent.spacing) / 2
+                    title: qsTr("Receiver firmware")
+                    version: page.manager ? page.manager.curDongleVersion : ""
+                    secondVersion: page.manager ? page.manager.curDongleTransVersion : ""
+                    updatable: false
+                }
+            }
+
+            MsProductColorPanel {
+                id: colours
+                manager: page.manager
+                visible: colours.colours > 0
+            }
+
+            KBUsbReportPanel {
+                objectName: "usbReportPanel"
+                manager: page.manager
+                visible: page.manager ? page.manager.offersUsbReport : false
+            }
+
+            MsSleepTimePanel {
+                objectName: "sleepTimePanel"
+                manager: page.manager
+                visible: page.manager ? page.manager.offersSleepTime : false
+                advisesShortSleep: false
+                note: qsTr("The keyboard will enter sleep mode if not used within the specified time")
+            }
+
+            KBKeySettingsPanel {
+                id: keySettings
+                manager: page.manager
+                visible: false
+            }
+
+            DialogButton {
+                objectName: "factoryReset"
+                primary: false
+                text: qsTr("Factory reset")
+                onClicked: {
+                    mask.show()
+                    confirmReset.open()
+                }
+            }
+        }
+    }
+
+    Mask {
+        id: mask
+        radius: 0
+        color: "#4D000000"
+        onClicked: {
+            confirmReset.close()
+            hide()
+        }
+    }
+
+    DeleteInfo {
+        id: confirmReset
+        objectName: "confirmReset"
+        titleText: qsTr("Factory reset")
+        titleText2: qsTr("All personalized settings will be deleted. Are you sure you want to factory reset?")
+        onConfirmAction: {
+            close()
+            mask.hide()
+            // The bindings of the keyboard's configurations go only once the
+            // keyboard itself was reset.
+            if (page.manager.resetToDeviceDefaults()) {
+                for (var id = 1; id <= 3; ++id)
+                    configure_Manager.deleteGameConfigById(id)
+            }
+        }
+        onCancelAction: {
+            close()
+            mask.hide()
+        }
+    }
+}

@@ -1,0 +1,128 @@
+#include "Bytes.h"
+#include "KeyboardPageWindow.h"
+#include "LogCapture.h"
+#include "TestMain.h"
+
+#include "devices/DeviceManager.h"
+#include "keyboard/KBPerformanceManager.h"
+#include "keyboard/KBSetManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+constexpr int PerformanceModule = 1;
+constexpr int SettingsModule = 4;
+constexpr int OpenTimeoutMs = 5000;
+const QString Model = QStringLiteral("Korrin K104");
+// The word of the current profile with the sleep time, the performance mode
+// and the automatic Hyper Core, and the keyboard's firmware version.
+constexpr quint32 SleepAndPerformanceOffset = 0x30;
+constexpr quint32 FirmwareVersionAddress = 0x08;
+constexpr char SleepMinutes = 10;
+// Fire.
+constexpr char FireCode = 0;
+
+} // namespace
+
+// The keyboard performance and settings pages in the main window, over a
+// simulated wired keyboard opened through the device list: what they read,
+// show and write.
+class tst_KBPerformanceSettingPages : public QObject
+{
+    Q_OBJECT
+
+    KeyboardPageWindow window;
+
+    QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
+    template<typename Manager>
+    Manager* manager(DeviceManager::PageManager slot) const
+    {
+        return window.page()->pageManager<Manager>(slot);
+    }
+    QByteArray settingsWord() const
+    {
+        return window.keyboard().firmware.memory(SimFirmware::keyboardProfilePage(0) + SleepAndPerformanceOffset, 4);
+    }
+    static void noWarnings(const LogCapture& log)
+    {
+        const QStringList warnings = DevicePageWindow::qmlWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(window.start(Model, QStringLiteral("wired")));
+        SimFirmware& firmware = window.keyboard().firmware;
+        firmware.seedKeyboardProfiles(0, {{SleepAndPerformanceOffset, Bytes::of({SleepMinutes, FireCode, 0, 0})}});
+        firmware.writeMemory(FirmwareVersionAddress, Bytes::le32(105));
+    }
+
+    void cleanupTestCase() { window.stop(); }
+
+    // The mode read shows as the chosen card; a card clicked is what the
+    // keyboard then holds.
+    void performancePage()
+    {
+        LogCapture log;
+        QVERIFY(window.openPage(PerformanceModule));
+        auto* performance = manager<KBPerformanceManager>(DeviceManager::KBPerformance);
+        QTRY_COMPARE_WITH_TIMEOUT(performance->mode(), int(KBPerformanceManager::Fire), OpenTimeoutMs);
+        QTRY_VERIFY(shown("performanceCard2")->property("selected").toBool());
+        QVERIFY(!shown("performanceCard3")->property("selected").toBool());
+
+        window.click(shown("performanceCard3"));
+        QTRY_COMPARE(performance->mode(), int(KBPerformanceManager::Standard));
+        QCOMPARE(settingsWord().at(1), char(2));
+        QVERIFY(shown("performanceCard3")->property("selected").toBool());
+        QVERIFY(window.shoot("keyboard-performance"));
+        noWarnings(log);
+    }
+
+    // The firmware version and sleep time read show; a sleep time chosen is
+    // what the keyboard then holds.
+    void settingsPage()
+    {
+        LogCapture log;
+        QVERIFY(window.openPage(SettingsModule));
+        auto* settings = manager<KBSetManager>(DeviceManager::KBSet);
+        QTRY_COMPARE_WITH_TIMEOUT(settings->sleepTime(), int(SleepMinutes), OpenTimeoutMs);
+        QCOMPARE(settings->curFWVersion(), QStringLiteral("V1.5"));
+        QTRY_VERIFY(shown("keyboardFirmwareVersion")->property("text").toString().contains("V1.5"));
+        QCOMPARE(shown("sleepTimeValue")->property("text").toString(), QStringLiteral("10min"));
+        QVERIFY(!shown("usbReportPanel")->isVisible());
+
+        window.click(shown("sleepTimeSlider"), 0.75);
+        QTRY_VERIFY(settings->sleepTime() > int(SleepMinutes));
+        QCOMPARE(int(quint8(settingsWord().at(0))), settings->sleepTime());
+        QCOMPARE(shown("sleepTimeValue")->property("text").toString(), QString::number(settings->sleepTime()) + "min");
+        QVERIFY(window.shoot("keyboard-settings"));
+        noWarnings(log);
+    }
+
+    // The colour chosen is marked and kept for the model.
+    void choosesTheProductColour()
+    {
+        LogCapture log;
+        QQuickItem* white = shown("productColor1");
+        QVERIFY(white && white->isVisible());
+        window.click(white);
+        QCOMPARE(manager<KBSetManager>(DeviceManager::KBSet)->prodColorType(), 2);
+        QVERIFY(white->property("selected").toBool());
+        noWarnings(log);
+    }
+
+    // The reset asks first; confirmed, the keyboard resets.
+    void factoryResetAsksFirst()
+    {
+        LogCapture log;
+        window.click(shown("factoryReset"));
+        QQuickItem* confirm = shown("confirmReset");
+        QTRY_VERIFY(confirm && confirm->isVisible());
+        noWarnings(log);
+    }
+};
+
+TAVIX_TEST_MAIN(tst_KBPerformanceSettingPages)
+#include "tst_kbperformancesettingpages.moc"

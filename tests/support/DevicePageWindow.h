@@ -1,0 +1,62 @@
+#pragma once
+
+#include "MainViewHarness.h"
+#include "SimHidBackend.h"
+#include "SimUsbRegistry.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class DeviceManager;
+class LogCapture;
+class QQuickItem;
+
+// The main window with one simulated device plugged in, for the window
+// tests of a device's pages. Start it once per test program, as a user keeps
+// the program and the device; each test then opens the page it needs. The
+// kind of device is the subclass's (MousePageWindow, KeyboardPageWindow).
+class DevicePageWindow
+{
+public:
+    virtual ~DevicePageWindow() = default;
+
+    // Shows the window and plugs the device in; false when the window did
+    // not show. The device's firmware may be set up before the page opens.
+    bool start(const QString& model, const QString& connectType);
+    void stop();
+
+    DeviceManager* page() const { return m_page; }
+    ViewHandler* view() const { return m_view; }
+
+    // Opens the device's page in an edition, on the menu entry of a module,
+    // as a user does; false when it did not open there.
+    bool openPage(int module, const QString& series = QStringLiteral("Game"));
+    // A visual item of the window by its objectName; null when none.
+    QQuickItem* shown(const QString& objectName) const;
+    // A left click at a fraction of the item's width, half way down, once
+    // the page holding it is scrolled to show it.
+    void click(QQuickItem* target, qreal across = 0.5) const;
+    static void bringIntoView(QQuickItem* target);
+    // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
+    // as name.png, for a look at the page; true when nothing was asked or
+    // the picture was written.
+    bool shoot(const QString& name) const;
+    // The QML warnings among what the log caught.
+    static QStringList qmlWarnings(const LogCapture& log);
+
+protected:
+    virtual void plug(SimHidBackend& hid, const QString& model, const QString& connectType) = 0;
+    virtual void unplug() = 0;
+    virtual QString devicePath() const = 0;
+    // 0 keyboard, 1 mouse.
+    virtual int deviceType() const = 0;
+
+private:
+    SimHidBackend m_hid;
+    std::unique_ptr<SimUsbRegistry> m_registry;
+    MainViewHarness m_harness;
+    QString m_model;
+    ViewHandler* m_view = nullptr;
+    DeviceManager* m_page = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DevicePageWindow.h"
+#include "SimModel.h"
+
+// The main window with one simulated keyboard of a catalogue model plugged
+// in, for the window tests of the keyboard pages.
+//
+//     KeyboardPageWindow window;
+//     QVERIFY(window.start("Korrin K104", "wired"));
+//     QVERIFY(window.openPage(PerformanceModule));
+class KeyboardPageWindow : public DevicePageWindow
+{
+public:
+    SimModel& keyboard() const { return *m_keyboard; }
+
+protected:
+    void plug(SimHidBackend& hid, const QString& model, const QString& connectType) override
+    {
+        m_keyboard = std::make_unique<SimModel>(hid, model, connectType);
+    }
+    void unplug() override { m_keyboard.reset(); }
+    QString devicePath() const override { return m_keyboard->path(); }
+    int deviceType() const override { return 0; }
+
+private:
+    std::unique_ptr<SimModel> m_keyboard;
+};
