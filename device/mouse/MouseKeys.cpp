@@ -52,6 +52,15 @@ bool Mouse::setKey(QVariantMap map)
     return logged(writeMemory(address, encoded.bytes), "setKey Fail! ");
 }
 
+bool Mouse::canHoldKey(QVariantMap map)
+{
+    const int keyId = map.value(QStringLiteral("KeyID")).toInt();
+    return isKeyId(keyId)
+        && keyCodec().encode(map.value(QStringLiteral("KeyType")).toInt(), map.value(QStringLiteral("KeyInfo")).toMap(), keyId)
+               .outcome
+        == MouseKeyRecord::Outcome::Record;
+}
+
 QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
 {
     const unsigned char bytes[MouseKeyRecord::Size] = {static_cast<unsigned char>(keyType), record[0], record[1],
