@@ -111,6 +111,7 @@ private:
     // Writes data as a local profile; true when the run finished.
     bool write(const QVariantMap& data, bool local = true)
     {
+        log().clear();
         if (local)
             m_fixture->engine.setWriteLocalConfig(data);
         else
@@ -120,6 +121,14 @@ private:
             return log().count("writeDataError") > 0 || (!progress.isEmpty() && progress.last().at(0).toInt() == 100);
         };
         return QTest::qWaitFor(ended) && log().count("writeDataError") == 0;
+    }
+
+    // The operations the lists called, without the engine's identity reads.
+    QStringList deviceCalls() const
+    {
+        QStringList calls = m_fixture->device.calls();
+        calls.removeAll("getDeviceInfo");
+        return calls;
     }
 
     QVariantList argumentsOf(const QString& operation, int argument = 0) const
@@ -169,7 +178,7 @@ private slots:
         QVERIFY2(!profile.isEmpty(), qPrintable(readError()));
         QCOMPARE(log().count("readProgressChanged"), tasks);
         QCOMPARE(profile.contains("CurDongleVersion"), connectType == QLatin1String("wireless"));
-        QCOMPARE(device().calls().indexOf("getDgFWVersion") == 2, connectType == QLatin1String("wireless"));
+        QCOMPARE(deviceCalls().indexOf("getDgFWVersion") == 2, connectType == QLatin1String("wireless"));
         QCOMPARE(profile.value("deviceName").toString(), deviceType == KeyboardType ? Keyboard : Mouse);
     }
 
@@ -187,7 +196,7 @@ private slots:
         open(deviceType, "wireless", {});
         deviceType == KeyboardType ? scriptKeyboard() : scriptMouse();
         QVERIFY(readProfile().isEmpty());
-        QCOMPARE(device().calls(), QStringList {"getSupportParameterInfo"});
+        QCOMPARE(deviceCalls(), QStringList {"getSupportParameterInfo"});
         QCOMPARE(readError(), QStringLiteral("The device has no settings to read."));
     }
 
@@ -477,7 +486,7 @@ private slots:
         device().setAnswer("setDPIListInfo", true);
         device().setAnswer("setCurDPIGear", true);
         QVERIFY(write(dpi));
-        QStringList made = device().calls();
+        QStringList made = deviceCalls();
         made.removeAll("getSupportParameterInfo");
         QCOMPARE(made, calls);
     }
