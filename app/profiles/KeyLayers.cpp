@@ -14,7 +14,8 @@ const QStringList FixedLayers {QStringLiteral("Win Default"), QStringLiteral("Wi
 KeyLayers KeyLayers::ofDevice(const QString& deviceName)
 {
     QStringList hierarchy;
-    const QJsonArray names = ProfileTasks::deviceProfile(deviceName).value(QStringLiteral("keyboardLayoutHierarchy")).toArray();
+    const QJsonArray names =
+        ProfileTasks::deviceProfile(deviceName).value(QStringLiteral("keyboardLayoutHierarchy")).toArray();
     for (const QJsonValue& name : names)
         hierarchy.append(name.toString());
     return KeyLayers(hierarchy);

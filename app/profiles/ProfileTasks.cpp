@@ -103,7 +103,7 @@ QJsonObject deviceProfile(const QString& deviceName, QString* error)
         return document.object();
     if (error)
         *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                               : QStringLiteral("no device profile ") + path;
+                                                              : QStringLiteral("no device profile ") + path;
     return QJsonObject();
 }
 
@@ -163,7 +163,8 @@ bool writeKeys(BaseDevice& device, const QVariantList& keys, bool (BaseDevice::*
 bool writeEach(const QVariant& list, const std::function<bool(const QVariantMap&)>& write)
 {
     const QVariantList entries = list.toList();
-    return std::all_of(entries.cbegin(), entries.cend(), [&write](const QVariant& entry) { return write(entry.toMap()); });
+    return std::all_of(entries.cbegin(), entries.cend(),
+                       [&write](const QVariant& entry) { return write(entry.toMap()); });
 }
 
 } // namespace ProfileTasks

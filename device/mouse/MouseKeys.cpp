@@ -55,9 +55,10 @@ bool Mouse::setKey(QVariantMap map)
 bool Mouse::canHoldKey(QVariantMap map)
 {
     const int keyId = map.value(QStringLiteral("KeyID")).toInt();
-    return isKeyId(keyId)
-        && keyCodec().encode(map.value(QStringLiteral("KeyType")).toInt(), map.value(QStringLiteral("KeyInfo")).toMap(), keyId)
-               .outcome
+    if (!isKeyId(keyId))
+        return false;
+    const int keyType = map.value(QStringLiteral("KeyType")).toInt();
+    return keyCodec().encode(keyType, map.value(QStringLiteral("KeyInfo")).toMap(), keyId).outcome
         == MouseKeyRecord::Outcome::Record;
 }
 

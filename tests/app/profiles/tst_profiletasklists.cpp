@@ -12,24 +12,59 @@ const QString Mouse = QStringLiteral("Test Task Mouse");
 constexpr int KeyboardType = 0;
 constexpr int MouseType = 1;
 
-const QStringList KeyboardFlags {"supCurFwVersion", "supCurDongleFwVersion", "supSleepTime", "supPerformanceMode",
-                                 "supReturnRate", "supCurLightModel", "supTrendLightModeInfo", "supCustomLight",
-                                 "supBackLightSwitch", "supOtherLightSwitch", "supCurSideLightModel",
-                                 "supChargeLightModelInfo", "supAtmosphereLightModelInfo", "supSideLightModeInfo",
-                                 "supKey", "supGlobalRTConfigID", "supGlobalRTConfigInfo", "supTriggerInfoList",
-                                 "supMacro", "supTriggerTravel", "supContRapidTrigger", "supSensitivity", "supDeadZone"};
-const QStringList MouseFlags {"supSilentHeight", "supMotionSync", "supBtnPressDelay", "supBtnLiftDelay", "supSleepTime",
-                              "supLinear", "supRipple", "supSensorAngle", "supGlassOver", "supRFStrengthenSwitch",
-                              "supSensorMode", "supLowPowerSwitch", "supWireless8KSwitch", "supCurLightModel",
-                              "supMacro", "supMulMacro", "supKey", "supDPIList", "supCurFwVersion",
-                              "supCurDongleFwVersion", "supReturnRate", "supKeyScanRate", "supSendPackageType"};
+const QStringList KeyboardFlags {"supCurFwVersion",
+                                 "supCurDongleFwVersion",
+                                 "supSleepTime",
+                                 "supPerformanceMode",
+                                 "supReturnRate",
+                                 "supCurLightModel",
+                                 "supTrendLightModeInfo",
+                                 "supCustomLight",
+                                 "supBackLightSwitch",
+                                 "supOtherLightSwitch",
+                                 "supCurSideLightModel",
+                                 "supChargeLightModelInfo",
+                                 "supAtmosphereLightModelInfo",
+                                 "supSideLightModeInfo",
+                                 "supKey",
+                                 "supGlobalRTConfigID",
+                                 "supGlobalRTConfigInfo",
+                                 "supTriggerInfoList",
+                                 "supMacro",
+                                 "supTriggerTravel",
+                                 "supContRapidTrigger",
+                                 "supSensitivity",
+                                 "supDeadZone"};
+const QStringList MouseFlags {"supSilentHeight",
+                              "supMotionSync",
+                              "supBtnPressDelay",
+                              "supBtnLiftDelay",
+                              "supSleepTime",
+                              "supLinear",
+                              "supRipple",
+                              "supSensorAngle",
+                              "supGlassOver",
+                              "supRFStrengthenSwitch",
+                              "supSensorMode",
+                              "supLowPowerSwitch",
+                              "supWireless8KSwitch",
+                              "supCurLightModel",
+                              "supMacro",
+                              "supMulMacro",
+                              "supKey",
+                              "supDPIList",
+                              "supCurFwVersion",
+                              "supCurDongleFwVersion",
+                              "supReturnRate",
+                              "supKeyScanRate",
+                              "supSendPackageType"};
 
-const QStringList KeyboardGetters {"getFWVersion", "getDgFWVersion", "getSleepTime", "getPerformanceMode",
-                                   "getReturnRate", "getCurLightModel", "getTrendLightModelInfo",
-                                   "getBacklightSwitch", "getOtherlightSwitch", "getCurSideLightModel",
-                                   "getChargeLightModelInfo", "getAtmosphereLightModelInfo",
-                                   "getSideLightModelInfo", "getGlobalRTConfigID", "getTriggerInfoList"};
-const QStringList MouseGetters {"getFWVersion", "getDgFWVersion", "getDPIListInfo", "getParameterListInfo",
+const QStringList KeyboardGetters {"getFWVersion",           "getDgFWVersion",          "getSleepTime",
+                                   "getPerformanceMode",     "getReturnRate",           "getCurLightModel",
+                                   "getTrendLightModelInfo", "getBacklightSwitch",      "getOtherlightSwitch",
+                                   "getCurSideLightModel",   "getChargeLightModelInfo", "getAtmosphereLightModelInfo",
+                                   "getSideLightModelInfo",  "getGlobalRTConfigID",     "getTriggerInfoList"};
+const QStringList MouseGetters {"getFWVersion",          "getDgFWVersion",    "getDPIListInfo",  "getParameterListInfo",
                                 "getRFStrengthenSwitch", "getLowPowerSwitch", "getCurLightModel"};
 
 QVariantMap flags(const QStringList& names)
@@ -229,9 +264,9 @@ private slots:
         const QVariantMap macro = FakeDevice::success({{"ID", 1}});
         QTest::newRow("all read") << QVariantList {macroEntry(1), macroEntry(2)} << QVariantList {macro, macro}
                                   << QString() << 2;
-        QTest::newRow("second fails")
-            << QVariantList {macroEntry(1), macroEntry(2), macroEntry(3)}
-            << QVariantList {macro, FakeDevice::failed("macro 2 unread"), macro} << "macro 2 unread" << 0;
+        QTest::newRow("second fails") << QVariantList {macroEntry(1), macroEntry(2), macroEntry(3)}
+                                      << QVariantList {macro, FakeDevice::failed("macro 2 unread"), macro}
+                                      << "macro 2 unread" << 0;
         QTest::newRow("none") << QVariantList() << QVariantList() << QString() << -1;
     }
 
@@ -263,8 +298,8 @@ private slots:
         open(KeyboardType, "wired", flags({"supCustomLight"}));
         const QVariantMap wave {{"ID", 5}, {"Type", 2}, {"Name", "Wave"}, {"Brightness", 3}};
         device().setAnswer("getCustomLightModelInfo",
-                           FakeDevice::successList({wave, QVariantMap {{"ID", 7}, {"Type", 1}, {"Name", "Solid"},
-                                                                       {"Brightness", 4}}}));
+                           FakeDevice::successList(
+                               {wave, QVariantMap {{"ID", 7}, {"Type", 1}, {"Name", "Solid"}, {"Brightness", 4}}}));
         device().setAnswer("getCustomLightModel", FakeDevice::successList({QVariantMap {{"R", 1}}}));
         const QVariantList modes = readProfile().value("customLight").toMap().value("DataList").toList();
         QCOMPARE(modes.size(), 2);
@@ -287,12 +322,10 @@ private slots:
         QTest::addColumn<QVariantMap>("answer");
         QTest::addColumn<QVariantMap>("stored");
         const QVariantList seven {125, 250, 500, 1000, 2000, 4000, 8000};
-        QTest::newRow("four rates") << 4 << FakeDevice::success({{"ReturnRate", 3}})
-                                    << QVariantMap {{"returnRate", 3}};
+        QTest::newRow("four rates") << 4 << FakeDevice::success({{"ReturnRate", 3}}) << QVariantMap {{"returnRate", 3}};
         QTest::newRow("four rates, none given") << 4 << FakeDevice::success({}) << QVariantMap {{"returnRate", 0}};
-        QTest::newRow("seven rates")
-            << 7 << FakeDevice::success({{"WiredReturnRate", 1}, {"WirelessReturnRate", 4}})
-            << QVariantMap {{"wiredReturnRate", 1}, {"wirelessReturnRate", 4}};
+        QTest::newRow("seven rates") << 7 << FakeDevice::success({{"WiredReturnRate", 1}, {"WirelessReturnRate", 4}})
+                                     << QVariantMap {{"wiredReturnRate", 1}, {"wirelessReturnRate", 4}};
         QTest::newRow("code 2") << 7 << QVariantMap {{"code", "2"}, {"DataMap", QVariantMap {{"ReturnRate", 1}}}}
                                 << QVariantMap();
     }
@@ -373,11 +406,11 @@ private slots:
         QTest::addColumn<QVariantList>("layers");
         QTest::addColumn<bool>("written");
         QTest::newRow("Mac Default") << QVariantList {QVariantMap {
-            {"Mac Default", QVariantList {keyRecord(1, 0), keyRecord(2, 0)}}}} << QVariantList {2, 2} << true;
-        QTest::newRow("two layers in one element")
-            << QVariantList {QVariantMap {{"Win Fn", QVariantList {keyRecord(1, 0)}},
-                                          {"Mac Fn", QVariantList {keyRecord(2, 0)}}}}
-            << QVariantList {3, 1} << true;
+            {"Mac Default", QVariantList {keyRecord(1, 0), keyRecord(2, 0)}}}}
+                                     << QVariantList {2, 2} << true;
+        QTest::newRow("two layers in one element") << QVariantList {QVariantMap {
+            {"Win Fn", QVariantList {keyRecord(1, 0)}}, {"Mac Fn", QVariantList {keyRecord(2, 0)}}}}
+                                                   << QVariantList {3, 1} << true;
         QTest::newRow("records") << QVariantList {keyRecord(1, 0), keyRecord(1, 1)} << QVariantList {0, 1} << true;
         QTest::newRow("unknown layer") << QVariantList {keyRecord(1, 0), QVariantMap {{"Fn 2", QVariantList {}}},
                                                         keyRecord(2, 0)}
@@ -464,16 +497,17 @@ private slots:
         QTest::addColumn<QVariantMap>("dpi");
         QTest::addColumn<QStringList>("calls");
         const QVariantList none;
-        QTest::newRow("no levels, no level") << QVariantMap {{"DPIListX", none}, {"DPIListY", none}, {"CurDpiGear", 0}}
-                                             << QStringList();
-        QTest::newRow("no levels, level 3") << QVariantMap {{"DPIListX", none}, {"DPIListY", none}, {"CurDpiGear", 3}}
-                                            << QStringList {"setCurDPIGear"};
+        QTest::newRow("no levels, no level")
+            << QVariantMap {{"DPIListX", none}, {"DPIListY", none}, {"CurDpiGear", 0}} << QStringList();
+        QTest::newRow("no levels, level 3")
+            << QVariantMap {{"DPIListX", none}, {"DPIListY", none}, {"CurDpiGear", 3}} << QStringList {"setCurDPIGear"};
         QTest::newRow("levels") << QVariantMap {{"DPIListX", QVariantList {400, 800}},
                                                 {"DPIListY", QVariantList {400, 800}},
                                                 {"CurDpiGear", 2},
                                                 {"Size", 2}}
                                 << QStringList {"setDPIListInfo"};
-        QTest::newRow("null X") << QVariantMap {{"DPIListX", QVariant()}, {"DPIListY", QVariantList {400}},
+        QTest::newRow("null X") << QVariantMap {{"DPIListX", QVariant()},
+                                                {"DPIListY", QVariantList {400}},
                                                 {"CurDpiGear", 1}}
                                 << QStringList();
     }
