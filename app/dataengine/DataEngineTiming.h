@@ -14,6 +14,8 @@ struct DataEngineTiming
     static constexpr int DefaultReadTaskPauseMs = 50;
     static constexpr int DefaultMouseWriteTaskPauseMs = 50;
     static constexpr int DefaultKeyboardWriteTaskPauseMs = 100;
+    // Before each sensor-mode entry a mouse profile write sets.
+    static constexpr int DefaultSensorModeWritePauseMs = 25;
     // After the task that failed a run.
     static constexpr int DefaultFailedRunPauseMs = 25;
 
@@ -22,6 +24,7 @@ struct DataEngineTiming
     int readTaskPauseMs = DefaultReadTaskPauseMs;
     int mouseWriteTaskPauseMs = DefaultMouseWriteTaskPauseMs;
     int keyboardWriteTaskPauseMs = DefaultKeyboardWriteTaskPauseMs;
+    int sensorModeWritePauseMs = DefaultSensorModeWritePauseMs;
     int failedRunPauseMs = DefaultFailedRunPauseMs;
 
     static DataEngineTiming current() { return TimingHolder<DataEngineTiming>::current(); }

@@ -153,6 +153,14 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
     }
 }
 
+void ReadDataHandler::reportSkippedKeys(int count)
+{
+    if (count == 0)
+        return;
+    qInfo().noquote() << QStringLiteral("%1 key assignments the device cannot hold were left out").arg(count);
+    emit keyMapsSkipped(count);
+}
+
 void ReadDataHandler::resetInitializer()
 {
     disconnect(&m_runner, &TaskInitializer::allTasksFinished, nullptr, nullptr);

@@ -109,6 +109,11 @@ public:
     // Queues nothing while one is waiting or in service.
     void setReadMsCrossInfo();
 
+    // Whether the support map sets flag (present and true), and whether map
+    // holds key: the tests of the profile tasks.
+    static bool isSupported(const QString& key, const QVariantMap& supportMap);
+    static bool containsKey(const QString& key, const QVariantMap& map);
+
     // A whole profile to write into the device: write type 0 came from the
     // cloud, 1 from a local file; any other type is ignored.
     void setWriteTask(QVariantMap dataMap, int writeType);
@@ -160,6 +165,8 @@ signals:
     void writeProgressChanged(int percent, QString msg, int writeType);
     // A whole-profile write failed.
     void writeDataError(QString msg);
+    // A profile write left out count key assignments the device cannot hold.
+    void keyMapsSkipped(int count);
     // One of the single writes the pages forward (demo mode, WASD shake,
     // profile switch) was refused or dropped; a profile write goes on.
     void forwardedWriteError(QString msg);
@@ -287,13 +294,13 @@ private:
     void initReadTaskInitializer(QVariantMap& map, const QString& fileName, RunOutcome& outcome);
     void initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome);
     void resetInitializer();
-    static bool isSupported(const QString& key, const QVariantMap& supportMap);
-    static bool containsKey(const QString& key, const QVariantMap& map);
     // The task lists per device kind.
     void initKeyboardReadTaskList();
     void initMouseReadTaskList();
     void initKeyboardWriteTaskList(QVariantMap request);
     void initMouseWriteTaskList(QVariantMap request);
+    // Tells the user how many key assignments a profile write left out.
+    void reportSkippedKeys(int count);
 
     QList<Request> m_requestList;
     std::atomic<bool> m_isRunning {true};

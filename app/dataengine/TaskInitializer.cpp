@@ -29,6 +29,12 @@ void TaskInitializer::addWriteTask(const int& writeType, const QString& descript
     m_tasks.push_back(WriteTask {writeType, description, std::move(hasData), std::move(isSupported), std::move(write)});
 }
 
+int TaskInitializer::taskCount() const
+{
+    const std::lock_guard<std::mutex> locker(m_listLock);
+    return int(m_tasks.size());
+}
+
 bool TaskInitializer::claim()
 {
     QThread* idle = nullptr;

@@ -56,6 +56,9 @@ public:
     void addWriteTask(const int& writeType, const QString& description, std::function<bool()> hasData,
                       std::function<bool()> isSupported, std::function<bool()> write);
 
+    // The tasks added for the next run.
+    int taskCount() const;
+
     // The sleep after each executed task of the next run; a failed run
     // leaves the short pause after failures.
     void setPause(int ms) { m_pause = ms; }
@@ -89,7 +92,7 @@ private:
     Outcome execute(const ReadTask& task);
     Outcome execute(const WriteTask& task);
 
-    std::mutex m_listLock;
+    mutable std::mutex m_listLock;
     std::deque<Task> m_tasks;
     // The thread whose run holds the runner; none while idle.
     std::atomic<QThread*> m_owner {nullptr};

@@ -84,6 +84,12 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
         connect(m_dataHandler, &ReadDataHandler::writeProgressChanged, this,
                 [this](int percent, const QString&, int writeType) { onWriteProgress(percent, writeType); });
         connect(m_dataHandler, &ReadDataHandler::writeDataError, this, [this] { onWriteError(); });
+        connect(m_dataHandler, &ReadDataHandler::keyMapsSkipped, this, [this](int count) {
+            if (m_promptManager)
+                m_promptManager->showPromptPopup(
+                    QStringLiteral("tip"), tr("%n key assignment(s) this device cannot hold were left out.", "", count),
+                    RefusalToastMs);
+        });
         // A refused single write is told apart: a profile write keeps its state.
         connect(m_dataHandler, &ReadDataHandler::forwardedWriteError, this, [this](const QString& message) {
             if (m_promptManager)

@@ -320,6 +320,10 @@ public:
     virtual bool setKey(QVariantMap) { return unsupported("setKey"); }
     virtual bool setRollerKey(QVariantMap) { return unsupported("setRollerKey"); }
     virtual bool setKeyNotCache(QVariantMap) { return unsupportedLine("setKeyNotCache function is not supported"); }
+    // Whether this class's key records can hold a key map as setKey or
+    // setKeyNotCache take it; asks the device nothing. A class without such
+    // a check lets its write decide.
+    virtual bool canHoldKey(QVariantMap) { return true; }
     virtual QVariantMap getKeySupportInfo() { return failure("获取按键支持信息失败！"); }
 
     // Magnetic-switch travel, calibration, demo, work and test modes. The

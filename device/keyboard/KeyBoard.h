@@ -128,6 +128,7 @@ public:
     // the profile block, which a variant may move.
     bool setRollerKey(QVariantMap request) override;
     bool setKeyNotCache(QVariantMap request) override;
+    bool canHoldKey(QVariantMap request) override;
 
     // Macros 0 to m_maxMacroNum - 1, each in a slot of its own with a
     // separate name record. A store is checked whole before its first write;

@@ -153,6 +153,11 @@ bool KeyBoard::setKeyNotCache(QVariantMap request)
     return write && writeKey(*write);
 }
 
+bool KeyBoard::canHoldKey(QVariantMap request)
+{
+    return keyWrite(request).has_value();
+}
+
 // The cached row takes the caller's map as given, and only the layer named
 // is updated, also for Fn.
 bool KeyBoard::setKey(QVariantMap request)

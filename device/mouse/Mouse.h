@@ -128,6 +128,7 @@ public:
     // the chip; a KeyID outside them is refused with nothing sent, and gets
     // no row in a list.
     bool setKey(QVariantMap map) override;
+    bool canHoldKey(QVariantMap map) override;
     QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
     QVariantMap getKeySupportInfo() override;
     // The "KeyInfo" map of a record: keyType holds byte 0 on entry and the

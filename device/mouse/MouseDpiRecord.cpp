@@ -52,8 +52,11 @@ bool MouseDpiRecord::fits(const QVariantMap& map)
 {
     const int count = map.value(Size).toInt();
     const int level = map.value(Level).toInt();
-    return count >= 1 && count <= MaxLevels && level >= 1 && level <= count && fitsList(map.value(ListX).toList())
-        && fitsList(map.value(ListY).toList());
+    const QVariantList x = map.value(ListX).toList();
+    const QVariantList y = map.value(ListY).toList();
+    // A count past either list would write levels nobody gave.
+    return count >= 1 && count <= MaxLevels && count <= x.size() && count <= y.size() && level >= 1 && level <= count
+        && fitsList(x) && fitsList(y);
 }
 
 std::optional<MouseDpiRecord::Records> MouseDpiRecord::encode(const QVariantMap& map, const QByteArray& kept,

@@ -52,6 +52,16 @@ bool Mouse::setKey(QVariantMap map)
     return logged(writeMemory(address, encoded.bytes), "setKey Fail! ");
 }
 
+bool Mouse::canHoldKey(QVariantMap map)
+{
+    const int keyId = map.value(QStringLiteral("KeyID")).toInt();
+    if (!isKeyId(keyId))
+        return false;
+    const int keyType = map.value(QStringLiteral("KeyType")).toInt();
+    return keyCodec().encode(keyType, map.value(QStringLiteral("KeyInfo")).toMap(), keyId).outcome
+        == MouseKeyRecord::Outcome::Record;
+}
+
 QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
 {
     const unsigned char bytes[MouseKeyRecord::Size] = {static_cast<unsigned char>(keyType), record[0], record[1],

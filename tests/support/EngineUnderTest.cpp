@@ -73,6 +73,7 @@ EngineUnderTest::EngineUnderTest(const QVariantMap& info, const QString& deviceN
     WATCH(readDataError);
     WATCH(writeProgressChanged);
     WATCH(writeDataError);
+    WATCH(keyMapsSkipped);
     WATCH(forwardedWriteError);
     setInfo(info);
     engine.start();

@@ -184,6 +184,8 @@ private slots:
         QVERIFY(m_device->getKeyInfoList({10, 11}, 1).value("code") == "1");
         firmware().writeMemory(keyRecord(1, 10), QByteArray(16, '\x77'));
         const int first = m_keyboard.requestCount();
+        QVERIFY(m_device->canHoldKey(keyRequest(1, 10, keyType, keyInfo)));
+        QCOMPARE(m_keyboard.requestCount(), first);
         QVERIFY(write(*m_device, keyRequest(1, 10, keyType, keyInfo)));
         QCOMPARE(m_keyboard.requestsFrom(first), QStringList {write16(keyRecord(1, 10), record)});
         QCOMPARE(firmware().memory(keyRecord(1, 10), 16), record.leftJustified(16, '\0'));
@@ -240,8 +242,10 @@ private slots:
         QTest::addColumn<QVariantMap>("request");
         const KeyWrite notCached = [](KeyBoard& k, const QVariantMap& request) { return k.setKeyNotCache(request); };
         const KeyWrite cached = [](KeyBoard& k, const QVariantMap& request) { return k.setKey(request); };
+        const KeyWrite check = [](KeyBoard& k, const QVariantMap& request) { return k.canHoldKey(request); };
         const QVariantMap system {{"KeyCode", 0x82}};
-        for (const auto& writer : {std::make_pair("setKeyNotCache", notCached), std::make_pair("setKey", cached)}) {
+        for (const auto& writer : {std::make_pair("setKeyNotCache", notCached), std::make_pair("setKey", cached),
+                                   std::make_pair("canHoldKey", check)}) {
             QTest::addRow("%s, layer 4", writer.first) << writer.second << keyRequest(4, 10, 3, system);
             QTest::addRow("%s, layer -1", writer.first) << writer.second << keyRequest(-1, 10, 3, system);
             QTest::addRow("%s, key 256", writer.first) << writer.second << keyRequest(1, 256, 3, system);

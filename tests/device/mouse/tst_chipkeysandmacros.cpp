@@ -213,7 +213,7 @@ private slots:
     }
 
     // Nothing is written for a key without a record or a function the
-    // record cannot hold.
+    // record cannot hold, and the check beforehand says so.
     void keysRefused_data()
     {
         QTest::addColumn<Chip>("chip");
@@ -233,6 +233,7 @@ private slots:
     {
         plugRow();
         QFETCH(QVariantMap, key);
+        QVERIFY(!device().canHoldKey(key));
         QVERIFY(!device().setKey(key));
         QVERIFY(requests().isEmpty());
     }

@@ -251,9 +251,6 @@ private slots:
         QTest::newRow("three") << 3 << QVariantList {400, 800, 1600}
                                << Bytes::of({0x90, 0x01, 0x20, 0x03, 0x40, 0x06, 0x20, 0x03, 0x20, 0x03, 0x20, 0x03,
                                              0x20, 0x03});
-        QTest::newRow("five of three") << 5 << QVariantList {400, 800, 1600}
-                                       << Bytes::of(
-                                              {0x90, 0x01, 0x20, 0x03, 0x40, 0x06, 0, 0, 0, 0, 0x20, 0x03, 0x20, 0x03});
         QTest::newRow("two of four") << 2 << QVariantList {400, 800, 1600, 3200}
                                      << Bytes::of({0x90, 0x01, 0x20, 0x03, 0x20, 0x03, 0x20, 0x03, 0x20, 0x03, 0x20,
                                                    0x03, 0x20, 0x03});
@@ -280,6 +277,10 @@ private slots:
         QTest::newRow("eight values") << QVariantMap {{"Size", 7}, {"CurDpiGear", 1}, {"DPIListX", eight}};
         QTest::newRow("level 0") << QVariantMap {{"Size", 3}, {"CurDpiGear", 0}};
         QTest::newRow("level past size") << QVariantMap {{"Size", 3}, {"CurDpiGear", 4}};
+        QTest::newRow("size past the lists") << QVariantMap {{"Size", 3},
+                                                             {"CurDpiGear", 1},
+                                                             {"DPIListX", QVariantList {400, 800}},
+                                                             {"DPIListY", QVariantList {400, 800, 1600}}};
     }
 
     void dpiRefused()

@@ -1,0 +1,162 @@
+#include "TestMain.h"
+
+#include "OpenedNordic54Mouse.h"
+#include "SignalLog.h"
+#include "SimModel.h"
+#include "dataengine/DataEngineTiming.h"
+#include "dataengine/ReadDataHandler.h"
+#include "keyboard/KeyBoard.h"
+
+namespace {
+
+const QString Keyboard = QStringLiteral("Korrin K104");
+const QString MouseModel = QStringLiteral("Oskel X1");
+
+QVariantMap dataMap(const QVariantMap& result)
+{
+    return result.value("DataMap").toMap();
+}
+
+QVariantList dataList(const QVariantMap& result)
+{
+    return result.value("DataList").toList();
+}
+
+// What the configuration translators make of a read, for the parts compared
+// here: the read's shapes turned into the write lists' entries.
+QVariantMap keyboardWriteMap(const QVariantMap& profile)
+{
+    QVariantList layers;
+    const QVariantMap tables = profile.value("key").toMap();
+    for (auto table = tables.cbegin(); table != tables.cend(); ++table)
+        layers.append(QVariantMap {{table.key(), dataList(table.value().toMap())}});
+    return {{"key", layers},
+            {"CurLightModel", dataMap(profile.value("curLightModel").toMap()).value("ModelID")},
+            {"triggerInfoList", dataList(profile.value("triggerInfoList").toMap())}};
+}
+
+QVariantMap mouseWriteMap(const QVariantMap& profile)
+{
+    QVariantMap data = dataMap(profile.value("dpi").toMap());
+    data.insert("key", dataList(profile.value("key").toMap()));
+    return data;
+}
+
+// The engine's whole-profile runs against one device after the other.
+struct Engine
+{
+    Engine()
+    {
+        log.watch(&engine, &ReadDataHandler::emitReadDeviceData, "profile");
+        log.watch(&engine, &ReadDataHandler::readDataError, "error");
+        log.watch(&engine, &ReadDataHandler::writeProgressChanged, "progress");
+        log.watch(&engine, &ReadDataHandler::writeDataError, "error");
+        engine.start();
+    }
+    ~Engine() { engine.setDevice(nullptr); }
+
+    QVariantMap read(BaseDevice& device)
+    {
+        engine.setDevice(&device);
+        engine.getDeviceData("roundtrip");
+        if (!QTest::qWaitFor([this] { return log.count("profile") + log.count("error") > 0; }, 30000))
+            return QVariantMap();
+        return log.count("profile") ? log.arguments("profile").at(0).at(0).toMap() : QVariantMap();
+    }
+
+    bool write(BaseDevice& device, const QVariantMap& data)
+    {
+        engine.setDevice(&device);
+        engine.setWriteLocalConfig(data);
+        const auto ended = [this] {
+            const QList<QVariantList> progress = log.arguments("progress");
+            return log.count("error") > 0 || (!progress.isEmpty() && progress.last().at(0).toInt() == 100);
+        };
+        return QTest::qWaitFor(ended, 30000) && log.count("error") == 0;
+    }
+
+    ReadDataHandler engine;
+    SignalLog log;
+};
+
+} // namespace
+
+// A whole profile read from one simulated device, converted as a stored
+// profile holds it and written into a second of the same model, leaves the
+// second as the first.
+class TestProfileRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DataEngineTiming timing;
+        timing.readTaskPauseMs = 1;
+        timing.keyboardWriteTaskPauseMs = 1;
+        timing.mouseWriteTaskPauseMs = 1;
+        DataEngineTiming::setForTest(timing);
+    }
+
+    void keyboard()
+    {
+        SimHidBackend backend;
+        SimModel source(backend, Keyboard, "wired", "/dev/hidraw-sim0");
+        SimModel target(backend, Keyboard, "wired", "/dev/hidraw-sim1");
+        KeyBoard from(Keyboard, "wired");
+        KeyBoard to(Keyboard, "wired");
+        QVERIFY(openAndWait(from, source.path()));
+        QVERIFY(openAndWait(to, target.path()));
+        QVERIFY(from.setKeyNotCache(
+            {{"LayoutID", 1}, {"KeyID", 10}, {"KeyType", 3}, {"KeyInfo", QVariantMap {{"KeyCode", 0x82}}}}));
+        QVERIFY(from.changeCurLightModel(3));
+        QVariantList triggers = dataList(from.getTriggerInfoList());
+        QVERIFY(!triggers.isEmpty());
+        QVariantMap first = triggers.first().toMap();
+        first.insert("TTravel", first.value("TTravel").toInt() + 10);
+        triggers[0] = first;
+        QVERIFY(from.setTriggerInfoList(triggers));
+
+        Engine engine;
+        const QVariantMap profile = engine.read(from);
+        QVERIFY2(!profile.isEmpty(), qPrintable(engine.log.arguments("error").value(0).value(0).toString()));
+        QVERIFY(engine.write(to, keyboardWriteMap(profile)));
+
+        const QVariantMap tables = profile.value("key").toMap();
+        QCOMPARE(tables.size(), 4);
+        const QVariantList ids = {1, 10, 20};
+        for (int layer = 0; layer < 4; ++layer)
+            QCOMPARE(dataList(to.getKeyInfoList(ids, layer)), dataList(from.getKeyInfoList(ids, layer)));
+        QCOMPARE(dataMap(to.getCurLightModel()), dataMap(from.getCurLightModel()));
+        QCOMPARE(dataList(to.getTriggerInfoList()), triggers);
+    }
+
+    void mouse()
+    {
+        SimHidBackend backend;
+        SimNordic54Mouse source(backend, MouseModel, "wired", "/dev/hidraw-sim0");
+        SimNordic54Mouse target(backend, MouseModel, "wired", "/dev/hidraw-sim1");
+        ProbeNordic54Mouse from(MouseModel, "wired");
+        ProbeNordic54Mouse to(MouseModel, "wired");
+        for (SimNordic54Mouse* mouse : {&source, &target}) {
+            mouse->setVersion(0, {1, 105, 0});
+            mouse->setVersion(1, {1, 210, 0});
+        }
+        QVERIFY(openAndWait(from, source.path()));
+        QVERIFY(openAndWait(to, target.path()));
+        const QVariantList levels {400, 800, 1600};
+        QVERIFY(from.setDPIListInfo({{"DPIListX", levels}, {"DPIListY", levels}, {"CurDpiGear", 2}, {"Size", 3}}));
+
+        Engine engine;
+        const QVariantMap profile = engine.read(from);
+        QVERIFY2(!profile.isEmpty(), qPrintable(engine.log.arguments("error").value(0).value(0).toString()));
+        QVERIFY(engine.write(to, mouseWriteMap(profile)));
+
+        QCOMPARE(dataMap(to.getDPIListInfo()).value("DPIListX"), QVariant(levels));
+        QCOMPARE(dataMap(to.getDPIListInfo()), dataMap(from.getDPIListInfo()));
+        QCOMPARE(dataList(to.getKeyInfoList({0, 1, 2}, 0)), dataList(from.getKeyInfoList({0, 1, 2}, 0)));
+    }
+};
+
+TAVIX_TEST_MAIN(TestProfileRoundTrip)
+#include "tst_profileroundtrip.moc"
