@@ -39,6 +39,7 @@ MouseForNearLink21E::MouseForNearLink21E(QString name, QString connectType, QObj
     : MouseForTelink(std::move(name), std::move(connectType), parent)
 {
     m_mouseAddresses.keys[LastKey] = LastKeyAddress;
+    m_keyLayout = &MouseKeyRecord::NearLink21E;
 }
 
 QVariantMap MouseForNearLink21E::getDgFWVersion()

@@ -77,6 +77,7 @@ MouseForTelink::MouseForTelink(QString name, QString connectType, QObject* paren
     m_mouseAddresses.dpiLevel = m_mouseAddresses.dpiList + LevelInBlock;
     m_rateCodeBytes = {WiredRateByte, WirelessRateByte};
     m_keepRateWord = true;
+    m_keyLayout = &MouseKeyRecord::Telink;
 }
 
 QVariantMap MouseForTelink::getFWVersion()

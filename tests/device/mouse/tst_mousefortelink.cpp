@@ -2,8 +2,9 @@
 
 #include "Bytes.h"
 #include "LogCapture.h"
-#include "OpenedTelinkMouse.h"
+#include "ProbeChipMouse.h"
 #include "SignalLog.h"
+#include "SimTelinkMouse.h"
 #include "StatusSignals.h"
 #include "core/DeviceFactory.h"
 #include "protocol/CommandId.h"
@@ -160,6 +161,27 @@ private slots:
         QCOMPARE(offered.value("supSleepTime"), QVariant(false));
         QCOMPARE(dataOf(device().getBleDPISupportInfo()), dataOf(device().getDPISupportInfo()));
         QCOMPARE(dataOf(device().getDPISupportInfo()).value("MaxValue"), QVariant(4000));
+        QCOMPARE(firmware().received().size(), 0);
+    }
+
+    // Past the eleven key records (twelve on the BS21E mouse) lie the rate
+    // word and the DPI block: no key writes there.
+    void keyRecordRange_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("keyId");
+        QTest::newRow("Telink, KeyID 11") << Telink << 11;
+        QTest::newRow("Telink, KeyID 12, the rate word") << Telink << 12;
+        QTest::newRow("BS21E, KeyID 12") << NearLink21E << 12;
+        QTest::newRow("AI, KeyID -1") << TelinkAi << -1;
+    }
+    void keyRecordRange()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, keyId);
+        plug(model);
+        LogCapture log(LogCapture::Quiet);
+        QVERIFY(!device().setKey({{"KeyID", keyId}, {"KeyType", 0}, {"KeyInfo", QVariantMap()}}));
         QCOMPARE(firmware().received().size(), 0);
     }
 
