@@ -27,39 +27,14 @@ constexpr int RateReadLength = 8;
 constexpr int VersionByte = 1;
 constexpr int VersionLength = 4;
 
-// The block with the word after it, read whole on the receiver links.
+// The block with the word after it, read whole on the receiver links; the
+// current level with the seven bytes after it.
 constexpr int DpiReadLength = 24;
+constexpr int LevelReadLength = 8;
 
 const QString Success = QStringLiteral("1");
-const QString FactoryConfig = QStringLiteral("Factory Config");
 
 const QStringList Offered {"supKey", "supDPIList", "supCurFwVersion", "supCurDongleFwVersion", "supReturnRate"};
-
-const char* const CapabilityKeys[] = {
-    "supSilentHeight",
-    "supMotionSync",
-    "supBtnPressDelay",
-    "supBtnLiftDelay",
-    "supSleepTime",
-    "supLinear",
-    "supRipple",
-    "supSensorAngle",
-    "supGlassOver",
-    "supRFStrengthenSwitch",
-    "supSensorMode",
-    "supLowPowerSwitch",
-    "supWireless8KSwitch",
-    "supCurLightModel",
-    "supMacro",
-    "supMulMacro",
-    "supKey",
-    "supDPIList",
-    "supCurFwVersion",
-    "supCurDongleFwVersion",
-    "supReturnRate",
-    "supKeyScanRate",
-    "supSendPackageType",
-};
 
 QString telinkVersion(const unsigned char* reply)
 {
@@ -103,7 +78,7 @@ bool MouseForTelink::setConfigName(int, QString)
 QString MouseForTelink::getConfigName(int)
 {
     qCDebug(lcDevice) << "getConfigName!";
-    return FactoryConfig;
+    return FactoryConfigName;
 }
 
 bool MouseForTelink::deleteConfigInfo(int)
@@ -152,12 +127,19 @@ QVariantMap MouseForTelink::getSupportParameterInfo()
     return capabilities(Offered);
 }
 
-QVariantMap MouseForTelink::capabilities(const QStringList& offered) const
+// The mouse base's flags, each on only where the family offers it; its lists
+// are left out.
+QVariantMap MouseForTelink::capabilities(const QStringList& offered)
 {
-    QVariantMap map;
-    for (const char* key : CapabilityKeys)
-        map.insert(QLatin1String(key), offered.contains(QLatin1String(key)));
-    return getReturnResults(Success, QStringLiteral("获取设备支持的参数信息成功!"), map);
+    QVariantMap answer = Mouse::getSupportParameterInfo();
+    QVariantMap flags;
+    const QVariantMap all = answer.value(QStringLiteral("DataMap")).toMap();
+    for (auto flag = all.cbegin(); flag != all.cend(); ++flag) {
+        if (flag.value().type() == QVariant::Bool)
+            flags.insert(flag.key(), offered.contains(flag.key()));
+    }
+    answer.insert(QStringLiteral("DataMap"), flags);
+    return answer;
 }
 
 MouseForTelink::DpiTransfers MouseForTelink::dpiTransfers() const
@@ -188,7 +170,7 @@ bool MouseForTelink::setDPIListInfo(QVariantMap map)
     }
     const DeviceLock lock(this);
     const DpiTransfers transfers = dpiTransfers();
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, RateReadLength), "setDPIListInfo Fail 0! ", LogTail::None))
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, LevelReadLength), "setDPIListInfo Fail 0! ", LogTail::None))
         return false;
     const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
     const std::optional<MouseDpiRecord::Records> block = MouseDpiRecord::encode(map, kept, *transfers.format);
@@ -220,6 +202,7 @@ QVariantMap MouseForTelink::getDPIListInfo()
     return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), *levels);
 }
 
+// One range on every link.
 QVariantMap MouseForTelink::getDPISupportInfo()
 {
     static const DpiRange range {7, 4000, {800, 1000, 1200, 1600, 2400, 3200, 4000}};
@@ -228,7 +211,7 @@ QVariantMap MouseForTelink::getDPISupportInfo()
 
 QVariantMap MouseForTelink::getBleDPISupportInfo()
 {
-    return getDPISupportInfo();
+    return MouseForTelink::getDPISupportInfo();
 }
 
 QVariantMap MouseForTelink::dpiSupport(const DpiRange& range) const

@@ -66,7 +66,7 @@ protected:
     };
     QVariantMap dpiSupport(const DpiRange& range) const;
     // The capability map with the keys the family offers.
-    QVariantMap capabilities(const QStringList& offered) const;
+    QVariantMap capabilities(const QStringList& offered);
 
 private:
     // Whether the levels lie inside the support map of the link.

@@ -7,7 +7,6 @@
 #include "SimTelinkMouse.h"
 #include "StatusSignals.h"
 #include "core/DeviceFactory.h"
-#include "protocol/CommandId.h"
 
 #include <memory>
 
