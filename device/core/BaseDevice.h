@@ -708,6 +708,10 @@ protected:
     void decodePackedStatus(const QByteArray& report);
     // One calibration record from byte 2 on.
     void decodeCalibration(const QByteArray& report);
+    // The status of a mouse that reports its current DPI value: the level
+    // whose X value it is becomes the gear, then the battery (percent, capped
+    // at 100) and the status go out.
+    void applyDpiStatus(int dpi, int batteryStatus, int battery);
     // The AI key's value in bytes 2-5.
     void decodeAiKey(const QByteArray& report);
     // Records a profile the device switched to and, when it changed, sends

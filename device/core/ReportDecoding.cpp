@@ -49,27 +49,32 @@ bool BaseDevice::fitsLayout(const QByteArray& report, int length)
     return false;
 }
 
-// Battery and DPI: the level whose X value the device reports becomes the
-// gear. Without the DPI list cached, the battery goes out at once with the
-// gear known, and the level once the list is read.
 void BaseDevice::decodeStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
-    const int dpi = qFromLittleEndian<quint16>(bytes + 3);
+    applyDpiStatus(qFromLittleEndian<quint16>(bytes + 3), bytes[5], bytes[6]);
+}
+
+// Battery and DPI: the level whose X value the device reports becomes the
+// gear. Without the DPI list cached, the battery goes out at once with the
+// gear known, and the level once the list is read.
+void BaseDevice::applyDpiStatus(int dpi, int batteryStatus, int battery)
+{
     withDpiList([this, dpi](const QVariantMap& list) { return matchDpiLevel(list, dpi); });
     if (m_curDpiGear == -1)
         m_curDpiGear = DefaultDpiGear;
     const int gear = m_curDpiGear;
-    const QString battery = batteryText(bytes[6]);
-    emitBattery(battery,
-                {{QStringLiteral("Electricity"), battery},
-                 {QStringLiteral("BatStatus"), int(bytes[5])},
+    const QString text = batteryText(quint8(battery));
+    emitBattery(text,
+                {{QStringLiteral("Electricity"), text},
+                 {QStringLiteral("BatStatus"), batteryStatus},
                  {QStringLiteral("DeviceName"), m_deviceName},
                  {QStringLiteral("DpiCurrentLevel"), gear}});
 }
 
 // A list without its own Y values has the X values for both. The first
-// gear learnt is no change.
+// gear learnt is no change. Levels are 1-based, as every DPI change gives
+// them.
 QVariantMap BaseDevice::matchDpiLevel(const QVariantMap& list, int dpi)
 {
     const QVariantList xs = list.value(QStringLiteral("DPIListX")).toList();
@@ -85,7 +90,7 @@ QVariantMap BaseDevice::matchDpiLevel(const QVariantMap& list, int dpi)
             change = {{QStringLiteral("DpiX"), xs[level]},
                       {QStringLiteral("DpiY"), level < ys.size() ? ys[level] : xs[level]},
                       {QStringLiteral("DeviceName"), m_deviceName},
-                      {QStringLiteral("DpiLevel"), level}};
+                      {QStringLiteral("DpiLevel"), level + 1}};
     }
     m_curDpiGear = gear;
     return change;

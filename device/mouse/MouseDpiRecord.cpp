@@ -16,14 +16,14 @@ const QString ListY = QStringLiteral("DPIListY");
 const QString Level = QStringLiteral("CurDpiGear");
 const QString Size = QStringLiteral("Size");
 
-// The seven values of a list: the list's first, levels it does not reach 0,
-// levels past the count 800 where the format pads them.
+// The seven values of a list: the list's first, levels it does not reach the
+// format's, levels past the count 800 where the format pads them.
 void putValues(QByteArray& record, const QVariantList& values, int count, const MouseDpiRecord::Format& format)
 {
     for (int i = 0; i < MouseDpiRecord::MaxLevels; ++i) {
         const bool padded = format.padUnusedLevels && i >= count;
-        const quint16 value = padded ? UnusedLevel : i < values.size() ? quint16(values.at(i).toUInt()) : 0;
-        qToLittleEndian(value, record.data() + 2 * i);
+        const uint dpi = padded ? UnusedLevel : i < values.size() ? values.at(i).toUInt() : format.unreachedDpi;
+        qToLittleEndian(quint16(dpi / uint(format.dpiStep)), record.data() + 2 * i);
     }
 }
 
@@ -38,11 +38,11 @@ bool fitsList(const QVariantList& values)
     });
 }
 
-QVariantList valuesOf(const QByteArray& record, int count)
+QVariantList valuesOf(const QByteArray& record, int count, const MouseDpiRecord::Format& format)
 {
     QVariantList values;
     for (int i = 0; i < count; ++i)
-        values.append(uint(qFromLittleEndian<quint16>(record.constData() + 2 * i)));
+        values.append(uint(qFromLittleEndian<quint16>(record.constData() + 2 * i)) * uint(format.dpiStep));
     return values;
 }
 
@@ -84,9 +84,9 @@ std::optional<QVariantMap> MouseDpiRecord::decode(const QByteArray& x, const QBy
     if (!holdsCount(x) || y.size() < YRecordSize - 2)
         return std::nullopt;
     const int count = quint8(x.at(CountByte)) + 1;
-    const int listed = format.allLevels ? MaxLevels : count;
-    return QVariantMap {{ListX, valuesOf(x, listed)},
-                        {ListY, valuesOf(y, listed)},
+    const int listed = format.listedLevels > 0 ? format.listedLevels : count;
+    return QVariantMap {{ListX, valuesOf(x, listed, format)},
+                        {ListY, valuesOf(y, listed, format)},
                         {Level, quint8(x.at(LevelByte)) + 1},
                         {Size, count}};
 }

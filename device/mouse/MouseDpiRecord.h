@@ -24,14 +24,24 @@ constexpr quint32 MaxValue = 0xFFFF;
 struct Format
 {
     // Levels past the count hold 800; else each list's values are stored as
-    // given and the slots they do not reach hold 0.
+    // given and the slots they do not reach hold unreachedDpi.
     bool padUnusedLevels;
-    // A read answers all seven levels of each list, not the count's.
-    bool allLevels;
+    // The levels a read answers of each list: 0 for the count's.
+    int listedLevels;
+    // The DPI of one stored unit: a value is stored divided by it,
+    // truncated.
+    int dpiStep;
+    quint16 unreachedDpi;
 };
 // The mouse base's records, and those of the NearLink mice.
-constexpr Format MouseBase {true, false};
-constexpr Format NearLink {false, true};
+constexpr Format MouseBase {true, 0, 1, 0};
+constexpr Format NearLink {false, MaxLevels, 1, 0};
+// The Telink mice keep 50-DPI steps; the NearLink BS21E mouse fills the
+// slots past its values with 12000 DPI on its receiver links, and answers
+// five levels over Bluetooth LE.
+constexpr Format Telink {false, MaxLevels, 50, 0};
+constexpr Format NearLink21E {false, MaxLevels, 50, 12000};
+constexpr Format NearLink21EBle {false, 5, 50, 0};
 
 struct Records
 {

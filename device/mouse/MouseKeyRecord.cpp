@@ -117,6 +117,8 @@ QVariantMap rollerInfo(int code, int vertical, int horizontal)
 const MouseKeyRecord::Layout MouseKeyRecord::MouseBase {15, 1, 1, false, false, {-1, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::Nordic54 {15, 3, 3, true, true, {10, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::NearLink {14, 3, 3, true, true, {-1, Forward}};
+const MouseKeyRecord::Layout MouseKeyRecord::Telink {11, 1, 1, false, false, {-1, Back}};
+const MouseKeyRecord::Layout MouseKeyRecord::NearLink21E {12, 1, 1, false, false, {-1, Back}};
 
 MouseKeyRecord::MouseKeyRecord(const Layout& layout, const CodeTable& modifiers, const CodeTable& mouseButtons)
     : m_layout(layout)

@@ -41,6 +41,10 @@ public:
     static const Layout MouseBase;
     static const Layout Nordic54;
     static const Layout NearLink;
+    // The Telink mice's eleven records, the NearLink BS21E mouse's twelve:
+    // past them lie the rate word and the DPI block.
+    static const Layout Telink;
+    static const Layout NearLink21E;
 
     enum class Outcome {
         Record,      // bytes holds the record to write

@@ -8,6 +8,7 @@
 #include "SimFirmware.h"
 #include "SimMouse.h"
 #include "SimNearLinkMouse.h"
+#include "SimTelinkMouse.h"
 #include "SimNordic54Mouse.h"
 #include "TestPaths.h"
 #include "ZipArchive.h"
@@ -170,6 +171,10 @@ void recordSeeds()
         seed("mouse_dpi_record", QStringLiteral("erased-") + suffix,
              format + piece(QByteArray(20, '\xff')) + QByteArray(16, '\xff'));
     }
+    // The Telink formats: one block, read as both lists.
+    const QByteArray block = SimTelinkMouse::dpiBlock({400, 800, 1600, 3200, 4000}, 1, hex("000102"));
+    for (char format : {2, 3, 4})
+        seed("mouse_dpi_record", QStringLiteral("levels-") + QString::number(format), format + piece(block) + block);
 
     const QVariantList elements {
         QVariantMap {{"Type", 0}, {"KeyCode", 4}, {"Action", 1}}, QVariantMap {{"Type", 2}, {"Delay", 50}},

@@ -4,6 +4,8 @@
 #include "mouse/cybercafe/MouseForInternetNordic54.h"
 #include "mouse/nearlink/MouseForNearLink.h"
 #include "mouse/nordic/MouseForNordic54.h"
+#include "mouse/telink/MouseForNearLink21E.h"
+#include "mouse/telink/MouseForTelinkAi.h"
 
 #include <QThread>
 
@@ -51,3 +53,6 @@ using ProbeNordic54Mouse = ProbeChipMouse<MouseForNordic54>;
 using ProbeNearLinkMouse = ProbeChipMouse<MouseForNearLink>;
 using ProbeInternetMouse = ProbeChipMouse<MouseForInternet>;
 using ProbeInternetNordic54Mouse = ProbeChipMouse<MouseForInternetNordic54>;
+using ProbeTelinkMouse = ProbeChipMouse<MouseForTelink>;
+using ProbeNearLink21EMouse = ProbeChipMouse<MouseForNearLink21E>;
+using ProbeTelinkAiMouse = ProbeChipMouse<MouseForTelinkAi>;

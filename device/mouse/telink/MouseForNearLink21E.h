@@ -2,11 +2,31 @@
 
 #include "mouse/telink/MouseForTelink.h"
 
-// The mouse on a NearLink BS21E chip.
+// The mouse on a NearLink BS21E chip: the Telink mouse with twelve key
+// records, its receiver's version in the other order, macros offered, its
+// own DPI ranges and blocks, and a status report (id 0xBB) on every link.
 class TAVIX_DEVICE_EXPORT MouseForNearLink21E : public MouseForTelink
 {
     Q_OBJECT
 
 public:
-    using MouseForTelink::MouseForTelink;
+    MouseForNearLink21E(QString name, QString connectType, QObject* parent = nullptr);
+
+    // "V" and reply bytes 1, 2, 3 and 4.
+    QVariantMap getDgFWVersion() override;
+    QVariantMap getSupportParameterInfo() override;
+    QVariantMap getDPISupportInfo() override;
+    QVariantMap getBleDPISupportInfo() override;
+
+    // Status reports: on the receiver links the DPI level (0-based) and the
+    // report-rate code, over Bluetooth LE the current DPI value, whose level
+    // becomes the current one; battery and its state on both.
+    void RecvSlot(unsigned char* report) override;
+
+protected:
+    DpiTransfers dpiTransfers() const override;
+
+private:
+    void decodeReceiverStatus(const QByteArray& report);
+    void decodeBleStatus(const QByteArray& report);
 };

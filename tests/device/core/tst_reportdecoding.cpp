@@ -83,7 +83,7 @@ private slots:
             << Signals {{"battery", "100"}, {"custom", status("100", 1, 2)}} << 2;
         QTest::newRow("status, DPI of level 2 with the gear known")
             << SimDevice::report({0xBB, 0, 0, 0x20, 0x03, 0, 55}) << levels << 1 << -1
-            << Signals {{"dpi", QVariantMap {{"DpiX", 800}, {"DpiY", 900}, {"DeviceName", Keyboard}, {"DpiLevel", 1}}},
+            << Signals {{"dpi", QVariantMap {{"DpiX", 800}, {"DpiY", 900}, {"DeviceName", Keyboard}, {"DpiLevel", 2}}},
                         {"battery", "55"},
                         {"custom", status("55", 0, 2)}}
             << 2;
@@ -98,7 +98,7 @@ private slots:
             << Signals {{"battery", "55"}, {"custom", status("55", 0, 1)}} << 1;
         QTest::newRow("status, Y list shorter than X")
             << SimDevice::report({0xBB, 0, 0, 0x20, 0x03, 0, 55}) << dpiList({400, 800}, {400}) << 1 << -1
-            << Signals {{"dpi", QVariantMap {{"DpiX", 800}, {"DpiY", 800}, {"DeviceName", Keyboard}, {"DpiLevel", 1}}},
+            << Signals {{"dpi", QVariantMap {{"DpiX", 800}, {"DpiY", 800}, {"DeviceName", Keyboard}, {"DpiLevel", 2}}},
                         {"battery", "55"},
                         {"custom", status("55", 0, 2)}}
             << 2;

@@ -84,7 +84,7 @@ private slots:
 
     void offerNothing()
     {
-        std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(QStringLiteral("Pellix P6"), "wired"));
+        std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(QStringLiteral("Pellix T5"), "wired"));
         QVERIFY(qobject_cast<UnbuiltMouse*>(device.get()));
         LogCapture log(LogCapture::Quiet);
         for (const QVariantMap& support : {device->getSupportParameterInfo(), device->getDPISupportInfo(),

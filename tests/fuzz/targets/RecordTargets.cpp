@@ -76,7 +76,10 @@ void keyboardKeyRecord(const QByteArray& bytes)
 // written back as they were read.
 void mouseDpiRecord(const QByteArray& bytes)
 {
-    static const MouseDpiRecord::Format* const Formats[] = {&MouseDpiRecord::MouseBase, &MouseDpiRecord::NearLink};
+    static const MouseDpiRecord::Format* const Formats[] = {
+        &MouseDpiRecord::MouseBase,   &MouseDpiRecord::NearLink,       &MouseDpiRecord::Telink,
+        &MouseDpiRecord::NearLink21E, &MouseDpiRecord::NearLink21EBle,
+    };
     Fuzz::Input input(bytes);
     const MouseDpiRecord::Format& format = *Formats[input.byte() % std::size(Formats)];
     const QByteArray x = input.piece();

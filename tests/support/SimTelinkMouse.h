@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SimModel.h"
+
+// A Telink mouse plugged in (the NearLink BS21E and AI mice among them), its
+// memory laid out as it leaves the factory: a 1000 Hz report rate on both
+// links, and on each link's DPI block five levels (400, 800, 1600, 3200,
+// 4000 DPI) in 50-DPI steps with the second current. Its version request,
+// and its receiver's, answer V1.0.0.0 unless told otherwise.
+struct SimTelinkMouse : SimModel
+{
+    static constexpr quint32 ReturnRate = 0x630;
+    static constexpr quint32 DpiBlock = 0x638;
+    static constexpr quint32 BleDpiBlock = 0x64C;
+    // The current level (0-based) is byte 16 of a block.
+    static constexpr quint32 LevelByte = 16;
+
+    SimTelinkMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                   const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    // A 20-byte DPI block: the values in 50-DPI steps, the slots past them 0,
+    // the level count − 1, a zero, the current level (0-based) and the three
+    // bytes after it.
+    static QByteArray dpiBlock(std::initializer_list<int> dpis, int currentLevel,
+                               const QByteArray& after = QByteArray(3, '\0'));
+    // Reply bytes 1-4 of the version requests.
+    void setVersion(const QByteArray& bytes);
+    void setReceiverVersion(const QByteArray& bytes);
+
+    // A status report (id 0xBB) as the mouse sends it: byte 3 the DPI level
+    // (or the high byte of the DPI value over Bluetooth LE), byte 4 the low
+    // byte of the value, battery state, battery and report-rate code.
+    static QByteArray statusReport(int byte3, int byte4, int batteryStatus, int battery, unsigned char rateCode);
+    void sendStatus(int byte3, int byte4, int batteryStatus, int battery, unsigned char rateCode);
+};
