@@ -125,10 +125,12 @@ QVariantMap MouseForTelink8373::getConfigInfo()
         if (!readMemory(configNameAddress(index), NameField::Length))
             return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), rows);
         const unsigned char* raw = memoryData();
+        // Block 1 erased is the factory configuration; a name broken off
+        // after its first byte is none.
         const bool erased = raw[0] == 0xFF || raw[1] == 0xFF;
-        const QString name =
-            NameField::decode(QByteArray(reinterpret_cast<const char*>(raw), NameField::Length)).trimmed();
-        const bool factory = index == 0 && (name.isEmpty() || FactoryNames.contains(name) || raw[0] == 0xFF);
+        const QString name = NameField::decode(QByteArray(reinterpret_cast<const char*>(raw), NameField::Length));
+        const bool factory =
+            index == 0 && (raw[0] == 0xFF || (!erased && (name.isEmpty() || FactoryNames.contains(name))));
         if (factory)
             rows.append(QVariantMap {{QStringLiteral("ID"), index}, {QStringLiteral("Name"), FactoryConfigName}});
         else if (!name.isEmpty() && !erased)

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -69,8 +70,8 @@ private slots:
         plug();
         plugged().setBattery(1, 120);
         SignalLog log;
-        log.watch(&device(), &BaseDevice::emitBattreyChange, "battery");
-        log.watch(&device(), &BaseDevice::emitCustomChange, "custom");
+        log.watch(static_cast<const BaseDevice*>(&device()), &BaseDevice::emitBattreyChange, "battery");
+        log.watch(static_cast<const BaseDevice*>(&device()), &BaseDevice::emitCustomChange, "custom");
         QVERIFY(device().getElectricity());
         QCOMPARE(commands(), (QList<unsigned short> {WorkMode, Battery, NormalMode}));
         QTRY_COMPARE(log.names(), (QStringList {"battery", "custom"}));
@@ -104,7 +105,7 @@ private slots:
         plug();
         plugged().setAnswer(command, answer);
         SignalLog log;
-        log.watch(&device(), &BaseDevice::emitBattreyChange, "battery");
+        log.watch(static_cast<const BaseDevice*>(&device()), &BaseDevice::emitBattreyChange, "battery");
         QCOMPARE(device().getElectricity(), read);
         QCOMPARE(commands(), (QList<unsigned short> {WorkMode, Battery, NormalMode}));
         QTRY_COMPARE(log.names(), read ? QStringList {"battery"} : QStringList());
@@ -140,11 +141,16 @@ private slots:
         plug();
         plugged().setAnswer(Battery, Answer::Never);
         MouseTiming::setForTest(withReplyWait(2000));
-        QTimer::singleShot(100, this, [this] { plugged().device->unplug(); });
+        std::thread unplug([device = plugged().device] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            device->unplug();
+        });
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!device().getElectricity());
-        QVERIFY(clock.elapsed() < 2000);
+        const bool read = device().getElectricity();
+        unplug.join();
+        QVERIFY(!read);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // What it lacks answers "0" or false, with nothing sent.
