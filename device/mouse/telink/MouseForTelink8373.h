@@ -34,7 +34,6 @@ public:
     // Keys 0-7, and key 20 for a key code (KeyType 2) only. Any other key
     // is refused with nothing sent, and gets no row in a list.
     QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
-    QVariantMap getKeySupportInfo() override;
 
     // Levels 1-7 of values within the support map, the current one among
     // them; anything else is refused with nothing sent. The levels written

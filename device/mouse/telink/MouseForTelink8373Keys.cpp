@@ -110,14 +110,6 @@ QVariantMap MouseForTelink8373::getKeyInfoList(QVariantList keyIds, int)
     });
 }
 
-QVariantMap MouseForTelink8373::getKeySupportInfo()
-{
-    const QVariantMap limits {{QStringLiteral("MaxCodeNum"), 3},
-                              {QStringLiteral("MaxModifyNum"), 3},
-                              {QStringLiteral("HideMouseFunc"), QVariantList()}};
-    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取按键支持信息成功！"), limits);
-}
-
 void MouseForTelink8373::RecvSlot(unsigned char* report)
 {
     static const ReportLayout<MouseForTelink8373> Layouts[] = {

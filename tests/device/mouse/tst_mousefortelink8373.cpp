@@ -340,6 +340,7 @@ private slots:
         QCOMPARE(row(4).value("KeyID").toInt(), 20);
         QCOMPARE(row(4).value("KeyInfo").toMap().value("KeyCode").toInt(), 0x2A);
         QCOMPARE(device().getKeyInfoList({}, 0).value("msg").toString(), QString("按键列表为空"));
+        QCOMPARE(device().getKeySupportInfo().value("DataMap").toMap().value("MaxCodeNum").toInt(), 3);
         QCOMPARE(memoryRequests().size(), 2);
     }
 
