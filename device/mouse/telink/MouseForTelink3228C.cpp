@@ -69,8 +69,8 @@ std::optional<QByteArray> MouseForTelink3228C::exchange(const char* name, unsign
         return std::nullopt;
     }
     if (command == 0xA1)
-        qCDebug(lcDevice).noquote() << "setWorkMode getBuf:" << quint8(reply[0]) << quint8(reply[1])
-                                    << quint8(reply[2]) << quint8(reply[3]);
+        qCDebug(lcDevice).noquote() << "setWorkMode getBuf:" << quint8(reply[0]) << quint8(reply[1]) << quint8(reply[2])
+                                    << quint8(reply[3]);
     if (quint8(reply[0]) != ReplyId || quint8(reply[CommandByte]) != command || quint8(reply[CheckByte]) != check) {
         log("error");
         return std::nullopt;
@@ -86,8 +86,7 @@ bool MouseForTelink3228C::setWorkMode()
 
 bool MouseForTelink3228C::setNormalWork()
 {
-    return exchange("setNormalWork", 0xA2, 0xA2, [this] { return m_protocol->setNormalMode_Interrupt(); })
-        .has_value();
+    return exchange("setNormalWork", 0xA2, 0xA2, [this] { return m_protocol->setNormalMode_Interrupt(); }).has_value();
 }
 
 // Normal mode follows whenever work mode was asked for, so that a failed

@@ -189,13 +189,13 @@ QVariantMap MouseForTelink8373::getReturnRate()
 // The send-package type has no place in this mouse's memory: not offered.
 QVariantMap MouseForTelink8373::getSupportParameterInfo()
 {
-    QVariantMap map = flags({"supSilentHeight", "supMotionSync", "supBtnPressDelay", "supBtnLiftDelay",
-                             "supSleepTime", "supLinear", "supRipple", "supSensorAngle", "supGlassOver",
-                             "supRFStrengthenSwitch", "supSensorMode", "supLowPowerSwitch", "supWireless8KSwitch",
-                             "supCurLightModel", "supMacro", "supMulMacro", "supKey", "supSendPackageType"},
+    QVariantMap map = flags({"supSilentHeight", "supMotionSync", "supBtnPressDelay", "supBtnLiftDelay", "supSleepTime",
+                             "supLinear", "supRipple", "supSensorAngle", "supGlassOver", "supRFStrengthenSwitch",
+                             "supSensorMode", "supLowPowerSwitch", "supWireless8KSwitch", "supCurLightModel",
+                             "supMacro", "supMulMacro", "supKey", "supSendPackageType"},
                             false);
-    map.insert(flags({"supDPIList", "supCurFwVersion", "supCurDongleFwVersion", "supReturnRate", "supKeyScanRate"},
-                     true));
+    map.insert(
+        flags({"supDPIList", "supCurFwVersion", "supCurDongleFwVersion", "supReturnRate", "supKeyScanRate"}, true));
     map.insert(QStringLiteral("SilentHeightList"), silentHeightList(10));
     return getReturnResults(Success, QStringLiteral("获取参数支持信息成功"), map);
 }

@@ -30,8 +30,8 @@ enum KeyType { Disabled = 0, KeyCode = 2, VerticalWheel = 6, HorizontalWheel = 7
 constexpr unsigned char StatusReportId = 0xBC;
 constexpr int StatusReportLength = 9;
 constexpr int StatusCodeByte = 1;
-constexpr MouseStatusReport::Layout StatusLayout {
-    /*dpiLevel*/ 2, /*batteryStatus*/ 5, /*battery*/ 6, /*rate*/ 7, /*configuration*/ 8};
+constexpr MouseStatusReport::Layout StatusLayout {/*dpiLevel*/ 2, /*batteryStatus*/ 5, /*battery*/ 6, /*rate*/ 7,
+                                                  /*configuration*/ 8};
 
 } // namespace
 

@@ -163,10 +163,10 @@ private slots:
         QVERIFY(!device().setCurDPIGear(1));
         QVERIFY(!device().resDefaultSet());
         QVERIFY(!device().setCurConfig(0));
-        for (const QVariantMap& answer : {device().getKeyInfoList({0}, 0), device().getFWVersion(),
-                                          device().getDPIListInfo(), device().getCurDPIGear(),
-                                          device().getDPISupportInfo(), device().getKeySupportInfo(),
-                                          device().getSupportParaInfo()})
+        for (const QVariantMap& answer :
+             {device().getKeyInfoList({0}, 0), device().getFWVersion(), device().getDPIListInfo(),
+              device().getCurDPIGear(), device().getDPISupportInfo(), device().getKeySupportInfo(),
+              device().getSupportParaInfo()})
             QCOMPARE(answer.value("code").toString(), QString("0"));
         QCOMPARE(m_mouse->firmware().received().size(), sent);
     }

@@ -29,8 +29,12 @@ QString write(int count, quint32 address, const QByteArray& data)
 
 QVariantMap status(const QString& battery, int level, int configuration, int rate)
 {
-    return {{"Electricity", battery},       {"BatStatus", 1},      {"DpiCurrentLevel", level},
-            {"CurConfigID", configuration}, {"DeviceName", Model}, {"ReturnRate", rate},
+    return {{"Electricity", battery},
+            {"BatStatus", 1},
+            {"DpiCurrentLevel", level},
+            {"CurConfigID", configuration},
+            {"DeviceName", Model},
+            {"ReturnRate", rate},
             {"code", 1}};
 }
 
@@ -106,8 +110,8 @@ private slots:
         QTest::newRow("own names") << field("  Work ") << field("Play")
                                    << QVariantList {QVariantMap {{"ID", 0}, {"Name", "Work"}},
                                                     QVariantMap {{"ID", 1}, {"Name", "Play"}}};
-        QTest::newRow("second byte erased") << field(QByteArray("W\xff", 2)) << field(QByteArray("P\xff", 2))
-                                            << QVariantList();
+        QTest::newRow("second byte erased")
+            << field(QByteArray("W\xff", 2)) << field(QByteArray("P\xff", 2)) << QVariantList();
     }
     void configurationList()
     {
@@ -138,9 +142,15 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<QString>("version");
-        QTest::newRow("read") << 1 << "1" << "获取固件版本信息成功！" << "V1.2.13";
-        QTest::newRow("timed out") << 2 << "0" << "获取固件版本信息超时！" << "";
-        QTest::newRow("refused") << 0 << "0" << "获取固件版本信息失败！" << "";
+        QTest::newRow("read") << 1 << "1"
+                              << "获取固件版本信息成功！"
+                              << "V1.2.13";
+        QTest::newRow("timed out") << 2 << "0"
+                                   << "获取固件版本信息超时！"
+                                   << "";
+        QTest::newRow("refused") << 0 << "0"
+                                 << "获取固件版本信息失败！"
+                                 << "";
     }
     void versions()
     {
@@ -183,8 +193,11 @@ private slots:
         QCOMPARE(device().cachedDpiList(), map);
         QCOMPARE(device().cachedDpiLevel(), 1);
         // "Size" and "CurDpiGear" win over the other names.
-        QVERIFY(device().setDPIListInfo(
-            {{"DPIListX", QVariantList {400, 800, 1600}}, {"Size", 3}, {"MaxStage", 2}, {"CurDpiGear", 3}, {"CurIndex", 1}}));
+        QVERIFY(device().setDPIListInfo({{"DPIListX", QVariantList {400, 800, 1600}},
+                                         {"Size", 3},
+                                         {"MaxStage", 2},
+                                         {"CurDpiGear", 3},
+                                         {"CurIndex", 1}}));
         QCOMPARE(firmware().memory(0x38, 2), Bytes::of({2, 2}));
         QCOMPARE(device().cachedDpiLevel(), 3);
     }
@@ -194,7 +207,8 @@ private slots:
         QTest::addColumn<QVariantMap>("map");
         const QVariantList two {400, 800};
         QTest::newRow("no level") << QVariantMap {{"DPIListX", QVariantList()}, {"Size", 0}};
-        QTest::newRow("eight levels") << QVariantMap {{"DPIListX", QVariantList {400, 400, 400, 400, 400, 400, 400, 400}}, {"Size", 8}};
+        QTest::newRow("eight levels") << QVariantMap {
+            {"DPIListX", QVariantList {400, 400, 400, 400, 400, 400, 400, 400}}, {"Size", 8}};
         QTest::newRow("current past the count") << QVariantMap {{"DPIListX", two}, {"Size", 2}, {"CurDpiGear", 3}};
         QTest::newRow("current 0") << QVariantMap {{"DPIListX", two}, {"Size", 2}, {"CurDpiGear", 0}};
         QTest::newRow("value above the range") << QVariantMap {{"DPIListX", QVariantList {400, 5000}}, {"Size", 2}};
@@ -249,7 +263,8 @@ private slots:
         QVERIFY(device().setReturnRate(1, 2));
         QCOMPARE(firmware().memory(0x34, 4), Bytes::of({0x02, 0x07, 0xAA, 0x55}));
         QTRY_COMPARE(log.names(), QStringList {"rate"});
-        QCOMPARE(log.entries().at(0).arguments.at(0).toMap(), (QVariantMap {{"DeviceName", Model}, {"ReturnRate", 500}}));
+        QCOMPARE(log.entries().at(0).arguments.at(0).toMap(),
+                 (QVariantMap {{"DeviceName", Model}, {"ReturnRate", 500}}));
         const QVariantMap rates {{"WirelessReturnRate", 2}, {"WiredReturnRate", 2}};
         QCOMPARE(device().getReturnRate().value("DataMap").toMap(), rates);
         firmware().writeMemory(0x34, Bytes::of({0x10}));
@@ -284,27 +299,29 @@ private slots:
         QTest::addColumn<QVariantMap>("map");
         QTest::addColumn<QStringList>("requests");
         const QVariantList empty;
-        QTest::newRow("combination") << Model
-                                     << key(1, 15, {{"ModifyKeyList", QVariantList {0xE0}}, {"KeyCodeList", QVariantList {4, 5}}})
-                                     << QStringList {write(4, 0x14, Bytes::of({0x0D, 0xE0, 4, 5}))};
+        QTest::newRow("combination")
+            << Model << key(1, 15, {{"ModifyKeyList", QVariantList {0xE0}}, {"KeyCodeList", QVariantList {4, 5}}})
+            << QStringList {write(4, 0x14, Bytes::of({0x0D, 0xE0, 4, 5}))};
         QTest::newRow("code as text, zero dropped")
             << Model << key(2, 15, {{"ModifyKeyList", empty}, {"KeyCodeList", QVariantList {"0x04", 0, -3}}})
             << QStringList {write(4, 0x18, Bytes::of({0x0D, 4, 0, 0}))};
         QTest::newRow("four values")
             << Model << key(0, 15, {{"ModifyKeyList", QVariantList {0xE0, 0xE1}}, {"KeyCodeList", QVariantList {4, 5}}})
             << QStringList {write(4, 0x10, Bytes::of({0x02, 0, 0x03, 4}))};
-        QTest::newRow("vertical roller on key 6")
-            << Model << key(6, 6, {{"VerticalRoller", 255}}) << QStringList {write(4, 0x28, Bytes::of({0x0B, 0xFF, 1, 0xFF}))};
-        QTest::newRow("vertical roller on key 7")
-            << Model << key(7, 6, {{"VerticalRoller", 255}}) << QStringList {write(4, 0x2C, Bytes::of({0x0B, 0xFF, 0, 0xFF}))};
-        QTest::newRow("wheel step disabled") << Model << key(7, 0, {}) << QStringList {write(4, 0x2C, Bytes::of({7, 0, 0, 0}))};
-        QTest::newRow("key 3, listed model") << AuxModel << key(3, 2, {{"KeyCode", 0x0104}})
-                                             << QStringList {write(4, 0x1C, Bytes::of({4, 0, 1, 4}))};
+        QTest::newRow("vertical roller on key 6") << Model << key(6, 6, {{"VerticalRoller", 255}})
+                                                  << QStringList {write(4, 0x28, Bytes::of({0x0B, 0xFF, 1, 0xFF}))};
+        QTest::newRow("vertical roller on key 7") << Model << key(7, 6, {{"VerticalRoller", 255}})
+                                                  << QStringList {write(4, 0x2C, Bytes::of({0x0B, 0xFF, 0, 0xFF}))};
+        QTest::newRow("wheel step disabled")
+            << Model << key(7, 0, {}) << QStringList {write(4, 0x2C, Bytes::of({7, 0, 0, 0}))};
+        QTest::newRow("key 3, listed model")
+            << AuxModel << key(3, 2, {{"KeyCode", 0x0104}}) << QStringList {write(4, 0x1C, Bytes::of({4, 0, 1, 4}))};
         QTest::newRow("key 3") << Model << key(3, 2, {{"KeyCode", 0x0104}})
                                << QStringList {write(4, 0x30, Bytes::of({4, 0, 1, 4}))};
         QTest::newRow("key 8") << Model << key(8, 2, {{"KeyCode", 4}}) << QStringList();
         QTest::newRow("key 9 disabled, the rate word") << Model << key(9, 0, {}) << QStringList();
-        QTest::newRow("key 20 other than a key code") << Model << key(20, 15, {{"KeyCodeList", QVariantList {4}}}) << QStringList();
+        QTest::newRow("key 20 other than a key code")
+            << Model << key(20, 15, {{"KeyCodeList", QVariantList {4}}}) << QStringList();
         QTest::newRow("key -1") << Model << key(-1, 2, {{"KeyCode", 4}}) << QStringList();
     }
     void keyWrites()
@@ -358,9 +375,9 @@ private slots:
                                                     {"battery", "70"},
                                                     {"custom", status("70", 3, 0, 2)}}
                                         << QStringList();
-        QTest::newRow("battery above 100") << Sim::statusReport(0, 1, 120, 1, 0x01)
-                                           << Signals {{"battery", "100"}, {"custom", status("100", 2, 0, 3)}}
-                                           << QStringList();
+        QTest::newRow("battery above 100")
+            << Sim::statusReport(0, 1, 120, 1, 0x01) << Signals {{"battery", "100"}, {"custom", status("100", 2, 0, 3)}}
+            << QStringList();
         QTest::newRow("switch to an unnamed configuration")
             << Sim::statusReport(1, 0, 50, 1, 0x01) << Signals()
             << QStringList {read(16, 0x48), read(16, 0x90), read(4, 0xc), write(4, 0xc, Bytes::of({0, 0, 0, 0}))};
