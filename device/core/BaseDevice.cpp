@@ -197,7 +197,8 @@ bool BaseDevice::readMemory(ReportSpan buffer, quint32 address, int count)
 {
     checkDeviceLock("memory read");
     std::fill_n(buffer.data(), buffer.size(), 0);
-    if (!m_protocol || !familyBuilt() || count <= 0 || count > buffer.size() - MemoryDataOffset)
+    if (!m_protocol || !familyBuilt() || count <= 0 || count > buffer.size() - MemoryDataOffset
+        || !inKnownMemory(address, count))
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
@@ -213,12 +214,21 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 {
     const ReportSpan buffer = m_dataBuf.clear();
-    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > buffer.size() - MemoryHeader)
+    if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > buffer.size() - MemoryHeader
+        || !inKnownMemory(address, std::max(count, int(data.size()))))
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
     std::copy(data.cbegin(), data.cend(), buffer + MemoryHeader);
     return m_protocol->setDeviceMemory(buffer, static_cast<unsigned char>(MemoryHeader + data.size()));
+}
+
+bool BaseDevice::inKnownMemory(quint32 address, int count) const
+{
+    if (address < m_memoryEnd && quint64(address) + quint64(count) <= m_memoryEnd)
+        return true;
+    qCDebug(lcDevice) << m_deviceName << "keeps nothing at" << Qt::hex << address << "in its memory: nothing exchanged";
+    return false;
 }
 
 bool BaseDevice::familyBuilt() const

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -810,6 +811,11 @@ protected:
     // its device-memory exchanges are refused, so no write lands at the
     // addresses of the family it borrows its code from.
     bool m_familyBuilt = true;
+    // Where the device memory the class knows ends: an exchange reaching past
+    // it is refused unsent. A class gives the settings its device does not
+    // keep addresses from here on, so the operations it inherits for them
+    // refuse rather than write over other data.
+    quint32 m_memoryEnd = std::numeric_limits<quint32>::max();
     QVariantMap m_deviceInfo;
 
     // The request and reply buffer of the device-memory exchange.
@@ -840,6 +846,8 @@ private:
     quint32 profileNameAddress(int index) const;
     // m_familyBuilt, logged when false.
     bool familyBuilt() const;
+    // Whether count bytes at address lie before m_memoryEnd, logged when not.
+    bool inKnownMemory(quint32 address, int count) const;
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);
     QVariantMap dispatchUpgrade(const QString& folder, int chipType);

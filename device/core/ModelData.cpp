@@ -660,6 +660,12 @@ const QStringList& plainSecondVersionSeries()
     return series;
 }
 
+const QStringList& auxKeySlotModels()
+{
+    static const QStringList models {QStringLiteral("Pellix T7")};
+    return models;
+}
+
 const QStringList& threeSilentHeightMice()
 {
     static const QStringList models {QStringLiteral("Astrel A5"), QStringLiteral("Astrel A5 Pro"),

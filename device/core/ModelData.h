@@ -185,6 +185,9 @@ TAVIX_DEVICE_EXPORT const QStringList& nordic54Editions();
 // Series whose second firmware, of chip id 5, shows its major version as it
 // is; in other mice that firmware counts it from one.
 TAVIX_DEVICE_EXPORT const QStringList& plainSecondVersionSeries();
+// TLSR8373 mice, by exact name, that keep key 3's record in the slot after
+// the first three keys rather than in the ninth.
+TAVIX_DEVICE_EXPORT const QStringList& auxKeySlotModels();
 
 // Realtek mice whose silent heights are 0, 1 and 2 in place of the eleven
 // from 1.0 to 2.0.

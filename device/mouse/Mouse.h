@@ -237,9 +237,16 @@ protected:
     static QVariantList silentHeightList(int firstTenths);
 
     // The rows of a key list from the records read, table[4k] being KeyID
-    // k's, and the answer of a list that could not be read.
-    QVariantMap keyInfoRows(QByteArray table, const QVariantList& keyIds);
+    // k's unless recordOffset says where it lies (-1 for no record), and the
+    // answer of a list that could not be read.
+    QVariantMap keyInfoRows(QByteArray table, const QVariantList& keyIds,
+                            const std::function<int(int keyId)>& recordOffset = {});
     static QVariantMap keyListFailure();
+    // Where setKey writes KeyID keyId's record of keyType; none for a key
+    // the mouse has no record of, refused unsent. And what a failed write
+    // logs.
+    virtual std::optional<quint32> keyRecordAddress(int keyId, int keyType) const;
+    virtual void logKeyWriteFailure(int keyId, int keyType) const;
 
     // A status report in the layout the nRF54 and NearLink mice share, its
     // first bytes at least: DPI level (0-based) in byte 2, battery state in

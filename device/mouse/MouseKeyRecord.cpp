@@ -67,25 +67,31 @@ constexpr RollerKind RollerKinds[] = {
     {HorizontalWheel, KindHorizontalRoller, "HorizontalRoller"},
 };
 
-// The erased record on the wheel directions: the wheel's own function.
+// The erased record on the wheel directions: the wheel's own function, in
+// the order of the layout's wheelKeyIds.
 struct WheelKey
 {
-    int keyId;
     int keyType;
     int vertical;
     int horizontal;
 };
 constexpr WheelKey WheelKeys[] = {
-    {9, VerticalWheel, Forward, 0},
-    {10, VerticalWheel, Back, 0},
-    {11, HorizontalWheel, 0, Forward},
-    {12, HorizontalWheel, 0, Back},
+    {VerticalWheel, Forward, 0},
+    {VerticalWheel, Back, 0},
+    {HorizontalWheel, 0, Forward},
+    {HorizontalWheel, 0, Back},
 };
 
 const QString KeyCodeKey = QStringLiteral("KeyCode");
 const QString KeyCodeListKey = QStringLiteral("KeyCodeList");
 const QString ModifyKeyListKey = QStringLiteral("ModifyKeyList");
 const QString MouseKeyListKey = QStringLiteral("MouseKeyList");
+
+// A code given as text reads as C does: "0x04" is 4.
+int codeValue(const QVariant& code)
+{
+    return code.type() == QVariant::String ? code.toString().toInt(nullptr, 0) : code.toInt();
+}
 
 // An empty list carries code 0.
 unsigned char firstCode(const QVariantMap& info)
@@ -119,6 +125,8 @@ const MouseKeyRecord::Layout MouseKeyRecord::Nordic54 {15, 3, 3, true, true, {10
 const MouseKeyRecord::Layout MouseKeyRecord::NearLink {14, 3, 3, true, true, {-1, Forward}};
 const MouseKeyRecord::Layout MouseKeyRecord::Telink {11, 1, 1, false, false, {-1, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::NearLink21E {12, 1, 1, false, false, {-1, Back}};
+// Keys 0-7, the wheel's steps on keys 6 and 7.
+const MouseKeyRecord::Layout MouseKeyRecord::Telink8373 {8, 3, 3, false, true, {7, Back}, {6, 7, -1, -1}, true, true};
 
 MouseKeyRecord::MouseKeyRecord(const Layout& layout, const CodeTable& modifiers, const CodeTable& mouseButtons)
     : m_layout(layout)
@@ -163,7 +171,7 @@ MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& i
         return {Outcome::Record,
                 record(KindMacro, static_cast<unsigned char>(info.value(QStringLiteral("MacroID")).toInt()))};
     case Shortcut:
-        return {Outcome::Record, shortcut(info)};
+        return {Outcome::Record, m_layout.combinedShortcuts ? combinedShortcut(info) : shortcut(info)};
     case MultiMacro:
         return {Outcome::MultiMacro, {}};
     default:
@@ -199,14 +207,57 @@ QByteArray MouseKeyRecord::shortcut(const QVariantMap& info) const
     return record(KindShortcut, static_cast<unsigned char>(modifiers), keys[1], keys[0]);
 }
 
+// Values above 0 only: the modifiers, then the codes.
+QByteArray MouseKeyRecord::combinedShortcut(const QVariantMap& info) const
+{
+    QList<int> values;
+    for (const QString& list : {ModifyKeyListKey, KeyCodeListKey}) {
+        for (const QVariant& code : info.value(list).toList()) {
+            if (codeValue(code) > 0)
+                values.append(codeValue(code));
+        }
+    }
+    if (!values.isEmpty() && values.size() <= 3) {
+        values.append({0, 0});
+        return record(KindKeyTriple, quint8(values[1]), quint8(values[2]), quint8(values[0]));
+    }
+    unsigned modifiers = 0;
+    for (const QVariant& code : info.value(ModifyKeyListKey).toList()) {
+        const auto bit = m_modifiers.indexes.constFind(codeValue(code));
+        if (bit != m_modifiers.indexes.constEnd())
+            modifiers |= 1u << *bit;
+    }
+    int key = 0;
+    for (const QVariant& code : info.value(KeyCodeListKey).toList()) {
+        if (codeValue(code) > 0 && !m_modifiers.indexes.contains(codeValue(code))) {
+            key = codeValue(code);
+            break;
+        }
+    }
+    return record(KindShortcut, quint8(modifiers), quint8(key));
+}
+
+int MouseKeyRecord::wheelIndex(int keyId) const
+{
+    for (std::size_t i = 0; i < m_layout.wheelKeyIds.size(); ++i) {
+        if (m_layout.wheelKeyIds[i] == keyId)
+            return int(i);
+    }
+    return -1;
+}
+
 unsigned char MouseKeyRecord::rollerFlag(int direction, int keyId) const
 {
     const bool inverted = keyId == m_layout.rollerFlag.invertedKeyId;
-    return (direction == Back) != inverted ? 1 : 0;
+    const bool back = direction == Back || direction == -1;
+    return back != inverted ? 1 : 0;
 }
 
-int MouseKeyRecord::rollerDirection(unsigned char flag, int keyId) const
+int MouseKeyRecord::rollerDirection(unsigned char flag, int keyId, bool vertical) const
 {
+    const int wheel = wheelIndex(keyId);
+    if (flag == ErasedFlag && m_layout.erasedFlagReadsWheel && wheel >= 0)
+        return vertical ? WheelKeys[wheel].vertical : WheelKeys[wheel].horizontal;
     if (flag == ErasedFlag)
         return m_layout.rollerFlag.erasedFlagReads;
     const bool inverted = keyId == m_layout.rollerFlag.invertedKeyId;
@@ -218,8 +269,10 @@ QVariantMap MouseKeyRecord::shortcutInfo(const unsigned char* r) const
     QVariantList keys;
     QVariantList modifiers;
     if (r[0] == KindKeyTriple) {
-        for (int i = 1; i <= 3; ++i)
-            (m_modifiers.indexes.contains(r[i]) ? modifiers : keys).append(int(r[i]));
+        for (int i = 1; i <= 3; ++i) {
+            if (!m_layout.combinedShortcuts || (r[i] != 0 && r[i] != 0xFF))
+                (m_modifiers.indexes.contains(r[i]) ? modifiers : keys).append(int(r[i]));
+        }
         return {{KeyCodeListKey, keys}, {ModifyKeyListKey, modifiers}};
     }
     for (int bit = 0; bit < m_modifiers.codes.size(); ++bit) {
@@ -267,10 +320,8 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
     case KindDisabled:
         return {Disabled, {{KeyCodeKey, 0}}};
     case KindErased:
-        for (const WheelKey& wheel : WheelKeys) {
-            if (wheel.keyId == keyId)
-                return {wheel.keyType, rollerInfo(-1, wheel.vertical, wheel.horizontal)};
-        }
+        if (const int wheel = wheelIndex(keyId); wheel >= 0)
+            return {WheelKeys[wheel].keyType, rollerInfo(-1, WheelKeys[wheel].vertical, WheelKeys[wheel].horizontal)};
         return {Disabled, {{KeyCodeKey, 0}}};
     default:
         break;
@@ -279,11 +330,11 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
         if (row.kind == r[0])
             return {row.keyType, {{KeyCodeKey, int(r[2])}}};
     }
-    if (m_layout.wideShortcuts && r[0] == KindKeyTriple)
+    if ((m_layout.wideShortcuts || m_layout.combinedShortcuts) && r[0] == KindKeyTriple)
         return {Shortcut, shortcutInfo(r)};
     if (m_layout.rollerRecords && r[0] == KindVerticalRoller)
-        return {VerticalWheel, rollerInfo(r[2], rollerDirection(r[2], keyId), 0)};
+        return {VerticalWheel, rollerInfo(r[2], rollerDirection(r[2], keyId, true), 0)};
     if (m_layout.rollerRecords && r[0] == KindHorizontalRoller)
-        return {HorizontalWheel, rollerInfo(r[2], 0, rollerDirection(r[2], keyId))};
+        return {HorizontalWheel, rollerInfo(r[2], 0, rollerDirection(r[2], keyId, false))};
     return {int(r[0]), {}};
 }

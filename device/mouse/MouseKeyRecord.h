@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QVariantMap>
 
+#include <array>
+
 // The 4-byte record that says what a mouse button (or a wheel direction)
 // does, and the "KeyInfo" map the pages speak for it: byte 0 the kind, bytes
 // 1-3 its operands. Modifier and button lists travel as bit masks through the
@@ -37,6 +39,14 @@ public:
         // Wheel directions get roller records; without, the erased record.
         bool rollerRecords;
         RollerFlag rollerFlag;
+        // The keys whose erased record reads as their wheel direction:
+        // vertical forward and back, horizontal forward and back (-1 none).
+        std::array<int, 4> wheelKeyIds {9, 10, 11, 12};
+        // Kind 0x0D holds one to three codes, modifiers first, 0 or 0xFF
+        // for none; more or fewer go as kind 2 with the modifiers and one key.
+        bool combinedShortcuts = false;
+        // A roller flag of 0xFF reads as the key's own wheel direction.
+        bool erasedFlagReadsWheel = false;
     };
     static const Layout MouseBase;
     static const Layout Nordic54;
@@ -45,6 +55,7 @@ public:
     // past them lie the rate word and the DPI block.
     static const Layout Telink;
     static const Layout NearLink21E;
+    static const Layout Telink8373;
 
     enum class Outcome {
         Record,      // bytes holds the record to write
@@ -72,10 +83,13 @@ public:
 
 private:
     QByteArray shortcut(const QVariantMap& info) const;
+    QByteArray combinedShortcut(const QVariantMap& info) const;
     QVariantMap shortcutInfo(const unsigned char* record) const;
     QVariantMap buttonsInfo(unsigned char mask) const;
     unsigned char rollerFlag(int direction, int keyId) const;
-    int rollerDirection(unsigned char flag, int keyId) const;
+    int rollerDirection(unsigned char flag, int keyId, bool vertical) const;
+    // Where the layout lists the key among its wheel directions; -1 when not.
+    int wheelIndex(int keyId) const;
 
     const Layout& m_layout;
     const CodeTable& m_modifiers;

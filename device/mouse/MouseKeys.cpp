@@ -32,7 +32,8 @@ bool Mouse::setKey(QVariantMap map)
     const DeviceLock lock(this);
     const int keyId = map.value(QStringLiteral("KeyID")).toInt();
     const int keyType = map.value(QStringLiteral("KeyType")).toInt();
-    if (!isKeyId(keyId))
+    const std::optional<quint32> address = keyRecordAddress(keyId, keyType);
+    if (!address)
         return false;
     const MouseKeyRecord::Encoded encoded =
         keyCodec().encode(keyType, map.value(QStringLiteral("KeyInfo")).toMap(), keyId);
@@ -48,8 +49,22 @@ bool Mouse::setKey(QVariantMap map)
     case MouseKeyRecord::Outcome::Record:
         break;
     }
-    const quint32 address = m_mouseAddresses.keys[0] + quint32(MouseKeyRecord::Size * keyId);
-    return logged(writeMemory(address, encoded.bytes), "setKey Fail! ");
+    if (writeMemory(*address, encoded.bytes))
+        return true;
+    logKeyWriteFailure(keyId, keyType);
+    return false;
+}
+
+std::optional<quint32> Mouse::keyRecordAddress(int keyId, int) const
+{
+    if (!isKeyId(keyId))
+        return std::nullopt;
+    return m_mouseAddresses.keys[0] + quint32(MouseKeyRecord::Size * keyId);
+}
+
+void Mouse::logKeyWriteFailure(int, int) const
+{
+    logged(false, "setKey Fail! ");
 }
 
 bool Mouse::canHoldKey(QVariantMap map)
@@ -87,14 +102,16 @@ QVariantMap Mouse::keyListFailure()
 
 // A KeyID without a record in the table gets no row; the rows keep the
 // positions of the keys asked for.
-QVariantMap Mouse::keyInfoRows(QByteArray table, const QVariantList& keyIds)
+QVariantMap Mouse::keyInfoRows(QByteArray table, const QVariantList& keyIds,
+                               const std::function<int(int keyId)>& recordOffset)
 {
     QVariantList rows;
     for (int i = 0; i < keyIds.size(); ++i) {
         const int keyId = keyIds.at(i).toInt();
-        if (!isKeyId(keyId) || (keyId + 1) * MouseKeyRecord::Size > table.size())
+        const int offset = recordOffset ? recordOffset(keyId) : (isKeyId(keyId) ? MouseKeyRecord::Size * keyId : -1);
+        if (offset < 0 || offset + MouseKeyRecord::Size > table.size())
             continue;
-        auto* record = reinterpret_cast<unsigned char*>(table.data()) + MouseKeyRecord::Size * keyId;
+        auto* record = reinterpret_cast<unsigned char*>(table.data()) + offset;
         int keyType = record[0];
         const QVariantMap keyInfo = bufTOFunc(keyType, record + 1, keyId);
         rows.append(QVariantMap {{QStringLiteral("ID"), i},

@@ -79,8 +79,10 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
         {QStringLiteral("DeviceName"), m_deviceName}};
     if (rateKnown)
         status.insert(QStringLiteral("ReturnRate"), report.rateIndex);
-    for (auto key = report.internetStatus.cbegin(); key != report.internetStatus.cend(); ++key)
-        status.insert(key.key(), key.value());
+    for (const QVariantMap* extra : {&report.chipStatus, &report.internetStatus}) {
+        for (auto key = extra->cbegin(); key != extra->cend(); ++key)
+            status.insert(key.key(), key.value());
+    }
     const bool internet = !report.internetStatus.isEmpty();
     afterUnlock([this, battery, status, internet] {
         emit emitBattreyChange(battery);

@@ -21,6 +21,8 @@ struct MouseStatusReport
     // goes out as an internet-bar change too, and the name of the
     // configuration switched to when the host knows it without asking.
     QVariantMap internetStatus;
+    // Keys a chip adds to the status map alone.
+    QVariantMap chipStatus;
     std::optional<QString> configName;
 
     // Where a chip's report keeps each field, as byte positions.

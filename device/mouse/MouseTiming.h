@@ -14,10 +14,16 @@ struct TAVIX_DEVICE_EXPORT MouseTiming
 
     // Between the X and the Y record of a NearLink mouse's DPI levels.
     static constexpr int DefaultDpiListPauseMs = 100;
+    // Before each of the two reads of a TLSR8373 mouse's key records.
+    static constexpr int DefaultKeyListPauseMs = 100;
+    // For the answer to each interrupt command of a 3228C mouse.
+    static constexpr int DefaultInterruptReplyMs = 500;
 
     int resetSettleMs = DefaultResetSettleMs;
     int macroSettleMs = DefaultMacroSettleMs;
     int dpiListPauseMs = DefaultDpiListPauseMs;
+    int keyListPauseMs = DefaultKeyListPauseMs;
+    int interruptReplyMs = DefaultInterruptReplyMs;
 
     static MouseTiming current() { return TimingHolder<MouseTiming>::current(); }
     static void setForTest(const MouseTiming& timing) { TimingHolder<MouseTiming>::set(timing); }

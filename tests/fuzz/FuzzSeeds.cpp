@@ -10,6 +10,7 @@
 #include "SimNearLinkMouse.h"
 #include "SimTelinkMouse.h"
 #include "SimNordic54Mouse.h"
+#include "SimTelink8373Mouse.h"
 #include "TestPaths.h"
 #include "ZipArchive.h"
 
@@ -72,6 +73,15 @@ QList<QByteArray> unsolicitedReports()
             SimNordic54Mouse::statusReport(1, 2, 80, 1, 0x01),
             SimNordic54Mouse::statusReport(3, 6, 100, 0, 0x81),
             SimNearLinkMouse::statusReport(1, 3, 60, 1, 0x02)};
+}
+
+// A TLSR8373 mouse's status, then its switch to the other configuration,
+// which is checked a moment later.
+void telink8373Seeds()
+{
+    seed("reports_MouseForTelink8373", QStringLiteral("status-and-switch"),
+         QByteArray(1, '\0') + char(1) + piece(SimTelink8373Mouse::statusReport(0, 1, 80, 1, 0x01))
+             + piece(SimTelink8373Mouse::statusReport(1, 0, 120, 0, 0x84)));
 }
 
 void reportSeeds(const char* target)
@@ -288,6 +298,7 @@ int main(int argc, char** argv)
           "reports_MouseForTelink3228C", "reports_MouseForTelink8373", "reports_MouseForTelinkAi", "reports_MouseForWCH",
           "reports_BaseStation", "reports_BaseStationForInternet"})
         reportSeeds(target);
+    telink8373Seeds();
     replySeeds();
     recordSeeds();
     linkSeeds();

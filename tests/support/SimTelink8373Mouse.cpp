@@ -1,0 +1,42 @@
+#include "SimTelink8373Mouse.h"
+
+#include "Bytes.h"
+
+SimTelink8373Mouse::SimTelink8373Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                                       const QString& path)
+    : SimModel(backend, model, connectType, path)
+{
+    firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
+    firmware.writeMemory(Blocks[1], QByteArray(BlockSize, char(0xFF)));
+    firmware.writeMemory(Blocks[0] + RateWord, Bytes::of({0x01, 0x04, 0, 0}));
+    firmware.writeMemory(Blocks[0] + DpiBlock, dpiBlock({800, 1200, 1600, 2400, 3200}, 1));
+    setConfigName(0, "CFG1");
+}
+
+QByteArray SimTelink8373Mouse::dpiBlock(std::initializer_list<quint16> values, int current)
+{
+    QByteArray block(16, '\0');
+    block[0] = char(values.size() - 1);
+    block[1] = char(current);
+    int i = 0;
+    for (quint16 value : values)
+        qToLittleEndian(value, block.data() + 2 + 2 * i++);
+    return block;
+}
+
+void SimTelink8373Mouse::setConfigName(int index, const QByteArray& name)
+{
+    firmware.writeMemory(Blocks[index] + ConfigName, name.leftJustified(16, '\0', true));
+}
+
+QByteArray SimTelink8373Mouse::statusReport(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                            unsigned char rateCode, unsigned char code)
+{
+    return SimDevice::report({0xBC, code, dpiLevel, 0, 0, batteryStatus, battery, rateCode, configuration});
+}
+
+void SimTelink8373Mouse::sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                    unsigned char rateCode)
+{
+    device->pushInputReport(statusReport(configuration, dpiLevel, battery, batteryStatus, rateCode));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SimModel.h"
+
+// A TLSR8373 mouse plugged in, its memory laid out as it leaves the
+// factory: configuration 1 current and default, named "CFG1", a 1000 Hz
+// report rate, five DPI levels with the second current; block 2 erased.
+struct SimTelink8373Mouse : SimModel
+{
+    static constexpr quint32 ConfigWord = 0x0C;
+    static constexpr quint32 Blocks[] = {0x10, 0x58};
+    static constexpr int BlockSize = 0x48;
+    // Offsets inside a block.
+    static constexpr quint32 RateWord = 0x24;
+    static constexpr quint32 DpiBlock = 0x28;
+    static constexpr quint32 ConfigName = 0x38;
+
+    SimTelink8373Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
+                       const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+
+    // A block's base, configuration index 0 or 1.
+    static quint32 block(int index) { return Blocks[index]; }
+    // The 16-byte DPI block of these levels, current the 0-based level.
+    static QByteArray dpiBlock(std::initializer_list<quint16> values, int current);
+    void setConfigName(int index, const QByteArray& name);
+
+    // A status report (id 0xBC) as the mouse sends it.
+    static QByteArray statusReport(int configuration, int dpiLevel, int battery, int batteryStatus,
+                                   unsigned char rateCode, unsigned char code = 1);
+    void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
+};
