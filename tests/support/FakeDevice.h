@@ -133,6 +133,9 @@ public:
     FAKE_OPERATION(int, getFixedCustomLightNum)
     FAKE_OPERATION(QVariantMap, getBacklightSwitch)
     FAKE_OPERATION(QVariantMap, getLightModelInfo)
+    FAKE_OPERATION_1(bool, changeCurLightModel, int)
+    using BaseDevice::getCustomLightModel;
+    FAKE_OPERATION_2(QVariantMap, getCustomLightModel, int, QVariantList)
     // Keys, triggers, macros, DPI.
     FAKE_OPERATION_2(QVariantMap, getKeyInfoList, QVariantList, int)
     FAKE_OPERATION(QVariantMap, getRollerKeyInfoList)
