@@ -123,7 +123,8 @@ void DynamicLightingEffect::showFrame(const Frame& frame)
     if (QThread::currentThread() == thread())
         paint(frame);
     else
-        QMetaObject::invokeMethod(this, [this, frame] { paint(frame); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, frame] { paint(frame); }, Qt::QueuedConnection);
 }
 
 void DynamicLightingEffect::paint(const Frame& frame)
@@ -153,8 +154,8 @@ void DynamicLightingEffect::setKeyboardLightingWave()
         const QMutexLocker locker(&m_lock);
         const int shift = m_step;
         m_grid.forEachKey([&](int, int col, int key) {
-            const int colour = ((shift - m_grid.band(col)) % KeyPositionGrid::Bands + KeyPositionGrid::Bands)
-                % KeyPositionGrid::Bands;
+            const int colour =
+                ((shift - m_grid.band(col)) % KeyPositionGrid::Bands + KeyPositionGrid::Bands) % KeyPositionGrid::Bands;
             frame.keys.append({key, m_palette.at(colour)});
         });
     }

@@ -42,12 +42,13 @@ QColor endOf(const FixedLightMode& mode)
 using Picture = std::function<void(const QString& deviceName, const Keys& keys)>;
 const QHash<QString, Picture>& pictures()
 {
+    using E = KBLightingEffectsManager;
     static const QHash<QString, Picture> table {
-        {QStringLiteral("LetterV"), &KBLightingEffectsManager::setKeyboardVMark},
-        {QStringLiteral("BlueSky"), &KBLightingEffectsManager::setKeyboardBlueSky},
-        {QStringLiteral("MOBA"), [](const QString&, const Keys& keys) { KBLightingEffectsManager::setKeyboardMOBA(keys); }},
-        {QStringLiteral("FPS"), [](const QString&, const Keys& keys) { KBLightingEffectsManager::setKeyboardFPS(keys); }},
-        {QStringLiteral("CAR"), [](const QString&, const Keys& keys) { KBLightingEffectsManager::setKeyboardCAR(keys); }},
+        {QStringLiteral("LetterV"), [](const QString& name, const Keys& keys) { E::setKeyboardVMark(name, keys); }},
+        {QStringLiteral("BlueSky"), [](const QString& name, const Keys& keys) { E::setKeyboardBlueSky(name, keys); }},
+        {QStringLiteral("MOBA"), [](const QString&, const Keys& keys) { E::setKeyboardMOBA(keys); }},
+        {QStringLiteral("FPS"), [](const QString&, const Keys& keys) { E::setKeyboardFPS(keys); }},
+        {QStringLiteral("CAR"), [](const QString&, const Keys& keys) { E::setKeyboardCAR(keys); }},
     };
     return table;
 }
@@ -241,8 +242,7 @@ void KBLightingManager::applyFixedMode(const FixedLightMode& mode)
     setStartColor(colorString(mode.startR, mode.startG, mode.startB));
     setEndColor(colorString(mode.endR, mode.endG, mode.endB));
     setEndColorSet(false);
-    const bool steadyRainbow =
-        m_gradientType == Solid && m_configType == SteadyRainbowConfig && mode.name == Rainbow;
+    const bool steadyRainbow = m_gradientType == Solid && m_configType == SteadyRainbowConfig && mode.name == Rainbow;
     if (m_gradientType != Solid)
         setLatestColor(m_startColor);
     else if (steadyRainbow)
@@ -291,8 +291,7 @@ void KBLightingManager::initLightingMatrix(int id)
     const QVariantList colours = result.value(QStringLiteral("DataList")).toList();
     for (int i = 0; i < colours.size() && i < keys.size(); ++i) {
         const QVariantMap colour = colours.at(i).toMap();
-        KBLightingEffectsManager::paintKey(keys, i,
-                                           KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"),
-                                                                         intOf(colour, "B")));
+        KBLightingEffectsManager::paintKey(
+            keys, i, KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"), intOf(colour, "B")));
     }
 }

@@ -83,10 +83,15 @@ void paintKeySet(const KBLightingEffectsManager::Keys& keys, const KeySet& set)
     }
 }
 
-// start + t x (end - start) per channel, cut towards zero.
-QColor blend(const QColor& start, const QColor& end, double t)
+// start + t x (end - start) per channel, cut towards zero. Single precision
+// keeps whole steps whole: red to blue over six rows gives (51, 0, 204) on
+// the fifth, where double precision cuts 50.99999 to 50.
+QColor blend(const QColor& start, const QColor& end, float t)
 {
-    const auto channel = [t](int from, int to) { return int(from + t * (to - from)); };
+    const auto channel = [t](int from, int to) {
+        const float delta = t * float(to - from);
+        return int(float(from) + delta);
+    };
     return KBLightingEffectsManager::rgb(channel(start.red(), end.red()), channel(start.green(), end.green()),
                                          channel(start.blue(), end.blue()));
 }
@@ -147,9 +152,8 @@ void KBLightingEffectsManager::setKeyboardLeftToRightGradient(const KeyPositionG
                                                               const QColor& start, const QColor& end)
 {
     const int step = qMax(1, grid.cols / GradientSteps);
-    grid.forEachKey([&](int, int col, int key) {
-        paintKey(keys, key, blend(start, end, (col / step) / double(GradientSteps)));
-    });
+    grid.forEachKey(
+        [&](int, int col, int key) { paintKey(keys, key, blend(start, end, float(col / step) / GradientSteps)); });
 }
 
 // A layout of one row is all start colour: its factor would be 0 / 0.
@@ -158,7 +162,7 @@ void KBLightingEffectsManager::setKeyboardTopToBottomGradient(const KeyPositionG
 {
     const int lastRow = grid.rows - 1;
     grid.forEachKey([&](int row, int, int key) {
-        paintKey(keys, key, blend(start, end, lastRow > 0 ? row / double(lastRow) : 0.0));
+        paintKey(keys, key, blend(start, end, lastRow > 0 ? float(row) / float(lastRow) : 0.0f));
     });
 }
 

@@ -9,8 +9,11 @@
 #include "keyremap/KBServiceManager.h"
 #include "shell/PromptManager.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -187,9 +190,9 @@ void KBLightingManager::setModuleName(const QString& name)
 
 QString KBLightingManager::tabCaption(const QString& name) const
 {
-    const bool ownCaptions = std::any_of(ModelData::lightingCaptionKeyboards().cbegin(),
-                                         ModelData::lightingCaptionKeyboards().cend(),
-                                         [this](const QString& model) { return m_deviceName.contains(model); });
+    const bool ownCaptions =
+        std::any_of(ModelData::lightingCaptionKeyboards().cbegin(), ModelData::lightingCaptionKeyboards().cend(),
+                    [this](const QString& model) { return m_deviceName.contains(model); });
     for (const TabCaption& entry : TabCaptions) {
         if (ownCaptions && name == QLatin1String(entry.name))
             return QLatin1String(entry.caption);

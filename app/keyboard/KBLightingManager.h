@@ -28,13 +28,13 @@ class KBLightingManager : public QObject
     Q_PROPERTY(LightModeModel* lightModeModel READ lightModeModel CONSTANT)
     Q_PROPERTY(LightModeModel* sideLightModeModel READ sideLightModeModel CONSTANT)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QStringList submoduleNameList READ submoduleNameList WRITE setSubmoduleNameList NOTIFY
-                   submoduleNameListChanged)
+    Q_PROPERTY(
+        QStringList submoduleNameList READ submoduleNameList WRITE setSubmoduleNameList NOTIFY submoduleNameListChanged)
     Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
     Q_PROPERTY(bool hasSpeed READ hasSpeed WRITE setHasSpeed NOTIFY hasSpeedChanged)
     Q_PROPERTY(bool hasBrightness READ hasBrightness WRITE setHasBrightness NOTIFY hasBrightnessChanged)
-    Q_PROPERTY(bool hasChangeableColor READ hasChangeableColor WRITE setHasChangeableColor NOTIFY
-                   hasChangeableColorChanged)
+    Q_PROPERTY(
+        bool hasChangeableColor READ hasChangeableColor WRITE setHasChangeableColor NOTIFY hasChangeableColorChanged)
     Q_PROPERTY(int brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged)
     Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY speedChanged)
     Q_PROPERTY(int colorType READ colorType WRITE setColorType NOTIFY colorTypeChanged)
@@ -45,8 +45,8 @@ class KBLightingManager : public QObject
     Q_PROPERTY(QString endColor READ endColor WRITE setEndColor NOTIFY endColorChanged)
     Q_PROPERTY(QString latestColor READ latestColor WRITE setLatestColor NOTIFY latestColorChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
-    Q_PROPERTY(int countOfNonDeletableElements READ countOfNonDeletableElements WRITE
-                   setCountOfNonDeletableElements NOTIFY countOfNonDeletableElementsChanged)
+    Q_PROPERTY(int countOfNonDeletableElements READ countOfNonDeletableElements WRITE setCountOfNonDeletableElements
+                   NOTIFY countOfNonDeletableElementsChanged)
     Q_PROPERTY(bool endColorSet READ endColorSet WRITE setEndColorSet NOTIFY endColorSetChanged)
     Q_PROPERTY(int chargeLight READ chargeLight WRITE setChargeLight NOTIFY chargeLightChanged)
     Q_PROPERTY(int atmosphereLight READ atmosphereLight WRITE setAtmosphereLight NOTIFY atmosphereLightChanged)

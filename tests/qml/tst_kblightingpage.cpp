@@ -118,6 +118,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        // A named configuration, which the page's choices are stored in.
+        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         QElapsedTimer clock;
         clock.start();

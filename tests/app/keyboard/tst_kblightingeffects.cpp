@@ -108,7 +108,7 @@ private slots:
         const KeyPositionGrid grid = KeyPositionGrid::fromLayout(plainLayout(6, 1));
         KeyItems items(6);
         KBLightingEffectsManager::setKeyboardTopToBottomGradient(grid, items.keys(), Red, Blue);
-        const QList<QColor> expected {QColor(255, 0, 0),   QColor(204, 0, 51),  QColor(153, 0, 102),
+        const QList<QColor> expected {QColor(255, 0, 0),   QColor(204, 0, 51), QColor(153, 0, 102),
                                       QColor(102, 0, 153), QColor(51, 0, 204), QColor(0, 0, 255)};
         for (int row = 0; row < 6; ++row)
             QCOMPARE(items.colour(row), expected.at(row));

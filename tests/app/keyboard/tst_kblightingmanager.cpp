@@ -47,10 +47,20 @@ QVariantList dynamicRows(int first, int last)
 QVariantMap fixedRow(int id, const QString& name, int type, int colorType = 0, QList<int> single = {0, 0, 0},
                      QList<int> start = {0, 0, 0}, QList<int> end = {0, 0, 0})
 {
-    return {{"ID", id},           {"Name", name},         {"Type", type},         {"Brightness", 40},
-            {"ColorType", colorType}, {"R", single.at(0)}, {"G", single.at(1)},   {"B", single.at(2)},
-            {"StartR", start.at(0)}, {"StartG", start.at(1)}, {"StartB", start.at(2)}, {"EndR", end.at(0)},
-            {"EndG", end.at(1)},     {"EndB", end.at(2)}};
+    return {{"ID", id},
+            {"Name", name},
+            {"Type", type},
+            {"Brightness", 40},
+            {"ColorType", colorType},
+            {"R", single.at(0)},
+            {"G", single.at(1)},
+            {"B", single.at(2)},
+            {"StartR", start.at(0)},
+            {"StartG", start.at(1)},
+            {"StartB", start.at(2)},
+            {"EndR", end.at(0)},
+            {"EndG", end.at(1)},
+            {"EndB", end.at(2)}};
 }
 
 QVariantMap currentAnswer(int id)
@@ -99,8 +109,7 @@ private:
     void answerStandardChain(int current = 101, const QVariantMap& rainbow = fixedRow(0, "Rainbow", 1, 1, {255, 0, 0}))
     {
         answerChain(dynamicRows(100, 107),
-                    {rainbow, fixedRow(1, "Sunset", 3, 0, {0, 0, 0}, {255, 0, 0}, {0, 0, 255}),
-                     fixedRow(5, "Mine", 1)},
+                    {rainbow, fixedRow(1, "Sunset", 3, 0, {0, 0, 0}, {255, 0, 0}, {0, 0, 255}), fixedRow(5, "Mine", 1)},
                     current, 3);
     }
     QVariantMap stored(const QString& key) const
@@ -272,12 +281,13 @@ private slots:
         QFETCH(int, step);
         QFETCH(QString, toast);
         ToastLog toasts(view->promptManager());
-        QSignalSpy next(manager.get(), step == 0   ? &KBLightingManager::emitGetFixedLightList
-                                       : step == 1 ? &KBLightingManager::emitGetCurLightModel
-                                                   : &KBLightingManager::emitGetFixedCustomLightNum);
-        const QList<void (KBLightingManager::*)(const QVariantMap&)> steps {
-            &KBLightingManager::onDynamicLightList, &KBLightingManager::onFixedLightList,
-            &KBLightingManager::onCurLightModel};
+        QSignalSpy next(manager.get(),
+                        step == 0       ? &KBLightingManager::emitGetFixedLightList
+                            : step == 1 ? &KBLightingManager::emitGetCurLightModel
+                                        : &KBLightingManager::emitGetFixedCustomLightNum);
+        const QList<void (KBLightingManager::*)(const QVariantMap&)> steps {&KBLightingManager::onDynamicLightList,
+                                                                            &KBLightingManager::onFixedLightList,
+                                                                            &KBLightingManager::onCurLightModel};
         (manager.get()->*steps.at(step))(QVariantMap {{"code", "0"}});
         QCOMPARE(toasts.shown(), QStringList {toast});
         QCOMPARE(next.count(), 0);
