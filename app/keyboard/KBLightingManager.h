@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AssignIfChanged.h"
 #include "shell/models/LightModeModel.h"
 
 #include <QMap>
@@ -267,10 +268,8 @@ private:
     template<typename T>
     void change(T& member, const T& value, void (KBLightingManager::*changed)())
     {
-        if (member == value)
-            return;
-        member = value;
-        emit(this->*changed)();
+        if (assignIfChanged(member, value))
+            emit(this->*changed)();
     }
 
     const QPointer<KBServiceManager> m_service;

@@ -16,7 +16,6 @@
 #include "shell/PointerCenter.h"
 #include "shell/ViewHandler.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -31,16 +30,6 @@ constexpr quint32 CurrentMode = 0x08;
 constexpr quint32 TrendModes = 0x34;
 constexpr quint32 CustomHeaders = 0x10016010;
 const QColor BreathingColour(10, 128, 255);
-
-QStringList qmlWarnings(const LogCapture& log)
-{
-    QStringList found;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
-            found << line.text;
-    }
-    return found;
-}
 
 // A custom mode's header: name, type, brightness and the colours.
 QByteArray customHeader(const QByteArray& name, int type, const QByteArray& colours)
@@ -67,31 +56,8 @@ class TestKBLightingPage : public QObject
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
 
-    QQuickItem* shown(const QString& objectName) const
-    {
-        return visibleChild(harness.view()->rootObject(), objectName);
-    }
-    static QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
-    {
-        for (QQuickItem* child : parent->childItems()) {
-            if (child->objectName() == objectName && child->isVisible())
-                return child;
-            if (QQuickItem* found = visibleChild(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
-    void click(QQuickItem* target)
-    {
-        QTest::mouseClick(harness.view(), Qt::LeftButton, Qt::NoModifier,
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-    void shoot(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-        if (!folder.isEmpty())
-            QVERIFY(harness.view()->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-    }
+    QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
+    void click(QQuickItem* target) { harness.click(target); }
 
 private slots:
     void pageListsAndSwitchesTheModes()
@@ -156,7 +122,7 @@ private slots:
         QVERIFY(sunset);
         QCOMPARE(sunset->property("modeName").toString(), QStringLiteral("Sunset"));
         QCOMPARE(manager->brightness(), 60);
-        shoot(QStringLiteral("kb-lighting"));
+        QVERIFY(harness.shoot(QStringLiteral("kb-lighting")));
 
         // Static (100).
         QQuickItem* staticMode = shown(QStringLiteral("lightMode1"));
@@ -173,10 +139,10 @@ private slots:
         QCOMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("01"));
         QCOMPARE(keys.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF0000"));
-        shoot(QStringLiteral("kb-lighting-gradient"));
+        QVERIFY(harness.shoot(QStringLiteral("kb-lighting-gradient")));
 
         harness.reset();
-        const QStringList warnings = qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

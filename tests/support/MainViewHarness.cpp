@@ -3,8 +3,10 @@
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QTest>
 
 MainViewHarness::MainViewHarness() = default;
 
@@ -60,4 +62,37 @@ QQuickItem* MainViewHarness::visualChild(QQuickItem* parent, const QString& obje
             return found;
     }
     return nullptr;
+}
+
+namespace {
+
+QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == objectName && child->isVisible())
+            return child;
+        if (QQuickItem* found = visibleChild(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem* MainViewHarness::shown(const QString& objectName) const
+{
+    QQuickItem* root = m_view ? m_view->rootObject() : nullptr;
+    return root ? visibleChild(root, objectName) : nullptr;
+}
+
+void MainViewHarness::click(QQuickItem* target) const
+{
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+}
+
+bool MainViewHarness::shoot(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
+    return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

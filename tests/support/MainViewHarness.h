@@ -35,6 +35,14 @@ public:
     // The same among the visual children of parent (delegates are visual
     // children only), depth first; null when none or without a parent.
     static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName);
+    // A visible item of the window by its objectName, delegates included;
+    // null when none shows.
+    QQuickItem* shown(const QString& objectName) const;
+    // A left click in the middle of the item.
+    void click(QQuickItem* target) const;
+    // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there as
+    // name.png; false only when that failed.
+    bool shoot(const QString& name) const;
 
 private:
     std::unique_ptr<TestAppEnvironment> m_env;
