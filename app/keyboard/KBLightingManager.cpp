@@ -1,8 +1,61 @@
 #include "KBLightingManager.h"
 
+#include "DynamicLightingEffect.h"
+
 #include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "devices/DeviceProfileFile.h"
+#include "devices/InteractiveManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "shell/PromptManager.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+// What entering a lighting tab reads; the other tabs read nothing.
+struct TabEntry
+{
+    const char* name;
+    void (KBLightingManager::*enter)();
+};
+
+// Models whose under-switch and side-light tabs carry other captions.
+struct TabCaption
+{
+    const char* name;
+    const char* caption;
+};
+constexpr TabCaption TabCaptions[] = {
+    {"UnderShaft", QT_TRANSLATE_NOOP("KBLightingManager", "Keyboard lighting")},
+    {"SideLights", QT_TRANSLATE_NOOP("KBLightingManager", "Status lighting")},
+};
+
+// An element without "index" is skipped; absent flags are false.
+QMap<int, KBLightingManager::DynamicLightModeConfig> modeConfigs(const QJsonArray& elements)
+{
+    QMap<int, KBLightingManager::DynamicLightModeConfig> configs;
+    for (const QJsonValue& element : elements) {
+        const QJsonObject entry = element.toObject();
+        if (!element.isObject() || !entry.contains(QLatin1String("index")))
+            continue;
+        const auto flag = [&entry](const char* key) { return entry.value(QLatin1String(key)).toBool(); };
+        KBLightingManager::DynamicLightModeConfig config;
+        config.index = entry.value(QLatin1String("index")).toInt();
+        config.text = entry.value(QLatin1String("text")).toString();
+        config.hasSpeed = flag("hasSpeed");
+        config.hasBrightness = flag("hasBrightness");
+        config.hasChangeableColor = flag("hasChangeableColor");
+        configs.insert(config.index, config);
+    }
+    return configs;
+}
+
+} // namespace
 
 KBLightingManager::KBLightingManager(KBServiceManager* service, BaseDevice* device, PromptManager* prompt,
                                      const QString& deviceName, QObject* parent)
@@ -10,32 +63,261 @@ KBLightingManager::KBLightingManager(KBServiceManager* service, BaseDevice* devi
     , m_service(service)
     , m_device(device)
     , m_prompt(prompt)
+    , m_lightModeModel(new LightModeModel)
+    , m_sideLightModeModel(new LightModeModel)
+    , m_lightingEffect(std::make_unique<DynamicLightingEffect>())
     , m_deviceName(deviceName)
 {
+    loadDeviceConfig();
+    m_lightingEffect->Init(m_deviceName);
     if (device)
-        connect(device, &BaseDevice::emitStatusLightSwitch, this, &KBLightingManager::setSideLight);
+        connect(device, &BaseDevice::emitStatusLightSwitch, this, &KBLightingManager::setSideLight,
+                Qt::UniqueConnection);
 }
 
-void KBLightingManager::onDynamicLightList(const QVariantMap&)
+KBLightingManager::~KBLightingManager()
+{
+    delete m_lightModeModel;
+    delete m_sideLightModeModel;
+    if (m_device)
+        disconnect(m_device, &BaseDevice::emitStatusLightSwitch, this, &KBLightingManager::setSideLight);
+}
+
+void KBLightingManager::loadDeviceConfig()
+{
+    m_dynamicLightModeConfigs.clear();
+    m_dynamicSideLightModeConfigs.clear();
+    const std::optional<QJsonObject> profile = DeviceProfileFile::load(m_deviceName);
+    if (!profile) {
+        qDebug() << "KBLightingManager::loadLightModeConfig(): Failed.";
+        return;
+    }
+    m_configType = profile->value(QLatin1String("configType")).toInt();
+    m_dynamicLightModeConfigs = modeConfigs(profile->value(QLatin1String("lightMode")).toArray());
+    m_dynamicSideLightModeConfigs = modeConfigs(profile->value(QLatin1String("sidelightMode")).toArray());
+}
+
+void KBLightingManager::toast(const QString& kind, const QString& text) const
+{
+    if (m_prompt)
+        m_prompt->showPromptPopup(kind, text, ToastMs);
+}
+
+QList<QPointer<QQuickItem>> KBLightingManager::keyItems() const
+{
+    return m_service ? m_service->deviceKeyItemList() : QList<QPointer<QQuickItem>>();
+}
+
+void KBLightingManager::clearSelection()
+{
+    if (m_service)
+        m_service->clearSelectedDeviceKey();
+}
+
+void KBLightingManager::loadInfo(int)
+{
+    if (m_isFirmUpgrade) {
+        setIsFirmUpgrade(false);
+        return;
+    }
+    readDeviceInfo();
+    setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
+    connectKeyboardService();
+    initDynamicLightMode();
+}
+
+void KBLightingManager::readDeviceInfo()
+{
+    if (!m_device)
+        return;
+    const QVariantMap info = m_device->getDeviceInfo();
+    m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
+    m_deviceName = info.value(QStringLiteral("DeviceName")).toString();
+}
+
+// The page shown last takes the on-screen keyboard's clicks.
+void KBLightingManager::connectKeyboardService()
+{
+    if (!m_service)
+        return;
+    m_service->clearSelectedDeviceKey();
+    disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
+    connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBLightingManager::onDeviceKeyClicked);
+}
+
+void KBLightingManager::onDeviceKeyClicked(QQuickItem*)
 {
 }
 
-void KBLightingManager::onFixedLightList(const QVariantMap&)
+void KBLightingManager::setKeyboardTopItem(int pageIndex, QQuickItem* parent)
 {
+    if (!m_service)
+        return;
+    m_service->setKeyboardTopItemMode(1);
+    if (QQuickItem* pane = m_service->keyboardTopItem()) {
+        pane->setParentItem(parent);
+        pane->setProperty("pageIndex", pageIndex);
+    }
+    m_layoutKeyList.clear();
+    for (const QPointer<QQuickItem>& item : m_service->deviceKeyItemList()) {
+        if (!item) {
+            // Keeps entry i on key item i.
+            m_layoutKeyList.append(-1);
+            continue;
+        }
+        item->setState(QStringLiteral("lighting"));
+        item->setProperty("centerText", item->property("rightBottomText").toString());
+        m_layoutKeyList.append(item->property("layoutKey").toInt());
+    }
 }
 
-void KBLightingManager::onCurLightModel(const QVariantMap&)
+void KBLightingManager::setModuleName(const QString& name)
 {
+    static const TabEntry Tabs[] = {
+        {"UnderShaft", &KBLightingManager::initDynamicLightMode},
+        {"SideLights", &KBLightingManager::clearSelection},
+        {"RgbIndicator", &KBLightingManager::clearSelection},
+    };
+    if (name == m_moduleName)
+        return;
+    m_moduleName = name;
+    for (const TabEntry& tab : Tabs) {
+        if (name == QLatin1String(tab.name))
+            (this->*tab.enter)();
+    }
+    emit moduleNameChanged();
 }
 
-void KBLightingManager::onGetBacklightSwitch(const QVariantMap&)
+QString KBLightingManager::tabCaption(const QString& name) const
 {
+    const bool ownCaptions =
+        std::any_of(ModelData::lightingCaptionKeyboards().cbegin(), ModelData::lightingCaptionKeyboards().cend(),
+                    [this](const QString& model) { return m_deviceName.contains(model); });
+    for (const TabCaption& entry : TabCaptions) {
+        if (ownCaptions && name == QLatin1String(entry.name))
+            return QLatin1String(entry.caption);
+    }
+    return name;
 }
 
-void KBLightingManager::onGetFixedCustomLightNum(int)
+// Setters ------------------------------------------------------------------
+
+void KBLightingManager::setType(int type)
 {
+    assign(m_type, type, &KBLightingManager::typeChanged);
 }
 
-void KBLightingManager::setSideLight(int)
+void KBLightingManager::setSubmoduleNameList(const QStringList& names)
 {
+    change(m_submoduleNameList, names, &KBLightingManager::submoduleNameListChanged);
+}
+
+void KBLightingManager::setHasSpeed(bool value)
+{
+    assign(m_hasSpeed, value, &KBLightingManager::hasSpeedChanged);
+}
+
+void KBLightingManager::setHasBrightness(bool value)
+{
+    assign(m_hasBrightness, value, &KBLightingManager::hasBrightnessChanged);
+}
+
+void KBLightingManager::setHasChangeableColor(bool value)
+{
+    assign(m_hasChangeableColor, value, &KBLightingManager::hasChangeableColorChanged);
+}
+
+void KBLightingManager::setBrightness(int value)
+{
+    assign(m_brightness, value, &KBLightingManager::brightnessChanged);
+}
+
+void KBLightingManager::setSpeed(int value)
+{
+    assign(m_speed, value, &KBLightingManager::speedChanged);
+}
+
+void KBLightingManager::setColorType(int value)
+{
+    assign(m_colorType, value, &KBLightingManager::colorTypeChanged);
+}
+
+void KBLightingManager::setMonochromeColor(const QString& value)
+{
+    assign(m_monochromeColor, value, &KBLightingManager::monochromeColorChanged);
+}
+
+void KBLightingManager::setGradientType(int value)
+{
+    assign(m_gradientType, value, &KBLightingManager::gradientTypeChanged);
+}
+
+void KBLightingManager::setEndColorDefined(bool value)
+{
+    assign(m_endColorDefined, value, &KBLightingManager::endColorDefinedChanged);
+}
+
+void KBLightingManager::setStartColor(const QString& value)
+{
+    assign(m_startColor, value, &KBLightingManager::startColorChanged);
+}
+
+void KBLightingManager::setEndColor(const QString& value)
+{
+    assign(m_endColor, value, &KBLightingManager::endColorChanged);
+}
+
+void KBLightingManager::setLatestColor(const QString& value)
+{
+    assign(m_latestColor, value, &KBLightingManager::latestColorChanged);
+}
+
+void KBLightingManager::setIndex(int value)
+{
+    change(m_index, value, &KBLightingManager::indexChanged);
+}
+
+void KBLightingManager::setCountOfNonDeletableElements(int value)
+{
+    change(m_countOfNonDeletableElements, value, &KBLightingManager::countOfNonDeletableElementsChanged);
+}
+
+void KBLightingManager::setEndColorSet(bool value)
+{
+    change(m_endColorSet, value, &KBLightingManager::endColorSetChanged);
+}
+
+void KBLightingManager::setChargeLight(int value)
+{
+    change(m_chargeLight, value, &KBLightingManager::chargeLightChanged);
+}
+
+void KBLightingManager::setAtmosphereLight(int value)
+{
+    change(m_atmosphereLight, value, &KBLightingManager::atmosphereLightChanged);
+}
+
+void KBLightingManager::setSideLight(int value)
+{
+    change(m_sideLight, value, &KBLightingManager::sideLightChanged);
+}
+
+void KBLightingManager::setIsFirmUpgrade(bool value)
+{
+    change(m_isFirmUpgrade, value, &KBLightingManager::isFirmUpgradeChanged);
+}
+
+void KBLightingManager::setBacklightSwitch(bool value)
+{
+    change(m_backlightSwitch, value, &KBLightingManager::backlightSwitchChanged);
+}
+
+void KBLightingManager::setConfigType(int value)
+{
+    change(m_configType, value, &KBLightingManager::configTypeChanged);
+}
+
+void KBLightingManager::setLightModeName(const QString& value)
+{
+    change(m_lightModeName, value, &KBLightingManager::lightModeNameChanged);
 }

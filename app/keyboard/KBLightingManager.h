@@ -1,30 +1,202 @@
 #pragma once
 
+#include "shell/AssignIfChanged.h"
+#include "shell/models/LightModeModel.h"
+
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
+
+#include <memory>
 
 class BaseDevice;
+class DynamicLightingEffect;
 class KBServiceManager;
 class PromptManager;
 
-// The keyboard lighting page: dynamic and fixed light modes, the current
-// mode, the custom modes and the backlight and side-light switches.
+// The keyboard lighting page: its tabs, the keyboard's dynamic and fixed
+// light modes with the current one, and the preview of the chosen mode on
+// the on-screen keyboard. Reads go through the data engine as a chain, each
+// answer asking for the next; a mode switch goes to the keyboard at once.
 class KBLightingManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(LightModeModel* lightModeModel READ lightModeModel CONSTANT)
+    Q_PROPERTY(LightModeModel* sideLightModeModel READ sideLightModeModel CONSTANT)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(
+        QStringList submoduleNameList READ submoduleNameList WRITE setSubmoduleNameList NOTIFY submoduleNameListChanged)
+    Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
+    Q_PROPERTY(bool hasSpeed READ hasSpeed WRITE setHasSpeed NOTIFY hasSpeedChanged)
+    Q_PROPERTY(bool hasBrightness READ hasBrightness WRITE setHasBrightness NOTIFY hasBrightnessChanged)
+    Q_PROPERTY(
+        bool hasChangeableColor READ hasChangeableColor WRITE setHasChangeableColor NOTIFY hasChangeableColorChanged)
+    Q_PROPERTY(int brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged)
+    Q_PROPERTY(int speed READ speed WRITE setSpeed NOTIFY speedChanged)
+    Q_PROPERTY(int colorType READ colorType WRITE setColorType NOTIFY colorTypeChanged)
+    Q_PROPERTY(QString monochromeColor READ monochromeColor WRITE setMonochromeColor NOTIFY monochromeColorChanged)
+    Q_PROPERTY(int gradientType READ gradientType WRITE setGradientType NOTIFY gradientTypeChanged)
+    Q_PROPERTY(bool endColorDefined READ endColorDefined WRITE setEndColorDefined NOTIFY endColorDefinedChanged)
+    Q_PROPERTY(QString startColor READ startColor WRITE setStartColor NOTIFY startColorChanged)
+    Q_PROPERTY(QString endColor READ endColor WRITE setEndColor NOTIFY endColorChanged)
+    Q_PROPERTY(QString latestColor READ latestColor WRITE setLatestColor NOTIFY latestColorChanged)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
+    Q_PROPERTY(int countOfNonDeletableElements READ countOfNonDeletableElements WRITE setCountOfNonDeletableElements
+                   NOTIFY countOfNonDeletableElementsChanged)
+    Q_PROPERTY(bool endColorSet READ endColorSet WRITE setEndColorSet NOTIFY endColorSetChanged)
+    Q_PROPERTY(int chargeLight READ chargeLight WRITE setChargeLight NOTIFY chargeLightChanged)
+    Q_PROPERTY(int atmosphereLight READ atmosphereLight WRITE setAtmosphereLight NOTIFY atmosphereLightChanged)
+    Q_PROPERTY(int sideLight READ sideLight WRITE setSideLight NOTIFY sideLightChanged)
+    Q_PROPERTY(bool isFirmUpgrade READ isFirmUpgrade WRITE setIsFirmUpgrade NOTIFY isFirmUpgradeChanged)
+    Q_PROPERTY(bool backlightSwitch READ backlightSwitch WRITE setBacklightSwitch NOTIFY backlightSwitchChanged)
+    Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
+    Q_PROPERTY(QString lightModeName READ lightModeName WRITE setLightModeName NOTIFY lightModeNameChanged)
+
 public:
+    static constexpr int ToastMs = 3000;
+    // The fixed modes a keyboard keeps built in until it reports a number.
+    static constexpr int DefaultBuiltInFixedModes = 5;
+    // The configType of models whose fixed "Rainbow" is one steady colour
+    // or a rainbow.
+    static constexpr int SteadyRainbowConfig = 3;
+    enum ModeType : int { NoMode = -1, Dynamic = 1, Fixed = 2 };
+    enum GradientType : int { Solid = 1, TopToBottom = 2, LeftToRight = 3 };
+
+    // What the device profile says of a dynamic mode (or a side-light mode).
+    struct DynamicLightModeConfig
+    {
+        int index = -1;
+        QString text;
+        bool hasSpeed = false;
+        bool hasBrightness = false;
+        bool hasChangeableColor = false;
+    };
+    using DynamicSideLightModeConfig = DynamicLightModeConfig;
+    struct DynamicLightMode
+    {
+        int id = -1;
+        QString name;
+        int brightness = 0;
+        int speed = 0;
+        int colorType = 0;
+        int r = 0;
+        int g = 0;
+        int b = 0;
+    };
+    struct FixedLightMode
+    {
+        int id = -1;
+        QString name;
+        int gradientType = Solid;
+        int brightness = 0;
+        int startR = 0;
+        int startG = 0;
+        int startB = 0;
+        int endR = 0;
+        int endG = 0;
+        int endB = 0;
+        int colorType = 0;
+        int r = 0;
+        int g = 0;
+        int b = 0;
+    };
+
     KBLightingManager(KBServiceManager* service, BaseDevice* device, PromptManager* prompt, const QString& deviceName,
                       QObject* parent = nullptr);
+    ~KBLightingManager() override;
+
+    LightModeModel* lightModeModel() const { return m_lightModeModel; }
+    LightModeModel* sideLightModeModel() const { return m_sideLightModeModel; }
+    int type() const { return m_type; }
+    QStringList submoduleNameList() const { return m_submoduleNameList; }
+    QString moduleName() const { return m_moduleName; }
+    bool hasSpeed() const { return m_hasSpeed; }
+    bool hasBrightness() const { return m_hasBrightness; }
+    bool hasChangeableColor() const { return m_hasChangeableColor; }
+    int brightness() const { return m_brightness; }
+    int speed() const { return m_speed; }
+    int colorType() const { return m_colorType; }
+    QString monochromeColor() const { return m_monochromeColor; }
+    int gradientType() const { return m_gradientType; }
+    bool endColorDefined() const { return m_endColorDefined; }
+    QString startColor() const { return m_startColor; }
+    QString endColor() const { return m_endColor; }
+    QString latestColor() const { return m_latestColor; }
+    Q_INVOKABLE int index() const { return m_index; }
+    int countOfNonDeletableElements() const { return m_countOfNonDeletableElements; }
+    bool endColorSet() const { return m_endColorSet; }
+    int chargeLight() const { return m_chargeLight; }
+    int atmosphereLight() const { return m_atmosphereLight; }
+    int sideLight() const { return m_sideLight; }
+    bool isFirmUpgrade() const { return m_isFirmUpgrade; }
+    bool backlightSwitch() const { return m_backlightSwitch; }
+    int configType() const { return m_configType; }
+    QString lightModeName() const { return m_lightModeName; }
+
+    // The mode that setCurrentLightMode applied last; -1 before any.
+    int id() const { return m_id; }
+    void setId(int id) { m_id = id; }
+    QString deviceName() const { return m_deviceName; }
+    int deviceType() const { return m_deviceType; }
+    const QMap<int, DynamicLightModeConfig>& dynamicLightModeConfigs() const { return m_dynamicLightModeConfigs; }
+    const QMap<int, DynamicSideLightModeConfig>& dynamicSideLightModeConfigs() const
+    {
+        return m_dynamicSideLightModeConfigs;
+    }
+    const QVector<DynamicLightMode>& dynamicLightModes() const { return m_dynamicLightModes; }
+    const QVector<FixedLightMode>& fixedLightModes() const { return m_fixedLightModes; }
+    QVariantList layoutKeyList() const { return m_layoutKeyList; }
+    DynamicLightingEffect* lightingEffect() const { return m_lightingEffect.get(); }
+
+    // "#" and the three channels as upper-case hexadecimal pairs.
+    static QString colorString(int red, int green, int blue);
+
+    Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
+    Q_INVOKABLE void loadInfo(int pageIndex);
+    // Shows the mode of a grid row; with flag the keyboard switches to it
+    // and the choice is stored.
+    Q_INVOKABLE void setCurrentLightMode(int currentIndex, bool flag = true);
+    // The caption of a lighting tab, as a source text of this class.
+    Q_INVOKABLE QString tabCaption(const QString& name) const;
+
+    void setType(int type);
+    void setSubmoduleNameList(const QStringList& names);
+    Q_INVOKABLE void setModuleName(const QString& name);
+    void setHasSpeed(bool value);
+    void setHasBrightness(bool value);
+    void setHasChangeableColor(bool value);
+    Q_INVOKABLE void setBrightness(int value);
+    Q_INVOKABLE void setSpeed(int value);
+    Q_INVOKABLE void setColorType(int value);
+    Q_INVOKABLE void setMonochromeColor(const QString& value);
+    Q_INVOKABLE void setGradientType(int value);
+    void setEndColorDefined(bool value);
+    Q_INVOKABLE void setStartColor(const QString& value);
+    Q_INVOKABLE void setEndColor(const QString& value);
+    Q_INVOKABLE void setLatestColor(const QString& value);
+    void setIndex(int value);
+    void setCountOfNonDeletableElements(int value);
+    void setEndColorSet(bool value);
+    void setChargeLight(int value);
+    void setAtmosphereLight(int value);
+    void setIsFirmUpgrade(bool value);
+    void setBacklightSwitch(bool value);
+    void setConfigType(int value);
+    void setLightModeName(const QString& value);
 
 public slots:
-    void onDynamicLightList(const QVariantMap& map);
-    void onFixedLightList(const QVariantMap& map);
-    void onCurLightModel(const QVariantMap& map);
-    void onGetBacklightSwitch(const QVariantMap& map);
+    void onDynamicLightList(const QVariantMap& retMap);
+    void onFixedLightList(const QVariantMap& retMap);
+    void onCurLightModel(const QVariantMap& retMap);
+    void onGetBacklightSwitch(const QVariantMap& retMap);
     void onGetFixedCustomLightNum(int num);
-    void setSideLight(int status);
+    void onDeviceKeyClicked(QQuickItem* item);
+    void setSideLight(int value);
 
 signals:
     void emitGetDynamicLightList();
@@ -33,9 +205,113 @@ signals:
     void emitGetFixedCustomLightNum();
     void emitGetBacklightSwitch();
 
+    void typeChanged();
+    void submoduleNameListChanged();
+    void moduleNameChanged();
+    void hasSpeedChanged();
+    void hasBrightnessChanged();
+    void hasChangeableColorChanged();
+    void brightnessChanged();
+    void speedChanged();
+    void colorTypeChanged();
+    void monochromeColorChanged();
+    void gradientTypeChanged();
+    void endColorDefinedChanged();
+    void startColorChanged();
+    void endColorChanged();
+    void latestColorChanged();
+    void indexChanged();
+    void countOfNonDeletableElementsChanged();
+    void endColorSetChanged();
+    void chargeLightChanged();
+    void atmosphereLightChanged();
+    void sideLightChanged();
+    void isFirmUpgradeChanged();
+    void backlightSwitchChanged();
+    void configTypeChanged();
+    void lightModeNameChanged();
+
 private:
+    void loadDeviceConfig();
+    void readDeviceInfo();
+    void connectKeyboardService();
+    void clearSelection();
+    void initDynamicLightMode();
+    void initFixedLightMode();
+    void getCurLightModel();
+    void getCountOfNonDeletableElements();
+    void initLightModeModel();
+    // Paints the key items with the keyboard's stored colours of a custom
+    // mode.
+    void initLightingMatrix(int id);
+
+    // The record behind a grid row; null when the row is not of that kind
+    // or has no record (the lists and the rows can disagree after a failed
+    // read).
+    const DynamicLightMode* dynamicModeAt(int row) const;
+    const FixedLightMode* fixedModeAt(int row) const;
+    void applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode);
+    void applyFixedMode(const FixedLightMode& mode);
+    void previewFixedMode(const FixedLightMode& mode);
+    void previewSolidColour(const QString& colour);
+    bool succeeded(const QVariantMap& retMap, const char* failure);
+    void toast(const QString& kind, const QString& text) const;
+    QList<QPointer<QQuickItem>> keyItems() const;
+
+    // Setters of the two kinds: always reported, or only on a change.
+    template<typename T>
+    void assign(T& member, const T& value, void (KBLightingManager::*changed)())
+    {
+        member = value;
+        emit(this->*changed)();
+    }
+    template<typename T>
+    void change(T& member, const T& value, void (KBLightingManager::*changed)())
+    {
+        if (assignIfChanged(member, value))
+            emit(this->*changed)();
+    }
+
     const QPointer<KBServiceManager> m_service;
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
-    const QString m_deviceName;
+    QPointer<LightModeModel> m_lightModeModel;
+    QPointer<LightModeModel> m_sideLightModeModel;
+    const std::unique_ptr<DynamicLightingEffect> m_lightingEffect;
+
+    QString m_deviceName;
+    int m_deviceType = 0;
+    QMap<int, DynamicLightModeConfig> m_dynamicLightModeConfigs;
+    QMap<int, DynamicSideLightModeConfig> m_dynamicSideLightModeConfigs;
+    QVector<DynamicLightMode> m_dynamicLightModes;
+    QVector<FixedLightMode> m_fixedLightModes;
+    QVariantList m_layoutKeyList;
+    int m_id = -1;
+    int m_builtInFixedModes = DefaultBuiltInFixedModes;
+
+    int m_type = Dynamic;
+    QStringList m_submoduleNameList;
+    QString m_moduleName;
+    bool m_hasSpeed = true;
+    bool m_hasBrightness = true;
+    bool m_hasChangeableColor = true;
+    int m_brightness = 0;
+    int m_speed = 0;
+    int m_colorType = 0;
+    QString m_monochromeColor;
+    int m_gradientType = Solid;
+    bool m_endColorDefined = true;
+    QString m_startColor;
+    QString m_endColor;
+    QString m_latestColor;
+    int m_index = 0;
+    int m_countOfNonDeletableElements = 0;
+    bool m_endColorSet = false;
+    int m_chargeLight = 0;
+    int m_atmosphereLight = 0;
+    int m_sideLight = 1;
+    bool m_isFirmUpgrade = false;
+    bool m_backlightSwitch = true;
+    int m_configType = 0;
+    QString m_lightModeName;
 };

@@ -597,7 +597,7 @@ const QStringList& underShaftOnlyKeyboards()
 {
     static const QStringList models {
         QStringLiteral("Q41"),        QStringLiteral("Q21"),        QStringLiteral("Morvi HE65"),
-        QStringLiteral("Morvi HE75"), QStringLiteral("Korrin K87"),
+        QStringLiteral("Morvi HE75"), QStringLiteral("Korrin K87"), QStringLiteral("Korrin K104"),
     };
     return models;
 }
@@ -605,6 +605,18 @@ const QStringList& underShaftOnlyKeyboards()
 const QStringList& sideLightKeyboards()
 {
     static const QStringList models {diyLikeKeyboard(), QStringLiteral("Morvi HE87"), QStringLiteral("Ludex K1")};
+    return models;
+}
+
+const QStringList& lightingCaptionKeyboards()
+{
+    static const QStringList models {QStringLiteral("Ludex K")};
+    return models;
+}
+
+const QStringList& whiteRainbowKeyboards()
+{
+    static const QStringList models {QStringLiteral("Quenta Q98")};
     return models;
 }
 

@@ -159,10 +159,16 @@ TAVIX_DEVICE_EXPORT const QStringList& internetBarKeyboards();
 TAVIX_DEVICE_EXPORT QString diyLikeKeyboard();
 // Keyboards whose lighting page has only the under-switch tab: the layered
 // ones without side lights (among them two of the internet-bar series) and
-// one more.
+// two more.
 TAVIX_DEVICE_EXPORT const QStringList& underShaftOnlyKeyboards();
 // Keyboards whose lighting page has the under-switch and side-light tabs.
 TAVIX_DEVICE_EXPORT const QStringList& sideLightKeyboards();
+// Keyboards whose lighting tabs are captioned "Keyboard lighting" and
+// "Status lighting" (found in the name).
+TAVIX_DEVICE_EXPORT const QStringList& lightingCaptionKeyboards();
+// Keyboards whose fixed "Rainbow" mode shows white keys, unless their
+// profile makes it a steady colour.
+TAVIX_DEVICE_EXPORT const QStringList& whiteRainbowKeyboards();
 // Mice whose page has no Performance module.
 TAVIX_DEVICE_EXPORT const QStringList& noPerformanceMice();
 // The mouse whose performance modes are named from a table of its own.

@@ -70,3 +70,13 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, cons
     if (forward)
         forward(type, context, message);
 }
+
+QStringList LogCapture::qmlWarnings() const
+{
+    QStringList found;
+    for (const Line& line : m_lines) {
+        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
+            found << line.text;
+    }
+    return found;
+}

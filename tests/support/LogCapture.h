@@ -29,6 +29,9 @@ public:
     QStringList texts(QtMsgType type) const;
     // Those of one type and one logging category.
     QStringList texts(QtMsgType type, const QString& category) const;
+    // The warnings and worse that QML gave: those naming a .qml file or of
+    // the "qml" category.
+    QStringList qmlWarnings() const;
     void clear() { m_lines.clear(); }
 
 private:

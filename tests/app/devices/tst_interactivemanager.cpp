@@ -271,7 +271,7 @@ private slots:
                                     << "UnderShaft SideLights RgbIndicator";
         QTest::newRow("side lights") << 0 << ModelData::sideLightKeyboards().at(1) << "UnderShaft SideLights";
         QTest::newRow("diy-like") << 0 << ModelData::diyLikeKeyboard() << "UnderShaft SideLights";
-        QTest::newRow("other keyboard") << 0 << "Korrin K104"
+        QTest::newRow("other keyboard") << 0 << "Korrin K61"
                                         << "";
         QTest::newRow("mouse") << 1 << "K680diy 87"
                                << "";

@@ -413,12 +413,13 @@ private slots:
 
         QCOMPARE(sideLightKeyboards(), QStringList({diyLikeKeyboard(), layered.at(4), cafe.at(2)}));
         // The layered keyboards without side lights, two of which are of the
-        // internet-bar series, and one more.
+        // internet-bar series, and two more.
         const QStringList& underShaft = underShaftOnlyKeyboards();
         QCOMPARE(underShaft.mid(0, 4), layered.mid(0, 4));
         QVERIFY(underShaft.contains(cafe.at(0)) && underShaft.contains(cafe.at(1)));
-        QCOMPARE(underShaft.size(), 5);
-        QVERIFY(!layered.contains(underShaft.at(4)) && !cafe.contains(underShaft.at(4)));
+        QCOMPARE(underShaft.size(), 6);
+        for (const QString& other : underShaft.mid(4))
+            QVERIFY(!layered.contains(other) && !cafe.contains(other));
 
         QCOMPARE(noPerformanceMice().size(), 10);
         QCOMPARE(aiShortcutMice().size(), 2);

@@ -1,0 +1,144 @@
+import "qrc:/Controls"
+import "qrc:/KeyBoard/Lighting"
+import QtQuick 2.15
+
+// The lighting page of a keyboard: the on-screen keyboard showing the
+// chosen lighting, the row of lighting tabs, and below them the panels of
+// the tab. The page loads whenever the device page shows it, and again when
+// the keyboard's configuration changes.
+Item {
+    id: page
+    objectName: "kbLightingPage"
+
+    readonly property var manager: typeof kb_lighting_manager !== "undefined" ? kb_lighting_manager : null
+    readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager
+                                                                                   : null
+    readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
+    readonly property real s: Skin.scale
+    readonly property int moduleId: 0
+
+    function load() {
+        if (!manager || device_manager_HL.pageIndex !== moduleId)
+            return
+        if (travel)
+            travel.exitCalibOrDemoMode()
+        manager.setKeyboardTopItem(moduleId, keyboardArea)
+        manager.loadInfo(moduleId)
+        modeGrid.deleteMode = false
+        page.rebuildTabs()
+    }
+
+    // The first tab is chosen whenever the tabs are made anew.
+    function rebuildTabs() {
+        if (manager && manager.submoduleNameList.length > 0)
+            manager.setModuleName(manager.submoduleNameList[0])
+    }
+
+    Component.onCompleted: load()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.load() }
+    }
+
+    // Another configuration of the keyboard has other light modes.
+    Connections {
+        target: configure_Manager
+        function onCurConfigNameChanged() { page.load() }
+    }
+
+    Connections {
+        target: page.manager
+        function onSubmoduleNameListChanged() { page.rebuildTabs() }
+    }
+
+    Rectangle {
+        id: keyboardCard
+        objectName: "lightingKeyboardCard"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24 * page.s
+        height: keyboardArea.height + 32 * page.s
+        radius: 12 * page.s
+        color: Skin.current.color7
+
+        // The on-screen keyboard moves in here when the page loads.
+        Item {
+            id: keyboardArea
+            objectName: "keyboardArea"
+            anchors.centerIn: parent
+            width: page.service ? page.service.width : 0
+            height: page.service ? page.service.height : 0
+        }
+    }
+
+    Rectangle {
+        id: settingsCard
+        objectName: "lightingSettingsCard"
+        anchors.left: keyboardCard.left
+        anchors.right: keyboardCard.right
+        anchors.top: keyboardCard.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 16 * page.s
+        anchors.bottomMargin: 24 * page.s
+        radius: 12 * page.s
+        color: keyboardCard.color
+
+        Row {
+            id: tabs
+            objectName: "lightingTabs"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 20 * page.s
+            spacing: 24 * page.s
+            visible: page.manager !== null && page.manager.submoduleNameList.length > 1
+            height: visible ? implicitHeight : 0
+
+            Repeater {
+                model: page.manager ? page.manager.submoduleNameList : []
+
+                Column {
+                    objectName: "lightingTab" + index
+                    readonly property bool checked: page.manager !== null && page.manager.moduleName === modelData
+                    spacing: 6 * page.s
+
+                    Text {
+                        textFormat: Text.PlainText
+                        text: qsTranslate("KBLightingManager", page.manager.tabCaption(modelData))
+                        color: parent.checked ? Skin.current.color1 : Skin.current.color5
+                        font.family: parent.checked ? Skin.bold : Skin.medium
+                        font.pixelSize: 16 * page.s
+
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -6 * page.s
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: page.manager.setModuleName(modelData)
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 3 * page.s
+                        radius: height / 2
+                        color: parent.checked ? Skin.current.auxiliaryColor : "transparent"
+                    }
+                }
+            }
+        }
+
+        // The under-switch lighting.
+        LightModeGrid {
+            id: modeGrid
+            objectName: "lightModeGrid"
+            anchors.left: parent.left
+            anchors.top: tabs.bottom
+            anchors.bottom: parent.bottom
+            anchors.margins: 20 * page.s
+            width: Math.min(parent.width - 40 * page.s, 420 * page.s)
+            manager: page.manager
+            visible: page.manager !== null && page.manager.moduleName === "UnderShaft"
+        }
+    }
+}

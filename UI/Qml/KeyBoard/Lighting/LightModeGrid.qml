@@ -1,0 +1,139 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The grid of a keyboard's light modes: three columns, four rows in view,
+// the current mode highlighted. Row 0 is the button that adds a custom
+// mode; the others show a mode's name with a mark for dynamic or static
+// modes. In delete mode the built-in rows are dimmed and take no clicks.
+Item {
+    id: panel
+
+    property var manager: null
+    property bool deleteMode: false
+    // Row 0 offers the add button once a page handles addRequested.
+    property bool canAdd: false
+    readonly property real s: Skin.scale
+    readonly property string themeSuffix: Skin.current === Skin.darkPalette ? "dark" : "day"
+
+    // The add button was pressed outside delete mode.
+    signal addRequested()
+    // A custom mode's delete mark was pressed.
+    signal deleteRequested(int row)
+
+    Text {
+        id: title
+        objectName: "lightModeTitle"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        textFormat: Text.PlainText
+        text: qsTr("Lighting Effects")
+        color: Skin.current.color1
+        font.family: Skin.bold
+        font.pixelSize: 16 * panel.s
+    }
+
+    GridView {
+        id: grid
+        objectName: "lightModeView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: title.bottom
+        anchors.topMargin: 12 * panel.s
+        height: Math.min(cellHeight * 4, panel.height - title.height - 12 * panel.s)
+        cellWidth: width / 3
+        cellHeight: 48 * panel.s
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        model: panel.manager ? panel.manager.lightModeModel : null
+        currentIndex: panel.manager ? panel.manager.index : -1
+
+        delegate: Item {
+            id: cell
+            objectName: "lightMode" + index
+            readonly property bool current: GridView.isCurrentItem
+            readonly property bool builtIn: panel.manager !== null
+                                            && index < panel.manager.countOfNonDeletableElements
+            readonly property string modeName: model.name
+            width: grid.cellWidth
+            height: grid.cellHeight
+            opacity: panel.deleteMode && builtIn && index > 0 ? 0.3 : 1
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4 * panel.s
+                radius: 8 * panel.s
+                visible: index > 0 || panel.canAdd
+                color: cell.current && index > 0 ? Skin.current.auxiliaryColor : Skin.current.color6
+
+                Image {
+                    objectName: "addMode"
+                    anchors.centerIn: parent
+                    visible: index === 0 && panel.canAdd
+                    width: 20 * panel.s
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: index === 0 ? "qrc:/Image/Function/Lighting/add_normal"
+                                          + (panel.themeSuffix === "dark" ? "_dark" : "") + ".svg" : ""
+                }
+
+                Row {
+                    anchors.centerIn: parent
+                    visible: index > 0
+                    spacing: 6 * panel.s
+
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16 * panel.s
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: index > 0 ? "qrc:/Image/Function/Lighting/"
+                                            + (model.type === 1 ? "dynamic" : "static")
+                                            + (cell.current ? "_checked_" : "_normal_") + panel.themeSuffix + ".svg"
+                                          : ""
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: qsTranslate("KBLightingManager", cell.modeName)
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, grid.cellWidth - 48 * panel.s)
+                        color: cell.current ? Skin.current.universalWhite : Skin.current.color2
+                        font.family: Skin.medium
+                        font.pixelSize: 13 * panel.s
+                    }
+                }
+
+                Image {
+                    objectName: "deleteMark"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -4 * panel.s
+                    visible: panel.deleteMode && !cell.builtIn && index > 0
+                    width: 16 * panel.s
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: visible ? "qrc:/Image/Function/Lighting/lighting_delete_normal_" + panel.themeSuffix
+                                      + ".svg" : ""
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                enabled: !(panel.deleteMode && cell.builtIn) && (index > 0 || panel.canAdd)
+                onClicked: {
+                    if (index === 0) {
+                        panel.addRequested()
+                    } else if (panel.deleteMode) {
+                        panel.deleteRequested(index)
+                    } else {
+                        panel.manager.setCurrentLightMode(index)
+                        panel.manager.endColorDefined = true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,297 @@
+// KBLightingManager: the light-mode list read from the keyboard, the current
+// mode, and the preview of the mode shown.
+
+#include "KBLightingManager.h"
+
+#include "DynamicLightingEffect.h"
+#include "KBLightingEffectsManager.h"
+
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "shell/ConfigManager.h"
+#include "shell/PointerCenter.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+using Keys = KBLightingEffectsManager::Keys;
+using FixedLightMode = KBLightingManager::FixedLightMode;
+
+const QString Rainbow = QStringLiteral("Rainbow");
+const QString White = QStringLiteral("#FFFFFF");
+
+int intOf(const QVariantMap& row, const char* key)
+{
+    return row.value(QLatin1String(key)).toInt();
+}
+
+QColor startOf(const FixedLightMode& mode)
+{
+    return KBLightingEffectsManager::rgb(mode.startR, mode.startG, mode.startB);
+}
+
+QColor endOf(const FixedLightMode& mode)
+{
+    return KBLightingEffectsManager::rgb(mode.endR, mode.endG, mode.endB);
+}
+
+// The preset pictures of solid fixed modes, by name.
+using Picture = std::function<void(const QString& deviceName, const Keys& keys)>;
+const QHash<QString, Picture>& pictures()
+{
+    using E = KBLightingEffectsManager;
+    static const QHash<QString, Picture> table {
+        {QStringLiteral("LetterV"), [](const QString& name, const Keys& keys) { E::setKeyboardVMark(name, keys); }},
+        {QStringLiteral("BlueSky"), [](const QString& name, const Keys& keys) { E::setKeyboardBlueSky(name, keys); }},
+        {QStringLiteral("MOBA"), [](const QString&, const Keys& keys) { E::setKeyboardMOBA(keys); }},
+        {QStringLiteral("FPS"), [](const QString&, const Keys& keys) { E::setKeyboardFPS(keys); }},
+        {QStringLiteral("CAR"), [](const QString&, const Keys& keys) { E::setKeyboardCAR(keys); }},
+    };
+    return table;
+}
+
+} // namespace
+
+QString KBLightingManager::colorString(int red, int green, int blue)
+{
+    const auto hex = [](int channel) { return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')); };
+    return QStringLiteral("#%1%2%3").arg(hex(red), hex(green), hex(blue)).toUpper();
+}
+
+void KBLightingManager::initDynamicLightMode()
+{
+    emit emitGetDynamicLightList();
+}
+
+void KBLightingManager::initFixedLightMode()
+{
+    emit emitGetFixedLightList();
+}
+
+void KBLightingManager::getCurLightModel()
+{
+    emit emitGetCurLightModel();
+}
+
+void KBLightingManager::getCountOfNonDeletableElements()
+{
+    emit emitGetFixedCustomLightNum();
+}
+
+bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure)
+{
+    if (retMap.value(QStringLiteral("code")).toInt() != 0)
+        return true;
+    toast(QStringLiteral("error"), tr(failure));
+    return false;
+}
+
+// The profile decides which of the keyboard's dynamic modes show, and
+// under which name.
+void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
+{
+    if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
+        return;
+    m_dynamicLightModes.clear();
+    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap row = entry.toMap();
+        const int id = intOf(row, "ID");
+        const DynamicLightModeConfig config = m_dynamicLightModeConfigs.value(id);
+        if (config.text.isEmpty())
+            continue;
+        m_dynamicLightModes.append({id, config.text, intOf(row, "Brightness"), intOf(row, "Speed"),
+                                    intOf(row, "ColorType"), intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
+    }
+    initFixedLightMode();
+}
+
+void KBLightingManager::onFixedLightList(const QVariantMap& retMap)
+{
+    if (!succeeded(retMap, QT_TR_NOOP("Failed to get static lighting effects")))
+        return;
+    m_fixedLightModes.clear();
+    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap row = entry.toMap();
+        m_fixedLightModes.append({intOf(row, "ID"), row.value(QStringLiteral("Name")).toString(), intOf(row, "Type"),
+                                  intOf(row, "Brightness"), intOf(row, "StartR"), intOf(row, "StartG"),
+                                  intOf(row, "StartB"), intOf(row, "EndR"), intOf(row, "EndG"), intOf(row, "EndB"),
+                                  intOf(row, "ColorType"), intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
+    }
+    initLightModeModel();
+    getCurLightModel();
+}
+
+void KBLightingManager::initLightModeModel()
+{
+    QVector<LightModeModel::LightModeInfo> rows {{NoMode, QString(), NoMode}};
+    for (const DynamicLightMode& mode : qAsConst(m_dynamicLightModes))
+        rows.append({mode.id, mode.name, Dynamic});
+    for (const FixedLightMode& mode : qAsConst(m_fixedLightModes))
+        rows.append({mode.id, mode.name, Fixed});
+    if (m_lightModeModel)
+        m_lightModeModel->setLightModeInfoList(rows);
+}
+
+// A mode no row carries keeps the row shown.
+void KBLightingManager::onCurLightModel(const QVariantMap& retMap)
+{
+    if (!succeeded(retMap, QT_TR_NOOP("Failed to get current lighting effect")))
+        return;
+    const int id = retMap.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ModelID")).toInt();
+    const int rows = m_lightModeModel ? m_lightModeModel->rowCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        if (m_lightModeModel->getLightModeInfo(row).id == id) {
+            setIndex(row);
+            break;
+        }
+    }
+    getCountOfNonDeletableElements();
+}
+
+// A failed count (-1) keeps the built-in modes as they were: counting none
+// would offer them for deletion.
+void KBLightingManager::onGetFixedCustomLightNum(int num)
+{
+    if (num >= 0)
+        m_builtInFixedModes = num;
+    setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.size() + 1);
+    setCurrentLightMode(m_index, false);
+    emit emitGetBacklightSwitch();
+}
+
+// The backlight switch is read last; the side-light part shows it.
+void KBLightingManager::onGetBacklightSwitch(const QVariantMap&)
+{
+}
+
+const KBLightingManager::DynamicLightMode* KBLightingManager::dynamicModeAt(int row) const
+{
+    const int position = row - 1;
+    return position >= 0 && position < m_dynamicLightModes.size() ? &m_dynamicLightModes.at(position) : nullptr;
+}
+
+const KBLightingManager::FixedLightMode* KBLightingManager::fixedModeAt(int row) const
+{
+    const int position = row - m_dynamicLightModes.size() - 1;
+    return position >= 0 && position < m_fixedLightModes.size() ? &m_fixedLightModes.at(position) : nullptr;
+}
+
+// The keyboard switches first: a refused switch leaves the row, the id and
+// every property of the mode shown, so a later save writes that mode.
+void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
+{
+    const LightModeModel::LightModeInfo row =
+        m_lightModeModel ? m_lightModeModel->getLightModeInfo(currentIndex) : LightModeModel::LightModeInfo();
+    const DynamicLightMode* dynamic = row.type == Dynamic ? dynamicModeAt(currentIndex) : nullptr;
+    const FixedLightMode* fixed = row.type == Fixed ? fixedModeAt(currentIndex) : nullptr;
+    if (row.id == NoMode || (!dynamic && !fixed))
+        return;
+    clearSelection();
+    if (flag) {
+        if (!m_device || !m_device->changeCurLightModel(row.id)) {
+            toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
+            return;
+        }
+        if (ConfigManager* config = PointerCenter::instance().getConfigManager())
+            config->setDeviceContext(QStringLiteral("curLightModel"), {{QStringLiteral("ModelID"), row.id}});
+    }
+    m_id = row.id;
+    setIndex(currentIndex);
+    if (fixed)
+        applyFixedMode(*fixed);
+    else
+        applyDynamicMode(row, *dynamic);
+}
+
+void KBLightingManager::applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode)
+{
+    const DynamicLightModeConfig config = m_dynamicLightModeConfigs.value(row.id);
+    setType(Dynamic);
+    setLightModeName(row.name);
+    setHasSpeed(config.hasSpeed);
+    setHasBrightness(config.hasBrightness);
+    setHasChangeableColor(config.hasChangeableColor);
+    setBrightness(mode.brightness);
+    setSpeed(mode.speed);
+    setColorType(mode.colorType);
+    const QString single = colorString(mode.r, mode.g, mode.b);
+    setMonochromeColor(single);
+    if (m_hasChangeableColor && m_colorType != 0) {
+        setLatestColor(single);
+        previewSolidColour(single);
+        return;
+    }
+    setColorType(0);
+    setLatestColor(Rainbow);
+    KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
+}
+
+void KBLightingManager::applyFixedMode(const FixedLightMode& mode)
+{
+    m_lightingEffect->setActive(false);
+    setLightModeName(mode.name);
+    setType(Fixed);
+    setGradientType(mode.gradientType);
+    setHasBrightness(true);
+    setBrightness(mode.brightness);
+    setColorType(mode.colorType);
+    const QString single = colorString(mode.r, mode.g, mode.b);
+    setStartColor(colorString(mode.startR, mode.startG, mode.startB));
+    setEndColor(colorString(mode.endR, mode.endG, mode.endB));
+    setEndColorSet(false);
+    const bool steadyRainbow = m_gradientType == Solid && m_configType == SteadyRainbowConfig && mode.name == Rainbow;
+    if (m_gradientType != Solid)
+        setLatestColor(m_startColor);
+    else if (steadyRainbow)
+        setLatestColor(m_colorType != 0 ? single : Rainbow);
+    else
+        setLatestColor(White);
+    previewFixedMode(mode);
+}
+
+void KBLightingManager::previewFixedMode(const FixedLightMode& mode)
+{
+    const Keys keys = keyItems();
+    if (mode.gradientType == LeftToRight) {
+        KBLightingEffectsManager::setKeyboardLeftToRightGradient(m_deviceName, keys, startOf(mode), endOf(mode));
+    } else if (mode.gradientType == TopToBottom) {
+        KBLightingEffectsManager::setKeyboardTopToBottomGradient(m_deviceName, keys, startOf(mode), endOf(mode));
+    } else if (mode.gradientType != Solid) {
+        KBLightingEffectsManager::setKeyboardColor(keys, QColor(0, 0, 255));
+    } else if (pictures().contains(mode.name)) {
+        pictures().value(mode.name)(m_deviceName, keys);
+    } else if (mode.name != Rainbow) {
+        initLightingMatrix(mode.id);
+    } else if (m_configType == SteadyRainbowConfig && mode.colorType != 0) {
+        KBLightingEffectsManager::setKeyboardColor(keys, KBLightingEffectsManager::rgb(mode.r, mode.g, mode.b));
+    } else if (m_configType != SteadyRainbowConfig && ModelData::whiteRainbowKeyboards().contains(m_deviceName)) {
+        KBLightingEffectsManager::setKeyboardColor(keys, QColor(White));
+    } else {
+        KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keys);
+    }
+}
+
+void KBLightingManager::previewSolidColour(const QString& colour)
+{
+    KBLightingEffectsManager::setKeyboardColor(keyItems(), QColor(colour));
+}
+
+// Entry i of the answer is the colour of key item i.
+void KBLightingManager::initLightingMatrix(int id)
+{
+    const QVariantMap result = m_device ? m_device->getCustomLightModel(id, m_layoutKeyList) : QVariantMap();
+    if (result.value(QStringLiteral("code")).toInt() == 0) {
+        toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
+        return;
+    }
+    const Keys keys = keyItems();
+    const QVariantList colours = result.value(QStringLiteral("DataList")).toList();
+    for (int i = 0; i < colours.size() && i < keys.size(); ++i) {
+        const QVariantMap colour = colours.at(i).toMap();
+        KBLightingEffectsManager::paintKey(
+            keys, i, KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"), intOf(colour, "B")));
+    }
+}
