@@ -22,17 +22,6 @@ namespace {
 
 constexpr int ScanTimeoutMs = 5000;
 
-// What the QML engine reports: a warning that names a QML file.
-QStringList qmlWarnings(const LogCapture& log)
-{
-    QStringList found;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
-            found << line.text;
-    }
-    return found;
-}
-
 } // namespace
 
 // The window as a user meets it with one model of each device type of the
@@ -148,7 +137,7 @@ private slots:
         click(enter);
         walkModules();
         harness.reset();
-        const QStringList warnings = qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
@@ -184,7 +173,7 @@ private slots:
         harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
         walkModules();
         harness.reset();
-        const QStringList warnings = qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!breathing->property("current").toBool());
         QCOMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("64"));
         const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("curLightModel");
-        QCOMPARE(stored, (QVariantMap {{"ModelID", 100}}));
+        QCOMPARE(stored, (QVariantMap {{"CurLightModel", 100}}));
 
         // The gradient, painted across the keyboard.
         click(sunset);

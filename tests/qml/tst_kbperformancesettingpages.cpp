@@ -46,7 +46,7 @@ class tst_KBPerformanceSettingPages : public QObject
     }
     static void noWarnings(const LogCapture& log)
     {
-        const QStringList warnings = DevicePageWindow::qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 

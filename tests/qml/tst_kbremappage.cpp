@@ -1,3 +1,4 @@
+#include "KeyItems.h"
 #include "KeyboardOwnFunctions.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
@@ -76,15 +77,6 @@ class TestKBRemapPage : public QObject
         return nullptr;
     }
 
-    static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
-    {
-        for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
-        }
-        return nullptr;
-    }
-
 private slots:
     void pageShowsAndWritesTheKeys_data()
     {
@@ -121,10 +113,8 @@ private slots:
         QVERIFY(keyA >= 0);
         keyboard.firmware.writeMemory(macRecordOf(keyA), QByteArray::fromHex("01010005"));
         // The knob turned left raises the volume.
-        QVERIFY(record->getDevice()->setRollerKey({{"KeyType", 2},
-                                                   {"KeyCode", 0xE9},
-                                                   {"RollerType", 1},
-                                                   {"KeyInfo", QVariantMap {{"KeyCode", 0xE9}}}}));
+        QVERIFY(record->getDevice()->setRollerKey(
+            {{"KeyType", 2}, {"KeyCode", 0xE9}, {"RollerType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 0xE9}}}}));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
 
@@ -143,7 +133,7 @@ private slots:
 
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
         QVERIFY(service);
-        QQuickItem* a = keyNamed(*service, QStringLiteral("A"));
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
         QVERIFY(a && a->isVisible());
         QTRY_COMPARE(a->property("centerText").toString(), QStringLiteral("B"));
         QCOMPARE(a->property("tglText").toString(), QStringLiteral("A"));
@@ -176,7 +166,7 @@ private slots:
         QCOMPARE(content->childItems().size(),
                  KeyBoardDataHandler::loadDefultKeyBoardConfig("basic", "kb_common.json").keys.size());
         const int keyS = layoutKeyOf(QStringLiteral("S"));
-        click(keyNamed(*service, QStringLiteral("S")));
+        click(keyItemNamed(*service, QStringLiteral("S")));
         click(characterFor(content, QStringLiteral("B")));
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyS), 4), QByteArray::fromHex("01010005"));
         const QVariantMap written = PointerCenter::instance().getConfigManager()->deviceContext("key");
@@ -188,10 +178,10 @@ private slots:
         // The Fn key and three more show Fn: a fifth is refused.
         QSignalSpy toasts(view->promptManager(), &PromptManager::displayPromptPopup);
         for (const QString& keywords : {"F1", "F2", "F3"})
-            keyNamed(*service, keywords)->setProperty("centerText", "Fn");
+            keyItemNamed(*service, keywords)->setProperty("centerText", "Fn");
         const int keyD = layoutKeyOf(QStringLiteral("D"));
         const QByteArray before = keyboard.firmware.memory(macRecordOf(keyD), 4);
-        click(keyNamed(*service, QStringLiteral("D")));
+        click(keyItemNamed(*service, QStringLiteral("D")));
         click(characterFor(content, QStringLiteral("Fn")));
         QCOMPARE(toasts.last().value(1).toString(), QStringLiteral("No more than 4 keys can be set as Fn keys."));
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyD), 4), before);
@@ -217,7 +207,7 @@ private slots:
         shoot(QStringLiteral("kb-remap-macro-") + theme);
 
         harness.reset();
-        const QStringList warnings = MainViewHarness::qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

@@ -1,3 +1,4 @@
+#include "KeyItems.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -111,15 +112,6 @@ class TestKBTravelPage : public QObject
         return opened ? page : nullptr;
     }
 
-    static QQuickItem* keyNamed(const KBServiceManager& service, const QString& keywords)
-    {
-        for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
-        }
-        return nullptr;
-    }
-
 private slots:
     void pageShowsAndWritesTheKeys_data()
     {
@@ -149,7 +141,7 @@ private slots:
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
         auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
         QVERIFY(service && manager);
-        QQuickItem* a = keyNamed(*service, QStringLiteral("A"));
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
         QVERIFY(a && a->isVisible());
         QCOMPARE(a->state(), QStringLiteral("travel"));
         QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("1.50"));
@@ -177,7 +169,7 @@ private slots:
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
 
         harness.reset();
-        const QStringList warnings = MainViewHarness::qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
@@ -227,7 +219,7 @@ private slots:
         QVERIFY(shown(QStringLiteral("keySelectionButtons")));
 
         harness.reset();
-        const QStringList warnings = MainViewHarness::qmlWarnings(log);
+        const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

@@ -110,8 +110,6 @@ private:
         return found ? found->property("text").toString() : QString();
     }
 
-    static QStringList qmlWarnings(const LogCapture& log) { return log.texts(QtWarningMsg).filter(".qml"); }
-
 private slots:
     void init()
     {

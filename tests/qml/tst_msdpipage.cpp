@@ -136,7 +136,7 @@ private slots:
         screenshot(QStringLiteral("-dark"));
         // Nothing warns, also while the window and its managers go.
         harness.reset();
-        QStringList qmlWarnings = log.texts(QtWarningMsg).filter(QStringLiteral("qrc:/"));
+        QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }
 };

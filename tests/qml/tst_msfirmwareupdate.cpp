@@ -109,7 +109,7 @@ private slots:
         QVERIFY(window.view()->deviceListManager()->deviceHandler()->isFindingDevices());
         QMetaObject::invokeMethod(shown("firmwareProgress"), "closeAction");
         QTRY_VERIFY(!visible("firmwareProgress"));
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // A mouse that takes the upgrade: the progress dialog runs to 100 and
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!visible("settingsMask"));
 
         context->setContextProperty(QStringLiteral("ms_set_manager"), manager());
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };
 

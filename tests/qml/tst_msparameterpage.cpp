@@ -54,7 +54,7 @@ class tst_MsParameterPage : public QObject
 
     static void checkNoWarnings(const LogCapture& log)
     {
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
 private slots:

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(PointerCenter::instance().getConfigManager()->configuration().value("returnRate"),
                  QJsonObject({{"returnRate", 6}}));
         QVERIFY(shown(QStringLiteral("pollingRateOption6"))->property("selected").toBool());
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // The internet-bar edition offers the protocol choice on chip-6 mice.
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(window.openPage(PerformanceModule, QStringLiteral("Cybercafe")));
         QTRY_VERIFY_WITH_TIMEOUT(manager()->visiblePackageType(), OpenTimeoutMs);
         QTRY_VERIFY(shown(QStringLiteral("protocol"))->isVisible());
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };
 

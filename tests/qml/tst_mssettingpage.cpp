@@ -74,7 +74,7 @@ private slots:
         QTRY_VERIFY(manager()->sleepTime() > int(FactorySleepMinutes));
         QCOMPARE(storedSleepTime(), quint8(manager()->sleepTime()));
         QCOMPARE(textOf("sleepTimeValue"), QString::number(manager()->sleepTime()) + "min");
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // The colour chosen is marked and kept for the model.
@@ -86,7 +86,7 @@ private slots:
         window.click(white);
         QCOMPARE(manager()->prodColorType(), 2);
         QVERIFY(white->property("selected").toBool());
-        QVERIFY2(MousePageWindow::qmlWarnings(log).isEmpty(), qPrintable(MousePageWindow::qmlWarnings(log).join('\n')));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };
 

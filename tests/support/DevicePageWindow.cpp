@@ -1,12 +1,9 @@
 #include "DevicePageWindow.h"
 
-#include "LogCapture.h"
-
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "shell/ViewHandler.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -93,13 +90,7 @@ void DevicePageWindow::click(QQuickItem* target, qreal across) const
                       target->mapToScene(QPointF(target->width() * across, target->height() / 2)).toPoint());
 }
 
-QStringList DevicePageWindow::qmlWarnings(const LogCapture& log)
-{
-    return log.texts(QtWarningMsg).filter(QStringLiteral(".qml"));
-}
-
 bool DevicePageWindow::shoot(const QString& name) const
 {
-    const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-    return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return m_harness.shoot(name);
 }

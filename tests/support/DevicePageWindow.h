@@ -9,7 +9,6 @@
 #include <memory>
 
 class DeviceManager;
-class LogCapture;
 class QQuickItem;
 
 // The main window with one simulated device plugged in, for the window
@@ -42,8 +41,6 @@ public:
     // as name.png, for a look at the page; true when nothing was asked or
     // the picture was written.
     bool shoot(const QString& name) const;
-    // The QML warnings among what the log caught.
-    static QStringList qmlWarnings(const LogCapture& log);
 
 protected:
     virtual void plug(SimHidBackend& hid, const QString& model, const QString& connectType) = 0;

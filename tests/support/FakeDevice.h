@@ -196,7 +196,6 @@ public:
     FAKE_OPERATION_2(bool, setContRapidTrigger, KeySlots, int)
     FAKE_OPERATION_2(bool, setDeadZone, KeySlots, int)
     FAKE_OPERATION_1(QVariantMap, getGlobalRTConfigInfo, int)
-    FAKE_OPERATION_1(bool, setGlobalRTConfigInfo, QVariantMap)
     FAKE_OPERATION(QVariantMap, getWASDShake)
     FAKE_OPERATION_1(bool, setWASDShake, int)
     // Receiver.
@@ -237,7 +236,6 @@ public:
     FAKE_OPERATION_1(bool, setLowPowerSwitch, int)
     FAKE_OPERATION(bool, resDefaultSet)
     // Keyboard performance and settings pages.
-    FAKE_OPERATION_1(bool, setPerformanceMode, int)
     FAKE_OPERATION_1(bool, setAutoSupernucleus, int)
     FAKE_OPERATION_1(bool, setAutoTopSpeed, int)
     FAKE_OPERATION_1(bool, setWaveFilter, int)

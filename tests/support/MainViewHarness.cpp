@@ -1,6 +1,5 @@
 #include "MainViewHarness.h"
 
-#include "LogCapture.h"
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
@@ -118,14 +117,4 @@ bool MainViewHarness::shoot(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
     return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-QStringList MainViewHarness::qmlWarnings(const LogCapture& log)
-{
-    QStringList found;
-    for (const LogCapture::Line& line : log.lines()) {
-        if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
-            found << line.text;
-    }
-    return found;
 }

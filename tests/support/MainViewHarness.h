@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class LogCapture;
 class QQuickItem;
 class ViewHandler;
 
@@ -50,9 +49,6 @@ public:
     // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
     // as name.png; false when that failed.
     bool shoot(const QString& name) const;
-    // What the QML engine warned about among the captured lines: a warning
-    // that names a QML file.
-    static QStringList qmlWarnings(const LogCapture& log);
 
 private:
     std::unique_ptr<TestAppEnvironment> m_env;

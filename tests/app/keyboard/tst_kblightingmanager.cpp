@@ -364,7 +364,7 @@ private slots:
         device->setAnswer("changeCurLightModel", true);
         manager->setCurrentLightMode(7);
         QCOMPARE(device->callsOf("changeCurLightModel").at(0).arguments, QVariantList {0});
-        QCOMPARE(stored("curLightModel"), (QVariantMap {{"ModelID", 0}}));
+        QCOMPARE(stored("curLightModel"), (QVariantMap {{"CurLightModel", 0}}));
         QCOMPARE(manager->index(), 7);
         QCOMPARE(manager->id(), 0);
         QVERIFY(allKeys(Red));

@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(device->calls(), (QStringList {"setPerformanceMode", "setAutoSupernucleus"}));
         QCOMPARE(device->callsOf("setPerformanceMode").at(0).arguments, QVariantList {0});
         QCOMPARE(device->callsOf("setAutoSupernucleus").at(0).arguments, QVariantList {0});
-        QCOMPARE(stored("performanceMode").toObject(), (QJsonObject {{"ModeID", 0}}));
-        QCOMPARE(stored("autoSupernucleus").toObject(), (QJsonObject {{"AutoSupernucleus", 0}}));
+        QCOMPARE(stored("performanceMode").toObject(), (QJsonObject {{"modelID", 0}}));
+        QCOMPARE(stored("autoSupernucleus"), QJsonValue(0));
         QCOMPARE(selectedCard(), int(KBPerformanceManager::Fire));
         QVERIFY(toasts->isEmpty());
     }

@@ -85,7 +85,7 @@ private slots:
         device->setAnswer("setSleepTime", true);
         QVERIFY(manager->writeSleepTime(30));
         QCOMPARE(manager->sleepTime(), 30);
-        QCOMPARE(stored("sleepTime").toObject(), (QJsonObject {{"sleepTime", 30}}));
+        QCOMPARE(stored("sleepTime"), QJsonValue(30));
     }
 
     // The report rate goes to the keyboard for its connection and is stored.
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(manager->setUsbRp(2));
         QCOMPARE(device->callsOf("setReturnRate").at(0).arguments, (QVariantList {connection, 2}));
         QCOMPARE(manager->usbReport(), 2);
-        QCOMPARE(stored("returnRate").toObject(), (QJsonObject {{"returnRate", 2}}));
+        QCOMPARE(stored("returnRate"), QJsonValue(2));
     }
 
     // A write the keyboard refuses keeps the value shown and says so.

@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "KeyItems.h"
 #include "KeyboardOwnFunctions.h"
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
@@ -68,14 +69,7 @@ private:
 
     KBForTelink& device() { return keyboard.device(); }
 
-    QQuickItem* key(const QString& keywords) const
-    {
-        for (const QPointer<QQuickItem>& item : service->deviceKeyItemList()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem* key(const QString& keywords) const { return keyItemNamed(*service, keywords); }
 
     static int idOf(QQuickItem* item) { return item->property("ID").toInt(); }
 
@@ -122,7 +116,6 @@ private:
         manager->loadInfo(2);
         QTRY_COMPARE(log.count("answer 40"), 1);
     }
-
 
     // The record the keyboard holds for a key on the Mac default layer.
     QVariantMap stored(QQuickItem* item)
@@ -657,7 +650,8 @@ private slots:
         log.clear();
         const auto fn = character("Fn", 9, 1);
         clickCharacter(fn.get());
-        QCOMPARE(toasts(), accepted ? QStringList() : QStringList {"normal: No more than 4 keys can be set as Fn keys."});
+        QCOMPARE(toasts(),
+                 accepted ? QStringList() : QStringList {"normal: No more than 4 keys can be set as Fn keys."});
         QCOMPARE(stored(b).value("KeyType").toInt() == 9, accepted);
     }
 
@@ -668,12 +662,18 @@ private slots:
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("Common") << "Common" << "written";
-        QTest::newRow("Macro") << "Macro" << "written";
-        QTest::newRow("DKS") << "DKS" << "carried";
-        QTest::newRow("MT") << "MT" << "carried";
-        QTest::newRow("RS") << "RS" << "nothing";
-        QTest::newRow("Profile") << "Profile" << "nothing";
+        QTest::newRow("Common") << "Common"
+                                << "written";
+        QTest::newRow("Macro") << "Macro"
+                               << "written";
+        QTest::newRow("DKS") << "DKS"
+                             << "carried";
+        QTest::newRow("MT") << "MT"
+                            << "carried";
+        QTest::newRow("RS") << "RS"
+                            << "nothing";
+        QTest::newRow("Profile") << "Profile"
+                                 << "nothing";
     }
 
     void characterClickByModule()
@@ -690,8 +690,7 @@ private slots:
         QCOMPARE(stored(a).value("KeyInfo").toMap().value("KeyCodeList").toList() == QVariantList {5}, written);
         QCOMPARE(manager->displayed(), outcome == QLatin1String("carried"));
         if (written)
-            QCOMPARE(manager->chosenFunction(),
-                     (QVariantMap {{"code", 5}, {"type", 1}, {"name", "B"}, {"url", ""}}));
+            QCOMPARE(manager->chosenFunction(), (QVariantMap {{"code", 5}, {"type", 1}, {"name", "B"}, {"url", ""}}));
         // Only the dynamic keystroke editor takes the positions.
         QCOMPARE(manager->chosenFunction().contains("positionOnePress"), module == QLatin1String("DKS"));
     }
@@ -793,8 +792,7 @@ private slots:
         QCOMPARE(manager->getKeyTypeAndCode(3, KBRemapManager::RightRoller), (QVariantList {"4", "0xff"}));
         QCOMPARE(manager->getKeyTypeAndCode(5, KBRemapManager::ClickRoller), (QVariantList {"5", "0xF0"}));
         QCOMPARE(manager->getKeyTypeAndCode(-1, KBRemapManager::LeftRoller), QVariantList());
-        QCOMPARE(manager->getKeyTypeAndCode(manager->rollerList().size(), KBRemapManager::LeftRoller),
-                 QVariantList());
+        QCOMPARE(manager->getKeyTypeAndCode(manager->rollerList().size(), KBRemapManager::LeftRoller), QVariantList());
     }
 
     // A choice written to a position, what the position shows, and the same
@@ -900,9 +898,9 @@ private slots:
         b->setProperty("macroID", 2);
         c->setProperty("macroID", 5);
         log.clear();
-        manager->onMacroInfoList(answer({QVariantMap {{"ID", 0}, {"Name", "Zero"}},
-                                         QVariantMap {{"ID", 2}, {"Name", "Old"}},
-                                         QVariantMap {{"ID", 2}, {"Name", "Fire"}}}));
+        manager->onMacroInfoList(
+            answer({QVariantMap {{"ID", 0}, {"Name", "Zero"}}, QVariantMap {{"ID", 2}, {"Name", "Old"}},
+                    QVariantMap {{"ID", 2}, {"Name", "Fire"}}}));
         QCOMPARE(a->property("tglText").toString(), QStringLiteral("Fire"));
         QCOMPARE(c->property("tglText").toString(), QString());
         QCOMPARE(manager->macroManager()->macroInfoModel()->rowCount(), 3);
@@ -961,7 +959,8 @@ private slots:
         manager->setCharactersPanelIndex(panel);
         manager->setCharactersPanelIndex(panel);
         QCOMPARE(switched.count(), 1);
-        const QList<KeyButtonConfigInfo> buttons = KeyBoardDataHandler::loadDefultKeyBoardConfig(name, "kb_common.json").keys;
+        const QList<KeyButtonConfigInfo> buttons =
+            KeyBoardDataHandler::loadDefultKeyBoardConfig(name, "kb_common.json").keys;
         const QList<QQuickItem*> items = manager->characterControls();
         QCOMPARE(items.size(), buttons.size());
         const double scale = ViewHandler::scaleOf(view);

@@ -1,3 +1,4 @@
+#include "KeyItems.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "TestMain.h"
@@ -72,15 +73,6 @@ private:
         return std::make_unique<KBServiceManager>(view, view->promptManager(), deviceName);
     }
 
-    static QQuickItem* keyNamed(const KBServiceManager& kb, const QString& keywords)
-    {
-        for (const QPointer<QQuickItem>& item : kb.deviceKeyItemList()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
-        }
-        return nullptr;
-    }
-
     static QStringList chosen(const KBServiceManager& kb)
     {
         QStringList names;
@@ -137,7 +129,7 @@ private slots:
             QCOMPARE(items.at(i)->property("ID").toInt(), i);
             QCOMPARE(items.at(i)->parentItem(), keysParent);
         }
-        QQuickItem* two = keyNamed(*kb, "@_2");
+        QQuickItem* two = keyItemNamed(*kb, "@_2");
         QCOMPARE(two->property("keyCode").toInt(), 0x1F);
         QCOMPARE(two->property("name").toString(), QStringLiteral("@\n2"));
         QCOMPARE(two->property("alias").toString(), QStringLiteral("2"));
@@ -222,8 +214,8 @@ private slots:
     {
         auto kb = service("Quenta Q75");
         QSignalSpy toasts(view->promptManager(), &PromptManager::displayPromptPopup);
-        QQuickItem* w = keyNamed(*kb, "W");
-        QQuickItem* a = keyNamed(*kb, "A");
+        QQuickItem* w = keyItemNamed(*kb, "W");
+        QQuickItem* a = keyItemNamed(*kb, "A");
 
         kb->devKeyClicked(w);
         kb->devKeyClicked(a);
@@ -241,7 +233,7 @@ private slots:
     void selectAllAndInvert()
     {
         auto kb = service("Quenta Q75");
-        kb->devKeyClicked(keyNamed(*kb, "Esc"));
+        kb->devKeyClicked(keyItemNamed(*kb, "Esc"));
         kb->invertKeys();
         QCOMPARE(selected(*kb).size(), 83);
         QVERIFY(!selected(*kb).contains("Esc"));
@@ -292,17 +284,17 @@ private slots:
         auto kb = service("Quenta Q75");
         kb->setKeyboardTopItemMode(1);
         QCOMPARE(kb->keyboardTopItem()->property("displayMode").toInt(), 1);
-        kb->devKeyClicked(keyNamed(*kb, "Esc"));
+        kb->devKeyClicked(keyItemNamed(*kb, "Esc"));
         QSignalSpy clicked(kb.get(), &KBServiceManager::deviceKeyClicked);
-        const QPoint q = centreOf(keyNamed(*kb, "Q"));
-        const QPoint w = centreOf(keyNamed(*kb, "W"));
-        const QPoint e = centreOf(keyNamed(*kb, "E"));
+        const QPoint q = centreOf(keyItemNamed(*kb, "Q"));
+        const QPoint w = centreOf(keyItemNamed(*kb, "W"));
+        const QPoint e = centreOf(keyItemNamed(*kb, "E"));
 
         // There and back in one press toggles each key once.
         sweep(*kb, {e, w, q, w, e});
         QCOMPARE(chosen(*kb), (QStringList {"Esc", "E", "W", "Q"}));
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.last().first().value<QQuickItem*>(), keyNamed(*kb, "Q"));
+        QCOMPARE(clicked.last().first().value<QQuickItem*>(), keyItemNamed(*kb, "Q"));
 
         // A second press over them takes them out again.
         sweep(*kb, {q, w, e});
@@ -315,10 +307,10 @@ private slots:
         auto kb = service("Quenta Q75");
         QSignalSpy clicked(kb.get(), &KBServiceManager::deviceKeyClicked);
         QSignalSpy cleared(kb.get(), &KBServiceManager::clearSelectedKey);
-        QQuickItem* one = keyNamed(*kb, "!_1");
-        QCOMPARE(keyNamed(*kb, "@_2")->x(), one->x() + one->width());
+        QQuickItem* one = keyItemNamed(*kb, "!_1");
+        QCOMPARE(keyItemNamed(*kb, "@_2")->x(), one->x() + one->width());
         const QPoint edge(int(one->x() + one->width()), int(one->y() + 10));
-        QQuickItem* q = keyNamed(*kb, "Q");
+        QQuickItem* q = keyItemNamed(*kb, "Q");
 
         sweep(*kb, {edge});
         QVERIFY(selected(*kb).isEmpty());
@@ -345,7 +337,7 @@ private slots:
     {
         auto kb = service("Quenta Q75");
         kb->selectWASD();
-        QQuickItem* a = keyNamed(*kb, "A");
+        QQuickItem* a = keyItemNamed(*kb, "A");
         const int idOfA = a->property("ID").toInt();
         delete a;
 
@@ -354,7 +346,7 @@ private slots:
         QCOMPARE(selected(*kb).size(), 80);
         kb->selectAllKeys();
         QCOMPARE(chosen(*kb).size(), 83);
-        sweep(*kb, {centreOf(keyNamed(*kb, "S"))});
+        sweep(*kb, {centreOf(keyItemNamed(*kb, "S"))});
         kb->clearSelectedDeviceKey();
         QVERIFY(selected(*kb).isEmpty());
 
@@ -432,7 +424,7 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
 
-        QQuickItem* key = keyNamed(*kb, "A");
+        QQuickItem* key = keyItemNamed(*kb, "A");
         key->setState(state);
         QFETCH(QString, centerText);
         QFETCH(QString, rightBottomText);
@@ -467,8 +459,8 @@ private slots:
         pane->setParentItem(view->contentItem());
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
-        QQuickItem* q = keyNamed(*kb, "Q");
-        QQuickItem* e = keyNamed(*kb, "E");
+        QQuickItem* q = keyItemNamed(*kb, "Q");
+        QQuickItem* e = keyItemNamed(*kb, "E");
         const auto inWindow = [](QQuickItem* item) {
             return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         };

@@ -146,7 +146,8 @@ private slots:
         host.read();
         QVERIFY(clock.elapsed() < 500);
         QVERIFY(read.wait(HostPointerSettings::Timing::DefaultReadMs + 2000));
-        QVERIFY(clock.elapsed() >= HostPointerSettings::Timing::DefaultReadMs - 50);
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY(clock.elapsed() >= HostPointerSettings::Timing::DefaultReadMs * 95 / 100 - 50);
         QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
         QCOMPARE(read.at(0).at(0).value<HostPointerSettings::Values>().speed, HostPointerSettings::DefaultSpeed);
     }

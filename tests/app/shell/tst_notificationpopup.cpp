@@ -65,7 +65,7 @@ private slots:
         QVERIFY(popup()->window()->flags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(lineText("headline"), QStringLiteral("TX-M5  Switch DPI successfully"));
         QCOMPARE(lineText("valueLine"), QStringLiteral("DPI：  X:1600 Y:800"));
-        const QStringList qmlWarnings = log.texts(QtWarningMsg).filter(".qml");
+        const QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
     }
 

@@ -229,7 +229,7 @@ private slots:
         LogCapture log;
         QQuickItem* menu = openMenu();
         QVERIFY(menu);
-        const QStringList qmlWarnings = log.texts(QtWarningMsg).filter(".qml");
+        const QStringList qmlWarnings = log.qmlWarnings();
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
         QCOMPARE(menuNames(), (QStringList {"Open Orvel", "A", "B", "Minimized", "Quit"}));
         const TrayMenuModel* model = tray()->trayMenuModel();
