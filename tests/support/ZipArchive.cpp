@@ -5,6 +5,7 @@
 #include <quazipnewinfo.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 
 namespace {
@@ -12,6 +13,10 @@ namespace {
 // The file-type bits of a zip entry's external attributes.
 constexpr quint32 LinkMode = 0120777;
 constexpr quint32 FileMode = 0100644;
+
+// One time for every entry, so that an archive's bytes are the same at every
+// run and committed seeds stay put.
+const QDateTime EntryTime(QDate(2026, 1, 1), QTime(0, 0));
 
 } // namespace
 
@@ -31,6 +36,7 @@ QByteArray ZipArchive::bytes() const
         return {};
     for (const Entry& entry : m_entries) {
         QuaZipNewInfo info(entry.name);
+        info.dateTime = EntryTime;
         info.externalAttr = (entry.link ? LinkMode : FileMode) << 16;
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::WriteOnly, info) || file.write(entry.bytes) != entry.bytes.size())
