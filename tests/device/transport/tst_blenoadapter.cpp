@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "transport/BleCommunicator.h"
 #include "transport/BleDevice.h"
+#include "transport/BleTiming.h"
 #include "transport/bluetooth_mac.h"
 
 #include <QBluetoothLocalDevice>
@@ -36,13 +37,17 @@ private slots:
         QSignalSpy failed(&ble, &Passage::emitOpenFail);
         QVERIFY(!ble.open(address, QString()));
         QCOMPARE(failed.count(), 1);
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // Well below the wait for the adapter's power, which a slow checker
+        // build may take a good part of a second to start.
+        QVERIFY2(clock.elapsed() < BleTiming::PowerOnWaitMs / 2, qPrintable(QString::number(clock.elapsed())));
 
+        // Neither call waits out its own 2 s.
+        clock.restart();
         BleCommunicator client;
         QCOMPARE(client.getNearbyBluetoothDevices(2000), QVariantList());
         QCOMPARE(client.connectToDeviceSync(address, 2000), QVariantList());
         client.scanFinished(address);
-        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 
