@@ -97,18 +97,8 @@ void ReadDataHandler::initKeyboardReadTaskList()
     const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
     qDebug() << "keyboard supportMap: " << support;
     const QString deviceName = m_served.deviceName;
-    const QList<ReadRow> rows {
-        {"CurFWVersion",
-         "固件版本",
-         {"supCurFwVersion"},
-         "Reading firmware version...",
-         getter(&BaseDevice::getFWVersion)},
-        {"CurDongleVersion",
-         "接收器固件版本",
-         {"supCurDongleFwVersion"},
-         "Reading dongle firmware verion...",
-         getter(&BaseDevice::getDgFWVersion),
-         true},
+    QList<ReadRow> rows = ProfileTasks::versionRows();
+    rows += QList<ReadRow> {
         {"sleepTime", "休眠时间", {"supSleepTime"}, "Reading sleepTime...", getter(&BaseDevice::getSleepTime)},
         {"performanceMode",
          "性能模式",

@@ -85,18 +85,8 @@ void ReadDataHandler::initMouseReadTaskList()
 {
     const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
     const QString deviceName = m_served.deviceName;
-    const QList<ReadRow> rows {
-        {"CurFWVersion",
-         "固件版本",
-         {"supCurFwVersion"},
-         "Reading firmware version...",
-         getter(&BaseDevice::getFWVersion)},
-        {"CurDongleVersion",
-         "接收器固件版本",
-         {"supCurDongleFwVersion"},
-         "Reading dongle firmware verion...",
-         getter(&BaseDevice::getDgFWVersion),
-         true},
+    QList<ReadRow> rows = ProfileTasks::versionRows();
+    rows += QList<ReadRow> {
         {"dpi", "DPI", {"supDPIList"}, "Reading DPI List...", getter(&BaseDevice::getDPIListInfo)},
         {"returnRate",
          "回报率",

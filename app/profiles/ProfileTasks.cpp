@@ -49,6 +49,23 @@ Read getter(QVariantMap (BaseDevice::*get)())
     return [get](BaseDevice& device) { return (device.*get)(); };
 }
 
+QList<ReadRow> versionRows()
+{
+    return {
+        {"CurFWVersion",
+         "固件版本",
+         {"supCurFwVersion"},
+         "Reading firmware version...",
+         getter(&BaseDevice::getFWVersion)},
+        {"CurDongleVersion",
+         "接收器固件版本",
+         {"supCurDongleFwVersion"},
+         "Reading dongle firmware verion...",
+         getter(&BaseDevice::getDgFWVersion),
+         true},
+    };
+}
+
 bool failed(const QVariantMap& result)
 {
     return result.value(Code).toString() == Failure;

@@ -48,6 +48,9 @@ struct WriteRow
     bool anyKey = false;
 };
 
+// The firmware versions of device and receiver, first in both read lists.
+QList<ReadRow> versionRows();
+
 // Whether a device result says "code" "0".
 bool failed(const QVariantMap& result);
 
