@@ -108,7 +108,7 @@ private slots:
             {"TimeInterval", 200},
             {"SingleClick", QVariantMap {{"SKeyType", 1}, {"KeyCode", 4}, {"ModifyKeyList", QVariantList {0xE0}}}},
             {"LongPress", QVariantMap {{"SKeyType", 2}, {"KeyCode", 0xE2}}}};
-        QVERIFY(from.setKeyNotCache({{"LayoutID", 2}, {"KeyID", 20}, {"KeyType", 10}, {"KeyInfo", tapHold}}));
+        QVERIFY(from.setKeyNotCache({{"LayoutID", 2}, {"KeyID", 21}, {"KeyType", 10}, {"KeyInfo", tapHold}}));
         QVERIFY(from.changeCurLightModel(3));
         QVariantList triggers = dataList(from.getTriggerInfoList());
         QVERIFY(!triggers.isEmpty());
@@ -131,7 +131,7 @@ private slots:
 
         const QVariantMap tables = profile.value("key").toMap();
         QCOMPARE(tables.size(), 4);
-        const QVariantList ids = {1, 10, 20};
+        const QVariantList ids = {1, 10, 20, 21};
         for (int layer = 0; layer < 4; ++layer)
             QCOMPARE(dataList(to.getKeyInfoList(ids, layer)), dataList(from.getKeyInfoList(ids, layer)));
         QCOMPARE(dataMap(to.getCurLightModel()), dataMap(from.getCurLightModel()));
