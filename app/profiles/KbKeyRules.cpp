@@ -12,9 +12,15 @@ const QString LayoutId = QStringLiteral("LayoutID");
 const QString KeyInfo = QStringLiteral("KeyInfo");
 const QString Member = QStringLiteral("key");
 
+// A layer group: its first member by name holds an array.
+bool isLayerGroup(const QJsonObject& element)
+{
+    return !element.isEmpty() && element.constBegin().value().isArray();
+}
+
 bool isFlatEntry(const QJsonValue& element)
 {
-    return element.isObject() && !KbKeyRules::isLayerGroup(element.toObject()) && element.toObject().contains(KeyId);
+    return element.isObject() && !isLayerGroup(element.toObject()) && element.toObject().contains(KeyId);
 }
 
 // The flat entry of a key on a layer; a missing layer is layer 0.
@@ -106,7 +112,7 @@ bool convertKeys(const QJsonValue& stored, QVariantMap& out)
     const QJsonArray elements = stored.toArray();
     for (int index = 0; index < elements.size(); ++index) {
         const QJsonObject element = elements.at(index).toObject();
-        if (KbKeyRules::isLayerGroup(element)) {
+        if (isLayerGroup(element)) {
             keys.append(convertLayerGroup(element));
         } else if (isFlatEntry(elements.at(index))) {
             keys.append(readFlatEntry(element));
@@ -126,11 +132,6 @@ namespace KbKeyRules {
 KbConfigRules rules()
 {
     return {{Member, storeKey, readKeys, convertKeys, QJsonArray()}};
-}
-
-bool isLayerGroup(const QJsonObject& element)
-{
-    return !element.isEmpty() && element.constBegin().value().isArray();
 }
 
 } // namespace KbKeyRules

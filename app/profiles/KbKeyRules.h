@@ -6,10 +6,5 @@
 // layer, as the remap page stores them, and layer groups {"<layer name>":
 // [entries]} as a profile capture writes them.
 namespace KbKeyRules {
-
 KbConfigRules rules();
-
-// A layer group: its first member by name holds an array.
-bool isLayerGroup(const QJsonObject& element);
-
-} // namespace KbKeyRules
+}
