@@ -2,6 +2,7 @@
 
 #include "KbKeyRules.h"
 #include "KbLightingRules.h"
+#include "KbProfileCapture.h"
 #include "KbSystemRules.h"
 #include "KbTravelRules.h"
 
@@ -123,5 +124,5 @@ void KbConfigManager::transferAllFuncToKbValue(QVariantMap& map, const QJsonObje
 
 void KbConfigManager::onDeviceData(const QVariantMap& dataMap, const QString& fileName)
 {
-    saveUploadCopy(QJsonDocument(QJsonObject::fromVariantMap(dataMap)), fileName);
+    saveUploadCopy(QJsonDocument(KbProfileCapture(*this, dataMap).document()), fileName);
 }

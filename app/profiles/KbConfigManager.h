@@ -27,6 +27,7 @@ public:
     static void transferAllFuncToKbValue(QVariantMap& map, const QJsonObject& json);
 
 public slots:
+    // A whole-profile read as a profile file, announced once it is on disk.
     void onDeviceData(const QVariantMap& dataMap, const QString& fileName) override;
 
 private:

@@ -2,9 +2,9 @@
 
 #include "KbConfigRule.h"
 
-// The keyboard's key assignments. For now the member holds the last key
-// setting as the remap page sent it, and gives no write-task entry; the
-// per-layer key list replaces this rule.
+// The keyboard's key assignments under "key": flat entries, one per key and
+// layer, as the remap page stores them, and layer groups {"<layer name>":
+// [entries]} as a profile capture writes them.
 namespace KbKeyRules {
 KbConfigRules rules();
 }

@@ -173,4 +173,24 @@ KbConfigRules rules()
     };
 }
 
+const KbFields& effectWithIdFields()
+{
+    return EffectWithId;
+}
+
+const KbFields& effectFields()
+{
+    return Effect;
+}
+
+const KbFields& colourFields()
+{
+    return Colour;
+}
+
+const KbFields& gradientFields()
+{
+    return Gradient;
+}
+
 } // namespace KbLightingRules

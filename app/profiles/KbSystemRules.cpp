@@ -16,10 +16,7 @@ bool sleepTime(const QJsonValue& stored, QVariantMap& out)
 bool returnRate(const QJsonValue& stored, QVariantMap& out)
 {
     if (stored.isObject())
-        return KbConfigRule::objectFields({{QStringLiteral("wirelessReturnRate"), QStringLiteral("WirelessReturnRate")},
-                                           {QStringLiteral("wireless8KSwitch"), QStringLiteral("Wireless8KSwitch")},
-                                           {QStringLiteral("wiredReturnRate"), QStringLiteral("WiredReturnRate")}})(
-            stored, out);
+        return KbConfigRule::objectFields(KbSystemRules::returnRateFields())(stored, out);
     if (!KbJson::isWholeNumber(stored))
         return false;
     out.insert(QStringLiteral("WirelessReturnRate"), KbJson::toInt(stored));
@@ -41,9 +38,7 @@ namespace KbSystemRules {
 KbConfigRules rules()
 {
     const KbFields performance {{QStringLiteral("modelID"), QStringLiteral("ModeID")}};
-    const KbFields otherLights {{QStringLiteral("chargeLight"), QStringLiteral("ChargeLight")},
-                                {QStringLiteral("aumosphereLight"), QStringLiteral("AtmosphereLight")},
-                                {QStringLiteral("sideLight"), QStringLiteral("SideLight")}};
+    const KbFields& otherLights = otherLightFields();
     const KbConfigRule::Convert performanceMode =
         KbConfigRule::objectFields({{QStringLiteral("modelID"), QStringLiteral("PerformanceModelID")}});
     return {
@@ -67,6 +62,22 @@ KbConfigRules rules()
          QJsonObject()},
         number(QStringLiteral("curSideLightModel"), QStringLiteral("ModelID"), QStringLiteral("CurSideLightModel")),
     };
+}
+
+const KbFields& returnRateFields()
+{
+    static const KbFields fields {{QStringLiteral("wirelessReturnRate"), QStringLiteral("WirelessReturnRate")},
+                                  {QStringLiteral("wireless8KSwitch"), QStringLiteral("Wireless8KSwitch")},
+                                  {QStringLiteral("wiredReturnRate"), QStringLiteral("WiredReturnRate")}};
+    return fields;
+}
+
+const KbFields& otherLightFields()
+{
+    static const KbFields fields {{QStringLiteral("chargeLight"), QStringLiteral("ChargeLight")},
+                                  {QStringLiteral("aumosphereLight"), QStringLiteral("AtmosphereLight")},
+                                  {QStringLiteral("sideLight"), QStringLiteral("SideLight")}};
+    return fields;
 }
 
 } // namespace KbSystemRules

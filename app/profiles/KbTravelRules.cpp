@@ -59,18 +59,8 @@ bool convertPresetSnapshot(const QJsonValue& stored, QVariantMap& out)
 
 QJsonValue storeMacro(const QVariantMap& setting, const QJsonValue& stored)
 {
-    return KbJson::mergeById(stored.toArray(), Id, KbJson::settingInt(setting, Id), [&](QJsonObject& record) {
-        KbJson::writeFields(record, setting, MacroNumbers);
-        record.insert(IgnoreDelay, setting.value(IgnoreDelay).toBool());
-        record.insert(Name, setting.value(Name).toString());
-        QJsonArray events;
-        for (const QVariant& event : setting.value(InfoList).toList()) {
-            QJsonObject entry;
-            KbJson::writeFields(entry, event.toMap(), MacroEvent);
-            events.append(entry);
-        }
-        record.insert(InfoList, events);
-    });
+    return KbJson::mergeById(stored.toArray(), Id, KbJson::settingInt(setting, Id),
+                             [&](QJsonObject& record) { KbTravelRules::writeMacro(record, setting); });
 }
 
 // A boolean, or the number a profile read of older versions stored.
@@ -128,6 +118,25 @@ KbConfigRules rules()
         perKey(QStringLiteral("Sensitivity"), {"PSensitivity", "RSensitivity"}),
         perKey(QStringLiteral("DeadZone"), {"DeadZone"}),
     };
+}
+
+const KbFields& triggerFields()
+{
+    return Trigger;
+}
+
+void writeMacro(QJsonObject& record, const QVariantMap& macro)
+{
+    KbJson::writeFields(record, macro, MacroNumbers);
+    record.insert(IgnoreDelay, macro.value(IgnoreDelay).toBool());
+    record.insert(Name, macro.value(Name).toString());
+    QJsonArray events;
+    for (const QVariant& event : macro.value(InfoList).toList()) {
+        QJsonObject entry;
+        KbJson::writeFields(entry, event.toMap(), MacroEvent);
+        events.append(entry);
+    }
+    record.insert(InfoList, events);
 }
 
 } // namespace KbTravelRules

@@ -236,6 +236,15 @@ void fileSeeds()
          R"( "globalRTConfigInfo": [{"ID": 1, "KeyInfo": {"TTravel": 5}}], "triggerInfoList": [{"TTravel": 3}],)"
          R"( "macro": [{"ID": 1, "Name": "A", "IgnoreDelay": 1, "InfoList": [{"Type": 1, "KeyCode": 4}, 7]}],)"
          R"( "TriggerTravel": [{"ID": 4, "TTravel": 12}], "ContRapidTrigger": null, "sleepTime ": "30"})");
+    seed("configuration_file", QStringLiteral("keyboard-keys"),
+         R"({"deviceName": "Fuzz Device", "chipType": 3, "key": [{"KeyID": 1, "KeyType": 1, "LayoutID": 1,)"
+         R"( "KeyInfo": {"KeyCodeList": [4, 5], "ModifyKeyList": [224], "SkeyType": 1}}, {"KeyID": 2,)"
+         R"( "KeyType": 5, "KeyInfo": {"MouseKeyList": [240], "SKeyType": 1, "ClickCount": 3, "PressTime": 20}},)"
+         R"( {"KeyID": 3, "KeyType": 12, "KeyInfo": {"PressOne": 10, "KeyList": [{"KeyID": 0, "KeyCode": 4},)"
+         R"( {"KeyID": 7}, 5]}}, {"Win Fn": [{"KeyID": 4, "KeyType": 10, "KeyInfo": {"TimeInterval": 200,)"
+         R"( "SingleClick": {"SKeyType": 1, "KeyCode": 4, "ModifyKeyList": [224]}, "LongPress": {"SKeyType": 9}}},)"
+         R"( 3], "Mac Fn": [{"KeyID": 5, "KeyType": 14, "KeyInfo": {"ModeType": 2, "CorrelationKeyID": 6}}]},)"
+         R"( 7, {}]})");
     seed("ai_tool_list", QStringLiteral("two-tools"),
          R"({"sideBarAis": [{"name": "Writer", "keycode": 7}, {"name": "Painter", "keycode": 200}]})");
     seed(

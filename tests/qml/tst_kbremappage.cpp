@@ -6,6 +6,7 @@
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
+#include "StoredKeyAssignment.h"
 #include "TestMain.h"
 
 #include "core/BaseDevice.h"
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 3), QByteArray::fromHex("092402"));
         QCOMPARE(a->property("url").toString(), QStringLiteral("profile3"));
         QCOMPARE(a->state(), QStringLiteral("multimedia"));
-        const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("key");
+        const QVariantMap stored = storedKeyAssignment(keyA, MacDefault);
         QCOMPARE(stored.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
 
         // The Basic characters, one written to the selected key.
@@ -169,7 +170,7 @@ private slots:
         click(keyItemNamed(*service, QStringLiteral("S")));
         click(characterFor(content, QStringLiteral("B")));
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyS), 4), QByteArray::fromHex("01010005"));
-        const QVariantMap written = PointerCenter::instance().getConfigManager()->deviceContext("key");
+        const QVariantMap written = storedKeyAssignment(keyS, MacDefault);
         QCOMPARE(written.value("KeyInfo").toMap(),
                  (QVariantMap {{"SKeyType", 0}, {"KeyCodeList", QVariantList {5}}, {"ModifyKeyList", QVariantList()}}));
         QCOMPARE(written.value("LayoutID").toInt(), MacDefault);

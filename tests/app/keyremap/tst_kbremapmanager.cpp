@@ -4,6 +4,7 @@
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
 #include "SignalLog.h"
+#include "StoredKeyAssignment.h"
 #include "TestMain.h"
 
 #include "core/ModelData.h"
@@ -15,6 +16,7 @@
 #include "keyremap/KeyBoardDataHandler.h"
 #include "keyremap/MacroInfoModel.h"
 #include "keyremap/MacroManager.h"
+#include "profiles/KbKeyInfoSchema.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -456,7 +458,7 @@ private slots:
         const QVariantMap row = written.value("DataList").toList().value(0).toMap();
         QCOMPARE(row.value("KeyType").toInt(), 9);
         QCOMPARE(row.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
-        const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("key");
+        const QVariantMap stored = storedKeyAssignment(a->property("layoutKey").toInt(), MacDefault);
         QCOMPARE(stored.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
         QCOMPARE(stored.value("LayoutID").toInt(), MacDefault);
         QCOMPARE(a->property("url").toString(), QStringLiteral("profile3"));
@@ -531,10 +533,12 @@ private slots:
         manager->setProperty("type", keyType);
         QVERIFY(manager->setKeyInfo());
 
-        const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("key");
-        QTEST(stored.value("KeyInfo").toMap(), "sent");
+        // Stored in the kind's members, as the translator keeps them.
+        QFETCH(QVariantMap, sent);
+        const QVariantMap stored = storedKeyAssignment(a->property("layoutKey").toInt(), MacDefault);
+        QCOMPARE(stored.value("KeyInfo").toMap(),
+                 KbKeyInfoSchema::read(keyType, KbKeyInfoSchema::store(keyType, sent).value_or(QJsonObject())));
         QCOMPARE(stored.value("KeyType").toInt(), keyType);
-        QCOMPARE(stored.value("ID").toInt(), idOf(a));
         const QStringList shown {a->property("centerText").toString(), a->property("tglText").toString(),
                                  a->property("url").toString(),        a->state(),
                                  a->property("bottomText").toString(), a->property("tglTextRsocd").toString()};

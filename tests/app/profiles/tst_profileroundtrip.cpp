@@ -3,9 +3,12 @@
 #include "OpenedNordic54Mouse.h"
 #include "SignalLog.h"
 #include "SimModel.h"
+#include "TestAppEnvironment.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
 #include "keyboard/KeyBoard.h"
+#include "profiles/KbConfigManager.h"
+#include "shell/DeviceConfigEngine.h"
 
 namespace {
 
@@ -22,19 +25,8 @@ QVariantList dataList(const QVariantMap& result)
     return result.value("DataList").toList();
 }
 
-// What the configuration translators make of a read, for the parts compared
+// What the configuration translator makes of a read, for the parts compared
 // here: the read's shapes turned into the write lists' entries.
-QVariantMap keyboardWriteMap(const QVariantMap& profile)
-{
-    QVariantList layers;
-    const QVariantMap tables = profile.value("key").toMap();
-    for (auto table = tables.cbegin(); table != tables.cend(); ++table)
-        layers.append(QVariantMap {{table.key(), dataList(table.value().toMap())}});
-    return {{"key", layers},
-            {"CurLightModel", dataMap(profile.value("curLightModel").toMap()).value("ModelID")},
-            {"triggerInfoList", dataList(profile.value("triggerInfoList").toMap())}};
-}
-
 QVariantMap mouseWriteMap(const QVariantMap& profile)
 {
     QVariantMap data = dataMap(profile.value("dpi").toMap());
@@ -109,6 +101,14 @@ private slots:
         QVERIFY(openAndWait(to, target.path()));
         QVERIFY(from.setKeyNotCache(
             {{"LayoutID", 1}, {"KeyID", 10}, {"KeyType", 3}, {"KeyInfo", QVariantMap {{"KeyCode", 0x82}}}}));
+        const QVariantMap combination {
+            {"SKeyType", 1}, {"KeyCodeList", QVariantList {4}}, {"ModifyKeyList", QVariantList {0xE0}}};
+        QVERIFY(from.setKeyNotCache({{"LayoutID", 0}, {"KeyID", 1}, {"KeyType", 1}, {"KeyInfo", combination}}));
+        const QVariantMap tapHold {
+            {"TimeInterval", 200},
+            {"SingleClick", QVariantMap {{"SKeyType", 1}, {"KeyCode", 4}, {"ModifyKeyList", QVariantList {0xE0}}}},
+            {"LongPress", QVariantMap {{"SKeyType", 2}, {"KeyCode", 0xE2}}}};
+        QVERIFY(from.setKeyNotCache({{"LayoutID", 2}, {"KeyID", 21}, {"KeyType", 10}, {"KeyInfo", tapHold}}));
         QVERIFY(from.changeCurLightModel(3));
         QVariantList triggers = dataList(from.getTriggerInfoList());
         QVERIFY(!triggers.isEmpty());
@@ -117,14 +117,21 @@ private slots:
         triggers[0] = first;
         QVERIFY(from.setTriggerInfoList(triggers));
 
+        TestAppEnvironment home;
         Engine engine;
         const QVariantMap profile = engine.read(from);
         QVERIFY2(!profile.isEmpty(), qPrintable(engine.log.arguments("error").value(0).value(0).toString()));
-        QVERIFY(engine.write(to, keyboardWriteMap(profile)));
+        KbConfigManager translator(Keyboard, 0, nullptr);
+        QSignalSpy saved(&translator, &ConfigManager::cloudConfigSaved);
+        translator.onDeviceData(profile, "roundtrip");
+        QCOMPARE(saved.count(), 1);
+        const QVariantMap stored =
+            translator.getAllDeviceContext(DeviceConfigEngine::instance().getCloudDriverConfigPath());
+        QVERIFY(engine.write(to, stored));
 
         const QVariantMap tables = profile.value("key").toMap();
         QCOMPARE(tables.size(), 4);
-        const QVariantList ids = {1, 10, 20};
+        const QVariantList ids = {1, 10, 20, 21};
         for (int layer = 0; layer < 4; ++layer)
             QCOMPARE(dataList(to.getKeyInfoList(ids, layer)), dataList(from.getKeyInfoList(ids, layer)));
         QCOMPARE(dataMap(to.getCurLightModel()), dataMap(from.getCurLightModel()));
