@@ -38,12 +38,10 @@ QJsonObject MsConfigManager::captureDocument(const QVariantMap& dataMap) const
     // Restored on its own: the per-device file has no wired rate to go with it.
     captureMembers(document, dataMap, QStringLiteral("wireless8KSwitch"), true,
                    {{"wireless8KSwitch", "Wireless8KSwitch", false}});
-    if (isPresent(dataMap.value(QStringLiteral("lightModelInfo"))
-                      .toMap()
-                      .value(DataMap)
-                      .toMap()
-                      .value(QStringLiteral("ModelID")))) {
-        captureMembers(document, dataMap, QStringLiteral("lightModelInfo"), true,
+    const QString light = QStringLiteral("lightModelInfo");
+    if (isPresent(
+            getNestedTypedValueOrEmpty(dataMap, {light}, DataMap, QVariantMap()).value(QStringLiteral("ModelID")))) {
+        captureMembers(document, dataMap, light, true,
                        {{"modelID", "ModelID", false},
                         {"speed", "Speed", false},
                         {"brightness", "Brightness", false},
