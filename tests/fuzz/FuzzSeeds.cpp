@@ -220,9 +220,16 @@ void fileSeeds()
          R"({"StartUpAuto": "true", "PopWindow": true, "HomepageAdDisplay": "false", "PreviousRecordedVersion": "1.0.9"})");
     seed("settings_file", QStringLiteral("shipped-defaults"), fileOf(Sources + QStringLiteral("/resource/default/config.json")));
     seed("configuration_file", QStringLiteral("mouse"),
-         R"({"DPI": {"DPIListX": [400, 800, 1600], "DPIListY": [400, 800, 1600], "CurDpiGear": 2, "Size": 3},)"
-         R"( "Macro": {"PlayType": 1, "CycleNumber": 1, "IgnoreDelay": false,)"
-         R"( "InfoList": [{"Type": 0, "KeyCode": 4, "Action": 1}, {"Type": 2, "Delay": 30}]}, "Light": {"Mode": 2}})");
+         R"({"deviceName": "Fuzz Device", "chipType": 2, "dpi": {"DPIListX": [{"dpiX": 400}, {"dpiX": 800}],)"
+         R"( "DPIListY": [{"dpiY": 400}, {"dpiY": 800}], "CurDpiGear": 2, "Size": 2}, "motionSync": 1,)"
+         R"( "silentHeight": 1.5, "sleepTime": 30, "returnRate": 3, "wiredReturnRate": 4, "wireless8KSwitch": 1,)"
+         R"( "sensorMode": [{"sensorModeValue": 2}, {}], "rfStrength": 1, "modelID": 2, "speed": 3, "brightness": 4,)"
+         R"( "R": 255, "G": 0, "B": 9, "fwVersion": "1.2.0", "key": [{"KeyID": 0, "KeyType": 4,)"
+         R"( "KeyInfo": {"MouseKeyList": [240]}}, {"KeyID": 3, "KeyType": 15, "KeyInfo": {"KeyCodeList": [4, 5],)"
+         R"( "ModifyKeyList": [224]}}, {"KeyID": 9, "KeyType": 6, "KeyInfo": {"VerticalRoller": 255}},)"
+         R"( {"KeyID": 5, "KeyType": 9, "KeyInfo": {"KeyCode": 36, "Index": 2}}, {"KeyID": 6, "KeyType": 53}, 7],)"
+         R"( "macro": [{"ID": 1, "Name": "A", "PlayType": 1, "CycleNumber": 1, "IgnoreDelay": false,)"
+         R"( "InfoList": [{"Type": 0, "KeyCode": 4, "Action": 1}, {"Type": 2, "Delay": 30}]}]})");
     seed("configuration_file", QStringLiteral("keyboard"),
          R"({"deviceName": "Fuzz Device", "chipType": 3, "sleepTime": 30, "performanceMode": {"modelID": 2},)"
          R"( "returnRate": {"wirelessReturnRate": 2, "wireless8KSwitch": 1, "wiredReturnRate": 5}, "curLightModel": 1,)"

@@ -116,7 +116,7 @@ private slots:
         QTRY_COMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 2));
         QCOMPARE(dpi->gridViewIndex(), 3);
         QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext(QStringLiteral("dpiGear")),
-                 (QVariantMap {{"dpiGear", 3}}));
+                 (QVariantMap {{"CurDpiGear", 3}}));
 
         // A level added becomes the current one; deleting the current one
         // makes the first current.

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(stored(LiftDelayOffset), char(16));
         QCOMPARE(manager()->btnLiftDelay(), 16);
         QCOMPARE(PointerCenter::instance().getConfigManager()->configuration().value("btnLiftDelay"),
-                 QJsonObject({{"btnLiftDelay", 16}}));
+                 QJsonValue(16));
         QTRY_COMPARE(textOf("debounceSliderValue"), QStringLiteral("16ms"));
         checkNoWarnings(log);
     }

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(window.mouse().firmware.memory(SimNordic54Mouse::FirstArea + SimNordic54Mouse::ReturnRate, 1),
                  QByteArray(1, char(0x81)));
         QCOMPARE(PointerCenter::instance().getConfigManager()->configuration().value("returnRate"),
-                 QJsonObject({{"returnRate", 6}}));
+                 QJsonValue(6));
         QVERIFY(shown(QStringLiteral("pollingRateOption6"))->property("selected").toBool());
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }

@@ -169,7 +169,9 @@ private slots:
         QCOMPARE(mouse.firmware.memory(0x60C, 4), QByteArray::fromHex("03000800"));
         QCOMPARE(back->property("state").toString(), QStringLiteral("default"));
         QCOMPARE(label(back), QStringLiteral("Back"));
-        QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext("key").value("KeyID").toInt(), 3);
+        const QVariantList stored =
+            PointerCenter::instance().getConfigManager()->deviceContext("key").value("key").toList();
+        QCOMPARE(stored.value(0).toMap().value("KeyID").toInt(), 3);
 
         // The Basic palette, filled from the character panels.
         QQuickItem* holder = shown(QStringLiteral("characterHolder"));

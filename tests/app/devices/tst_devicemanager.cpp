@@ -173,7 +173,9 @@ class tst_DeviceManager : public QObject
         const QString name = QStringLiteral("Astrel A1");
         TestAppEnvironment::writeFile(DeviceConfigEngine::configurationsFolder() + "/" + name + "/" + configName
                                           + ".json",
-                                      R"({"DPI": {"Size": 4}, "ReturnRate": {"Value": 3}})");
+                                      R"({"dpi": {"DPIListX": [{"dpiX": 400}, {"dpiX": 800}, {"dpiX": 1600}, {"dpiX": 3200}],)"
+                                      R"( "DPIListY": [{"dpiY": 400}, {"dpiY": 800}, {"dpiY": 1600}, {"dpiY": 3200}],)"
+                                      R"( "CurDpiGear": 1, "Size": 4}, "returnRate": 3})");
         PointerCenter::instance().initConfigManager(1, name, 0, &engine);
         ConfigManager* translator = PointerCenter::instance().getConfigManager();
         translator->loadConfigForDevice(configName);
@@ -338,7 +340,7 @@ private slots:
         QVERIFY(page.manager.writeDeviceData());
         QCOMPARE(written.count(), 1);
         QCOMPARE(written.first().at(1).toInt(), 1);
-        QCOMPARE(written.first().at(0).toMap().value("DPI").toMap().value("Size").toInt(), 4);
+        QCOMPARE(written.first().at(0).toMap().value("Size").toInt(), 4);
         QVERIFY(!page.manager.writeDeviceData());
 
         // Cloud progress is not this write's.

@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(device->callCount("setCurDPIGear"), deviceCalls);
         QCOMPARE(manager->gridViewIndex(), accepted ? index : 2);
         QCOMPARE(manager->curValue(), accepted ? 1600 : 800);
-        const QVariantMap stored = accepted ? QVariantMap {{"dpiGear", index}} : QVariantMap();
+        const QVariantMap stored = accepted ? QVariantMap {{"CurDpiGear", index}} : QVariantMap();
         QCOMPARE(translator->deviceContext("dpiGear"), stored);
         QCOMPARE(toastTexts(), accepted ? QStringList() : QStringList {"error: Failed to set current DPI level"});
     }
@@ -475,7 +475,10 @@ private slots:
         QCOMPARE(lastWrite(), expected);
         QCOMPARE(manager->curValue(), x);
         QCOMPARE(manager->curYValue(), y);
-        QCOMPARE(translator->deviceContext("dpi"), expected);
+        // The document keeps the levels, not the page's X/Y flag.
+        QVariantMap stored = expected;
+        stored.remove("supDPIXY");
+        QCOMPARE(translator->deviceContext("dpi"), stored);
     }
 
     void valueChangeRefusals()

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(device->callsOf(operation).last().arguments, QVariantList {1});
         QCOMPARE(manager->property(qPrintable(property)).toInt(), 1);
         if (!key.isEmpty())
-            QCOMPARE(stored(key), QVariant(QVariantMap {{key, 1}}));
+            QCOMPARE(stored(key), QVariant(1));
         else
             QVERIFY(PointerCenter::instance().getConfigManager()->configuration().isEmpty());
 
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(device->callsOf("setSilentHeight").value(0).arguments, QVariantList {5});
         QCOMPARE(manager->silentHeight(), 5);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(stored("silentHeight"), QVariant(QVariantMap {{"silentHeight", 5}}));
+        QCOMPARE(stored("silentHeight"), QVariant(5));
         // A slider's sum that only rounding tells from an entry.
         manager->wirteSlientHeight(1.1 + 0.2);
         QCOMPARE(device->callsOf("setSilentHeight").value(1).arguments, QVariantList {3});
@@ -208,7 +208,7 @@ private slots:
         device->setAnswer("setSilentHeight", false);
         manager->wirteSlientHeight(2.0);
         QCOMPARE(manager->silentHeight(), 3);
-        QCOMPARE(stored("silentHeight"), QVariant(QVariantMap {{"silentHeight", 3}}));
+        QCOMPARE(stored("silentHeight"), QVariant(3));
     }
 
     void reportRate()
@@ -218,14 +218,14 @@ private slots:
         manager->setReturnRate(4);
         QCOMPARE(device->callsOf("setReturnRate").value(0).arguments, (QVariantList {1, 4}));
         QCOMPARE(manager->returnRate(), 4);
-        QCOMPARE(stored("returnRate"), QVariant(QVariantMap {{"returnRate", 4}}));
+        QCOMPARE(stored("returnRate"), QVariant(4));
 
         // The mouse's own change is followed, not written back.
         device->clearCalls();
         emit device->emitCustomChange({{"ReturnRate", 3}});
         QCOMPARE(manager->returnRate(), 3);
         QVERIFY(device->calls().isEmpty());
-        QCOMPARE(stored("returnRate"), QVariant(QVariantMap {{"returnRate", 4}}));
+        QCOMPARE(stored("returnRate"), QVariant(4));
 
         open(QStringLiteral("wired"), 6);
         manager->loadInfo(23);

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(toasts->isEmpty() ? QString() : toasts->first().first().toString(),
                  accepted ? QString() : QStringLiteral("error"));
         if (!key.isEmpty())
-            QCOMPARE(stored(key), accepted ? QVariant(QVariantMap {{key, value}}) : QVariant());
+            QCOMPARE(stored(key), accepted ? QVariant(value) : QVariant());
         if (!accepted) {
             manager->setProperty(qPrintable(property), value);
             QCOMPARE(device->callsOf(setter).size(), 2);

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(device->callsOf(operation).value(0).arguments, QVariantList {value});
         const int before = sleep ? 30 : 1;
         QCOMPARE(sleep ? manager->sleepTime() : manager->lowBatteryWarn(), accepted ? value : before);
-        QCOMPARE(stored(key), accepted ? QVariant(QVariantMap {{key, value}}) : QVariant());
+        QCOMPARE(stored(key), accepted ? QVariant(value) : QVariant());
         QTEST(toasts->shown(), "toasts");
         if (!accepted)
             QCOMPARE(prompt->findChild<QTimer*>()->interval(), 3000);

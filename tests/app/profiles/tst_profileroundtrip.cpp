@@ -8,6 +8,7 @@
 #include "dataengine/ReadDataHandler.h"
 #include "keyboard/KeyBoard.h"
 #include "profiles/KbConfigManager.h"
+#include "profiles/MsConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
 
 namespace {
@@ -25,13 +26,13 @@ QVariantList dataList(const QVariantMap& result)
     return result.value("DataList").toList();
 }
 
-// What the configuration translator makes of a read, for the parts compared
-// here: the read's shapes turned into the write lists' entries.
+// The mouse's read as its translator captures it into a profile file and
+// reads that file back.
 QVariantMap mouseWriteMap(const QVariantMap& profile)
 {
-    QVariantMap data = dataMap(profile.value("dpi").toMap());
-    data.insert("key", dataList(profile.value("key").toMap()));
-    return data;
+    MsConfigManager translator(MouseModel, 0, nullptr);
+    translator.onDeviceData(profile, "roundtrip");
+    return translator.getAllDeviceContext(DeviceConfigEngine::instance().getCloudDriverConfigPath());
 }
 
 // The engine's whole-profile runs against one device after the other.
@@ -153,7 +154,11 @@ private slots:
         QVERIFY(openAndWait(to, target.path()));
         const QVariantList levels {400, 800, 1600};
         QVERIFY(from.setDPIListInfo({{"DPIListX", levels}, {"DPIListY", levels}, {"CurDpiGear", 2}, {"Size", 3}}));
+        QVERIFY(from.setKey({{"KeyID", 2}, {"KeyType", 8}, {"KeyInfo", QVariantMap {{"MacroID", 3}}}}));
+        QVERIFY(from.setSilentHeight(1));
+        QVERIFY(from.setMotionSync(1));
 
+        TestAppEnvironment files;
         Engine engine;
         const QVariantMap profile = engine.read(from);
         QVERIFY2(!profile.isEmpty(), qPrintable(engine.log.arguments("error").value(0).value(0).toString()));
@@ -162,6 +167,7 @@ private slots:
         QCOMPARE(dataMap(to.getDPIListInfo()).value("DPIListX"), QVariant(levels));
         QCOMPARE(dataMap(to.getDPIListInfo()), dataMap(from.getDPIListInfo()));
         QCOMPARE(dataList(to.getKeyInfoList({0, 1, 2}, 0)), dataList(from.getKeyInfoList({0, 1, 2}, 0)));
+        QCOMPARE(dataMap(to.getParameterListInfo()), dataMap(from.getParameterListInfo()));
     }
 };
 

@@ -122,26 +122,25 @@ private slots:
     {
         MsConfigManager translator("M1", 0, nullptr);
         QVERIFY(translator.loadConfigForDevice("Default"));
-        translator.setDeviceContext("Dpi", {{"Level", 3}, {"Value", 1600}});
+        translator.setDeviceContext("motionSync", {{"motionSync", 1}});
         translator.setDeviceContext("Ignored", {});
-        translator.setDeviceContext("", {{"Level", 1}});
+        translator.setDeviceContext("", {{"motionSync", 0}});
 
         const QJsonObject stored =
             QJsonDocument::fromJson(TestAppEnvironment::readFile(deviceFile("M1", "Default"))).object();
-        QCOMPARE(stored, (QJsonObject {{"Dpi", QJsonObject {{"Level", 3}, {"Value", 1600}}}}));
-        QCOMPARE(translator.deviceContext("Dpi"), (QVariantMap {{"Level", 3}, {"Value", 1600}}));
-        QCOMPARE(translator.getAllDeviceContext(QString()), QJsonObject(stored).toVariantMap());
+        QCOMPARE(stored, (QJsonObject {{"motionSync", 1}, {"deviceName", "M1"}, {"chipType", 0}}));
+        QCOMPARE(translator.deviceContext("motionSync"), (QVariantMap {{"MotionSync", 1}}));
+        QCOMPARE(translator.getAllDeviceContext(QString()), (QVariantMap {{"MotionSync", 1}}));
     }
 
     void wholeProfiles_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QVariantMap>("expected");
-        QTest::newRow("object") << QByteArray("{\"Dpi\": {\"Level\": 2}}")
-                                << QVariantMap {{"Dpi", QVariantMap {{"Level", 2}}}};
+        QTest::newRow("object") << QByteArray("{\"motionSync\": 2}") << QVariantMap {{"MotionSync", 2}};
         QTest::newRow("empty object") << QByteArray("{}") << QVariantMap();
         QTest::newRow("array") << QByteArray("[1]") << QVariantMap();
-        QTest::newRow("broken") << QByteArray("{\"Dpi\": ") << QVariantMap();
+        QTest::newRow("broken") << QByteArray("{\"motionSync\": ") << QVariantMap();
     }
 
     void wholeProfiles()
@@ -175,9 +174,9 @@ private slots:
         // Its own file is still what it reads.
         TestAppEnvironment::writeFile(deviceFile("K1", "Default"), R"({"sleepTime": 12})");
         QCOMPARE(keyboard.deviceContext("sleepTime"), (QVariantMap {{"SleepTime", 12}}));
-        mouse.setDeviceContext("Dpi", {{"Level", 2}});
+        mouse.setDeviceContext("motionSync", {{"motionSync", 2}});
         QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(deviceFile("M1", "Default"))).object(),
-                 (QJsonObject {{"Dpi", QJsonObject {{"Level", 2}}}}));
+                 (QJsonObject {{"motionSync", 2}, {"deviceName", "M1"}, {"chipType", 0}}));
     }
 
     // A disk that refuses the write (here a file size limit) leaves the file
@@ -222,10 +221,10 @@ private slots:
         TestAppEnvironment::writeFile(file, content);
         MsConfigManager translator("M1", 0, nullptr);
         QVERIFY(translator.loadConfigForDevice("Default"));
-        translator.setDeviceContext("Dpi", {{"Level", 1}});
-        translator.setDeviceContext("Dpi", {{"Level", 2}});
-        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(file)).object().value("Dpi"),
-                 QJsonValue(QJsonObject {{"Level", 2}}));
+        translator.setDeviceContext("motionSync", {{"motionSync", 1}});
+        translator.setDeviceContext("motionSync", {{"motionSync", 2}});
+        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(file)).object().value("motionSync"),
+                 QJsonValue(2));
         QCOMPARE(QFileInfo::exists(file + ".bad"), kept);
         if (kept)
             QCOMPARE(TestAppEnvironment::readFile(file + ".bad"), content);
@@ -235,13 +234,16 @@ private slots:
     {
         MsConfigManager translator("M1", 0, nullptr);
         QSignalSpy saved(&translator, &ConfigManager::cloudConfigSaved);
-        const QVariantMap results {{"Dpi", QVariantMap {{"Level", 2}}}};
+        const QVariantMap results {{"deviceName", "M1"},
+                                   {"chipType", 0},
+                                   {"keyScanRate", QVariantMap {{"DataMap", QVariantMap {{"KeyScanRate", 2}}}}}};
 
         translator.onDeviceData(results, "Cloud 1");
         QCOMPARE(saved.count(), 1);
         const QString copy = DeviceConfigEngine::instance().getCloudDriverConfigPath();
         QCOMPARE(copy, env->configLocation() + "/temp/M1/Cloud 1_upload.json");
-        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(copy)).object().toVariantMap(), results);
+        QCOMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(copy)).object(),
+                 (QJsonObject {{"deviceName", "M1"}, {"chipType", 0}, {"keyScanRate", 2}}));
 
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Create Device Temp Config Error"));
         translator.onDeviceData(results, "../../Cloud 2");

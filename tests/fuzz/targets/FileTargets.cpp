@@ -12,6 +12,7 @@
 #include "keyremap/MacroFile.h"
 #include "mouse/AiToolList.h"
 #include "mouse/MouseDpiRecord.h"
+#include "mouse/MouseKeyRecord.h"
 #include "profiles/KbConfigManager.h"
 #include "profiles/MsConfigManager.h"
 #include "shell/BuildConstants.h"
@@ -50,6 +51,19 @@ void encodeParts(const QVariantMap& map)
     }
 }
 
+// The buttons of a restored profile as an nRF54 mouse writes them.
+void encodeMouseKeys(const QVariantList& keys)
+{
+    static const CodeTable modifiers {0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7};
+    static const CodeTable buttons {0xF0, 0xF1, 0xF2, 0xF3, 0xF4};
+    const MouseKeyRecord codec(MouseKeyRecord::Nordic54, modifiers, buttons);
+    for (const QVariant& key : keys) {
+        const QVariantMap map = key.toMap();
+        codec.encode(map.value(QStringLiteral("KeyType")).toInt(), map.value(QStringLiteral("KeyInfo")).toMap(),
+                     map.value(QStringLiteral("KeyID")).toInt());
+    }
+}
+
 } // namespace
 
 namespace FuzzTargets {
@@ -81,8 +95,20 @@ void configurationFile(const QByteArray& bytes)
     TestAppEnvironment::writeFile(deviceFile(), bytes);
     DeviceConfigEngine::checkDeviceConfig(deviceFile());
     MsConfigManager mouse(DeviceName, 0, nullptr);
-    if (mouse.loadConfigForDevice(ConfigName))
-        encodeParts(mouse.getAllDeviceContext(QString()));
+    if (mouse.loadConfigForDevice(ConfigName)) {
+        const QVariantMap map = mouse.getAllDeviceContext(QString());
+        encodeParts(map);
+        encodeMouseKeys(map.value(QStringLiteral("key")).toList());
+        // Every member read back, and a page's edit stored over what the file holds.
+        const QVariantMap edit {{QStringLiteral("KeyID"), 3},
+                                {QStringLiteral("KeyType"), 2},
+                                {QStringLiteral("dpiGear"), 2},
+                                {QStringLiteral("ID"), 1}};
+        for (const QString& member : mouse.configuration().keys()) {
+            mouse.deviceContext(member);
+            mouse.setDeviceContext(member, edit);
+        }
+    }
     KbConfigManager keyboard(DeviceName, 3, nullptr);
     if (keyboard.loadConfigForDevice(ConfigName)) {
         const QVariantMap map = keyboard.getAllDeviceContext(deviceFile());
