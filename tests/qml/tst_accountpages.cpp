@@ -58,7 +58,8 @@ private:
         QVERIFY(field);
         harness.click(field);
         QTRY_VERIFY(field->hasActiveFocus());
-        QTest::keyClicks(view, text);
+        for (const QChar character : text)
+            QTest::keyClick(view, character.toLatin1());
     }
 
     void signIn()
