@@ -125,6 +125,7 @@ private slots:
         click(inside("passwordField", "eye"));
         QCOMPARE(shown("passwordField")->property("echoMode").toInt(), 0);
         QVERIFY(shown("submitButton")->isEnabled());
+        QVERIFY(harness.shoot("account-sign-in"));
         click(shown("submitButton"));
 
         QCOMPARE(server->requestCount("/authLogin/login"), 1);
@@ -138,6 +139,7 @@ private slots:
         QCOMPARE(text(shown("account")), QStringLiteral("Account: ana"));
         QCOMPARE(text(shown("email")), QStringLiteral("Email: ana@mail.example"));
         QVERIFY(shown("passwordButton")->isEnabled());
+        QVERIFY(harness.shoot("account-popup"));
         // The WeChat dialogs are not part of the program yet.
         QVERIFY(!harness.shown("bindButton"));
     }
@@ -169,6 +171,7 @@ private slots:
         type(shown("newPasswordField"), "pw1");
         type(shown("repeatedPasswordField"), "pw1");
         type(shown("emailField"), "ana@mail.example");
+        QVERIFY(harness.shoot("account-registration"));
         click(shown("submitButton"));
         QCOMPARE(server->requestCount("/authLogin/register"), 1);
         QTRY_VERIFY(!harness.shown("userCentrePanel"));
@@ -202,6 +205,7 @@ private slots:
         click(inside("forgetPasswordFrame", "confirmButton"));
         QVERIFY(login()->verifySuccess());
         QVERIFY(inside("forgetPasswordFrame", "newPasswordField")->isVisible());
+        QVERIFY(harness.shoot("account-forgotten-password"));
 
         // Closing forgets the checked code: the next opening starts over.
         click(inside("forgetPasswordFrame", "cancelButton"));
@@ -233,6 +237,7 @@ private slots:
         QVERIFY(text(inside("updatePasswordFrame", "originalField")).isEmpty());
         QTRY_COMPARE(keyring->password("ana"), QStringLiteral("n3wpw"));
         QVERIFY(harness.shown("updatePasswordFrame"));
+        QVERIFY(harness.shoot("account-change-password"));
 
         click(inside("updatePasswordFrame", "cancelButton"));
         QTRY_VERIFY(!harness.shown("updatePasswordFrame"));
