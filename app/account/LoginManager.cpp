@@ -182,6 +182,15 @@ std::optional<QPair<bool, QByteArray>> LoginManager::send(const AccountRequest& 
     return result;
 }
 
+bool LoginManager::hasCode(const AccountReply& reply)
+{
+    if (reply.readable() && reply.code())
+        return true;
+    qCritical().noquote() << "JSON parse error:" << (reply.readable() ? QStringLiteral("no code") : reply.parseError());
+    setRegisterTip(tr("Data parsing failed"));
+    return false;
+}
+
 QVariantMap LoginManager::loginUser(const QString& username, const QString& password)
 {
     const Pending pending(this, Operation::Login);
@@ -199,11 +208,8 @@ QVariantMap LoginManager::loginUser(const QString& username, const QString& pass
         return failure(QStringLiteral("network_error"), QString::fromUtf8(result->second));
     }
     const AccountReply reply = AccountReply::read(result->second);
-    if (!reply.readable() || !reply.code()) {
-        qCritical().noquote() << "JSON parse error:" << (reply.readable() ? QStringLiteral("no code") : reply.parseError());
-        setRegisterTip(tr("Data parsing failed"));
+    if (!hasCode(reply))
         return {};
-    }
     const int code = *reply.code();
     if (code != 0) {
         setRegisterTip(AccountMessages::login(code).value_or(AccountMessages::unknownError(code)));
@@ -358,11 +364,8 @@ QVariantMap LoginManager::registerUser(const QString& username, const QString& p
         return {};
     // An error status may still carry an envelope: it is read all the same.
     const AccountReply reply = AccountReply::read(result->second);
-    if (!reply.readable() || !reply.code()) {
-        qCritical().noquote() << "JSON parse error:" << (reply.readable() ? QStringLiteral("no code") : reply.parseError());
-        setRegisterTip(tr("Data parsing failed"));
+    if (!hasCode(reply))
         return {};
-    }
     handleRegisterResult(*reply.code());
     return reply.map();
 }

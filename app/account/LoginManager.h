@@ -139,6 +139,9 @@ private:
     std::optional<QPair<bool, QByteArray>> send(const AccountRequest& request);
     // False when the manager went while the server was asked.
     bool signOutAtServer();
+    // A sign-in or registration answer needs a whole-number code; without
+    // one the form says the answer could not be read.
+    bool hasCode(const AccountReply& reply);
     bool startSession(const QString& typedName, const QString& password, const QVariantMap& data);
     void saveSignIn(const QString& typedName, const QString& serverName, const QString& password);
     void endSession();
