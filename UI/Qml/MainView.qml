@@ -456,7 +456,7 @@ Item {
         PageHost { id: weChatLogin; anchors.fill: parent; page: "qrc:/Account/WeChatLogin.qml" }
         PageHost { id: weChatBindDialog; anchors.fill: parent; page: "qrc:/Account/WeChatBind.qml" }
         PageHost { id: forgetPassword; anchors.fill: parent; page: "qrc:/Account/ForgetPassword.qml" }
-        PageHost { id: passwordDialog; anchors.fill: parent; page: "qrc:/Account/ModifyPassword.qml" }
+        PageHost { id: passwordDialog; anchors.fill: parent; page: "qrc:/Account/UpdatePassword.qml" }
         PageHost { id: bindAccountDialog; anchors.fill: parent; page: "qrc:/Account/BindAccount.qml" }
 
         Connections {

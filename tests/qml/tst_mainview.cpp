@@ -137,7 +137,8 @@ private slots:
         QVERIFY(shows("homeButton"));
         QVERIFY(shows("themeButton"));
         QVERIFY(shows("closeButton"));
-        for (const char* missing : {"profileButton", "settingsButton", "userButton", "newVersionButton"})
+        QVERIFY(shows("userButton"));
+        for (const char* missing : {"profileButton", "settingsButton", "newVersionButton"})
             QVERIFY2(!shows(missing), missing);
     }
 

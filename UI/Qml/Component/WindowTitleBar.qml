@@ -126,7 +126,7 @@ Item {
                 titleBar.myUser()
             }
 
-            UserMenuPopup {
+            UserPopup {
                 id: userMenu
                 anchors.top: parent.bottom
                 anchors.topMargin: 12 * titleBar.s

@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "FakeKeyring.h"
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -585,22 +586,47 @@ private slots:
         QTRY_COMPARE(log.count("log"), notices);
     }
 
-    // A saved sign-in needs the password from the keyring; the settings
-    // file never holds it, so without a keyring nobody is signed in.
-    void savedSignInWithoutKeyring()
+    // A saved sign-in, 1000 ms after start, needs "IsLogin" exactly "true"
+    // and the password from the keyring; the settings file never keeps one,
+    // so without a keyring nobody is signed in.
+    void savedSignIn_data()
     {
+        QTest::addColumn<QString>("isLogin");
+        QTest::addColumn<bool>("keyringAnswers");
+        QTest::addColumn<int>("signIns");
+        QTest::newRow("kept password") << "true" << true << 1;
+        QTest::newRow("no keyring") << "true" << false << 0;
+        QTest::newRow("letter case") << "True" << true << 0;
+    }
+
+    void savedSignIn()
+    {
+        QFETCH(QString, isLogin);
+        QFETCH(bool, keyringAnswers);
+        QFETCH(int, signIns);
+        FakeKeyring keyring;
+        keyring.setAvailable(keyringAnswers);
+        keyring.setPassword("ana", "secret");
         LocalHttpServer accounts;
-        accounts.on("/authLogin/login", Response::json(200, "{\"code\": 0, \"data\": {}}"));
+        accounts.on("/authLogin/login", Response::json(200, "{\"code\": 0, \"data\": {\"token\": \"t\"}}"));
         LoginManager::setServerForTests(accounts.baseUrl());
         Program p(Response::json(200, adReply("[]")),
-                  {{"IsLogin", "true"}, {"UserName", "ana"}, {"PassWord", "c2VjcmV0"}});
-        QTest::qWait(HomeListTiming::AutoLoginMs + 500);
-        QCOMPARE(accounts.requests().size(), 0);
+                  {{"IsLogin", isLogin}, {"UserName", "ana"}, {"PassWord", "c2VjcmV0"}});
+        QCOMPARE(p.harness.stored("PassWord").toString(), QString());
+        if (signIns == 0) {
+            QTest::qWait(HomeListTiming::AutoLoginMs + 500);
+            QCOMPARE(accounts.requestCount("/authLogin/login"), 0);
+        } else {
+            QTRY_COMPARE(accounts.requestCount("/authLogin/login"), signIns);
+            QCOMPARE(QJsonDocument::fromJson(accounts.lastRequest().body).object().value("password").toString(),
+                     QStringLiteral("secret"));
+        }
         LoginManager::setServerForTests({});
     }
 
     void signInStartsTheSession()
     {
+        FakeKeyring keyring;
         LocalHttpServer accounts;
         accounts.on("/authLogin/login",
                     Response::json(200, "{\"code\": 0, \"data\": {\"roleIds\": [4, 2], \"token\": \"t\"}}"));

@@ -4,6 +4,7 @@
 
 #include "FuzzTargets.h"
 
+#include "account/AccountReply.h"
 #include "account/LoginManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
@@ -22,9 +23,15 @@ void advertisementList(const QByteArray& bytes)
     HomeAdvertisements::parse(bytes);
 }
 
+// Any account answer: its envelope, code, data and role list.
 void accountReply(const QByteArray& bytes)
 {
     LoginManager::readReply(bytes);
+    const AccountReply reply = AccountReply::read(bytes);
+    reply.code();
+    reply.message();
+    for (const QVariant& role : reply.data().value(QStringLiteral("roleIds")).toList())
+        AccountReply::wholeNumber(role);
 }
 
 // [device version][receiver version][screen version] then a version file,
