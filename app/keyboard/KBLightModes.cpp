@@ -81,11 +81,11 @@ void KBLightingManager::getCountOfNonDeletableElements()
     emit emitGetFixedCustomLightNum();
 }
 
-bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure)
+bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure, const char* kind)
 {
     if (retMap.value(QStringLiteral("code")).toInt() != 0)
         return true;
-    toast(QStringLiteral("error"), tr(failure));
+    toast(QLatin1String(kind), tr(failure));
     return false;
 }
 
@@ -160,11 +160,6 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
     setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.size() + 1);
     setCurrentLightMode(m_index, false);
     emit emitGetBacklightSwitch();
-}
-
-// The backlight switch is read last; the side-light part shows it.
-void KBLightingManager::onGetBacklightSwitch(const QVariantMap&)
-{
 }
 
 const KBLightingManager::DynamicLightMode* KBLightingManager::dynamicModeAt(int row) const
