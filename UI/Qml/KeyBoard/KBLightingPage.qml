@@ -274,6 +274,7 @@ Item {
     Mask {
         id: popupMask
         objectName: "lightingMask"
+        radius: 0
         color: "#80000000"
         onClicked: page.closePopups()
     }
