@@ -151,7 +151,8 @@ void KBLightingManager::setLightingMatrix()
         qDebug() << "setLightingMatrix(): invalid id";
         return;
     }
-    KBServiceManager::ItemList selected = m_service ? m_service->getDeviceKeyChosenItem() : KBServiceManager::ItemList();
+    KBServiceManager::ItemList selected =
+        m_service ? m_service->getDeviceKeyChosenItem() : KBServiceManager::ItemList();
     for (int i = selected.size() - 1; i > 0; --i) {
         if (selected.at(i) && selected.at(i)->property("name").toString() == QLatin1String("Esc")) {
             selected.move(i, 0);

@@ -114,9 +114,8 @@ void KBLightingManager::initSideLightSwitch()
 // the row and the id on the mode the keyboard still shows.
 void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
 {
-    const LightModeModel::LightModeInfo row = m_sideLightModeModel
-        ? m_sideLightModeModel->getLightModeInfo(currentIndex)
-        : LightModeModel::LightModeInfo();
+    const LightModeModel::LightModeInfo row =
+        m_sideLightModeModel ? m_sideLightModeModel->getLightModeInfo(currentIndex) : LightModeModel::LightModeInfo();
     if (row.id == NoMode || currentIndex >= m_dynamicLightModes.size())
         return;
     if (flag && (!m_device || !m_device->changeCurSideLightModel(row.id))) {

@@ -190,9 +190,9 @@ private slots:
         // record counts them.
         keyboard.firmware.writeMemory(ProfileSelection, QByteArray::fromHex("a5000005"));
         for (int slot = 0; slot < 5; ++slot)
-            keyboard.firmware.writeMemory(CustomHeaders + quint32(slot) * 32,
-                                          customHeader("Fixed" + QByteArray::number(slot), 1,
-                                                       QByteArray::fromHex("ffff01ffffff")));
+            keyboard.firmware.writeMemory(
+                CustomHeaders + quint32(slot) * 32,
+                customHeader("Fixed" + QByteArray::number(slot), 1, QByteArray::fromHex("ffff01ffffff")));
         QElapsedTimer clock;
         DeviceManager* devicePage = nullptr;
         openLightingPage(view, &clock, &devicePage);

@@ -529,7 +529,9 @@ private slots:
         QVERIFY(!manager->isInvalidString(QStringLiteral("  \t ")));
         QVERIFY(!manager->isInvalidString(QString()));
         QVERIFY(manager->isInvalidString(QStringLiteral(" a ")));
-        QCOMPARE(toasts.shown(), (QStringList {"error: Setting a blank name is not supported", "error: Setting a blank name is not supported"}));
+        QCOMPARE(toasts.shown(),
+                 (QStringList {"error: Setting a blank name is not supported",
+                               "error: Setting a blank name is not supported"}));
     }
 
     // Rows 1-6 dynamic, 7-9 custom (ids 0, 1, 5); row 9 current.
@@ -573,9 +575,9 @@ private slots:
             QVERIFY(storedMode("customLight", deletedId).isEmpty());
         else
             QCOMPARE(stored("customLight"), before);
-        QCOMPARE(toasts.shown(), deletedId >= 0 && !accepted
-                                     ? QStringList {"error: Failed to delete custom lighting effect"}
-                                     : QStringList());
+        QCOMPARE(toasts.shown(),
+                 deletedId >= 0 && !accepted ? QStringList {"error: Failed to delete custom lighting effect"}
+                                             : QStringList());
     }
 
     void dynamicSaveWritesAndCaches()
@@ -814,18 +816,19 @@ private slots:
         manager->setBrightness(12);
         QVERIFY(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode());
         QCOMPARE(device->callsOf(write).at(0).arguments.at(0).toMap(),
-                 (QVariantMap {{"ID", 7}, {"Brightness", 12}, {"Speed", 70}, {"ColorType", 1},
-                               {"R", 255}, {"G", 0}, {"B", 10}}));
+                 (QVariantMap {
+                     {"ID", 7}, {"Brightness", 12}, {"Speed", 70}, {"ColorType", 1}, {"R", 255}, {"G", 0}, {"B", 10}}));
 
         ToastLog toasts(view->promptManager());
         device->setAnswer(write, false);
         device->setAnswer(read, Failed);
         QVERIFY(!(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode()));
         charge ? manager->initChargeDynamicLightMode() : manager->initAtmosphereDynamicLightMode();
-        QCOMPARE(toasts.shown(), charge ? (QStringList {"error: Failed to update charge lighting effect",
-                                                         "Error: Failed to get chargelighting effects"})
-                                        : (QStringList {"error: Failed to update atmosphere lighting effect",
-                                                         "Error: Failed to get Atmospherelighting effects"}));
+        QCOMPARE(toasts.shown(),
+                 charge ? (QStringList {"error: Failed to update charge lighting effect",
+                                        "Error: Failed to get chargelighting effects"})
+                        : (QStringList {"error: Failed to update atmosphere lighting effect",
+                                        "Error: Failed to get Atmospherelighting effects"}));
         QCOMPARE(manager->brightness(), 12);
     }
 
@@ -847,8 +850,8 @@ private slots:
         // A failed read keeps the switch; a read sets it.
         manager->onGetBacklightSwitch(Failed);
         QVERIFY(manager->backlightSwitch());
-        QCOMPARE(toasts.shown(), (QStringList {"Error: Failed to set backlight switch",
-                                               "error: Failed to get backlight switch"}));
+        QCOMPARE(toasts.shown(),
+                 (QStringList {"Error: Failed to set backlight switch", "error: Failed to get backlight switch"}));
         manager->onGetBacklightSwitch(FakeDevice::success({{"State", 0}}));
         QVERIFY(!manager->backlightSwitch());
     }
