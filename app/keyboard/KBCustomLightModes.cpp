@@ -29,6 +29,13 @@ QColor parsed(const QString& colour)
 }
 
 // The channels under the keys prefix+"R", "G" and "B".
+void setChannels(int& red, int& green, int& blue, const QColor& colour)
+{
+    red = colour.red();
+    green = colour.green();
+    blue = colour.blue();
+}
+
 void putChannels(QVariantMap& map, const QString& prefix, const QColor& colour)
 {
     map.insert(prefix + QLatin1Char('R'), colour.red());
@@ -92,13 +99,10 @@ bool KBLightingManager::saveDynamicMode()
     }
     storeContext(QStringLiteral("trendLightModelInfo"), map);
     DynamicLightMode& mode = m_dynamicLightModes[m_index - 1];
-    const QColor single = parsed(m_monochromeColor);
     mode.brightness = m_brightness;
     mode.speed = m_speed;
     mode.colorType = m_colorType;
-    mode.r = single.red();
-    mode.g = single.green();
-    mode.b = single.blue();
+    setChannels(mode.r, mode.g, mode.b, parsed(m_monochromeColor));
     if (mode.colorType != 0)
         KBLightingEffectsManager::setKeyboardColor(keyItems(), KBLightingEffectsManager::rgb(mode.r, mode.g, mode.b));
     else
@@ -118,21 +122,12 @@ bool KBLightingManager::saveCustomMode()
     }
     storeContext(CustomLight, map);
     FixedLightMode& mode = m_fixedLightModes[m_index - m_dynamicLightModes.size() - 1];
-    const QColor single = parsed(m_monochromeColor);
-    const QColor start = parsed(m_startColor);
-    const QColor end = parsed(m_endColor);
     mode.gradientType = m_gradientType;
     mode.brightness = m_brightness;
     mode.colorType = m_colorType;
-    mode.r = single.red();
-    mode.g = single.green();
-    mode.b = single.blue();
-    mode.startR = start.red();
-    mode.startG = start.green();
-    mode.startB = start.blue();
-    mode.endR = end.red();
-    mode.endG = end.green();
-    mode.endB = end.blue();
+    setChannels(mode.r, mode.g, mode.b, parsed(m_monochromeColor));
+    setChannels(mode.startR, mode.startG, mode.startB, parsed(m_startColor));
+    setChannels(mode.endR, mode.endG, mode.endB, parsed(m_endColor));
     // A solid mode's keys are painted as they are set; only the steady
     // rainbow shows its one colour or random colours.
     if (mode.gradientType != Solid)
@@ -233,10 +228,8 @@ bool KBLightingManager::addCustomLightMode(const QString& name, int type)
     mode.name = name;
     mode.gradientType = type;
     mode.brightness = NewModeBrightness;
-    mode.startR = start.red();
-    mode.startG = start.green();
-    mode.startB = start.blue();
-    mode.endR = mode.endG = mode.endB = 255;
+    setChannels(mode.startR, mode.startG, mode.startB, start);
+    setChannels(mode.endR, mode.endG, mode.endB, Qt::white);
     m_fixedLightModes.append(mode);
     return true;
 }

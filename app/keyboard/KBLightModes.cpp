@@ -89,22 +89,29 @@ bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure
     return false;
 }
 
-// The profile decides which of the keyboard's dynamic modes show, and
-// under which name.
+// The profile decides which of the keyboard's modes show, and under which
+// name.
+QVector<KBLightingManager::DynamicLightMode>
+KBLightingManager::namedModes(const QVariantMap& retMap, const QMap<int, DynamicLightModeConfig>& configs)
+{
+    QVector<DynamicLightMode> modes;
+    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap row = entry.toMap();
+        const int id = intOf(row, "ID");
+        const DynamicLightModeConfig config = configs.value(id);
+        if (config.text.isEmpty())
+            continue;
+        modes.append({id, config.text, intOf(row, "Brightness"), intOf(row, "Speed"), intOf(row, "ColorType"),
+                      intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
+    }
+    return modes;
+}
+
 void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 {
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
         return;
-    m_dynamicLightModes.clear();
-    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
-        const QVariantMap row = entry.toMap();
-        const int id = intOf(row, "ID");
-        const DynamicLightModeConfig config = m_dynamicLightModeConfigs.value(id);
-        if (config.text.isEmpty())
-            continue;
-        m_dynamicLightModes.append({id, config.text, intOf(row, "Brightness"), intOf(row, "Speed"),
-                                    intOf(row, "ColorType"), intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
-    }
+    m_dynamicLightModes = namedModes(retMap, m_dynamicLightModeConfigs);
     initFixedLightMode();
 }
 

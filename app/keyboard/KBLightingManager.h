@@ -278,6 +278,8 @@ private:
     // The record behind a grid row; null when the row is not of that kind
     // or has no record (the lists and the rows can disagree after a failed
     // read).
+    static QVector<DynamicLightMode> namedModes(const QVariantMap& retMap,
+                                                const QMap<int, DynamicLightModeConfig>& configs);
     const DynamicLightMode* dynamicModeAt(int row) const;
     const FixedLightMode* fixedModeAt(int row) const;
     // The map of a custom-mode or dynamic-mode save.

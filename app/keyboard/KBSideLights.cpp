@@ -56,22 +56,12 @@ const KBLightingManager::IndicatorLight KBLightingManager::AtmosphereIndicator {
     &KBLightingManager::setChargeLight,
 };
 
-// Only the modes the profile names are shown.
 void KBLightingManager::initSideDynamicLightMode()
 {
     const QVariantMap retMap = m_device ? m_device->getSideLightModelInfo() : QVariantMap();
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error"))
         return;
-    m_dynamicLightModes.clear();
-    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
-        const QVariantMap row = entry.toMap();
-        const int id = intOf(row, "ID");
-        const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(id);
-        if (config.text.isEmpty())
-            continue;
-        m_dynamicLightModes.append({id, config.text, intOf(row, "Brightness"), intOf(row, "Speed"),
-                                    intOf(row, "ColorType"), intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
-    }
+    m_dynamicLightModes = namedModes(retMap, m_dynamicSideLightModeConfigs);
     m_fixedLightModes.clear();
     initSideLightModeModel();
     getCurSideLightModel();
