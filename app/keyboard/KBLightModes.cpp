@@ -208,19 +208,25 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
         applyDynamicMode(row, *dynamic);
 }
 
-void KBLightingManager::applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode)
+// The properties of a dynamic or side-light mode, as its record and its
+// profile entry give them.
+void KBLightingManager::showDynamicRecord(const DynamicLightModeConfig& config, const DynamicLightMode& mode)
 {
-    const DynamicLightModeConfig config = m_dynamicLightModeConfigs.value(row.id);
     setType(Dynamic);
-    setLightModeName(row.name);
     setHasSpeed(config.hasSpeed);
     setHasBrightness(config.hasBrightness);
     setHasChangeableColor(config.hasChangeableColor);
     setBrightness(mode.brightness);
     setSpeed(mode.speed);
     setColorType(mode.colorType);
-    const QString single = colorString(mode.r, mode.g, mode.b);
-    setMonochromeColor(single);
+    setMonochromeColor(colorString(mode.r, mode.g, mode.b));
+}
+
+void KBLightingManager::applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode)
+{
+    setLightModeName(row.name);
+    showDynamicRecord(m_dynamicLightModeConfigs.value(row.id), mode);
+    const QString single = m_monochromeColor;
     if (m_hasChangeableColor && m_colorType != 0) {
         setLatestColor(single);
         previewSolidColour(single);

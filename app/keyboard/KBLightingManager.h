@@ -294,6 +294,7 @@ private:
     static const IndicatorLight AtmosphereIndicator;
     void initIndicatorLight(const IndicatorLight& light);
     bool saveIndicatorLight(const IndicatorLight& light);
+    void showDynamicRecord(const DynamicLightModeConfig& config, const DynamicLightMode& mode);
     void applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode);
     void applyFixedMode(const FixedLightMode& mode);
     void previewFixedMode(const FixedLightMode& mode);

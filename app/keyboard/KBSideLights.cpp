@@ -115,15 +115,7 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
     m_id = row.id;
     setIndex(currentIndex);
     const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(m_id);
-    const DynamicLightMode& mode = m_dynamicLightModes.at(currentIndex);
-    setType(Dynamic);
-    setHasSpeed(config.hasSpeed);
-    setHasBrightness(config.hasBrightness);
-    setHasChangeableColor(config.hasChangeableColor);
-    setBrightness(mode.brightness);
-    setSpeed(mode.speed);
-    setColorType(mode.colorType);
-    setMonochromeColor(colorString(mode.r, mode.g, mode.b));
+    showDynamicRecord(config, m_dynamicLightModes.at(currentIndex));
     if (config.hasChangeableColor) {
         setType(SideColour);
         setCountOfNonDeletableElements(0);

@@ -73,7 +73,7 @@ class TestKBLightingPage : public QObject
 
     // Opens the device page of the one keyboard plugged on its lighting
     // page, timed from the click; page stays null when it did not show.
-    void openLightingPage(ViewHandler* view, QElapsedTimer* clock, DeviceManager** page)
+    void openLightingPage(ViewHandler* view, DeviceManager** page, QElapsedTimer* clock = nullptr)
     {
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
@@ -82,7 +82,8 @@ class TestKBLightingPage : public QObject
         // A named configuration, which the page's choices are stored in.
         QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
-        clock->start();
+        if (clock)
+            clock->start();
         click(shown(QStringLiteral("enterDevice")));
         QTRY_VERIFY(shown(QStringLiteral("kbLightingPage")));
         *page = list->deviceManager();
@@ -123,7 +124,7 @@ private slots:
 
         QElapsedTimer clock;
         DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &clock, &devicePage);
+        openLightingPage(view, &devicePage, &clock);
         QVERIFY(devicePage);
         QCOMPARE(devicePage->pageIndex(), LightingModule);
         QVERIFY(!shown(QStringLiteral("emptyTitle")));
@@ -193,9 +194,8 @@ private slots:
             keyboard.firmware.writeMemory(
                 CustomHeaders + quint32(slot) * 32,
                 customHeader("Fixed" + QByteArray::number(slot), 1, QByteArray::fromHex("ffff01ffffff")));
-        QElapsedTimer clock;
         DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &clock, &devicePage);
+        openLightingPage(view, &devicePage);
         QVERIFY(devicePage);
         auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
         auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
@@ -263,9 +263,8 @@ private slots:
         // The switch word, where either chip keeps it: mode 1, lights on.
         const QByteArray sideWord = QByteArray::fromHex("00000101");
         keyboard.firmware.seedKeyboardProfiles(0, {{0x84, sideWord}, {0xB0, sideWord}});
-        QElapsedTimer clock;
         DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &clock, &devicePage);
+        openLightingPage(view, &devicePage);
         QVERIFY(devicePage);
         auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
         QTRY_VERIFY(shown(QStringLiteral("lightingTabs")));
