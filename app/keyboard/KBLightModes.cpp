@@ -81,30 +81,37 @@ void KBLightingManager::getCountOfNonDeletableElements()
     emit emitGetFixedCustomLightNum();
 }
 
-bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure)
+bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure, const char* kind)
 {
     if (retMap.value(QStringLiteral("code")).toInt() != 0)
         return true;
-    toast(QStringLiteral("error"), tr(failure));
+    toast(QLatin1String(kind), tr(failure));
     return false;
 }
 
-// The profile decides which of the keyboard's dynamic modes show, and
-// under which name.
+// The profile decides which of the keyboard's modes show, and under which
+// name.
+QVector<KBLightingManager::DynamicLightMode>
+KBLightingManager::namedModes(const QVariantMap& retMap, const QMap<int, DynamicLightModeConfig>& configs)
+{
+    QVector<DynamicLightMode> modes;
+    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
+        const QVariantMap row = entry.toMap();
+        const int id = intOf(row, "ID");
+        const DynamicLightModeConfig config = configs.value(id);
+        if (config.text.isEmpty())
+            continue;
+        modes.append({id, config.text, intOf(row, "Brightness"), intOf(row, "Speed"), intOf(row, "ColorType"),
+                      intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
+    }
+    return modes;
+}
+
 void KBLightingManager::onDynamicLightList(const QVariantMap& retMap)
 {
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic lighting effects")))
         return;
-    m_dynamicLightModes.clear();
-    for (const QVariant& entry : retMap.value(QStringLiteral("DataList")).toList()) {
-        const QVariantMap row = entry.toMap();
-        const int id = intOf(row, "ID");
-        const DynamicLightModeConfig config = m_dynamicLightModeConfigs.value(id);
-        if (config.text.isEmpty())
-            continue;
-        m_dynamicLightModes.append({id, config.text, intOf(row, "Brightness"), intOf(row, "Speed"),
-                                    intOf(row, "ColorType"), intOf(row, "R"), intOf(row, "G"), intOf(row, "B")});
-    }
+    m_dynamicLightModes = namedModes(retMap, m_dynamicLightModeConfigs);
     initFixedLightMode();
 }
 
@@ -162,11 +169,6 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
     emit emitGetBacklightSwitch();
 }
 
-// The backlight switch is read last; the side-light part shows it.
-void KBLightingManager::onGetBacklightSwitch(const QVariantMap&)
-{
-}
-
 const KBLightingManager::DynamicLightMode* KBLightingManager::dynamicModeAt(int row) const
 {
     const int position = row - 1;
@@ -206,19 +208,25 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
         applyDynamicMode(row, *dynamic);
 }
 
-void KBLightingManager::applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode)
+// The properties of a dynamic or side-light mode, as its record and its
+// profile entry give them.
+void KBLightingManager::showDynamicRecord(const DynamicLightModeConfig& config, const DynamicLightMode& mode)
 {
-    const DynamicLightModeConfig config = m_dynamicLightModeConfigs.value(row.id);
     setType(Dynamic);
-    setLightModeName(row.name);
     setHasSpeed(config.hasSpeed);
     setHasBrightness(config.hasBrightness);
     setHasChangeableColor(config.hasChangeableColor);
     setBrightness(mode.brightness);
     setSpeed(mode.speed);
     setColorType(mode.colorType);
-    const QString single = colorString(mode.r, mode.g, mode.b);
-    setMonochromeColor(single);
+    setMonochromeColor(colorString(mode.r, mode.g, mode.b));
+}
+
+void KBLightingManager::applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode)
+{
+    setLightModeName(row.name);
+    showDynamicRecord(m_dynamicLightModeConfigs.value(row.id), mode);
+    const QString single = m_monochromeColor;
     if (m_hasChangeableColor && m_colorType != 0) {
         setLatestColor(single);
         previewSolidColour(single);

@@ -22,6 +22,8 @@ struct TabEntry
 {
     const char* name;
     void (KBLightingManager::*enter)();
+    // Keys chosen for per-key colours mean nothing on this tab.
+    bool clearsSelection;
 };
 
 // Models whose under-switch and side-light tabs carry other captions.
@@ -132,7 +134,7 @@ void KBLightingManager::readDeviceInfo()
         return;
     const QVariantMap info = m_device->getDeviceInfo();
     m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
-    m_deviceName = info.value(QStringLiteral("DeviceName")).toString();
+    change(m_deviceName, info.value(QStringLiteral("DeviceName")).toString(), &KBLightingManager::deviceNameChanged);
 }
 
 // The page shown last takes the on-screen keyboard's clicks.
@@ -174,18 +176,26 @@ void KBLightingManager::setKeyboardTopItem(int pageIndex, QQuickItem* parent)
 void KBLightingManager::setModuleName(const QString& name)
 {
     static const TabEntry Tabs[] = {
-        {"UnderShaft", &KBLightingManager::initDynamicLightMode},
-        {"SideLights", &KBLightingManager::clearSelection},
-        {"RgbIndicator", &KBLightingManager::clearSelection},
+        {"UnderShaft", &KBLightingManager::initDynamicLightMode, false},
+        {"SideLights", &KBLightingManager::initSideDynamicLightMode, true},
+        {"RgbIndicator", &KBLightingManager::initAtmosphereDynamicLightMode, true},
     };
     if (name == m_moduleName)
         return;
     m_moduleName = name;
     for (const TabEntry& tab : Tabs) {
-        if (name == QLatin1String(tab.name))
-            (this->*tab.enter)();
+        if (name != QLatin1String(tab.name))
+            continue;
+        if (tab.clearsSelection)
+            clearSelection();
+        (this->*tab.enter)();
     }
     emit moduleNameChanged();
+}
+
+bool KBLightingManager::hasBacklightToggle() const
+{
+    return m_deviceName.contains(ModelData::diySeriesText());
 }
 
 QString KBLightingManager::tabCaption(const QString& name) const

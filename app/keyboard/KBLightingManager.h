@@ -56,6 +56,8 @@ class KBLightingManager : public QObject
     Q_PROPERTY(bool backlightSwitch READ backlightSwitch WRITE setBacklightSwitch NOTIFY backlightSwitchChanged)
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
     Q_PROPERTY(QString lightModeName READ lightModeName WRITE setLightModeName NOTIFY lightModeNameChanged)
+    // The series whose mode grid carries the backlight toggle.
+    Q_PROPERTY(bool hasBacklightToggle READ hasBacklightToggle NOTIFY deviceNameChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -64,7 +66,9 @@ public:
     // The configType of models whose fixed "Rainbow" is one steady colour
     // or a rainbow.
     static constexpr int SteadyRainbowConfig = 3;
-    enum ModeType : int { NoMode = -1, Dynamic = 1, Fixed = 2 };
+    // Values of type: the indicator light, a dynamic or fixed mode, and a
+    // side-light mode that takes a colour.
+    enum ModeType : int { NoMode = -1, Indicator = 0, Dynamic = 1, Fixed = 2, SideColour = 3 };
     enum GradientType : int { Solid = 1, TopToBottom = 2, LeftToRight = 3 };
 
     // What the device profile says of a dynamic mode (or a side-light mode).
@@ -142,6 +146,7 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
     QString deviceName() const { return m_deviceName; }
+    bool hasBacklightToggle() const;
     int deviceType() const { return m_deviceType; }
     const QMap<int, DynamicLightModeConfig>& dynamicLightModeConfigs() const { return m_dynamicLightModeConfigs; }
     const QMap<int, DynamicSideLightModeConfig>& dynamicSideLightModeConfigs() const
@@ -163,6 +168,30 @@ public:
     Q_INVOKABLE void setCurrentLightMode(int currentIndex, bool flag = true);
     // The caption of a lighting tab, as a source text of this class.
     Q_INVOKABLE QString tabCaption(const QString& name) const;
+
+    // Custom modes and per-key colours.
+    Q_INVOKABLE bool saveLightMode();
+    Q_INVOKABLE void setLightingMatrix();
+    // True when the name is acceptable: not blank.
+    Q_INVOKABLE bool isInvalidString(const QString& string);
+    Q_INVOKABLE bool addCustomLightMode(const QString& name, int type);
+    Q_INVOKABLE void deleteCustomLightMode(int index);
+    // The lowest custom-mode id below maximum that no row carries, or -1.
+    int getFirstAvailableId(int maximum) const;
+
+    // Side lights, the indicator light and the backlight.
+    void initSideDynamicLightMode();
+    void initSideLightModeModel();
+    void getCurSideLightModel();
+    void initSideLightSwitch();
+    Q_INVOKABLE void setSideCurrentLightMode(int currentIndex, bool flag = true);
+    Q_INVOKABLE bool setSideLightSwitch(int value);
+    Q_INVOKABLE bool saveSideLightMode();
+    Q_INVOKABLE bool saveChargeLightMode();
+    Q_INVOKABLE bool saveAtmosphereLightMode();
+    Q_INVOKABLE void initChargeDynamicLightMode();
+    Q_INVOKABLE void initAtmosphereDynamicLightMode();
+    Q_INVOKABLE void writeBacklightSwitch();
 
     void setType(int type);
     void setSubmoduleNameList(const QStringList& names);
@@ -230,6 +259,7 @@ signals:
     void backlightSwitchChanged();
     void configTypeChanged();
     void lightModeNameChanged();
+    void deviceNameChanged();
 
 private:
     void loadDeviceConfig();
@@ -248,13 +278,28 @@ private:
     // The record behind a grid row; null when the row is not of that kind
     // or has no record (the lists and the rows can disagree after a failed
     // read).
+    static QVector<DynamicLightMode> namedModes(const QVariantMap& retMap,
+                                                const QMap<int, DynamicLightModeConfig>& configs);
     const DynamicLightMode* dynamicModeAt(int row) const;
     const FixedLightMode* fixedModeAt(int row) const;
+    // The map of a custom-mode or dynamic-mode save.
+    QVariantMap customModeMap(const FixedLightMode& mode) const;
+    QVariantMap dynamicModeMap() const;
+    bool saveDynamicMode();
+    bool saveCustomMode();
+    void storeContext(const QString& key, const QVariantMap& map) const;
+    // The indicator light: load its effect, or write the edited one.
+    struct IndicatorLight;
+    static const IndicatorLight ChargeIndicator;
+    static const IndicatorLight AtmosphereIndicator;
+    void initIndicatorLight(const IndicatorLight& light);
+    bool saveIndicatorLight(const IndicatorLight& light);
+    void showDynamicRecord(const DynamicLightModeConfig& config, const DynamicLightMode& mode);
     void applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode);
     void applyFixedMode(const FixedLightMode& mode);
     void previewFixedMode(const FixedLightMode& mode);
     void previewSolidColour(const QString& colour);
-    bool succeeded(const QVariantMap& retMap, const char* failure);
+    bool succeeded(const QVariantMap& retMap, const char* failure, const char* kind = "error");
     void toast(const QString& kind, const QString& text) const;
     QList<QPointer<QQuickItem>> keyItems() const;
 

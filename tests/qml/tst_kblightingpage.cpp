@@ -1,3 +1,4 @@
+#include "KeyItems.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -29,6 +30,7 @@ const QString Model = QStringLiteral("Korrin K104");
 constexpr quint32 CurrentMode = 0x08;
 constexpr quint32 TrendModes = 0x34;
 constexpr quint32 CustomHeaders = 0x10016010;
+constexpr quint32 ProfileSelection = 0x2C;
 const QColor BreathingColour(10, 128, 255);
 
 // A custom mode's header: name, type, brightness and the colours.
@@ -59,15 +61,55 @@ class TestKBLightingPage : public QObject
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
     void click(QQuickItem* target) { harness.click(target); }
 
+    ViewHandler* startWindow()
+    {
+        ViewHandler* view = harness.start();
+        if (!view || !harness.loadFrame())
+            return nullptr;
+        view->setScale(1.0f);
+        view->show();
+        return QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
+
+    // Opens the device page of the one keyboard plugged on its lighting
+    // page, timed from the click; page stays null when it did not show.
+    void openLightingPage(ViewHandler* view, DeviceManager** page, QElapsedTimer* clock = nullptr)
+    {
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        // A named configuration, which the page's choices are stored in.
+        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
+        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
+        if (clock)
+            clock->start();
+        click(shown(QStringLiteral("enterDevice")));
+        QTRY_VERIFY(shown(QStringLiteral("kbLightingPage")));
+        *page = list->deviceManager();
+    }
+
+    // One rubber-band sweep over a key, as a press and release on it.
+    static void sweep(KBServiceManager* service, QQuickItem* key)
+    {
+        service->slotTopItemDown(true);
+        service->slotMouseXYChanged(int(key->x() + key->width() / 2), int(key->y() + key->height() / 2));
+        service->slotTopItemDown(false);
+    }
+
+    void noQmlWarnings(const LogCapture& log)
+    {
+        harness.reset();
+        const QStringList warnings = log.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
 private slots:
     void pageListsAndSwitchesTheModes()
     {
         LogCapture log;
-        ViewHandler* view = harness.start();
-        QVERIFY(harness.loadFrame());
-        view->setScale(1.0f);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
 
         // Breathing (101) is current, in one colour; two custom modes follow
         // the built-in ones.
@@ -80,19 +122,10 @@ private slots:
         keyboard.firmware.writeMemory(CustomHeaders + 32,
                                       customHeader("Sunset", 3, QByteArray::fromHex("ff00000000ff")));
 
-        DeviceListManager* list = view->deviceListManager();
-        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
-        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
-        // A named configuration, which the page's choices are stored in.
-        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
-        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         QElapsedTimer clock;
-        clock.start();
-        click(shown(QStringLiteral("enterDevice")));
-
-        DeviceManager* devicePage = list->deviceManager();
-        QTRY_VERIFY(shown(QStringLiteral("kbLightingPage")));
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage, &clock);
+        QVERIFY(devicePage);
         QCOMPARE(devicePage->pageIndex(), LightingModule);
         QVERIFY(!shown(QStringLiteral("emptyTitle")));
         auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
@@ -140,10 +173,115 @@ private slots:
         QCOMPARE(keys.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF0000"));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-gradient")));
+        noQmlWarnings(log);
+    }
 
-        harness.reset();
-        const QStringList warnings = log.qmlWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    // A solid mode added through the dialog, three keys chosen and the red
+    // preset: the keyboard's colour table of the mode is opened, takes the
+    // three keys and is closed.
+    void customModeIsAddedAndPainted()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
+        // Five built-in fixed modes, in slots 0-4; the profile selection
+        // record counts them.
+        keyboard.firmware.writeMemory(ProfileSelection, QByteArray::fromHex("a5000005"));
+        for (int slot = 0; slot < 5; ++slot)
+            keyboard.firmware.writeMemory(
+                CustomHeaders + quint32(slot) * 32,
+                customHeader("Fixed" + QByteArray::number(slot), 1, QByteArray::fromHex("ffff01ffffff")));
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QTRY_VERIFY(manager->countOfNonDeletableElements() > 0);
+        const int rows = manager->lightModeModel()->rowCount();
+        QVERIFY(!shown(QStringLiteral("selectAllKeys")));
+
+        // The dialog cuts the name at 12 bytes of UTF-8.
+        click(shown(QStringLiteral("addMode")));
+        QQuickItem* name = shown(QStringLiteral("lightModeName"));
+        QVERIFY(name);
+        name->setProperty("text", QStringLiteral("ABCDEFGHIJKLM"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("ABCDEFGHIJKL"));
+        const QString wide = QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c\xe5\x95\x8a");
+        name->setProperty("text", wide);
+        QCOMPARE(name->property("text").toString(), wide.left(4));
+        name->setProperty("text", QStringLiteral("Mine"));
+        click(shown(QStringLiteral("addConfirm")));
+        QTRY_COMPARE(manager->lightModeModel()->rowCount(), rows + 1);
+        QVERIFY(!shown(QStringLiteral("addLightModePopup")));
+        QCOMPARE(manager->index(), rows);
+        QCOMPARE(manager->lightModeName(), QStringLiteral("Mine"));
+        QVERIFY(shown(QStringLiteral("selectAllKeys")));
+
+        const int slot = manager->id();
+        QCOMPARE(slot, 5);
+        const quint32 table = 0x1001A000 + quint32(slot) * 1024;
+        QVector<QQuickItem*> chosen;
+        for (const QString& key : {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")}) {
+            chosen << keyItemNamed(*service, key);
+            QVERIFY(chosen.last());
+            sweep(service, chosen.last());
+        }
+        const int before = keyboard.firmware.memoryRequests().size();
+        QQuickItem* colours = shown(QStringLiteral("colourPanel"));
+        QVERIFY(colours);
+        click(MainViewHarness::visualChild(colours, QStringLiteral("preset0")));
+        QTRY_COMPARE(chosen.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
+        QStringList writes;
+        for (const QString& request : keyboard.firmware.memoryRequests().mid(before)) {
+            if (request.startsWith(QLatin1String("write")))
+                writes << request;
+        }
+        QCOMPARE(writes.size(), 5);
+        QCOMPARE(writes.first(), SimFirmware::writeRequest(0, table, QByteArray()));
+        QCOMPARE(writes.last(), SimFirmware::writeRequest(0, table + 1, QByteArray()));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY2(writes.at(i).startsWith(QLatin1String("write 4 at")) && writes.at(i).endsWith(": ff 00 00 00"),
+                     qPrintable(writes.at(i)));
+        for (QQuickItem* key : chosen)
+            QCOMPARE(key->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
+        QVERIFY(harness.shoot(QStringLiteral("kb-lighting-custom")));
+        noQmlWarnings(log);
+    }
+
+    // A keyboard with side lights: the side-light tab shows the mode the
+    // keyboard reports (Breathing) and its switch.
+    void sideLightTabShowsTheKeyboardsMode()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        // The switch word, where either chip keeps it: mode 1, lights on.
+        const QByteArray sideWord = QByteArray::fromHex("00000101");
+        keyboard.firmware.seedKeyboardProfiles(0, {{0x84, sideWord}, {0xB0, sideWord}});
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QTRY_VERIFY(shown(QStringLiteral("lightingTabs")));
+        click(shown(QStringLiteral("lightingTab1")));
+        QTRY_VERIFY(shown(QStringLiteral("sideLightingEffectsPanel")));
+        QCOMPARE(manager->moduleName(), QStringLiteral("SideLights"));
+        QCOMPARE(manager->sideLightModeModel()->rowCount(), 4);
+        QQuickItem* breathing = shown(QStringLiteral("sideLightMode1"));
+        QVERIFY(breathing);
+        QCOMPARE(breathing->property("modeName").toString(), QStringLiteral("Breathing"));
+        QVERIFY(breathing->property("current").toBool());
+        QCOMPARE(manager->sideLight(), 1);
+        QVERIFY(!shown(QStringLiteral("sideLightClose"))->property("on").toBool());
+        QVERIFY(shown(QStringLiteral("sideColourPanel")));
+        QVERIFY(!shown(QStringLiteral("lightModeGrid")));
+        QVERIFY(harness.shoot(QStringLiteral("kb-lighting-side")));
+        noQmlWarnings(log);
     }
 };
 

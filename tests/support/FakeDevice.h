@@ -157,6 +157,11 @@ public:
     FAKE_OPERATION_1(bool, updateChargeLightModeInfo, QVariantMap)
     FAKE_OPERATION_1(bool, updateAtmosphereLightModeInfo, QVariantMap)
     FAKE_OPERATION_1(bool, updateSideeLightModeInfo, QVariantMap)
+    // Lighting editing: custom modes, per-key colours, the side-light switch.
+    FAKE_OPERATION_1(bool, updateCustomLightModeInfo, QVariantMap)
+    FAKE_OPERATION_1(bool, updateCustomLightMode, QVariantMap)
+    FAKE_OPERATION_1(bool, deleteCustomLighMode, int)
+    FAKE_OPERATION_1(bool, setSidelightSwitch, int)
     // Keys, triggers, macros, DPI.
     FAKE_OPERATION_2(QVariantMap, getKeyInfoList, QVariantList, int)
     FAKE_OPERATION(QVariantMap, getRollerKeyInfoList)

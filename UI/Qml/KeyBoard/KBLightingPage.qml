@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "qrc:/KeyBoard/Lighting"
 import QtQuick 2.15
@@ -16,6 +17,29 @@ Item {
     readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
     readonly property real s: Skin.scale
     readonly property int moduleId: 0
+    readonly property string tab: manager ? manager.moduleName : ""
+    // Keys can be chosen only for a user's own solid mode.
+    readonly property bool keysEditable: manager !== null && tab === "UnderShaft" && manager.type === 2
+                                         && manager.index >= manager.countOfNonDeletableElements
+                                         && manager.gradientType === 1
+    property int rowToDelete: -1
+
+    function closePopups() {
+        addPopup.reset()
+        addPopup.close()
+        deleteDialog.close()
+        popupMask.hide()
+    }
+
+    function confirmDelete() {
+        var row = rowToDelete
+        closePopups()
+        if (row === manager.index) {
+            manager.setCurrentLightMode(1)
+            modeGrid.showRow(1)
+        }
+        manager.deleteCustomLightMode(row)
+    }
 
     function load() {
         if (!manager || device_manager_HL.pageIndex !== moduleId)
@@ -70,6 +94,36 @@ Item {
             anchors.centerIn: parent
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+        }
+
+        // Swallows clicks and hovers on the keys while they cannot be chosen.
+        MouseArea {
+            objectName: "keyboardBlocker"
+            anchors.fill: keyboardArea
+            enabled: !page.keysEditable
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Column {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12 * page.s
+            spacing: 8 * page.s
+            visible: page.keysEditable
+
+            DialogButton {
+                objectName: "selectAllKeys"
+                text: qsTr("Select All Keys")
+                onClicked: page.service.selectAllKeys()
+            }
+
+            DialogButton {
+                objectName: "deselectAllKeys"
+                primary: false
+                text: qsTr("Deselect All Keys")
+                onClicked: page.service.invertKeys()
+            }
         }
     }
 
@@ -128,17 +182,123 @@ Item {
             }
         }
 
-        // The under-switch lighting.
-        LightModeGrid {
-            id: modeGrid
-            objectName: "lightModeGrid"
+        // The under-switch lighting and the side lights: colour, modes,
+        // then brightness, speed and direction.
+        Row {
+            id: columns
             anchors.left: parent.left
+            anchors.right: parent.right
             anchors.top: tabs.bottom
             anchors.bottom: parent.bottom
             anchors.margins: 20 * page.s
-            width: Math.min(parent.width - 40 * page.s, 420 * page.s)
-            manager: page.manager
-            visible: page.manager !== null && page.manager.moduleName === "UnderShaft"
+            spacing: 32 * page.s
+            visible: page.tab === "UnderShaft" || page.tab === "SideLights"
+
+            CustomRGBPanel {
+                objectName: page.tab === "SideLights" ? "sideColourPanel" : "colourPanel"
+                width: 300 * page.s
+                manager: page.manager
+                panelMode: page.tab === "SideLights" ? "side" : "plain"
+            }
+
+            LightModeGrid {
+                id: modeGrid
+                objectName: "lightModeGrid"
+                width: 420 * page.s
+                height: parent.height
+                manager: page.manager
+                canAdd: true
+                visible: page.tab === "UnderShaft"
+                onAddRequested: {
+                    popupMask.show()
+                    addPopup.type = 1
+                    addPopup.open()
+                }
+                onDeleteRequested: {
+                    page.rowToDelete = row
+                    popupMask.show()
+                    deleteDialog.open()
+                }
+            }
+
+            SideLightingEffectsPanel {
+                objectName: "sideLightingEffectsPanel"
+                width: 420 * page.s
+                manager: page.manager
+                visible: page.tab === "SideLights"
+            }
+
+            Column {
+                objectName: page.tab === "SideLights" ? "sideLightValues" : "underShaftLight"
+                width: 280 * page.s
+                spacing: 24 * page.s
+
+                LightValuePanel {
+                    objectName: "brightnessPanel"
+                    width: parent.width
+                    manager: page.manager
+                    panelMode: page.tab === "SideLights" ? "side" : "plain"
+                    visible: page.manager !== null && page.manager.hasBrightness
+                }
+
+                LightValuePanel {
+                    objectName: "speedPanel"
+                    width: parent.width
+                    manager: page.manager
+                    speed: true
+                    panelMode: page.tab === "SideLights" ? "side" : "plain"
+                    visible: page.manager !== null && page.manager.type === 1 && page.manager.hasSpeed
+                }
+
+                LightDirectionPanel {
+                    objectName: "directionPanel"
+                    width: parent.width
+                    manager: page.manager
+                    visible: page.manager !== null && page.manager.type === 2 && page.manager.gradientType !== 1
+                }
+            }
         }
+
+        IndicatorLightPanel {
+            objectName: "indicatorLightPanel"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: tabs.bottom
+            anchors.bottom: parent.bottom
+            anchors.margins: 20 * page.s
+            manager: page.manager
+            visible: page.tab === "RgbIndicator"
+        }
+    }
+
+    Mask {
+        id: popupMask
+        objectName: "lightingMask"
+        radius: 0
+        color: "#80000000"
+        onClicked: page.closePopups()
+    }
+
+    AddLightModePopup {
+        id: addPopup
+        manager: page.manager
+        onFinished: {
+            page.closePopups()
+            if (!success)
+                return
+            var last = page.manager.lightModeModel.rowCount() - 1
+            page.manager.setCurrentLightMode(last)
+            modeGrid.showRow(last)
+            page.manager.endColorDefined = false
+        }
+    }
+
+    DeleteInfo {
+        id: deleteDialog
+        objectName: "deleteLightModeDialog"
+        titleText: qsTr("Delete Custom Lighting Effect")
+        titleText2: qsTr("Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.")
+        onConfirmAction: page.confirmDelete()
+        onCancelAction: page.closePopups()
     }
 }

@@ -1,9 +1,11 @@
 #include "FakeDevice.h"
+#include "KeyItems.h"
 #include "MainViewHarness.h"
 #include "TestMain.h"
 #include "ToastLog.h"
 
 #include "keyboard/DynamicLightingEffect.h"
+#include "keyboard/KBLightingEffectsManager.h"
 #include "keyboard/KBLightingManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "shell/ConfigManager.h"
@@ -116,6 +118,16 @@ private:
     {
         return PointerCenter::instance().getConfigManager()->deviceContext(key);
     }
+    // The stored record of a custom or dynamic mode; empty when none.
+    QVariantMap storedMode(const QString& key, int id) const
+    {
+        const QString list = key == QLatin1String("customLight") ? "customLightModelInfo" : key;
+        for (const QVariant& entry : stored(key).value(list).toList()) {
+            if (entry.toMap().value("ID").toInt() == id)
+                return entry.toMap();
+        }
+        return {};
+    }
 
 private slots:
     void initTestCase()
@@ -150,7 +162,7 @@ private slots:
         QCOMPARE(configs.value(101).text, QStringLiteral("Pulse"));
         QVERIFY(configs.value(103).hasSpeed && !configs.value(103).hasBrightness);
         QVERIFY(!configs.value(103).hasChangeableColor);
-        QCOMPARE(manager->dynamicSideLightModeConfigs().size(), 2);
+        QCOMPARE(manager->dynamicSideLightModeConfigs().size(), 3);
         QCOMPARE(manager->configType(), 3);
 
         // Start values.
@@ -418,6 +430,430 @@ private slots:
         manager->lightingEffect()->setActive(true);
         answerStandardChain(0);
         QVERIFY(!manager->lightingEffect()->isActive());
+    }
+
+    void firstAvailableId_data()
+    {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("expected");
+        QList<int> mixed {-1};
+        for (int id = 100; id <= 111; ++id)
+            mixed << id;
+        mixed << 0 << 1 << 3;
+        QList<int> full {-1};
+        for (int id = 0; id < 15; ++id)
+            full << id;
+        QTest::newRow("gap at 2") << mixed << 15 << 2;
+        QTest::newRow("all taken") << full << 15 << -1;
+        QTest::newRow("no slots") << mixed << 0 << -1;
+        QTest::newRow("one past the rows") << full << 16 << 15;
+    }
+
+    void firstAvailableId()
+    {
+        QFETCH(QList<int>, ids);
+        QFETCH(int, maximum);
+        QFETCH(int, expected);
+        QVector<LightModeModel::LightModeInfo> rows;
+        for (int id : ids)
+            rows.append({id, QStringLiteral("m"), id >= 100 ? 1 : 2});
+        manager->lightModeModel()->setLightModeInfoList(rows);
+        QCOMPARE(manager->getFirstAvailableId(maximum), expected);
+    }
+
+    // The new mode takes id 2 (0, 1 and 5 are the keyboard's), starts from
+    // the colour shown ("Rainbow" is black) and ends white.
+    void addCreatesTheModeEverywhere()
+    {
+        answerStandardChain(101);
+        manager->setLatestColor(QStringLiteral("Rainbow"));
+        device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxLightNum", 8}}));
+        device->setAnswer("addCustomLightModeInfo", true);
+        QVERIFY(manager->addCustomLightMode(QStringLiteral(" Mine 2 "), 3));
+        const QVariantMap sent = device->callsOf("addCustomLightModeInfo").at(0).arguments.at(0).toMap();
+        const QVariantMap expected {{"ID", 2},     {"Name", " Mine 2 "}, {"Type", 3},   {"Brightness", 80},
+                                    {"StartR", 0}, {"StartG", 0},        {"StartB", 0}, {"EndR", 255},
+                                    {"EndG", 255}, {"EndB", 255}};
+        QCOMPARE(sent, expected);
+        QCOMPARE(storedMode("customLight", 2).value("Name").toString(), QStringLiteral(" Mine 2 "));
+        QCOMPARE(storedMode("customLight", 2).value("Type").toInt(), 3);
+        LightModeModel* model = manager->lightModeModel();
+        QCOMPARE(model->rowCount(), 11);
+        QCOMPARE(model->getLightModeInfo(10).id, 2);
+        QCOMPARE(model->getLightModeInfo(10).type, 2);
+        const KBLightingManager::FixedLightMode& added = manager->fixedLightModes().last();
+        QCOMPARE(added.gradientType, 3);
+        QCOMPARE(added.brightness, 80);
+        QCOMPARE(added.endB, 255);
+        QCOMPARE(added.colorType, 0);
+
+        // The new row is a custom row: selecting it shows its gradient.
+        manager->setCurrentLightMode(10, false);
+        QCOMPARE(manager->startColor(), QStringLiteral("#000000"));
+        QCOMPARE(manager->endColor(), QStringLiteral("#FFFFFF"));
+    }
+
+    void failedAddChangesNothing_data()
+    {
+        QTest::addColumn<QVariantMap>("support");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("no support read") << Failed << true << QStringList();
+        QTest::newRow("no free id") << FakeDevice::success({{"MaxLightNum", 2}}) << true
+                                    << QStringList {"warn: Number of custom lighting effects reached the limit"};
+        QTest::newRow("refused") << FakeDevice::success({{"MaxLightNum", 8}}) << false
+                                 << QStringList {"error: Failed to add custom lighting effect"};
+    }
+
+    void failedAddChangesNothing()
+    {
+        QFETCH(QVariantMap, support);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, toasts);
+        answerStandardChain(101);
+        const QVariantMap before = stored("customLight");
+        device->setAnswer("getSupportParaInfo", support);
+        device->setAnswer("addCustomLightModeInfo", accepted);
+        ToastLog shown(view->promptManager());
+        QVERIFY(!manager->addCustomLightMode(QStringLiteral("Mine 2"), 1));
+        QCOMPARE(shown.shown(), toasts);
+        QCOMPARE(manager->lightModeModel()->rowCount(), 10);
+        QCOMPARE(manager->fixedLightModes().size(), 3);
+        QCOMPARE(stored("customLight"), before);
+    }
+
+    void blankNamesAreRefused()
+    {
+        ToastLog toasts(view->promptManager());
+        QVERIFY(!manager->isInvalidString(QStringLiteral("  \t ")));
+        QVERIFY(!manager->isInvalidString(QString()));
+        QVERIFY(manager->isInvalidString(QStringLiteral(" a ")));
+        QCOMPARE(toasts.shown(),
+                 (QStringList {"error: Setting a blank name is not supported",
+                               "error: Setting a blank name is not supported"}));
+    }
+
+    // Rows 1-6 dynamic, 7-9 custom (ids 0, 1, 5); row 9 current.
+    void deleteRemovesOnlyCustomRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("deletedId");
+        QTest::addColumn<int>("index");
+        QTest::newRow("before the current row") << 8 << true << 1 << 8;
+        QTest::newRow("the current row") << 9 << true << 5 << 9;
+        QTest::newRow("refused") << 8 << false << 1 << 9;
+        QTest::newRow("placeholder") << 0 << true << -1 << 9;
+        QTest::newRow("dynamic row") << 6 << true << -1 << 9;
+        QTest::newRow("one past the end") << 10 << true << -1 << 9;
+    }
+
+    void deleteRemovesOnlyCustomRows()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, accepted);
+        QFETCH(int, deletedId);
+        QFETCH(int, index);
+        answerStandardChain(5);
+        QCOMPARE(manager->index(), 9);
+        PointerCenter::instance().getConfigManager()->setDeviceContext("customLight",
+                                                                       {{"ID", 1}, {"Name", "Sunset"}, {"Type", 3}});
+        const QVariantMap before = stored("customLight");
+        QVERIFY(!storedMode("customLight", 1).isEmpty());
+        device->setAnswer("deleteCustomLighMode", accepted);
+        ToastLog toasts(view->promptManager());
+        manager->deleteCustomLightMode(row);
+        const bool removed = deletedId >= 0 && accepted;
+        QCOMPARE(device->callCount("deleteCustomLighMode"), deletedId >= 0 ? 1 : 0);
+        if (deletedId >= 0)
+            QCOMPARE(device->callsOf("deleteCustomLighMode").at(0).arguments, QVariantList {deletedId});
+        QCOMPARE(manager->lightModeModel()->rowCount(), removed ? 9 : 10);
+        QCOMPARE(manager->fixedLightModes().size(), removed ? 2 : 3);
+        QCOMPARE(manager->index(), index);
+        if (removed)
+            QVERIFY(storedMode("customLight", deletedId).isEmpty());
+        else
+            QCOMPARE(stored("customLight"), before);
+        QCOMPARE(toasts.shown(),
+                 deletedId >= 0 && !accepted ? QStringList {"error: Failed to delete custom lighting effect"}
+                                             : QStringList());
+    }
+
+    void dynamicSaveWritesAndCaches()
+    {
+        answerStandardChain(101);
+        manager->setBrightness(33);
+        manager->setSpeed(88);
+        manager->setColorType(1);
+        manager->setMonochromeColor(QStringLiteral("#FF000A"));
+        device->setAnswer("updateTrendLightModeInfo", true);
+        QVERIFY(manager->saveLightMode());
+        const QVariantMap expected {{"ID", 101}, {"Brightness", 33}, {"Speed", 88}, {"ColorType", 1},
+                                    {"R", 255},  {"G", 0},           {"B", 10}};
+        QCOMPARE(device->callsOf("updateTrendLightModeInfo").at(0).arguments.at(0).toMap(), expected);
+        QCOMPARE(storedMode("trendLightModelInfo", 101).value("Brightness").toInt(), 33);
+        const KBLightingManager::DynamicLightMode& cached = manager->dynamicLightModes().at(1);
+        QCOMPARE(cached.brightness, 33);
+        QCOMPARE(cached.b, 10);
+        QVERIFY(allKeys(QColor(255, 0, 10)));
+
+        // Refused: the cache stays.
+        ToastLog toasts(view->promptManager());
+        device->setAnswer("updateTrendLightModeInfo", false);
+        manager->setBrightness(5);
+        QVERIFY(!manager->saveLightMode());
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to update dynamic lighting effect"});
+        QCOMPARE(manager->dynamicLightModes().at(1).brightness, 33);
+    }
+
+    void customSaveWritesAndCaches()
+    {
+        manager->loadInfo(0);
+        answerStandardChain(1);
+        manager->setBrightness(20);
+        manager->setEndColor(QStringLiteral("#00FF00"));
+        device->setAnswer("updateCustomLightModeInfo", true);
+        QVERIFY(manager->saveLightMode());
+        const QVariantMap sent = device->callsOf("updateCustomLightModeInfo").at(0).arguments.at(0).toMap();
+        QCOMPARE(sent.value("Name").toString(), QStringLiteral("Sunset"));
+        QCOMPARE(sent.value("Type").toInt(), 3);
+        QCOMPARE(sent.value("StartR").toInt(), 255);
+        QCOMPARE(sent.value("EndG").toInt(), 255);
+        QCOMPARE(sent.value("EndB").toInt(), 0);
+        QCOMPARE(storedMode("customLight", 1).value("Brightness").toInt(), 20);
+        const KBLightingManager::FixedLightMode& cached = manager->fixedLightModes().at(1);
+        QCOMPARE(cached.brightness, 20);
+        QCOMPARE(cached.endG, 255);
+        QCOMPARE(cached.name, QStringLiteral("Sunset"));
+        QCOMPARE(keyColour(0), Red);
+
+        // A user's solid mode keeps its per-key preview.
+        manager->setKeyboardTopItem(0, nullptr);
+        device->setAnswer("getCustomLightModel", Failed);
+        manager->setCurrentLightMode(9, false);
+        KBLightingEffectsManager::setKeyboardColor(keys(), Red);
+        QVERIFY(manager->saveLightMode());
+        QVERIFY(allKeys(Red));
+    }
+
+    // Out of range, no id, or no record of the row's kind: nothing written.
+    void saveChecksTheRow_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("type");
+        QTest::newRow("no id") << -1 << 2 << 1;
+        QTest::newRow("dynamic past the records") << 101 << 7 << 1;
+        QTest::newRow("custom past the records") << 5 << 10 << 2;
+        QTest::newRow("custom on a dynamic row") << 5 << 3 << 2;
+        QTest::newRow("indicator") << 5 << 3 << 0;
+    }
+
+    void saveChecksTheRow()
+    {
+        QFETCH(int, id);
+        QFETCH(int, index);
+        QFETCH(int, type);
+        answerStandardChain(101);
+        manager->setId(id);
+        manager->setIndex(index);
+        manager->setType(type);
+        device->setAnswer("updateTrendLightModeInfo", true);
+        device->setAnswer("updateCustomLightModeInfo", true);
+        QVERIFY(!manager->saveLightMode());
+        QCOMPARE(device->callCount("updateTrendLightModeInfo") + device->callCount("updateCustomLightModeInfo"), 0);
+    }
+
+    // Keys chosen A, S, then Esc: Esc goes first.
+    void paintSendsEscFirst()
+    {
+        manager->setKeyboardTopItem(0, nullptr);
+        answerStandardChain(5);
+        QVector<QQuickItem*> chosen;
+        for (const QString& name : {QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("Esc")}) {
+            QQuickItem* key = keyItemNamed(*service, name);
+            QVERIFY(key);
+            chosen << key;
+            service->slotTopItemDown(true);
+            service->slotMouseXYChanged(int(key->x() + key->width() / 2), int(key->y() + key->height() / 2));
+            service->slotTopItemDown(false);
+        }
+        QCOMPARE(service->getDeviceKeyChosenItem().size(), 3);
+        manager->setLatestColor(QStringLiteral("#0A80FF"));
+        device->setAnswer("updateCustomLightMode", true);
+        manager->setLightingMatrix();
+        const QVariantMap sent = device->callsOf("updateCustomLightMode").at(0).arguments.at(0).toMap();
+        const QVariantList slotsSent {chosen.at(2)->property("layoutKey"), chosen.at(0)->property("layoutKey"),
+                                      chosen.at(1)->property("layoutKey")};
+        QCOMPARE(sent, (QVariantMap {{"ID", 5}, {"R", 10}, {"G", 128}, {"B", 255}, {"KeyInfo", slotsSent}}));
+        const QVariantMap painted = stored("customLight");
+        QVERIFY(!storedMode("customLight", 5).isEmpty());
+        for (QQuickItem* key : chosen)
+            QCOMPARE(key->property("keyLightingColor").value<QColor>(), QColor(10, 128, 255));
+
+        // Refused: nothing stored or painted.
+        ToastLog toasts(view->promptManager());
+        device->setAnswer("updateCustomLightMode", false);
+        manager->setLatestColor(QStringLiteral("#00FF00"));
+        manager->setLightingMatrix();
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to set lighting for the selected keys"});
+        QCOMPARE(chosen.at(0)->property("keyLightingColor").value<QColor>(), QColor(10, 128, 255));
+        QCOMPARE(stored("customLight"), painted);
+    }
+
+    void paintWithoutKeysSendsNothing()
+    {
+        answerStandardChain(5);
+        service->clearSelectedDeviceKey();
+        ToastLog toasts(view->promptManager());
+        manager->setLightingMatrix();
+        QCOMPARE(toasts.shown(), QStringList {"normal: Please select any key on the keyboard"});
+        manager->setId(-1);
+        manager->setLightingMatrix();
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(device->callCount("updateCustomLightMode"), 0);
+    }
+
+    // Side lights 0-3 on the keyboard, 0-2 named: three rows; the current
+    // one (2, "Wave") is applied on the keyboard.
+    void sideLightsLoad()
+    {
+        QVariantList rows;
+        for (int id = 0; id <= 3; ++id)
+            rows << dynamicRow(id, 1, 255, 0, 10);
+        device->setAnswer("getSideLightModelInfo", listAnswer(rows));
+        device->setAnswer("getCurSideLightModel", currentAnswer(2));
+        device->setAnswer("getOtherlightSwitch", FakeDevice::success({{"SideLight", 0}}));
+        device->setAnswer("changeCurSideLightModel", true);
+        manager->setModuleName("SideLights");
+        LightModeModel* model = manager->sideLightModeModel();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->getLightModeInfo(2).name, QStringLiteral("Wave"));
+        QCOMPARE(manager->index(), 2);
+        QCOMPARE(manager->id(), 2);
+        QCOMPARE(device->callsOf("changeCurSideLightModel").at(0).arguments, QVariantList {2});
+        QCOMPARE(manager->type(), 1);
+        QCOMPARE(manager->latestColor(), QStringLiteral("Rainbow"));
+        QVERIFY(manager->hasSpeed());
+        QCOMPARE(manager->sideLight(), 0);
+        QVERIFY(manager->fixedLightModes().isEmpty());
+
+        // A colour mode.
+        manager->setSideCurrentLightMode(0);
+        QCOMPARE(manager->type(), 3);
+        QCOMPARE(manager->latestColor(), QStringLiteral("#FF000A"));
+        QCOMPARE(manager->countOfNonDeletableElements(), 0);
+
+        // Refused: the row and id stay on the mode the keyboard shows.
+        ToastLog toasts(view->promptManager());
+        device->setAnswer("changeCurSideLightModel", false);
+        manager->setSideCurrentLightMode(1);
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to switch lighting effect"});
+        QCOMPARE(manager->index(), 0);
+        QCOMPARE(manager->id(), 0);
+        manager->setSideCurrentLightMode(3);
+        QCOMPARE(manager->index(), 0);
+
+        // The switch follows the keyboard's report, not the call.
+        device->setAnswer("setSidelightSwitch", true);
+        QVERIFY(manager->setSideLightSwitch(1));
+        QCOMPARE(manager->sideLight(), 0);
+        emit device->emitStatusLightSwitch(1);
+        QCOMPARE(manager->sideLight(), 1);
+    }
+
+    void sideLightSave()
+    {
+        device->setAnswer("getSideLightModelInfo", listAnswer({dynamicRow(0, 1, 1, 2, 3), dynamicRow(1)}));
+        device->setAnswer("getCurSideLightModel", currentAnswer(1));
+        device->setAnswer("changeCurSideLightModel", true);
+        manager->setModuleName("SideLights");
+        manager->setSpeed(90);
+        device->setAnswer("updateSideeLightModeInfo", true);
+        QVERIFY(manager->saveSideLightMode());
+        QCOMPARE(device->callsOf("updateSideeLightModeInfo").at(0).arguments.at(0).toMap().value("Speed").toInt(), 90);
+        QCOMPARE(manager->dynamicLightModes().at(1).speed, 90);
+
+        ToastLog toasts(view->promptManager());
+        device->setAnswer("updateSideeLightModeInfo", false);
+        manager->setSpeed(60);
+        QVERIFY(!manager->saveSideLightMode());
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to update Sidelighting effect"});
+        QCOMPARE(manager->dynamicLightModes().at(1).speed, 90);
+
+        // A row past the records writes nothing.
+        manager->setIndex(2);
+        QVERIFY(!manager->saveSideLightMode());
+        QCOMPARE(device->callCount("updateSideeLightModeInfo"), 2);
+    }
+
+    void indicatorLights_data()
+    {
+        QTest::addColumn<bool>("charge");
+        QTest::newRow("charge") << true;
+        QTest::newRow("atmosphere") << false;
+    }
+
+    void indicatorLights()
+    {
+        QFETCH(bool, charge);
+        const QString read = charge ? "getChargeLightModelInfo" : "getAtmosphereLightModelInfo";
+        const QString write = charge ? "updateChargeLightModeInfo" : "updateAtmosphereLightModeInfo";
+        device->setAnswer(read, FakeDevice::success(dynamicRow(0, 1, 255, 0, 10)));
+        manager->setId(7);
+        manager->setIndex(4);
+        charge ? manager->initChargeDynamicLightMode() : manager->initAtmosphereDynamicLightMode();
+        QCOMPARE(manager->type(), 0);
+        QCOMPARE(manager->hasSpeed(), charge);
+        QCOMPARE(manager->latestColor(), QStringLiteral("#FF000A"));
+        QCOMPARE(manager->chargeLight(), charge ? 1 : 0);
+        QCOMPARE(manager->atmosphereLight(), charge ? 0 : 1);
+        QCOMPARE(manager->id(), 7);
+        QCOMPARE(manager->index(), 4);
+
+        device->setAnswer(write, true);
+        manager->setBrightness(12);
+        QVERIFY(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode());
+        QCOMPARE(device->callsOf(write).at(0).arguments.at(0).toMap(),
+                 (QVariantMap {
+                     {"ID", 7}, {"Brightness", 12}, {"Speed", 70}, {"ColorType", 1}, {"R", 255}, {"G", 0}, {"B", 10}}));
+
+        ToastLog toasts(view->promptManager());
+        device->setAnswer(write, false);
+        device->setAnswer(read, Failed);
+        QVERIFY(!(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode()));
+        charge ? manager->initChargeDynamicLightMode() : manager->initAtmosphereDynamicLightMode();
+        QCOMPARE(toasts.shown(),
+                 charge ? (QStringList {"error: Failed to update charge lighting effect",
+                                        "Error: Failed to get chargelighting effects"})
+                        : (QStringList {"error: Failed to update atmosphere lighting effect",
+                                        "Error: Failed to get Atmospherelighting effects"}));
+        QCOMPARE(manager->brightness(), 12);
+    }
+
+    void backlightSwitch()
+    {
+        device->setAnswer("setBacklightSwitch", true);
+        manager->writeBacklightSwitch();
+        QVERIFY(!manager->backlightSwitch());
+        manager->writeBacklightSwitch();
+        QVERIFY(manager->backlightSwitch());
+        QCOMPARE(device->callsOf("setBacklightSwitch").at(0).arguments, QVariantList {0});
+        QCOMPARE(device->callsOf("setBacklightSwitch").at(1).arguments, QVariantList {1});
+
+        ToastLog toasts(view->promptManager());
+        device->setAnswer("setBacklightSwitch", false);
+        manager->writeBacklightSwitch();
+        QVERIFY(manager->backlightSwitch());
+
+        // A failed read keeps the switch; a read sets it.
+        manager->onGetBacklightSwitch(Failed);
+        QVERIFY(manager->backlightSwitch());
+        QCOMPARE(toasts.shown(),
+                 (QStringList {"Error: Failed to set backlight switch", "error: Failed to get backlight switch"}));
+        manager->onGetBacklightSwitch(FakeDevice::success({{"State", 0}}));
+        QVERIFY(!manager->backlightSwitch());
     }
 };
 

@@ -1,4 +1,5 @@
 import "qrc:/Controls"
+import "qrc:/Mouse/Setting/Controls"
 import QtQuick 2.15
 
 // The grid of a keyboard's light modes: three columns, four rows in view,
@@ -15,6 +16,10 @@ Item {
     readonly property real s: Skin.scale
     readonly property string themeSuffix: Skin.current === Skin.darkPalette ? "dark" : "day"
 
+    function showRow(row) {
+        grid.positionViewAtIndex(row, GridView.Contain)
+    }
+
     // The add button was pressed outside delete mode.
     signal addRequested()
     // A custom mode's delete mark was pressed.
@@ -30,6 +35,52 @@ Item {
         color: Skin.current.color1
         font.family: Skin.bold
         font.pixelSize: 16 * panel.s
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: title.verticalCenter
+        spacing: 16 * panel.s
+
+        // The backlight of the series that can switch it; off, the grid
+        // takes no clicks.
+        Row {
+            visible: panel.manager !== null && panel.manager.hasBacklightToggle
+            spacing: 8 * panel.s
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: qsTr("Backlight")
+                color: Skin.current.color2
+                font.family: Skin.medium
+                font.pixelSize: 13 * panel.s
+            }
+
+            ToggleSwitch {
+                objectName: "backlightToggle"
+                anchors.verticalCenter: parent.verticalCenter
+                on: panel.manager !== null && panel.manager.backlightSwitch
+                onSwitched: panel.manager.writeBacklightSwitch()
+            }
+        }
+
+        Image {
+            objectName: "deleteModeButton"
+            visible: panel.canAdd
+            width: 20 * panel.s
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Lighting/lighting_delete_normal_" + panel.themeSuffix + ".svg"
+            opacity: panel.deleteMode ? 1 : 0.6
+
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6 * panel.s
+                cursorShape: Qt.PointingHandCursor
+                onClicked: panel.deleteMode = !panel.deleteMode
+            }
+        }
     }
 
     GridView {
@@ -125,7 +176,8 @@ Item {
                 enabled: !(panel.deleteMode && cell.builtIn) && (index > 0 || panel.canAdd)
                 onClicked: {
                     if (index === 0) {
-                        panel.addRequested()
+                        if (!panel.deleteMode)
+                            panel.addRequested()
                     } else if (panel.deleteMode) {
                         panel.deleteRequested(index)
                     } else {
@@ -134,6 +186,21 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    Rectangle {
+        objectName: "backlightMask"
+        anchors.fill: grid
+        visible: panel.manager !== null && panel.manager.hasBacklightToggle && !panel.manager.backlightSwitch
+        color: Skin.current.color7
+        opacity: 0.6
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
         }
     }
 }

@@ -1,0 +1,68 @@
+.pragma library
+
+// Colours and names of the lighting page's panels.
+
+// A palette colour (hue, saturation and value, each 0 to 1) as hue,
+// saturation and lightness, the form Qt.hsla takes.
+function hsvToHsl(h, s, v) {
+    var l = (2 - s) * v / 2
+    var divisor = l <= 0.5 ? 2 * l : 2 - 2 * l
+    return { h: h, s: divisor > 0 ? s * v / divisor : 0, l: l }
+}
+
+// "#" and the channels as two lower-case hexadecimal digits each.
+function hexOf(r, g, b) {
+    function pair(channel) {
+        var text = Math.max(0, Math.min(255, channel | 0)).toString(16)
+        return text.length < 2 ? "0" + text : text
+    }
+    return "#" + pair(r) + pair(g) + pair(b)
+}
+
+// The channels of "#RRGGBB"; anything else is black.
+function channelsOf(colour) {
+    var match = /^#([0-9a-fA-F]{2})([0-9a-fA-F]{2})([0-9a-fA-F]{2})$/.exec(colour)
+    if (!match)
+        return [0, 0, 0]
+    return [parseInt(match[1], 16), parseInt(match[2], 16), parseInt(match[3], 16)]
+}
+
+// The UTF-8 length of one code point.
+function utf8Bytes(codePoint) {
+    if (codePoint < 0x80)
+        return 1
+    if (codePoint < 0x800)
+        return 2
+    if (codePoint < 0x10000)
+        return 3
+    return 4
+}
+
+// The text cut before the first character that would take it past limit
+// bytes of UTF-8; a surrogate pair counts as one character.
+function fitUtf8(text, limit) {
+    var used = 0
+    var i = 0
+    while (i < text.length) {
+        var code = text.codePointAt(i)
+        var width = code > 0xFFFF ? 2 : 1
+        used += utf8Bytes(code)
+        if (used > limit)
+            break
+        i += width
+    }
+    return text.substring(0, i)
+}
+
+// Writes the edited light of a panel: the main modes, the side lights or
+// the indicator light (its charge or its atmosphere effect).
+function save(manager, panelMode) {
+    if (panelMode === "side")
+        return manager.saveSideLightMode()
+    if (panelMode === "indicator") {
+        if (manager.chargeLight !== 0)
+            return manager.saveChargeLightMode()
+        return manager.atmosphereLight !== 0 ? manager.saveAtmosphereLightMode() : false
+    }
+    return manager.saveLightMode()
+}
