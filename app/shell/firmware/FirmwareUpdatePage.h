@@ -25,4 +25,8 @@ public:
     // The versions the server offers.
     virtual void setLastFWVersion(const QString& version) = 0;
     virtual void setLastDongleVersion(const QString& version) = 0;
+    // The light controller's product id, for a device that has one.
+    virtual QString lightControllerPid() const { return QString(); }
+    // The scale of the device's update log text.
+    virtual qreal logScale() const { return 1; }
 };
