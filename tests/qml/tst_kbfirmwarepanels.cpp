@@ -72,16 +72,16 @@ private slots:
     void updateOffersTheServersFirmware()
     {
         LogCapture log;
-        const QJsonObject element {{"FirmwareVersion", "99.0"}, {"FirmwareURL", "app.zip"}};
+        const QJsonObject element {{"FirmwareVersion", "9999.0"}, {"FirmwareURL", "app.zip"}};
         server.on("/" + Model + "/version.json",
                   Response::json(200, QJsonDocument(QJsonObject {{"Device", QJsonArray {element}}}).toJson()));
         window.click(shown("keyboardFirmwareUpdate"));
         QTRY_VERIFY_WITH_TIMEOUT(visible("firmwareDialog"), FlowTimeoutMs);
-        QCOMPARE(manager()->lastFWVersion(), QStringLiteral("99.0"));
-        QTRY_COMPARE(shown("offeredVersion")->property("text").toString(), QStringLiteral("Last version: 99.0"));
+        QCOMPARE(manager()->lastFWVersion(), QStringLiteral("9999.0"));
+        QTRY_COMPARE(shown("offeredVersion")->property("text").toString(), QStringLiteral("Last version: 9999.0"));
         QVERIFY(shown("prompt")->property("text").toString().contains("keyboard"));
         QVERIFY(window.shoot("keyboard-firmware-offer"));
-        QMetaObject::invokeMethod(shown("firmwareDialog"), "cancelAction");
+        QMetaObject::invokeMethod(shown("firmwareDialog"), "closeAction");
         QTRY_VERIFY(!visible("firmwareDialog"));
         noWarnings(log);
     }
@@ -90,13 +90,15 @@ private slots:
     void updateLogShowsTheEntries()
     {
         LogCapture log;
-        const QJsonObject entry {{"Version", "99.0"}, {"Date", "2026-05-01"}, {"DescriptionEn", "<b>faster</b>\nfixed"}};
+        const QJsonObject entry {{"Version", "9999.0"}, {"Date", "2026-05-01"}, {"DescriptionEn", "<b>faster</b>\nfixed"}};
         server.on("/" + Model + "/firmware_update_log.json",
                   Response::json(200, QJsonDocument(QJsonObject {{"Package", QJsonArray {entry}}}).toJson()));
         window.click(shown("keyboardFirmwareLog"));
         QTRY_VERIFY(visible("firmwareLog"));
-        QTRY_VERIFY(shown("logText")->property("text").toString().contains("fixed"));
-        QVERIFY(shown("logText")->property("text").toString().contains("&lt;b&gt;faster"));
+        QQuickItem* popup = shown("firmwareLog");
+        QTRY_VERIFY(popup->property("log").toString().contains("• fixed"));
+        QVERIFY(popup->property("log").toString().contains("&lt;b&gt;faster"));
+        QVERIFY(window.shoot("keyboard-firmware-log"));
         noWarnings(log);
     }
 };
