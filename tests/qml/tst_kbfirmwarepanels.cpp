@@ -90,7 +90,8 @@ private slots:
     void updateLogShowsTheEntries()
     {
         LogCapture log;
-        const QJsonObject entry {{"Version", "9999.0"}, {"Date", "2026-05-01"}, {"DescriptionEn", "<b>faster</b>\nfixed"}};
+        const QJsonObject entry {
+            {"Version", "9999.0"}, {"Date", "2026-05-01"}, {"DescriptionEn", "<b>faster</b>\nfixed"}};
         server.on("/" + Model + "/firmware_update_log.json",
                   Response::json(200, QJsonDocument(QJsonObject {{"Package", QJsonArray {entry}}}).toJson()));
         window.click(shown("keyboardFirmwareLog"));

@@ -123,7 +123,6 @@ QString withoutLeadingV(const QString& version)
     return version.startsWith(QLatin1Char('V')) ? version.mid(1) : version;
 }
 
-
 } // namespace
 
 FirmwareUpdateFlow::FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler,
@@ -598,8 +597,7 @@ void FirmwareUpdateFlow::firmwareUpgrade()
             continue;
         ++m_upgradeStepIndex;
         m_upgradeSteps.remove(step);
-        later(masterFirst && step == MasterStep ? 0 : Timing::current().stepPauseMs,
-              [this, step] { startStep(step); });
+        later(masterFirst && step == MasterStep ? 0 : Timing::current().stepPauseMs, [this, step] { startStep(step); });
         return;
     }
 }

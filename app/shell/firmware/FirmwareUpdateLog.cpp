@@ -34,8 +34,7 @@ QString formatted(const QJsonObject& entry, const QString& languageName, qreal f
         + description(entry, languageName).replace(QLatin1Char('\n'), QStringLiteral("\n• "))
         + QStringLiteral("\n\n </span>");
     QString text = QStringLiteral("<span style=\"font-size: ") + QString::number(fontScale * HeadingPx, 'g', 6)
-        + QStringLiteral("px;\">") + field(entry, "Version") + heading
-        + QStringLiteral("</span>") + body;
+        + QStringLiteral("px;\">") + field(entry, "Version") + heading + QStringLiteral("</span>") + body;
     return text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 

@@ -246,10 +246,11 @@ private slots:
     void updatesTheApplicationAlone()
     {
         open("wired", {{"CurFWVersion", "V1.2"}});
-        serveOffer(Model, {{"FirmwareVersion", "1.3"},
-                           {"FirmwareURL", "app.zip"},
-                           {"StackVersion", "1.1"},
-                           {"StackURL", "stack.zip"}});
+        serveOffer(Model,
+                   {{"FirmwareVersion", "1.3"},
+                    {"FirmwareURL", "app.zip"},
+                    {"StackVersion", "1.1"},
+                    {"StackURL", "stack.zip"}});
         upgradersTake();
         QVERIFY(checked());
         QCOMPARE(manager->curFWVersion(), QStringLiteral("1.2"));
@@ -284,10 +285,11 @@ private slots:
         QFETCH(int, lightUpgrader);
         QFETCH(int, masterUpgrader);
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}, {"LightMCUPid", "4660"}}, chip);
-        serveOffer(Model, {{"FirmwareVersion", "1.3"},
-                           {"FirmwareURL", "app.zip"},
-                           {"TransparentVersion", "1.1"},
-                           {"TransparentURL", "light.zip"}});
+        serveOffer(Model,
+                   {{"FirmwareVersion", "1.3"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "1.1"},
+                    {"TransparentURL", "light.zip"}});
         upgradersTake();
         QVERIFY(checked());
         QCOMPARE(manager->lastFWVersion(), QStringLiteral("1.3-1.1"));
@@ -335,10 +337,11 @@ private slots:
         QFETCH(int, deviceError);
         QFETCH(int, upgradeCalls);
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}}, chip);
-        serveOffer(Model, {{"FirmwareVersion", "1.3"},
-                           {"FirmwareURL", "app.zip"},
-                           {"TransparentVersion", "1.1"},
-                           {"TransparentURL", "light.zip"}});
+        serveOffer(Model,
+                   {{"FirmwareVersion", "1.3"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "1.1"},
+                    {"TransparentURL", "light.zip"}});
         device->setAnswer("firmwareUpgrade", FakeDevice::upgradeStarted());
         device->setAnswer("inLightMCU", entersLoader);
         device->scriptUpgrade({0, 40}, deviceError, "lost");
@@ -356,10 +359,11 @@ private slots:
     void noStepLeftOver()
     {
         open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}});
-        serveOffer(Model, {{"FirmwareVersion", "1.3"},
-                           {"FirmwareURL", "app.zip"},
-                           {"TransparentVersion", "1.1"},
-                           {"TransparentURL", "light.zip"}});
+        serveOffer(Model,
+                   {{"FirmwareVersion", "1.3"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "1.1"},
+                    {"TransparentURL", "light.zip"}});
         QVERIFY(checked());
         serveOffer(Model, {{"FirmwareVersion", "1.3"}, {"FirmwareURL", "app.zip"}});
         log->clear();
@@ -379,10 +383,11 @@ private slots:
         open("wireless", {{"CurFWVersion", "V1.0"}, {"CurDongleVersion", "V1.0"}, {"CurDongleTransVersion", "0.1"}}, 2,
              11);
         QCOMPARE(manager->dongleName(), QStringLiteral("Dongle_NordicL5"));
-        serveOffer("Dongle_NordicL5", {{"FirmwareVersion", "1.1"},
-                                       {"FirmwareURL", "app.zip"},
-                                       {"TransparentVersion", "0.2"},
-                                       {"TransparentURL", "light.zip"}});
+        serveOffer("Dongle_NordicL5",
+                   {{"FirmwareVersion", "1.1"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "0.2"},
+                    {"TransparentURL", "light.zip"}});
         upgradersTake();
         manager->getRemoteDongleVersion();
         QTRY_COMPARE(tips(), QStringList {"lowFwVersionTip"});
