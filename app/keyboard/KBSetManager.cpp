@@ -2,11 +2,13 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "devices/ReceiverFolders.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/ViewHandler.h"
 #include "shell/models/ProductColorModel.h"
 
 #include <QDebug>
@@ -20,6 +22,12 @@ constexpr int AdminConfigType = 3;
 constexpr int AdminRestorePermission = 3;
 
 const QString CafeSeries = QStringLiteral("Cybercafe");
+constexpr int KeyboardType = 0;
+// The wireless chips whose receivers the server keeps firmware for.
+constexpr int ReceiverChips[] = {0, 2, 9, 11};
+// The legacy receiver is told by the keyboard's chip and firmware.
+constexpr int LegacyReceiverChip = 2;
+const QString LegacyReceiverFirmware = QStringLiteral("V0.0.4");
 const QString Success = QStringLiteral("1");
 
 QString text(const QVariantMap& map, const char* key)
@@ -35,6 +43,10 @@ KBSetManager::KBSetManager(MQuickView* view, DeviceHandler* handler, BaseDevice*
     , m_productSeries(productSeries)
     , m_productColorModel(new ProductColorModel(this))
 {
+    FirmwareUpdateFlow::Options options;
+    options.lightControllerStep = true;
+    options.strictVersions = true;
+    holdUpdateFlow(this, options);
     getDeviceInfo();
     loadProductColorTypeConfig();
 }
@@ -45,7 +57,18 @@ void KBSetManager::getDeviceInfo()
         return;
     const QVariantMap info = m_device->getDeviceInfo();
     setDeviceName(text(info, "DeviceName"));
-    setIsWired(text(info, "ConnectType") == QLatin1String("wired"));
+    m_connectType = text(info, "ConnectType");
+    m_chipType = info.value(QStringLiteral("ChipType")).toInt();
+    applyReceiverFolder(info.value(QStringLiteral("WirelessChipType")).toInt());
+    setIsWired(m_connectType == QLatin1String("wired"));
+}
+
+void KBSetManager::applyReceiverFolder(int wirelessChip)
+{
+    if (std::find(std::begin(ReceiverChips), std::end(ReceiverChips), wirelessChip) == std::end(ReceiverChips))
+        return;
+    m_dongleName =
+        ReceiverFolders::forChip(ReceiverFolders::Lookup::ByWirelessChip, wirelessChip, KeyboardType, m_deviceName);
 }
 
 void KBSetManager::loadProductColorTypeConfig()
@@ -82,8 +105,12 @@ void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
     const QString second = text(retMap, "CurTransparentVersion");
     if (!second.isEmpty())
         setCurTransparentVersion(second);
+    m_lightMCUPid = text(retMap, "LightMCUPid");
     setCurDongleVersion(text(retMap, "CurDongleVersion"));
     setCurDongleTransVersion(text(retMap, "CurDongleTransVersion"));
+    if (m_chipType == LegacyReceiverChip && m_curFWVersion == LegacyReceiverFirmware
+        && m_deviceName == ModelData::legacyTelinkModel())
+        m_dongleName = ModelData::legacyTelinkReceiverFolder();
     // A setting the keyboard did not give keeps what is shown.
     if (retMap.contains(QStringLiteral("UsbReport")))
         setUsbReport(retMap.value(QStringLiteral("UsbReport")).toInt());
@@ -246,6 +273,28 @@ bool KBSetManager::offersUsbReport() const
 bool KBSetManager::offersSleepTime() const
 {
     return !ModelData::noSleepTimeKeyboards().contains(m_deviceName);
+}
+
+QString& KBSetManager::storedVersion(Version which)
+{
+    return versionOf(which, m_curFWVersion, m_curTransFWVersion, m_curDongleVersion, m_curDongleTransVersion);
+}
+
+qreal KBSetManager::logScale() const
+{
+    return m_view ? ViewHandler::scaleOf(m_view) : 1;
+}
+
+void KBSetManager::setLastFWVersion(const QString& version)
+{
+    if (assignIfChanged(m_lastFWVersion, version))
+        emit lastFWVersionChanged();
+}
+
+void KBSetManager::setLastDongleVersion(const QString& version)
+{
+    if (assignIfChanged(m_lastDongleVersion, version))
+        emit lastDongleVersionChanged();
 }
 
 void KBSetManager::setWasdSwitchState(int state)

@@ -12,8 +12,10 @@
 // shown for the model, the hidden key settings (WASD swap, Win lock, 6-key
 // rollover, key filter, travel measurement mode) and the factory reset.
 // Versions, sleep time and rate arrive from the data engine; every change is
-// written straight to the keyboard, and shown and stored once it took.
-class KBSetManager : public SettingsPageManager
+// written straight to the keyboard, and shown and stored once it took. The
+// firmware update of the keyboard, its light controller and its receiver
+// runs through the settings pages' shared flow.
+class KBSetManager : public SettingsPageManager, public FirmwareUpdatePage
 {
     Q_OBJECT
     Q_PROPERTY(int wasdSwitchState READ wasdSwitchState WRITE setWasdSwitchState NOTIFY wasdSwitchStateChanged)
@@ -27,6 +29,10 @@ class KBSetManager : public SettingsPageManager
     Q_PROPERTY(QString curDongleTransVersion READ curDongleTransVersion WRITE setCurDongleTransVersion NOTIFY
                    curDongleTransVersionChanged)
     Q_PROPERTY(bool isWired READ isWired WRITE setIsWired NOTIFY isWiredChanged)
+    // The newest firmware the server offers, once a check read it.
+    Q_PROPERTY(QString lastFWVersion READ lastFWVersion WRITE setLastFWVersion NOTIFY lastFWVersionChanged)
+    Q_PROPERTY(
+        QString lastDongleVersion READ lastDongleVersion WRITE setLastDongleVersion NOTIFY lastDongleVersionChanged)
     Q_PROPERTY(int filterLevel READ filterLevel WRITE setFilterLevel NOTIFY filterLevelChanged)
     Q_PROPERTY(int evaluationMode READ evaluationMode WRITE setEvaluationMode NOTIFY evaluationModeChanged)
     Q_PROPERTY(int prodColorType READ prodColorType WRITE setProdColorType NOTIFY prodColorTypeChanged)
@@ -63,20 +69,34 @@ public:
     void setCurDongleVersion(const QString& version);
     QString curDongleTransVersion() const { return m_curDongleTransVersion; }
     void setCurDongleTransVersion(const QString& version);
-    bool isWired() const { return m_isWired; }
+    bool isWired() const override { return m_isWired; }
     void setIsWired(bool wired);
     int filterLevel() const { return m_filterLevel; }
     void setFilterLevel(int level);
     int evaluationMode() const { return m_evaluationMode; }
     void setEvaluationMode(int mode);
     int prodColorType() const { return m_prodColorType; }
-    QString deviceName() const { return m_deviceName; }
+    QString deviceName() const override { return m_deviceName; }
     void setDeviceName(const QString& name);
     int usbReport() const { return m_usbReport; }
     void setUsbReport(int index);
     ProductColorModel* productColorModel() const;
     bool offersUsbReport() const;
     bool offersSleepTime() const;
+    QString lastFWVersion() const { return m_lastFWVersion; }
+    void setLastFWVersion(const QString& version) override;
+    QString lastDongleVersion() const { return m_lastDongleVersion; }
+    void setLastDongleVersion(const QString& version) override;
+
+    // What the update flow reads.
+    QString deviceRealName() const override { return m_deviceName; }
+    QString dongleName() const override { return m_dongleName; }
+    QString& storedVersion(Version which) override;
+    QString connectType() const override { return m_connectType; }
+    int chipType() const override { return m_chipType; }
+    int oldDeviceType() const override { return 0; }
+    QString lightControllerPid() const override { return m_lightMCUPid; }
+    qreal logScale() const override;
 
     // Reads the stored colour and asks the data engine for the versions and
     // settings; the page index is not used.
@@ -137,6 +157,8 @@ signals:
     void productColorModelChanged();
     void curTransparentVersionChanged();
     void curDongleTransVersionChanged();
+    void lastFWVersionChanged();
+    void lastDongleVersionChanged();
 
 private:
     using Setter = void (KBSetManager::*)(int);
@@ -146,11 +168,19 @@ private:
     bool writeSetting(Write write, int value, Setter show, const char* failure = nullptr);
     int readState(QVariantMap (BaseDevice::*read)(), const QString& key);
     void toast(const QString& kind, const char* text);
+    // The receiver's folder on the firmware server, for the chips that have
+    // one.
+    void applyReceiverFolder(int wirelessChip);
 
     const QString m_productSeries;
     QPointer<ProductColorModel> m_productColorModel;
 
     QString m_deviceName;
+    QString m_connectType;
+    int m_chipType = 0;
+    QString m_dongleName;
+    // The light controller's product id, in decimal.
+    QString m_lightMCUPid;
     bool m_isWired = false;
     int m_wasdSwitchState = 0;
     int m_winLockState = 0;
@@ -164,4 +194,6 @@ private:
     QString m_curTransFWVersion;
     QString m_curDongleVersion;
     QString m_curDongleTransVersion;
+    QString m_lastFWVersion;
+    QString m_lastDongleVersion;
 };

@@ -199,17 +199,7 @@ bool MSSettingManager::resetToDeviceDefaults()
 
 QString& MSSettingManager::storedVersion(Version which)
 {
-    switch (which) {
-    case Version::Firmware:
-        return m_curFWVersion;
-    case Version::Transparent:
-        return m_curTransFWVersion;
-    case Version::Dongle:
-        return m_curDongleVersion;
-    case Version::DongleTransparent:
-        break;
-    }
-    return m_curDongleTransVersion;
+    return versionOf(which, m_curFWVersion, m_curTransFWVersion, m_curDongleVersion, m_curDongleTransVersion);
 }
 
 void MSSettingManager::writeProdColorType(int newColorType)

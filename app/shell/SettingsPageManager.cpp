@@ -33,9 +33,9 @@ SettingsPageManager::SettingsPageManager(MQuickView* view, DeviceHandler* handle
 {
 }
 
-void SettingsPageManager::holdUpdateFlow(FirmwareUpdatePage* page)
+void SettingsPageManager::holdUpdateFlow(FirmwareUpdatePage* page, const FirmwareUpdateFlow::Options& options)
 {
-    m_updateFlow = new FirmwareUpdateFlow(page, m_device, m_handler, m_language, this);
+    m_updateFlow = new FirmwareUpdateFlow(page, m_device, m_handler, m_language, options, this);
     using Flow = FirmwareUpdateFlow;
     connect(m_updateFlow, &Flow::firmwareUpdateLogCleared, this, &SettingsPageManager::firmwareUpdateLogCleared);
     connect(m_updateFlow, &Flow::firmwareUpdateLogPopupOpened, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/firmware/FirmwareUpdateFlow.h"
 #include "shell/firmware/FirmwareUpdatePage.h"
 
 #include <QJsonObject>
@@ -8,7 +9,6 @@
 
 class BaseDevice;
 class DeviceHandler;
-class FirmwareUpdateFlow;
 class LanguageManager;
 class MQuickView;
 class ProductColorModel;
@@ -57,7 +57,8 @@ signals:
 
 protected:
     // Once, from the page's constructor.
-    void holdUpdateFlow(FirmwareUpdatePage* page);
+    void holdUpdateFlow(FirmwareUpdatePage* page,
+                        const FirmwareUpdateFlow::Options& options = FirmwareUpdateFlow::Options());
 
     // The model's profile among the resources; false when it cannot be
     // read.

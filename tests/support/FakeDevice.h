@@ -252,6 +252,7 @@ public:
     // then its end or error through the device's thread. Unscripted, an
     // upgrade is refused as by a device without an upgrader.
     FAKE_OPERATION_1(void, setNordicL15UpdateMethod, bool)
+    FAKE_OPERATION(bool, inLightMCU)
     QVariantMap firmwareUpgrade(QString folder, int chipType, const QVariantMap& info) override;
     QVariantMap firmwareUpgradeForTransparent(QString folder, QVariantMap info) override;
 

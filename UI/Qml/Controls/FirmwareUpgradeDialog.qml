@@ -28,13 +28,13 @@ DialogFrame {
     function prompt() {
         var texts = {
             "device": {
-                "keyboard": qsTr("New firmware is available for the keyboard. Upgrading brings new features and fixes."),
+                "keyboard": qsTr("Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard."),
                 "mouse": qsTr("Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse."),
                 "headset": qsTr("New firmware is available for the headset. Upgrading brings new features and fixes."),
                 "station": qsTr("New firmware is available for the station. Upgrading brings new features and fixes.")
             },
             "receiver": {
-                "keyboard": qsTr("New firmware is available for the keyboard's receiver. Upgrading brings new features and fixes."),
+                "keyboard": qsTr("Do not unplug the dongle or close the software during the update."),
                 "mouse": qsTr("Do not unplug the dongle or close the software during the update.")
                          + (cybercafe ? "\n" + qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.") : ""),
                 "headset": qsTr("New firmware is available for the headset's receiver. Upgrading brings new features and fixes."),

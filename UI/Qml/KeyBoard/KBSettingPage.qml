@@ -2,6 +2,7 @@ import "qrc:/Component"
 import "qrc:/Controls"
 import "../Mouse/Setting"
 import "Setting"
+import "Version"
 import QtQuick 2.15
 
 // A keyboard's settings page: the firmware of the keyboard and its
@@ -61,23 +62,16 @@ Item {
                 spacing: 16 * page.s
                 readonly property bool wired: page.manager ? page.manager.isWired : true
 
-                MsFirmwarePanel {
+                FirmwareUpdatePanel {
                     objectName: "keyboardFirmware"
                     width: parent.wired ? parent.width : (parent.width - parent.spacing) / 2
-                    title: qsTr("Keyboard firmware")
-                    version: page.manager ? page.manager.curFWVersion : ""
-                    secondVersion: page.manager ? page.manager.curTransFWVersion : ""
-                    updatable: false
+                    manager: page.manager
                 }
 
-                MsFirmwarePanel {
+                DongleFirmwareUpdatePanel {
                     objectName: "receiverFirmware"
-                    visible: !parent.wired
                     width: (parent.width - parent.spacing) / 2
-                    title: qsTr("Receiver firmware")
-                    version: page.manager ? page.manager.curDongleVersion : ""
-                    secondVersion: page.manager ? page.manager.curDongleTransVersion : ""
-                    updatable: false
+                    manager: page.manager
                 }
             }
 

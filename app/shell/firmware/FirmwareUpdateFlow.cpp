@@ -5,6 +5,7 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "devices/DeviceHandler.h"
+#include "devices/FirmwareVersionCheck.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/Engine.h"
@@ -66,15 +67,31 @@ const QString VersionFile = QStringLiteral("version.json");
 const QString Ble = QStringLiteral("ble");
 const QString MasterFirstAbove = QStringLiteral("0.12");
 const QString ReceiverFirstBelow = QStringLiteral("1.8");
-constexpr int VersionFileDownload = 1;
-constexpr int DeviceLog = 1;
-constexpr int DongleLog = 2;
-constexpr int NoLog = -1;
 constexpr int ReminderChip = 6;
 constexpr int MasterFirstChip = 6;
 // Chips whose master controller is flashed through the transparent path.
 constexpr int TransparentPathChips[] = {6, 11};
 constexpr int TransparentPathIface = 2;
+constexpr int TransparentPathUpgrader = 14;
+const QString LightControlVersion = QStringLiteral("lightControlVersion");
+const QString LightControlUrl = QStringLiteral("lightControlURL");
+
+// How a light controller of a chip is flashed: whether it enters its loader
+// first, the pause before the upgrade, and the upgrader's chip type.
+struct LightStepRule
+{
+    int chip;
+    bool entersLoader;
+    int FirmwareUpdateFlow::Timing::*pause;
+    int upgrader;
+};
+
+constexpr LightStepRule LightStepRules[] = {
+    {0, true, &FirmwareUpdateFlow::Timing::lightLoaderPauseMs, 2},
+    {6, false, &FirmwareUpdateFlow::Timing::stepPauseMs, 11},
+    {8, false, &FirmwareUpdateFlow::Timing::stepPauseMs, 11},
+    {11, false, &FirmwareUpdateFlow::Timing::stepPauseMs, 11},
+};
 // Old device types of internet-bar devices that are never upgraded here.
 constexpr int WiredOnlyOldTypes[] = {5, 6};
 
@@ -101,12 +118,24 @@ int partValue(const QStringList& parts, int i)
     return i < parts.size() ? parts.at(i).toInt() : 0;
 }
 
+QString withoutLeadingV(const QString& version)
+{
+    return version.startsWith(QLatin1Char('V')) ? version.mid(1) : version;
+}
+
 } // namespace
 
 FirmwareUpdateFlow::FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler,
                                        LanguageManager* language, QObject* parent)
+    : FirmwareUpdateFlow(page, device, handler, language, Options(), parent)
+{
+}
+
+FirmwareUpdateFlow::FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler,
+                                       LanguageManager* language, const Options& options, QObject* parent)
     : QObject(parent)
     , m_page(page)
+    , m_options(options)
     , m_device(device)
     , m_handler(handler)
     , m_language(language)
@@ -115,7 +144,7 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* dev
     m_stepTimer.setSingleShot(true);
     // A coarse timer may end a long pause up to 5% early.
     m_stepTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_stepTimer, &QTimer::timeout, this, [this] { startStep(m_pendingStep); });
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { m_pendingStep(); });
     connect(&m_updateManager, &UpdateManager::downloadFinished, this, &FirmwareUpdateFlow::onDownloadComplete);
 }
 
@@ -135,6 +164,37 @@ bool FirmwareUpdateFlow::compareVersion(const QString& a, const QString& b)
     return false;
 }
 
+bool FirmwareUpdateFlow::isNewerVersion(const QString& a, const QString& b)
+{
+    return FirmwareVersionCheck::compareVersions(withoutLeadingV(a), withoutLeadingV(b));
+}
+
+QString FirmwareUpdateFlow::toVersionFormat(quint16 version)
+{
+    return QString::number(version >> 8, 16) + QLatin1Char('.') + QString::number(version & 0xFF, 16);
+}
+
+int FirmwareUpdateFlow::lightControllerValue(const QString& version)
+{
+    bool ok = false;
+    const uint number = version.toUInt(&ok);
+    if (ok)
+        return number <= 0xFFFF ? int(number) : -1;
+    const QStringList parts = withoutLeadingV(version).split(QLatin1Char('.'));
+    if (parts.size() != 2)
+        return -1;
+    bool majorOk = false;
+    bool minorOk = false;
+    const uint major = parts.at(0).toUInt(&majorOk, 16);
+    const uint minor = parts.at(1).toUInt(&minorOk, 16);
+    return majorOk && minorOk && major <= 0xFF && minor <= 0xFF ? int(major << 8 | minor) : -1;
+}
+
+bool FirmwareUpdateFlow::newer(const QString& a, const QString& b) const
+{
+    return m_options.strictVersions ? isNewerVersion(a, b) : compareVersion(a, b);
+}
+
 const FirmwareSide& FirmwareUpdateFlow::side() const
 {
     return m_isDongleUpdate ? DongleSide : DeviceSide;
@@ -144,13 +204,13 @@ const FirmwareSide& FirmwareUpdateFlow::side() const
 
 void FirmwareUpdateFlow::getRemoteFWVersion()
 {
-    if (m_downloading) {
-        qDebug() << "A firmware download is still running";
+    if (busy())
         return;
-    }
     QString& transparent = m_page->storedVersion(Version::Transparent);
     transparent.remove(QLatin1Char('V'));
-    if (m_page->chipType() == ReminderChip && compareVersion(ReceiverFirstBelow, transparent))
+    // A mouse's receiver must take the new radio first.
+    if (!m_options.lightControllerStep && m_page->chipType() == ReminderChip
+        && compareVersion(ReceiverFirstBelow, transparent))
         ModalDialogs::instance()->information(
             tr("Important reminder: The receiver firmware needs to be upgraded first!"),
             tr("To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the "
@@ -160,11 +220,16 @@ void FirmwareUpdateFlow::getRemoteFWVersion()
 
 void FirmwareUpdateFlow::getRemoteDongleVersion()
 {
-    if (m_downloading) {
-        qDebug() << "A firmware download is still running";
-        return;
-    }
-    requestVersionFile(true);
+    if (!busy())
+        requestVersionFile(true);
+}
+
+bool FirmwareUpdateFlow::busy() const
+{
+    const bool busy = m_request.kind != Download::None || m_stepTimer.isActive() || m_discoveryPaused;
+    if (busy)
+        qDebug() << "A firmware download or upgrade is still running";
+    return busy;
 }
 
 void FirmwareUpdateFlow::requestVersionFile(bool dongle)
@@ -174,10 +239,13 @@ void FirmwareUpdateFlow::requestVersionFile(bool dongle)
     const QString path = localPath(files.localFolder) + QLatin1Char('/') + VersionFile;
     if (!dongle)
         qDebug().noquote() << "m_savePath: " + path;
-    m_downloadType = VersionFileDownload;
-    m_updateLogType = NoLog;
+    // A check starts afresh: nothing an abandoned offer left runs later.
+    m_downloadUrlMap.clear();
+    m_upgradeSteps.clear();
+    m_upgradeStepCount = 1;
+    m_upgradeStepIndex = 0;
     m_isDongleUpdate = dongle;
-    if (!fetch(folder, VersionFile, path, false))
+    if (!fetch({Download::VersionFile, nullptr, path}, folder, VersionFile, false))
         emit noFwVersionTip();
 }
 
@@ -197,22 +265,22 @@ void FirmwareUpdateFlow::openDongleUpdateLogPopup()
 
 void FirmwareUpdateFlow::getRemoteFirmwareUpdateLog()
 {
-    requestLog(DeviceLog);
+    requestLog(Download::DeviceLog);
 }
 
 void FirmwareUpdateFlow::getRemoteDongleUpdateLog()
 {
-    requestLog(DongleLog);
+    requestLog(Download::DongleLog);
 }
 
-void FirmwareUpdateFlow::requestLog(int logType)
+void FirmwareUpdateFlow::requestLog(Download log)
 {
-    if (m_downloading)
+    if (m_request.kind != Download::None)
         return;
-    const FirmwareSide& files = logType == DongleLog ? DongleSide : DeviceSide;
-    m_updateLogType = logType;
-    fetch(logType == DongleLog ? m_page->dongleName() : m_page->deviceRealName(), QLatin1String(files.logFile),
-          localPath(files.localFolder) + QLatin1Char('/') + QLatin1String(files.logFile), false);
+    const bool dongle = log == Download::DongleLog;
+    const FirmwareSide& files = dongle ? DongleSide : DeviceSide;
+    fetch({log, nullptr, localPath(files.localFolder) + QLatin1Char('/') + QLatin1String(files.logFile)},
+          dongle ? m_page->dongleName() : m_page->deviceRealName(), QLatin1String(files.logFile), false);
 }
 
 void FirmwareUpdateFlow::noUpdatingPop()
@@ -223,7 +291,7 @@ void FirmwareUpdateFlow::noUpdatingPop()
 
 void FirmwareUpdateFlow::downloadFWUpgradeFile()
 {
-    if (m_downloading) {
+    if (m_request.kind != Download::None) {
         qDebug() << "A firmware download is still running";
         return;
     }
@@ -231,12 +299,10 @@ void FirmwareUpdateFlow::downloadFWUpgradeFile()
         const QString key = QLatin1String(package.key);
         if (!m_downloadUrlMap.contains(key))
             continue;
-        m_updateLogType = NoLog;
-        m_downloadType = package.downloadType;
         // Each side's packages go to its own folder.
         const QString path = localPath(side().localFolder) + QLatin1Char('/') + key + QStringLiteral(".zip");
         const QString folder = m_isDongleUpdate ? m_page->dongleName() : m_page->deviceRealName();
-        if (!fetch(folder, m_downloadUrlMap.value(key), path, true)) {
+        if (!fetch({Download::Package, &package, path}, folder, m_downloadUrlMap.value(key), true)) {
             abandon();
             emit updateError();
         }
@@ -254,24 +320,23 @@ void FirmwareUpdateFlow::downloadDongleUpgradeFile()
 
 // ---- downloads ----
 
-bool FirmwareUpdateFlow::fetch(const QString& serverFolder, const QString& fileName, const QString& localPath,
+bool FirmwareUpdateFlow::fetch(const Request& request, const QString& serverFolder, const QString& fileName,
                                bool keepOld)
 {
-    m_savePath = localPath;
-    QFile old(localPath);
+    QFile old(request.path);
     if (old.exists() && !old.remove() && !keepOld) {
-        qCritical().noquote() << "Cannot remove" << localPath;
+        qCritical().noquote() << "Cannot remove" << request.path;
         return false;
     }
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    QDir().mkpath(QFileInfo(request.path).absolutePath());
     // The folder comes from the device, the name from the server: each
     // stays one path segment of the address.
     if (!isSafePathName(serverFolder)) {
         qCritical().noquote() << "No firmware folder on the server for" << serverFolder;
         return false;
     }
-    m_downloading = true;
-    m_updateManager.downloadUpdate(address(serverFolder, fileName), localPath);
+    m_request = request;
+    m_updateManager.downloadUpdate(address(serverFolder, fileName), request.path);
     return true;
 }
 
@@ -282,66 +347,72 @@ QString FirmwareUpdateFlow::address(const QString& serverFolder, const QString& 
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
+// The download that finished is the one in flight: the manager drops a
+// download only when another starts, and none starts while one runs.
 void FirmwareUpdateFlow::onDownloadComplete(bool ok)
 {
-    m_downloading = false;
-    if (m_updateLogType == DeviceLog)
-        onDownloadFirmwareUpdateLogFinished(ok);
-    else if (m_updateLogType == DongleLog)
-        onDownloadDongleUpdateLogFinished(ok);
-    else if (m_isDongleUpdate)
-        onDownloadDongleFinished(ok);
-    else
-        onDownloadFinished(ok);
+    const Request request = m_request;
+    m_request = Request();
+    switch (request.kind) {
+    case Download::DeviceLog:
+        onDownloadFirmwareUpdateLogFinished(request, ok);
+        break;
+    case Download::DongleLog:
+        onDownloadDongleUpdateLogFinished(request, ok);
+        break;
+    case Download::VersionFile:
+    case Download::Package:
+        onDownloadFinished(request, ok);
+        break;
+    case Download::None:
+        break;
+    }
 }
 
-void FirmwareUpdateFlow::onDownloadFinished(bool ok)
+void FirmwareUpdateFlow::onDownloadFinished(const Request& request, bool ok)
 {
-    if (ok && m_downloadType == VersionFileDownload) {
-        evaluateVersionFile();
+    const bool versionFile = request.kind == Download::VersionFile;
+    if (ok && versionFile) {
+        evaluateVersionFile(request.path);
         return;
     }
     if (ok) {
-        packageArrived();
+        packageArrived(request);
         return;
     }
-    if (m_downloadType == VersionFileDownload) {
+    if (versionFile) {
         emit noFwVersionTip();
         return;
     }
-    qCritical() << "download error downloadType: " << m_downloadType;
+    qCritical() << "download error downloadType: " << request.package->downloadType;
     abandon();
     emit updateError();
 }
 
-void FirmwareUpdateFlow::onDownloadDongleFinished(bool ok)
+void FirmwareUpdateFlow::onDownloadFirmwareUpdateLogFinished(const Request& request, bool ok)
 {
-    onDownloadFinished(ok);
-}
-
-void FirmwareUpdateFlow::onDownloadFirmwareUpdateLogFinished(bool ok)
-{
-    for (const QString& text : logEntries(ok))
+    for (const QString& text : logEntries(request, ok, m_page->logScale()))
         emit firmwareUpdateLogAppended(text);
 }
 
-void FirmwareUpdateFlow::onDownloadDongleUpdateLogFinished(bool ok)
+void FirmwareUpdateFlow::onDownloadDongleUpdateLogFinished(const Request& request, bool ok)
 {
-    for (const QString& text : logEntries(ok))
+    for (const QString& text : logEntries(request, ok, 1))
         emit dongleUpdateLogAppended(text);
 }
 
-QStringList FirmwareUpdateFlow::logEntries(bool ok) const
+QStringList FirmwareUpdateFlow::logEntries(const Request& request, bool ok, qreal fontScale) const
 {
-    QFile file(m_savePath);
+    QFile file(request.path);
     if (!ok || !file.open(QIODevice::ReadOnly))
         return {};
-    return FirmwareUpdateLog::entries(file.readAll(), m_language ? m_language->optLanguageName() : QString());
+    return FirmwareUpdateLog::entries(file.readAll(), m_language ? m_language->optLanguageName() : QString(),
+                                      fontScale);
 }
 
 // ---- the version file ----
 
-void FirmwareUpdateFlow::evaluateVersionFile()
+void FirmwareUpdateFlow::evaluateVersionFile(const QString& path)
 {
     const FirmwareSide& current = side();
     if (m_page->storedVersion(current.main).isEmpty()
@@ -351,13 +422,10 @@ void FirmwareUpdateFlow::evaluateVersionFile()
         emit noFwVersionTip();
         return;
     }
-    // A new offer replaces whatever an earlier one left.
-    m_downloadUrlMap.clear();
-    m_upgradeSteps.clear();
     const QJsonArray elements =
-        Engine::loadJsonConfig(m_savePath, nullptr).object().value(QStringLiteral("Device")).toArray();
+        Engine::loadJsonConfig(path, nullptr).object().value(QStringLiteral("Device")).toArray();
     if (elements.isEmpty()) {
-        qCritical().noquote() << "No firmware listed in" << m_savePath;
+        qCritical().noquote() << "No firmware listed in" << path;
         emit noFwVersionTip();
         return;
     }
@@ -365,7 +433,7 @@ void FirmwareUpdateFlow::evaluateVersionFile()
     for (const QJsonValue& value : elements) {
         const QJsonObject element = value.toObject();
         const QString softVersion = element.value(QStringLiteral("SoftVersion")).toString();
-        if (element.contains(QStringLiteral("SoftVersion")) && !compareVersion(AppVersion, softVersion)) {
+        if (element.contains(QStringLiteral("SoftVersion")) && !newer(AppVersion, softVersion)) {
             // Not for this program.
         } else if (!collectPackages(element)) {
             m_downloadUrlMap.clear();
@@ -374,7 +442,6 @@ void FirmwareUpdateFlow::evaluateVersionFile()
             return;
         }
         if (m_downloadUrlMap.isEmpty()) {
-            m_downloadType = 0;
             if (!tipGiven)
                 emit lastFwVersionTip();
             tipGiven = true;
@@ -419,6 +486,9 @@ bool FirmwareUpdateFlow::collectPackages(const QJsonObject& element)
         if (!offer(StackPackage, element, main))
             return false;
     }
+    if (m_options.lightControllerStep && !m_isDongleUpdate && element.contains(LightControlVersion)
+        && !collectLightControl(element, firmware))
+        return false;
     if (!has(TransparentPackage) || (current.requireCurrent && second.isEmpty()))
         return true;
     second.remove(QLatin1Char('V'));
@@ -430,11 +500,30 @@ bool FirmwareUpdateFlow::collectPackages(const QJsonObject& element)
     return offer(TransparentPackage, element, second);
 }
 
+bool FirmwareUpdateFlow::collectLightControl(const QJsonObject& element, const QString& latest)
+{
+    // Servers write the number as text or as a number.
+    const quint16 served = quint16(element.value(LightControlVersion).toVariant().toString().toUInt());
+    m_page->setLastFWVersion(latest + QLatin1Char('-') + toVersionFormat(served));
+    QString& current = m_page->storedVersion(Version::Transparent);
+    current.remove(QLatin1Char('V'));
+    // Both sides as the 16-bit value: the device gives the controller's
+    // version as that number.
+    const int installed = lightControllerValue(current);
+    if (installed < 0 || served <= installed)
+        return true;
+    return offerFile(TransparentPackage, element.value(LightControlUrl).toString());
+}
+
 bool FirmwareUpdateFlow::offer(const FirmwarePackage& package, const QJsonObject& element, const QString& current)
 {
-    if (!compareVersion(element.value(QLatin1String(package.versionKey)).toString(), current))
+    if (!newer(element.value(QLatin1String(package.versionKey)).toString(), current))
         return true;
-    const QString fileName = element.value(QLatin1String(package.urlKey)).toString();
+    return offerFile(package, element.value(QLatin1String(package.urlKey)).toString());
+}
+
+bool FirmwareUpdateFlow::offerFile(const FirmwarePackage& package, const QString& fileName)
+{
     if (!isPlainFileName(fileName)) {
         qCritical().noquote() << "Refused the firmware package name" << fileName;
         return false;
@@ -470,26 +559,20 @@ void FirmwareUpdateFlow::resetFolder(const QString& folder) const
 
 // ---- packages ----
 
-void FirmwareUpdateFlow::packageArrived()
+void FirmwareUpdateFlow::packageArrived(const Request& request)
 {
-    const FirmwarePackage* arrived = nullptr;
-    for (const FirmwarePackage& package : Packages) {
-        if (package.downloadType == m_downloadType)
-            arrived = &package;
-    }
-    if (!arrived)
-        return;
+    const FirmwarePackage* arrived = request.package;
     const QString key = QLatin1String(arrived->key);
-    if (QFile::exists(m_savePath)) {
-        if (FirmwareArchive::extract(m_savePath, m_upgradeDir + QLatin1Char('/') + key).isEmpty()) {
-            qCritical() << arrived->failureLine;
-            abandon();
-            emit updateError();
-            return;
-        }
-        if (arrived->successLine && !(m_isDongleUpdate && arrived == &TransparentPackage))
-            qDebug() << arrived->successLine;
+    // A missing archive fails like an empty one: a step never runs without
+    // its package.
+    if (FirmwareArchive::extract(request.path, m_upgradeDir + QLatin1Char('/') + key).isEmpty()) {
+        qCritical() << arrived->failureLine;
+        abandon();
+        emit updateError();
+        return;
     }
+    if (arrived->successLine && !(m_isDongleUpdate && arrived == &TransparentPackage))
+        qDebug() << arrived->successLine;
     m_downloadUrlMap.remove(key);
     if (m_downloadUrlMap.isEmpty())
         firmwareUpgrade();
@@ -501,6 +584,10 @@ void FirmwareUpdateFlow::packageArrived()
 
 void FirmwareUpdateFlow::firmwareUpgrade()
 {
+    if (m_options.lightControllerStep) {
+        lightControllerUpgrade();
+        return;
+    }
     const bool masterFirst = m_page->chipType() == MasterFirstChip
         && (compareVersion(m_page->storedVersion(Version::Firmware), MasterFirstAbove)
             || compareVersion(m_page->storedVersion(Version::Dongle), MasterFirstAbove));
@@ -510,27 +597,43 @@ void FirmwareUpdateFlow::firmwareUpgrade()
             continue;
         ++m_upgradeStepIndex;
         m_upgradeSteps.remove(step);
-        if (masterFirst && step == MasterStep) {
-            startStep(step);
-        } else {
-            m_pendingStep = step;
-            m_stepTimer.start(Timing::current().stepPauseMs);
-        }
+        later(masterFirst && step == MasterStep ? 0 : Timing::current().stepPauseMs, [this, step] { startStep(step); });
         return;
     }
 }
 
+void FirmwareUpdateFlow::later(int ms, std::function<void()> step)
+{
+    if (ms <= 0) {
+        step();
+        return;
+    }
+    m_pendingStep = std::move(step);
+    m_stepTimer.start(ms);
+}
+
 void FirmwareUpdateFlow::startStep(const QString& step)
+{
+    if (!beginStep())
+        return;
+    stepStarted(step == MasterStep ? firmwareUpgradeForMasterMCU() : firmwareUpgradeForTransparent());
+}
+
+bool FirmwareUpdateFlow::beginStep()
 {
     if (m_upgradeDir.isEmpty() || !m_device) {
         qCritical() << "No device for the firmware upgrade";
         abandon();
         emit updateError();
-        return;
+        return false;
     }
     setFinding(false);
     connectDevice();
-    const QVariantMap result = step == MasterStep ? firmwareUpgradeForMasterMCU() : firmwareUpgradeForTransparent();
+    return true;
+}
+
+void FirmwareUpdateFlow::stepStarted(const QVariantMap& result)
+{
     if (result.value(QStringLiteral("code")).toInt() != 1) {
         qCritical().noquote() << "The firmware upgrade did not start:"
                               << result.value(QStringLiteral("msg")).toString();
@@ -556,6 +659,63 @@ QVariantMap FirmwareUpdateFlow::firmwareUpgradeForTransparent()
         || compareVersion(m_page->storedVersion(Version::Dongle), MasterFirstAbove);
     m_device->setNordicL15UpdateMethod(hidMethod);
     return m_device->firmwareUpgrade(m_upgradeDir, -1, {});
+}
+
+// The light controller first; its chip decides how it is reached.
+void FirmwareUpdateFlow::lightControllerUpgrade()
+{
+    for (const QString& step : {TransparentStep, MasterStep}) {
+        if (!m_upgradeSteps.contains(step))
+            continue;
+        ++m_upgradeStepIndex;
+        m_upgradeSteps.remove(step);
+        if (step == MasterStep)
+            later(Timing::current().masterPauseMs, [this, step] { startLightControllerStep(step); });
+        else
+            startLightControllerStep(step);
+        return;
+    }
+}
+
+void FirmwareUpdateFlow::startLightControllerStep(const QString& step)
+{
+    if (!beginStep())
+        return;
+    QVariantMap info = m_device->getDeviceInfo();
+    const int chip = info.value(QLatin1String(m_isDongleUpdate ? "WirelessChipType" : "ChipType")).toInt();
+    if (step == MasterStep) {
+        if (listed(TransparentPathChips, chip)) {
+            info.insert(QStringLiteral("Iface"), TransparentPathIface);
+            stepStarted(m_device->firmwareUpgrade(m_upgradeDir, TransparentPathUpgrader, info));
+        } else {
+            stepStarted(m_device->firmwareUpgrade(m_upgradeDir, chip, {}));
+        }
+        return;
+    }
+    const auto rule = std::find_if(std::begin(LightStepRules), std::end(LightStepRules),
+                                   [chip](const LightStepRule& row) { return row.chip == chip; });
+    if (rule == std::end(LightStepRules)) {
+        qCritical() << "No light controller upgrade for chip" << chip;
+        stepStarted({});
+        return;
+    }
+    if (rule->entersLoader && !m_device->inLightMCU()) {
+        stepStarted({});
+        return;
+    }
+    if (rule->entersLoader) {
+        info.insert(QStringLiteral("Pid"), m_page->lightControllerPid());
+        info.insert(QStringLiteral("Iface"), TransparentPathIface);
+    }
+    later(Timing::current().*(rule->pause), [this, rule, info] {
+        if (!m_device) {
+            stepStarted({});
+            return;
+        }
+        if (!rule->entersLoader)
+            m_device->setNordicL15UpdateMethod(true);
+        stepStarted(m_device->firmwareUpgrade(m_upgradeDir + QStringLiteral("/transparent"), rule->upgrader, info));
+    });
 }
 
 void FirmwareUpdateFlow::slotUpdateProgress(int progress)
@@ -587,7 +747,6 @@ void FirmwareUpdateFlow::abandon()
     m_stepTimer.stop();
     m_downloadUrlMap.clear();
     m_upgradeSteps.clear();
-    m_downloadType = 0;
     disconnectDevice();
     setFinding(true);
 }

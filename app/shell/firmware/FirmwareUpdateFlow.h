@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class BaseDevice;
 class DeviceHandler;
 class LanguageManager;
@@ -29,6 +31,9 @@ struct FirmwarePackage;
 // Every request the user makes gets an answer: one of the four tips, or
 // updateError() once the update started. One download runs at a time; a
 // request while one runs starts nothing. Everything runs on the GUI thread.
+//
+// The pages differ in options: a keyboard's light controller is offered by
+// its own version field too and flashed first, by its chip's rules.
 class FirmwareUpdateFlow : public QObject
 {
     Q_OBJECT
@@ -37,15 +42,35 @@ public:
     {
         // Before an upgrade step, as a timer.
         static constexpr int DefaultStepPauseMs = 3000;
+        // Before the main controller's step of a device with a light
+        // controller, and after its light controller entered its loader.
+        static constexpr int DefaultMasterPauseMs = 4000;
+        static constexpr int DefaultLightLoaderPauseMs = 6000;
 
         int stepPauseMs = DefaultStepPauseMs;
+        int masterPauseMs = DefaultMasterPauseMs;
+        int lightLoaderPauseMs = DefaultLightLoaderPauseMs;
 
         static Timing current() { return TimingHolder<Timing>::current(); }
         static void setForTest(const Timing& timing) { TimingHolder<Timing>::set(timing); }
     };
 
+    struct Options
+    {
+        // The device carries a separate light controller (the keyboards):
+        // "lightControlVersion" offers its package as well, its step runs
+        // before the main controller's, and both steps follow the chip the
+        // device reports, the receiver's for a receiver update.
+        bool lightControllerStep = false;
+        // Versions count only as dotted numbers, a leading "V" dropped;
+        // otherwise a part that is no number counts as 0 (the mice).
+        bool strictVersions = false;
+    };
+
     FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler, LanguageManager* language,
                        QObject* parent = nullptr);
+    FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler, LanguageManager* language,
+                       const Options& options, QObject* parent = nullptr);
     ~FirmwareUpdateFlow() override;
 
     // The firmware server, ending with "/"; the build's address by default.
@@ -64,6 +89,16 @@ public:
     // Whether version a is newer than b: dotted parts compared as numbers, a
     // missing or non-numeric part (such as "V1" or "") counting as 0.
     static bool compareVersion(const QString& a, const QString& b);
+    // Whether version a is newer than b, both dotted numbers after an
+    // optional leading "V"; anything else is never newer, nor older.
+    static bool isNewerVersion(const QString& a, const QString& b);
+    // A light controller's 16-bit version as its dotted text: the high and
+    // the low byte in hexadecimal, 258 giving "1.2".
+    static QString toVersionFormat(quint16 version);
+    // A light controller's version as that 16-bit value: the device gives
+    // the number, a dotted text gives the two hexadecimal bytes; -1 for
+    // anything else.
+    static int lightControllerValue(const QString& version);
 
 signals:
     void lowFwVersionTip();
@@ -86,37 +121,62 @@ private slots:
     void slotUpdateDfuError(int code, QString message);
 
 private:
+    // What the download in flight is for.
+    enum class Download { None, VersionFile, Package, DeviceLog, DongleLog };
+    struct Request
+    {
+        Download kind = Download::None;
+        const FirmwarePackage* package = nullptr;
+        QString path;
+    };
+
     const FirmwareSide& side() const;
+    // Whether a download or an upgrade step runs; a check waits for its end.
+    bool busy() const;
+    bool newer(const QString& a, const QString& b) const;
     // Empties the local file and downloads the server file into it; false
     // when nothing started: the server folder is no plain name, or the old
     // file cannot be removed and keepOld is false.
-    bool fetch(const QString& serverFolder, const QString& fileName, const QString& localPath, bool keepOld);
+    bool fetch(const Request& request, const QString& serverFolder, const QString& fileName, bool keepOld);
     QString address(const QString& serverFolder, const QString& fileName) const;
     void requestVersionFile(bool dongle);
     void getRemoteFirmwareUpdateLog();
     void getRemoteDongleUpdateLog();
-    void requestLog(int logType);
+    void requestLog(Download log);
 
-    void onDownloadFinished(bool ok);
-    void onDownloadDongleFinished(bool ok);
-    void onDownloadFirmwareUpdateLogFinished(bool ok);
-    void onDownloadDongleUpdateLogFinished(bool ok);
+    void onDownloadFinished(const Request& request, bool ok);
+    void onDownloadFirmwareUpdateLogFinished(const Request& request, bool ok);
+    void onDownloadDongleUpdateLogFinished(const Request& request, bool ok);
     // The downloaded log's entries, formatted; none when it failed.
-    QStringList logEntries(bool ok) const;
+    QStringList logEntries(const Request& request, bool ok, qreal fontScale) const;
 
-    void evaluateVersionFile();
+    void evaluateVersionFile(const QString& path);
     // Puts the newer packages of one version-file element in the map; false
     // when an element names a package that is no plain file name.
     bool collectPackages(const QJsonObject& element);
     bool offer(const FirmwarePackage& package, const QJsonObject& element, const QString& current);
+    bool offerFile(const FirmwarePackage& package, const QString& fileName);
+    // The light controller's package by "lightControlVersion"; false as
+    // collectPackages.
+    bool collectLightControl(const QJsonObject& element, const QString& latest);
     void prepareUpgradeSteps();
     void resetFolder(const QString& folder) const;
-    void packageArrived();
+    void packageArrived(const Request& request);
 
     void firmwareUpgrade();
+    // The next step: after ms, or at once for 0.
+    void later(int ms, std::function<void()> step);
     void startStep(const QString& step);
     QVariantMap firmwareUpgradeForMasterMCU();
     QVariantMap firmwareUpgradeForTransparent();
+    // The steps of a device with a light controller.
+    void lightControllerUpgrade();
+    void startLightControllerStep(const QString& step);
+    // Pauses discovery and listens to the device for a step; false, after
+    // the error, when no step can start.
+    bool beginStep();
+    // The device's answer to a step's start.
+    void stepStarted(const QVariantMap& result);
     void connectDevice();
     void disconnectDevice();
     // Pauses or resumes discovery; resumes only what the flow paused.
@@ -125,6 +185,7 @@ private:
     void abandon();
 
     FirmwareUpdatePage* const m_page;
+    const Options m_options;
     const QPointer<BaseDevice> m_device;
     const QPointer<DeviceHandler> m_handler;
     const QPointer<LanguageManager> m_language;
@@ -132,18 +193,14 @@ private:
     QTimer m_stepTimer;
     QString m_firmwareServer;
 
-    QString m_savePath;
-    // 0 nothing, 1 version file, 2-4 the packages "stack", "app", "transparent".
-    int m_downloadType = 0;
-    bool m_downloading = false;
+    Request m_request;
+    // The side the last version check was for.
     bool m_isDongleUpdate = false;
-    // -1 no log, 1 the device's, 2 the receiver's.
-    int m_updateLogType = -1;
     // Package key to its file name in the server folder.
     QMap<QString, QString> m_downloadUrlMap;
     // Step name to extraction folder.
     QMap<QString, QString> m_upgradeSteps;
-    QString m_pendingStep;
+    std::function<void()> m_pendingStep;
     QString m_upgradeDir;
     bool m_discoveryPaused = false;
     int m_upgradeStepCount = 1;

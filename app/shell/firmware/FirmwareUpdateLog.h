@@ -12,6 +12,7 @@ class FirmwareUpdateLog
 {
 public:
     // The entries in file order; the description in the language named
-    // (as the language manager names it), English where none is given.
-    static QStringList entries(const QByteArray& file, const QString& languageName);
+    // (as the language manager names it), English where none is given;
+    // the headings at fontScale times 14 pixels.
+    static QStringList entries(const QByteArray& file, const QString& languageName, qreal fontScale = 1);
 };

@@ -25,4 +25,27 @@ public:
     // The versions the server offers.
     virtual void setLastFWVersion(const QString& version) = 0;
     virtual void setLastDongleVersion(const QString& version) = 0;
+    // The light controller's product id, for a device that has one.
+    virtual QString lightControllerPid() const { return QString(); }
+    // The scale of the device's update log text.
+    virtual qreal logScale() const { return 1; }
+
+protected:
+    // For storedVersion(): the one of a page's four versions that which
+    // names.
+    static QString& versionOf(Version which, QString& firmware, QString& transparent, QString& dongle,
+                              QString& dongleTransparent)
+    {
+        switch (which) {
+        case Version::Firmware:
+            return firmware;
+        case Version::Transparent:
+            return transparent;
+        case Version::Dongle:
+            return dongle;
+        case Version::DongleTransparent:
+            break;
+        }
+        return dongleTransparent;
+    }
 };

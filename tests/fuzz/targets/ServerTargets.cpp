@@ -51,6 +51,10 @@ void versionFile(const QByteArray& bytes)
     check.judgeVersionFile(file, false);
     check.judgeVersionFile(file, true);
     // The settings pages' update flow compares the same served entries.
+    for (const QVariant& version : versions) {
+        const int value = FirmwareUpdateFlow::lightControllerValue(version.toString());
+        Fuzz::check(value >= -1 && value <= 0xFFFF, "a 16-bit light controller version");
+    }
     const QJsonArray entries = QJsonDocument::fromJson(file).object().value(QStringLiteral("Device")).toArray();
     for (const QJsonValue& entry : entries) {
         const QJsonObject fields = entry.toObject();
@@ -58,6 +62,7 @@ void versionFile(const QByteArray& bytes)
             for (const QVariant& version : versions) {
                 FirmwareUpdateFlow::compareVersion(field.value().toString(), version.toString());
                 FirmwareUpdateFlow::compareVersion(version.toString(), field.value().toString());
+                FirmwareUpdateFlow::isNewerVersion(field.value().toString(), version.toString());
             }
         }
     }

@@ -10,9 +10,24 @@ PanelCard {
     property string version: ""
     property string secondVersion: ""
     property bool updatable: true
+    // An update went in since the device was opened.
+    property bool updated: false
 
     signal updateClicked()
     signal logClicked()
+
+    Image {
+        objectName: panel.objectName + "Updated"
+        parent: panel
+        visible: panel.updated
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 20 * panel.s
+        width: 20 * panel.s
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: "qrc:/Image/Function/Version/updated.svg"
+    }
 
     Text {
         objectName: panel.objectName + "Version"
