@@ -34,7 +34,8 @@ Item {
     function showCalibration(shown) {
         travelPanel.visible = !shown
         calibrationPanel.visible = shown
-        manager.setKeyboardType(shown ? 2 : 1)
+        if (manager)
+            manager.setKeyboardType(shown ? 2 : 1)
     }
 
     Component.onCompleted: load()
@@ -136,11 +137,6 @@ Item {
             item.internetBar = Qt.binding(function() { return page.internetBar })
             item.pageIndex = page.moduleId
         }
-
-        Connections {
-            target: travelPanel.item
-            function onCalibrationBtnClicked() { page.showCalibration(true) }
-        }
     }
 
     Loader {
@@ -153,10 +149,15 @@ Item {
         visible: false
         source: "qrc:/KeyBoard/TravelDistance/CalibrationPage.qml"
         onLoaded: item.manager = Qt.binding(function() { return page.manager })
+    }
 
-        Connections {
-            target: calibrationPanel.item
-            function onReturnClicked() { page.showCalibration(false) }
-        }
+    Connections {
+        target: travelPanel.item
+        function onCalibrationBtnClicked() { page.showCalibration(true) }
+    }
+
+    Connections {
+        target: calibrationPanel.item
+        function onReturnClicked() { page.showCalibration(false) }
     }
 }

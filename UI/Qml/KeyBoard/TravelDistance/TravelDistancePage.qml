@@ -19,7 +19,6 @@ Column {
     property int pageIndex: 5
     readonly property real s: Skin.scale
     readonly property var presetColors: ["#F8A7A7", "#FFC369", "#84EDCD", "#97B9FF"]
-    readonly property int physicalTravel: manager ? manager.physicalTravel : 0
     readonly property bool rtOn: manager ? manager.conRTriggerSwitch : false
     readonly property bool symmetric: manager ? manager.symmetric : true
 
@@ -39,12 +38,18 @@ Column {
 
     signal calibrationBtnClicked()
 
+    // The keyboard's physical travel, read where it is needed, so no level
+    // is ever taken against the travel of a manager before.
+    function travelOfManager() {
+        return manager ? manager.physicalTravel : 0
+    }
+
     function lengthMm(level) {
-        return TravelLength.lengthOfLevel(level, physicalTravel) / 100
+        return TravelLength.lengthOfLevel(level, travelOfManager()) / 100
     }
 
     function sentLength(level) {
-        return Math.round(TravelLength.lengthOfLevel(level, physicalTravel))
+        return Math.round(TravelLength.lengthOfLevel(level, travelOfManager()))
     }
 
     function levelText(level) {
@@ -52,7 +57,7 @@ Column {
     }
 
     function sensitivityLevel(length) {
-        return Math.max(lowestLevel, Math.min(100, TravelLength.levelOfLength(length, physicalTravel)))
+        return Math.max(lowestLevel, Math.min(100, TravelLength.levelOfLength(length, travelOfManager())))
     }
 
     function syncLevels() {
@@ -60,7 +65,7 @@ Column {
             return
         pressLevel = sensitivityLevel(manager.actuationSensitivity)
         releaseLevel = sensitivityLevel(manager.resetSensitivity)
-        deadZoneLevel = Math.min(50, TravelLength.levelOfLength(manager.deadZone, physicalTravel))
+        deadZoneLevel = Math.min(50, TravelLength.levelOfLength(manager.deadZone, travelOfManager()))
     }
 
     // Both sensitivities as the two level sliders show them.
@@ -194,7 +199,7 @@ Column {
                 anchors.topMargin: 16 * panel.s
                 anchors.horizontalCenter: parent.horizontalCenter
                 value: panel.manager ? panel.manager.pressKeyLevel : 0
-                physicalTravel: panel.physicalTravel
+                physicalTravel: panel.travelOfManager()
                 tTravel: panel.manager ? panel.manager.ttTravel : 0
             }
         }
