@@ -29,7 +29,7 @@ Item {
     readonly property color reachedColor: Skin.current.funcColor7
 
     implicitWidth: 240 * s
-    implicitHeight: 190 * s
+    implicitHeight: 184 * s
 
     onValueChanged: arc.requestPaint()
     onTrackColorChanged: arc.requestPaint()
@@ -50,8 +50,8 @@ Item {
         readonly property real radius: Math.min(width / 2, height) - 10 * gauge.s
         anchors.horizontalCenter: parent.horizontalCenter
         y: title.height + 12 * gauge.s
-        width: 200 * gauge.s
-        height: 110 * gauge.s
+        width: 190 * gauge.s
+        height: 100 * gauge.s
         onPaint: {
             var ctx = getContext("2d")
             ctx.reset()

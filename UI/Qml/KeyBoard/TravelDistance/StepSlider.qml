@@ -42,7 +42,7 @@ Item {
         id: minus
         objectName: slider.objectName + "Minus"
         text: "-"
-        width: 24 * slider.s
+        width: (slider.vertical ? 20 : 24) * slider.s
         height: width
         x: slider.vertical ? (slider.width - width) / 2 : 0
         y: slider.vertical ? slider.height - height : track.y + track.height / 2 - height / 2
@@ -53,7 +53,7 @@ Item {
         id: plus
         objectName: slider.objectName + "Plus"
         text: "+"
-        width: 24 * slider.s
+        width: (slider.vertical ? 20 : 24) * slider.s
         height: width
         x: slider.vertical ? (slider.width - width) / 2 : slider.width - width
         y: slider.vertical ? 0 : track.y + track.height / 2 - height / 2
@@ -65,7 +65,7 @@ Item {
         objectName: slider.objectName + "Track"
         readonly property real length: slider.vertical ? height : width
         x: slider.vertical ? (slider.width - width) / 2 : minus.width + 14 * slider.s
-        y: slider.vertical ? plus.height + 14 * slider.s : 24 * slider.s
+        y: slider.vertical ? plus.height + 6 * slider.s : 24 * slider.s
         width: slider.vertical ? 4 * slider.s : slider.width - 2 * x
         height: slider.vertical ? slider.height - 2 * y : 4 * slider.s
         radius: 2 * slider.s

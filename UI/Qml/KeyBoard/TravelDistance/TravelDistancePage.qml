@@ -171,7 +171,7 @@ Column {
                 id: calibrationButton
                 objectName: "openCalibrationButton"
                 x: 20 * panel.s
-                y: 20 * panel.s
+                y: 14 * panel.s
                 width: parent.width - 40 * panel.s
                 height: 34 * panel.s
                 radius: height / 2
@@ -196,7 +196,7 @@ Column {
 
             KeyLevelGauge {
                 anchors.top: calibrationButton.bottom
-                anchors.topMargin: 16 * panel.s
+                anchors.topMargin: 10 * panel.s
                 anchors.horizontalCenter: parent.horizontalCenter
                 value: panel.manager ? panel.manager.pressKeyLevel : 0
                 physicalTravel: panel.travelOfManager()
@@ -207,78 +207,87 @@ Column {
         Column {
             id: settings
             width: parent.width - 260 * panel.s - parent.spacing
-            spacing: 16 * panel.s
+            spacing: 12 * panel.s
 
             Row {
                 width: parent.width
-                spacing: 16 * panel.s
+                spacing: 12 * panel.s
 
                 Rectangle {
                     id: travelCard
                     objectName: "travelCard"
-                    width: (parent.width - parent.spacing) * 0.6
-                    height: travelColumn.height + 40 * panel.s
+                    width: (parent.width - parent.spacing) * 0.68
+                    height: 104 * panel.s
                     radius: 12 * panel.s
                     color: Skin.current.color7
 
-                    Column {
-                        id: travelColumn
+                    Row {
                         x: 20 * panel.s
-                        y: 20 * panel.s
+                        y: 14 * panel.s
                         width: parent.width - 40 * panel.s
-                        spacing: 4 * panel.s
+                        spacing: 24 * panel.s
 
-                        Text {
-                            textFormat: Text.PlainText
-                            text: qsTr("Set trigger stroke")
-                            color: Skin.current.color1
-                            font.family: Skin.bold
-                            font.pixelSize: 14 * panel.s
+                        Column {
+                            width: (parent.width - parent.spacing) * 0.6
+                            spacing: 2 * panel.s
+
+                            Text {
+                                textFormat: Text.PlainText
+                                text: qsTr("Set trigger stroke")
+                                color: Skin.current.color1
+                                font.family: Skin.bold
+                                font.pixelSize: 14 * panel.s
+                            }
+
+                            CustomMTSlider {
+                                objectName: "travelSlider"
+                                width: parent.width
+                                from: panel.manager ? panel.manager.minimumSensitivity / 10 : 0.05
+                                to: panel.manager ? panel.manager.maximumSensitivity / 100 : 3.3
+                                value: panel.travelShown
+                                internetBar: panel.internetBar
+                                onDragged: panel.draggedTravel = value
+                                onCommitted: panel.commitTravel(value)
+                            }
                         }
 
-                        CustomMTSlider {
-                            objectName: "travelSlider"
-                            width: parent.width
-                            from: panel.manager ? panel.manager.minimumSensitivity / 10 : 0.05
-                            to: panel.manager ? panel.manager.maximumSensitivity / 100 : 3.3
-                            value: panel.travelShown
-                            internetBar: panel.internetBar
-                            onDragged: panel.draggedTravel = value
-                            onCommitted: panel.commitTravel(value)
-                        }
+                        Column {
+                            width: (parent.width - parent.spacing) * 0.4
+                            spacing: 2 * panel.s
 
-                        Text {
-                            textFormat: Text.PlainText
-                            text: qsTr("Initial trigger stroke")
-                            color: Skin.current.color1
-                            font.family: Skin.bold
-                            font.pixelSize: 14 * panel.s
-                        }
+                            Text {
+                                textFormat: Text.PlainText
+                                text: qsTr("Initial trigger stroke")
+                                color: Skin.current.color1
+                                font.family: Skin.bold
+                                font.pixelSize: 14 * panel.s
+                            }
 
-                        DeadZoneSlider {
-                            objectName: "initialTriggerSlider"
-                            width: parent.width
-                            from: panel.internetBar ? 0.1 : 0.05
-                            value: panel.travelShown
-                            internetBar: panel.internetBar
-                            onDragged: panel.draggedTravel = value
-                            onCommitted: panel.commitTravel(value)
+                            DeadZoneSlider {
+                                objectName: "initialTriggerSlider"
+                                width: parent.width
+                                from: panel.internetBar ? 0.1 : 0.05
+                                value: panel.travelShown
+                                internetBar: panel.internetBar
+                                onDragged: panel.draggedTravel = value
+                                onCommitted: panel.commitTravel(value)
+                            }
                         }
                     }
                 }
 
                 Rectangle {
                     objectName: "rtModeCard"
-                    width: (parent.width - parent.spacing) * 0.4
+                    width: (parent.width - parent.spacing) * 0.32
                     height: travelCard.height
                     radius: 12 * panel.s
                     color: Skin.current.color7
 
                     Column {
                         x: 20 * panel.s
-                        y: 20 * panel.s
+                        y: 14 * panel.s
                         width: parent.width - 40 * panel.s
-                        spacing: 12 * panel.s
+                        spacing: 8 * panel.s
 
                         Item {
                             width: parent.width
@@ -323,7 +332,7 @@ Column {
             Row {
                 id: rtArea
                 width: parent.width
-                spacing: 16 * panel.s
+                spacing: 12 * panel.s
 
                 Item {
                     id: rtSettings
@@ -333,47 +342,45 @@ Column {
                     Rectangle {
                         id: deadZoneCard
                         objectName: "deadZoneCard"
-                        width: 180 * panel.s
+                        width: 270 * panel.s
                         height: sensitivityCard.height
                         radius: 12 * panel.s
                         color: Skin.current.color7
 
-                        Text {
-                            id: deadZoneTitle
+                        Column {
                             x: 16 * panel.s
-                            y: 16 * panel.s
-                            width: parent.width - 32 * panel.s
-                            wrapMode: Text.Wrap
-                            textFormat: Text.PlainText
-                            text: qsTr("Bottom dead zone")
-                            color: Skin.current.color1
-                            font.family: Skin.bold
-                            font.pixelSize: 14 * panel.s
-                        }
+                            y: 14 * panel.s
+                            width: 130 * panel.s
+                            spacing: 4 * panel.s
 
-                        Text {
-                            id: deadZoneText
-                            anchors.top: deadZoneTitle.bottom
-                            anchors.topMargin: 4 * panel.s
-                            x: deadZoneTitle.x
-                            width: deadZoneTitle.width
-                            wrapMode: Text.Wrap
-                            textFormat: Text.PlainText
-                            text: qsTr("Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.")
-                            color: Skin.current.color5
-                            font.family: Skin.regular
-                            font.pixelSize: 10 * panel.s
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: qsTr("Bottom dead zone")
+                                color: Skin.current.color1
+                                font.family: Skin.bold
+                                font.pixelSize: 14 * panel.s
+                            }
+
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: qsTr("Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.")
+                                color: Skin.current.color5
+                                font.family: Skin.regular
+                                font.pixelSize: 10 * panel.s
+                            }
                         }
 
                         CustomSensitivitySlider1 {
                             objectName: "deadZoneLevelSlider"
                             visible: !panel.internetBar
-                            anchors.top: deadZoneText.bottom
-                            anchors.topMargin: 8 * panel.s
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 12 * panel.s
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: parent.width - 20 * panel.s
+                            x: 150 * panel.s
+                            y: 10 * panel.s
+                            width: parent.width - x - 6 * panel.s
+                            height: parent.height - 20 * panel.s
                             value: panel.deadZoneLevel
                             valueText: panel.levelText(shownValue)
                             onDragged: panel.deadZoneLevel = value
@@ -387,12 +394,10 @@ Column {
                         CustomDeadZoneSlider {
                             objectName: "deadZoneSlider"
                             visible: panel.internetBar
-                            anchors.top: deadZoneText.bottom
-                            anchors.topMargin: 8 * panel.s
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 12 * panel.s
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: parent.width - 20 * panel.s
+                            x: 150 * panel.s
+                            y: 10 * panel.s
+                            width: parent.width - x - 6 * panel.s
+                            height: parent.height - 20 * panel.s
                             value: panel.manager ? panel.manager.deadZone / 100 : 0
                             onReleased: panel.manager.setDeadZone(Math.round(value * 100))
                             onStepped: {
@@ -407,36 +412,35 @@ Column {
                         objectName: "sensitivityCard"
                         x: deadZoneCard.width + rtArea.spacing
                         width: parent.width - x
-                        height: sensitivityColumn.height + 32 * panel.s
+                        height: sensitivityColumn.height + 28 * panel.s
                         radius: 12 * panel.s
                         color: Skin.current.color7
 
                         Column {
                             id: sensitivityColumn
                             x: 20 * panel.s
-                            y: 16 * panel.s
+                            y: 14 * panel.s
                             width: parent.width - 40 * panel.s
-                            spacing: 6 * panel.s
+                            spacing: 4 * panel.s
 
-                            Repeater {
-                                model: [
-                                    { "title": qsTr("RT trigger sensitivity"), "press": true,
-                                      "tip": qsTr("Keys actuate at set sensitivity and can be re-actuated at reset points.") },
-                                    { "title": qsTr("RT reset sensitivity"), "press": false,
-                                      "tip": qsTr("Reset the key at the set sensitivity.") }
-                                ]
+                            Row {
+                                width: parent.width
+                                // Room for the symmetric button between the two.
+                                spacing: symmetricButton.width + 24 * panel.s
 
-                                Column {
-                                    width: parent.width
-                                    spacing: 2 * panel.s
+                                Repeater {
+                                    model: [
+                                        { "title": qsTr("RT trigger sensitivity"), "press": true,
+                                          "tip": qsTr("Keys actuate at set sensitivity and can be re-actuated at reset points.") },
+                                        { "title": qsTr("RT reset sensitivity"), "press": false,
+                                          "tip": qsTr("Reset the key at the set sensitivity.") }
+                                    ]
 
-                                    Item {
-                                        width: parent.width
-                                        height: 22 * panel.s
+                                    Column {
+                                        width: (parent.width - parent.spacing) / 2
+                                        spacing: 2 * panel.s
 
                                         Text {
-                                            id: sensitivityTitle
-                                            anchors.verticalCenter: parent.verticalCenter
                                             textFormat: Text.PlainText
                                             text: modelData.title
                                             color: Skin.current.color1
@@ -455,94 +459,54 @@ Column {
                                             }
                                         }
 
-                                        // Between the two sliders: one press
-                                        // and release, or each its own.
-                                        Rectangle {
-                                            objectName: "symmetricButton"
-                                            readonly property bool usable: !panel.internetBar
-                                                                           || (panel.manager !== null && panel.manager.globalRTConfigID === 3)
-                                            visible: !modelData.press
-                                            anchors.right: parent.right
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            width: 44 * panel.s
-                                            height: 22 * panel.s
-                                            radius: height / 2
-                                            enabled: usable
-                                            opacity: usable ? 1 : 0.4
-                                            color: panel.symmetric ? Skin.current.auxiliaryColor : Skin.current.color6
-
-                                            Row {
-                                                anchors.centerIn: parent
-                                                spacing: panel.symmetric ? 0 : 6 * panel.s
-
-                                                Repeater {
-                                                    model: 2
-
-                                                    Rectangle {
-                                                        width: 12 * panel.s
-                                                        height: 4 * panel.s
-                                                        radius: height / 2
-                                                        color: panel.symmetric ? Skin.current.universalWhite
-                                                                               : Skin.current.color5
-                                                    }
-                                                }
+                                        CustomSensitivitySlider1_New {
+                                            objectName: modelData.press ? "pressLevelSlider" : "releaseLevelSlider"
+                                            visible: !panel.internetBar
+                                            width: parent.width
+                                            lowestLevel: panel.lowestLevel
+                                            value: modelData.press ? panel.pressLevel : panel.releaseLevel
+                                            valueText: panel.levelText(shownValue)
+                                            function move(level) {
+                                                if (modelData.press)
+                                                    panel.movePress(level)
+                                                else
+                                                    panel.moveRelease(level)
                                             }
-
-                                            MouseArea {
-                                                anchors.fill: parent
-                                                cursorShape: Qt.PointingHandCursor
-                                                onClicked: panel.manager.symmetric = !panel.manager.symmetric
+                                            onDragged: move(value)
+                                            onReleased: panel.setSensitivity()
+                                            onStepped: {
+                                                move(value + direction)
+                                                panel.setSensitivity()
                                             }
                                         }
-                                    }
 
-                                    CustomSensitivitySlider1_New {
-                                        objectName: modelData.press ? "pressLevelSlider" : "releaseLevelSlider"
-                                        visible: !panel.internetBar
-                                        width: parent.width
-                                        lowestLevel: panel.lowestLevel
-                                        value: modelData.press ? panel.pressLevel : panel.releaseLevel
-                                        valueText: panel.levelText(shownValue)
-                                        function move(level) {
-                                            if (modelData.press)
-                                                panel.movePress(level)
-                                            else
-                                                panel.moveRelease(level)
+                                        CustomTriggerSensitivitySlider {
+                                            id: cafeSlider
+                                            objectName: modelData.press ? "pressSlider" : "releaseSlider"
+                                            visible: panel.internetBar
+                                            width: parent.width
+                                            value: panel.manager ? (modelData.press ? panel.manager.actuationSensitivity
+                                                                                    : panel.manager.resetSensitivity) / 100
+                                                                 : 0.1
+                                            onDragged: {
+                                                if (!panel.symmetric)
+                                                    return
+                                                panel.manager.actuationSensitivity = Math.round(value * 100)
+                                                panel.manager.resetSensitivity = Math.round(value * 100)
+                                            }
+                                            onReleased: {
+                                                var other = (modelData.press ? panel.manager.resetSensitivity
+                                                                             : panel.manager.actuationSensitivity)
+                                                var mine = Math.round(value * 100)
+                                                if (panel.symmetric)
+                                                    other = mine
+                                                if (modelData.press)
+                                                    panel.manager.setSensitivity(mine, other)
+                                                else
+                                                    panel.manager.setSensitivity(other, mine)
+                                            }
+                                            onStepped: panel.stepBothSensitivities(cafeSlider.value, direction)
                                         }
-                                        onDragged: move(value)
-                                        onReleased: panel.setSensitivity()
-                                        onStepped: {
-                                            move(value + direction)
-                                            panel.setSensitivity()
-                                        }
-                                    }
-
-                                    CustomTriggerSensitivitySlider {
-                                        id: cafeSlider
-                                        objectName: modelData.press ? "pressSlider" : "releaseSlider"
-                                        visible: panel.internetBar
-                                        width: parent.width
-                                        value: panel.manager ? (modelData.press ? panel.manager.actuationSensitivity
-                                                                                : panel.manager.resetSensitivity) / 100
-                                                             : 0.1
-                                        onDragged: {
-                                            if (!panel.symmetric)
-                                                return
-                                            panel.manager.actuationSensitivity = Math.round(value * 100)
-                                            panel.manager.resetSensitivity = Math.round(value * 100)
-                                        }
-                                        onReleased: {
-                                            var other = (modelData.press ? panel.manager.resetSensitivity
-                                                                         : panel.manager.actuationSensitivity)
-                                            var mine = Math.round(value * 100)
-                                            if (panel.symmetric)
-                                                other = mine
-                                            if (modelData.press)
-                                                panel.manager.setSensitivity(mine, other)
-                                            else
-                                                panel.manager.setSensitivity(other, mine)
-                                        }
-                                        onStepped: panel.stepBothSensitivities(cafeSlider.value, direction)
                                     }
                                 }
                             }
@@ -574,6 +538,45 @@ Column {
                                 }
                             }
                         }
+
+                        // Between the two sensitivity sliders: one press and
+                        // release, or each its own.
+                        Rectangle {
+                            id: symmetricButton
+                            objectName: "symmetricButton"
+                            readonly property bool usable: !panel.internetBar
+                                                           || (panel.manager !== null && panel.manager.globalRTConfigID === 3)
+                            x: (parent.width - width) / 2
+                            y: sensitivityColumn.y + 33 * panel.s
+                            width: 44 * panel.s
+                            height: 22 * panel.s
+                            radius: height / 2
+                            enabled: usable
+                            opacity: usable ? 1 : 0.4
+                            color: panel.symmetric ? Skin.current.auxiliaryColor : Skin.current.color6
+
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: panel.symmetric ? 0 : 6 * panel.s
+
+                                Repeater {
+                                    model: 2
+
+                                    Rectangle {
+                                        width: 12 * panel.s
+                                        height: 4 * panel.s
+                                        radius: height / 2
+                                        color: panel.symmetric ? Skin.current.universalWhite : Skin.current.color5
+                                    }
+                                }
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: panel.manager.symmetric = !panel.manager.symmetric
+                            }
+                        }
                     }
 
                     // With RT mode off nothing here takes the mouse.
@@ -596,15 +599,15 @@ Column {
                     id: presetCard
                     objectName: "presetCard"
                     visible: panel.internetBar
-                    width: 180 * panel.s
+                    width: 220 * panel.s
                     height: rtSettings.height
                     radius: 12 * panel.s
                     color: Skin.current.color7
 
                     Column {
-                        x: 20 * panel.s
-                        y: 16 * panel.s
-                        width: parent.width - 40 * panel.s
+                        x: 16 * panel.s
+                        y: 14 * panel.s
+                        width: parent.width - 32 * panel.s
                         spacing: 10 * panel.s
 
                         Text {
@@ -615,39 +618,45 @@ Column {
                             font.pixelSize: 14 * panel.s
                         }
 
-                        Repeater {
-                            model: 4
+                        Grid {
+                            width: parent.width
+                            columns: 2
+                            spacing: 8 * panel.s
 
-                            Rectangle {
-                                id: preset
-                                objectName: "presetButton" + index
-                                readonly property bool checked: panel.manager !== null
-                                                                && panel.manager.globalRTConfigID === index
-                                readonly property int sensitivity: panel.manager ? [panel.manager.globalRT0, panel.manager.globalRT1,
-                                                                                    panel.manager.globalRT2, 0][index] : 0
-                                width: parent.width
-                                height: 30 * panel.s
-                                radius: height / 2
-                                color: checked ? panel.presetColors[index] : Skin.current.color6
+                            Repeater {
+                                model: 4
 
-                                Text {
-                                    objectName: "presetLabel"
-                                    anchors.centerIn: parent
-                                    textFormat: Text.PlainText
-                                    text: index === 3 ? qsTr("Customize") : "≈" + (preset.sensitivity / 100).toFixed(1) + "mm"
-                                    color: preset.checked ? "#FFFFFF" : Skin.current.color2
-                                    font.family: Skin.medium
-                                    font.pixelSize: 12 * panel.s
-                                }
+                                Rectangle {
+                                    id: preset
+                                    objectName: "presetButton" + index
+                                    readonly property bool checked: panel.manager !== null
+                                                                    && panel.manager.globalRTConfigID === index
+                                    readonly property int sensitivity: panel.manager ? [panel.manager.globalRT0, panel.manager.globalRT1,
+                                                                                        panel.manager.globalRT2, 0][index] : 0
+                                    width: (parent.width - parent.spacing) / 2
+                                    height: 30 * panel.s
+                                    radius: height / 2
+                                    color: checked ? panel.presetColors[index] : Skin.current.color6
 
-                                MouseArea {
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: {
-                                        panel.manager.globalRTConfigID = index
-                                        panel.manager.writeGlobalRTConfigID(index)
-                                        if (index < 3)
-                                            panel.manager.symmetric = true
+                                    Text {
+                                        objectName: "presetLabel"
+                                        anchors.centerIn: parent
+                                        textFormat: Text.PlainText
+                                        text: index === 3 ? qsTr("Customize") : "≈" + (preset.sensitivity / 100).toFixed(1) + "mm"
+                                        color: preset.checked ? "#FFFFFF" : Skin.current.color2
+                                        font.family: Skin.medium
+                                        font.pixelSize: 12 * panel.s
+                                    }
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: {
+                                            panel.manager.globalRTConfigID = index
+                                            panel.manager.writeGlobalRTConfigID(index)
+                                            if (index < 3)
+                                                panel.manager.symmetric = true
+                                        }
                                     }
                                 }
                             }
