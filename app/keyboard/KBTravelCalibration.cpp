@@ -64,6 +64,11 @@ bool KBTravelDistanceManager::enterMaxDeltaCalibration()
     connectCalibrationStream(true);
     clearBackgroundColor();
     m_calibratedKeys.clear();
+    m_keysBySlot.clear();
+    for (const QPointer<QQuickItem>& item : keyItems()) {
+        if (item)
+            m_keysBySlot.insert(item->property("layoutKey").toInt(), item);
+    }
     if (m_device->inMaxDeltaCalib())
         return true;
     toast(QStringLiteral("error"), tr("Failed to start calibration"));
@@ -144,8 +149,8 @@ void KBTravelDistanceManager::markCalibratedKey(const QVariantMap& entry)
     const int delta = entryValue(entry, "NormalisedDelta");
     const bool done = entryValue(entry, "MaxDeltaStatus") == SamplingDone && delta == FullPress;
     const int sample = entryValue(entry, "SampleMaxDelta");
-    for (const QPointer<QQuickItem>& item : keyItems()) {
-        if (!item || item->property("layoutKey").toInt() != keySlot)
+    for (const QPointer<QQuickItem>& item : m_keysBySlot.values(keySlot)) {
+        if (!item)
             continue;
         if (done) {
             const QString state = calibratedState(item, sample);

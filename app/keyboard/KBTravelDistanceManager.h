@@ -281,6 +281,9 @@ private:
     bool m_demoEntryPending = false;
     bool m_controlsJustReset = false;
     QSet<int> m_calibratedKeys;
+    // The key items by slot, taken when a calibration starts: the stream
+    // names keys by slot many times a second.
+    QMultiHash<int, QPointer<QQuickItem>> m_keysBySlot;
     QVariantMap m_globalRTConfigInfo;
     QString m_deviceName;
 };
