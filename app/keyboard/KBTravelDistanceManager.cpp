@@ -332,7 +332,7 @@ bool KBTravelDistanceManager::leaveCalibration()
         return false;
     }
     setIsCalibration(false);
-    m_calibrationMode = 0;
+    m_calibrationMode = NoCalibration;
     return true;
 }
 
@@ -482,29 +482,6 @@ void KBTravelDistanceManager::reloadPerKeySettings()
 void KBTravelDistanceManager::afterSettle(void (KBTravelDistanceManager::*step)())
 {
     QTimer::singleShot(Timing::current().settleMs, this, step);
-}
-
-void KBTravelDistanceManager::exitCalibOrDemoMode(bool quitCalibMode, bool quitDemoMode)
-{
-    if (!m_device)
-        return;
-    if (quitCalibMode && !leaveCalibration())
-        return;
-    if (quitDemoMode && m_demoActive) {
-        setPressKeyLevel(0);
-        emit emitExitDemoMode();
-        m_demoActive = false;
-    }
-}
-
-// Demo mode: the level of the key being pressed, beside its trigger travel.
-void KBTravelDistanceManager::onEmitCalibrationData(const QVariantList& dataList)
-{
-    if (!m_demoActive || dataList.isEmpty())
-        return;
-    const QVariantMap entry = dataList.first().toMap();
-    getTTravelByKeyID(entry.value(QStringLiteral("KeyID")).toInt());
-    setPressKeyLevel(qMin(entry.value(QStringLiteral("NormalisedDelta")).toInt(), int(LevelScale)));
 }
 
 int KBTravelDistanceManager::getTTravelByKeyID(int keySlot)

@@ -154,6 +154,9 @@ public:
     int transformHeightToLevel(int height) const;
 
     // Calibration and demo mode.
+    Q_INVOKABLE bool startCalib();
+    Q_INVOKABLE bool saveCalib();
+    // The other keyboard pages call it whenever they are shown.
     Q_INVOKABLE void exitCalibOrDemoMode(bool quitCalibMode = true, bool quitDemoMode = true);
 
     // Global presets and adaptive calibration.
@@ -224,6 +227,11 @@ private:
     void getDeviceParameters();
     void getDeviceInfo();
     bool leaveCalibration();
+    bool enterMaxDeltaCalibration();
+    bool saveMaxDeltaCalibration();
+    void showPressedKey(const QVariantMap& entry);
+    void markCalibratedKey(const QVariantMap& entry);
+    QString calibratedState(const QQuickItem* item, int sampleMaxDelta) const;
     void toast(const QString& kind, const QString& text) const;
     bool isInternetBar() const { return m_productSeries == InternetBarSeries; }
 
@@ -265,12 +273,17 @@ private:
 
     int m_sliderActuationSensitivity = 7;
     int m_sliderResetSensitivity = 7;
-    // 0 none, 1 ATI calibration, 2 switch calibration.
-    int m_calibrationMode = 0;
+    // The calibration running; the page starts only the switch calibration,
+    // never the keyboard's ATI calibration (mode 1).
+    enum CalibrationMode { NoCalibration = 0, SwitchCalibration = 2 };
+    CalibrationMode m_calibrationMode = NoCalibration;
     bool m_demoActive = false;
     bool m_demoEntryPending = false;
     bool m_controlsJustReset = false;
     QSet<int> m_calibratedKeys;
+    // The key items by slot, taken when a calibration starts: the stream
+    // names keys by slot many times a second.
+    QMultiHash<int, QPointer<QQuickItem>> m_keysBySlot;
     QVariantMap m_globalRTConfigInfo;
     QString m_deviceName;
 };

@@ -395,6 +395,12 @@ const QStringList& rapidTriggerKeyboards()
     return models;
 }
 
+const QStringList& lowWasdThresholdKeyboards()
+{
+    static const QStringList models {QStringLiteral("Morvi HE75"), QStringLiteral("Morvi HE98")};
+    return models;
+}
+
 const QStringList& lightControllerKeyboards()
 {
     static const QStringList models {QStringLiteral("Morvi HE65"), QStringLiteral("Morvi HE75")};

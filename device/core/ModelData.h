@@ -71,6 +71,9 @@ TAVIX_DEVICE_EXPORT const QStringList& fixedRateKeyboards();
 // Magnetic-switch keyboards that offer rapid-trigger and travel settings
 // in place of sleep time, report rate and performance mode.
 TAVIX_DEVICE_EXPORT const QStringList& rapidTriggerKeyboards();
+// Magnetic-switch keyboards whose W, A, S and D switches count as
+// calibrated from a lower sampled delta, and never as weakly calibrated.
+TAVIX_DEVICE_EXPORT const QStringList& lowWasdThresholdKeyboards();
 // Keyboards with a separate lighting controller whose version and product id
 // the settings summary shows.
 TAVIX_DEVICE_EXPORT const QStringList& lightControllerKeyboards();

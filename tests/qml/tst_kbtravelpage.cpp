@@ -1,3 +1,4 @@
+#include "CalibrationRecords.h"
 #include "KeyItems.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
@@ -14,6 +15,7 @@
 #include "keyboard/TriggerRecord.h"
 #include "keyremap/KBServiceManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
+#include "protocol/CommandId.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
@@ -31,9 +33,9 @@ constexpr quint32 TriggerTable = 0x10002100;
 // zone 12.
 const QByteArray RecordOfA = QByteArray::fromHex("96 50 e0 41 0c aa bb cc");
 
-int layoutKeyOf(const QString& keywords)
+int layoutKeyOf(const QString& keywords, const QString& model = Model)
 {
-    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(Model).keys) {
+    for (const KeyButtonConfigInfo& key : KeyBoardDataHandler::loadKeyBoardConfig(model).keys) {
         if (key.keywords == keywords)
             return key.key;
     }
@@ -167,6 +169,74 @@ private slots:
         QCOMPARE(a->property("traveltext").toString(), QString::number(manager->travel() / 100.0, 'f', 2));
         QCOMPARE(held.value("PSensitivity").toInt(), 20);
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
+
+        harness.reset();
+        const QStringList warnings = log.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // On a keyboard that streams calibration reports: the panel shows the
+    // clicked key's values, a sensitivity set with its buttons is the record
+    // the keyboard then holds, and the keys the keyboard reports finished
+    // turn green until the calibration is saved.
+    void panelsOnACalibratingKeyboard()
+    {
+        LogCapture log;
+        openWindow(ThemeManager::DarkTheme);
+        const QString model = QStringLiteral("Morvi HE65");
+        SimModel keyboard(hid, model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        const int slotOfA = layoutKeyOf(QStringLiteral("A"), model);
+        QVERIFY(slotOfA >= 0);
+        keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
+        QVERIFY(service && manager);
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
+        QVERIFY(a);
+        QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("1.50"));
+
+        // Travel 150, sensitivities 20 and 30 as levels 15 and 22 of 3.5 mm.
+        click(a);
+        QTRY_COMPARE(manager->travel(), 150);
+        const auto textOf = [this](const char* name) { return shown(QLatin1String(name))->property("text").toString(); };
+        QCOMPARE(textOf("travelValue"), QStringLiteral("1.5 mm"));
+        QCOMPARE(textOf("pressLevelSliderValue"), QStringLiteral("15 (≈0.21mm)"));
+        QCOMPARE(textOf("releaseLevelSliderValue"), QStringLiteral("22 (≈0.30mm)"));
+        QVERIFY(!shown(QStringLiteral("rtSettingsCover")));
+        click(shown(QStringLiteral("pressLevelSliderPlus")));
+        const auto held = [&keyboard, slotOfA] {
+            return TriggerRecord::decode(reinterpret_cast<const unsigned char*>(
+                                             keyboard.firmware.memory(recordAddress(slotOfA), 8).constData()))
+                .toMap();
+        };
+        QTRY_COMPARE(held().value("PSensitivity").toInt(), 22);
+        QCOMPARE(held().value("RSensitivity").toInt(), 30);
+        QCOMPARE(textOf("pressLevelSliderValue"), QStringLiteral("16 (≈0.22mm)"));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-panel")));
+
+        click(shown(QStringLiteral("openCalibrationButton")));
+        QTRY_VERIFY(shown(QStringLiteral("calibrationPanel")));
+        QVERIFY(!shown(QStringLiteral("travelDistancePanel")));
+        QCOMPARE(a->state(), QStringLiteral("calibration"));
+        click(shown(QStringLiteral("startSaveButton")));
+        QTRY_COMPARE(textOf("startSaveText"), QStringLiteral("Save calibration"));
+        keyboard.device->pushInputReport(CalibrationRecords::report(0x0C, CalibrationRecords::finished(slotOfA, 7000)));
+        QTRY_COMPARE(a->state(), QStringLiteral("calibration1"));
+        QCOMPARE(a->property("backgroundColor").value<QColor>(), QColor("#00D897"));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-calibration")));
+
+        click(shown(QStringLiteral("startSaveButton")));
+        QTRY_COMPARE(a->state(), QStringLiteral("default"));
+        QCOMPARE(textOf("startSaveText"), QStringLiteral("Start calibration"));
+        QCOMPARE(keyboard.firmware.payloads(CommandId::SaveMaxDeltaCalibration).size(), 1);
+
+        click(shown(QStringLiteral("returnTravelButton")));
+        QTRY_VERIFY(shown(QStringLiteral("travelDistancePanel")));
+        QCOMPARE(a->state(), QStringLiteral("travel"));
 
         harness.reset();
         const QStringList warnings = log.qmlWarnings();

@@ -181,6 +181,11 @@ public:
     FAKE_OPERATION_1(QVariantMap, getTriggerInfoList, QVariantList)
     FAKE_OPERATION(bool, inDemoMode)
     FAKE_OPERATION(bool, exitDemoMode)
+    // Switch calibration.
+    FAKE_OPERATION_3(bool, inCalibration, int, bool, bool)
+    FAKE_OPERATION(bool, exitCalibration)
+    FAKE_OPERATION(bool, inMaxDeltaCalib)
+    FAKE_OPERATION_1(bool, saveMaxDeltaCalib, QSet<int>)
     FAKE_OPERATION(QVariantMap, getMacroInfo)
     FAKE_OPERATION_1(QVariantMap, getMacro, int)
     FAKE_OPERATION_1(bool, setMacro, QVariantMap)

@@ -24,8 +24,18 @@ Item {
         if (!manager || device_manager_HL.pageIndex !== moduleId)
             return
         travelPanel.visible = true
+        calibrationPanel.visible = false
         manager.setKeyboardTopItem(moduleId, keyboardArea)
         manager.loadInfo(moduleId)
+    }
+
+    // The calibration panel takes the travel panel's place; the keys show
+    // the view of the panel shown.
+    function showCalibration(shown) {
+        travelPanel.visible = !shown
+        calibrationPanel.visible = shown
+        if (manager)
+            manager.setKeyboardType(shown ? 2 : 1)
     }
 
     Component.onCompleted: load()
@@ -77,7 +87,7 @@ Item {
             anchors.rightMargin: 20 * page.s
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8 * page.s
-            visible: !(travelPanel.visible && page.presetActive)
+            visible: travelPanel.visible && !page.presetActive
 
             Repeater {
                 model: [
@@ -127,5 +137,27 @@ Item {
             item.internetBar = Qt.binding(function() { return page.internetBar })
             item.pageIndex = page.moduleId
         }
+    }
+
+    Loader {
+        id: calibrationPanel
+        objectName: "calibrationPanelLoader"
+        anchors.left: keyboardCard.left
+        anchors.right: keyboardCard.right
+        anchors.top: keyboardCard.bottom
+        anchors.topMargin: 16 * page.s
+        visible: false
+        source: "qrc:/KeyBoard/TravelDistance/CalibrationPage.qml"
+        onLoaded: item.manager = Qt.binding(function() { return page.manager })
+    }
+
+    Connections {
+        target: travelPanel.item
+        function onCalibrationBtnClicked() { page.showCalibration(true) }
+    }
+
+    Connections {
+        target: calibrationPanel.item
+        function onReturnClicked() { page.showCalibration(false) }
     }
 }

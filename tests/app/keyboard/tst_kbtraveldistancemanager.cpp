@@ -1,3 +1,4 @@
+#include "CalibrationRecords.h"
 #include "FakeDevice.h"
 #include "LocalAdvertisements.h"
 #include "MainViewHarness.h"
@@ -27,21 +28,26 @@ const QString Model = QStringLiteral("Travel Test Keyboard");
 const QString Cybercafe = QStringLiteral("Cybercafe");
 using Keys = QHash<int, int>;
 
-// Three keys whose slots are not their positions, so the two numbers a
-// key item carries cannot be mixed up unseen.
-KeyboardConfigInfo threeKeys()
+// Keys whose slots are not their positions, so the two numbers a key item
+// carries cannot be mixed up unseen: three, or with a fourth item drawn
+// for the slot of W again.
+KeyboardConfigInfo threeKeys(bool twiceW = false)
 {
     KeyboardConfigInfo layout;
-    const int keySlots[] = {7, 3, 12};
-    const char* names[] = {"Q", "W", "E"};
-    for (int i = 0; i < 3; ++i) {
+    const int keySlots[] = {7, 3, 12, 3};
+    const char* names[] = {"Q", "W", "E", "W"};
+    const int keys = twiceW ? 4 : 3;
+    for (int i = 0; i < keys; ++i) {
         layout.keys.append({QLatin1String(names[i]), keySlots[i], double(i), 0, 1, 1});
         layout.keyIndices.append(keySlots[i]);
     }
-    layout.width = 3;
+    layout.width = keys;
     layout.height = 1;
     return layout;
 }
+
+using CalibrationRecords::entry;
+using CalibrationRecords::finished;
 
 QVariantMap record(int travel, int press, int release, int continuous, int deadZone)
 {
@@ -79,10 +85,10 @@ private:
     std::unique_ptr<ToastLog> toastLog;
     SignalLog log;
 
-    void build(const QString& series = QString())
+    void build(const QString& series = QString(), bool twiceW = false)
     {
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), Model);
-        service->createUIKBLayout(threeKeys());
+        service->createUIKBLayout(threeKeys(twiceW));
         if (!series.isEmpty())
             service->setProductSeries(series);
         manager = std::make_unique<KBTravelDistanceManager>(service.get(), device.get(), view->promptManager());
@@ -106,6 +112,27 @@ private:
         service->devKeyClicked(key(position));
         service->slotDevKeyPress(QVariant::fromValue(key(position)));
     }
+
+    QStringList states() const
+    {
+        QStringList names;
+        for (const QPointer<QQuickItem>& item : service->deviceKeyItemList())
+            names << item->state();
+        return names;
+    }
+
+    // The calibration view with a switch calibration the keyboard accepted.
+    void calibrate(bool twiceW = false)
+    {
+        build(QString(), twiceW);
+        for (const char* accepted : {"inCalibration", "inMaxDeltaCalib", "exitCalibration", "saveMaxDeltaCalib"})
+            device->setAnswer(accepted, true);
+        manager->loadInfo(5);
+        manager->setKeyboardType(2);
+        QVERIFY(manager->startCalib());
+    }
+
+    void stream(const QVariantList& entries) { emit device->emitCalibrationData(entries); }
 
     QStringList labels(const char* label) const
     {
@@ -483,6 +510,205 @@ private slots:
         manager->setCRTSwitch(true);
         QCOMPARE(log.count("demo"), 0);
         QCOMPARE(log.count("pick a key"), 0);
+    }
+
+    // Finished keys turn green, or yellow on a low sample, and are counted
+    // once however many items they have; the save sends exactly those.
+    void switchCalibration()
+    {
+        calibrate(true);
+        QCOMPARE(device->calls().filter("Calib"), (QStringList {"inCalibration", "inMaxDeltaCalib"}));
+        QCOMPARE(device->callsOf("inCalibration").at(0).arguments, (QVariantList {0, true, false}));
+        QVERIFY(manager->isCalibration());
+        QCOMPARE(states(), (QStringList {"calibration", "calibration", "calibration", "calibration"}));
+
+        stream({finished(7, 6000), finished(3, 6001), entry(12, 2, 254, 9000)});
+        QCOMPARE(states(), (QStringList {"calibration2", "calibration1", "calibration", "calibration1"}));
+        QCOMPARE(labels("traveltext"), (QStringList {"255", "255", "254", "255"}));
+
+        QVERIFY(manager->saveCalib());
+        QCOMPARE(device->callsOf("saveMaxDeltaCalib").at(0).arguments.at(0).value<QSet<int>>(), (QSet<int> {7, 3}));
+        QCOMPARE(states(), (QStringList {"default", "default", "default", "default"}));
+        QVERIFY(!manager->isCalibration());
+
+        stream({finished(12, 9000)});
+        QCOMPARE(states().at(2), "default");
+        QVERIFY(toasts().isEmpty());
+    }
+
+    // Refused, the calibration goes on: the button still saves and keys
+    // still finish.
+    void refusedSaveKeepsCalibrating()
+    {
+        calibrate();
+        stream({finished(7, 7000)});
+        device->setAnswer("saveMaxDeltaCalib", false);
+        QVERIFY(!manager->saveCalib());
+        QCOMPARE(toasts(), QStringList {"error: Failed to save calibration"});
+        QVERIFY(manager->isCalibration());
+
+        stream({finished(3, 7000)});
+        QCOMPARE(states(), (QStringList {"calibration1", "calibration1", "calibration"}));
+        device->setAnswer("saveMaxDeltaCalib", true);
+        QVERIFY(manager->saveCalib());
+        QCOMPARE(device->callsOf("saveMaxDeltaCalib").at(1).arguments.at(0).value<QSet<int>>(), (QSet<int> {7, 3}));
+    }
+
+    // Either refusal leaves the keyboard out of calibration, and its later
+    // reports paint nothing.
+    void refusedStart_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("calibration mode") << "inCalibration" << QStringList {"inCalibration"};
+        QTest::newRow("sampling") << "inMaxDeltaCalib"
+                                  << QStringList {"inCalibration", "inMaxDeltaCalib", "exitCalibration"};
+    }
+
+    void refusedStart()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QStringList, calls);
+        build();
+        device->setAnswer("inCalibration", true);
+        device->setAnswer("inMaxDeltaCalib", true);
+        device->setAnswer(refused, false);
+        manager->loadInfo(5);
+        manager->setKeyboardType(2);
+        QVERIFY(!manager->startCalib());
+        QCOMPARE(device->calls().filter("Calib"), calls);
+        QCOMPARE(toasts(), QStringList {"error: Failed to start calibration"});
+        QVERIFY(!manager->isCalibration());
+
+        stream({finished(7, 9000)});
+        QCOMPARE(states(), (QStringList {"calibration", "calibration", "calibration"}));
+        QCOMPARE(labels("traveltext"), (QStringList {"", "", ""}));
+    }
+
+    // On the keyboards that judge W, A, S and D lower, those keys never
+    // turn yellow; other keys keep the usual rule.
+    void lowerWasdThreshold_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<QStringList>("painted");
+        QTest::newRow("listed, 2500") << "Morvi HE75" << 2500 << QStringList {"calibration2", "calibration", "calibration"};
+        QTest::newRow("listed, 2501") << "Morvi HE75" << 2501
+                                      << QStringList {"calibration2", "calibration1", "calibration"};
+        QTest::newRow("other model") << Model << 2501 << QStringList {"calibration2", "calibration2", "calibration"};
+    }
+
+    void lowerWasdThreshold()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, sample);
+        QFETCH(QStringList, painted);
+        device = std::make_unique<FakeDevice>(model);
+        calibrate();
+        stream({finished(7, sample), finished(3, sample)});
+        QCOMPARE(states(), painted);
+        QVERIFY(manager->saveCalib());
+        QCOMPARE(device->callsOf("saveMaxDeltaCalib").at(0).arguments.at(0).value<QSet<int>>(), (QSet<int> {7, 3}));
+    }
+
+    // Entries that name no key of the layout paint nothing, in calibration
+    // and in demo mode.
+    void entriesOfNoKey_data()
+    {
+        QTest::addColumn<QVariantList>("entries");
+        QTest::addColumn<int>("level");
+        QTest::newRow("empty") << QVariantList() << 120;
+        QTest::newRow("unknown key") << QVariantList {finished(99, 9000)} << 255;
+        QTest::newRow("no key") << QVariantList {QVariantMap {{"NormalisedDelta", 255}, {"MaxDeltaStatus", 2}}} << 120;
+        QTest::newRow("not an entry") << QVariantList {QVariant(5)} << 120;
+    }
+
+    void entriesOfNoKey()
+    {
+        QFETCH(QVariantList, entries);
+        QFETCH(int, level);
+        calibrate();
+        stream(entries);
+        QCOMPARE(states(), (QStringList {"calibration", "calibration", "calibration"}));
+        QCOMPARE(labels("traveltext"), (QStringList {"", "", ""}));
+
+        manager->setKeyboardType(1);
+        manager->onTriggerInfoList(list({record(30, 7, 7, 0, 10), record(150, 7, 7, 0, 10), record(30, 7, 7, 0, 10)}));
+        stream({entry(3, 0, 120)});
+        stream(entries);
+        QCOMPARE(manager->ttTravel(), 150);
+        QCOMPARE(manager->pressKeyLevel(), level);
+    }
+
+    // Demo mode: the level of the key pressed, at most full, beside its
+    // trigger travel; ending it touches no calibration.
+    void liveKeyLevel()
+    {
+        calibrate();
+        manager->setKeyboardType(1);
+        QVERIFY(!manager->isCalibration());
+        manager->onTriggerInfoList(list({record(30, 7, 7, 0, 10), record(150, 7, 7, 0, 10), record(30, 7, 7, 0, 10)}));
+        stream({entry(3, 0, 300), finished(7, 9000)});
+        QCOMPARE(manager->pressKeyLevel(), 255);
+        QCOMPARE(manager->ttTravel(), 150);
+        QCOMPARE(states(), (QStringList {"travel", "travel", "travel"}));
+
+        QVERIFY(manager->startCalib());
+        log.clear();
+        device->clearCalls();
+        manager->exitCalibOrDemoMode(false, true);
+        QCOMPARE(log.names(), QStringList {"demo off"});
+        QVERIFY(device->calls().isEmpty());
+        QCOMPARE(manager->pressKeyLevel(), 0);
+        QVERIFY(manager->isCalibration());
+    }
+
+    // A calibration the keyboard will not leave keeps running, and demo mode
+    // is left alone.
+    void refusedExitKeepsBothModes()
+    {
+        calibrate();
+        manager->setKeyboardType(1);
+        QVERIFY(manager->startCalib());
+        device->setAnswer("exitCalibration", false);
+        log.clear();
+        manager->exitCalibOrDemoMode();
+        QCOMPARE(toasts(), QStringList {"error: Failed to exit calibration"});
+        QVERIFY(manager->isCalibration());
+        QVERIFY(log.names().isEmpty());
+
+        device->setAnswer("exitCalibration", true);
+        manager->exitCalibOrDemoMode();
+        QVERIFY(!manager->isCalibration());
+        QCOMPARE(log.names(), QStringList {"demo off"});
+    }
+
+    // Not timed: what the calibration stream costs the page on a full
+    // layout, per report.
+    void calibrationReportsOnAFullLayout()
+    {
+        const QString fullLayout = QStringLiteral("Morvi HE87");
+        service = std::make_unique<KBServiceManager>(view, view->promptManager(), fullLayout);
+        manager = std::make_unique<KBTravelDistanceManager>(service.get(), device.get(), view->promptManager());
+        device->setAnswer("inCalibration", true);
+        device->setAnswer("inMaxDeltaCalib", true);
+        manager->loadInfo(5);
+        manager->setKeyboardType(2);
+        QVERIFY(manager->startCalib());
+        const QList<QPointer<QQuickItem>> items = service->deviceKeyItemList();
+        QVERIFY(items.size() > 80);
+
+        constexpr int Reports = 1000;
+        QElapsedTimer clock;
+        clock.start();
+        for (int report = 0; report < Reports; ++report) {
+            const int keySlot = items.at(report % items.size())->property("layoutKey").toInt();
+            stream({report < items.size() ? entry(keySlot, 1, report % 256) : finished(keySlot, 7000)});
+        }
+        const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
+        qInfo("%d calibration reports on %d keys: %lld us, %.1f us per report", Reports, int(items.size()), elapsedUs,
+              double(elapsedUs) / Reports);
+        QCOMPARE(states().count("calibration1"), items.size());
     }
 
     // Not timed: what one travel edit of every key of a full layout costs on

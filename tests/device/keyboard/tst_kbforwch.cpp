@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "CalibrationRecords.h"
 #include "OpenedModel.h"
 #include "SignalLog.h"
 #include "core/ModelData.h"
@@ -246,8 +247,8 @@ private slots:
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QVariantList>("arguments");
-        const QByteArray calibration0C = QByteArray("\x0C\x02" + CalibrationRecord).leftJustified(65, '\0');
-        const QByteArray calibration07 = QByteArray("\x07\x02" + CalibrationRecord).leftJustified(65, '\0');
+        const QByteArray calibration0C = CalibrationRecords::report(0x0C, calibrationSample());
+        const QByteArray calibration07 = CalibrationRecords::report(0x07, calibrationSample());
         const QVariantList sample {QVariantList {calibrationSample()}};
 
         QTest::newRow("CH585 calibration") << false << calibration0C << QStringList {"calibration"} << sample;
@@ -284,6 +285,8 @@ private slots:
         QFETCH(QByteArray, report);
         QFETCH(QStringList, names);
         QFETCH(QVariantList, arguments);
+        // The builder's record is the one the keyboard sends.
+        QCOMPARE(CalibrationRecords::record(calibrationSample()), CalibrationRecord);
         QList<SignalLog::Entry> entries;
         QVERIFY(ufx900 ? decode<KBForWCHUFX900>(report, 0x07, &entries) : decode<KBForWCH585>(report, 0x0C, &entries));
         QCOMPARE(::names(entries), names);

@@ -1,0 +1,238 @@
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "TestAppEnvironment.h"
+#include "TestMain.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace {
+
+// The travel page manager as the panel sees it: its properties, and its
+// operations recorded as "name arguments". The small-values switch raises
+// what the sliders last sent, as the manager does.
+const QByteArray StubManager = R"(
+import QtQuick 2.15
+QtObject {
+    property int actuationSensitivity: 10
+    property int resetSensitivity: 10
+    property int travel: 150
+    property real minimumSensitivity: 0.5
+    property int maximumSensitivity: 330
+    property int pressKeyLevel: 0
+    property bool conRTriggerSwitch: true
+    property bool limitingTriggerSwitch: false
+    property int ttTravel: 150
+    property int deadZone: 10
+    property int physicalTravel: 350
+    property bool symmetric: true
+    property int globalRTConfigID: 3
+    property int globalRT0: 30
+    property int globalRT1: 40
+    property int globalRT2: 60
+    property var sliders: [10, 10]
+    property var calls: []
+
+    function record(call) { calls = calls.concat([call]) }
+    function setTriggerTravel(value) { record("setTriggerTravel " + value) }
+    function setSensitivityForSlider(press, release) { sliders = [press, release] }
+    function setSensitivity(press, release) { record("setSensitivity " + press + " " + release) }
+    function setCRTSwitch(on) { record("setCRTSwitch " + on) }
+    function setDeadZone(value) { record("setDeadZone " + value) }
+    function writeGlobalRTConfigID(id) { record("writeGlobalRTConfigID " + id) }
+    function setLimitingSwitch(on) {
+        record("setLimitingSwitch " + on)
+        actuationSensitivity = on ? sliders[0] : Math.max(sliders[0], 7)
+        resetSensitivity = on ? sliders[1] : Math.max(sliders[1], 7)
+    }
+}
+)";
+
+} // namespace
+
+// The travel panel offscreen over a stand-in manager: the values it shows
+// and what its controls send, in millimetres and in levels of the
+// keyboard's physical travel.
+class TestTravelPanel : public QObject
+{
+    Q_OBJECT
+
+    TestAppEnvironment env;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> manager;
+    std::unique_ptr<QQuickItem> panel;
+
+    // The panel over a manager with these values.
+    bool open(const QVariantMap& values, bool internetBar = false)
+    {
+        engine = std::make_unique<QQmlEngine>();
+        QQmlComponent stub(engine.get());
+        stub.setData(StubManager, QUrl(QStringLiteral("qrc:/StubManager.qml")));
+        manager.reset(stub.create());
+        if (!manager)
+            return false;
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            manager->setProperty(qPrintable(value.key()), value.value());
+        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/KeyBoard/TravelDistance/TravelDistancePage.qml")));
+        panel.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!panel) {
+            qInfo() << component.errorString();
+            return false;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(1300, 800);
+        panel->setParentItem(window->contentItem());
+        panel->setWidth(1260);
+        panel->setProperty("internetBar", internetBar);
+        panel->setProperty("manager", QVariant::fromValue(manager.get()));
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    void close()
+    {
+        panel.reset();
+        window.reset();
+        manager.reset();
+        engine.reset();
+    }
+
+    QQuickItem* item(const QString& name) const { return MainViewHarness::visualChild(panel.get(), name); }
+    QString text(const QString& name) const { return item(name)->property("text").toString(); }
+
+    void click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        QVERIFY2(target, qPrintable(name));
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    QStringList calls() const { return manager->property("calls").toStringList(); }
+    void clearCalls() { manager->setProperty("calls", QVariantList()); }
+
+private slots:
+    void cleanup() { close(); }
+
+    // With a physical travel of 350, level 7 is 0.10 mm and level 6 0.08
+    // mm; in symmetric mode both sliders move together.
+    void levelSlidersSendLengths()
+    {
+        LogCapture log;
+        QVERIFY(open({{"limitingTriggerSwitch", true}}));
+        QCOMPARE(text("pressLevelSliderValue"), QStringLiteral("7 (≈0.10mm)"));
+        clearCalls();
+        click("pressLevelSliderPlus");
+        click("pressLevelSliderMinus");
+        QCOMPARE(calls(), (QStringList {"setSensitivity 11 11", "setSensitivity 10 10"}));
+        QVERIFY(!item("sensitivityWarning")->isVisible());
+
+        click("pressLevelSliderMinus");
+        QCOMPARE(calls().last(), QStringLiteral("setSensitivity 8 8"));
+        QVERIFY(item("sensitivityWarning")->isVisible());
+        manager->setProperty("conRTriggerSwitch", false);
+        QVERIFY(!item("sensitivityWarning")->isVisible());
+
+        // RT mode off: the settings take no clicks.
+        QVERIFY(item("rtSettingsCover")->isVisible());
+        clearCalls();
+        click("pressLevelSliderPlus");
+        click("deadZoneLevelSliderPlus");
+        QCOMPARE(calls(), QStringList {});
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    void smallValuesSwitchOffRaisesTheSliders()
+    {
+        QVERIFY(open({{"limitingTriggerSwitch", true},
+                      {"symmetric", false},
+                      {"actuationSensitivity", 4},
+                      {"resetSensitivity", 12},
+                      {"sliders", QVariantList {4, 12}}}));
+        QCOMPARE(item("pressLevelSlider")->property("value").toInt(), 3);
+        clearCalls();
+        click("smallValuesSwitch");
+        QCOMPARE(calls(), (QStringList {"setLimitingSwitch false", "setSensitivity 10 12"}));
+        QCOMPARE(item("pressLevelSlider")->property("value").toInt(), 7);
+        QCOMPARE(text("pressLevelSliderValue"), QStringLiteral("7 (≈0.10mm)"));
+    }
+
+    void deadZoneLevels()
+    {
+        QVERIFY(open({{"deadZone", 69}}));
+        QCOMPARE(text("deadZoneLevelSliderValue"), QStringLiteral("50 (≈0.69mm)"));
+        clearCalls();
+        click("deadZoneLevelSliderPlus");
+        click("deadZoneLevelSliderMinus");
+        QCOMPARE(calls(), (QStringList {"setDeadZone 69", "setDeadZone 67"}));
+    }
+
+    // The buttons of the internet-bar sensitivities set press and release
+    // alike.
+    void internetBarSensitivityButtons()
+    {
+        QVERIFY(open({{"actuationSensitivity", 20}, {"resetSensitivity", 40}}, true));
+        QVERIFY(!item("pressLevelSlider")->isVisible());
+        QCOMPARE(text("releaseSliderValue"), QStringLiteral("≈0.4mm"));
+        clearCalls();
+        click("releaseSliderPlus");
+        click("pressSliderMinus");
+        QCOMPARE(calls(), (QStringList {"setSensitivity 50 50", "setSensitivity 10 10"}));
+
+        click("presetButton1");
+        QCOMPARE(calls().last(), QStringLiteral("writeGlobalRTConfigID 1"));
+        QCOMPARE(manager->property("globalRTConfigID").toInt(), 1);
+        QVERIFY(!item("symmetricButton")->isEnabled());
+    }
+
+    // The gauge: level, length and needle; the travel label without
+    // trailing zeros; the initial-trigger warning and handle.
+    void gaugeAndTravel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<qreal>("needle");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("travelText");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("handle");
+        QTest::newRow("rest") << 0 << 150 << 261.0 << "(≈0.00mm)"
+                              << "1.5 mm" << false << false;
+        QTest::newRow("full") << 255 << 12 << 99.0 << "(≈3.50mm)"
+                              << "0.12 mm" << true << true;
+        QTest::newRow("half") << 51 << 30 << 311.8 << "(≈0.70mm)"
+                              << "0.3 mm" << false << true;
+    }
+
+    void gaugeAndTravel()
+    {
+        QFETCH(int, level);
+        QFETCH(int, travel);
+        QVERIFY(open({{"pressKeyLevel", level}, {"travel", travel}}));
+        QTEST(qRound(item("keyLevelNeedle")->rotation() * 10) / 10.0, "needle");
+        QCOMPARE(text("keyLevelValue"), QStringLiteral("~%1").arg(level));
+        QTEST(text("keyLevelLength"), "length");
+        QTEST(text("travelValue"), "travelText");
+        QTEST(item("initialTriggerWarning")->isVisible(), "warning");
+        QTEST(item("initialTriggerHandle")->isVisible(), "handle");
+    }
+
+    // Before the keyboard's physical travel is known nothing divides by it.
+    void noPhysicalTravel()
+    {
+        LogCapture log;
+        QVERIFY(open({{"physicalTravel", 0}, {"pressKeyLevel", 100}}));
+        QCOMPARE(text("pressLevelSliderValue"), QStringLiteral("7 (≈0.00mm)"));
+        QCOMPARE(text("deadZoneLevelSliderValue"), QStringLiteral("0 (≈0.00mm)"));
+        QCOMPARE(text("keyLevelLength"), QStringLiteral("(≈0.00mm)"));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+};
+
+TAVIX_TEST_MAIN(TestTravelPanel)
+#include "tst_travelpanel.moc"
