@@ -21,7 +21,7 @@ Column {
         return level / 255 * (Math.round(travel) / 100)
     }
 
-    spacing: 4 * s
+    spacing: 2 * s
 
     Text {
         textFormat: Text.PlainText

@@ -169,8 +169,11 @@ Item {
     Repeater {
         model: [[20, 45, "0.2mm", false], [20, 157, "3.3mm", false], [20, 45, "0.2mm", true], [20, 157, "3.3mm", true]]
 
+        // Beside the track, where the panel is narrow.
         Text {
-            x: modelData[3] ? panel.width - width - modelData[0] * panel.s : modelData[0] * panel.s
+            x: modelData[3] ? Math.min(panel.width - width - modelData[0] * panel.s,
+                                       track.x + track.width + modelData[0] * panel.s)
+                            : Math.max(modelData[0] * panel.s, track.x - width - modelData[0] * panel.s)
             y: modelData[1] * panel.s
             textFormat: Text.PlainText
             text: modelData[2]
@@ -296,8 +299,10 @@ Item {
 
     Text {
         objectName: "dksHint"
-        y: 235 * panel.s
-        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(235 * panel.s, panel.height - height)
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         text: qsTr("A key can achieve up to 4 functions based on press and release levels")
         color: Skin.current.color3

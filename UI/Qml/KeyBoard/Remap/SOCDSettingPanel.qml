@@ -71,7 +71,7 @@ Item {
         anchors.left: pairs.right
         anchors.leftMargin: 32 * panel.s
         anchors.right: parent.right
-        spacing: 12 * panel.s
+        spacing: 6 * panel.s
 
         Row {
             spacing: 12 * panel.s
