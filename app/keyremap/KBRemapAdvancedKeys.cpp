@@ -20,20 +20,21 @@ int codeIn(const QVariantMap& keyInfo, const char* slot)
 
 void KBRemapManager::setMtInterval(int interval)
 {
-    if (interval == m_mtInterval)
-        return;
-    m_mtInterval = interval;
-    emit mtIntervalChanged();
-    m_keyTypeInfoMap[KeyTypes::ModTap].insert(Interval, interval);
+    updateInterval(m_mtInterval, interval, &KBRemapManager::mtIntervalChanged, KeyTypes::ModTap);
 }
 
 void KBRemapManager::setTglInterval(int interval)
 {
-    if (interval == m_tglInterval)
+    updateInterval(m_tglInterval, interval, &KBRemapManager::tglIntervalChanged, KeyTypes::Toggle);
+}
+
+void KBRemapManager::updateInterval(int& member, int interval, void (KBRemapManager::*changed)(), int keyType)
+{
+    if (interval == member)
         return;
-    m_tglInterval = interval;
-    emit tglIntervalChanged();
-    m_keyTypeInfoMap[KeyTypes::Toggle].insert(Interval, interval);
+    member = interval;
+    emit(this->*changed)();
+    m_keyTypeInfoMap[keyType].insert(Interval, interval);
 }
 
 void KBRemapManager::setClickBtnSelected(bool selected)

@@ -530,6 +530,20 @@ private:
     QQuickItem* characterItem(const QString& keywords) const;
     void markCharacter(const QVariantMap& record, bool selected) const;
 
+    // A pair setting changed is sent with the pairs that are on.
+    template<typename T>
+    void updateAndResend(T& member, const T& value, void (KBRemapManager::*changed)(),
+                         void (KBRemapManager::*resend)())
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit(this->*changed)();
+        (this->*resend)();
+    }
+    // A long-press time of the MT or TGL editor, kept in its record.
+    void updateInterval(int& member, int interval, void (KBRemapManager::*changed)(), int keyType);
+
     // Writing: the record of a KeyType, and the key drawn anew after it.
     QVariantMap keyRecord(int keyType, const QVariantMap& pending);
     // An MT record lacking a slot, or a TGL one lacking its click, would

@@ -189,18 +189,12 @@ void KBRemapManager::resendSocd()
 
 void KBRemapManager::setRsQuickTriggerBtnOn(bool on)
 {
-    if (assignIfChanged(m_rsQuickTriggerBtnOn, on)) {
-        emit rsQuickTriggerBtnOnChanged();
-        resendRapidTrigger();
-    }
+    updateAndResend(m_rsQuickTriggerBtnOn, on, &KBRemapManager::rsQuickTriggerBtnOnChanged, &KBRemapManager::resendRapidTrigger);
 }
 
 void KBRemapManager::setRsActuationHeight(int height)
 {
-    if (assignIfChanged(m_rsActuationHeight, height)) {
-        emit rsActuationHeightChanged();
-        resendRapidTrigger();
-    }
+    updateAndResend(m_rsActuationHeight, height, &KBRemapManager::rsActuationHeightChanged, &KBRemapManager::resendRapidTrigger);
 }
 
 void KBRemapManager::setRsLevel(int level)
@@ -210,26 +204,17 @@ void KBRemapManager::setRsLevel(int level)
 
 void KBRemapManager::setSocdQuickTriggerBtnOn(bool on)
 {
-    if (assignIfChanged(m_socdQuickTriggerBtnOn, on)) {
-        emit socdQuickTriggerBtnOnChanged();
-        resendSocd();
-    }
+    updateAndResend(m_socdQuickTriggerBtnOn, on, &KBRemapManager::socdQuickTriggerBtnOnChanged, &KBRemapManager::resendSocd);
 }
 
 void KBRemapManager::setSimultaneousTriggerBtnOn(bool on)
 {
-    if (assignIfChanged(m_simultaneousTriggerBtnOn, on)) {
-        emit simultaneousTriggerBtnOnChanged();
-        resendSocd();
-    }
+    updateAndResend(m_simultaneousTriggerBtnOn, on, &KBRemapManager::simultaneousTriggerBtnOnChanged, &KBRemapManager::resendSocd);
 }
 
 void KBRemapManager::setSocdActuationHeight(int height)
 {
-    if (assignIfChanged(m_socdActuationHeight, height)) {
-        emit socdActuationHeightChanged();
-        resendSocd();
-    }
+    updateAndResend(m_socdActuationHeight, height, &KBRemapManager::socdActuationHeightChanged, &KBRemapManager::resendSocd);
 }
 
 void KBRemapManager::setSocdLevel(int level)
@@ -239,10 +224,7 @@ void KBRemapManager::setSocdLevel(int level)
 
 void KBRemapManager::setSocdMode(int mode)
 {
-    if (assignIfChanged(m_socdMode, mode)) {
-        emit socdModeChanged();
-        resendSocd();
-    }
+    updateAndResend(m_socdMode, mode, &KBRemapManager::socdModeChanged, &KBRemapManager::resendSocd);
 }
 
 void KBRemapManager::setPriorityTrigger1(int priority)
