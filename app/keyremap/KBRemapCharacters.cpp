@@ -149,6 +149,7 @@ void KBRemapManager::dragCharControl(QQuickItem* item)
     if (m_moduleID == Dks) {
         for (const QString& position : DksPositions)
             m_chosenFunction.insert(position, 0);
+        m_chosenFunction.insert(QStringLiteral("keywords"), text(item, "keywords"));
     }
     setDisplayed(true);
     setDisplayText(alias);

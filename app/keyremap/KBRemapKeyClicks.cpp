@@ -54,8 +54,37 @@ void KBRemapManager::onDeviceKeyClicked(QQuickItem* item)
         dropOnKey(item);
         return;
     }
+    openEditorOf(item);
     m_currentKeyItem = item->property("selected").toBool() ? nullptr : item;
     m_service->devKeyClicked(item);
+}
+
+// A key with an advanced function opens it in its editor, whichever tab is
+// shown; the other editors are emptied first, as opening switches the tab.
+void KBRemapManager::openEditorOf(QQuickItem* item)
+{
+    struct Editor
+    {
+        const char* state;
+        void (KBRemapManager::*resetFirst)();
+        void (KBRemapManager::*resetSecond)();
+        void (KBRemapManager::*load)(const QVariantMap&);
+    };
+    static const Editor editors[] = {
+        {"DKS", &KBRemapManager::resetMTModule, &KBRemapManager::resetTGLModule, &KBRemapManager::initDKSModule},
+        {"MT", &KBRemapManager::resetDKSModule, &KBRemapManager::resetTGLModule, &KBRemapManager::initMTModule},
+        {"TGL", &KBRemapManager::resetDKSModule, &KBRemapManager::resetMTModule, &KBRemapManager::initTGLModule},
+    };
+    const QString state = text(item, "state");
+    for (const Editor& editor : editors) {
+        if (state != QLatin1String(editor.state))
+            continue;
+        (this->*editor.resetFirst)();
+        (this->*editor.resetSecond)();
+        (this->*editor.load)(item->property("keyInfo").toMap());
+        setEnabled(true);
+        return;
+    }
 }
 
 void KBRemapManager::onDeviceKeyHovered(QQuickItem* item)
@@ -123,6 +152,10 @@ void KBRemapManager::onCharacterControlClicked(const QVariant& control)
         toast(QStringLiteral("normal"), tr("No more than 4 keys can be set as Fn keys."));
         return;
     }
+    // The dynamic keystroke editor takes four characters.
+    if (text(item, "state") == QLatin1String("DKS") && !item->property("selected").toBool()
+        && m_count >= DksButtons)
+        return;
     switch (m_moduleID) {
     case Common:
     case Macro:

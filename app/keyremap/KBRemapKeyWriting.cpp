@@ -216,6 +216,10 @@ bool KBRemapManager::setKeyInfo()
                          {QStringLiteral("KeyType"), m_type}};
     setDisplayed(false);
     setDragActive(false);
+    if (lacksSlots(m_type, m_keyTypeInfoMap.value(m_type))) {
+        toast(QStringLiteral("normal"), tr("Please choose a function for every slot first"));
+        return false;
+    }
     const QVariantMap record = keyRecord(m_type, m_keyTypeInfoMap.value(m_type));
     if (m_type == 8 && record.isEmpty())
         return false;
@@ -229,6 +233,19 @@ bool KBRemapManager::setKeyInfo()
         translator->setDeviceContext(QStringLiteral("key"), request);
     redrawKey(key, record);
     return true;
+}
+
+bool KBRemapManager::lacksSlots(int keyType, const QVariantMap& pending) const
+{
+    const auto lacks = [&pending](const char* slot) { return entry(pending, slot).isEmpty(); };
+    switch (keyType) {
+    case KeyTypes::ModTap:
+        return lacks("click") || lacks("longPress");
+    case KeyTypes::Toggle:
+        return lacks("click");
+    default:
+        return false;
+    }
 }
 
 // Empty for a KeyType that carries no record, and for a macro that cannot

@@ -89,6 +89,8 @@ KBRemapManager::KBRemapManager(MQuickView* view, KBServiceManager* service, Base
     , m_scaleFactor(ViewHandler::scaleOf(view))
 {
     readDeviceProfile();
+    setMtInterval(DefaultInterval);
+    setTglInterval(DefaultInterval);
     if (device)
         connect(device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
     if (MacroManager* macros = macroManager()) {
@@ -208,10 +210,7 @@ void KBRemapManager::getDeviceParameters()
         return;
     }
     const QVariantMap data = result.value(QStringLiteral("DataMap")).toMap();
-    // A travel of 0 or less would make every slider level a division by it.
-    const int travel = data.value(QStringLiteral("PhysicalTravel")).toInt();
-    if (travel > 0 && assignIfChanged(m_physicalTravel, double(travel)))
-        emit physicalTravelChanged();
+    setPhysicalTravel(data.value(QStringLiteral("PhysicalTravel")).toInt());
     if (assignIfChanged(m_maxActuationHeight, data.value(QStringLiteral("MaxTriggerTravel")).toDouble()))
         emit maxActuationHeightChanged();
     if (assignIfChanged(m_minActuationHeight, data.value(QStringLiteral("MinTriggerTravel")).toDouble()))
@@ -301,7 +300,34 @@ void KBRemapManager::setModuleID(int id)
         m_characterControls.setEach("state", state);
     }
     m_moduleID = id;
+    refreshEnabled();
     emit moduleIDChanged();
+}
+
+void KBRemapManager::setEnabled(bool enabled)
+{
+    update(m_enabled, enabled, &KBRemapManager::enabledChanged);
+}
+
+// An editor's Apply writes its record only once the record is whole.
+void KBRemapManager::refreshEnabled()
+{
+    const auto filled = [this](int keyType, const char* slot) {
+        return !m_keyTypeInfoMap.value(keyType).value(QLatin1String(slot)).toMap().isEmpty();
+    };
+    switch (m_moduleID) {
+    case Dks:
+        setEnabled(!dksMap().isEmpty());
+        return;
+    case Mt:
+        setEnabled(filled(KeyTypes::ModTap, "click") && filled(KeyTypes::ModTap, "longPress"));
+        return;
+    case Tgl:
+        setEnabled(filled(KeyTypes::Toggle, "click"));
+        return;
+    default:
+        return;
+    }
 }
 
 void KBRemapManager::onConfigInfoList(const QVariantMap& retMap)

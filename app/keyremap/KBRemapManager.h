@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyremap/CharacterControls.h"
+#include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
 
 #include <array>
@@ -50,22 +51,53 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int y2 MEMBER m_y2 NOTIFY y2Changed)
     Q_PROPERTY(int charactersPanelIndex READ charactersPanelIndex WRITE setCharactersPanelIndex NOTIFY
                    charactersPanelIndexChanged)
-    // Rapid trigger and SOCD of the pairs W-S (1) and A-D (2), as read from
-    // the keys.
-    Q_PROPERTY(bool rsBtn1On READ rsBtn1On NOTIFY rsBtn1OnChanged)
-    Q_PROPERTY(bool rsBtn2On READ rsBtn2On NOTIFY rsBtn2OnChanged)
-    Q_PROPERTY(bool rsQuickTriggerBtnOn READ rsQuickTriggerBtnOn NOTIFY rsQuickTriggerBtnOnChanged)
-    Q_PROPERTY(int rsActuationHeight READ rsActuationHeight NOTIFY rsActuationHeightChanged)
-    Q_PROPERTY(int rsLevel READ rsLevel NOTIFY rsLevelChanged)
-    Q_PROPERTY(bool socdBtn1On READ socdBtn1On NOTIFY socdBtn1OnChanged)
-    Q_PROPERTY(bool socdBtn2On READ socdBtn2On NOTIFY socdBtn2OnChanged)
-    Q_PROPERTY(bool socdQuickTriggerBtnOn READ socdQuickTriggerBtnOn NOTIFY socdQuickTriggerBtnOnChanged)
-    Q_PROPERTY(int socdActuationHeight READ socdActuationHeight NOTIFY socdActuationHeightChanged)
-    Q_PROPERTY(int socdLevel READ socdLevel NOTIFY socdLevelChanged)
-    Q_PROPERTY(int socdMode READ socdMode NOTIFY socdModeChanged)
-    Q_PROPERTY(bool simultaneousTriggerBtnOn READ simultaneousTriggerBtnOn NOTIFY simultaneousTriggerBtnOnChanged)
-    Q_PROPERTY(int priorityTrigger1 READ priorityTrigger1 NOTIFY priorityTrigger1Changed)
-    Q_PROPERTY(int priorityTrigger2 READ priorityTrigger2 NOTIFY priorityTrigger2Changed)
+    // Rapid trigger and SOCD of the pairs W-S (1) and A-D (2): switching a
+    // pair writes its keys, changing a setting writes the pairs that are on.
+    Q_PROPERTY(bool rsBtn1On READ rsBtn1On WRITE setRsBtn1On NOTIFY rsBtn1OnChanged)
+    Q_PROPERTY(bool rsBtn2On READ rsBtn2On WRITE setRsBtn2On NOTIFY rsBtn2OnChanged)
+    Q_PROPERTY(bool rsQuickTriggerBtnOn READ rsQuickTriggerBtnOn WRITE setRsQuickTriggerBtnOn NOTIFY
+                   rsQuickTriggerBtnOnChanged)
+    Q_PROPERTY(
+        int rsActuationHeight READ rsActuationHeight WRITE setRsActuationHeight NOTIFY rsActuationHeightChanged)
+    Q_PROPERTY(int rsLevel READ rsLevel WRITE setRsLevel NOTIFY rsLevelChanged)
+    Q_PROPERTY(bool socdBtn1On READ socdBtn1On WRITE setSocdBtn1On NOTIFY socdBtn1OnChanged)
+    Q_PROPERTY(bool socdBtn2On READ socdBtn2On WRITE setSocdBtn2On NOTIFY socdBtn2OnChanged)
+    Q_PROPERTY(bool socdQuickTriggerBtnOn READ socdQuickTriggerBtnOn WRITE setSocdQuickTriggerBtnOn NOTIFY
+                   socdQuickTriggerBtnOnChanged)
+    Q_PROPERTY(int socdActuationHeight READ socdActuationHeight WRITE setSocdActuationHeight NOTIFY
+                   socdActuationHeightChanged)
+    Q_PROPERTY(int socdLevel READ socdLevel WRITE setSocdLevel NOTIFY socdLevelChanged)
+    Q_PROPERTY(int socdMode READ socdMode WRITE setSocdMode NOTIFY socdModeChanged)
+    Q_PROPERTY(bool simultaneousTriggerBtnOn READ simultaneousTriggerBtnOn WRITE setSimultaneousTriggerBtnOn NOTIFY
+                   simultaneousTriggerBtnOnChanged)
+    Q_PROPERTY(int priorityTrigger1 READ priorityTrigger1 WRITE setPriorityTrigger1 NOTIFY priorityTrigger1Changed)
+    Q_PROPERTY(int priorityTrigger2 READ priorityTrigger2 WRITE setPriorityTrigger2 NOTIFY priorityTrigger2Changed)
+    // The mod-tap (MT) and toggle (TGL) editors: the long-press times in ms,
+    // and which MT slot takes the next character.
+    Q_PROPERTY(int mtInterval READ mtInterval WRITE setMtInterval NOTIFY mtIntervalChanged)
+    Q_PROPERTY(int tglInterval READ tglInterval WRITE setTglInterval NOTIFY tglIntervalChanged)
+    Q_PROPERTY(bool clickBtnSelected READ clickBtnSelected WRITE setClickBtnSelected NOTIFY clickBtnSelectedChanged)
+    Q_PROPERTY(bool longPressBtnSelected READ longPressBtnSelected WRITE setLongPressBtnSelected NOTIFY
+                   longPressBtnSelectedChanged)
+    // The dynamic keystroke (DKS) editor: the characters counted into it,
+    // which round buttons hold characters, where each button's characters
+    // are released, and the delete cursor over a character.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool roundBtn1Activated READ roundBtn1Activated WRITE setRoundBtn1Activated NOTIFY
+                   roundBtn1ActivatedChanged)
+    Q_PROPERTY(bool roundBtn2Activated READ roundBtn2Activated WRITE setRoundBtn2Activated NOTIFY
+                   roundBtn2ActivatedChanged)
+    Q_PROPERTY(bool roundBtn3Activated READ roundBtn3Activated WRITE setRoundBtn3Activated NOTIFY
+                   roundBtn3ActivatedChanged)
+    Q_PROPERTY(bool roundBtn4Activated READ roundBtn4Activated WRITE setRoundBtn4Activated NOTIFY
+                   roundBtn4ActivatedChanged)
+    Q_PROPERTY(int releasePosition1 READ releasePosition1 WRITE setReleasePosition1 NOTIFY releasePosition1Changed)
+    Q_PROPERTY(int releasePosition2 READ releasePosition2 WRITE setReleasePosition2 NOTIFY releasePosition2Changed)
+    Q_PROPERTY(int releasePosition3 READ releasePosition3 WRITE setReleasePosition3 NOTIFY releasePosition3Changed)
+    Q_PROPERTY(int releasePosition4 READ releasePosition4 WRITE setReleasePosition4 NOTIFY releasePosition4Changed)
+    Q_PROPERTY(int cursorX MEMBER m_cursorX NOTIFY cursorXChanged)
+    Q_PROPERTY(int cursorY MEMBER m_cursorY NOTIFY cursorYChanged)
+    Q_PROPERTY(bool cursorVisible MEMBER m_cursorVisible NOTIFY cursorVisibleChanged)
     // Travels in hundredths of a millimetre.
     Q_PROPERTY(int minActuationHeight READ minActuationHeight NOTIFY minActuationHeightChanged)
     Q_PROPERTY(int maxActuationHeight READ maxActuationHeight NOTIFY maxActuationHeightChanged)
@@ -96,6 +128,8 @@ class KBRemapManager : public QObject
 
 public:
     static constexpr int ToastMs = 3000;
+    // The MT and TGL long-press time of an empty editor, in ms.
+    static constexpr int DefaultInterval = 1000;
     static constexpr int LayerCount = 4;
     // The configurations a keyboard has until it says otherwise.
     static constexpr int DefaultMaxConfigNum = 4;
@@ -130,6 +164,9 @@ public:
     void setDisplayed(bool displayed);
     bool dragActive() const { return m_dragActive; }
     void setDragActive(bool active);
+    // The DKS editor's round buttons and the slots of its edit map.
+    static constexpr int DksButtons = 4;
+
     bool rsBtn1On() const { return m_rsBtn1On; }
     bool rsBtn2On() const { return m_rsBtn2On; }
     bool rsQuickTriggerBtnOn() const { return m_rsQuickTriggerBtnOn; }
@@ -147,6 +184,54 @@ public:
     int minActuationHeight() const { return int(m_minActuationHeight); }
     int maxActuationHeight() const { return int(m_maxActuationHeight); }
     int physicalTravel() const { return int(m_physicalTravel); }
+    // Pair switches and settings (KBRemapPairs.cpp).
+    void setRsBtn1On(bool on);
+    void setRsBtn2On(bool on);
+    void setSocdBtn1On(bool on);
+    void setSocdBtn2On(bool on);
+    void setRsQuickTriggerBtnOn(bool on);
+    void setRsActuationHeight(int height);
+    void setRsLevel(int level);
+    void setSocdQuickTriggerBtnOn(bool on);
+    void setSimultaneousTriggerBtnOn(bool on);
+    void setSocdActuationHeight(int height);
+    void setSocdLevel(int level);
+    void setSocdMode(int mode);
+    void setPriorityTrigger1(int priority);
+    void setPriorityTrigger2(int priority);
+    // A travel of 0 or less is no travel: the one held stays.
+    void setPhysicalTravel(int travel);
+    // The MT and TGL editors (KBRemapAdvancedKeys.cpp).
+    int mtInterval() const { return m_mtInterval; }
+    void setMtInterval(int interval);
+    int tglInterval() const { return m_tglInterval; }
+    void setTglInterval(int interval);
+    bool clickBtnSelected() const { return m_clickBtnSelected; }
+    void setClickBtnSelected(bool selected);
+    bool longPressBtnSelected() const { return m_longPressBtnSelected; }
+    void setLongPressBtnSelected(bool selected);
+    // The DKS editor (KBRemapDks.cpp); positions 1-4.
+    int count() const { return m_count; }
+    bool roundBtnActivated(int position) const;
+    void setRoundBtnActivated(int position, bool activated);
+    int releasePosition(int position) const;
+    void setReleasePosition(int position, int releasePosition);
+    bool roundBtn1Activated() const { return roundBtnActivated(1); }
+    void setRoundBtn1Activated(bool on) { setRoundBtnActivated(1, on); }
+    bool roundBtn2Activated() const { return roundBtnActivated(2); }
+    void setRoundBtn2Activated(bool on) { setRoundBtnActivated(2, on); }
+    bool roundBtn3Activated() const { return roundBtnActivated(3); }
+    void setRoundBtn3Activated(bool on) { setRoundBtnActivated(3, on); }
+    bool roundBtn4Activated() const { return roundBtnActivated(4); }
+    void setRoundBtn4Activated(bool on) { setRoundBtnActivated(4, on); }
+    int releasePosition1() const { return releasePosition(1); }
+    void setReleasePosition1(int at) { setReleasePosition(1, at); }
+    int releasePosition2() const { return releasePosition(2); }
+    void setReleasePosition2(int at) { setReleasePosition(2, at); }
+    int releasePosition3() const { return releasePosition(3); }
+    void setReleasePosition3(int at) { setReleasePosition(3, at); }
+    int releasePosition4() const { return releasePosition(4); }
+    void setReleasePosition4(int at) { setReleasePosition(4, at); }
     QStringList profileNameList() const { return m_profileNameList; }
     QString deviceName() const { return m_deviceName; }
     int chipType() const { return m_chipType; }
@@ -187,6 +272,8 @@ public:
     // The function chosen for a KeyType, which the next write of that type
     // sends.
     void setKeyTypeInfo(int keyType, const QVariantMap& info) { m_keyTypeInfoMap.insert(keyType, info); }
+    // What an editor panel made anew shows: the record it edits.
+    Q_INVOKABLE QVariantMap keyTypeInfo(int keyType) const { return m_keyTypeInfoMap.value(keyType); }
     // The slider level of a travel: round(height / physical travel x 255).
     int transformHeightToLevel(int height) const;
     // The level and the height in millimetres: "36(≈0.49mm)".
@@ -196,6 +283,9 @@ public:
     // Layers 0-3; any other is refused.
     Q_INVOKABLE void setLayerID(int layerID);
     Q_INVOKABLE void setModuleName(const QString& newModuleIDName);
+    // Empties the advanced editors before a tab switch; the one the selected
+    // key is shown in stays.
+    Q_INVOKABLE void resetSubmodules();
     Q_INVOKABLE QString translate(const QString& str) const;
     // Moves the on-screen keyboard into the page's keyboard area.
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
@@ -226,6 +316,27 @@ public:
     QVariantList getKeyTypeAndCode(int index, int rollerType) const;
     Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);
 
+    // The MT and TGL editors: emptied, or loaded from a key's record as read.
+    void resetMTModule();
+    void resetTGLModule();
+    void initMTModule(const QVariantMap& keyInfo);
+    void initTGLModule(const QVariantMap& keyInfo);
+
+    // Writes the pair W-S (true) or A-D (false) as rapid-trigger or SOCD
+    // keys; false when a key is missing or refused, the pair's keys then as
+    // they were.
+    Q_INVOKABLE bool setRS(bool ifSetWOrSKey);
+    Q_INVOKABLE bool setSOCD(bool ifSetWOrSKey);
+
+    // The DKS editor: emptied, or loaded from a key's record as read; the
+    // carried character added to a round button, one removed from it, and
+    // the button's release moved.
+    void resetDKSModule();
+    void initDKSModule(const QVariantMap& keyInfo);
+    bool appendCharacter(QQuickItem* roundButton);
+    Q_INVOKABLE void removeCharacter(QQuickItem* roundButton, int index);
+    Q_INVOKABLE void dragSlider(QQuickItem* roundButton, int releasePosition);
+
 public slots:
     void onKeyInfoList(const QVariantMap& retMap);
     void onKeyRollerInfoList(const QVariantMap& map);
@@ -241,6 +352,11 @@ public slots:
     void onMacroNameChanged(int id, const QString& name);
     void onMacroChanged(int index, int id);
     void onMacroControlClicked(QQuickItem* item);
+    // A carried character dropped into the MT slot selected, the TGL slot,
+    // or on a DKS round button.
+    void onMtControlClicked();
+    void onTglControlClicked();
+    void onRoundBtnClicked(QQuickItem* roundButton);
 
 signals:
     void emitGetKeyInfoList(QVariantList list, int layerID);
@@ -298,6 +414,28 @@ signals:
     void fBxChanged();
     void fByChanged();
     void isSupportClickKnobChanged();
+    void mtIntervalChanged();
+    void tglIntervalChanged();
+    void clickBtnSelectedChanged();
+    void longPressBtnSelectedChanged();
+    void countChanged();
+    void roundBtn1ActivatedChanged();
+    void roundBtn2ActivatedChanged();
+    void roundBtn3ActivatedChanged();
+    void roundBtn4ActivatedChanged();
+    void releasePosition1Changed();
+    void releasePosition2Changed();
+    void releasePosition3Changed();
+    void releasePosition4Changed();
+    void cursorXChanged();
+    void cursorYChanged();
+    void cursorVisibleChanged();
+    // What the selected MT slot or the TGL slot shows now: a text, an icon
+    // name, or nothing.
+    void characterControlClicked(const QString& str);
+    // What a DKS round button shows after a key was read into the editor.
+    void resetSlider(int position, int releasePosition, const QString& text1, const QString& text2,
+                     const QString& text3, const QString& text4);
 
 private:
     struct Knobs
@@ -336,6 +474,7 @@ private:
 
     // Key clicks: the rules that refuse a key, and a drop on one.
     bool refusesKey(QQuickItem* item) const;
+    void openEditorOf(QQuickItem* item);
     void dropOnKey(QQuickItem* item);
     int keysShowingFn() const;
     // Writes the own function of the keys that match, the last one current
@@ -368,8 +507,48 @@ private:
         emit(this->*changed)();
     }
 
+    // The Apply button of the editor shown: on while the editor's record
+    // can be written.
+    void setEnabled(bool enabled);
+    void refreshEnabled();
+    // MT and TGL: a slot filled from a key code read from the keyboard, and
+    // the carried character's text or icon.
+    QVariantMap deviceSlot(int code) const;
+    QString carriedText() const;
+
+    // Rapid trigger and SOCD: one of the four switches, and a pair written.
+    struct PairSwitch;
+    void switchPair(const PairSwitch& pair, bool on);
+    bool writePair(int keyType, bool firstPair);
+    void resendRapidTrigger();
+    void resendSocd();
+
+    // DKS: the edit map, the character items by keywords, and the count
+    // kept from the slots that were counted.
+    QVariantMap dksMap() const { return m_keyTypeInfoMap.value(KeyTypes::DynamicKeystroke); }
+    void setDksMap(const QVariantMap& map);
+    QQuickItem* characterItem(const QString& keywords) const;
+    void markCharacter(const QVariantMap& record, bool selected) const;
+
+    // A pair setting changed is sent with the pairs that are on.
+    template<typename T>
+    void updateAndResend(T& member, const T& value, void (KBRemapManager::*changed)(),
+                         void (KBRemapManager::*resend)())
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit(this->*changed)();
+        (this->*resend)();
+    }
+    // A long-press time of the MT or TGL editor, kept in its record.
+    void updateInterval(int& member, int interval, void (KBRemapManager::*changed)(), int keyType);
+
     // Writing: the record of a KeyType, and the key drawn anew after it.
     QVariantMap keyRecord(int keyType, const QVariantMap& pending);
+    // An MT record lacking a slot, or a TGL one lacking its click, would
+    // write no function (code 0) to the key.
+    bool lacksSlots(int keyType, const QVariantMap& pending) const;
     void redrawKey(QQuickItem* item, const QVariantMap& sent);
 
     const QPointer<MQuickView> m_view;
@@ -441,6 +620,17 @@ private:
     double m_minActuationHeight = 1;
     double m_maxActuationHeight = 330;
     double m_physicalTravel = 350;
+
+    int m_mtInterval = 0;
+    int m_tglInterval = 0;
+    bool m_clickBtnSelected = false;
+    bool m_longPressBtnSelected = false;
+    int m_count = 0;
+    std::array<bool, DksButtons> m_roundBtnActivated {};
+    std::array<int, DksButtons> m_releasePosition {1, 2, 3, 4};
+    int m_cursorX = 0;
+    int m_cursorY = 0;
+    bool m_cursorVisible = false;
 
     QStringList m_profileNameList;
     QVariantMap m_configInfoMap;

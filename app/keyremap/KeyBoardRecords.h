@@ -17,6 +17,11 @@ enum : int {
     ClickPattern = 5,
     Macro = 8,
     Function = 9,
+    ModTap = 10,
+    Toggle = 11,
+    DynamicKeystroke = 12,
+    RapidTrigger = 13,
+    Socd = 14,
     Zoom = 15,
 };
 } // namespace KeyTypes

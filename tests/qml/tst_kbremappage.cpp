@@ -14,6 +14,7 @@
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
+#include "keyremap/KBRemapManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "shell/ConfigManager.h"
@@ -76,6 +77,34 @@ class TestKBRemapPage : public QObject
                 return child;
         }
         return nullptr;
+    }
+
+    // A key's record as the keyboard holds it, read with the whole layer so
+    // that the device's copy of the layer stays whole for the page's writes.
+    static QVariantMap storedRecord(BaseDevice& device, const KBServiceManager& service, const QString& keywords,
+                                    int layer)
+    {
+        QVariantList keys;
+        int row = -1;
+        for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
+            if (item && item->property("keywords").toString() == keywords)
+                row = keys.size();
+            keys.append(item ? item->property("layoutKey").toInt() : 0);
+        }
+        return device.getKeyInfoList(keys, layer).value("DataList").toList().value(row).toMap();
+    }
+
+    static QVariantMap dksKey(int id, int code, std::initializer_list<const char*> flags)
+    {
+        QVariantMap key {{"KeyID", id}, {"KeyCode", code}};
+        for (const QString& position : KBRemapManager::DksPositions) {
+            QString field = position;
+            field[0] = field.at(0).toUpper();
+            key.insert(field, 0);
+        }
+        for (const char* flag : flags)
+            key.insert(flag, 1);
+        return key;
     }
 
 private slots:
@@ -206,6 +235,146 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("macroSettingPanel")));
         QVERIFY(shown(QStringLiteral("characterContent")));
         shoot(QStringLiteral("kb-remap-macro-") + theme);
+
+        harness.reset();
+        const QStringList warnings = log.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The advanced editors of a layered keyboard: each panel shows the
+    // record read from the keyboard and writes the user's edits into it.
+    void advancedKeyPanels()
+    {
+        LogCapture log;
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+
+        // The magnetic keyboard of the layered series, offered to every user.
+        const QString model = QStringLiteral("Morvi HE75");
+        QVERIFY(ModelData::layeredRemapKeyboards().contains(model));
+        SimModel keyboard(hid, model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        BaseDevice& device = *record->getDevice();
+        QVERIFY(storeOwnFunctions(device, model, 0));
+        const auto keyRecord = [&device, &model](const QString& keywords, int keyType, const QVariantMap& info) {
+            const auto layout = KeyBoardDataHandler::loadKeyBoardConfig(model);
+            for (int row = 0; row < layout.keys.size(); ++row) {
+                if (layout.keys.at(row).keywords == keywords)
+                    return device.setKeyNotCache({{"ID", row},
+                                                  {"KeyID", layout.keys.at(row).key},
+                                                  {"LayoutID", 0},
+                                                  {"KeyType", keyType},
+                                                  {"KeyInfo", info}});
+            }
+            return false;
+        };
+        const auto action = [](int code) { return QVariantMap {{"SKeyType", 0}, {"KeyCode", code}}; };
+        QVERIFY(keyRecord("Q", 10, {{"TimeInterval", 250}, {"SingleClick", action(5)}, {"LongPress", action(6)}}));
+        QVERIFY(keyRecord("E", 12,
+                          {{"PressOne", 20},
+                           {"PressTwo", 330},
+                           {"ReleaseOne", 330},
+                           {"ReleaseTwo", 20},
+                           {"KeyList", QVariantList {dksKey(0, 4, {"PositionOnePress", "PositionTwoRelease"}),
+                                                     dksKey(1, 0, {}),
+                                                     dksKey(2, 5, {"PositionTwoPress", "PositionTwoRelease"}),
+                                                     dksKey(3, 0, {})}}}));
+        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
+        click(shown(QStringLiteral("enterDevice")));
+        QVERIFY(harness.enterModule(RemapModule));
+        DeviceManager* page = list->deviceManager();
+        QTRY_VERIFY(shown(QStringLiteral("kbRemapPage")));
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBRemapManager>(DeviceManager::KBRemap);
+        QVERIFY(service && manager);
+        QCOMPARE(manager->layerID(), 0);
+        const auto stored = [&](const QString& keywords) { return storedRecord(device, *service, keywords, 0); };
+        QQuickItem* q = keyItemNamed(*service, QStringLiteral("Q"));
+        QTRY_COMPARE(q->state(), QStringLiteral("MT"));
+        const auto character = [&](const QString& keywords) {
+            return characterFor(shown(QStringLiteral("characterContent")), keywords);
+        };
+
+        // MT: both slots and the time as read; a new long press applied.
+        click(q);
+        QTRY_VERIFY(shown(QStringLiteral("mtSettingPanel")));
+        QCOMPARE(shown(QStringLiteral("mtClickSlotText"))->property("text").toString(), QStringLiteral("B"));
+        QCOMPARE(shown(QStringLiteral("mtLongPressSlotText"))->property("text").toString(), QStringLiteral("C"));
+        QCOMPARE(shown(QStringLiteral("mtIntervalSlider"))->property("value").toInt(), 250);
+        click(character(QStringLiteral("D")));
+        click(shown(QStringLiteral("mtLongPressSlot")));
+        QCOMPARE(shown(QStringLiteral("mtLongPressSlotText"))->property("text").toString(), QStringLiteral("D"));
+        shoot(QStringLiteral("kb-remap-mt"));
+        click(shown(QStringLiteral("mtApply")));
+        QVariantMap info = stored(QStringLiteral("Q")).value("KeyInfo").toMap();
+        QCOMPARE(info.value("LongPress").toMap().value("KeyCode").toInt(), 7);
+        QCOMPARE(info.value("TimeInterval").toInt(), 250);
+
+        // DKS: the round buttons as read; a third character on button 3.
+        click(keyItemNamed(*service, QStringLiteral("E")));
+        QTRY_VERIFY(shown(QStringLiteral("dksSettingPanel")));
+        QCOMPARE(shown(QStringLiteral("dksButton1"))->property("text1").toString(), QStringLiteral("A"));
+        QCOMPARE(shown(QStringLiteral("dksButton2"))->property("text1").toString(), QStringLiteral("B"));
+        QCOMPARE(manager->releasePosition1(), 2);
+        click(character(QStringLiteral("C")));
+        click(shown(QStringLiteral("dksButton3")));
+        QCOMPARE(shown(QStringLiteral("dksButton3"))->property("text1").toString(), QStringLiteral("C"));
+        shoot(QStringLiteral("kb-remap-dks"));
+        click(shown(QStringLiteral("dksApply")));
+        const QVariantList keyList = stored(QStringLiteral("E")).value("KeyInfo").toMap().value("KeyList").toList();
+        QCOMPARE(keyList.value(1).toMap().value("KeyCode").toInt(), 6);
+        QCOMPARE(keyList.value(1).toMap().value("PositionThreePress").toInt(), 1);
+        QCOMPARE(keyList.value(2).toMap().value("KeyCode").toInt(), 5);
+
+        // TGL on the selected key.
+        QQuickItem* r = keyItemNamed(*service, QStringLiteral("R"));
+        click(r);
+        QVERIFY(r->property("selected").toBool());
+        const int tgl = manager->submoduleNameList().indexOf(QStringLiteral("TGL"));
+        click(shown(QStringLiteral("remapTab%1").arg(tgl)));
+        QTRY_VERIFY(shown(QStringLiteral("tglSettingPanel")));
+        QVERIFY(!shown(QStringLiteral("tglApply"))->isEnabled());
+        click(character(QStringLiteral("F")));
+        click(shown(QStringLiteral("tglSlot")));
+        QCOMPARE(shown(QStringLiteral("tglSlotText"))->property("text").toString(), QStringLiteral("F"));
+        click(shown(QStringLiteral("tglApply")));
+        QCOMPARE(stored(QStringLiteral("R")).value("KeyType").toInt(), 11);
+        QCOMPARE(r->state(), QStringLiteral("TGL"));
+
+        // RS on W-S, its actuation moved to the lowest level offered.
+        click(shown(QStringLiteral("remapTab%1").arg(manager->submoduleNameList().indexOf(QStringLiteral("RS")))));
+        QTRY_VERIFY(shown(QStringLiteral("rsSettingPanel")));
+        QVERIFY(shown(QStringLiteral("rsMask")));
+        click(shown(QStringLiteral("rsPair1Switch")));
+        QVERIFY(manager->rsBtn1On());
+        QVERIFY(!shown(QStringLiteral("rsMask")));
+        QCOMPARE(stored(QStringLiteral("S")).value("KeyType").toInt(), 13);
+        QQuickItem* slider = shown(QStringLiteral("rsActuationSlider"));
+        slider->setProperty("value", 10);
+        QVERIFY(QMetaObject::invokeMethod(slider, "moved"));
+        QCOMPARE(manager->rsLevel(), 22);
+        QCOMPARE(manager->rsActuationHeight(), 30);
+        QCOMPARE(slider->property("value").toInt(), 22);
+        QCOMPARE(stored(QStringLiteral("W")).value("KeyInfo").toMap().value("TriggerValue").toInt(), 30);
+        shoot(QStringLiteral("kb-remap-rs"));
+
+        // SOCD on A-D in the conflict mode.
+        click(shown(QStringLiteral("remapTab%1").arg(manager->submoduleNameList().indexOf(QStringLiteral("SOCD")))));
+        QTRY_VERIFY(shown(QStringLiteral("socdSettingPanel")));
+        click(shown(QStringLiteral("socdPair2Switch")));
+        QVERIFY(manager->socdBtn2On());
+        click(shown(QStringLiteral("socdMode3")));
+        const QVariantMap d = stored(QStringLiteral("D"));
+        QCOMPARE(d.value("KeyType").toInt(), 14);
+        QCOMPARE(d.value("KeyInfo").toMap().value("ModeType").toInt(), 3);
+        shoot(QStringLiteral("kb-remap-socd"));
 
         harness.reset();
         const QStringList warnings = log.qmlWarnings();

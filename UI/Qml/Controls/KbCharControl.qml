@@ -33,6 +33,8 @@ Item {
     ]
     // The advanced editors take no Fn.
     visible: name !== "Fn" || state === "default"
+    // The dynamic keystroke editor holds four characters at most.
+    opacity: state === "DKS" && !selected && manager !== null && manager.count >= 4 ? 0.4 : 1
 
     Rectangle {
         anchors.fill: parent

@@ -18,9 +18,14 @@ Item {
     readonly property real s: Skin.scale
     readonly property int moduleId: 2
     readonly property var layerNames: ["Win Default", "Win Fn", "Mac Default", "Mac Fn"]
-    // The panel of each tab; the others have none in this page yet.
+    // The panel of each tab.
     readonly property var panels: ({
         "Common": "qrc:/KeyBoard/Remap/CommonSettingPanel.qml",
+        "DKS": "qrc:/KeyBoard/Remap/DKSSettingPanel.qml",
+        "MT": "qrc:/KeyBoard/Remap/MTSettingPanel.qml",
+        "TGL": "qrc:/KeyBoard/Remap/TGLSettingPanel.qml",
+        "RS": "qrc:/KeyBoard/Remap/RSSettingPanel.qml",
+        "SOCD": "qrc:/KeyBoard/Remap/SOCDSettingPanel.qml",
         "Macro": "qrc:/KeyBoard/Remap/MacroSettingPanel.qml",
         "Profile": "qrc:/KeyBoard/Remap/ProfileSettingPanel.qml"
     })
@@ -216,7 +221,10 @@ Item {
                             anchors.fill: parent
                             anchors.margins: -6 * page.s
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: page.manager.setModuleName(modelData)
+                            onClicked: {
+                                page.manager.resetSubmodules()
+                                page.manager.setModuleName(modelData)
+                            }
                         }
                     }
 

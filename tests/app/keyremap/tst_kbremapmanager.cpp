@@ -119,11 +119,16 @@ private:
         QTRY_COMPARE(log.count("answer 40"), 1);
     }
 
-    // The record the keyboard holds for a key on the Mac default layer.
+    // The record the keyboard holds for a key on the Mac default layer,
+    // read with the whole layer as the page reads it, so that the device's
+    // copy of the layer stays whole for the writes that follow.
     QVariantMap stored(QQuickItem* item)
     {
-        const QVariantMap answer = device().getKeyInfoList({item->property("layoutKey")}, MacDefault);
-        return answer.value("DataList").toList().value(0).toMap();
+        QVariantList keys;
+        for (const QPointer<QQuickItem>& each : service->deviceKeyItemList())
+            keys.append(each ? each->property("layoutKey").toInt() : 0);
+        const QVariantMap answer = device().getKeyInfoList(keys, MacDefault);
+        return answer.value("DataList").toList().value(idOf(item)).toMap();
     }
 
     // A character or profile control as the panels make them.
@@ -141,6 +146,58 @@ private:
 
     void select(QQuickItem* item) { service->slotDevKeyPress(QVariant::fromValue(item)); }
     void clickCharacter(QQuickItem* item) { manager->onCharacterControlClicked(QVariant::fromValue(item)); }
+
+    // A character picked up in the editor shown, as the panel's click does.
+    void carry(const QString& name, int code)
+    {
+        const std::unique_ptr<QQuickItem> item = character(name, 1, code);
+        clickCharacter(item.get());
+    }
+
+    // A key record put on the keyboard's Mac default layer before the page
+    // reads it.
+    void storeRecord(const QString& keywords, int keyType, const QVariantMap& info)
+    {
+        QQuickItem* item = key(keywords);
+        QVERIFY(device().setKeyNotCache({{"ID", idOf(item)},
+                                         {"KeyID", item->property("layoutKey")},
+                                         {"LayoutID", MacDefault},
+                                         {"KeyType", keyType},
+                                         {"KeyInfo", info}}));
+    }
+
+    // Key type and the fields of a stored pair record.
+    QVariantList pairRecord(const QString& keywords, const char* field)
+    {
+        const QVariantMap row = stored(key(keywords));
+        return {row.value("KeyType").toInt(), row.value("KeyInfo").toMap().value(field)};
+    }
+
+    // A DKS round button as the panel has it.
+    static std::unique_ptr<QQuickItem> roundButton(int position)
+    {
+        auto item = control({{"position", position}, {"text1", ""}, {"text2", ""}, {"text3", ""}, {"text4", ""}});
+        return item;
+    }
+    static QStringList textsOf(const QQuickItem* button)
+    {
+        return {button->property("text1").toString(), button->property("text2").toString(),
+                button->property("text3").toString(), button->property("text4").toString()};
+    }
+    // The eight press and release flags of a DKS slot, in position order.
+    QList<int> flagsOf(const QString& slot) const
+    {
+        const QVariantMap record = manager->keyTypeInfo(12).value(slot).toMap();
+        QList<int> flags;
+        for (const QString& position : KBRemapManager::DksPositions)
+            flags << record.value(position).toInt();
+        return flags;
+    }
+    void dropOn(QQuickItem* button, const QString& name, int code)
+    {
+        carry(name, code);
+        manager->onRoundBtnClicked(button);
+    }
 
 private slots:
     void initTestCase()
@@ -990,6 +1047,428 @@ private slots:
         manager->setCharactersPanelIndex(5);
         QVERIFY(manager->characterControls().isEmpty());
         QVERIFY(host.childItems().isEmpty());
+    }
+
+    // MT: Apply is offered once both slots hold a character; it writes the
+    // interval and both codes. Emptied, the editor writes nothing.
+    void modTapEditor()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        QQuickItem* a = key("A");
+        select(a);
+        manager->resetMTModule();
+        QCOMPARE(manager->moduleName(), QStringLiteral("MT"));
+        QVERIFY(manager->clickBtnSelected());
+        QVERIFY(!manager->property("enabled").toBool());
+        QSignalSpy shown(manager.get(), &KBRemapManager::characterControlClicked);
+
+        // Nothing carried: a click only selects.
+        manager->onMtControlClicked();
+        QCOMPARE(shown.count(), 0);
+        carry("B", 5);
+        manager->onMtControlClicked();
+        QVERIFY(!manager->displayed());
+        QVERIFY(!manager->property("enabled").toBool());
+        manager->setClickBtnSelected(false);
+        manager->setLongPressBtnSelected(true);
+        carry("C", 6);
+        manager->onMtControlClicked();
+        QVERIFY(manager->property("enabled").toBool());
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(shown.last().first().toString(), QStringLiteral("C"));
+
+        manager->setMtInterval(250);
+        manager->setProperty("type", 10);
+        QVERIFY(manager->setKeyInfo());
+        const QVariantMap row = stored(a);
+        QCOMPARE(row.value("KeyType").toInt(), 10);
+        const QVariantMap info = row.value("KeyInfo").toMap();
+        QCOMPARE(info.value("TimeInterval").toInt(), 250);
+        QCOMPARE(info.value("SingleClick").toMap().value("KeyCode").toInt(), 5);
+        QCOMPARE(info.value("LongPress").toMap().value("KeyCode").toInt(), 6);
+        QCOMPARE(a->property("clickText").toString(), QStringLiteral("B"));
+        QCOMPARE(a->property("longPressText").toString(), QStringLiteral("C"));
+
+        // Emptied: Apply goes off, and a write anyway sends nothing.
+        manager->resetMTModule();
+        QCOMPARE(manager->mtInterval(), 1000);
+        QVERIFY(!manager->property("enabled").toBool());
+        const QStringList writes = writesSinceOpen();
+        QVERIFY(!manager->setKeyInfo());
+        QCOMPARE(writesSinceOpen(), writes);
+        QCOMPARE(toasts().last(), QStringLiteral("normal: Please choose a function for every slot first"));
+    }
+
+    // TGL: one character enables Apply; emptied, nothing is written.
+    void toggleEditor()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        QQuickItem* a = key("A");
+        select(a);
+        manager->resetTGLModule();
+        QVERIFY(!manager->property("enabled").toBool());
+        carry("B", 5);
+        manager->onTglControlClicked();
+        QVERIFY(manager->property("enabled").toBool());
+        manager->setTglInterval(10);
+        manager->setProperty("type", 11);
+        QVERIFY(manager->setKeyInfo());
+        const QVariantMap info = stored(a).value("KeyInfo").toMap();
+        QCOMPARE(info.value("TimeInterval").toInt(), 10);
+        QCOMPARE(info.value("SingleClick").toMap().value("KeyCode").toInt(), 5);
+
+        manager->resetTGLModule();
+        QVERIFY(!manager->property("enabled").toBool());
+        const QStringList writes = writesSinceOpen();
+        QVERIFY(!manager->setKeyInfo());
+        QCOMPARE(writesSinceOpen(), writes);
+    }
+
+    // A key read as MT or TGL opens its editor with the record read; the
+    // other editors are emptied.
+    void advancedKeysOpenTheirEditors()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        const auto action = [](int code) { return QVariantMap {{"SKeyType", 0}, {"KeyCode", code}}; };
+        storeRecord("A", 10, {{"TimeInterval", 250}, {"SingleClick", action(5)}, {"LongPress", action(6)}});
+        storeRecord("B", 11, {{"TimeInterval", 40}, {"SingleClick", action(7)}, {"LongPress", action(7)}});
+        loadPage();
+        QSignalSpy shown(manager.get(), &KBRemapManager::characterControlClicked);
+        manager->onDeviceKeyClicked(key("A"));
+        QCOMPARE(manager->moduleName(), QStringLiteral("MT"));
+        QCOMPARE(manager->mtInterval(), 250);
+        QVERIFY(manager->longPressBtnSelected());
+        QVERIFY(!manager->clickBtnSelected());
+        QVERIFY(manager->property("enabled").toBool());
+        QCOMPARE(shown.takeLast().first().toString(), QStringLiteral("C"));
+        QCOMPARE(shown.takeLast().first().toString(), QStringLiteral("B"));
+        QCOMPARE(manager->keyTypeInfo(10).value("click").toMap().value("code").toInt(), 5);
+
+        manager->onDeviceKeyClicked(key("B"));
+        QCOMPARE(manager->moduleName(), QStringLiteral("TGL"));
+        QCOMPARE(manager->tglInterval(), 40);
+        QCOMPARE(shown.last().first().toString(), QStringLiteral("D"));
+        QVERIFY(manager->keyTypeInfo(10).value("click").isNull());
+
+        // The tab switch keeps the editor of the selected key.
+        manager->resetSubmodules();
+        QCOMPARE(manager->keyTypeInfo(11).value("click").toMap().value("code").toInt(), 7);
+    }
+
+    // Switching a binding on writes both keys and ends the other binding of
+    // the same keys; switching it off gives the keys their own functions.
+    void rapidTriggerOverSocd()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        manager->setSocdBtn1On(true);
+        QVERIFY(manager->socdBtn1On());
+        QCOMPARE(pairRecord("W", "CorrelationKeyID"), (QVariantList {14, key("S")->property("layoutKey")}));
+        QCOMPARE(key("S")->state(), QStringLiteral("SOCD"));
+
+        QSignalSpy socd(manager.get(), &KBRemapManager::socdBtn1OnChanged);
+        manager->setRsBtn1On(true);
+        QVERIFY(manager->rsBtn1On());
+        QVERIFY(!manager->socdBtn1On());
+        QCOMPARE(socd.count(), 1);
+        QCOMPARE(pairRecord("W", "TriggerValue"), (QVariantList {13, 49}));
+        QCOMPARE(pairRecord("S", "CorrelationKeyID"), (QVariantList {13, key("W")->property("layoutKey")}));
+        QCOMPARE(key("W")->property("tglTextRsocd").toString(), QStringLiteral("36(≈0.49mm)"));
+
+        // A setting changed goes to the pair that is on.
+        manager->setRsActuationHeight(120);
+        QCOMPARE(pairRecord("S", "TriggerValue"), (QVariantList {13, 120}));
+        const QStringList writes = writesSinceOpen();
+        manager->setRsActuationHeight(120);
+        QCOMPARE(writesSinceOpen(), writes);
+
+        manager->setRsBtn1On(false);
+        QVERIFY(!manager->rsBtn1On());
+        QCOMPARE(stored(key("W")).value("KeyType").toInt(), 1);
+        QCOMPARE(stored(key("S")).value("KeyType").toInt(), 1);
+        QCOMPARE(key("S")->state(), QStringLiteral("default"));
+    }
+
+    // The second key refused: the first gets its own function back and the
+    // switch shows off. Switching off with the second restore refused keeps
+    // the pair on.
+    void refusedSecondKey()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        QQuickItem* w = key("W");
+        const QVariantMap before = stored(key("S"));
+        // The firmware refuses the write after W's has been drawn.
+        const QMetaObject::Connection refuseNext = connect(w, &QQuickItem::stateChanged, this, [this, w] {
+            if (w->state() == QLatin1String("RS"))
+                keyboard.firmware().refuseWrites(1);
+        });
+        QSignalSpy switched(manager.get(), &KBRemapManager::rsBtn1OnChanged);
+        manager->setRsBtn1On(true);
+        disconnect(refuseNext);
+        QVERIFY(!manager->rsBtn1On());
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(stored(w).value("KeyType").toInt(), 1);
+        QCOMPARE(w->state(), QStringLiteral("default"));
+        QCOMPARE(stored(key("S")), before);
+        QCOMPARE(toasts(), QStringList {"error: Failed to set key"});
+
+        manager->setRsBtn1On(true);
+        QVERIFY(manager->rsBtn1On());
+        const QMetaObject::Connection refuseRestore = connect(w, &QQuickItem::stateChanged, this, [this, w] {
+            if (w->state() == QLatin1String("default"))
+                keyboard.firmware().refuseWrites(1);
+        });
+        manager->setRsBtn1On(false);
+        disconnect(refuseRestore);
+        QVERIFY(manager->rsBtn1On());
+        QCOMPARE(switched.count(), 3);
+        QCOMPARE(stored(key("S")).value("KeyType").toInt(), 13);
+        QCOMPARE(toasts().size(), 2);
+    }
+
+    // A letter missing from the keyboard: neither key is written.
+    void pairWithoutAKey()
+    {
+        loadPage();
+        key("S")->setProperty("alias", "X");
+        const QStringList writes = writesSinceOpen();
+        QVERIFY(!manager->setRS(true));
+        QCOMPARE(writesSinceOpen(), writes);
+        QCOMPARE(toasts(), QStringList {"error: Failed to set key"});
+    }
+
+    // The selected key of a pair ends deselected; another stays the target.
+    void pairWriteAndTheSelection_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("W") << "W" << false;
+        QTest::newRow("E") << "E" << true;
+    }
+
+    void pairWriteAndTheSelection()
+    {
+        QFETCH(QString, selected);
+        QFETCH(bool, stays);
+        loadPage();
+        QQuickItem* item = key(selected);
+        manager->onDeviceKeyClicked(item);
+        QVERIFY(manager->setRS(true));
+        QCOMPARE(item->property("selected").toBool(), stays);
+        QCOMPARE(manager->currentKeyItem(), stays ? item : nullptr);
+    }
+
+    // SOCD priority by key; a setting re-sends only the pairs that are on.
+    void socdSettings()
+    {
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        loadPage();
+        manager->setPriorityTrigger1(1);
+        manager->setSocdBtn1On(true);
+        QCOMPARE(pairRecord("W", "PriorityTrigger"), (QVariantList {14, 0}));
+        QCOMPARE(pairRecord("S", "PriorityTrigger"), (QVariantList {14, 1}));
+        manager->setPriorityTrigger1(0);
+        QCOMPARE(pairRecord("W", "PriorityTrigger"), (QVariantList {14, 1}));
+        QCOMPARE(pairRecord("S", "PriorityTrigger"), (QVariantList {14, 0}));
+
+        manager->setSocdBtn1On(false);
+        const QVariantMap w = stored(key("W"));
+        int before = keyboard.requestCount();
+        manager->setSocdBtn2On(true);
+        const int pairWrites = keyboard.requestsFrom(before).filter("write").size();
+        before = keyboard.requestCount();
+        manager->setSocdMode(3);
+        QCOMPARE(pairRecord("A", "ModeType"), (QVariantList {14, 3}));
+        QCOMPARE(pairRecord("D", "ModeType"), (QVariantList {14, 3}));
+        QCOMPARE(stored(key("W")), w);
+        QCOMPARE(keyboard.requestsFrom(before).filter("write").size(), pairWrites);
+    }
+
+    // The level of a height follows the travel; no travel is no travel.
+    void heightToLevel_data()
+    {
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<int>("level");
+        QTest::newRow("350") << 350 << 36;
+        QTest::newRow("400") << 400 << 31;
+        QTest::newRow("0 keeps 350") << 0 << 36;
+        QTest::newRow("-5 keeps 350") << -5 << 36;
+    }
+
+    void heightToLevel()
+    {
+        QFETCH(int, travel);
+        manager->setPhysicalTravel(travel);
+        QTEST(manager->transformHeightToLevel(49), "level");
+        QVERIFY(manager->physicalTravel() > 0);
+    }
+
+    // DKS: the record read fills the slots of its codes and tells the
+    // panel what each round button shows; Apply writes the same slots.
+    void dynamicKeystrokeRead()
+    {
+        QQuickItem host;
+        manager->setCharacterControlsParentItem(&host);
+        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
+        const auto slot = [](int id, int code, std::initializer_list<const char*> flags) {
+            QVariantMap key {{"KeyID", id}, {"KeyCode", code}};
+            for (const QString& position : KBRemapManager::DksPositions) {
+                QString field = position;
+                field[0] = field.at(0).toUpper();
+                key.insert(field, 0);
+            }
+            for (const char* flag : flags)
+                key.insert(flag, 1);
+            return key;
+        };
+        storeRecord("Q", 12,
+                    {{"PressOne", 20},
+                     {"PressTwo", 330},
+                     {"ReleaseOne", 330},
+                     {"ReleaseTwo", 20},
+                     {"KeyList", QVariantList {slot(0, 4, {"PositionOnePress", "PositionTwoRelease"}), slot(1, 0, {}),
+                                               slot(2, 5, {"PositionTwoPress", "PositionTwoRelease"}),
+                                               slot(3, 0, {})}}});
+        loadPage();
+        QSignalSpy sliders(manager.get(), &KBRemapManager::resetSlider);
+        QQuickItem* q = key("Q");
+        manager->onDeviceKeyClicked(q);
+        QCOMPARE(manager->moduleName(), QStringLiteral("DKS"));
+        const QVariantMap map = manager->keyTypeInfo(12);
+        QCOMPARE(map.keys(), (QStringList {"1", "3"}));
+        QCOMPARE(map.value("1").toMap().value("name").toString(), QStringLiteral("A"));
+        QCOMPARE(manager->count(), 2);
+        QCOMPARE(sliders.count(), 2);
+        QCOMPARE(sliders.at(0), (QVariantList {1, 2, "A", "", "", ""}));
+        QCOMPARE(sliders.at(1), (QVariantList {2, 2, "B", "", "", ""}));
+        QVERIFY(manager->roundBtn1Activated() && manager->roundBtn2Activated());
+        QVERIFY(manager->property("enabled").toBool());
+        int selectedItems = 0;
+        for (QQuickItem* item : manager->characterControls())
+            selectedItems += item->property("selected").toBool() ? 1 : 0;
+        QCOMPARE(selectedItems, 2);
+
+        manager->setProperty("type", 12);
+        QVERIFY(manager->setKeyInfo());
+        const QVariantList sent =
+            PointerCenter::instance().getConfigManager()->deviceContext("key").value("KeyInfo").toMap().value("KeyList").toList();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).toMap().value("KeyID").toInt(), 0);
+        QCOMPARE(sent.at(1).toMap().value("KeyID").toInt(), 2);
+        QCOMPARE(sent.at(1).toMap().value("PositionTwoPress").toInt(), 1);
+
+        // A character dropped takes the first free slot.
+        const auto button = roundButton(3);
+        dropOn(button.get(), "C", 6);
+        QCOMPARE(manager->keyTypeInfo(12).keys(), (QStringList {"1", "2", "3"}));
+
+        manager->resetDKSModule();
+        QCOMPARE(manager->count(), 0);
+        QVERIFY(manager->keyTypeInfo(12).isEmpty());
+        for (QQuickItem* item : manager->characterControls())
+            QVERIFY(!item->property("selected").toBool());
+    }
+
+    // A character read without its panel item is not counted, and emptying
+    // the editor never takes the count below 0.
+    void uncountedCharacters()
+    {
+        manager->setModuleName("DKS");
+        // A panel without characters.
+        manager->setCharactersPanelIndex(5);
+        manager->initDKSModule({{"KeyList", QVariantList {QVariantMap {{"KeyCode", 4}, {"PositionOnePress", 1}}}}});
+        QCOMPARE(manager->keyTypeInfo(12).size(), 1);
+        QCOMPARE(manager->count(), 0);
+        manager->resetDKSModule();
+        QCOMPARE(manager->count(), 0);
+    }
+
+    // Four characters at most; a name stands once on a button.
+    void fourCharacters()
+    {
+        manager->setModuleName("DKS");
+        const auto one = roundButton(1);
+        const auto two = roundButton(2);
+        const QStringList names {"A", "B", "C", "D"};
+        for (int i = 0; i < names.size(); ++i)
+            dropOn(one.get(), names.at(i), 4 + i);
+        QCOMPARE(manager->count(), 4);
+        QCOMPARE(textsOf(one.get()), names);
+        dropOn(two.get(), "E", 8);
+        QCOMPARE(manager->keyTypeInfo(12).size(), 4);
+        QVERIFY(!manager->roundBtn2Activated());
+        QVERIFY(!manager->displayed());
+        dropOn(two.get(), "A", 4);
+        QCOMPARE(textsOf(two.get()), (QStringList {"A", "", "", ""}));
+        dropOn(two.get(), "A", 4);
+        QCOMPARE(textsOf(two.get()), (QStringList {"A", "", "", ""}));
+        QCOMPARE(manager->count(), 4);
+        // A character without a name goes nowhere.
+        dropOn(two.get(), "", 9);
+        QCOMPARE(textsOf(two.get()), (QStringList {"A", "", "", ""}));
+    }
+
+    // The press and release flags of one character through drops, slider
+    // moves and removals.
+    void releaseRules()
+    {
+        manager->setModuleName("DKS");
+        const auto one = roundButton(1);
+        const auto two = roundButton(2);
+        dropOn(two.get(), "A", 4);
+        QCOMPARE(flagsOf("1"), (QList<int> {0, 0, 1, 1, 0, 0, 0, 0}));
+        QVERIFY(manager->roundBtn2Activated());
+        QVERIFY(manager->property("enabled").toBool());
+        manager->dragSlider(two.get(), 3);
+        QCOMPARE(flagsOf("1"), (QList<int> {0, 0, 1, 0, 0, 1, 0, 0}));
+        QCOMPARE(manager->releasePosition2(), 3);
+        manager->setReleasePosition1(2);
+        dropOn(one.get(), "A", 4);
+        QCOMPARE(flagsOf("1"), (QList<int> {1, 0, 1, 0, 0, 1, 0, 0}));
+        manager->removeCharacter(two.get(), 0);
+        QCOMPARE(flagsOf("1"), (QList<int> {1, 0, 0, 1, 0, 0, 0, 0}));
+        QVERIFY(!manager->roundBtn2Activated());
+        QCOMPARE(manager->releasePosition2(), 2);
+        QCOMPARE(manager->count(), 1);
+
+        // A tap on button 1 moved to 3.
+        manager->resetDKSModule();
+        dropOn(one.get(), "B", 5);
+        QCOMPARE(flagsOf("1"), (QList<int> {1, 1, 0, 0, 0, 0, 0, 0}));
+        manager->dragSlider(one.get(), 3);
+        QCOMPARE(flagsOf("1"), (QList<int> {1, 0, 0, 0, 0, 1, 0, 0}));
+        QCOMPARE(manager->releasePosition1(), 3);
+        // Never before its own position.
+        manager->dragSlider(two.get(), 1);
+        QCOMPARE(manager->releasePosition2(), 2);
+    }
+
+    // Removing a text closes the gap; the last one deactivates the button.
+    void removingTexts()
+    {
+        manager->setModuleName("DKS");
+        const auto three = roundButton(3);
+        const auto four = roundButton(4);
+        for (const char* name : {"A", "B", "C"})
+            dropOn(three.get(), name, 4);
+        dropOn(four.get(), "A", 4);
+        manager->dragSlider(three.get(), 4);
+        manager->removeCharacter(three.get(), 1);
+        QCOMPARE(textsOf(three.get()), (QStringList {"A", "C", "", ""}));
+        QCOMPARE(manager->count(), 2);
+        manager->removeCharacter(three.get(), 0);
+        QCOMPARE(manager->count(), 2);
+        manager->removeCharacter(three.get(), 0);
+        QCOMPARE(textsOf(three.get()), (QStringList {"", "", "", ""}));
+        QVERIFY(!manager->roundBtn3Activated());
+        QCOMPARE(manager->releasePosition3(), 3);
+        QCOMPARE(manager->keyTypeInfo(12).keys(), QStringList {"1"});
+        manager->removeCharacter(four.get(), 0);
+        QCOMPARE(manager->count(), 0);
+        QVERIFY(!manager->property("enabled").toBool());
     }
 };
 

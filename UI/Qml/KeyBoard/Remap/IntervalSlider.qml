@@ -1,0 +1,34 @@
+import "qrc:/Controls"
+import "../../Mouse/Parameter/Controls"
+import QtQuick 2.15
+
+// The long-press time of the MT and TGL editors, 10 to 2000 ms.
+Column {
+    id: row
+
+    property int interval: 1000
+    readonly property real s: Skin.scale
+
+    signal moved(int interval)
+
+    spacing: 4 * s
+
+    Text {
+        textFormat: Text.PlainText
+        text: qsTr("Long press duration")
+        color: Skin.current.color2
+        font.family: Skin.medium
+        font.pixelSize: 14 * row.s
+    }
+
+    ParameterSlider {
+        objectName: row.objectName + "Slider"
+        width: 320 * row.s
+        from: 10
+        to: 2000
+        stepSize: 1
+        value: row.interval
+        shown: row.interval + "ms"
+        onMoved: row.moved(Math.round(value))
+    }
+}
