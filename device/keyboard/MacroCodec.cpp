@@ -276,8 +276,10 @@ QVariantMap MacroCodec::decode(const QByteArray& stored, const Policy& policy)
     const int mode = MacroPlayMode::modeOf(cycles);
     QVariantList elements;
     bool delaysIgnored = true;
-    const bool emptyBody = std::all_of(record.cbegin() + std::min(HeaderSize, end), record.cbegin() + end,
-                                       [](char byte) { return byte == 0; });
+    // Where the empty macro is one empty unit, a body of zeros is that.
+    const bool emptyBody = policy.emptyList == Policy::EmptyList::EmptyUnit
+        && std::all_of(record.cbegin() + std::min(HeaderSize, end), record.cbegin() + end,
+                       [](char byte) { return byte == 0; });
     for (int at = emptyBody ? end : HeaderSize; at < end;) {
         const int code = quint8(record.at(at + 2));
         const int size = unitSize(code);

@@ -67,7 +67,8 @@ TAVIX_DEVICE_EXPORT std::optional<QByteArray> encode(const QVariantMap& macro, i
 // L, from the record's first two bytes.
 TAVIX_DEVICE_EXPORT int length(const QByteArray& record);
 // {"PlayType", "CycleNumber", "IgnoreDelay", "InfoList"} of the record's
-// first L bytes; a body of zeros (an empty unit) holds no element. A unit that starts inside them and runs past them is read
+// first L bytes; where the empty macro is an empty unit, a body of zeros
+// holds no element. A unit that starts inside them and runs past them is read
 // with the bytes past L as 0; a wheel step that does not fit ends the list.
 TAVIX_DEVICE_EXPORT QVariantMap decode(const QByteArray& record, const Policy& policy = Standard);
 
