@@ -2,8 +2,7 @@
 
 #include "MacroMaps.h"
 #include "OpenedNordic54Mouse.h"
-#include "SimTelinkMouse.h"
-#include "core/DeviceFactory.h"
+#include "PluggedTelinkMouse.h"
 
 #include <QElapsedTimer>
 
@@ -53,16 +52,16 @@ private slots:
     void largestTelinkMacro_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::newRow("Telink") << "Pellix P1";
-        QTest::newRow("BS21E") << "Nimbra NL2";
+        QTest::newRow("Telink") << TelinkModels::Telink;
+        QTest::newRow("BS21E") << TelinkModels::NearLink21E;
     }
 
     void largestTelinkMacro()
     {
         QFETCH(QString, model);
-        SimHidBackend backend;
-        SimTelinkMouse sim(backend, model, "wired");
-        const std::unique_ptr<BaseDevice> mouse(DeviceFactory::getDevice(model, "wired"));
+        PluggedTelinkMouse plugged(model, "wired");
+        BaseDevice* mouse = plugged.device.get();
+        SimTelinkMouse& sim = plugged.sim;
         QVERIFY(openAndWait(*mouse, sim.path()));
         const QVariantMap largest = macro(5, presses(1364), 2);
         QElapsedTimer timer;

@@ -2,32 +2,13 @@
 
 #include "Bytes.h"
 #include "MacroMaps.h"
-#include "SimTelinkMouse.h"
-#include "core/DeviceFactory.h"
+#include "PluggedTelinkMouse.h"
 #include "mouse/MouseTiming.h"
 
-#include <memory>
-
 using namespace MacroMaps;
+using namespace TelinkModels;
 
 namespace {
-
-const QString Telink = QStringLiteral("Pellix P1");
-const QString NearLink21E = QStringLiteral("Nimbra NL2");
-const QString TelinkAi = QStringLiteral("Pellix AI1");
-
-struct PluggedTelinkMouse
-{
-    PluggedTelinkMouse(const QString& model, const QString& connectType)
-        : sim(backend, model, connectType)
-        , device(DeviceFactory::getDevice(model, connectType))
-    {
-    }
-
-    SimHidBackend backend;
-    SimTelinkMouse sim;
-    std::unique_ptr<BaseDevice> device;
-};
 
 quint32 keyRecord(int keyId)
 {
