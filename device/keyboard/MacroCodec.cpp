@@ -127,6 +127,7 @@ private:
             qCDebug(lcDevice) << "A macro cannot store code" << code << "as type" << type;
             return false;
         }
+        m_pressed = element.value(QStringLiteral("Action")).toInt() != 0;
         return place(UnitSize, code, quint8(element.value(QStringLiteral("Action")).toInt()), false);
     }
 
@@ -139,7 +140,9 @@ private:
             return true;
         if (alone && !place(UnitSize, DelayCode, 0, false))
             return false;
-        const uint word = wordAt(m_bytes, m_last);
+        uint word = wordAt(m_bytes, m_last);
+        if (m_policy.movesCarryPress && quint8(m_bytes.at(m_last + 2)) == MoveCode)
+            word = (word & ~1u) | (m_pressed ? 1 : 0);
         if (added && !m_ignoreDelay)
             delay = clampedDelay((word >> 1) + delay, m_policy);
         putWord(m_bytes, m_last, (added ? word & 1 : quint8(word)) | delay * 2);
@@ -192,10 +195,12 @@ private:
     bool m_lastCloses = false;
     // The last unit has its delay.
     bool m_delayed = false;
+    // The last key or button element was a press.
+    bool m_pressed = false;
 };
 
-// Modes other than the three leave the word 0.
-std::optional<quint16> cycleWord(const QVariantMap& macro)
+// Modes other than the three leave the word 0, or are refused.
+std::optional<quint16> cycleWord(const QVariantMap& macro, const Policy& policy)
 {
     switch (macro.value(QStringLiteral("PlayType")).toInt()) {
     case MacroPlayMode::Repeat:
@@ -205,6 +210,8 @@ std::optional<quint16> cycleWord(const QVariantMap& macro)
     case MacroPlayMode::WhilePressed:
         return MacroPlayMode::WhilePressedWord;
     default:
+        if (policy.playTypesOnly)
+            return std::nullopt;
         return quint16(0);
     }
 }
@@ -241,7 +248,7 @@ std::optional<QVariantMap> eventAt(const QByteArray& record, int at, int code, i
 
 std::optional<QByteArray> MacroCodec::encode(const QVariantMap& macro, int capacity, const Policy& policy)
 {
-    const std::optional<quint16> cycles = cycleWord(macro);
+    const std::optional<quint16> cycles = cycleWord(macro, policy);
     if (!cycles || capacity < HeaderSize)
         return std::nullopt;
     Writer writer(capacity, macro.value(QStringLiteral("IgnoreDelay")).toBool(), policy);
@@ -269,7 +276,11 @@ QVariantMap MacroCodec::decode(const QByteArray& stored, const Policy& policy)
     const int mode = MacroPlayMode::modeOf(cycles);
     QVariantList elements;
     bool delaysIgnored = true;
-    for (int at = HeaderSize; at < end;) {
+    // Where the empty macro is one empty unit, a body of zeros is that.
+    const bool emptyBody = policy.emptyList == Policy::EmptyList::EmptyUnit
+        && std::all_of(record.cbegin() + std::min(HeaderSize, end), record.cbegin() + end,
+                       [](char byte) { return byte == 0; });
+    for (int at = emptyBody ? end : HeaderSize; at < end;) {
         const int code = quint8(record.at(at + 2));
         const int size = unitSize(code);
         if (code == WheelCode && at + size > end)

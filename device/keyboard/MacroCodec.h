@@ -41,12 +41,21 @@ struct Policy
     // The word of a move or wheel unit that ends the record without a delay.
     quint16 closingWord;
     EmptyList emptyList;
+    // A move with a delay after it has bit 0 set while the last key or
+    // button is held, as a drag.
+    bool movesCarryPress = false;
+    // A play type outside 1-3 is refused rather than stored as word 0.
+    bool playTypesOnly = false;
 };
 // Keyboards and the mouse base.
 constexpr Policy Standard {25, false, Policy::DelayRun::OwnUnit, 3, Policy::EmptyList::HeaderOnly};
 // The mice that keep a macro per fixed slot: the single-bank family, the
 // nRF54 and NearLink mice.
 constexpr Policy MouseSlot {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::HeaderOnly};
+// The Telink mice: an empty macro is one empty unit.
+constexpr Policy Telink {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::EmptyUnit, false, true};
+// The NearLink BS21E mouse.
+constexpr Policy NearLink21E {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::HeaderOnly, true, true};
 
 // The record of the macro map's "PlayType", "CycleNumber", "IgnoreDelay"
 // and "InfoList", at most capacity bytes. None when it does not fit, or when
@@ -58,7 +67,8 @@ TAVIX_DEVICE_EXPORT std::optional<QByteArray> encode(const QVariantMap& macro, i
 // L, from the record's first two bytes.
 TAVIX_DEVICE_EXPORT int length(const QByteArray& record);
 // {"PlayType", "CycleNumber", "IgnoreDelay", "InfoList"} of the record's
-// first L bytes. A unit that starts inside them and runs past them is read
+// first L bytes; where the empty macro is an empty unit, a body of zeros
+// holds no element. A unit that starts inside them and runs past them is read
 // with the bytes past L as 0; a wheel step that does not fit ends the list.
 TAVIX_DEVICE_EXPORT QVariantMap decode(const QByteArray& record, const Policy& policy = Standard);
 

@@ -37,6 +37,10 @@ public:
 protected:
     static const QString FactoryConfigName;
 
+    // The chip classes of another family of single-bank macros choose it in
+    // their constructors.
+    void setMacroFamily(const SingleBankMacros::Family& family) { m_macros.setFamily(family); }
+
 private:
     SingleBankMacros m_macros {*this};
 };

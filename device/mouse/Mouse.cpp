@@ -124,7 +124,7 @@ bool Mouse::writeWordByte(quint32 address, int value)
     return writeMemory(address, QByteArray(1, char(value)), WordLength);
 }
 
-bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* record)
+bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* record, int pauseMs)
 {
     const DeviceLock lock(this);
     const int piece = isBle() ? BlePiece : wiredPiece;
@@ -136,6 +136,8 @@ bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* 
         if (!readMemory(address + quint32(offset), count))
             return false;
         record->append(reinterpret_cast<const char*>(memoryData()), count);
+        if (pauseMs > 0)
+            QThread::msleep(static_cast<unsigned long>(pauseMs));
     }
     return true;
 }

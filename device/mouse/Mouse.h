@@ -221,16 +221,17 @@ protected:
     bool writeWordByte(quint32 address, int value);
     // A record longer than one reply carries, read or written in pieces of
     // wiredPiece bytes, or of the Bluetooth LE piece over Bluetooth LE.
-    bool readRecord(quint32 address, int length, int wiredPiece, QByteArray* record);
+    // A pause after each read paces a mouse that needs it.
+    bool readRecord(quint32 address, int length, int wiredPiece, QByteArray* record, int pauseMs = 0);
     bool writeRecord(quint32 address, const QByteArray& record, int wiredPiece);
     // A name field: its 16 bytes, then the request of no bytes at address + 1
     // that ends the text; each failure logged with its own line.
     bool writeNameField(quint32 address, const QString& name, const char* fieldFailed, const char* endFailed);
-    // A macro image from the start of its slot, then the request of no bytes
-    // after it. The length word goes out with the first piece: when a later
-    // piece or the ending request fails, the word is cleared again, so that
-    // no half image lists or plays.
-    bool writeMacroImage(quint32 slot, const QByteArray& image);
+    // A macro image from the start of its slot, then, when it closes, the
+    // request of no bytes after it. The length word goes out with the first
+    // piece: when a later piece or the ending request fails, the word is
+    // cleared again, so that no half image lists or plays.
+    bool writeMacroImage(quint32 slot, const QByteArray& image, bool closes = true);
 
     // The silent heights the pages offer: eleven, a tenth apart, from
     // firstTenths tenths.
@@ -309,8 +310,8 @@ private:
     static bool isMacroName(const QString& name);
     QVariantMap readMacro(quint32 base, int id);
     // The macro of id in the record at address, read with the policy's
-    // images.
-    QVariantMap readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy);
+    // images and a pause after each read.
+    QVariantMap readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy, int pauseMs = 0);
     // Writes the record and the request of no bytes after it.
     bool storeMacro(quint32 base, const QVariantMap& macro);
 

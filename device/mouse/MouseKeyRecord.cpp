@@ -18,6 +18,7 @@ enum KeyType {
     SwitchFunction = 52,
     Erased = 53,
     MultiMacro = 54,
+    AiFunction = 55,
 };
 
 // Record kinds, byte 0.
@@ -36,8 +37,13 @@ enum Kind : unsigned char {
     KindVerticalRoller = 0x0B,
     KindHorizontalRoller = 0x0C,
     KindKeyTriple = 0x0D,
+    KindAiFunction = 0x0D,
     KindErased = 0xFF,
 };
+
+// The fire button's code, and its record where it is kept as buttons.
+constexpr int FireButton = 2;
+constexpr unsigned char FireButtonFlag = 0x01;
 
 constexpr int Back = 255;
 constexpr int Forward = 1;
@@ -55,16 +61,17 @@ constexpr CodeKind CodeKinds[] = {
     {SwitchFunction, KindSwitch},
 };
 
-// The two roller records and the key of their direction.
+// The two roller records, the key of their direction and their steps.
 struct RollerKind
 {
     int keyType;
     unsigned char kind;
     const char* directionKey;
+    MouseKeyRecord::RollerStep MouseKeyRecord::SteppedRollers::*steps;
 };
 constexpr RollerKind RollerKinds[] = {
-    {VerticalWheel, KindVerticalRoller, "VerticalRoller"},
-    {HorizontalWheel, KindHorizontalRoller, "HorizontalRoller"},
+    {VerticalWheel, KindVerticalRoller, "VerticalRoller", &MouseKeyRecord::SteppedRollers::vertical},
+    {HorizontalWheel, KindHorizontalRoller, "HorizontalRoller", &MouseKeyRecord::SteppedRollers::horizontal},
 };
 
 // The erased record on the wheel directions: the wheel's own function, in
@@ -123,10 +130,28 @@ QVariantMap rollerInfo(int code, int vertical, int horizontal)
 const MouseKeyRecord::Layout MouseKeyRecord::MouseBase {15, 1, 1, false, false, {-1, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::Nordic54 {15, 3, 3, true, true, {10, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::NearLink {14, 3, 3, true, true, {-1, Forward}};
-const MouseKeyRecord::Layout MouseKeyRecord::Telink {11, 1, 1, false, false, {-1, Back}};
-const MouseKeyRecord::Layout MouseKeyRecord::NearLink21E {12, 1, 1, false, false, {-1, Back}};
 // Keys 0-7, the wheel's steps on keys 6 and 7.
 const MouseKeyRecord::Layout MouseKeyRecord::Telink8373 {8, 3, 3, false, true, {7, Back}, {6, 7, -1, -1}, true, true};
+
+namespace {
+
+// One key per record, beside any of the eight modifiers; erased records read
+// as the wheel's directions on keys 9 and 10 (vertical) and 7 and 8.
+MouseKeyRecord::Layout telinkLayout(int records, unsigned char horizontalByte3, bool ai)
+{
+    MouseKeyRecord::Layout layout {records, 1, 3, false, false, {-1, Back}, {9, 10, 7, 8}};
+    layout.keyKind = KindKeyAlt;
+    layout.steppedRollers = MouseKeyRecord::SteppedRollers {{1, 2, 0}, {2, 1, horizontalByte3}};
+    layout.fireAsButtons = !ai;
+    layout.aiFunctions = ai;
+    return layout;
+}
+
+} // namespace
+
+const MouseKeyRecord::Layout MouseKeyRecord::Telink = telinkLayout(11, 0xFF, false);
+const MouseKeyRecord::Layout MouseKeyRecord::NearLink21E = telinkLayout(12, 0x00, false);
+const MouseKeyRecord::Layout MouseKeyRecord::TelinkAi = telinkLayout(11, 0xFF, true);
 
 MouseKeyRecord::MouseKeyRecord(const Layout& layout, const CodeTable& modifiers, const CodeTable& mouseButtons)
     : m_layout(layout)
@@ -138,29 +163,40 @@ MouseKeyRecord::MouseKeyRecord(const Layout& layout, const CodeTable& modifiers,
 MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& info, int keyId) const
 {
     const int code = info.value(KeyCodeKey).toInt();
+    if (keyType == FireFunction && code == FireButton && m_layout.fireAsButtons)
+        return {Outcome::Record, record(KindButtons, FireButtonFlag, FireButtonFlag)};
     for (const CodeKind& row : CodeKinds) {
         if (row.keyType == keyType)
             return {Outcome::Record, record(row.kind, static_cast<unsigned char>(code))};
     }
     for (const RollerKind& row : RollerKinds) {
-        if (row.keyType == keyType && m_layout.rollerRecords) {
-            const int direction = info.value(QLatin1String(row.directionKey)).toInt();
-            return {Outcome::Record, record(row.kind, rollerFlag(direction, keyId), 0xFF, 0xFF)};
+        if (row.keyType != keyType)
+            continue;
+        const int direction = info.value(QLatin1String(row.directionKey)).toInt();
+        if (m_layout.steppedRollers) {
+            const RollerStep& step = (*m_layout.steppedRollers).*row.steps;
+            return {Outcome::Record, record(row.kind, direction == Forward ? step.forward : step.back, step.byte3)};
         }
+        if (m_layout.rollerRecords)
+            return {Outcome::Record, record(row.kind, rollerFlag(direction, keyId), 0xFF, 0xFF)};
     }
     switch (keyType) {
     case Disabled:
         return {Outcome::Record, record(KindDisabled)};
     case KeyboardKey:
-        return {Outcome::Record, record(KindKey, firstCode(info))};
+        return {Outcome::Record, record(m_layout.keyKind, firstCode(info))};
     case Multimedia:
         return {Outcome::Record,
                 record(KindMultimedia, static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code))};
     case MouseButtons: {
-        // A code the table lacks counts as the first button.
+        // A code the table lacks is left out rather than read as another
+        // button.
         unsigned mask = 0;
-        for (const QVariant& button : info.value(MouseKeyListKey).toList())
-            mask |= 1u << m_mouseButtons.indexes.value(button.toInt(), 0);
+        for (const QVariant& button : info.value(MouseKeyListKey).toList()) {
+            const auto bit = m_mouseButtons.indexes.constFind(button.toInt());
+            if (bit != m_mouseButtons.indexes.constEnd())
+                mask |= 1u << *bit;
+        }
         return {Outcome::Record, record(KindButtons, static_cast<unsigned char>(mask))};
     }
     case VerticalWheel:
@@ -174,6 +210,12 @@ MouseKeyRecord::Encoded MouseKeyRecord::encode(int keyType, const QVariantMap& i
         return {Outcome::Record, m_layout.combinedShortcuts ? combinedShortcut(info) : shortcut(info)};
     case MultiMacro:
         return {Outcome::MultiMacro, {}};
+    case AiFunction:
+        if (!m_layout.aiFunctions)
+            return {Outcome::Unsupported, {}};
+        return {Outcome::Record,
+                record(KindAiFunction, static_cast<unsigned char>(info.value(QStringLiteral("Type")).toInt()),
+                       static_cast<unsigned char>(info.value(QStringLiteral("SubType")).toInt()))};
     default:
         return {Outcome::Unsupported, {}};
     }
@@ -299,10 +341,32 @@ QVariantMap MouseKeyRecord::buttonsInfo(unsigned char mask) const
     return {{MouseKeyListKey, buttons}};
 }
 
+// The Telink mice's wheel records: the step forward reads as 1, any other
+// as 255.
+std::optional<MouseKeyRecord::Decoded> MouseKeyRecord::steppedRoller(const unsigned char* r) const
+{
+    for (const RollerKind& row : RollerKinds) {
+        if (row.kind != r[0])
+            continue;
+        const int direction = r[2] == ((*m_layout.steppedRollers).*row.steps).forward ? Forward : Back;
+        const bool vertical = row.keyType == VerticalWheel;
+        return Decoded {row.keyType, rollerInfo(r[2], vertical ? direction : 0, vertical ? 0 : direction)};
+    }
+    return std::nullopt;
+}
+
 MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId) const
 {
     if (r[1] == 0x01)
         return {Erased, {}};
+    if (m_layout.fireAsButtons && r[0] == KindButtons && r[2] == FireButtonFlag && r[3] == FireButtonFlag)
+        return {FireFunction, {{KeyCodeKey, FireButton}}};
+    if (m_layout.aiFunctions && r[0] == KindAiFunction)
+        return {AiFunction, {{QStringLiteral("Type"), int(r[2])}, {QStringLiteral("SubType"), int(r[3])}}};
+    if (m_layout.steppedRollers) {
+        if (const std::optional<Decoded> roller = steppedRoller(r))
+            return *roller;
+    }
     switch (r[0]) {
     case KindKey:
     case KindKeyAlt:

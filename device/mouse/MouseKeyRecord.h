@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <optional>
 
 // The 4-byte record that says what a mouse button (or a wheel direction)
 // does, and the "KeyInfo" map the pages speak for it: byte 0 the kind, bytes
@@ -25,6 +26,19 @@ public:
     {
         int invertedKeyId;
         int erasedFlagReads;
+    };
+    // How the Telink mice keep a wheel direction: byte 2 the step forward
+    // (up or right) or back, byte 3 fixed.
+    struct RollerStep
+    {
+        unsigned char forward;
+        unsigned char back;
+        unsigned char byte3;
+    };
+    struct SteppedRollers
+    {
+        RollerStep vertical;
+        RollerStep horizontal;
     };
     struct Layout
     {
@@ -47,14 +61,25 @@ public:
         bool combinedShortcuts = false;
         // A roller flag of 0xFF reads as the key's own wheel direction.
         bool erasedFlagReadsWheel = false;
+        // The kind of a keyboard-key record.
+        unsigned char keyKind = 0x00;
+        // Wheel directions as kinds 0x0B and 0x0C with steps, in place of the
+        // roller records or the erased record.
+        std::optional<SteppedRollers> steppedRollers;
+        // The fire button (KeyType 51, code 2) as the button record 03 00 01 01.
+        bool fireAsButtons = false;
+        // AI functions (KeyType 55) as kind 0x0D with "Type" and "SubType".
+        bool aiFunctions = false;
     };
     static const Layout MouseBase;
     static const Layout Nordic54;
     static const Layout NearLink;
     // The Telink mice's eleven records, the NearLink BS21E mouse's twelve:
-    // past them lie the rate word and the DPI block.
+    // past them lie the rate word and the DPI block. The AI mouse keeps its
+    // AI functions where the others keep the fire button.
     static const Layout Telink;
     static const Layout NearLink21E;
+    static const Layout TelinkAi;
     static const Layout Telink8373;
 
     enum class Outcome {
@@ -88,6 +113,7 @@ private:
     QVariantMap buttonsInfo(unsigned char mask) const;
     unsigned char rollerFlag(int direction, int keyId) const;
     int rollerDirection(unsigned char flag, int keyId, bool vertical) const;
+    std::optional<Decoded> steppedRoller(const unsigned char* record) const;
     // Where the layout lists the key among its wheel directions; -1 when not.
     int wheelIndex(int keyId) const;
 

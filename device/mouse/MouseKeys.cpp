@@ -86,8 +86,11 @@ QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
     return decoded.keyInfo;
 }
 
+// An empty list asks the mouse nothing.
 QVariantMap Mouse::getKeyInfoList(QVariantList keyIds, int)
 {
+    if (keyIds.isEmpty())
+        return keyInfoRows(QByteArray(), keyIds);
     const DeviceLock lock(this);
     QByteArray table;
     if (!readRecord(m_mouseAddresses.keys[0], m_keyLayout->recordCount * MouseKeyRecord::Size, WiredKeyPiece, &table))

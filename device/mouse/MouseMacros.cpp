@@ -70,11 +70,13 @@ QVariantMap Mouse::readMacro(quint32 base, int id)
     return readMacroAt(*address, id, m_macroPolicy);
 }
 
-QVariantMap Mouse::readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy)
+// The pauses keep the lock: they pace one read, which another exchange
+// would tear.
+QVariantMap Mouse::readMacroAt(quint32 address, int id, const MacroCodec::Policy& policy, int pauseMs)
 {
     const DeviceLock lock(this);
     QByteArray record;
-    if (!readRecord(address, MacroPiece, MacroPiece, &record)) {
+    if (!readRecord(address, MacroPiece, MacroPiece, &record, pauseMs)) {
         logged(false, "getMacro Fail! ");
         return failure(MacroUnread);
     }
@@ -82,7 +84,7 @@ QVariantMap Mouse::readMacroAt(quint32 address, int id, const MacroCodec::Policy
     if (length == 0 || length > m_maxMacroBufLen)
         return failure(MacroMissing);
     QByteArray rest;
-    if (length > MacroPiece && !readRecord(address + MacroPiece, length - MacroPiece, MacroPiece, &rest)) {
+    if (length > MacroPiece && !readRecord(address + MacroPiece, length - MacroPiece, MacroPiece, &rest, pauseMs)) {
         logged(false, "getMacro Fail! ");
         return failure(MacroUnread);
     }
@@ -103,10 +105,10 @@ bool Mouse::storeMacro(quint32 base, const QVariantMap& macro)
     return logged(writeMacroImage(*address, *record), "setMacro Fail! ");
 }
 
-bool Mouse::writeMacroImage(quint32 slot, const QByteArray& image)
+bool Mouse::writeMacroImage(quint32 slot, const QByteArray& image, bool closes)
 {
     const DeviceLock lock(this);
-    if (writeRecord(slot, image, MacroPiece) && writeMemory(slot + quint32(image.size()), QByteArray(), 0))
+    if (writeRecord(slot, image, MacroPiece) && (!closes || writeMemory(slot + quint32(image.size()), QByteArray(), 0)))
         return true;
     if (!writeMemory(slot, QByteArray(LengthWordSize, '\0')))
         qCCritical(lcDevice) << "A half-written macro at" << Qt::hex << slot << "could not be unlisted";

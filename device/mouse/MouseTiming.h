@@ -18,12 +18,15 @@ struct TAVIX_DEVICE_EXPORT MouseTiming
     static constexpr int DefaultKeyListPauseMs = 100;
     // For the answer to each interrupt command of a 3228C mouse.
     static constexpr int DefaultInterruptReplyMs = 500;
+    // After each read of a NearLink BS21E mouse's macro.
+    static constexpr int DefaultMacroReadPauseMs = 5;
 
     int resetSettleMs = DefaultResetSettleMs;
     int macroSettleMs = DefaultMacroSettleMs;
     int dpiListPauseMs = DefaultDpiListPauseMs;
     int keyListPauseMs = DefaultKeyListPauseMs;
     int interruptReplyMs = DefaultInterruptReplyMs;
+    int macroReadPauseMs = DefaultMacroReadPauseMs;
 
     static MouseTiming current() { return TimingHolder<MouseTiming>::current(); }
     static void setForTest(const MouseTiming& timing) { TimingHolder<MouseTiming>::set(timing); }

@@ -10,13 +10,22 @@ namespace {
 
 // Images travel in pieces of this size.
 constexpr int MacroPiece = 24;
-constexpr int LengthWordSize = 2;
 
 } // namespace
 
-SingleBankMacros::SingleBankMacros(Mouse& mouse)
+const SingleBankMacros::Family SingleBankMacros::Standard {&MacroCodec::MouseSlot, true, MacroPiece, true, false};
+const SingleBankMacros::Family SingleBankMacros::Telink {&MacroCodec::Telink, false, 4, false, false};
+const SingleBankMacros::Family SingleBankMacros::NearLink21E {&MacroCodec::NearLink21E, false, 4, true, true};
+
+SingleBankMacros::SingleBankMacros(Mouse& mouse, const Family& family)
     : m_mouse(mouse)
+    , m_family(&family)
 {
+}
+
+void SingleBankMacros::setFamily(const Family& family)
+{
+    m_family = &family;
 }
 
 std::optional<quint32> SingleBankMacros::slot(int id) const
@@ -32,13 +41,14 @@ QVariantMap SingleBankMacros::list()
 {
     const Mouse::DeviceLock lock(&m_mouse);
     QVariantList macros;
-    for (int id = 0; id < m_mouse.m_maxMacroNum; ++id) {
-        if (!m_mouse.readMemory(*slot(id), MacroPiece)) {
+    // A piece each, in the link's pieces.
+    QByteArray head;
+    for (int id = 0; id < m_mouse.m_maxMacroNum && (m_family->listsOverBle || !m_mouse.isBle()); ++id) {
+        if (!m_mouse.readRecord(*slot(id), MacroPiece, MacroPiece, &head)) {
             Mouse::logged(false, "getMacroInfo Fail! ");
             return Mouse::getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), macros);
         }
-        const int length =
-            MacroCodec::length(QByteArray(reinterpret_cast<const char*>(m_mouse.memoryData()), LengthWordSize));
+        const int length = MacroCodec::length(head);
         if (length >= 1 && length <= m_mouse.m_maxMacroBufLen)
             macros.append(QVariantMap {{QStringLiteral("ID"), id},
                                        {QStringLiteral("Name"), QStringLiteral("Macro%1").arg(id + 1)}});
@@ -51,11 +61,14 @@ QVariantMap SingleBankMacros::read(int id)
     const std::optional<quint32> address = slot(id);
     if (!address)
         return Mouse::failure("获取的宏信息不存在！");
-    return m_mouse.readMacroAt(*address, id, MacroCodec::MouseSlot);
+    const int pauseMs = m_family->pacedReads ? MouseTiming::current().macroReadPauseMs : 0;
+    return m_mouse.readMacroAt(*address, id, *m_family->images, pauseMs);
 }
 
 bool SingleBankMacros::refreshKeys()
 {
+    if (!m_family->closesImages)
+        return true;
     const quint32 keyBase = m_mouse.m_mouseAddresses.keys[0];
     if (!m_mouse.readMemory(keyBase, 4))
         return false;
@@ -69,12 +82,13 @@ bool SingleBankMacros::store(const QVariantMap& macro)
     const std::optional<quint32> address = slot(macro.value(QStringLiteral("ID")).toInt());
     if (!address)
         return false;
-    const std::optional<QByteArray> image = MacroCodec::encode(macro, m_mouse.m_maxMacroBufLen, MacroCodec::MouseSlot);
+    const std::optional<QByteArray> image = MacroCodec::encode(macro, m_mouse.m_maxMacroBufLen, *m_family->images);
     if (!image)
         return false;
     {
         const Mouse::DeviceLock lock(&m_mouse);
-        if (!Mouse::logged(m_mouse.writeMacroImage(*address, *image) && refreshKeys(), "setMacro Fail! "))
+        if (!Mouse::logged(m_mouse.writeMacroImage(*address, *image, m_family->closesImages) && refreshKeys(),
+                           "setMacro Fail! "))
             return false;
     }
     QThread::msleep(static_cast<unsigned long>(MouseTiming::current().macroSettleMs));
@@ -93,6 +107,7 @@ bool SingleBankMacros::remove(int id)
     if (!address)
         return false;
     const Mouse::DeviceLock lock(&m_mouse);
-    return Mouse::logged(m_mouse.writeRecord(*address, QByteArray(MacroPiece, '\0'), MacroPiece), "DeleteMacro Fail! ")
+    return Mouse::logged(m_mouse.writeRecord(*address, QByteArray(m_family->clearedBytes, '\0'), MacroPiece),
+                         "DeleteMacro Fail! ")
         && Mouse::logged(refreshKeys(), "setMacro Fail! ");
 }

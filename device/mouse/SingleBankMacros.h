@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TavixDeviceGlobal.h"
+#include "keyboard/MacroCodec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,16 +25,38 @@ class Mouse;
 class TAVIX_DEVICE_EXPORT SingleBankMacros
 {
 public:
-    explicit SingleBankMacros(Mouse& mouse);
+    // What the chip families of the single-bank mice do differently.
+    struct Family
+    {
+        const MacroCodec::Policy* images;
+        // An image ends with the request of no bytes after it, and storing
+        // and deleting end with the key-record rewrite that makes the mouse
+        // take its macros in.
+        bool closesImages;
+        // The bytes a delete clears at the start of the slot.
+        int clearedBytes;
+        // Macros are listed over Bluetooth LE too.
+        bool listsOverBle;
+        // The mouse needs a short pause after each read of a macro.
+        bool pacedReads;
+    };
+    // The nRF52, Realtek and internet-bar mice.
+    static const Family Standard;
+    static const Family Telink;
+    static const Family NearLink21E;
+
+    explicit SingleBankMacros(Mouse& mouse, const Family& family = Standard);
+    // The chip classes of a family choose it in their constructors.
+    void setFamily(const Family& family);
 
     QVariantMap list();
     // The macro as the mouse base reads one; slot 0 lies where the mouse
     // base keeps macro names, which this family has none of.
     QVariantMap read(int id);
-    // Writes the image, the request of no bytes after it and the key-record
-    // refresh that makes the mouse take it in, then waits for it. A macro
-    // that does not fit or an ID without a slot is refused before any
-    // exchange; an image that could not be written whole is unlisted.
+    // Writes the image (with the family's ending), then waits, without the
+    // device lock, while the mouse takes it in. A macro the family's images
+    // cannot hold or an ID without a slot is refused before any exchange;
+    // an image that could not be written whole is unlisted.
     bool store(const QVariantMap& macro);
     // Names are not kept: the macro lists as "Macro" and its number.
     static bool rename();
@@ -41,9 +64,10 @@ public:
 
 private:
     std::optional<quint32> slot(int id) const;
-    // Rewrites the first key record as it is, which the mouse takes as the
-    // signal to reload its macros.
+    // Rewrites the first key record as it is, which a family that closes
+    // its images takes as the signal to reload its macros.
     bool refreshKeys();
 
     Mouse& m_mouse;
+    const Family* m_family;
 };

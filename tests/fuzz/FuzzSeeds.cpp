@@ -144,6 +144,20 @@ void replySeeds()
         }
     }
 
+    // [model][connection][operation][RF buffer length] then the matrix
+    // read's answer (links in bytes 1-8) or the RF words, on every mouse
+    // class.
+    for (int model = 0; model < 20; ++model) {
+        QByteArray input;
+        input += char(model);
+        input += char(model % 2);
+        input += char(model % 3);
+        input += char(32);
+        input += '\0' + piece(model % 2 ? hex("0188918200a8ff9b") : answer(hex("0001000002000000030000000400")));
+        input += '\0' + piece(answer(hex("0500000006000000")));
+        seed("device_matrix", QStringLiteral("model-%1").arg(model), input);
+    }
+
     const QByteArray data = dpi + dpi + dpi + dpi;
     QByteArray bulk = QByteArray(1, '\0') + piece(hex("bafe10000000")) + '\0' + piece(SimFirmware::answer(1, hex("ba")).report);
     for (const QByteArray& frame : SimFirmware::bulkFrames(data))
@@ -158,7 +172,7 @@ void recordSeeds()
 {
     const QByteArray mouseRecords[] = {hex("01f00000"), hex("0202000004"), hex("0b010000"), hex("0c000000"),
                                        hex("0d040506"), hex("05000000"), hex("ffffffff")};
-    for (int layout = 0; layout < 3; ++layout) {
+    for (int layout = 0; layout < 6; ++layout) {
         int n = 0;
         for (const QByteArray& record : mouseRecords) {
             seed("mouse_key_record", QStringLiteral("layout%1-%2").arg(layout).arg(n),
@@ -192,8 +206,9 @@ void recordSeeds()
         QVariantMap {{"Type", 3}, {"X", 10}, {"Y", -5}},          QVariantMap {{"Type", 5}, {"KeyCode", 1}},
     };
     const QVariantMap macro {{"PlayType", 1}, {"CycleNumber", 3}, {"IgnoreDelay", false}, {"InfoList", elements}};
-    const MacroCodec::Policy* policies[] = {&MacroCodec::Standard, &MacroCodec::MouseSlot};
-    for (int policy = 0; policy < 2; ++policy) {
+    const MacroCodec::Policy* policies[] = {&MacroCodec::Standard, &MacroCodec::MouseSlot, &MacroCodec::Telink,
+                                            &MacroCodec::NearLink21E};
+    for (int policy = 0; policy < 4; ++policy) {
         if (const auto image = MacroCodec::encode(macro, 512, *policies[policy]))
             seed("macro_image", QStringLiteral("policy-%1").arg(policy), QByteArray(1, char(policy)) + *image);
     }

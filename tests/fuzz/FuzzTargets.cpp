@@ -73,6 +73,7 @@ const std::vector<Target>& targets()
         {"dpi_key_list", FuzzTargets::dpiKeyList},
         {"multi_macros", FuzzTargets::multiMacros},
         {"key_level", FuzzTargets::keyLevel},
+        {"device_matrix", FuzzTargets::deviceMatrix},
         {"frame_replies", FuzzTargets::frameReplies},
         {"ble_notifications", FuzzTargets::bleNotifications},
         {"slip_frames", FuzzTargets::slipFrames},

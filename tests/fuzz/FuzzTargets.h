@@ -21,6 +21,7 @@ void customLightKeys(const QByteArray& bytes);
 void dpiKeyList(const QByteArray& bytes);
 void multiMacros(const QByteArray& bytes);
 void keyLevel(const QByteArray& bytes);
+void deviceMatrix(const QByteArray& bytes);
 void frameReplies(const QByteArray& bytes);
 
 void bleNotifications(const QByteArray& bytes);

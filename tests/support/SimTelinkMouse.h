@@ -2,8 +2,11 @@
 
 #include "SimModel.h"
 
+#include <mutex>
+
 // A Telink mouse plugged in (the NearLink BS21E and AI mice among them), its
-// memory laid out as it leaves the factory: a 1000 Hz report rate on both
+// memory erased (0xFF) but for what it leaves the factory with: a 1000 Hz
+// report rate on both
 // links, and on each link's DPI block five levels (400, 800, 1600, 3200,
 // 4000 DPI) in 50-DPI steps with the second current. Its version request,
 // and its receiver's, answer V1.0.0.0 unless told otherwise.
@@ -12,6 +15,10 @@ struct SimTelinkMouse : SimModel
     static constexpr quint32 ReturnRate = 0x630;
     static constexpr quint32 DpiBlock = 0x638;
     static constexpr quint32 BleDpiBlock = 0x64C;
+    static constexpr quint32 KeyRecords = 0x600;
+    static constexpr quint32 MacroSlots = 0x1000;
+    static constexpr quint32 RfBuffer = 0x34;
+    static constexpr quint32 DeviceIdByte = 0x23;
     // The current level (0-based) is byte 16 of a block.
     static constexpr quint32 LevelByte = 16;
 
@@ -32,4 +39,14 @@ struct SimTelinkMouse : SimModel
     // byte of the value, battery state, battery and report-rate code.
     static QByteArray statusReport(int byte3, int byte4, int batteryStatus, int battery, unsigned char rateCode);
     void sendStatus(int byte3, int byte4, int batteryStatus, int battery, unsigned char rateCode);
+
+    // The pairing matrix: eight link bytes, which a matrix read answers in
+    // bytes 1-8 and a matrix write replaces with its bytes 3-10. A switch of
+    // pairing makes the index of its request byte 7 the id in use.
+    void setLinks(const QByteArray& links);
+    QByteArray links() const;
+
+private:
+    mutable std::mutex m_matrixLock;
+    QByteArray m_links;
 };

@@ -33,6 +33,17 @@ constexpr int BatteryByte = 6;
 constexpr int RateByte = 7;
 constexpr int MaxBattery = 100;
 
+// Kind 0x07 records: the disabled one, and the wheel's tilt.
+constexpr int DisabledKind = 0x07;
+constexpr int TiltKeyType = 7;
+constexpr unsigned char TiltSteps[] = {1, 2, 8};
+struct TiltKey
+{
+    int keyId;
+    int horizontal;
+};
+constexpr TiltKey TiltKeys[] = {{7, 255}, {8, 1}};
+
 } // namespace
 
 MouseForNearLink21E::MouseForNearLink21E(QString name, QString connectType, QObject* parent)
@@ -40,6 +51,7 @@ MouseForNearLink21E::MouseForNearLink21E(QString name, QString connectType, QObj
 {
     m_mouseAddresses.keys[LastKey] = LastKeyAddress;
     m_keyLayout = &MouseKeyRecord::NearLink21E;
+    setMacroFamily(SingleBankMacros::NearLink21E);
 }
 
 QVariantMap MouseForNearLink21E::getDgFWVersion()
@@ -116,4 +128,29 @@ void MouseForNearLink21E::decodeBleStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     applyDpiStatus(bytes[DpiByte] << 8 | bytes[DpiByte + 1], bytes[BatteryStatusByte], bytes[BatteryByte]);
+}
+
+QVariantMap MouseForNearLink21E::bufTOFunc(int& keyType, unsigned char* record, int keyId)
+{
+    if (keyType != DisabledKind || record[0] == 0x01)
+        return MouseForTelink::bufTOFunc(keyType, record, keyId);
+    const unsigned char step = record[1];
+    if (record[0] == 0 && step == 0 && record[2] == 0) {
+        keyType = 0;
+        return {{QStringLiteral("KeyCode"), 0}};
+    }
+    const bool tilt = record[0] == 0 && record[2] == 0 && std::find(std::begin(TiltSteps), std::end(TiltSteps), step) != std::end(TiltSteps);
+    if (!tilt)
+        return {};
+    for (const TiltKey& key : TiltKeys) {
+        if (key.keyId == keyId)
+            return {{QStringLiteral("KeyCode"), int(step)},
+                    {QStringLiteral("MouseKeyList"), QVariantList()},
+                    {QStringLiteral("X"), 0},
+                    {QStringLiteral("Y"), 0},
+                    {QStringLiteral("VerticalRoller"), 0},
+                    {QStringLiteral("HorizontalRoller"), key.horizontal}};
+    }
+    keyType = 0;
+    return {{QStringLiteral("KeyCode"), 0}};
 }

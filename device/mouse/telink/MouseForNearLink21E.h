@@ -23,6 +23,10 @@ public:
     // becomes the current one; battery and its state on both.
     void RecvSlot(unsigned char* report) override;
 
+    // Kind 0x07 is the disabled record only with bytes 1-3 zero; with the
+    // step 1, 2 or 8 in byte 2 it is the tilt of the wheel on keys 7 and 8.
+    QVariantMap bufTOFunc(int& keyType, unsigned char* record, int keyId) override;
+
 protected:
     DpiTransfers dpiTransfers() const override;
 

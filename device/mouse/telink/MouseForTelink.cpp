@@ -53,6 +53,7 @@ MouseForTelink::MouseForTelink(QString name, QString connectType, QObject* paren
     m_rateCodeBytes = {WiredRateByte, WirelessRateByte};
     m_keepRateWord = true;
     m_keyLayout = &MouseKeyRecord::Telink;
+    setMacroFamily(SingleBankMacros::Telink);
 }
 
 QVariantMap MouseForTelink::getFWVersion()

@@ -41,6 +41,21 @@ public:
     QVariantMap getDPISupportInfo() override;
     QVariantMap getBleDPISupportInfo() override;
 
+    // The receivers the mouse is paired with, by device id 0-7: their RF
+    // values as 32-bit words, the order the mouse switches through them (a
+    // chain of link bytes), and the one in use. A list of more than eight
+    // ids, or an id outside them, is refused with nothing sent.
+    QVector<unsigned int> getDeviceRFBuffer(int length) override;
+    QVector<int> getDeviceArray() override;
+    int getDeviceID() override;
+    bool setDeviceArray(QVector<int>& ids) override;
+    bool changeDeviceIndex(const int& index) override;
+    // The chain of ids the link bytes make, from the head of the first
+    // link's chain to its end, at most eight; none without a link.
+    static void transDataToArray(QVector<int>& out, QVector<unsigned int> links);
+    // The link byte that puts id a right before id b; 0 when they are one.
+    static void transArrayToData(int a, int b, uchar* out);
+
 protected:
     // How a chip of the family moves its DPI block on this link: the bytes a
     // list read takes, the block bytes a list write carries, the piece the

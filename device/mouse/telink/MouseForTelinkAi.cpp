@@ -10,6 +10,12 @@ constexpr int WirelessPiece = 12;
 
 } // namespace
 
+MouseForTelinkAi::MouseForTelinkAi(QString name, QString connectType, QObject* parent)
+    : MouseForTelink(std::move(name), std::move(connectType), parent)
+{
+    m_keyLayout = &MouseKeyRecord::TelinkAi;
+}
+
 MouseForTelinkAi::DpiTransfers MouseForTelinkAi::dpiTransfers() const
 {
     DpiTransfers transfers = MouseForTelink::dpiTransfers();

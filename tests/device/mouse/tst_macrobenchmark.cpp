@@ -2,13 +2,14 @@
 
 #include "MacroMaps.h"
 #include "OpenedNordic54Mouse.h"
+#include "PluggedTelinkMouse.h"
 
 #include <QElapsedTimer>
 
 using namespace MacroMaps;
 
 // What the largest macro costs to store and read back on a simulated nRF54
-// mouse: the exchanges are checked, the times only reported.
+// or Telink mouse: the exchanges are checked, the times only reported.
 class TestMacroBenchmark : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,38 @@ private slots:
         QCOMPARE(read.value("InfoList"), largest.value("InfoList"));
         qInfo("4096-byte macro over %s: %d exchanges written in %lld ms, %d read back in %lld ms",
               qPrintable(connectType), writes, writeMs, reads, readMs);
+    }
+
+    // Pieces of 24 bytes both ways and nothing else; the writes end with the
+    // mouse's half second, the BS21E mouse's reads each with 5 ms.
+    void largestTelinkMacro_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("Telink") << TelinkModels::Telink;
+        QTest::newRow("BS21E") << TelinkModels::NearLink21E;
+    }
+
+    void largestTelinkMacro()
+    {
+        QFETCH(QString, model);
+        PluggedTelinkMouse plugged(model, "wired");
+        BaseDevice* mouse = plugged.device.get();
+        SimTelinkMouse& sim = plugged.sim;
+        QVERIFY(openAndWait(*mouse, sim.path()));
+        const QVariantMap largest = macro(5, presses(1364), 2);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(mouse->setMacro(largest));
+        const qint64 writeMs = timer.restart();
+        const int writes = sim.firmware.memoryRequests().size();
+        QCOMPARE(writes, 171);
+        const QVariantMap read = mouse->getMacro(5);
+        const qint64 readMs = timer.elapsed();
+        const int reads = sim.firmware.memoryRequests().size() - writes;
+        QCOMPARE(reads, 171);
+        QCOMPARE(read.value("InfoList"), largest.value("InfoList"));
+        qInfo("4096-byte macro on %s: %d exchanges written in %lld ms, %d read back in %lld ms", qPrintable(model),
+              writes, writeMs, reads, readMs);
     }
 };
 

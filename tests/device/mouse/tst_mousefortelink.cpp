@@ -2,34 +2,14 @@
 
 #include "Bytes.h"
 #include "LogCapture.h"
+#include "PluggedTelinkMouse.h"
 #include "ProbeChipMouse.h"
 #include "SignalLog.h"
-#include "SimTelinkMouse.h"
 #include "StatusSignals.h"
-#include "core/DeviceFactory.h"
-
-#include <memory>
 
 namespace {
 
-const QString Telink = QStringLiteral("Pellix P1");
-const QString NearLink21E = QStringLiteral("Nimbra NL2");
-const QString TelinkAi = QStringLiteral("Pellix AI1");
-
-// A Telink mouse of the model's class, plugged in on the connection and
-// opened on it.
-struct PluggedTelinkMouse
-{
-    PluggedTelinkMouse(const QString& model, const QString& connectType)
-        : sim(backend, model, connectType)
-        , device(DeviceFactory::getDevice(model, connectType))
-    {
-    }
-
-    SimHidBackend backend;
-    SimTelinkMouse sim;
-    std::unique_ptr<BaseDevice> device;
-};
+using namespace TelinkModels;
 
 QVariantMap levels(const QVariantList& xs, int current, int size)
 {

@@ -46,8 +46,10 @@ namespace FuzzTargets {
 // [layout][key id][4-byte record]
 void mouseKeyRecord(const QByteArray& bytes)
 {
-    static const MouseKeyRecord::Layout* const Layouts[] = {&MouseKeyRecord::MouseBase, &MouseKeyRecord::Nordic54,
-                                                            &MouseKeyRecord::NearLink};
+    static const MouseKeyRecord::Layout* const Layouts[] = {
+        &MouseKeyRecord::MouseBase, &MouseKeyRecord::Nordic54,    &MouseKeyRecord::NearLink,
+        &MouseKeyRecord::Telink,    &MouseKeyRecord::NearLink21E, &MouseKeyRecord::TelinkAi,
+    };
     Fuzz::Input input(bytes);
     const MouseKeyRecord::Layout& layout = *Layouts[input.byte() % std::size(Layouts)];
     const int keyId = input.byte() % std::max(layout.recordCount, 1);
@@ -95,7 +97,8 @@ void mouseDpiRecord(const QByteArray& bytes)
 // [policy][macro record]
 void macroImage(const QByteArray& bytes)
 {
-    static const MacroCodec::Policy* const Policies[] = {&MacroCodec::Standard, &MacroCodec::MouseSlot};
+    static const MacroCodec::Policy* const Policies[] = {&MacroCodec::Standard, &MacroCodec::MouseSlot,
+                                                         &MacroCodec::Telink, &MacroCodec::NearLink21E};
     Fuzz::Input input(bytes);
     const MacroCodec::Policy& policy = *Policies[input.byte() % std::size(Policies)];
     const QByteArray image = input.rest();

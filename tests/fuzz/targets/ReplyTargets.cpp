@@ -226,6 +226,18 @@ void multiMacros(const QByteArray& bytes)
     runOperation(bytes, mice(), list);
 }
 
+// The pairing matrix's link bytes, the RF buffer of the length the index
+// gives, and the device id.
+void deviceMatrix(const QByteArray& bytes)
+{
+    static const std::vector<Operation> list {
+        [](BaseDevice& d, int) { d.getDeviceArray(); },
+        [](BaseDevice& d, int length) { d.getDeviceRFBuffer(length); },
+        [](BaseDevice& d, int) { d.getDeviceID(); },
+    };
+    runOperation(bytes, mice(), list);
+}
+
 void keyLevel(const QByteArray& bytes)
 {
     static const std::vector<Operation> list {[](BaseDevice& d, int) { d.getKeyLevel(); }};
