@@ -65,7 +65,7 @@ public:
         unsigned char keyKind = 0x00;
         // Wheel directions as kinds 0x0B and 0x0C with steps, in place of the
         // roller records or the erased record.
-        std::optional<SteppedRollers> steppedRollers;
+        std::optional<SteppedRollers> steppedRollers {};
         // The fire button (KeyType 51, code 2) as the button record 03 00 01 01.
         bool fireAsButtons = false;
         // AI functions (KeyType 55) as kind 0x0D with "Type" and "SubType".

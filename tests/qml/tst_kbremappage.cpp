@@ -207,7 +207,7 @@ private slots:
 
         // The Fn key and three more show Fn: a fifth is refused.
         QSignalSpy toasts(view->promptManager(), &PromptManager::displayPromptPopup);
-        for (const QString& keywords : {"F1", "F2", "F3"})
+        for (const char* keywords : {"F1", "F2", "F3"})
             keyItemNamed(*service, keywords)->setProperty("centerText", "Fn");
         const int keyD = layoutKeyOf(QStringLiteral("D"));
         const QByteArray before = keyboard.firmware.memory(macRecordOf(keyD), 4);

@@ -1354,7 +1354,7 @@ private slots:
         manager->setProperty("type", 12);
         QVERIFY(manager->setKeyInfo());
         const QVariantList sent =
-            PointerCenter::instance().getConfigManager()->deviceContext("key").value("KeyInfo").toMap().value("KeyList").toList();
+            storedKeyAssignment(q->property("layoutKey").toInt(), MacDefault).value("KeyInfo").toMap().value("KeyList").toList();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(0).toMap().value("KeyID").toInt(), 0);
         QCOMPARE(sent.at(1).toMap().value("KeyID").toInt(), 2);

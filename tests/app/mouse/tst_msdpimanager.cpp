@@ -29,11 +29,6 @@ QVariantMap levelList(const QVariantList& x, const QVariantList& y, int current,
     return FakeDevice::success({{"DPIListX", x}, {"DPIListY", y}, {"CurDpiGear", current}, {"Size", size}});
 }
 
-QVector<int> ints(const QVariant& value)
-{
-    return value.value<QVector<int>>();
-}
-
 } // namespace
 
 // The DPI page's manager over a scripted mouse: what it reads, what it shows
