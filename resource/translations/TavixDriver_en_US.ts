@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActuationSlider</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
+        <source>Actuation point settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddConfigure</name>
     <message>
         <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
@@ -20,6 +28,154 @@
     </message>
 </context>
 <context>
+    <name>AddLightModePopup</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
+        <source>Add custom Lighting Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Please enter the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
+        <source>Battery life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An estimate for a full charge with the settings above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No estimate is known for this mouse with these settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/CalibrationPage.qml" line="+45"/>
+        <source>Return Travel Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Press the key from all sides for more accurate calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Switch Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source> first click the [Start Calibration] button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and fully press the keys that need calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> When the key turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, it indicates that the key has been</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> successfully calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>After calibration is complete, click the [Save Calibration] button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Save calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Adaptive calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CharacterPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/CharacterPanel.qml" line="+60"/>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairYz</name>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ComBoxPairYz.qml" line="+17"/>
@@ -31,6 +187,14 @@
         <location line="-11"/>
         <source>Paired</source>
         <translation>Paired</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -52,6 +216,60 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+284"/>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Rainbow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Select Color from the Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+192"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebounceDelayPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/Controls/DebounceDelayPanel.qml" line="+35"/>
+        <source>Button debounce delay(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Press debounce delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lift debounce delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <location filename="../../UI/Qml/Controls/DeleteInfo.qml" line="+12"/>
@@ -67,7 +285,22 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+242"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+121"/>
+        <source>No device connected</source>
+        <translation type="unfinished">No device connected</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
+        <translation type="unfinished">Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Settings</source>
+        <translation type="unfinished">Settings</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>New version</source>
         <translation>New version</translation>
     </message>
@@ -80,7 +313,7 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>This setting is not available here</source>
         <translation>This setting is not available here</translation>
     </message>
@@ -90,7 +323,7 @@
         <translation>This version of the program cannot show this page for the device.</translation>
     </message>
     <message>
-        <location filename="../../app/devices/InteractiveManager.cpp" line="+25"/>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+27"/>
         <source>Lighting</source>
         <translation>Lighting</translation>
     </message>
@@ -186,21 +419,102 @@
         <source>Cross-device</source>
         <translation>Cross-device</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../app/devices/DeviceManager.cpp" line="+90"/>
+        <source>%n key assignment(s) this device cannot hold were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DongleFirmwareUpdatePanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
+        <source>Dongle Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DpiLevelGrid</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+56"/>
+        <source>Add level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareStartUp</name>
+    <message>
+        <location filename="../../UI/Qml/Firmware/FirmwareStartUp.qml" line="+24"/>
+        <source>Firmware update</source>
+        <translation type="unfinished">Firmware update</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Upgrade failed, please close the window and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please wait while upgrading, currently </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateFlow</name>
+    <message>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+215"/>
+        <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Q41 and Q21 firmware updates are currently not supported on MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdatePanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+11"/>
+        <source>Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpgradeDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+26"/>
         <source>New firmware is available for the keyboard. Upgrading brings new features and fixes.</source>
-        <translation>New firmware is available for the keyboard. Upgrading brings new features and fixes.</translation>
+        <translation type="vanished">New firmware is available for the keyboard. Upgrading brings new features and fixes.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>New firmware is available for the mouse. Upgrading brings new features and fixes.</source>
-        <translation>New firmware is available for the mouse. Upgrading brings new features and fixes.</translation>
+        <translation type="vanished">New firmware is available for the mouse. Upgrading brings new features and fixes.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../UI/Qml/Controls/FirmwareUpgradeDialog.qml" line="+33"/>
         <source>New firmware is available for the headset. Upgrading brings new features and fixes.</source>
         <translation>New firmware is available for the headset. Upgrading brings new features and fixes.</translation>
     </message>
@@ -210,14 +524,33 @@
         <translation>New firmware is available for the station. Upgrading brings new features and fixes.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</source>
-        <translation>New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</translation>
+        <translation type="vanished">New firmware is available for the keyboard&apos;s receiver. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <source>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</source>
+        <translation type="vanished">New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</source>
-        <translation>New firmware is available for the mouse&apos;s receiver. Upgrading brings new features and fixes.</translation>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+1"/>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -235,34 +568,643 @@
         <translation>Firmware update</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Later</source>
-        <translation>Later</translation>
+        <location line="+0"/>
+        <source>Dongle update</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+38"/>
+        <source>Last Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update now</source>
+        <translation type="unfinished">Update now</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="vanished">Later</translation>
+    </message>
+    <message>
         <source>Upgrade</source>
-        <translation>Upgrade</translation>
+        <translation type="vanished">Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPassword</name>
+    <message>
+        <location filename="../../UI/Qml/Account/ForgetPassword.qml" line="+47"/>
+        <source>forget password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Please enter your email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Resend(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Please enter the verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please enter the new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Performance/Controls/GeneralProtocalSettings.qml" line="+16"/>
+        <source>Communication protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Efficient protocol turbo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/GlassTrackingTechnologyPanel.qml" line="+14"/>
+        <source>Glass tracking technology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It is recommended to disable it on non-glass surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IndicatorLightPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+24"/>
+        <source>Decorative light status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Charging status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntervalSlider</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+18"/>
+        <source>Long press duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBKeySettingsPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+26"/>
+        <source>Swap WASD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switch to 6-Key Rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win Key Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Travel measurement mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingManager</name>
+    <message>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+97"/>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Failed to update static lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Please select any key on the keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Setting a blank name is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to add custom lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Failed to delete custom lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+36"/>
+        <source>Keyboard lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+112"/>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Failed to get static lighting effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to get current lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+112"/>
+        <source>Failed to switch lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="-70"/>
+        <source>Failed to get chargelighting effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to update charge lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Failed to update Sidelighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Failed to set backlight switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed to get backlight switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+117"/>
+        <source>Select All Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Deselect All Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+175"/>
+        <source>Delete Custom Lighting Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBPerformanceManager</name>
+    <message>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
+        <source>Failed to get performance mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Failed to set the performance mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+159"/>
+        <location line="+15"/>
+        <source>Right-click to deselect</source>
+        <translation type="unfinished">Right-click to deselect</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
+        <source>The Fn key cannot be modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please disable the RS function for the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> key before remapping it.(RS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please disable the SOCD function for the </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> key before remapping it.(SOCD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/KBRemapKeyReading.cpp" line="+188"/>
+        <source>Failed to get key information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+210"/>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please choose a function for every slot first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+146"/>
+        <source>Failed to set key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
+        <source>Failed to get Rollerkey information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Failed to set Roller key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+209"/>
+        <source>Failed to get device parameters</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>KBServiceManager</name>
     <message>
-        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+221"/>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+197"/>
         <source>Right-click to deselect</source>
         <translation>Right-click to deselect</translation>
     </message>
 </context>
 <context>
+    <name>KBSetManager</name>
+    <message>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+181"/>
+        <source>Fail to set wireless sleep time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Fail to set the key filter level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fail to set travel measurement mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Fail to set USB report rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Factory reset failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Factory reset successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBSettingPage</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+95"/>
+        <source>The keyboard will enter sleep mode if not used within the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+22"/>
+        <source>Factory reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistanceManager</name>
+    <message>
+        <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+50"/>
+        <location line="+24"/>
+        <source>Failed to start calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to save calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+274"/>
+        <source>Failed to get device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Failed to exit calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Failed to get travel information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+56"/>
+        <source>Failed to set trigger stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Failed to set actuation sensitivity and reset sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Failed to activate RT mode switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to deactivate RT mode switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to set DeadZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+32"/>
+        <source>Failed to load global RT config ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Failed to write global RT config info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistancePage</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+94"/>
+        <source>Select All Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deselect All Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WASD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A - Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KBUsbReportPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
+        <source>USB report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyLevelGauge</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
+        <source>Key Level Indication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Illustration is not displayed correctly,is for reference only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/KeyScanRatePanel.qml" line="+12"/>
+        <source>Key scan rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+66"/>
-        <location line="+239"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+71"/>
+        <location line="+242"/>
         <source>Click:</source>
         <translation>Click:</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-240"/>
         <source>Key:</source>
         <translation>Key:</translation>
     </message>
@@ -272,8 +1214,8 @@
         <translation>Original Key:</translation>
     </message>
     <message>
-        <location line="+190"/>
-        <location line="+71"/>
+        <location line="+191"/>
+        <location line="+73"/>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
@@ -281,6 +1223,370 @@
         <location line="-7"/>
         <source>Long Press:</source>
         <translation>Long Press:</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
+        <source>Lift-off distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel_NETBAR</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_NETBAR.qml" line="+10"/>
+        <source>Lift-off distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel_XQOLD</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_XQOLD.qml" line="+11"/>
+        <source>Lift-off distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightDirectionPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightDirectionPanel.qml" line="+33"/>
+        <source>Light Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Up/Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left/Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightModeGrid</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+34"/>
+        <source>Lighting Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Backlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightValuePanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightValuePanel.qml" line="+25"/>
+        <source>Light Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/LinearCorrectionPanel.qml" line="+7"/>
+        <source>Linear correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
+        <source>User does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect username or password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+12"/>
+        <source>This account is already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+13"/>
+        <location line="+27"/>
+        <source>Invalid email format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Account is frozen or has been deactivated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Invalid user group parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Registration failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Passwords do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Username cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone number length cannot exceed 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+21"/>
+        <source>Email length cannot exceed 50 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Nickname length cannot exceed 50 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Username length cannot exceed 50 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password length cannot exceed 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid platform parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+35"/>
+        <location line="+16"/>
+        <source>Verification code cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <location line="+32"/>
+        <location line="+4"/>
+        <source>Invalid phone or email format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Phone number already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Username too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nickname contains sensitive words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This username is already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Verification code sent successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Email cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Verification code attempts exceeded (5 times)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Too many attempts, please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System error, please retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This email is not linked to an account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This phone number is not linked to an account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exceeded verification code sending limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Verification successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>validation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+16"/>
+        <source>Incorrect verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Account temporarily locked due to excessive attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Already verified, no need to repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+15"/>
+        <source>Update successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+16"/>
+        <source>You are not a member, please register first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incorrect verification code: Please enter the correct code you previously verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New password is the same as the old one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The passwords you entered do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User login timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect original password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/account/LoginManager.cpp" line="+190"/>
+        <location line="+30"/>
+        <location line="+254"/>
+        <source>Data parsing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-153"/>
+        <source>Failed to log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>ReceiveCode network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VerificationCode post network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VerificationCode get network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>FindPassword post network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FindPassword get network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>UpdatePassword Network Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UpdatePassword response Error:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -297,9 +1603,301 @@
     </message>
 </context>
 <context>
+    <name>MSDpiManager</name>
+    <message>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+196"/>
+        <source>Failed to get DPI information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to set current DPI level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Failed to add DPI level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Adding reaches the maximum limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Failed to delete DPI level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep at least one DPI level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Failed to set DPI value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Failed to get key information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+113"/>
+        <source>Failed to get polling rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to set wired rate of return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to get Return Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>获取回报率与模式列表失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>模式和回报率设置失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Failed to set key scan rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Setup failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <location filename="../../UI/Qml/Component/MsMacroDefinitionPanel.qml" line="+29"/>
+        <source>Select a key on the mouse, then bind one of its macros to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Macro settings</source>
+        <translation type="unfinished">Macro settings</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The mouse has no macros yet. Record one in the macro settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
+        <source>Disable key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Remap/KeyCombinationPanel.qml" line="+27"/>
+        <source>function key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation type="unfinished">Key</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/mouse/CombinationKeys.cpp" line="+34"/>
+        <source>Cannot add more function keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/mouse/MouseKeyFunctions.cpp" line="+19"/>
+        <source>Only the roller supports roller-related functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+208"/>
+        <location line="+33"/>
+        <source>Failed to get key information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to set key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MSSettingManager</name>
+    <message>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+151"/>
+        <source>Fail to set wireless sleep time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Failed to set the low battery warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Factory reset failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Factory reset successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MTSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/MTSettingPanel.qml" line="+47"/>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Long press</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MacMouseMoveSpeedSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/MacMouseMoveSpeedSettingPanel.qml" line="+16"/>
+        <source>mac mousemove speed setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MacMouseScrollSpeedSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/MacMouseScrollSpeedSettingPanel.qml" line="+13"/>
+        <source>mac scroll speed setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Scroll the entire line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Change by the set number of rows per scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MacroElementMenu</name>
     <message>
-        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+26"/>
+        <location filename="../../UI/Qml/Component/MacroElementMenu.qml" line="+27"/>
         <source>Modify</source>
         <translation>Modify</translation>
     </message>
@@ -332,7 +1930,7 @@
 <context>
     <name>MacroManager</name>
     <message>
-        <location filename="../../app/keyremap/MacroManager.cpp" line="+317"/>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+314"/>
         <source>Failed to read macro</source>
         <translation>Failed to read macro</translation>
     </message>
@@ -519,9 +2117,27 @@
     </message>
 </context>
 <context>
+    <name>MacroSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/MacroSettingPanel.qml" line="+29"/>
+        <source>New</source>
+        <translation type="unfinished">New</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The keyboard has no macros yet. Add one and record it in the macro settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MacroSettingPopup</name>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+117"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+101"/>
         <source>Macro settings</source>
         <translation>Macro settings</translation>
     </message>
@@ -531,27 +2147,27 @@
         <translation>New</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../UI/Qml/Controls/MacroFileButtons.qml" line="+44"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Deselect</source>
         <translation>Deselect</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Selected macro will be overwritten after import</source>
         <translation>Selected macro will be overwritten after import</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+106"/>
         <source>Times of cycle</source>
         <translation>Times of cycle</translation>
     </message>
@@ -604,13 +2220,14 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+61"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+63"/>
         <location line="+53"/>
+        <location line="+504"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-497"/>
         <source>Upload configuration</source>
         <translation>Upload configuration</translation>
     </message>
@@ -620,7 +2237,7 @@
         <translation>Upload</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+129"/>
         <source>Add new configuration package</source>
         <translation>Add new configuration package</translation>
     </message>
@@ -668,7 +2285,7 @@
         <translation>Confirm logout from community account; re-login required.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Input is empty</source>
         <translation>Input is empty</translation>
     </message>
@@ -698,7 +2315,7 @@
         <translation>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <location line="+13"/>
         <source>Prompt</source>
         <translation>Prompt</translation>
@@ -720,7 +2337,7 @@
         <translation>Device initialization failed. Please try again later.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+40"/>
         <location line="+65"/>
         <location line="+3"/>
         <source>Software updates</source>
@@ -793,6 +2410,319 @@
         <source>Could not check for new firmware. Please check the network connection and try again.</source>
         <translation>Could not check for new firmware. Please check the network connection and try again.</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>Firmware update log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dongle update log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/MotionSyncPanel.qml" line="+7"/>
+        <source>Motion sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsDpiPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+65"/>
+        <source>Resolution in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Level %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>DPI levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Resolution of level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Separate X and Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsFirmwarePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+36"/>
+        <source>Current version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Second firmware: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Update</source>
+        <translation type="unfinished">Update</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Update log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsLowBatteryPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Setting/MsLowBatteryPanel.qml" line="+12"/>
+        <source>Low Battery Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
+        <source>Failed to set Motion Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to set Linear Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set Ripple Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set Glass Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set Sensor Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to set Silent Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to set BtnPress Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set BtnLift Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Failed to obtain parameter list information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Failed to set wired rate of return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to set wireless rate of return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Failed to get Return Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Failed to set DC Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Failed to set the pointer speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set the scroll speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to set the scroll mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
+        <source>Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hyper core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fury gaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sensor mode at each polling rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As the mouse reported them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse did not report its sensor modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsProductColorPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Setting/MsProductColorPanel.qml" line="+13"/>
+        <source>Product color display</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Setting/MsRfStrengthPanel.qml" line="+11"/>
+        <source>RF strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+62"/>
+        <source>Mouse firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Receiver firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+18"/>
+        <source>Factory reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsSleepTimePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
+        <source>Wireless Sleep Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+56"/>
+        <location line="+11"/>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PairInfo</name>
@@ -851,6 +2781,45 @@
     </message>
 </context>
 <context>
+    <name>PollingRatePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+13"/>
+        <source>Polling rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PollingRatePanel_XQOLD</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/PollingRatePanel_XQOLD.qml" line="+19"/>
+        <source>OTA type 8000HZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
@@ -864,9 +2833,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+31"/>
+        <source>（</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
+        <source>Add two keys to bind from the preview above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Quick trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+139"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+145"/>
         <source>The device did not enter demo mode.</source>
         <translation>The device did not enter demo mode.</translation>
     </message>
@@ -886,7 +2891,7 @@
         <translation>The device did not switch to the profile.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-137"/>
         <source>Failed to read macros</source>
         <translation>Failed to read macros</translation>
     </message>
@@ -911,31 +2916,180 @@
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+170"/>
-        <location line="+134"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+199"/>
+        <location line="+152"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-124"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
 </context>
 <context>
-    <name>SwitchView</name>
+    <name>ReportRatePanel</name>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
-        <source>No device connected</source>
-        <translation>No device connected</translation>
+        <location filename="../../UI/Qml/Mouse/Parameter/Controls/ReportRatePanel.qml" line="+13"/>
+        <source>Polling rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Performance/Controls/RfStrategyControl.qml" line="+12"/>
+        <source>Adaptive</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
-        <translation>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
+        <source>Maximum RF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/RippleCorrectionPanel.qml" line="+7"/>
+        <source>Ripple correction</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/SOCDSettingPanel.qml" line="+15"/>
+        <source>Subsequently overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute priority trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Add two keys to bind from the preview above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Quick trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Parameter/SensorAnglePanel.qml" line="+20"/>
+        <source>Sensor angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorModePanel</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/Performance/SensorModePanel.qml" line="+15"/>
+        <source>Fury gaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hyper core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sensor mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SideLightingEffectsPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
+        <source>Lighting Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchView</name>
+    <message>
+        <source>No device connected</source>
+        <translation type="vanished">No device connected</translation>
+    </message>
+    <message>
+        <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
+        <translation type="vanished">Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
         <source>This device cannot be set up here</source>
         <translation>This device cannot be set up here</translation>
     </message>
@@ -954,9 +3108,110 @@
     </message>
 </context>
 <context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TravelDistancePage</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+140"/>
+        <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Set trigger stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Initial trigger stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>RT mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Bottom dead zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>RT trigger sensitivity</source>
+        <translation type="unfinished">RT trigger sensitivity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT reset sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset the key at the set sensitivity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>RT toggle key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrayIconMenu</name>
     <message>
-        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+47"/>
+        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+48"/>
         <source>Open Orvel</source>
         <translation>Open Orvel</translation>
     </message>
@@ -977,9 +3232,72 @@
     </message>
 </context>
 <context>
+    <name>UltraFastScanningPage</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
+        <source>Hyper Core</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ultra-high frequency power, extreme performance release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High-frequency power, unleashing top-tier gaming performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balanced power, efficient performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>WASD performance: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other keys&apos; performance: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum battery life with light off: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Auto-on for wired or charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+21"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+24"/>
         <source>New version</source>
         <translation>New version</translation>
     </message>
@@ -989,27 +3307,170 @@
         <translation>Loading the update log…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Update now</source>
         <translation>Update now</translation>
     </message>
 </context>
 <context>
+    <name>UpdatePassword</name>
+    <message>
+        <location filename="../../UI/Qml/Account/UpdatePassword.qml" line="+31"/>
+        <source>update password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Please enter the original password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please enter the newPassword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please confirm the newPassword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserCenter</name>
+    <message>
+        <location filename="../../UI/Qml/UserCenter.qml" line="+94"/>
+        <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Account login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Account login/Email login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+26"/>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Confirm password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+19"/>
+        <source>Register Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>forgot password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Return to login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserMenuPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UserMenuPopup.qml" line="+37"/>
         <source>Change password</source>
-        <translation>Change password</translation>
+        <translation type="vanished">Change password</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bind account</source>
-        <translation>Bind account</translation>
+        <translation type="vanished">Bind account</translation>
+    </message>
+    <message>
+        <source>Bind WeChat</source>
+        <translation type="vanished">Bind WeChat</translation>
+    </message>
+</context>
+<context>
+    <name>UserPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+51"/>
+        <source>Nickname:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Bind Original Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Bind WeChat</source>
-        <translation>Bind WeChat</translation>
+        <translation type="unfinished">Bind WeChat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change password (requires account binding)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Log Out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
