@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "FirmwareUpdateWatch.h"
 #include "LocalHttpServer.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
@@ -22,12 +23,7 @@ using Response = LocalHttpServer::Response;
 namespace {
 
 const QString Model = QStringLiteral("Morvi HE65");
-const QStringList Tips {"lowFwVersionTip", "needWiredTip", "lastFwVersionTip", "noFwVersionTip"};
-
-QByteArray versionFile(const QJsonObject& element)
-{
-    return QJsonDocument(QJsonObject {{"Device", QJsonArray {element}}}).toJson();
-}
+using FirmwareUpdateWatch::versionFile;
 
 QString base()
 {
@@ -60,40 +56,17 @@ class tst_KBFirmwareUpdate : public QObject
         manager->updateFlow()->setFirmwareServer(server.baseUrl());
         manager->onKBSetInfo(versions);
         log = std::make_unique<SignalLog>();
-        using Page = SettingsPageManager;
-        log->watch(page(), &Page::lowFwVersionTip, "lowFwVersionTip");
-        log->watch(page(), &Page::needWiredTip, "needWiredTip");
-        log->watch(page(), &Page::lastFwVersionTip, "lastFwVersionTip");
-        log->watch(page(), &Page::noFwVersionTip, "noFwVersionTip");
-        log->watch(page(), &Page::updateError, "updateError");
-        log->watch(page(), &Page::progressNum, "progress");
+        FirmwareUpdateWatch::watch(*log, page());
     }
 
     SettingsPageManager* page() const { return manager.get(); }
 
-    QStringList tips() const
-    {
-        QStringList given;
-        for (const QString& name : log->names())
-            if (Tips.contains(name))
-                given << name;
-        return given;
-    }
-
-    QList<int> progress() const
-    {
-        QList<int> values;
-        for (const QVariantList& arguments : log->arguments("progress"))
-            values << arguments.at(0).toInt();
-        return values;
-    }
+    QStringList tips() const { return FirmwareUpdateWatch::tips(*log); }
+    QList<int> progress() const { return FirmwareUpdateWatch::progress(*log); }
 
     void serveOffer(const QString& folder, const QJsonObject& element)
     {
-        server.on("/" + folder + "/version.json", Response::json(200, versionFile(element)));
-        server.on("/" + folder + "/app.zip", Response::ok(ZipArchive::of("app.bin", "APP")));
-        server.on("/" + folder + "/stack.zip", Response::ok(ZipArchive::of("stack.bin", "STACK")));
-        server.on("/" + folder + "/light.zip", Response::ok(ZipArchive::of("light.bin", "LIGHT")));
+        FirmwareUpdateWatch::serveOffer(server, folder, element, {"app", "stack", "light"});
     }
 
     bool checked()

@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "FirmwareUpdateWatch.h"
 #include "LocalHttpServer.h"
 #include "ScriptedDialogs.h"
 #include "SignalLog.h"
@@ -29,12 +30,7 @@ namespace {
 const QString Model = QStringLiteral("Oskel X1");
 const QString Folder = QStringLiteral("Oskel X1 Black");
 const QString ReceiverFolder = QStringLiteral("Dongle_NordicH20");
-const QStringList Tips {"lowFwVersionTip", "needWiredTip", "lastFwVersionTip", "noFwVersionTip"};
-
-QByteArray versionFile(const QJsonObject& element)
-{
-    return QJsonDocument(QJsonObject {{"Device", QJsonArray {element}}}).toJson();
-}
+using FirmwareUpdateWatch::versionFile;
 
 QString base()
 {
@@ -69,10 +65,7 @@ class tst_FirmwareUpdateFlow : public QObject
         manager->updateFlow()->setFirmwareServer(server.baseUrl());
         manager->onMsSetInfo(versions);
         log = std::make_unique<SignalLog>();
-        for (const QString& tip : Tips)
-            log->watch(page(), tipSignal(tip), tip);
-        log->watch(page(), &SettingsPageManager::updateError, "updateError");
-        log->watch(page(), &SettingsPageManager::progressNum, "progress");
+        FirmwareUpdateWatch::watch(*log, page());
         connect(page(), &SettingsPageManager::progressNum, this,
                 [this] { findingAtProgress.append(handler->isFindingDevices()); });
         findingAtProgress.clear();
@@ -80,41 +73,13 @@ class tst_FirmwareUpdateFlow : public QObject
 
     SettingsPageManager* page() const { return manager.get(); }
 
-    static void (SettingsPageManager::*tipSignal(const QString& name))()
-    {
-        if (name == "lowFwVersionTip")
-            return &SettingsPageManager::lowFwVersionTip;
-        if (name == "needWiredTip")
-            return &SettingsPageManager::needWiredTip;
-        if (name == "lastFwVersionTip")
-            return &SettingsPageManager::lastFwVersionTip;
-        return &SettingsPageManager::noFwVersionTip;
-    }
-
-    QStringList tips() const
-    {
-        QStringList given;
-        for (const QString& name : log->names())
-            if (Tips.contains(name))
-                given << name;
-        return given;
-    }
-
-    QList<int> progress() const
-    {
-        QList<int> values;
-        for (const QVariantList& arguments : log->arguments("progress"))
-            values << arguments.at(0).toInt();
-        return values;
-    }
+    QStringList tips() const { return FirmwareUpdateWatch::tips(*log); }
+    QList<int> progress() const { return FirmwareUpdateWatch::progress(*log); }
 
     // Device packages and a version file offering them.
     void serveOffer(const QString& folder, const QJsonObject& element)
     {
-        server.on("/" + folder + "/version.json", Response::json(200, versionFile(element)));
-        server.on("/" + folder + "/app.zip", Response::ok(ZipArchive::of("app.bin", "APP")));
-        server.on("/" + folder + "/stack.zip", Response::ok(ZipArchive::of("stack.bin", "STACK")));
-        server.on("/" + folder + "/transparent.zip", Response::ok(ZipArchive::of("transparent.bin", "TRANSPARENT")));
+        FirmwareUpdateWatch::serveOffer(server, folder, element, {"app", "stack", "transparent"});
     }
 
     bool checked()
