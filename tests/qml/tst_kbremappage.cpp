@@ -1,3 +1,4 @@
+#include "DksSlot.h"
 #include "KeyItems.h"
 #include "KeyboardOwnFunctions.h"
 #include "LocalAdvertisements.h"
@@ -92,19 +93,6 @@ class TestKBRemapPage : public QObject
             keys.append(item ? item->property("layoutKey").toInt() : 0);
         }
         return device.getKeyInfoList(keys, layer).value("DataList").toList().value(row).toMap();
-    }
-
-    static QVariantMap dksKey(int id, int code, std::initializer_list<const char*> flags)
-    {
-        QVariantMap key {{"KeyID", id}, {"KeyCode", code}};
-        for (const QString& position : KBRemapManager::DksPositions) {
-            QString field = position;
-            field[0] = field.at(0).toUpper();
-            key.insert(field, 0);
-        }
-        for (const char* flag : flags)
-            key.insert(flag, 1);
-        return key;
     }
 
 private slots:
@@ -282,10 +270,10 @@ private slots:
                            {"PressTwo", 330},
                            {"ReleaseOne", 330},
                            {"ReleaseTwo", 20},
-                           {"KeyList", QVariantList {dksKey(0, 4, {"PositionOnePress", "PositionTwoRelease"}),
-                                                     dksKey(1, 0, {}),
-                                                     dksKey(2, 5, {"PositionTwoPress", "PositionTwoRelease"}),
-                                                     dksKey(3, 0, {})}}}));
+                           {"KeyList", QVariantList {dksSlot(0, 4, {"PositionOnePress", "PositionTwoRelease"}),
+                                                     dksSlot(1, 0, {}),
+                                                     dksSlot(2, 5, {"PositionTwoPress", "PositionTwoRelease"}),
+                                                     dksSlot(3, 0, {})}}}));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
         QVERIFY(harness.enterModule(RemapModule));

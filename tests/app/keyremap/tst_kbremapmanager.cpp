@@ -1,3 +1,4 @@
+#include "DksSlot.h"
 #include "FakeDevice.h"
 #include "KeyItems.h"
 #include "KeyboardOwnFunctions.h"
@@ -1313,17 +1314,7 @@ private slots:
         QQuickItem host;
         manager->setCharacterControlsParentItem(&host);
         QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
-        const auto slot = [](int id, int code, std::initializer_list<const char*> flags) {
-            QVariantMap key {{"KeyID", id}, {"KeyCode", code}};
-            for (const QString& position : KBRemapManager::DksPositions) {
-                QString field = position;
-                field[0] = field.at(0).toUpper();
-                key.insert(field, 0);
-            }
-            for (const char* flag : flags)
-                key.insert(flag, 1);
-            return key;
-        };
+        const auto slot = dksSlot;
         storeRecord("Q", 12,
                     {{"PressOne", 20},
                      {"PressTwo", 330},
