@@ -348,7 +348,10 @@ Item {
                 close()
                 settingsMask.hide()
             }
-            onCancelAction: close()
+            onCancelAction: {
+                close()
+                settingsMask.hide()
+            }
         }
 
         PageHost {

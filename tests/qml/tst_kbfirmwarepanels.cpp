@@ -81,8 +81,10 @@ private slots:
         QTRY_COMPARE(shown("offeredVersion")->property("text").toString(), QStringLiteral("Last version: 9999.0"));
         QVERIFY(shown("prompt")->property("text").toString().contains("keyboard"));
         QVERIFY(window.shoot("keyboard-firmware-offer"));
-        QMetaObject::invokeMethod(shown("firmwareDialog"), "closeAction");
+        // Cancel takes the dialog's mask with it.
+        QMetaObject::invokeMethod(shown("firmwareDialog"), "cancelAction");
         QTRY_VERIFY(!visible("firmwareDialog"));
+        QVERIFY(!visible("settingsMask"));
         noWarnings(log);
     }
 
