@@ -153,12 +153,17 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
     }
 }
 
-void ReadDataHandler::reportSkippedKeys(int count)
+std::function<bool(BaseDevice&, const QVariantMap&)> ReadDataHandler::reportingSkippedKeys(KeyWrite write)
 {
-    if (count == 0)
-        return;
-    qInfo().noquote() << QStringLiteral("%1 key assignments the device cannot hold were left out").arg(count);
-    emit keyMapsSkipped(count);
+    return [this, write](BaseDevice& device, const QVariantMap& data) {
+        int skipped = 0;
+        const bool written = write(device, data, skipped);
+        if (skipped > 0) {
+            qInfo().noquote() << QStringLiteral("%1 key assignments the device cannot hold were left out").arg(skipped);
+            emit keyMapsSkipped(skipped);
+        }
+        return written;
+    };
 }
 
 void ReadDataHandler::resetInitializer()

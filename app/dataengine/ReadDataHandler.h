@@ -299,8 +299,10 @@ private:
     void initMouseReadTaskList();
     void initKeyboardWriteTaskList(QVariantMap request);
     void initMouseWriteTaskList(QVariantMap request);
-    // Tells the user how many key assignments a profile write left out.
-    void reportSkippedKeys(int count);
+    // A profile's key write: write, which counts the key assignments the
+    // device cannot hold, and then tells the user how many it left out.
+    using KeyWrite = std::function<bool(BaseDevice&, const QVariantMap& data, int& skipped)>;
+    std::function<bool(BaseDevice&, const QVariantMap&)> reportingSkippedKeys(KeyWrite write);
 
     QList<Request> m_requestList;
     std::atomic<bool> m_isRunning {true};

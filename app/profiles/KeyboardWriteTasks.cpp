@@ -115,12 +115,9 @@ void ReadDataHandler::initKeyboardWriteTaskList(QVariantMap request)
     const QVariantMap data = request.value(QStringLiteral("DeviceData")).toMap();
     const int writeType = ProfileTasks::writeTypeOf(request);
     const KeyLayers layers = KeyLayers::ofDevice(m_served.deviceName);
-    const Write writeKeys = [this, layers](BaseDevice& device, const QVariantMap& data) {
-        int skipped = 0;
-        const bool written = writeLayeredKeys(device, data, layers, skipped);
-        reportSkippedKeys(skipped);
-        return written;
-    };
+    const Write writeKeys = reportingSkippedKeys([layers](BaseDevice& device, const QVariantMap& data, int& skipped) {
+        return writeLayeredKeys(device, data, layers, skipped);
+    });
     const QList<WriteRow> rows {
         {"设置休眠时间",
          {"SleepTime"},

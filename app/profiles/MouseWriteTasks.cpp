@@ -84,13 +84,10 @@ void ReadDataHandler::initMouseWriteTaskList(QVariantMap request)
 {
     const QVariantMap support = ProfileTasks::supportOf(*m_servedDevice);
     const QVariantMap data = request.value(QStringLiteral("DeviceData")).toMap();
-    const Write writeKeys = [this](BaseDevice& device, const QVariantMap& data) {
-        int skipped = 0;
-        const bool written =
-            ProfileTasks::writeKeys(device, data.value(QStringLiteral("key")).toList(), &BaseDevice::setKey, skipped);
-        reportSkippedKeys(skipped);
-        return written;
-    };
+    const Write writeKeys = reportingSkippedKeys([](BaseDevice& device, const QVariantMap& data, int& skipped) {
+        return ProfileTasks::writeKeys(device, data.value(QStringLiteral("key")).toList(), &BaseDevice::setKey,
+                                       skipped);
+    });
     const QList<WriteRow> rows {
         {"设置按下消抖延时",
          {"BtnPressDelay"},
