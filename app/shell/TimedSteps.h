@@ -32,7 +32,7 @@ public:
     template<typename Sender, typename Signal>
     void addGate(const Sender* sender, Signal signal, std::function<bool()> ready, int limitMs)
     {
-        Step gate {0, {}};
+        Step gate {};
         gate.ready = std::move(ready);
         gate.limitMs = limitMs;
         gate.arm = [this, sender, signal] { return connect(sender, signal, this, &TimedSteps::runDue); };
@@ -52,8 +52,8 @@ private:
         std::function<void()> run;
         bool paused = false;
         // A gate: no run, but a condition and what wakes it.
-        std::function<bool()> ready;
-        std::function<QMetaObject::Connection()> arm;
+        std::function<bool()> ready {};
+        std::function<QMetaObject::Connection()> arm {};
         int limitMs = 0;
         bool armed = false;
     };
