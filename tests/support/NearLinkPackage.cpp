@@ -72,11 +72,11 @@ QByteArray NearLinkPackage::bytes() const
     for (int i = 0; i < m_images.size(); ++i) {
         const Image& image = m_images.at(i);
         covered += field(image.name, shape.nameSize) + Bytes::le32(offsetOf(i))
-            + Bytes::le32(quint32(image.bytes.size())) + Bytes::le32(0x1000u * quint32(i + 1))
-            + Bytes::le32(0x2000) + Bytes::le32(quint32(image.type));
+            + Bytes::le32(quint32(image.bytes.size())) + Bytes::le32(0x1000u * quint32(i + 1)) + Bytes::le32(0x2000)
+            + Bytes::le32(quint32(image.type));
     }
-    const quint16 crc
-        = Checksums::crc16Xmodem(reinterpret_cast<const unsigned char*>(covered.constData()), size_t(covered.size()));
+    const quint16 crc =
+        Checksums::crc16Xmodem(reinterpret_cast<const unsigned char*>(covered.constData()), size_t(covered.size()));
     QByteArray package = Bytes::le32(shape.magic) + le16(crc) + covered;
     package.append(QByteArray(int(offsetOf(0)) - package.size(), '\xFF'));
     for (const Image& image : m_images)

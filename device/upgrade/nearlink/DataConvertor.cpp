@@ -155,8 +155,8 @@ QByteArray readHead(QFile& file)
 
 void warnOfLoaders(const QCArray<BIN_INFO, BIN_INFO&>& images)
 {
-    const auto loaders
-        = std::count_if(images.cbegin(), images.cend(), [](const BIN_INFO& image) { return image.type == LoaderType; });
+    const auto loaders =
+        std::count_if(images.cbegin(), images.cend(), [](const BIN_INFO& image) { return image.type == LoaderType; });
     if (loaders >= TooManyLoaders)
         qCCritical(lcNearLink) << IDS_STRING_33107;
 }
@@ -325,10 +325,9 @@ bool DataConvertor::DecryptAndWriteFile(const QByteArray& aesKey, const QString&
     if (Global::ReadFileData(packagePath, input, length) == Global::ReadFailed)
         return false;
     QByteArray output(input.size(), '\0');
-    const quint32 decrypted
-        = AESUtils().DecryptTLVData(reinterpret_cast<const unsigned char*>(aesKey.constData()),
-                                    reinterpret_cast<const unsigned char*>(input.constData()), length,
-                                    reinterpret_cast<unsigned char*>(output.data()));
+    const quint32 decrypted = AESUtils().DecryptTLVData(reinterpret_cast<const unsigned char*>(aesKey.constData()),
+                                                        reinterpret_cast<const unsigned char*>(input.constData()),
+                                                        length, reinterpret_cast<unsigned char*>(output.data()));
     if (decrypted > 0
         && parsePackage(output, length, QDir::cleanPath(packagePath), images, packageName) == Parse::Parsed) {
         buffer.length = length;

@@ -59,8 +59,7 @@ public:
     static bool DecryptAESKeyAndWriteFile(const QString& packagePath, QCArray<BIN_INFO, BIN_INFO&>& images,
                                           QString& packageName, ENCRYPT_BUFFER& buffer);
     static bool DecryptAndWriteFile(const QByteArray& aesKey, const QString& packagePath,
-                                    QCArray<BIN_INFO, BIN_INFO&>& images, QString& packageName,
-                                    ENCRYPT_BUFFER& buffer);
+                                    QCArray<BIN_INFO, BIN_INFO&>& images, QString& packageName, ENCRYPT_BUFFER& buffer);
 
     // CRC-16/XMODEM of packages and frames; 0 for no data.
     static unsigned short SopCrc16(const unsigned char* data, unsigned int length);

@@ -16,8 +16,7 @@ bool UKeyUtils::DecryptAESKey(unsigned char* data, unsigned long& length) const
         return false;
     }
     QByteArray plain;
-    const qint32 status
-        = keychain->decrypt(tag, QByteArray(reinterpret_cast<const char*>(data), int(length)), plain);
+    const qint32 status = keychain->decrypt(tag, QByteArray(reinterpret_cast<const char*>(data), int(length)), plain);
     bool opened = false;
     if (status != 0) {
         qCCritical(lcNearLink).nospace() << "SecKeyDecrypt failed: " << status;

@@ -75,9 +75,9 @@ private slots:
                                             << QStringLiteral("Could only read 256 of 512 bytes from ") + m_package;
         QTest::newRow("offset past the end") << m_package << 0x3000u << 16u << int(DfuImageLoader::ShortRead)
                                              << QStringLiteral("Could only read 0 of 16 bytes from ") + m_package;
-        QTest::newRow("range beyond 4 GiB") << m_package << 0xFFFFFF00u << 0xFFFFFFF0u
-                                            << int(DfuImageLoader::ShortRead)
-                                            << QStringLiteral("Could only read 0 of 4294967280 bytes from ") + m_package;
+        QTest::newRow("range beyond 4 GiB")
+            << m_package << 0xFFFFFF00u << 0xFFFFFFF0u << int(DfuImageLoader::ShortRead)
+            << QStringLiteral("Could only read 0 of 4294967280 bytes from ") + m_package;
         QTest::newRow("missing file") << missing << 0u << 0u << int(DfuImageLoader::CannotOpen)
                                       << QStringLiteral("Could not open file %1 for reading").arg(missing);
         QTest::newRow("no name") << QString() << 0u << 0u << int(DfuImageLoader::EmptyName) << QString();

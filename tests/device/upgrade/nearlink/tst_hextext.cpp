@@ -22,8 +22,7 @@ private slots:
         QTest::newRow("not a digit") << "0G" << false << QByteArray() << 1u;
         QTest::newRow("bad pair after good ones") << "0102X3" << false << QByteArray::fromHex("0102") << 3u;
         QTest::newRow("only spaces") << "   " << false << QByteArray() << 0u;
-        QTest::newRow("largest frame") << QString(4096, QLatin1Char('F')) << true << QByteArray(2048, '\xFF')
-                                       << 2048u;
+        QTest::newRow("largest frame") << QString(4096, QLatin1Char('F')) << true << QByteArray(2048, '\xFF') << 2048u;
         QTest::newRow("one byte too many") << QString(4098, QLatin1Char('F')) << false << QByteArray() << 2049u;
         QTest::newRow("far too long") << QString(65540, QLatin1Char('F')) << false << QByteArray() << 0u;
     }
@@ -36,8 +35,8 @@ private slots:
         QFETCH(uint, length);
         QByteArray out(int(DataConvertor::MaxFrameBytes), '\0');
         unsigned int written = 0;
-        const unsigned int result
-            = DataConvertor::ByteStr2Buf(text, reinterpret_cast<unsigned char*>(out.data()), written);
+        const unsigned int result =
+            DataConvertor::ByteStr2Buf(text, reinterpret_cast<unsigned char*>(out.data()), written);
         QCOMPARE(result, converts ? 0u : DataConvertor::ConversionFailed);
         QCOMPARE(written, length);
         QCOMPARE(out.left(bytes.size()), bytes);

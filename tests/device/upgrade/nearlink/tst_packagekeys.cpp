@@ -79,8 +79,10 @@ private slots:
         QTest::addColumn<int>("decryptStatus");
         QTest::addColumn<int>("plainSize");
         QTest::addColumn<QStringList>("failures");
-        QTest::newRow("no key under the tag") << 256 << -25300 << 0 << 16 << QStringList {"SecItemCopyMatching failed: -25300"};
-        QTest::newRow("key cannot open the block") << 256 << 0 << -50 << 16 << QStringList {"SecKeyDecrypt failed: -50"};
+        QTest::newRow("no key under the tag")
+            << 256 << -25300 << 0 << 16 << QStringList {"SecItemCopyMatching failed: -25300"};
+        QTest::newRow("key cannot open the block")
+            << 256 << 0 << -50 << 16 << QStringList {"SecKeyDecrypt failed: -50"};
         QTest::newRow("plain longer than the block")
             << 256 << 0 << 0 << 300 << QStringList {"Decrypted data exceeds buffer size"};
         QTest::newRow("key opened, body cannot be") << 400 << 0 << 0 << 16 << QStringList();
@@ -126,12 +128,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("isKey");
-        QTest::newRow("mark in a longer suffix") << "a.b.produce.ciphertext.old" << "file" << true;
-        QTest::newRow("mark is the base name") << "produce.ciphertext" << "file" << false;
-        QTest::newRow("upper case") << "x.PRODUCE.ciphertext" << "file" << false;
-        QTest::newRow("link") << "x.produce.ciphertext" << "link" << false;
-        QTest::newRow("folder") << "x.produce.ciphertext" << "folder" << false;
-        QTest::newRow("hidden file") << ".x.produce.ciphertext" << "file" << true;
+        QTest::newRow("mark in a longer suffix") << "a.b.produce.ciphertext.old"
+                                                 << "file" << true;
+        QTest::newRow("mark is the base name") << "produce.ciphertext"
+                                               << "file" << false;
+        QTest::newRow("upper case") << "x.PRODUCE.ciphertext"
+                                    << "file" << false;
+        QTest::newRow("link") << "x.produce.ciphertext"
+                              << "link" << false;
+        QTest::newRow("folder") << "x.produce.ciphertext"
+                                << "folder" << false;
+        QTest::newRow("hidden file") << ".x.produce.ciphertext"
+                                     << "file" << true;
     }
 
     void whatCountsAsAKeyFile()

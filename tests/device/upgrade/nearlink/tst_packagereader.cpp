@@ -27,8 +27,8 @@ Reading readFile(const QString& path, const QCArray<BIN_INFO, BIN_INFO&>& before
     Reading reading;
     reading.images = before;
     ENCRYPT_BUFFER buffer;
-    reading.usable = DataConvertor::AnalysMultifBin(path, reading.images, reading.packageName, reading.encrypted,
-                                                    buffer);
+    reading.usable =
+        DataConvertor::AnalysMultifBin(path, reading.images, reading.packageName, reading.encrypted, buffer);
     reading.failures = log.texts(QtCriticalMsg, Category);
     return reading;
 }
@@ -63,11 +63,8 @@ private slots:
 
     void classicPackageListsLoadersFirst()
     {
-        const NearLinkPackage package = NearLinkPackage()
-                                            .add("app", 1, QByteArray(3000, 'a'))
-                                            .add("loader-1", 0)
-                                            .add("kv", 2)
-                                            .add("loader-2", 0);
+        const NearLinkPackage package =
+            NearLinkPackage().add("app", 1, QByteArray(3000, 'a')).add("loader-1", 0).add("kv", 2).add("loader-2", 0);
         const QString path = write(QStringLiteral("mouse.fwpkg"), package.bytes());
         const Reading reading = readFile(path);
         QVERIFY(reading.usable);
@@ -105,9 +102,8 @@ private slots:
     void newLayoutNamesThePackage()
     {
         const QByteArray longName(300, 'n');
-        const NearLinkPackage package = NearLinkPackage(NearLinkPackage::New, "Pellix firmware 2.1")
-                                            .add("flash\xC3\xA9", 0)
-                                            .add(longName, 1);
+        const NearLinkPackage package =
+            NearLinkPackage(NearLinkPackage::New, "Pellix firmware 2.1").add("flash\xC3\xA9", 0).add(longName, 1);
         const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), package.bytes()));
         QVERIFY(reading.usable);
         QCOMPARE(reading.packageName, QStringLiteral("Pellix firmware 2.1"));
@@ -166,7 +162,8 @@ private slots:
         QByteArray badNewCrc = newLayout.bytes();
         badNewCrc[100] = char(badNewCrc.at(100) ^ 0x01);
         QTest::newRow("new header CRC") << badNewCrc << "Crc error.";
-        QTest::newRow("table longer than the file") << classic.bytes().left(classic.tableEnd() - 1) << "Too many image.";
+        QTest::newRow("table longer than the file")
+            << classic.bytes().left(classic.tableEnd() - 1) << "Too many image.";
         QTest::newRow("new table longer than the file")
             << newLayout.bytes().left(newLayout.tableEnd() - 1) << "Too many image.";
         QTest::newRow("new header cut short") << newLayout.bytes().left(40) << "Too many image.";
