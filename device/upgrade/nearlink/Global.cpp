@@ -31,7 +31,8 @@ void secureClear(QByteArray& bytes)
 
 bool Global::OpenForReading(QFile& file)
 {
-    return !QFileInfo(file.fileName()).isSymLink() && file.open(QIODevice::ReadOnly);
+    const QFileInfo info(file.fileName());
+    return info.isFile() && !info.isSymLink() && file.open(QIODevice::ReadOnly);
 }
 
 unsigned int Global::ReadFileData(const QString& path, QByteArray& data, unsigned int& length)

@@ -25,6 +25,7 @@ public:
     static unsigned int ReadFileData(const QString& path, QByteArray& data, unsigned int& length);
     // Reverses the order of the bytes in place.
     static void EndianSwap(unsigned char* data, unsigned int length);
-    // Opens a package or key file for reading: a link is never one.
+    // Opens a package or key file for reading: only a regular file, never a
+    // link, is one.
     static bool OpenForReading(QFile& file);
 };

@@ -1,11 +1,9 @@
 #include "Bytes.h"
+#include "FirmwareFolder.h"
 #include "LogCapture.h"
-#include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "upgrade/nearlink/DfuImageLoader.h"
-
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -13,14 +11,6 @@ namespace {
 
 const QString Category = QStringLiteral("tavix.upgrade.nearlink");
 const QString SuffixWarning = QStringLiteral("A valid DFU suffix will be required in a future dfu-util release");
-
-QByteArray pattern(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(i * 7 + i / 256);
-    return bytes;
-}
 
 } // namespace
 
@@ -34,7 +24,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        m_package = write(QStringLiteral("mouse.fwpkg"), pattern(0x2000));
+        m_package = m_folder.write(QStringLiteral("mouse.fwpkg"), Bytes::sequence(0x2000));
     }
 
     void loadsTheRange_data()
@@ -56,7 +46,7 @@ private slots:
         QFETCH(int, size);
         DfuImageLoader loader;
         QCOMPARE(loader.LoadFile(m_package, offset, length), int(DfuImageLoader::Loaded));
-        QCOMPARE(loader.image().firmware, pattern(0x2000).mid(from, size));
+        QCOMPARE(loader.image().firmware, Bytes::sequence(0x2000).mid(from, size));
         QCOMPARE(loader.image().totalSize, qint64(size));
         QCOMPARE(loader.image().suffixLength, 0);
         QCOMPARE(loader.image().name, m_package.toUtf8());
@@ -70,7 +60,7 @@ private slots:
         QTest::addColumn<uint>("length");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("failure");
-        const QString missing = m_folder.filePath(QStringLiteral("missing.fwpkg"));
+        const QString missing = m_folder.path(QStringLiteral("missing.fwpkg"));
         QTest::newRow("range past the end") << m_package << 0x1F00u << 0x200u << int(DfuImageLoader::ShortRead)
                                             << QStringLiteral("Could only read 256 of 512 bytes from ") + m_package;
         QTest::newRow("offset past the end") << m_package << 0x3000u << 16u << int(DfuImageLoader::ShortRead)
@@ -107,13 +97,14 @@ private slots:
         QTest::addColumn<uint>("prefixType");
         QTest::addColumn<int>("prefixLength");
         QTest::addColumn<uint>("loadAddress");
-        const QByteArray payload = pattern(24);
+        const QByteArray payload = Bytes::sequence(24);
         QTest::newRow("first kind") << Bytes::of({0x01, 0x00, 0x02, 0x01}) + Bytes::le32(24) + payload << 1u << 8
                                     << 1024u * (2 + 256 * 1);
         QTest::newRow("first kind, wrong length")
             << Bytes::of({0x01, 0x00, 0x02, 0x01}) + Bytes::le32(23) + payload << 0u << 0 << 0u;
         QTest::newRow("second kind") << Bytes::of({0x5A, 0x7F}) + payload << 2u << 16 << 0u;
-        QTest::newRow("second kind, file shorter than it") << Bytes::of({0x1A, 0x3F}) + pattern(8) << 0u << 0 << 0u;
+        QTest::newRow("second kind, file shorter than it")
+            << Bytes::of({0x1A, 0x3F}) + Bytes::sequence(8) << 0u << 0 << 0u;
         QTest::newRow("shorter than any prefix") << Bytes::of({0x01, 0x00, 0x00}) << 0u << 0 << 0u;
     }
 
@@ -123,7 +114,7 @@ private slots:
         QFETCH(uint, prefixType);
         QFETCH(int, prefixLength);
         QFETCH(uint, loadAddress);
-        const QString path = write(QStringLiteral("prefixed.bin"), bytes);
+        const QString path = m_folder.write(QStringLiteral("prefixed.bin"), bytes);
         DfuImageLoader loader;
         QCOMPARE(loader.LoadFile(path, 0, 0), 0);
         QCOMPARE(loader.image().prefixType, prefixType);
@@ -148,8 +139,9 @@ private slots:
     // "-" reads standard input to its end, block by block.
     void standardInput()
     {
-        const QByteArray bytes = pattern(70000);
-        QVERIFY(std::freopen(QFile::encodeName(write(QStringLiteral("stdin.bin"), bytes)).constData(), "rb", stdin));
+        const QByteArray bytes = Bytes::sequence(70000);
+        QVERIFY(std::freopen(QFile::encodeName(m_folder.write(QStringLiteral("stdin.bin"), bytes)).constData(), "rb",
+                             stdin));
         DfuImageLoader loader;
         QCOMPARE(loader.LoadFile(QStringLiteral("-"), 0x1000, 0x10), 0);
         QCOMPARE(loader.image().firmware, bytes);
@@ -157,14 +149,7 @@ private slots:
     }
 
 private:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_folder.filePath(name);
-        TestAppEnvironment::writeFile(path, bytes);
-        return path;
-    }
-
-    QTemporaryDir m_folder;
+    FirmwareFolder m_folder;
     QString m_package;
 };
 

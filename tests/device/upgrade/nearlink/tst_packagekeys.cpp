@@ -1,7 +1,8 @@
+#include "Bytes.h"
 #include "FakeKeyProvider.h"
+#include "FirmwareFolder.h"
 #include "LogCapture.h"
 #include "NearLinkPackage.h"
-#include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "upgrade/nearlink/DataConvertor.h"
@@ -9,20 +10,11 @@
 #include "upgrade/nearlink/UKeyUtils.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
 const QString Category = QStringLiteral("tavix.upgrade.nearlink");
 const QString Unusable = QStringLiteral("Encrypted package cannot be decrypted: ");
-
-QByteArray counting(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
 
 struct Reading
 {
@@ -56,14 +48,14 @@ class TestPackageKeys : public QObject
 private slots:
     void init()
     {
-        m_folder.reset(new QTemporaryDir);
-        m_package = write(QStringLiteral("mouse.fwpkg"), "ABCDE");
+        m_folder.reset(new FirmwareFolder);
+        m_package = m_folder->write(QStringLiteral("mouse.fwpkg"), "ABCDE");
     }
 
     // The Linux keychain holds no such key.
     void linuxKeychainHasNoKey()
     {
-        write(QStringLiteral("x.produce.ciphertext"), counting(256));
+        m_folder->write(QStringLiteral("x.produce.ciphertext"), Bytes::sequence(256));
         const Reading reading = readFile(m_package);
         QVERIFY(!reading.usable);
         QVERIFY(!reading.encrypted);
@@ -100,7 +92,7 @@ private slots:
         keychain.findStatus = findStatus;
         keychain.decryptStatus = decryptStatus;
         keychain.plainKey = QByteArray(plainSize, 'k');
-        write(QStringLiteral("device.produce.ciphertext"), counting(keyFileSize));
+        m_folder->write(QStringLiteral("device.produce.ciphertext"), Bytes::sequence(keyFileSize));
         const Reading reading = readFile(m_package);
         QVERIFY(!reading.usable);
         QVERIFY(reading.images.isEmpty());
@@ -111,11 +103,11 @@ private slots:
     void keychainGetsTheReversedBlock()
     {
         FakeKeyProvider keychain;
-        write(QStringLiteral("x.produce.ciphertext"), counting(256) + "trailing bytes");
+        m_folder->write(QStringLiteral("x.produce.ciphertext"), Bytes::sequence(256) + "trailing bytes");
         readFile(m_package);
         QCOMPARE(keychain.tagsLookedUp, QList<QByteArray> {UKeyUtils::ApplicationTag});
         QCOMPARE(keychain.tagsLookedUp.first().size(), 18);
-        QByteArray reversed = counting(256);
+        QByteArray reversed = Bytes::sequence(256);
         std::reverse(reversed.begin(), reversed.end());
         QCOMPARE(keychain.ciphers, QList<QByteArray> {reversed});
     }
@@ -149,11 +141,11 @@ private slots:
         QFETCH(bool, isKey);
         FakeKeyProvider keychain;
         keychain.findStatus = KeyProvider::ItemNotFound;
-        const QString path = m_folder->filePath(name);
+        const QString path = m_folder->path(name);
         if (kind == QLatin1String("file")) {
-            write(name, counting(256));
+            m_folder->write(name, Bytes::sequence(256));
         } else if (kind == QLatin1String("link")) {
-            QVERIFY(QFile::link(write(QStringLiteral("elsewhere.bin"), counting(256)), path));
+            QVERIFY(QFile::link(m_folder->write(QStringLiteral("elsewhere.bin"), Bytes::sequence(256)), path));
         } else {
             QVERIFY(QDir().mkpath(path));
         }
@@ -167,8 +159,8 @@ private slots:
     void plainPackageBesideAKeyFile()
     {
         FakeKeyProvider keychain;
-        write(QStringLiteral("x.produce.ciphertext"), counting(256));
-        const QString package = write(QStringLiteral("plain.fwpkg"), NearLinkPackage().add("app", 1).bytes());
+        m_folder->write(QStringLiteral("x.produce.ciphertext"), Bytes::sequence(256));
+        const QString package = m_folder->write(QStringLiteral("plain.fwpkg"), NearLinkPackage().add("app", 1).bytes());
         const Reading reading = readFile(package);
         QVERIFY(reading.usable);
         QCOMPARE(reading.images.size(), 1);
@@ -185,8 +177,8 @@ private slots:
         QCOMPARE(data, QByteArray("ABCDE\0", 6));
 
         LogCapture log(LogCapture::Quiet);
-        const QString empty = write(QStringLiteral("empty.bin"), QByteArray());
-        for (const QString& path : {m_folder->filePath(QStringLiteral("missing")), QString(), empty}) {
+        const QString empty = m_folder->write(QStringLiteral("empty.bin"), QByteArray());
+        for (const QString& path : {m_folder->path(QStringLiteral("missing")), QString(), empty}) {
             QCOMPARE(Global::ReadFileData(path, data, length), Global::ReadFailed);
             QVERIFY(data.isEmpty());
         }
@@ -195,14 +187,7 @@ private slots:
     }
 
 private:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_folder->filePath(name);
-        TestAppEnvironment::writeFile(path, bytes);
-        return path;
-    }
-
-    QScopedPointer<QTemporaryDir> m_folder;
+    QScopedPointer<FirmwareFolder> m_folder;
     QString m_package;
 };
 

@@ -1,11 +1,12 @@
+#include "Bytes.h"
+#include "FirmwareFolder.h"
 #include "LogCapture.h"
 #include "NearLinkPackage.h"
-#include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "upgrade/nearlink/DataConvertor.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 
 namespace {
 
@@ -65,7 +66,7 @@ private slots:
     {
         const NearLinkPackage package =
             NearLinkPackage().add("app", 1, QByteArray(3000, 'a')).add("loader-1", 0).add("kv", 2).add("loader-2", 0);
-        const QString path = write(QStringLiteral("mouse.fwpkg"), package.bytes());
+        const QString path = m_folder.write(QStringLiteral("mouse.fwpkg"), package.bytes());
         const Reading reading = readFile(path);
         QVERIFY(reading.usable);
         QVERIFY(reading.failures.isEmpty());
@@ -85,7 +86,7 @@ private slots:
     void offsetsAreLowerCaseHexText()
     {
         const NearLinkPackage package = NearLinkPackage().add("app", 1).placeImagesAt(4096);
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), package.bytes()));
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), package.bytes()));
         QCOMPARE(reading.images.size(), 1);
         QCOMPARE(reading.images.at(0).fileIndex, QStringLiteral("0x1000"));
         QCOMPARE(reading.images.at(0).GetFileIndex(), 4096u);
@@ -95,7 +96,7 @@ private slots:
     void typeSixteenIsDropped()
     {
         const NearLinkPackage package = NearLinkPackage().add("a", 16).add("b", 13).add("c", 17).add("d", 32);
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), package.bytes()));
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), package.bytes()));
         QCOMPARE(namesOf(reading.images), QStringList({"b", "c", "d"}));
     }
 
@@ -104,7 +105,7 @@ private slots:
         const QByteArray longName(300, 'n');
         const NearLinkPackage package =
             NearLinkPackage(NearLinkPackage::New, "Pellix firmware 2.1").add("flash\xC3\xA9", 0).add(longName, 1);
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), package.bytes()));
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), package.bytes()));
         QVERIFY(reading.usable);
         QCOMPARE(reading.packageName, QStringLiteral("Pellix firmware 2.1"));
         QCOMPARE(reading.images.at(0).imageName, QString::fromUtf8("flash\xC3\xA9"));
@@ -115,7 +116,7 @@ private slots:
     void classicNameWithoutNulIsCut()
     {
         const NearLinkPackage package = NearLinkPackage().add(QByteArray(32, 'x'), 1);
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), package.bytes()));
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), package.bytes()));
         QCOMPARE(reading.images.at(0).imageName, QString(31, QLatin1Char('x')));
     }
 
@@ -142,7 +143,7 @@ private slots:
         NearLinkPackage package;
         for (int i = 0; i < loadersInPackage; ++i)
             package.add("loader", 0);
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), package.bytes()), before);
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), package.bytes()), before);
         QVERIFY(reading.usable);
         QCOMPARE(reading.images.size(), loadersBefore + loadersInPackage);
         QCOMPARE(reading.failures.contains(QStringLiteral("Too many loader, burn will be fail.")), reported);
@@ -182,7 +183,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, failure);
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), bytes));
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), bytes));
         QVERIFY(!reading.usable);
         QVERIFY(reading.images.isEmpty());
         QCOMPARE(reading.failures, QStringList {failure});
@@ -190,7 +191,7 @@ private slots:
 
     void emptyPackageAddsNothingQuietly()
     {
-        const Reading reading = readFile(write(QStringLiteral("a.fwpkg"), NearLinkPackage().bytes()));
+        const Reading reading = readFile(m_folder.write(QStringLiteral("a.fwpkg"), NearLinkPackage().bytes()));
         QVERIFY(reading.usable);
         QVERIFY(reading.images.isEmpty());
         QVERIFY(reading.failures.isEmpty());
@@ -214,7 +215,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, size);
-        const QString path = write(QStringLiteral("raw.bin"), bytes);
+        const QString path = m_folder.write(QStringLiteral("raw.bin"), bytes);
         const Reading reading = readFile(path);
         QVERIFY(reading.usable);
         QVERIFY(reading.failures.isEmpty());
@@ -229,23 +230,47 @@ private slots:
         QCOMPARE(image.type, 1);
     }
 
-    void linksAndMissingFilesAreNotRead()
+    // Only a regular file is a package.
+    void onlyRegularFilesAreRead()
     {
-        const QString target = write(QStringLiteral("real.fwpkg"), NearLinkPackage().add("app", 1).bytes());
-        const QString link = m_folder.filePath(QStringLiteral("link.fwpkg"));
+        const QString target = m_folder.write(QStringLiteral("real.fwpkg"), NearLinkPackage().add("app", 1).bytes());
+        const QString link = m_folder.path(QStringLiteral("link.fwpkg"));
         QVERIFY(QFile::link(target, link));
-        for (const QString& path : {link, m_folder.filePath(QStringLiteral("missing.fwpkg")), QString()}) {
+        const QString folder = m_folder.path(QStringLiteral("folder.fwpkg"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& path : {link, folder, m_folder.path(QStringLiteral("missing.fwpkg")), QString()}) {
             const Reading reading = readFile(path);
             QVERIFY2(!reading.usable, qPrintable(path));
             QVERIFY(reading.images.isEmpty());
         }
     }
 
+    // A loader names its chip at the place its head points to, or fits the
+    // two default chips when it points nowhere.
+    void loaderFitsItsChip()
+    {
+        QByteArray pointing(28, '\0');
+        pointing.replace(24, 4, Bytes::le32(28));
+        QByteArray info(48, '\0');
+        info[44] = char(0x21);
+        const NearLinkPackage package =
+            NearLinkPackage().add("named", 0, pointing + info).add("default", 0, QByteArray(28, '\0')).add("app", 1);
+        const Reading reading = readFile(m_folder.write(QStringLiteral("loaders.fwpkg"), package.bytes()));
+        QCOMPARE(namesOf(reading.images), QStringList({"default", "named", "app"}));
+        const BIN_INFO& defaultLoader = reading.images.at(0);
+        const BIN_INFO& named = reading.images.at(1);
+        QVERIFY(DataConvertor::CheckLoader(named, 0x21));
+        QVERIFY(!DataConvertor::CheckLoader(named, 0x22));
+        QVERIFY(DataConvertor::CheckLoader(defaultLoader, 0) && DataConvertor::CheckLoader(defaultLoader, 66));
+        QVERIFY(!DataConvertor::CheckLoader(defaultLoader, 0x21));
+        QVERIFY(!DataConvertor::CheckLoader(reading.images.at(2), 0));
+    }
+
     // A decrypted package held in memory is read the same way; bytes
     // without a header are one raw image of the buffer's length.
     void bufferForm()
     {
-        const QString path = m_folder.filePath(QStringLiteral("held.fwpkg"));
+        const QString path = m_folder.path(QStringLiteral("held.fwpkg"));
         const QByteArray package = NearLinkPackage(NearLinkPackage::New, "held").add("app", 1).add("ldr", 0).bytes();
         ENCRYPT_BUFFER buffer {quint32(package.size() + 1), package + '\0'};
         QCArray<BIN_INFO, BIN_INFO&> images;
@@ -262,14 +287,7 @@ private slots:
     }
 
 private:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_folder.filePath(name);
-        TestAppEnvironment::writeFile(path, bytes);
-        return path;
-    }
-
-    QTemporaryDir m_folder;
+    FirmwareFolder m_folder;
 };
 
 TAVIX_TEST_MAIN(TestPackageReader)
