@@ -5,6 +5,7 @@
 //
 // Seeds are inputs in the format each entry reads (see its comment).
 
+#include "NearLinkPackage.h"
 #include "SimFirmware.h"
 #include "SimMouse.h"
 #include "SimNearLinkMouse.h"
@@ -229,6 +230,20 @@ void linkSeeds()
     seed("slip_frames", QStringLiteral("hex"), QByteArray("c0 01 02 db dc c0"));
 }
 
+// Packages of both layouts, one whose header CRC is wrong, and a file that
+// is no package at all.
+void nearlinkSeeds()
+{
+    seed("nearlink_package", QStringLiteral("classic"),
+         NearLinkPackage().add("app", 1, QByteArray(40, 'a')).add("loader", 0).add("kv", 2).add("otp", 3).bytes());
+    seed("nearlink_package", QStringLiteral("new"),
+         NearLinkPackage(NearLinkPackage::New, "pkg").add("loader", 0).add("app", 14).add("skip", 16).bytes());
+    QByteArray badCrc = NearLinkPackage().add("app", 1).bytes();
+    badCrc[4] = char(badCrc.at(4) ^ 0x5A);
+    seed("nearlink_package", QStringLiteral("bad-crc"), badCrc);
+    seed("nearlink_package", QStringLiteral("raw"), QByteArray::fromHex("0102030405"));
+}
+
 void fileSeeds()
 {
     seed("settings_file", QStringLiteral("settings"),
@@ -289,6 +304,7 @@ void fileSeeds()
     ZipArchive linked;
     linked.addLink(QStringLiteral("app.bin"), QStringLiteral("/etc"));
     seed("firmware_archive", QStringLiteral("link"), linked.bytes());
+    nearlinkSeeds();
 }
 
 void serverSeeds()

@@ -82,6 +82,7 @@ const std::vector<Target>& targets()
         {"macro_file", FuzzTargets::macroFile},
         {"device_profile", FuzzTargets::deviceProfile},
         {"firmware_archive", FuzzTargets::firmwareArchive},
+        {"nearlink_package", FuzzTargets::nearlinkPackage},
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"advertisement_list", FuzzTargets::advertisementList},
         {"account_reply", FuzzTargets::accountReply},

@@ -32,6 +32,7 @@ void configurationFile(const QByteArray& bytes);
 void macroFile(const QByteArray& bytes);
 void deviceProfile(const QByteArray& bytes);
 void firmwareArchive(const QByteArray& bytes);
+void nearlinkPackage(const QByteArray& bytes);
 void aiToolList(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);

@@ -23,4 +23,14 @@ inline QByteArray le32(quint32 value)
     return result;
 }
 
+// Bytes that repeat only every 65792 bytes, so a range read from the wrong
+// place shows.
+inline QByteArray sequence(int size)
+{
+    QByteArray result(size, '\0');
+    for (int i = 0; i < size; ++i)
+        result[i] = char(i + i / 256);
+    return result;
+}
+
 } // namespace Bytes

@@ -1,6 +1,6 @@
 // The files the program reads: its settings file, the device configuration
-// files and their import, exported macros, the device profiles and the
-// downloaded firmware archives. Each
+// files and their import, exported macros, the device profiles, the
+// downloaded firmware archives and the firmware packages in them. Each
 // input is written into a fresh temporary home and read from there.
 
 #include "FuzzTargets.h"
@@ -20,6 +20,8 @@
 #include "shell/DeviceConfigEngine.h"
 #include "shell/SettingsKeys.h"
 #include "shell/firmware/FirmwareArchive.h"
+#include "upgrade/nearlink/DataConvertor.h"
+#include "upgrade/nearlink/DfuImageLoader.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -62,6 +64,22 @@ void encodeMouseKeys(const QVariantList& keys)
         codec.encode(map.value(QStringLiteral("KeyType")).toInt(), map.value(QStringLiteral("KeyInfo")).toMap(),
                      map.value(QStringLiteral("KeyID")).toInt());
     }
+}
+
+using Images = QCArray<BIN_INFO, BIN_INFO&>;
+
+bool readPackage(const QString& path, Images& images)
+{
+    QString name;
+    bool encrypted = false;
+    ENCRYPT_BUFFER buffer;
+    return DataConvertor::AnalysMultifBin(path, images, name, encrypted, buffer);
+}
+
+// A raw image is the only one whose offset is plain decimal text.
+bool isRaw(const Images& images)
+{
+    return images.size() == 1 && images.first().fileIndex == QLatin1String("0");
 }
 
 } // namespace
@@ -158,6 +176,37 @@ void firmwareArchive(const QByteArray& bytes)
     for (const QString& file : TestAppEnvironment::filesBelow(root.path()))
         Fuzz::check(file == QLatin1String("app.zip") || file.startsWith(QLatin1String("firmwareUpgrade/app/")),
                     "unpacked only below its folder");
+}
+
+// A NearLink firmware package as the upgrader reads it, each image then
+// loaded as the burner loads it, and the same bytes held as a decrypted
+// package; then again with a key file beside it, which marks a file without
+// a package header as encrypted.
+void nearlinkPackage(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("device.fwpkg"));
+    TestAppEnvironment::writeFile(path, bytes);
+    Images images;
+    readPackage(path, images);
+    Fuzz::check(images.size() <= 255, "at most 255 images");
+    DfuImageLoader loader;
+    for (const BIN_INFO& image : images) {
+        Fuzz::check(image.type != 16, "type 16 is dropped");
+        const int result = loader.LoadFile(image.filePath, image.GetFileIndex(), image.GetFileSize());
+        Fuzz::check(result != 0 || image.GetFileSize() == 0 || loader.image().totalSize == image.GetFileSize(),
+                    "a load gives the image's length");
+        Fuzz::check(result == 0 || loader.image().firmware.isEmpty(), "a failed load holds nothing");
+    }
+    Images held;
+    QString name;
+    DataConvertor::AnalysMultifBin(path, held, name, ENCRYPT_BUFFER {quint32(bytes.size()), bytes});
+
+    TestAppEnvironment::writeFile(folder.filePath(QStringLiteral("k.produce.ciphertext")), bytes);
+    Images keyed;
+    const bool usable = readPackage(path, keyed);
+    Fuzz::check(isRaw(images) ? keyed.isEmpty() && !usable : keyed.size() == images.size(),
+                "an encrypted package is never a raw image");
 }
 
 // The AI assistant's list of AI tools, as the mouse remap page reads it.

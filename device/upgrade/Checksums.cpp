@@ -1,0 +1,53 @@
+#include "Checksums.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<quint16, 256> crc16XmodemTable()
+{
+    std::array<quint16, 256> table {};
+    for (unsigned index = 0; index < table.size(); ++index) {
+        unsigned value = index << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            value = (value & 0x8000) ? (value << 1) ^ 0x1021 : value << 1;
+        table[index] = quint16(value);
+    }
+    return table;
+}
+
+constexpr std::array<quint32, 256> crc32Table()
+{
+    std::array<quint32, 256> table {};
+    for (quint32 index = 0; index < table.size(); ++index) {
+        quint32 value = index;
+        for (int bit = 0; bit < 8; ++bit)
+            value = (value & 1) ? (value >> 1) ^ 0xEDB88320u : value >> 1;
+        table[index] = value;
+    }
+    return table;
+}
+
+constexpr auto Crc16Xmodem = crc16XmodemTable();
+constexpr auto Crc32 = crc32Table();
+
+} // namespace
+
+namespace Checksums {
+
+quint16 crc16Xmodem(const unsigned char* data, std::size_t length)
+{
+    if (!data)
+        return 0;
+    quint16 crc = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        crc = quint16((crc << 8) ^ Crc16Xmodem[((crc >> 8) ^ data[i]) & 0xFF]);
+    return crc;
+}
+
+quint32 crc32Step(quint32 crc, unsigned char byte)
+{
+    return (crc >> 8) ^ Crc32[(crc ^ byte) & 0xFF];
+}
+
+} // namespace Checksums
