@@ -2,53 +2,42 @@
 
 namespace {
 
-const QString LicenceUrl = QStringLiteral("https://www.qt.io/licensing/open-source-lgpl-obligations");
-const QString LicenceText = QStringLiteral("Open source license");
+enum class Brand {
+    Maker,
+    Second,
+};
 
-// The maker's own brand.
-AboutTexts makerTexts()
+// The texts of a brand; its name appears in them in lower case, its links
+// and lines with the capital.
+AboutTexts brandTexts(Brand brand)
 {
+    const bool maker = brand == Brand::Maker;
+    const QString name = maker ? QStringLiteral("tavix") : QStringLiteral("corvane");
+    const QString title = maker ? QStringLiteral("Tavix") : QStringLiteral("Corvane");
     AboutTexts texts;
-    texts.translateText = QStringLiteral("These translations were just completed by the Tavix community.");
-    texts.contractText = QString::fromUtf8(
-        "If you have any suggestions or questions about hardware products and driver software, you can contact us; "
-        "we will continue to optimize and make tavix\u2019s user experience more user-friendly.");
-    texts.bilibiliUrl = QStringLiteral("https://space.bilibili.example/tavix");
-    texts.redUrl = QStringLiteral("https://www.xiaohongshu.example/user/profile/tavix");
-    texts.dyUrl = QStringLiteral("https://www.douyin.example/user/tavix");
+    // Only the maker's credit ends with a full stop.
+    texts.translateText = QStringLiteral("These translations were just completed by the %1 community").arg(title)
+        + (maker ? QStringLiteral(".") : QString());
+    texts.contractText = QStringLiteral("If you have any suggestions or questions about hardware products and driver "
+                                        "software, you can contact us; we will continue to optimize and make %1\u2019s "
+                                        "user experience more user-friendly.")
+                             .arg(name);
+    texts.bilibiliUrl = QStringLiteral("https://space.bilibili.example/") + name;
+    texts.redUrl = QStringLiteral("https://www.xiaohongshu.example/user/profile/") + name;
+    texts.dyUrl = QStringLiteral("https://www.douyin.example/user/") + name;
     texts.wxPicText =
-        QStringLiteral("Scan the official WeChat account of tavix to update tavix brand news from time to time!");
-    texts.copyRightText = QStringLiteral("Copyright \u00A9 2026 Tavix. All rights reserved.");
-    texts.copyRightClickText = LicenceText;
-    texts.copyRightUrl = LicenceUrl;
-    texts.websiteText = QStringLiteral("tavix official website");
-    texts.websiteUrl = QStringLiteral("https://www.tavix.example/");
-    texts.weChatCode = QStringLiteral("qrc:/Image/TitleView/qRcode_tavix_image.png");
-    texts.trayIconColorShow = true;
-    return texts;
-}
-
-// The second brand of the "General" edition.
-AboutTexts secondBrandTexts()
-{
-    AboutTexts texts;
-    texts.translateText = QStringLiteral("These translations were just completed by the Corvane community");
-    texts.contractText = QString::fromUtf8(
-        "If you have any suggestions or questions about hardware products and driver software, you can contact us; "
-        "we will continue to optimize and make corvane\u2019s user experience more user-friendly.");
-    texts.bilibiliUrl = QStringLiteral("https://space.bilibili.example/corvane");
-    texts.redUrl = QStringLiteral("https://www.xiaohongshu.example/user/profile/corvane");
-    texts.dyUrl = QStringLiteral("https://www.douyin.example/user/corvane");
-    texts.wxPicText =
-        QStringLiteral("Scan the official WeChat account of corvane to update corvane brand news from time to time!");
-    texts.copyRightText = QStringLiteral("Copyright \u00A9 2026 Corvane. All rights reserved.");
-    texts.copyRightClickText = LicenceText;
-    texts.copyRightUrl = LicenceUrl;
-    texts.websiteText = QStringLiteral("corvane official website");
-    texts.websiteUrl = QStringLiteral("https://www.corvane.example/");
-    texts.weChatCode = QStringLiteral("qrc:/Image/TitleView/qRcode_image.png");
-    texts.weChatCodeDark = QStringLiteral("qrc:/Image/TitleView/qRcode_image_dark.svg");
-    texts.showContactUs = true;
+        QStringLiteral("Scan the official WeChat account of %1 to update %1 brand news from time to time!").arg(name);
+    texts.copyRightText = QStringLiteral("Copyright \u00A9 2026 %1. All rights reserved.").arg(title);
+    texts.copyRightClickText = QStringLiteral("Open source license");
+    texts.copyRightUrl = QStringLiteral("https://www.qt.io/licensing/open-source-lgpl-obligations");
+    texts.websiteText = QStringLiteral("%1 official website").arg(name);
+    texts.websiteUrl = QStringLiteral("https://www.%1.example/").arg(name);
+    texts.weChatCode = maker ? QStringLiteral("qrc:/Image/TitleView/qRcode_tavix_image.png")
+                             : QStringLiteral("qrc:/Image/TitleView/qRcode_image.png");
+    if (!maker)
+        texts.weChatCodeDark = QStringLiteral("qrc:/Image/TitleView/qRcode_image_dark.svg");
+    texts.showContactUs = !maker;
+    texts.trayIconColorShow = maker;
     return texts;
 }
 
@@ -57,13 +46,13 @@ AboutTexts secondBrandTexts()
 AboutTexts AboutTexts::forEdition(const QString& series, const QString& region)
 {
     if (series != QLatin1String("General"))
-        return makerTexts();
-    AboutTexts texts = secondBrandTexts();
+        return brandTexts(Brand::Maker);
+    AboutTexts texts = brandTexts(Brand::Second);
     if (region != QLatin1String("1"))
         return texts;
     // The region "1" release speaks for the maker, keeps the second brand's
     // contact links, and shows neither the contact nor the tray colour row.
-    const AboutTexts maker = makerTexts();
+    const AboutTexts maker = brandTexts(Brand::Maker);
     texts.translateText = maker.translateText;
     texts.copyRightText = maker.copyRightText;
     texts.websiteText = maker.websiteText;

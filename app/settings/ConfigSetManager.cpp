@@ -166,6 +166,12 @@ bool ConfigSetManager::writeSwitch(const QString& key, const QString& text)
     return true;
 }
 
+void ConfigSetManager::setSwitch(const QString& key, bool on, void (ConfigSetManager::*changed)())
+{
+    if (writeSwitch(key, switchWord(on)))
+        (this->*changed)();
+}
+
 void ConfigSetManager::setText(QString& member, const QString& value, void (ConfigSetManager::*changed)())
 {
     if (assignIfChanged(member, value))
@@ -328,8 +334,7 @@ bool ConfigSetManager::minimizeOnClose() const
 
 void ConfigSetManager::setMinimizeOnClose(bool on)
 {
-    if (writeSwitch(SettingsKeys::MinimizeOnClose, switchWord(on)))
-        emit minimizeOnCloseChanged();
+    setSwitch(SettingsKeys::MinimizeOnClose, on, &ConfigSetManager::minimizeOnCloseChanged);
 }
 
 bool ConfigSetManager::minimizeOnStartUp() const
@@ -339,8 +344,7 @@ bool ConfigSetManager::minimizeOnStartUp() const
 
 void ConfigSetManager::setMinimizeOnStartUp(bool on)
 {
-    if (writeSwitch(SettingsKeys::MinimizeOnStartUp, switchWord(on)))
-        emit minimizeOnStartUpChanged();
+    setSwitch(SettingsKeys::MinimizeOnStartUp, on, &ConfigSetManager::minimizeOnStartUpChanged);
 }
 
 bool ConfigSetManager::popWindow() const
@@ -350,8 +354,7 @@ bool ConfigSetManager::popWindow() const
 
 void ConfigSetManager::setPopWindow(bool on)
 {
-    if (writeSwitch(SettingsKeys::PopWindow, switchWord(on)))
-        emit popWindowChanged();
+    setSwitch(SettingsKeys::PopWindow, on, &ConfigSetManager::popWindowChanged);
 }
 
 bool ConfigSetManager::orvelPopup() const
@@ -361,8 +364,7 @@ bool ConfigSetManager::orvelPopup() const
 
 void ConfigSetManager::setOrvelPopup(bool on)
 {
-    if (writeSwitch(SettingsKeys::OrvelPopup, switchWord(on)))
-        emit orvelPopupChanged();
+    setSwitch(SettingsKeys::OrvelPopup, on, &ConfigSetManager::orvelPopupChanged);
 }
 
 bool ConfigSetManager::windowsPopup() const
@@ -372,8 +374,7 @@ bool ConfigSetManager::windowsPopup() const
 
 void ConfigSetManager::setWindowsPopup(bool on)
 {
-    if (writeSwitch(SettingsKeys::WindowsPopup, switchWord(on)))
-        emit windowsPopupChanged();
+    setSwitch(SettingsKeys::WindowsPopup, on, &ConfigSetManager::windowsPopupChanged);
 }
 
 int ConfigSetManager::trayIconColor() const
@@ -536,8 +537,8 @@ void ConfigSetManager::checkIfWelcomePageVisible()
     setDate(entry.value(QStringLiteral("Date")).toString().replace(QLatin1Char('-'), QLatin1Char('/')));
     const QString language = languageName();
     const QList<void (ConfigSetManager::*)(const QString&)> setters = {&ConfigSetManager::setWelcomePageContent1,
-                                                                        &ConfigSetManager::setWelcomePageContent2,
-                                                                        &ConfigSetManager::setWelcomePageContent3};
+                                                                       &ConfigSetManager::setWelcomePageContent2,
+                                                                       &ConfigSetManager::setWelcomePageContent3};
     for (int k = 0; k < setters.size(); ++k) {
         const QString suffix = QLatin1Char('_') + QString::number(k + 1);
         (this->*setters.at(k))(

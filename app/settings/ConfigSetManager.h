@@ -41,8 +41,8 @@ class ConfigSetManager : public QObject
     Q_PROPERTY(QString dyUrl READ dyUrl WRITE setDyUrl NOTIFY dyUrlChanged)
     Q_PROPERTY(QString wxPicText READ wxPicText WRITE setWxPicText NOTIFY wxPicTextChanged)
     Q_PROPERTY(QString copyRightText READ copyRightText WRITE setCopyRightText NOTIFY copyRightTextChanged)
-    Q_PROPERTY(QString copyRightClickText READ copyRightClickText WRITE setCopyRightClickText NOTIFY
-                   copyRightClickTextChanged)
+    Q_PROPERTY(
+        QString copyRightClickText READ copyRightClickText WRITE setCopyRightClickText NOTIFY copyRightClickTextChanged)
     Q_PROPERTY(QString copyRightUrl READ copyRightUrl WRITE setCopyRightUrl NOTIFY copyRightUrlChanged)
     Q_PROPERTY(QString websiteText READ websiteText WRITE setWebsiteText NOTIFY websiteTextChanged)
     Q_PROPERTY(QString websiteUrl READ websiteUrl WRITE setWebsiteUrl NOTIFY websiteUrlChanged)
@@ -51,14 +51,12 @@ class ConfigSetManager : public QObject
     Q_PROPERTY(QString weChatCodeDark READ weChatCodeDark WRITE setWeChatCodeDark NOTIFY weChatCodeDarkChanged)
     Q_PROPERTY(bool showContactUs READ showContactUs WRITE setShowContactUs NOTIFY showContactUsChanged)
     Q_PROPERTY(bool netBarSeries READ netBarSeries WRITE setNetBarSeries NOTIFY netBarSeriesChanged)
-    Q_PROPERTY(
-        bool trayIconColorShow READ trayIconColorShow WRITE setTrayIconColorShow NOTIFY trayIconColorShowChanged)
+    Q_PROPERTY(bool trayIconColorShow READ trayIconColorShow WRITE setTrayIconColorShow NOTIFY trayIconColorShowChanged)
     Q_PROPERTY(int trayIconColor READ trayIconColor WRITE setTrayIconColor NOTIFY trayIconColorChanged)
     Q_PROPERTY(bool popWindow READ popWindow WRITE setPopWindow NOTIFY popWindowChanged)
     Q_PROPERTY(bool orvelPopup READ orvelPopup WRITE setOrvelPopup NOTIFY orvelPopupChanged)
     Q_PROPERTY(bool windowsPopup READ windowsPopup WRITE setWindowsPopup NOTIFY windowsPopupChanged)
-    Q_PROPERTY(
-        bool homepageAdDisplay READ homepageAdDisplay WRITE setHomepageAdDisplay NOTIFY homepageAdDisplayChanged)
+    Q_PROPERTY(bool homepageAdDisplay READ homepageAdDisplay WRITE setHomepageAdDisplay NOTIFY homepageAdDisplayChanged)
 public:
     ConfigSetManager(MQuickView* view, LanguageManager* languageManager, QObject* parent = nullptr);
     ~ConfigSetManager() override;
@@ -205,8 +203,7 @@ signals:
 
 private:
     // What a download of the software repository is for.
-    enum class Fetch
-    {
+    enum class Fetch {
         LatestLogEntry = 1,
         WholeLog = 2,
         VersionFile = 3,
@@ -223,6 +220,7 @@ private:
     // Writes the key unless it already holds that text; true when written.
     bool writeSwitch(const QString& key, const QString& text);
     void defaultSwitch(const QString& key, bool on, void (ConfigSetManager::*setter)(bool));
+    void setSwitch(const QString& key, bool on, void (ConfigSetManager::*changed)());
     void setText(QString& member, const QString& value, void (ConfigSetManager::*changed)());
     void setFlag(bool& member, bool value, void (ConfigSetManager::*changed)());
     void applyAboutTexts();

@@ -16,8 +16,7 @@ class MaintenanceTool : public QObject
 {
     Q_OBJECT
 public:
-    enum class Answer
-    {
+    enum class Answer {
         // An "update" element with its version.
         Update,
         // The tool says there is none.

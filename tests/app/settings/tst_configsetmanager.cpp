@@ -95,10 +95,7 @@ private slots:
         ConfigSetManager::setUpdateServerForTests(server->url("/repository/"));
     }
 
-    void cleanupTestCase()
-    {
-        ConfigSetManager::setUpdateServerForTests(QString());
-    }
+    void cleanupTestCase() { ConfigSetManager::setUpdateServerForTests(QString()); }
 
     void cleanup()
     {
@@ -115,10 +112,10 @@ private slots:
     {
         startWith({});
         ConfigSetManager settings(view.get(), nullptr);
-        const QJsonObject expected = {{"StartUpAuto", "false"},       {"PopWindow", "false"},
-                                      {"OrvelPopup", "true"},         {"WindowsPopup", "true"},
-                                      {"MinimizeOnClose", "true"},    {"MinimizeOnStartUp", "false"},
-                                      {"TrayIconColor", "0"},         {"HomepageAdDisplay", "true"}};
+        const QJsonObject expected = {{"StartUpAuto", "false"},    {"PopWindow", "false"},
+                                      {"OrvelPopup", "true"},      {"WindowsPopup", "true"},
+                                      {"MinimizeOnClose", "true"}, {"MinimizeOnStartUp", "false"},
+                                      {"TrayIconColor", "0"},      {"HomepageAdDisplay", "true"}};
         QCOMPARE(storedConfig(), expected);
     }
 
@@ -191,7 +188,8 @@ private slots:
         settings.setStartUpAuto(true);
         QVERIFY(settings.startUpAuto());
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(TestAppEnvironment::readFile(entry), AutoStartEntry::contents(QCoreApplication::applicationFilePath()));
+        QCOMPARE(TestAppEnvironment::readFile(entry),
+                 AutoStartEntry::contents(QCoreApplication::applicationFilePath()));
 
         // The same value again touches nothing.
         QFile::remove(entry);
@@ -292,9 +290,10 @@ private slots:
     void wholeLogIsEscapedRichText()
     {
         server->on(VersionPath, LocalHttpServer::Response::status(404));
-        server->on(LogPath, LocalHttpServer::Response::ok(json(logWith(
-                                {QJsonObject {{"Version", "1.2.0"}, {"Date", "2026-01-05"}, {"DescriptionEn", "a\n<b>x</b>"}},
-                                 QJsonObject {{"Version", "1.1.0"}, {"Date", "2025-12-01"}, {"DescriptionEn", "c"}}}))));
+        server->on(LogPath,
+                   LocalHttpServer::Response::ok(json(logWith(
+                       {QJsonObject {{"Version", "1.2.0"}, {"Date", "2026-01-05"}, {"DescriptionEn", "a\n<b>x</b>"}},
+                        QJsonObject {{"Version", "1.1.0"}, {"Date", "2025-12-01"}, {"DescriptionEn", "c"}}}))));
         MainViewHarness harness;
         ViewHandler* window = harness.start();
         window->setIsUserControlScale(true);
@@ -309,7 +308,8 @@ private slots:
         QTRY_COMPARE(appended.count(), 2);
         const QString bullet = QString::fromUtf8("\xE2\x80\xA2 ");
         QCOMPARE(appended.at(0).at(0).toString(),
-                 QString::fromUtf8("<span style=\"font-size: 14px;\">1.2.0\xEF\xBC\x88" "2026-01-05\xEF\xBC\x89<br><br></span>")
+                 QString::fromUtf8("<span style=\"font-size: 14px;\">1.2.0\xEF\xBC\x88"
+                                   "2026-01-05\xEF\xBC\x89<br><br></span>")
                      + bullet + "a<br>" + bullet + "&lt;b&gt;x&lt;/b&gt;<br><br>");
         QVERIFY(appended.at(1).at(0).toString().endsWith("c<br><br>"));
     }
@@ -320,8 +320,10 @@ private slots:
         server->on(LogPath, LocalHttpServer::Response::status(404));
         startWith({});
         server->clearRequests();
-        const QJsonObject entry = {{"Version", "V1.1.0"},         {"Date", "2026-01-05"},
-                                   {"MajorUpdatesIncluded", true}, {"Displayed", false},
+        const QJsonObject entry = {{"Version", "V1.1.0"},
+                                   {"Date", "2026-01-05"},
+                                   {"MajorUpdatesIncluded", true},
+                                   {"Displayed", false},
                                    {"DescriptionEn_2", "fast\nquiet"}};
         TestAppEnvironment::writeFile(ConfigSetManager::majorUpdateLogPath(), json(logWith({entry})));
         {
@@ -347,14 +349,16 @@ private slots:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<bool>("updated");
-        QTest::newRow("update") << QByteArray("echo '<updates><update version=\"1.2.0\"/></updates>'")
-                                << "lowVersion" << true;
-        QTest::newRow("none listed") << QByteArray("echo '<updates><update name=\"x\"/><update version=\"2\"/></updates>'")
+        QTest::newRow("update") << QByteArray("echo '<updates><update version=\"1.2.0\"/></updates>'") << "lowVersion"
+                                << true;
+        QTest::newRow("none listed") << QByteArray(
+            "echo '<updates><update name=\"x\"/><update version=\"2\"/></updates>'")
                                      << "noVersion" << false;
         QTest::newRow("no updates") << QByteArray("echo 'There are currently no updates available.'") << "noVersion"
                                     << true;
-        QTest::newRow("network error")
-            << QByteArray("echo '<updates><update version=\"1.2.0\"/></updates> Network error'") << "failUpdate" << true;
+        QTest::newRow("network error") << QByteArray(
+            "echo '<updates><update version=\"1.2.0\"/></updates> Network error'")
+                                       << "failUpdate" << true;
         QTest::newRow("remote tree") << QByteArray("echo 'Cannot retrieve remote tree'") << "failUpdate" << true;
         QTest::newRow("never ends") << QByteArray("exec sleep 60") << "failUpdate" << true;
     }
@@ -378,8 +382,8 @@ private slots:
         // The window goes on while the tool runs.
         QCOMPARE(low.count() + none.count() + failed.count(), 0);
         QTRY_COMPARE(low.count() + none.count() + failed.count(), 1);
-        const QMap<QString, int> counts = {{"lowVersion", low.count()}, {"noVersion", none.count()},
-                                          {"failUpdate", failed.count()}};
+        const QMap<QString, int> counts = {
+            {"lowVersion", low.count()}, {"noVersion", none.count()}, {"failUpdate", failed.count()}};
         QCOMPARE(counts.value(signal), 1);
         QCOMPARE(settings.updated(), updated);
     }
@@ -434,8 +438,9 @@ private slots:
         settings.openLog();
         QCOMPARE(dialogs.asked().size(), 1);
         QCOMPARE(dialogs.asked().at(0).title, QString::fromUtf8("\xE4\xBF\xA1\xE6\x81\xAF"));
-        QCOMPARE(dialogs.asked().at(0).text, QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF\xE6\x97\xA5\xE5\xBF\x97"
-                                                                "\xE4\xB8\x8D\xE5\xAD\x98\xE5\x9C\xA8."));
+        QCOMPARE(dialogs.asked().at(0).text,
+                 QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF\xE6\x97\xA5\xE5\xBF\x97"
+                                   "\xE4\xB8\x8D\xE5\xAD\x98\xE5\x9C\xA8."));
         QVERIFY(!settings.openWebsite("file:///tmp"));
     }
 
@@ -446,9 +451,12 @@ private slots:
         QTest::addColumn<bool>("contact");
         QTest::addColumn<bool>("trayColour");
         QTest::addColumn<QString>("website");
-        QTest::newRow("Game") << "Game" << "0" << false << true << "tavix official website";
-        QTest::newRow("General") << "General" << "0" << true << false << "corvane official website";
-        QTest::newRow("General region 1") << "General" << "1" << false << false << "tavix official website";
+        QTest::newRow("Game") << "Game"
+                              << "0" << false << true << "tavix official website";
+        QTest::newRow("General") << "General"
+                                 << "0" << true << false << "corvane official website";
+        QTest::newRow("General region 1") << "General"
+                                          << "1" << false << false << "tavix official website";
     }
 
     void editionTable()
