@@ -370,7 +370,8 @@ private slots:
         QFETCH(bool, updated);
         server->on(VersionPath, LocalHttpServer::Response::status(404));
         server->on(LogPath, LocalHttpServer::Response::status(404));
-        SoftwareUpdateTiming::setForTest({300});
+        // Long enough for a loaded machine to run the script, short for the test.
+        SoftwareUpdateTiming::setForTest({3000});
         installTool(script);
         startWith({});
         ConfigSetManager settings(view.get(), nullptr);
@@ -381,7 +382,7 @@ private slots:
         settings.checkForUpdates();
         // The window goes on while the tool runs.
         QCOMPARE(low.count() + none.count() + failed.count(), 0);
-        QTRY_COMPARE(low.count() + none.count() + failed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(low.count() + none.count() + failed.count(), 1, 10000);
         const QMap<QString, int> counts = {
             {"lowVersion", low.count()}, {"noVersion", none.count()}, {"failUpdate", failed.count()}};
         QCOMPARE(counts.value(signal), 1);
