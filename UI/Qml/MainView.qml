@@ -565,6 +565,7 @@ Item {
                 initNotice.close()
                 updateLog.close()
                 firmwareLog.close()
+                driverUpdateLog.close()
                 softwareUpdate.close()
                 hide()
             }
@@ -599,6 +600,9 @@ Item {
         UpdateLogPopup {
             id: updateLog
             objectName: "updateLog"
+            title: qsTr("Driver update log")
+            log: config_set_HL.latestUpdateLog
+            version: config_set_HL.softwareVersion
             anchors.centerIn: undefined
             anchors.top: parent.top
             anchors.topMargin: 74 * root.scaleFactor
@@ -625,21 +629,23 @@ Item {
             onUpdateAction: close()
         }
 
-        CustomPopup {
+        UpdateLogPopup {
+            id: driverUpdateLog
+            objectName: "driverUpdateLog"
+            title: qsTr("Driver update log")
+            richText: true
+            actionText: qsTr("Confirm")
+            onVisibleChanged: if (!visible) noticeMask.hide()
+            onUpdateAction: close()
+        }
+
+        SoftwareUpdatePopup {
             id: softwareUpdate
             objectName: "softwareUpdate"
-            m_title: qsTr("Software updates")
-            m_prompt: qsTr("A new version of the program is available. Update now?")
-            m_rightBtnText: qsTr("Update")
-            onLeftBtnClicked: {
-                close()
-                noticeMask.hide()
-            }
-            onRightBtnClicked: {
-                close()
-                noticeMask.hide()
-                config_set_HL.performUpdate()
-            }
+            log: config_set_HL.latestUpdateLog
+            version: config_set_HL.softwareVersion
+            onVisibleChanged: if (!visible) noticeMask.hide()
+            onUpdateAction: config_set_HL.performUpdate()
         }
 
         PageHost {
@@ -703,11 +709,11 @@ Item {
             noticeMask.show()
             softwareUpdate.open()
         }
-        function onDriverUpdateLogCleared() { updateLog.clearLog() }
-        function onDriverUpdateLogAppended(str) { updateLog.appendLog(str) }
+        function onDriverUpdateLogCleared() { driverUpdateLog.clearLog() }
+        function onDriverUpdateLogAppended(str) { driverUpdateLog.appendLog(str) }
         function onDriverUpdateLogPopupOpened() {
             noticeMask.show()
-            updateLog.open()
+            driverUpdateLog.open()
         }
     }
 

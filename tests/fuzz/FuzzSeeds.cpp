@@ -330,6 +330,11 @@ void serverSeeds()
     seed("update_log", QStringLiteral("two-entries"),
          R"({"Package": [{"Version": "1.4", "Date": "2026-05-01", "DescriptionZh": "修复", "DescriptionJa": "修正",)"
          R"( "DescriptionEn": "Fixed <b>wake</b>\nFaster"}, {"Version": "1.3", "Date": "2026-01-02", "DescriptionEn": "First"}]})");
+    seed("software_update_log", QStringLiteral("major"),
+         R"({"Package": [{"Version": "V1.2.0", "Date": "2026-01-05", "MajorUpdatesIncluded": true, "DescriptionZh": "修复",)"
+         R"( "DescriptionEn": "a\n<b>x</b>", "DescriptionEn_1": "Faster", "IsPush": "1"}]})");
+    seed("maintenance_tool_output", QStringLiteral("update"), R"(<updates><update version="1.2.0" size="1"/></updates>)");
+    seed("maintenance_tool_output", QStringLiteral("network-error"), "Network error: <updates/>");
 }
 
 } // namespace

@@ -89,6 +89,8 @@ const std::vector<Target>& targets()
         {"version_file", FuzzTargets::versionFile},
         {"update_log", FuzzTargets::updateLog},
         {"software_update_answer", FuzzTargets::softwareUpdateAnswer},
+        {"software_update_log", FuzzTargets::softwareUpdateLog},
+        {"maintenance_tool_output", FuzzTargets::maintenanceToolOutput},
     };
     return list;
 }

@@ -40,5 +40,7 @@ void accountReply(const QByteArray& bytes);
 void versionFile(const QByteArray& bytes);
 void updateLog(const QByteArray& bytes);
 void softwareUpdateAnswer(const QByteArray& bytes);
+void softwareUpdateLog(const QByteArray& bytes);
+void maintenanceToolOutput(const QByteArray& bytes);
 
 } // namespace FuzzTargets

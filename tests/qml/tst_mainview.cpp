@@ -15,6 +15,7 @@
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(shows("themeButton"));
         QVERIFY(shows("closeButton"));
         QVERIFY(shows("userButton"));
-        for (const char* missing : {"profileButton", "settingsButton", "newVersionButton"})
+        for (const char* missing : {"profileButton", "newVersionButton"})
             QVERIFY2(!shows(missing), missing);
     }
 
@@ -319,6 +320,53 @@ private slots:
 
         view->rootContext()->setContextProperty("kb_set_manager", static_cast<QObject*>(nullptr));
         view->rootContext()->setContextProperty("hp_settings_manager", static_cast<QObject*>(nullptr));
+    }
+
+    // The settings page shows the stored switches and writes a click.
+    void settingsPageWritesTheSwitches()
+    {
+        harness.reset();
+        LogCapture log;
+        view = harness.start({{"PopWindow", "false"}, {"MinimizeOnClose", "true"}, {"StartUpAuto", "false"}});
+        QVERIFY(harness.loadFrame());
+        showWindow();
+        click(item("settingsButton"));
+        QTRY_VERIFY(harness.shown("settingsPanel"));
+        QCOMPARE(harness.shown("homepageAdSwitch")->property("on").toBool(), true);
+        QVERIFY(!harness.shown("settingsEntry2"));
+
+        click(harness.shown("settingsEntry3"));
+        QTRY_VERIFY(harness.shown("aboutPage"));
+        QQuickItem* popWindow = harness.shown("popWindowSwitch");
+        QCOMPARE(popWindow->property("on").toBool(), false);
+        QCOMPARE(harness.shown("minimizeOnCloseOption")->property("checked").toBool(), true);
+        QVERIFY(!harness.shown("orvelPopupOption")->isEnabled());
+        click(popWindow);
+        QCOMPARE(harness.stored("PopWindow"), QJsonValue("true"));
+        QTRY_VERIFY(popWindow->property("on").toBool());
+        QVERIFY(harness.shown("orvelPopupOption")->isEnabled());
+        click(harness.shown("minimizeOnCloseOption"));
+        QCOMPARE(harness.stored("MinimizeOnClose"), QJsonValue("false"));
+        QVERIFY(harness.shown("trayWhite")->property("checked").toBool());
+        QVERIFY(!harness.shown("currentVersion")->property("text").toString().isEmpty());
+
+        for (int entry : {0, 1})
+            click(harness.shown("settingsEntry" + QString::number(entry)));
+        QTRY_VERIFY(harness.shown("languagePage"));
+        QVERIFY2(log.texts(QtWarningMsg).filter("qrc:").isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
+        // Beside the panel, on the mask.
+        click(item("settingsMask"), QPointF(4, 4));
+        QVERIFY(!harness.shown("settingsPanel"));
+    }
+
+    void welcomePageLeavesOnce()
+    {
+        showWindow();
+        view->configSetManager()->setWelcomePageVisible(true);
+        QTRY_VERIFY(harness.shown("experienceNow"));
+        click(harness.shown("experienceNow"));
+        QVERIFY(!view->configSetManager()->welcomePageVisible());
+        QVERIFY(QFile::exists(ConfigSetManager::majorUpdateLogPath()));
     }
 
     void closeButtonFollowsTheSetting()

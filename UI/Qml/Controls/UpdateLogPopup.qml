@@ -1,14 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// What the newer program version brings, filled piece by piece as the
-// update log arrives; its button starts the update. A firmware log comes
-// as rich text, one entry after another, and its button only closes it.
+// What the newer program version brings, with the version when it is known;
+// its button starts the update. A whole update log comes as rich text, one
+// entry after another, and its button only closes it.
 DialogFrame {
     id: popup
 
     property string log: ""
     property bool richText: false
+    // The offered program version; its line shows while it is known.
+    property string version: ""
     property alias actionText: action.text
 
     signal updateAction()
@@ -26,21 +28,37 @@ DialogFrame {
     width: 400 * s
     onCloseClicked: close()
 
-    ScrollView {
+    Column {
         width: parent.width
-        height: 200 * popup.s
-        clip: true
+        spacing: 8 * popup.s
 
         Text {
-            objectName: "logText"
-            width: popup.width - 56 * popup.s
-            wrapMode: Text.Wrap
-            textFormat: popup.richText ? Text.RichText : Text.PlainText
-            lineHeight: 1.3
-            text: popup.log.length > 0 ? popup.log : qsTr("Loading the update log…")
-            color: Skin.current.color3
-            font.family: Skin.regular
+            objectName: "latestVersion"
+            visible: popup.version.length > 0
+            width: parent.width
+            textFormat: Text.PlainText
+            text: qsTr("Latest version") + popup.version
+            color: Skin.current.color2
+            font.family: Skin.medium
             font.pixelSize: 14 * popup.s
+        }
+
+        ScrollView {
+            width: parent.width
+            height: 200 * popup.s
+            clip: true
+
+            Text {
+                objectName: "logText"
+                width: popup.width - 56 * popup.s
+                wrapMode: Text.Wrap
+                textFormat: popup.richText ? Text.RichText : Text.PlainText
+                lineHeight: 1.3
+                text: popup.log.length > 0 ? popup.log : qsTr("Loading the update log…")
+                color: Skin.current.color3
+                font.family: Skin.regular
+                font.pixelSize: 14 * popup.s
+            }
         }
     }
 

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 // Truncated toward zero, so 1023 of 1024 is 99: only a complete file shows 100.
@@ -22,6 +24,32 @@ UpdateManager::UpdateManager(QObject* parent)
 }
 
 void UpdateManager::downloadUpdate(const QString& url, const QString& filePath)
+{
+    m_queue.clear();
+    m_runningRequest = 0;
+    startDownload(url, filePath);
+}
+
+int UpdateManager::queueDownload(const QString& url, const QString& filePath)
+{
+    m_queue.enqueue({++m_lastRequest, url, filePath});
+    // Started from the event loop, so even a file that cannot be opened is
+    // reported after the caller knows the request's number.
+    if (m_runningRequest == 0 && m_queue.size() == 1)
+        QMetaObject::invokeMethod(this, &UpdateManager::startNextQueued, Qt::QueuedConnection);
+    return m_lastRequest;
+}
+
+void UpdateManager::startNextQueued()
+{
+    if (m_runningRequest != 0 || m_queue.isEmpty())
+        return;
+    const QueuedDownload next = m_queue.dequeue();
+    m_runningRequest = next.request;
+    startDownload(next.url, next.filePath);
+}
+
+void UpdateManager::startDownload(const QString& url, const QString& filePath)
 {
     // One connection of each kind, however many downloads this manager made.
     m_client.disconnect();
@@ -50,6 +78,11 @@ void UpdateManager::onDownloadFinished(bool success, QString filePath)
     if (success && m_lastPercent != 100)
         emitProgress(100);
     emit downloadFinished(success);
+    const int request = std::exchange(m_runningRequest, 0);
+    if (request == 0)
+        return;
+    emit requestFinished(request, success);
+    startNextQueued();
 }
 
 void UpdateManager::onVersionCheckFinished(bool state, QByteArray data)

@@ -3,6 +3,7 @@
 #include "HttpServerHandler.h"
 
 #include <QObject>
+#include <QQueue>
 
 // Fetches the server files of an update flow (version files, update logs,
 // firmware archives, the program's version file), one at a time, and reports
@@ -17,6 +18,10 @@ public:
     // Replaces the file at filePath only with a complete answer; its folder
     // must exist. A download still running is abandoned without a signal.
     void downloadUpdate(const QString& url, const QString& filePath);
+    // Queues a download behind the ones still waiting; each runs in turn to
+    // its end and is reported by requestFinished with the number returned
+    // here, never before this call returned. downloadUpdate drops the queue.
+    int queueDownload(const QString& url, const QString& filePath);
     // Posts body and reads the version fields of the answer, reporting nothing.
     void checkForUpdates(const QString& url, const QByteArray& body);
 
@@ -33,6 +38,7 @@ signals:
     // 0 to 100; 0 while the size is unknown, 100 once a download completed.
     void downloadProgress(int percent);
     void downloadFinished(bool success);
+    void requestFinished(int request, bool success);
     void httpRequestFinished(bool state, QByteArray data);
 
 private slots:
@@ -42,7 +48,20 @@ private slots:
 
 private:
     void emitProgress(int percent);
+    void startDownload(const QString& url, const QString& filePath);
+    void startNextQueued();
+
+    struct QueuedDownload
+    {
+        int request;
+        QString url;
+        QString filePath;
+    };
 
     HttpServerHandler m_client;
     int m_lastPercent = -1;
+    QQueue<QueuedDownload> m_queue;
+    int m_lastRequest = 0;
+    // The queued download running now; 0 when none.
+    int m_runningRequest = 0;
 };

@@ -8,6 +8,8 @@
 #include "account/LoginManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
+#include "settings/MaintenanceTool.h"
+#include "settings/UpdateLogText.h"
 #include "shell/firmware/FirmwareUpdateFlow.h"
 #include "shell/firmware/FirmwareUpdateLog.h"
 #include "shell/http/UpdateManager.h"
@@ -84,6 +86,32 @@ void updateLog(const QByteArray& bytes)
             Fuzz::check(entry.count(QLatin1Char('<')) == OwnTags + entry.count(QLatin1String("<br>")),
                         "only the log's own markup");
     }
+}
+
+// The program's update log, newest entry and whole log, in each language;
+// no server text may open a tag of its own.
+void softwareUpdateLog(const QByteArray& bytes)
+{
+    const QJsonArray packages = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("Package")).toArray();
+    for (const QString& language : {QStringLiteral("中文(简体)"), QStringLiteral("日本語"), QString()}) {
+        for (const QJsonValue& value : packages) {
+            const QJsonObject entry = value.toObject();
+            UpdateLogText::bulleted(UpdateLogText::localized(entry, QStringLiteral("Description"), "_1", language));
+            const QString rich =
+                UpdateLogText::richEntry(entry, language, 1.25, QStringLiteral("("), QStringLiteral(")"));
+            const int ownTags = rich.count(QLatin1String("</span>")) * 2;
+            Fuzz::check(ownTags <= 4 && rich.count(QLatin1Char('<')) == ownTags + rich.count(QLatin1String("<br>")),
+                        "only the log's own markup");
+        }
+    }
+    UpdateLogText::offersUpdate(QJsonDocument::fromJson(bytes).object(), QStringLiteral("1.1.0"));
+}
+
+void maintenanceToolOutput(const QByteArray& bytes)
+{
+    QString version;
+    const MaintenanceTool::Answer answer = MaintenanceTool::readCheckOutput(bytes, &version);
+    Fuzz::check(version.isEmpty() != (answer == MaintenanceTool::Answer::Update), "a version only with an update");
 }
 
 } // namespace FuzzTargets
