@@ -15,7 +15,9 @@
 #include "mouse/nordic/MouseForNordic52.h"
 #include "mouse/realtek/MouseForRealtek.h"
 #include "mouse/telink/MouseForTelink.h"
+#include "mouse/telink/MouseForNearLink21E.h"
 #include "mouse/telink/MouseForTelink3228C.h"
+#include "mouse/telink/MouseForTelinkAi.h"
 #include "mouse/wch/MouseForWCH.h"
 
 #include <functional>
@@ -290,9 +292,10 @@ const QList<FailureCase<Mouse>>& realtekCases()
     return cases;
 }
 
-// The Telink mouse: one factory configuration, no sleep time, a rate word
-// for both links, one DPI block per link, four-byte macro pieces and the
-// list of receivers it switches through.
+// The Telink mouse and its NearLink BS21E and AI variants: one factory
+// configuration, no sleep time, a rate word for both links, one DPI block
+// per link, four-byte macro pieces and the list of receivers it switches
+// through.
 const QList<FailureCase<Mouse>>& telinkCases()
 {
     static const QList<FailureCase<Mouse>> cases {
@@ -420,6 +423,8 @@ const Family Families[] = {
     {"nRF52", nordic52Cases, runCase<OpenedDevice<MouseForNordic52, SimMouse>>, "Rivel R1"},
     {"Realtek", realtekCases, runCase<OpenedDevice<MouseForRealtek, SimMouse>>, "Astrel A1"},
     {"Telink", telinkCases, runCase<OpenedDevice<MouseForTelink, SimTelinkMouse>>, "Pellix P1"},
+    {"NearLink BS21E", telinkCases, runCase<OpenedDevice<MouseForNearLink21E, SimTelinkMouse>>, "Nimbra NL2"},
+    {"Telink AI", telinkCases, runCase<OpenedDevice<MouseForTelinkAi, SimTelinkMouse>>, "Pellix AI1"},
     {"TLSR8373", telink8373Cases, runCase<OpenedTelink8373Mouse>, "Pellix T1"},
     {"Telink 3228C", telink3228CCases, runCase<OpenedDevice<MouseForTelink3228C, SimTelink3228CMouse>>, "Pellix C1"},
 };
