@@ -318,8 +318,9 @@ private slots:
         QList<bool> unlocked;
         connect(&device(), &BaseDevice::emitResDefaultSet, this, [&] { unlocked.append(lockFreeDuring(device())); });
 
+        const int sent = firmware().commands().size();
         QCOMPARE(device().resDefaultSet(), accepted);
-        QCOMPARE(firmware().commands().last(), CommandId::FactoryReset);
+        QCOMPARE(firmware().commands().at(sent), CommandId::FactoryReset);
         QCOMPARE(unlocked, accepted ? QList<bool> {true} : QList<bool> {});
         QCOMPARE(device().getCurConfigRecord(), -1);
         QCOMPARE(device().cachedDpiLevel(), -1);
