@@ -48,7 +48,7 @@ QVariantList mapObjects(const QJsonArray& array, const QString& member,
         if (array.at(index).isObject())
             list.append(convert(array.at(index).toObject()));
         else
-            qDebug() << "keyboard configuration:" << member << "element" << index << "is not a record, skipped";
+            qDebug() << "configuration:" << member << "element" << index << "is not a record, skipped";
     }
     return list;
 }

@@ -321,6 +321,9 @@ bool Mouse::resDefaultSet()
         m_curConfig = -1;
         m_curDpiGear = -1;
         m_curReturnRateIndex = -1;
+        // A reset mouse has its factory levels: a status report reads them
+        // afresh.
+        m_dpiListCache.clear();
     }
     QThread::msleep(static_cast<unsigned long>(MouseTiming::current().resetSettleMs));
     // The pages take the signal for a reset mouse: a refused reset is only

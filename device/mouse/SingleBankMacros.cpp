@@ -87,8 +87,13 @@ bool SingleBankMacros::store(const QVariantMap& macro)
         return false;
     {
         const Mouse::DeviceLock lock(&m_mouse);
-        if (!Mouse::logged(m_mouse.writeMacroImage(*address, *image, m_family->closesImages) && refreshKeys(),
-                           "setMacro Fail! "))
+        if (!Mouse::logged(m_mouse.writeMacroImage(*address, *image, m_family->closesImages), "setMacro Fail! "))
+            return false;
+        // The name goes through the class's own operation, which keeps none.
+        if (m_family->closesImages)
+            m_mouse.setMacroName(macro.value(QStringLiteral("ID")).toInt(),
+                                 macro.value(QStringLiteral("Name")).toString());
+        if (!Mouse::logged(refreshKeys(), "setMacro Fail! "))
             return false;
     }
     QThread::msleep(static_cast<unsigned long>(MouseTiming::current().macroSettleMs));

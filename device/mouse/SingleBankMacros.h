@@ -29,9 +29,9 @@ public:
     struct Family
     {
         const MacroCodec::Policy* images;
-        // An image ends with the request of no bytes after it, and storing
-        // and deleting end with the key-record rewrite that makes the mouse
-        // take its macros in.
+        // An image ends with the request of no bytes after it and is named
+        // by the class, and storing and deleting end with the key-record
+        // rewrite that makes the mouse take its macros in.
         bool closesImages;
         // The bytes a delete clears at the start of the slot.
         int clearedBytes;

@@ -38,6 +38,7 @@ public:
     const MouseMemoryMap& mouseAddresses() const { return m_mouseAddresses; }
     int cachedDpiLevel() const { return m_curDpiGear; }
     int cachedReturnRate() const { return m_curReturnRateIndex; }
+    QVariantMap cachedDpiList() const { return m_dpiListCache; }
     // What the report decoders and the other setting groups set.
     void cacheSettings(int configuration, int dpiLevel, int returnRate)
     {

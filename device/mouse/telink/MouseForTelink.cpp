@@ -128,6 +128,13 @@ QVariantMap MouseForTelink::getSupportParameterInfo()
     return capabilities(Offered);
 }
 
+QVariantMap MouseForTelink::getKeyInfoList(QVariantList keyIds, int layer)
+{
+    const QVariantMap result = Mouse::getKeyInfoList(std::move(keyIds), layer);
+    logged(result.value(QStringLiteral("code")).toString() == QLatin1String("1"), "getKeyInfoList Fail! ");
+    return result;
+}
+
 // The mouse base's flags, each on only where the family offers it; its lists
 // are left out.
 QVariantMap MouseForTelink::capabilities(const QStringList& offered)

@@ -32,6 +32,8 @@ public:
     QVariantMap getReturnRate() override;
     QVariantMap getParameterListInfo() override;
     QVariantMap getSupportParameterInfo() override;
+    // The mouse base's table read, with the family's failure line.
+    QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
 
     // A list of levels outside the support map of the link, or one the block
     // cannot hold, is refused with nothing sent. A write that carries the

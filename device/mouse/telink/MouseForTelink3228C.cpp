@@ -114,24 +114,25 @@ bool MouseForTelink3228C::getElectricity()
     return true;
 }
 
+// The setters it lacks answer false, without a line.
 bool MouseForTelink3228C::resDefaultSet()
 {
-    return unsupported("resDefaultSet");
+    return false;
 }
 
 bool MouseForTelink3228C::setDPIListInfo(QVariantMap)
 {
-    return unsupported("setDPIListInfo");
+    return false;
 }
 
 bool MouseForTelink3228C::setCurDPIGear(int)
 {
-    return unsupported("setCurDPIGear");
+    return false;
 }
 
 bool MouseForTelink3228C::setKey(QVariantMap)
 {
-    return unsupported("setKey");
+    return false;
 }
 
 // The getters it lacks answer code "0" rather than an empty map, which a

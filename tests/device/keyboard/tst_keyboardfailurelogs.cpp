@@ -24,8 +24,19 @@ struct FailureCase
 };
 
 const QVariantMap Light {{"ID", 0}, {"Speed", 2}, {"Brightness", 3}, {"R", 4}, {"G", 5}, {"B", 6}};
+const QVariantMap TrendLight {{"ID", 101}, {"Speed", 2}, {"Brightness", 3}, {"R", 4}, {"G", 5}, {"B", 6}};
 const QVariantMap KeyA {
     {"ID", 1}, {"KeyID", 10}, {"LayoutID", 1}, {"KeyType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 4}}}};
+// A key of the given type on layer 1 of key 10.
+QVariantMap keyOfType(int keyType, const QVariantMap& info = {})
+{
+    return {{"ID", 1}, {"KeyID", 10}, {"LayoutID", 1}, {"KeyType", keyType}, {"KeyInfo", info}};
+}
+const QVariantMap FnKey = keyOfType(9, {{"KeyCode", 1}});
+const QVariantMap RollerCode {{"KeyType", 2}, {"RollerType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 4}}}};
+const QVariantMap RollerClicks {{"KeyType", 5},
+                                {"RollerType", 5},
+                                {"KeyInfo", QVariantMap {{"MouseKeyList", QVariantList {240}}, {"SKeyType", 0}}}};
 const QVariantMap SmallMacro = MacroMaps::macro(0, {MacroMaps::key(4, 1), MacroMaps::key(4, 0)});
 
 const QList<FailureCase>& cases()
@@ -56,7 +67,76 @@ const QList<FailureCase>& cases()
          1,
          [](KeyBoard& k) { k.getSideLightModelInfo(); },
          {"getSideLightModelInfo Fail!  false"}},
+        {"getTrendLightModelInfo",
+         1,
+         [](KeyBoard& k) { k.getTrendLightModelInfo(); },
+         {"getTrendLightModelInfo Fail!  false"}},
+        {"updateTrendLightModeInfo record",
+         1,
+         [](KeyBoard& k) { k.updateTrendLightModeInfo(TrendLight); },
+         {"updateTrendLightModeInfo Fail!  false"}},
+        {"updateTrendLightModeInfo global",
+         2,
+         [](KeyBoard& k) { k.updateTrendLightModeInfo(TrendLight); },
+         {"updateGlobalLightModel Fail!  false"}},
+        {"getCustomLightModelInfo", 1, [](KeyBoard& k) { k.getCustomLightModelInfo(); }, {}},
+        {"getCustomLightModel", 1, [](KeyBoard& k) { k.getCustomLightModel(0); }, {"getCustomLightModel Fail!  false"}},
+        {"getCustomLightModel of keys",
+         1,
+         [](KeyBoard& k) {
+             k.getCustomLightModel(0, {1, 2});
+         },
+         {}},
+        {"setCustomLighModeName",
+         1,
+         [](KeyBoard& k) { k.setCustomLighModeName(0, "Mine"); },
+         {"setCustomLighModeName Fail!  false"}},
+        {"getOtherlightSwitch", 1, [](KeyBoard& k) { k.getOtherlightSwitch(); }, {"getOtherlightSwitch Fail!  false"}},
+        {"getCurSideLightModel",
+         1,
+         [](KeyBoard& k) { k.getCurSideLightModel(); },
+         {"getCurSideLightModel Fail!  false"}},
+        {"changeCurSideLightModel write",
+         2,
+         [](KeyBoard& k) { k.changeCurSideLightModel(1); },
+         {"changeCurSideLightModel Fail! "}},
+        {"getChargeLightModelInfo",
+         1,
+         [](KeyBoard& k) { k.getChargeLightModelInfo(); },
+         {"getChargeLightModelInfo Fail!  false"}},
+        {"getAtmosphereLightModelInfo",
+         1,
+         [](KeyBoard& k) { k.getAtmosphereLightModelInfo(); },
+         {"getAtmosphereLightModelInfo Fail!  false"}},
+        {"updateAtmosphereLightModeInfo",
+         1,
+         [](KeyBoard& k) { k.updateAtmosphereLightModeInfo(Light); },
+         {"updateAtmosphereLightModeInfo Fail!  false"}},
+        {"updateSideeLightModeInfo",
+         1,
+         [](KeyBoard& k) { k.updateSideeLightModeInfo(Light); },
+         {"updateSideeLightModeInfo Fail!  false"}},
         {"setKeyNotCache", 1, [](KeyBoard& k) { k.setKeyNotCache(KeyA); }, {"setKey Fail!  false"}},
+        {"setKeyNotCache DKS", 1, [](KeyBoard& k) { k.setKeyNotCache(keyOfType(12)); }, {"setKey DKS Fail!  false"}},
+        {"setKeyNotCache RS", 1, [](KeyBoard& k) { k.setKeyNotCache(keyOfType(13)); }, {"setKey RS Fail!  false"}},
+        {"setKeyNotCache SOCD", 1, [](KeyBoard& k) { k.setKeyNotCache(keyOfType(14)); }, {"setKey SOCD Fail!  false"}},
+        {"setKeyNotCache Fn first layer",
+         1,
+         [](KeyBoard& k) { k.setKeyNotCache(FnKey); },
+         {"setKey Fail Layout 1 FN!  false"}},
+        {"setKeyNotCache Fn third layer",
+         3,
+         [](KeyBoard& k) { k.setKeyNotCache(FnKey); },
+         {"setKey Fail Layout 3 FN! false"}},
+        {"getKeyInfoList",
+         2,
+         [](KeyBoard& k) {
+             k.getKeyInfoList({1, 2, 3}, 0);
+         },
+         {"getKeyInfoList Fail!  false"}},
+        {"getRollerKeyInfoList", 2, [](KeyBoard& k) { k.getRollerKeyInfoList(); }, {"getRollerInfo Fail! RightRoller"}},
+        {"setRollerKey", 1, [](KeyBoard& k) { k.setRollerKey(RollerCode); }, {"setRollerKey Fail!  false"}},
+        {"setRollerKey clicks", 1, [](KeyBoard& k) { k.setRollerKey(RollerClicks); }, {"setKey Fail!  false"}},
         {"getMacroInfo", 1, [](KeyBoard& k) { k.getMacroInfo(); }, {"getMacroInfo Fail!  false"}},
         {"getMacro", 1, [](KeyBoard& k) { k.getMacro(0); }, {"getMacro Fail!  false"}},
         {"setMacro image", 1, [](KeyBoard& k) { k.setMacro(SmallMacro); }, {"setMacro Fail!  false"}},

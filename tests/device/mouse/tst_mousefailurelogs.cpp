@@ -6,8 +6,18 @@
 #include "OpenedMouse.h"
 #include "OpenedNearLinkMouse.h"
 #include "OpenedNordic54Mouse.h"
+#include "OpenedTelink8373Mouse.h"
+#include "SimMouse.h"
+#include "SimTelink3228CMouse.h"
+#include "SimTelinkMouse.h"
 #include "SimWchMouse.h"
 #include "mouse/MouseTiming.h"
+#include "mouse/nordic/MouseForNordic52.h"
+#include "mouse/realtek/MouseForRealtek.h"
+#include "mouse/telink/MouseForTelink.h"
+#include "mouse/telink/MouseForNearLink21E.h"
+#include "mouse/telink/MouseForTelink3228C.h"
+#include "mouse/telink/MouseForTelinkAi.h"
 #include "mouse/wch/MouseForWCH.h"
 
 #include <functional>
@@ -225,6 +235,157 @@ const QList<FailureCase<Mouse>>& internetNordic54Cases()
     return cases;
 }
 
+// The single-bank macros of the nRF52 and Realtek mice and their one
+// factory configuration. A macro image goes out as its piece, a closing
+// request, then the key-record refresh, a read and a write.
+const QList<FailureCase<Mouse>>& singleBankCases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"setCurConfig", 0, [](Mouse& m) { m.setCurConfig(1); }, {"setCurConfig function is not supported!"}},
+        {"setDefaultConfig",
+         0,
+         [](Mouse& m) { m.setDefaultConfig(1); },
+         {"setDefaultConfig function is not supported!"}},
+        {"getMacroInfo", 1, [](Mouse& m) { m.getMacroInfo(); }, {"getMacroInfo Fail!  false"}},
+        {"setMacro image", 1, [](Mouse& m) { m.setMacro(SmallMacro); }, {"setMacro Fail!  false"}},
+        {"setMacro closing", 2, [](Mouse& m) { m.setMacro(SmallMacro); }, {"setMacro Fail!  false"}},
+        {"setMacro refresh read",
+         3,
+         [](Mouse& m) { m.setMacro(SmallMacro); },
+         {"setMacroName function is not supported!", "setMacro Fail!  false"}},
+        {"setMacro refresh write",
+         4,
+         [](Mouse& m) { m.setMacro(SmallMacro); },
+         {"setMacroName function is not supported!", "setMacro Fail!  false"}},
+        {"setMacroName", 0, [](Mouse& m) { m.setMacroName(0, "M"); }, {"setMacroName function is not supported!"}},
+        {"deleteMacro clearing", 1, [](Mouse& m) { m.deleteMacro(0); }, {"DeleteMacro Fail!  false"}},
+        {"deleteMacro refresh", 2, [](Mouse& m) { m.deleteMacro(0); }, {"setMacro Fail!  false"}},
+        {"setReturnRate write", 2, [](Mouse& m) { m.setReturnRate(0, 3); }, {"setReturnRate Fail! "}},
+        {"setKey", 1, [](Mouse& m) { m.setKey(KeyA); }, {"setKey Fail!  false"}},
+    };
+    return cases;
+}
+
+const QList<FailureCase<Mouse>>& nordic52Cases()
+{
+    static const QList<FailureCase<Mouse>> own {
+        {"getFWVersion error status", 1, [](Mouse& m) { m.getFWVersion(); }, {"getFWVersion Error! 3"}},
+        {"getConfigName", 0, [](Mouse& m) { m.getConfigName(3); }, {"getConfigName!"}},
+    };
+    static const QList<FailureCase<Mouse>> cases = own + singleBankCases();
+    return cases;
+}
+
+// Unlike the nRF52 mouse's, the Realtek mouse's refusals end without an
+// exclamation mark.
+const QList<FailureCase<Mouse>>& realtekCases()
+{
+    static const QList<FailureCase<Mouse>> own {
+        {"addConfigInfo", 0, [](Mouse& m) { m.addConfigInfo({}); }, {"addConfigInfo function is not supported"}},
+        {"setConfigName", 0, [](Mouse& m) { m.setConfigName(0, "Work"); }, {"setConfigName function is not supported"}},
+        {"deleteConfigInfo",
+         0,
+         [](Mouse& m) { m.deleteConfigInfo(0); },
+         {"deleteConfigInfo function is not supported"}},
+    };
+    static const QList<FailureCase<Mouse>> cases = own + singleBankCases();
+    return cases;
+}
+
+// The Telink mouse and its NearLink BS21E and AI variants: one factory
+// configuration, no sleep time, a rate word for both links, one DPI block
+// per link, four-byte macro pieces and the list of receivers it switches
+// through.
+const QList<FailureCase<Mouse>>& telinkCases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"getFWVersion error status", 1, [](Mouse& m) { m.getFWVersion(); }, {"getFWVersion Error! 3"}},
+        {"getDgFWVersion error status", 1, [](Mouse& m) { m.getDgFWVersion(); }, {"getDgFWVersion Error! 3"}},
+        {"setCurConfig", 0, [](Mouse& m) { m.setCurConfig(1); }, {"setCurConfig function is not supported!"}},
+        {"addConfigInfo", 0, [](Mouse& m) { m.addConfigInfo({}); }, {"addConfigInfo function is not supported!"}},
+        {"setConfigName",
+         0,
+         [](Mouse& m) { m.setConfigName(0, "Work"); },
+         {"setConfigName function is not supported!"}},
+        {"deleteConfigInfo",
+         0,
+         [](Mouse& m) { m.deleteConfigInfo(0); },
+         {"deleteConfigInfo function is not supported!"}},
+        {"getConfigName", 0, [](Mouse& m) { m.getConfigName(3); }, {"getConfigName!"}},
+        {"setSleepTime", 0, [](Mouse& m) { m.setSleepTime(3); }, {"setSleepTime function is not supported!"}},
+        {"setReturnRate read", 1, [](Mouse& m) { m.setReturnRate(0, 5); }, {"setReturnRate Fail 0! "}},
+        {"setReturnRate write", 2, [](Mouse& m) { m.setReturnRate(0, 5); }, {"setReturnRate Fail! "}},
+        {"getReturnRate", 1, [](Mouse& m) { m.getReturnRate(); }, {"getReturnRate Fail!  false"}},
+        {"setDPIListInfo read", 1, [](Mouse& m) { m.setDPIListInfo(Levels); }, {"setDPIListInfo Fail 0! "}},
+        {"setDPIListInfo write", 2, [](Mouse& m) { m.setDPIListInfo(Levels); }, {"setDPIListInfo Fail! "}},
+        {"setCurDPIGear read", 1, [](Mouse& m) { m.setCurDPIGear(2); }, {"setDPIGearInfo Fail! "}},
+        {"setCurDPIGear write", 2, [](Mouse& m) { m.setCurDPIGear(2); }, {"setDPIGearInfo Fail! "}},
+        {"getCurDPIGear", 1, [](Mouse& m) { m.getCurDPIGear(); }, {"getCurDPIGear Fail! "}},
+        {"getDPIListInfo", 1, [](Mouse& m) { m.getDPIListInfo(); }, {}},
+        {"setKey", 1, [](Mouse& m) { m.setKey(KeyA); }, {"setKey Fail!  false"}},
+        {"setKey multi-macro", 0, [](Mouse& m) { m.setKey(MultMacroKey); }, {"setKey MultMacro! Fail"}},
+        {"getKeyInfoList",
+         1,
+         [](Mouse& m) {
+             m.getKeyInfoList({0, 1}, 0);
+         },
+         {"getKeyInfoList Fail!  false"}},
+        {"getMacroInfo", 1, [](Mouse& m) { m.getMacroInfo(); }, {"getMacroInfo Fail!  false"}},
+        {"getMacro", 1, [](Mouse& m) { m.getMacro(0); }, {"getMacro Fail!  false"}},
+        {"setMacro", 1, [](Mouse& m) { m.setMacro(SmallMacro); }, {"setMacro Fail!  false"}},
+        {"setMacroName", 0, [](Mouse& m) { m.setMacroName(0, "M"); }, {"setMacroName function is not supported!"}},
+        {"deleteMacro", 1, [](Mouse& m) { m.deleteMacro(0); }, {"DeleteMacro Fail!  false"}},
+        {"getDeviceRFBuffer", 1, [](Mouse& m) { m.getDeviceRFBuffer(2); }, {"getDeviceRFBuffer Fail!  false"}},
+        {"getDeviceID", 1, [](Mouse& m) { m.getDeviceID(); }, {"getDeviceID Fail!  false"}},
+    };
+    return cases;
+}
+
+const QVariantMap DpiKey {{"KeyID", 3}, {"KeyType", 50}, {"KeyInfo", QVariantMap {{"KeyCode", 2}}}};
+const QVariantMap ComboKey {{"KeyID", 4}, {"KeyType", 15}, {"KeyInfo", QVariantMap {{"KeyCode", 4}}}};
+const QVariantMap RollerKey {{"KeyID", 6}, {"KeyType", 6}, {"KeyInfo", QVariantMap {}}};
+const QVariantMap RollerOff {{"KeyID", 6}, {"KeyType", 0}, {"KeyInfo", QVariantMap {}}};
+const QVariantMap CodeKey {{"KeyID", 20}, {"KeyType", 2}, {"KeyInfo", QVariantMap {{"KeyCode", 0x0102}}}};
+
+// The TLSR8373 mouse: one rate word, and a failure line per kind of key.
+const QList<FailureCase<Mouse>>& telink8373Cases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"getReturnRate", 1, [](Mouse& m) { m.getReturnRate(); }, {"getReturnRate Fail! false"}},
+        {"setReturnRate read", 1, [](Mouse& m) { m.setReturnRate(0, 3); }, {"setReturnRate Fail 0! "}},
+        {"setReturnRate write", 2, [](Mouse& m) { m.setReturnRate(0, 3); }, {"setReturnRate Fail! "}},
+        {"getCurDPIGear", 1, [](Mouse& m) { m.getCurDPIGear(); }, {"getCurDPIGear Fail! "}},
+        {"setKey code", 1, [](Mouse& m) { m.setKey(CodeKey); }, {"setKey Fail!  false"}},
+        {"setKey DPI", 1, [](Mouse& m) { m.setKey(DpiKey); }, {"setKey DPI Fail!  false"}},
+        {"setKey combination",
+         1,
+         [](Mouse& m) { m.setKey(ComboKey); },
+         {"MouseForTelink8373::setKey combo write failed 4"}},
+        {"setKey roller",
+         1,
+         [](Mouse& m) { m.setKey(RollerKey); },
+         {"MouseForTelink8373::setKey roller write failed 6 6"}},
+        {"setKey roller off",
+         1,
+         [](Mouse& m) { m.setKey(RollerOff); },
+         {"MouseForTelink8373::setKey roller disable failed 6"}},
+    };
+    return cases;
+}
+
+// The Telink 3228C mouse only reports its battery: its stub setters answer
+// false without a line.
+const QList<FailureCase<Mouse>>& telink3228CCases()
+{
+    static const QList<FailureCase<Mouse>> cases {
+        {"resDefaultSet", 0, [](Mouse& m) { m.resDefaultSet(); }, {}},
+        {"setDPIListInfo", 0, [](Mouse& m) { m.setDPIListInfo(Levels); }, {}},
+        {"setCurDPIGear", 0, [](Mouse& m) { m.setCurDPIGear(2); }, {}},
+        {"setKey", 0, [](Mouse& m) { m.setKey(KeyA); }, {}},
+    };
+    return cases;
+}
+
 // The device's own log lines (the protocol logs apart).
 QStringList deviceLines(const LogCapture& log)
 {
@@ -259,6 +420,13 @@ const Family Families[] = {
     {"WCH", nordic54Cases, runCase<OpenedDevice<MouseForWCH, SimWchMouse>>, "Zendra W1"},
     {"internet bar", internetCases, runCase<OpenedInternetMouse>, "Ludex G1"},
     {"internet-bar nRF54", internetNordic54Cases, runCase<OpenedInternetNordic54Mouse>, "Ludex N1"},
+    {"nRF52", nordic52Cases, runCase<OpenedDevice<MouseForNordic52, SimMouse>>, "Rivel R1"},
+    {"Realtek", realtekCases, runCase<OpenedDevice<MouseForRealtek, SimMouse>>, "Astrel A1"},
+    {"Telink", telinkCases, runCase<OpenedDevice<MouseForTelink, SimTelinkMouse>>, "Pellix P1"},
+    {"NearLink BS21E", telinkCases, runCase<OpenedDevice<MouseForNearLink21E, SimTelinkMouse>>, "Nimbra NL2"},
+    {"Telink AI", telinkCases, runCase<OpenedDevice<MouseForTelinkAi, SimTelinkMouse>>, "Pellix AI1"},
+    {"TLSR8373", telink8373Cases, runCase<OpenedTelink8373Mouse>, "Pellix T1"},
+    {"Telink 3228C", telink3228CCases, runCase<OpenedDevice<MouseForTelink3228C, SimTelink3228CMouse>>, "Pellix C1"},
 };
 
 } // namespace

@@ -296,8 +296,9 @@ private slots:
         QCOMPARE(unlocked, QList<bool> {true});
     }
 
-    // The caches are forgotten whatever the mouse answered; the signal goes
-    // out, unlocked, only for a reset the mouse accepted.
+    // The caches, the DPI levels among them, are forgotten whatever the mouse
+    // answered; the signal goes out, unlocked, only for a reset the mouse
+    // accepted.
     void factoryReset_data()
     {
         QTest::addColumn<bool>("accepted");
@@ -309,18 +310,22 @@ private slots:
     {
         QFETCH(bool, accepted);
         plug("wired");
+        QCOMPARE(device().getDPIListInfo().value("code").toString(), QStringLiteral("1"));
+        QVERIFY(!device().cachedDpiList().isEmpty());
         device().cacheSettings(0, 3, 2);
         if (!accepted)
             firmware().failNext(SimFirmware::StatusError);
         QList<bool> unlocked;
         connect(&device(), &BaseDevice::emitResDefaultSet, this, [&] { unlocked.append(lockFreeDuring(device())); });
 
+        const int sent = firmware().commands().size();
         QCOMPARE(device().resDefaultSet(), accepted);
-        QCOMPARE(firmware().commands().first(), CommandId::FactoryReset);
+        QCOMPARE(firmware().commands().at(sent), CommandId::FactoryReset);
         QCOMPARE(unlocked, accepted ? QList<bool> {true} : QList<bool> {});
         QCOMPARE(device().getCurConfigRecord(), -1);
         QCOMPARE(device().cachedDpiLevel(), -1);
         QCOMPARE(device().cachedReturnRate(), -1);
+        QVERIFY(device().cachedDpiList().isEmpty());
     }
 
     // The mouse gets its time to reload; others may use the device meanwhile.
