@@ -10,12 +10,19 @@ Rectangle {
     readonly property bool canChangePassword: login_manager.weixinBind || !login_manager.weixinLogin
     readonly property string bindAction: login_manager.weixinLogin ? "account" : "wechat"
     readonly property bool canBind: !login_manager.weixinBind
-                                    && window.resourceExists(bindAction === "account" ? "qrc:/Account/BindAccount.qml"
-                                                                                      : "qrc:/Account/WeChatBind.qml")
+                                    && window.resourceExists(bindAction === "account" ? "qrc:/Account/BindOriginalAccount.qml"
+                                                                                      : "qrc:/Account/BindWeixinImage.qml")
 
     signal nodifyPassword()
     signal bindOriPopup()
     signal bindWeixin()
+
+    // A scan while the popup's bind is open binds instead of signing in.
+    function bindWeChat() {
+        login_manager.setScanBind(true)
+        bindWeixin()
+        login_manager.getWechatQRcode()
+    }
 
     function open() {
         visible = true
@@ -92,6 +99,7 @@ Rectangle {
                 color: area.containsMouse ? Skin.current.themeOneColor9 : "transparent"
 
                 Text {
+                    objectName: "label"
                     textFormat: Text.PlainText
                     x: 10 * popup.s
                     width: parent.width - 2 * x
@@ -111,7 +119,7 @@ Rectangle {
                     onClicked: {
                         popup.close()
                         if (modelData.name === "bindButton")
-                            popup.bindAction === "account" ? popup.bindOriPopup() : popup.bindWeixin()
+                            popup.bindAction === "account" ? popup.bindOriPopup() : popup.bindWeChat()
                         else if (modelData.name === "passwordButton")
                             popup.nodifyPassword()
                         else
