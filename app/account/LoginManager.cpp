@@ -193,6 +193,25 @@ std::optional<LoginManager::Result> LoginManager::send(const AccountRequest& req
     return waitFor([&request] { return request.send(); });
 }
 
+std::optional<AccountReply> LoginManager::fetchAnswer(const AccountRequest& request, const AnswerFailure& failure)
+{
+    const auto result = send(request);
+    if (!result)
+        return std::nullopt;
+    if (!result->first) {
+        qCritical().noquote() << failure.networkLog << QString::fromUtf8(result->second);
+        (this->*failure.show)(failure.networkTip);
+        return std::nullopt;
+    }
+    AccountReply reply = AccountReply::read(result->second);
+    if (!reply.readable()) {
+        qCritical().noquote() << failure.parseLog << reply.parseError();
+        (this->*failure.show)(failure.parseTip);
+        return std::nullopt;
+    }
+    return reply;
+}
+
 std::optional<LoginManager::Result> LoginManager::waitFor(const std::function<Result()>& call)
 {
     const QPointer<LoginManager> alive(this);
@@ -759,37 +778,28 @@ void LoginManager::WechatLogin()
     AccountRequest request;
     request.path = QStringLiteral("v1/vxAuth/login");
     request.body = {{QStringLiteral("state"), m_wechatState}, {QStringLiteral("id"), m_wechatUserId}};
-    const auto result = send(request);
-    if (!result)
+    const QString failed = tr("WeChat login network error");
+    const std::optional<AccountReply> reply = fetchAnswer(
+        request, {"[WechatLogin] 网络错误：", "[WechatLogin] JSON解析错误：", failed, failed, &LoginManager::setRegisterTip});
+    if (!reply)
         return;
-    if (!result->first) {
-        qCritical().noquote() << "[WechatLogin] 网络错误：" << QString::fromUtf8(result->second);
-        setRegisterTip(tr("WeChat login network error"));
-        return;
-    }
-    const AccountReply reply = AccountReply::read(result->second);
-    if (!reply.readable()) {
-        qCritical().noquote() << "[WechatLogin] JSON解析错误：" << reply.parseError();
-        setRegisterTip(tr("WeChat login network error"));
-        return;
-    }
-    const int code = reply.code().value_or(-1);
+    const int code = reply->code().value_or(-1);
     if (code != 0) {
         if (!renewCode())
             return;
         const std::optional<QString> tip = AccountMessages::wechatLogin(code);
         if (!tip)
-            qCritical().noquote() << "[WechatLogin] 未知错误码：" << code << "信息：" << reply.message();
-        setRegisterTip(tip.value_or(AccountMessages::serverMessage(reply.message())));
+            qCritical().noquote() << "[WechatLogin] 未知错误码：" << code << "信息：" << reply->message();
+        setRegisterTip(tip.value_or(AccountMessages::serverMessage(reply->message())));
         return;
     }
     // A success without a session to keep would sign in nobody.
-    if (reply.data().value(QStringLiteral("token")).toString().isEmpty()) {
+    if (reply->data().value(QStringLiteral("token")).toString().isEmpty()) {
         qCritical().noquote() << "[WechatLogin] the answer carries no account data or token";
         setRegisterTip(tr("Data parsing failed"));
         return;
     }
-    startWeChatSession(reply.data());
+    startWeChatSession(reply->data());
 }
 
 void LoginManager::startWeChatSession(const QVariantMap& data)
@@ -841,24 +851,15 @@ void LoginManager::wechatBindUser(int bind, const QString& account, const QStrin
         request.body.insert(QStringLiteral("password"), password);
     }
     m_bindMode = bind;
-    const auto result = send(request);
-    if (!result)
+    const std::optional<AccountReply> reply =
+        fetchAnswer(request, {"Network request failed:", "JSON parse error:", tr("Network connection failed"),
+                              tr("Server data error"), &LoginManager::setPoPupTip});
+    if (!reply)
         return;
-    if (!result->first) {
-        qCritical().noquote() << "Network request failed:" << QString::fromUtf8(result->second);
-        setPoPupTip(tr("Network connection failed"));
-        return;
-    }
-    const AccountReply reply = AccountReply::read(result->second);
-    if (!reply.readable()) {
-        qCritical().noquote() << "JSON parse error:" << reply.parseError();
-        setPoPupTip(tr("Server data error"));
-        return;
-    }
-    const int code = reply.code().value_or(0);
+    const int code = reply->code().value_or(0);
     if (code == 0) {
-        if (reply.hasData())
-            applyBindData(reply.data(), account, password);
+        if (reply->hasData())
+            applyBindData(reply->data(), account, password);
         emit bindSuccessful();
     } else {
         // A scan bind gets a fresh code for another try.
@@ -867,7 +868,7 @@ void LoginManager::wechatBindUser(int bind, const QString& account, const QStrin
         const std::optional<QString> tip = AccountMessages::wechatBind(code);
         if (!tip)
             qCritical().noquote() << "[WechatBind] Unknown error code:" << code;
-        setPoPupTip(tip.value_or(AccountMessages::serverMessage(reply.message())));
+        setPoPupTip(tip.value_or(AccountMessages::serverMessage(reply->message())));
     }
     clearTipLater();
 }

@@ -166,6 +166,19 @@ private:
     // Sends request and waits; nullopt when this manager went meanwhile.
     std::optional<Result> send(const AccountRequest& request);
     std::optional<Result> waitFor(const std::function<Result()>& call);
+    // How a WeChat step tells that the server was not reached or answered
+    // no JSON: its log lines and the tip it shows through show.
+    struct AnswerFailure
+    {
+        const char* networkLog;
+        const char* parseLog;
+        QString networkTip;
+        QString parseTip;
+        void (LoginManager::*show)(const QString&);
+    };
+    // Sends request and reads the answer; nullopt once the failure was
+    // logged and shown, or when the manager went meanwhile.
+    std::optional<AccountReply> fetchAnswer(const AccountRequest& request, const AnswerFailure& failure);
     // False when the manager went while the code was fetched.
     bool renewCode();
     // The authorisation page's uuid; nullopt when it could not be fetched.
