@@ -84,8 +84,7 @@ void EdgeMouseWatcher::tick(qint64 nowMs)
         m_lastDirection = signOf(dx);
 
     const bool triggered = edge != NoEdge && nowMs - m_lastYChangeMs <= m_parameters.verticalWindowMs
-                           && m_hits >= m_parameters.requiredHits
-                           && nowMs - m_lastTriggerMs >= m_parameters.cooldownMs;
+        && m_hits >= m_parameters.requiredHits && nowMs - m_lastTriggerMs >= m_parameters.cooldownMs;
     if (!triggered)
         return;
     m_lastTriggerMs = nowMs;

@@ -441,9 +441,8 @@ std::optional<int> LoginManager::runCodeStep(const CodeStep& step, const Account
 
 void LoginManager::receiveCode(const QString& email)
 {
-    static const CodeStep step {Operation::ReceiveCode, "[receiveCode]",
-                                QT_TR_NOOP("ReceiveCode network error"), QT_TR_NOOP("ReceiveCode network error"),
-                                &AccountMessages::receiveCode};
+    static const CodeStep step {Operation::ReceiveCode, "[receiveCode]", QT_TR_NOOP("ReceiveCode network error"),
+                                QT_TR_NOOP("ReceiveCode network error"), &AccountMessages::receiveCode};
     AccountRequest request;
     request.path = QStringLiteral("authLogin/findPassword");
     request.body = {{QStringLiteral("email"), email}};
@@ -605,7 +604,9 @@ bool LoginManager::renewCode()
     const AccountReply reply = AccountReply::read(result->second);
     if (!result->first || !reply.readable() || reply.code() != 0 || !reply.hasData()) {
         qCritical().noquote() << "[getWechatQRcode] no authorisation parameters:"
-                              << (result->first ? reply.parseError() : QStringLiteral("network error"));
+                              << (!result->first          ? QStringLiteral("the server was not reached")
+                                      : !reply.readable() ? reply.parseError()
+                                                          : QStringLiteral("refused or without data"));
         setWechatQRUrl(QString());
         return true;
     }
@@ -780,7 +781,8 @@ void LoginManager::WechatLogin()
     request.body = {{QStringLiteral("state"), m_wechatState}, {QStringLiteral("id"), m_wechatUserId}};
     const QString failed = tr("WeChat login network error");
     const std::optional<AccountReply> reply = fetchAnswer(
-        request, {"[WechatLogin] 网络错误：", "[WechatLogin] JSON解析错误：", failed, failed, &LoginManager::setRegisterTip});
+        request,
+        {"[WechatLogin] 网络错误：", "[WechatLogin] JSON解析错误：", failed, failed, &LoginManager::setRegisterTip});
     if (!reply)
         return;
     const int code = reply->code().value_or(-1);
@@ -852,8 +854,9 @@ void LoginManager::wechatBindUser(int bind, const QString& account, const QStrin
     }
     m_bindMode = bind;
     const std::optional<AccountReply> reply =
-        fetchAnswer(request, {"Network request failed:", "JSON parse error:", tr("Network connection failed"),
-                              tr("Server data error"), &LoginManager::setPoPupTip});
+        fetchAnswer(request,
+                    {"Network request failed:", "JSON parse error:", tr("Network connection failed"),
+                     tr("Server data error"), &LoginManager::setPoPupTip});
     if (!reply)
         return;
     const int code = reply->code().value_or(0);

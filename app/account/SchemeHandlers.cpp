@@ -127,7 +127,7 @@ bool hasHandler(const QString& scheme, const QStringList& applicationDirs, const
         return false;
     const QString mimeType = QStringLiteral("x-scheme-handler/") + scheme;
     return anyEntryHandles(mimeType, applicationDirs)
-           || anyListedEntryExists(mimeType, applicationDirs, configDirs + applicationDirs);
+        || anyListedEntryExists(mimeType, applicationDirs, configDirs + applicationDirs);
 }
 
 } // namespace SchemeHandlers

@@ -16,7 +16,8 @@ FakeLauncher::~FakeLauncher()
 void FakeLauncher::findSchemeHandler(const QString& scheme, QObject* context, Answer answer)
 {
     const bool found = m_schemes.contains(scheme);
-    QMetaObject::invokeMethod(context, [answer = std::move(answer), found] { answer(found); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [answer = std::move(answer), found] { answer(found); }, Qt::QueuedConnection);
 }
 
 bool FakeLauncher::openUrl(const QUrl& url)

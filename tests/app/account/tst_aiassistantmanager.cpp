@@ -45,8 +45,8 @@ private:
 
     void offer(const QString& address)
     {
-        server->on(AddressPath, Response::json(200, "{\"code\": 200, \"msg\": \"ok\", \"data\": \""
-                                                        + address.toUtf8() + "\"}"));
+        server->on(AddressPath,
+                   Response::json(200, "{\"code\": 200, \"msg\": \"ok\", \"data\": \"" + address.toUtf8() + "\"}"));
     }
 
 private slots:
@@ -99,14 +99,22 @@ private slots:
     {
         QTest::addColumn<QString>("architecture");
         QTest::addColumn<QString>("word");
-        QTest::newRow("x86_64") << "x86_64" << "x64";
-        QTest::newRow("amd64") << "amd64" << "x64";
-        QTest::newRow("i386") << "i386" << "x86";
-        QTest::newRow("i686") << "i686" << "x86";
-        QTest::newRow("aarch64") << "aarch64" << "arm64";
-        QTest::newRow("arm prefix") << "arm64" << "arm64";
-        QTest::newRow("upper case") << "X86_64" << "";
-        QTest::newRow("riscv") << "riscv64" << "";
+        QTest::newRow("x86_64") << "x86_64"
+                                << "x64";
+        QTest::newRow("amd64") << "amd64"
+                               << "x64";
+        QTest::newRow("i386") << "i386"
+                              << "x86";
+        QTest::newRow("i686") << "i686"
+                              << "x86";
+        QTest::newRow("aarch64") << "aarch64"
+                                 << "arm64";
+        QTest::newRow("arm prefix") << "arm64"
+                                    << "arm64";
+        QTest::newRow("upper case") << "X86_64"
+                                    << "";
+        QTest::newRow("riscv") << "riscv64"
+                               << "";
     }
 
     void processorWords()
@@ -260,8 +268,10 @@ private slots:
 
         // Named by an association list, for an entry that exists.
         TestAppEnvironment::writeFile(config + "/mimeapps.list",
-                                      "[Removed Associations]\n" + mime.toUtf8() + "=other.desktop\n"
-                                      "[Default Applications]\n" + mime.toUtf8() + "=vendor-assistant.desktop;\n");
+                                      "[Removed Associations]\n" + mime.toUtf8()
+                                          + "=other.desktop\n"
+                                            "[Default Applications]\n"
+                                          + mime.toUtf8() + "=vendor-assistant.desktop;\n");
         QVERIFY(!SchemeHandlers::hasHandler("tavix-ai-assistant", {applications}, {config}));
         TestAppEnvironment::writeFile(applications + "/vendor/assistant.desktop", "[Desktop Entry]\nName=A\n");
         QVERIFY(SchemeHandlers::hasHandler("tavix-ai-assistant", {applications}, {config}));

@@ -54,13 +54,11 @@ private slots:
         QTest::newRow("pushed left on the second screen")
             << QList<QPoint> {{1940, 500}, {1922, 501}, {1921, 502}, {1921, 503}} << Edges {left};
         QTest::newRow("no vertical move")
-            << QList<QPoint> {{1900, 0}, {1916, 0}, {1918, 0}, {1918, 0}, {1918, 0}, {1918, 0}, {1918, 0}}
-            << Edges {};
+            << QList<QPoint> {{1900, 0}, {1916, 0}, {1918, 0}, {1918, 0}, {1918, 0}, {1918, 0}, {1918, 0}} << Edges {};
         QTest::newRow("too few hits") << QList<QPoint> {{1900, 500}, {1916, 498}, {1918, 496}} << Edges {};
-        QTest::newRow("moving away") << QList<QPoint> {{1919, 500}, {1918, 498}, {1917, 496}, {1917, 494}}
-                                     << Edges {};
-        QTest::newRow("cool-down") << QList<QPoint> {{1900, 500}, {1916, 498}, {1918, 496}, {1918, 494},
-                                                    {1918, 492}, {1918, 490}}
+        QTest::newRow("moving away") << QList<QPoint> {{1919, 500}, {1918, 498}, {1917, 496}, {1917, 494}} << Edges {};
+        QTest::newRow("cool-down") << QList<QPoint> {{1900, 500}, {1916, 498}, {1918, 496},
+                                                     {1918, 494}, {1918, 492}, {1918, 490}}
                                    << Edges {right};
         QTest::newRow("off every screen resets")
             << QList<QPoint> {{1900, 500}, {1916, 498}, {5000, 496}, {1918, 494}, {1918, 492}} << Edges {};

@@ -42,7 +42,8 @@ QByteArray poll(int status, const QByteArray& code = QByteArray())
 QByteArray signedIn(const QByteArray& extra)
 {
     return "{\"code\": 0, \"data\": {\"username\": \"wx_ana\", \"nickname\": \"Ana\", \"email\": \"ana@mail.example\", "
-           "\"isBindVx\": false, \"token\": \"wx-token\"" + extra + "}}";
+           "\"isBindVx\": false, \"token\": \"wx-token\""
+        + extra + "}}";
 }
 
 } // namespace
@@ -78,9 +79,10 @@ private:
 
     void serveCode(const QByteArray& uuidPage = "<xml><appid>a</appid><uuid>abc</uuid></xml>")
     {
-        server->on(ParametersPath, Response::json(200, "{\"code\": 0, \"data\": {\"url\": \""
-                                                          + server->url(PagePath).toUtf8()
-                                                          + "\", \"state\": \"ST8\"}}"));
+        server->on(ParametersPath,
+                   Response::json(200,
+                                  "{\"code\": 0, \"data\": {\"url\": \"" + server->url(PagePath).toUtf8()
+                                      + "\", \"state\": \"ST8\"}}"));
         server->on(PagePath, Response::ok(uuidPage, "text/xml"));
     }
 
@@ -173,7 +175,8 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::newRow("no uuid on the page") << Response() << QByteArray("<xml><uuidx>abc</uuidx></xml>") << false;
         QTest::newRow("no data") << Response::json(200, "{\"code\": 0}") << QByteArray() << true;
-        QTest::newRow("empty state") << Response::json(200, "{\"code\": 0, \"data\": {\"url\": \"x\", \"state\": \"\"}}")
+        QTest::newRow("empty state") << Response::json(200,
+                                                       "{\"code\": 0, \"data\": {\"url\": \"x\", \"state\": \"\"}}")
                                      << QByteArray() << true;
         QTest::newRow("refused") << Response::json(200, "{\"code\": 3, \"data\": {}}") << QByteArray() << true;
         QTest::newRow("server error") << Response::status(500) << QByteArray() << true;
@@ -381,8 +384,10 @@ private slots:
         QSignalSpy bound(login.get(), &LoginManager::bindSuccessful);
         showCode();
         login->stopScanPolling();
-        server->on(BindPath, Response::json(200, "{\"code\": 0, \"data\": {\"username\": \"ana\", \"email\": \"a@m\", "
-                                                 "\"nickname\": \"Ana\", \"isBindVx\": true, \"roleIds\": [2]}}"));
+        server->on(BindPath,
+                   Response::json(200,
+                                  "{\"code\": 0, \"data\": {\"username\": \"ana\", \"email\": \"a@m\", "
+                                  "\"nickname\": \"Ana\", \"isBindVx\": true, \"roleIds\": [2]}}"));
         login->wechatBindUser(1, "ana", "pw9!");
         QCOMPARE(bound.size(), 1);
         const LocalHttpServer::Request request = server->lastRequest();
@@ -401,12 +406,15 @@ private slots:
     void aScanBindKeepsTheSavedSignIn()
     {
         startWith({{"IsLogin", "true"}, {"UserName", "ana"}});
-        server->on("/authLogin/login", Response::json(200, "{\"code\": 0, \"data\": {\"username\": \"ana\", "
-                                                             "\"token\": \"tok\", \"roleIds\": [3]}}"));
+        server->on("/authLogin/login",
+                   Response::json(200,
+                                  "{\"code\": 0, \"data\": {\"username\": \"ana\", "
+                                  "\"token\": \"tok\", \"roleIds\": [3]}}"));
         login->loginUser("ana", "s3cret!");
         QTRY_COMPARE(keyring->password("ana"), QStringLiteral("s3cret!"));
         QSignalSpy bound(login.get(), &LoginManager::bindSuccessful);
-        server->on(BindPath, Response::json(200, "{\"code\": 0, \"data\": {\"username\": \"ana\", \"isBindVx\": true}}"));
+        server->on(BindPath,
+                   Response::json(200, "{\"code\": 0, \"data\": {\"username\": \"ana\", \"isBindVx\": true}}"));
         login->setScanBind(true);
         showCode();
         scan("{\"code\": 0, \"data\": [{\"id\": 5}]}");
