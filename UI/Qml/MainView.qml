@@ -457,10 +457,10 @@ Item {
         PageHost { id: pairGuide; objectName: "pairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo.qml" }
         PageHost { id: officePairGuide; objectName: "officePairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
         PageHost { id: weChatLogin; anchors.fill: parent; page: "qrc:/Account/WeChatLogin.qml" }
-        PageHost { id: weChatBindDialog; anchors.fill: parent; page: "qrc:/Account/WeChatBind.qml" }
+        PageHost { id: weChatBindDialog; anchors.fill: parent; page: "qrc:/Account/BindWeixinImage.qml" }
         PageHost { id: forgetPassword; anchors.fill: parent; page: "qrc:/Account/ForgetPassword.qml" }
         PageHost { id: passwordDialog; anchors.fill: parent; page: "qrc:/Account/UpdatePassword.qml" }
-        PageHost { id: bindAccountDialog; anchors.fill: parent; page: "qrc:/Account/BindAccount.qml" }
+        PageHost { id: bindAccountDialog; anchors.fill: parent; page: "qrc:/Account/BindOriginalAccount.qml" }
 
         Connections {
             target: downloadDialog.item

@@ -3,15 +3,16 @@ import "qrc:/Controls"
 import QtQuick 2.15
 
 // The user centre over the main window, for a user who is not signed in:
-// the sign-in form and the registration form. The main window closes it once
-// a sign-in or a registration succeeded; a failure stays on the message line
-// for five seconds.
+// the sign-in form, the registration form and the WeChat QR code. The main
+// window closes it once a sign-in or a registration succeeded; a failure
+// stays on the message line for five seconds.
 Item {
     id: centre
 
-    // "login" or "register".
+    // "login", "register" or "scan".
     property string selectedTab: "login"
-    readonly property bool signingIn: selectedTab !== "register"
+    readonly property bool signingIn: selectedTab === "login"
+    readonly property bool scanning: selectedTab === "scan"
     readonly property bool canLogin: account.text.length > 0 && password.text.length > 0
     readonly property real s: Skin.scale
     // What the registration fields accept.
@@ -25,6 +26,11 @@ Item {
             return
         login_manager.loginUser(account.text, password.text)
         centre.loginPageClosed()
+    }
+
+    function showCode() {
+        selectedTab = "scan"
+        login_manager.getWechatQRcode()
     }
 
     function register() {
@@ -91,30 +97,89 @@ Item {
                 textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: centre.signingIn ? qsTr(":）Cloud Backup, Easily Manage Your Configuration Files") : qsTr("Register")
+                text: centre.selectedTab === "register" ? qsTr("Register")
+                                                        : qsTr(":）Cloud Backup, Easily Manage Your Configuration Files")
                 color: Skin.current.color1
                 font.family: Skin.bold
                 font.pixelSize: 18 * centre.s
             }
 
-            Column {
-                spacing: 4 * centre.s
+            Row {
+                spacing: 28 * centre.s
 
-                Text {
-                    id: tabLabel
-                    objectName: "tab"
-                    textFormat: Text.PlainText
-                    text: centre.signingIn ? qsTr("Account login") : qsTr("Account registration")
-                    color: Skin.current.color2
-                    font.family: Skin.medium
-                    font.pixelSize: 15 * centre.s
+                Repeater {
+                    model: [
+                        { "name": "tab", "tab": centre.selectedTab === "register" ? "register" : "login",
+                          "text": centre.selectedTab === "register" ? qsTr("Account registration") : qsTr("Account login") },
+                        { "name": "scanTab", "tab": "scan", "text": qsTr("Scan code") }
+                    ]
+
+                    Column {
+                        spacing: 4 * centre.s
+
+                        Text {
+                            id: tabLabel
+                            objectName: modelData.name
+                            textFormat: Text.PlainText
+                            text: modelData.text
+                            color: centre.selectedTab === modelData.tab ? Skin.current.color2 : Skin.current.color4
+                            font.family: Skin.medium
+                            font.pixelSize: 15 * centre.s
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: modelData.tab === "scan" ? centre.showCode() : centre.selectedTab = modelData.tab
+                            }
+                        }
+
+                        Rectangle {
+                            visible: centre.selectedTab === modelData.tab
+                            width: tabLabel.width
+                            height: 2 * centre.s
+                            radius: height / 2
+                            color: Skin.current.accent1
+                        }
+                    }
+                }
+            }
+
+            Column {
+                objectName: "scanPane"
+                visible: centre.scanning
+                width: parent.width
+                spacing: 12 * centre.s
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8 * centre.s
+
+                    Image {
+                        width: 20 * centre.s
+                        height: 20 * centre.s
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceSize: Qt.size(width, height)
+                        source: "qrc:/Image/Account/wechat.svg"
+                    }
+
+                    Text {
+                        textFormat: Text.PlainText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Use WeChat scan to log in and bind")
+                        color: Skin.current.color2
+                        font.family: Skin.regular
+                        font.pixelSize: 14 * centre.s
+                    }
                 }
 
-                Rectangle {
-                    width: tabLabel.width
-                    height: 2 * centre.s
-                    radius: height / 2
-                    color: Skin.current.accent1
+                Image {
+                    objectName: "qrImage"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 180 * centre.s
+                    height: 180 * centre.s
+                    fillMode: Image.PreserveAspectFit
+                    visible: login_manager.wechatQRUrl.length > 0
+                    source: login_manager.wechatQRUrl
                 }
             }
 
@@ -195,6 +260,7 @@ Item {
 
             DialogButton {
                 objectName: "submitButton"
+                visible: !centre.scanning
                 width: parent.width
                 enabled: centre.signingIn ? centre.canLogin : true
                 text: centre.signingIn ? qsTr("Login") : qsTr("Register Now")
@@ -202,6 +268,7 @@ Item {
             }
 
             Item {
+                visible: !centre.scanning
                 width: parent.width
                 height: 20 * centre.s
 

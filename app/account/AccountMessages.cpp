@@ -127,6 +127,41 @@ std::optional<QString> updatePassword(int code)
                   code);
 }
 
+std::optional<QString> wechatResult(int code)
+{
+    return lookUp({
+                      {2, QT_TRANSLATE_NOOP("LoginManager", "Not scanned")},
+                      {10101, QT_TRANSLATE_NOOP("LoginManager", "WeChat authorization expired")},
+                      {10103, QT_TRANSLATE_NOOP("LoginManager", "Failed to fetch WeChat user info")},
+                  },
+                  code);
+}
+
+std::optional<QString> wechatLogin(int code)
+{
+    return lookUp({
+                      {10001, QT_TRANSLATE_NOOP("LoginManager", "User ID cannot be empty")},
+                      {10006, QT_TRANSLATE_NOOP("LoginManager", "This account is already in use")},
+                      {10020, QT_TRANSLATE_NOOP("LoginManager", "User is frozen or deactivated")},
+                      {10103, QT_TRANSLATE_NOOP("LoginManager", "Failed to fetch WeChat user info")},
+                  },
+                  code);
+}
+
+std::optional<QString> wechatBind(int code)
+{
+    return lookUp({
+                      {10001, QT_TRANSLATE_NOOP("LoginManager", "User does not exist")},
+                      {10002, QT_TRANSLATE_NOOP("LoginManager", "Invalid user")},
+                      {10003, QT_TRANSLATE_NOOP("LoginManager", "Incorrect username or password")},
+                      {10014, QT_TRANSLATE_NOOP("LoginManager", "Password cannot be empty")},
+                      {10101, QT_TRANSLATE_NOOP("LoginManager", "WeChat authorization expired")},
+                      {10102, QT_TRANSLATE_NOOP("LoginManager", "Username cannot be empty")},
+                      {10103, QT_TRANSLATE_NOOP("LoginManager", "Failed to fetch WeChat user info")},
+                  },
+                  code);
+}
+
 QString unknownError(int code)
 {
     return QStringLiteral("未知错误 (%1)").arg(code);

@@ -15,6 +15,10 @@ std::optional<QString> receiveCode(int code);
 std::optional<QString> validateCode(int code);
 std::optional<QString> findPassword(int code);
 std::optional<QString> updatePassword(int code);
+// The WeChat authorisation result, the WeChat sign-in and the binding.
+std::optional<QString> wechatResult(int code);
+std::optional<QString> wechatLogin(int code);
+std::optional<QString> wechatBind(int code);
 
 // "未知错误 (<code>)", for the codes of sign-in, registration and password
 // change that no table holds.

@@ -33,14 +33,24 @@ QString AccountRequest::server()
     return serverOverride.isEmpty() ? LoginUrl : serverOverride;
 }
 
+QUrl AccountRequest::url() const
+{
+    QUrl address((base.isEmpty() ? server() : base) + path);
+    if (!query.isEmpty())
+        address.setQuery(query);
+    return address;
+}
+
 QNetworkRequest AccountRequest::build() const
 {
-    QNetworkRequest request {QUrl(server() + path)};
+    QNetworkRequest request {url()};
+    for (const QPair<QByteArray, QByteArray>& header : headers)
+        request.setRawHeader(header.first, header.second);
     if (withLanguage)
         request.setRawHeader("lang", "zh");
-    request.setHeader(QNetworkRequest::ContentTypeHeader, method == Method::Post
-                                                              ? QByteArrayLiteral("application/json;charset=UTF-8")
-                                                              : QByteArrayLiteral("application/json"));
+    const QByteArray methodType = method == Method::Post ? QByteArrayLiteral("application/json;charset=UTF-8")
+                                                         : QByteArrayLiteral("application/json");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType.isEmpty() ? methodType : contentType);
     if (!bearerToken.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + bearerToken.toUtf8());
     for (const QPair<QByteArray, QByteArray>& header : CommonHeaders)

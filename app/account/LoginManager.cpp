@@ -5,11 +5,14 @@
 #include "AccountReply.h"
 #include "AccountRequest.h"
 #include "AccountTiming.h"
+#include "WeChatScan.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigEngine.h"
 #include "shell/MQuickView.h"
+#include "shell/http/HttpPolicy.h"
 
 #include <QDebug>
+#include <QJsonArray>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +34,18 @@ QVariantMap refusal()
 QVariantMap failure(const QString& error, const QString& description)
 {
     return {{QStringLiteral("error"), error}, {QStringLiteral("error_description"), description}};
+}
+
+// The smallest whole number among the role ids. Anything else is no role:
+// it would read as 0, above every administrator.
+std::optional<int> smallestRole(const QVariant& roleIds)
+{
+    std::optional<int> smallest;
+    for (const QVariant& role : roleIds.toList()) {
+        if (const std::optional<int> id = AccountReply::wholeNumber(role))
+            smallest = smallest ? std::min(*smallest, *id) : *id;
+    }
+    return smallest;
 }
 
 } // namespace
@@ -173,10 +188,34 @@ QVariantMap LoginManager::readReply(const QByteArray& body)
     return AccountReply::read(body).map();
 }
 
-std::optional<QPair<bool, QByteArray>> LoginManager::send(const AccountRequest& request)
+std::optional<LoginManager::Result> LoginManager::send(const AccountRequest& request)
+{
+    return waitFor([&request] { return request.send(); });
+}
+
+std::optional<AccountReply> LoginManager::fetchAnswer(const AccountRequest& request, const AnswerFailure& failure)
+{
+    const auto result = send(request);
+    if (!result)
+        return std::nullopt;
+    if (!result->first) {
+        qCritical().noquote() << failure.networkLog << QString::fromUtf8(result->second);
+        (this->*failure.show)(failure.networkTip);
+        return std::nullopt;
+    }
+    AccountReply reply = AccountReply::read(result->second);
+    if (!reply.readable()) {
+        qCritical().noquote() << failure.parseLog << reply.parseError();
+        (this->*failure.show)(failure.parseTip);
+        return std::nullopt;
+    }
+    return reply;
+}
+
+std::optional<LoginManager::Result> LoginManager::waitFor(const std::function<Result()>& call)
 {
     const QPointer<LoginManager> alive(this);
-    const HttpServerSyncHandler::Result result = request.send();
+    const Result result = call();
     if (!alive)
         return std::nullopt;
     return result;
@@ -237,13 +276,7 @@ bool LoginManager::startSession(const QString& typedName, const QString& passwor
     if (data.contains(QStringLiteral("isBindVx")))
         setWeixinBind(data.value(QStringLiteral("isBindVx")).toBool());
 
-    // Only whole numbers are roles: anything else would read as 0, above
-    // every administrator.
-    std::optional<int> permission;
-    for (const QVariant& role : data.value(QStringLiteral("roleIds")).toList()) {
-        if (const std::optional<int> id = AccountReply::wholeNumber(role))
-            permission = permission ? std::min(*permission, *id) : *id;
-    }
+    const std::optional<int> permission = smallestRole(data.value(QStringLiteral("roleIds")));
     if (permission && m_view) {
         m_view->setPermission(*permission);
         emit logStateChanged(*permission, true);
@@ -408,9 +441,8 @@ std::optional<int> LoginManager::runCodeStep(const CodeStep& step, const Account
 
 void LoginManager::receiveCode(const QString& email)
 {
-    static const CodeStep step {Operation::ReceiveCode, "[receiveCode]",
-                                QT_TR_NOOP("ReceiveCode network error"), QT_TR_NOOP("ReceiveCode network error"),
-                                &AccountMessages::receiveCode};
+    static const CodeStep step {Operation::ReceiveCode, "[receiveCode]", QT_TR_NOOP("ReceiveCode network error"),
+                                QT_TR_NOOP("ReceiveCode network error"), &AccountMessages::receiveCode};
     AccountRequest request;
     request.path = QStringLiteral("authLogin/findPassword");
     request.body = {{QStringLiteral("email"), email}};
@@ -550,4 +582,311 @@ void LoginManager::moveOldPassword()
 ConfigEngine* LoginManager::settings() const
 {
     return m_view ? m_view->getConfig() : nullptr;
+}
+
+void LoginManager::getWechatQRcode()
+{
+    renewCode();
+}
+
+bool LoginManager::renewCode()
+{
+    const Pending pending(this, Operation::WeChatCode);
+    if (!pending)
+        return true;
+    stopScanPolling();
+    AccountRequest request;
+    request.path = QStringLiteral("v1/vxAuth/getAuthUrl/xml");
+    request.method = AccountRequest::Method::Get;
+    const auto result = send(request);
+    if (!result)
+        return false;
+    const AccountReply reply = AccountReply::read(result->second);
+    if (!result->first || !reply.readable() || reply.code() != 0 || !reply.hasData()) {
+        qCritical().noquote() << "[getWechatQRcode] no authorisation parameters:"
+                              << (!result->first          ? QStringLiteral("the server was not reached")
+                                      : !reply.readable() ? reply.parseError()
+                                                          : QStringLiteral("refused or without data"));
+        setWechatQRUrl(QString());
+        return true;
+    }
+    const QString pageUrl = reply.data().value(QStringLiteral("url")).toString();
+    m_wechatState = reply.data().value(QStringLiteral("state")).toString();
+    if (pageUrl.isEmpty() || m_wechatState.isEmpty()) {
+        qCritical().noquote() << "[getWechatQRcode] the authorisation parameters lack the address or the state";
+        setWechatQRUrl(QString());
+        return true;
+    }
+    const std::optional<QString> uuid = fetchUuid(pageUrl);
+    if (!uuid)
+        return false;
+    m_wechatUuid = *uuid;
+    // Without a uuid the code on show stays, and nobody asks about it.
+    if (m_wechatUuid.isEmpty()) {
+        qCritical().noquote() << "[getWechatQRcode] the authorisation page names no QR code";
+        return true;
+    }
+    setWechatQRUrl(WeChatScan::qrImageUrl(m_wechatUuid));
+    startScanPolling();
+    return true;
+}
+
+std::optional<QString> LoginManager::fetchUuid(const QString& pageUrl)
+{
+    QNetworkRequest request {QUrl(pageUrl)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/xml"));
+    const int timeoutMs = AccountTiming::current().requestTimeoutMs;
+    const auto page = waitFor([&request, timeoutMs] { return HttpServerSyncHandler::get(request, timeoutMs); });
+    if (!page)
+        return std::nullopt;
+    if (!page->first) {
+        qCritical().noquote() << "[getWechatQRcode] the authorisation page could not be fetched";
+        setWechatQRUrl(QString());
+        return QString();
+    }
+    return parseWechatXmlResponse(page->second);
+}
+
+QString LoginManager::parseWechatXmlResponse(const QByteArray& body)
+{
+    return WeChatScan::uuidOf(body);
+}
+
+void LoginManager::startScanPolling()
+{
+    if (!m_scanTimer) {
+        m_scanTimer = new QTimer(this);
+        connect(m_scanTimer, &QTimer::timeout, this, &LoginManager::GetScanResultFirst);
+    }
+    m_scanTimer->start(AccountTiming::current().scanPollMs);
+}
+
+void LoginManager::stopScanPolling()
+{
+    if (m_scanTimer)
+        m_scanTimer->stop();
+}
+
+void LoginManager::GetScanResultFirst()
+{
+    // A tick that falls due while a poll waits is left out.
+    const Pending pending(this, Operation::ScanPoll);
+    if (!pending)
+        return;
+    if (m_wechatUuid.isEmpty()) {
+        qDebug().noquote() << "UUID is empty, cannot check scan status";
+        return;
+    }
+    AccountRequest request;
+    request.base = WeChatScan::longPollRoot();
+    request.path = QStringLiteral("connect/l/qrconnect");
+    request.method = AccountRequest::Method::Get;
+    request.query.addQueryItem(QStringLiteral("uuid"), m_wechatUuid);
+    request.query.addQueryItem(QStringLiteral("last"), QStringLiteral("404"));
+    request.headers = {{"Referer", WeChatScan::openRoot().toUtf8()}};
+    const auto result = send(request);
+    if (!result)
+        return;
+    if (!result->first) {
+        qCritical().noquote() << "WeChat scan check failed:" << QString::fromUtf8(result->second);
+        return;
+    }
+    const WeChatScan::PollAnswer answer = WeChatScan::readPoll(result->second);
+    qDebug().noquote() << "WeChat scan status - errcode:" << answer.status
+                       << "code:" << (answer.code.isEmpty() ? "none" : "received");
+    switch (answer.status) {
+    case 402:
+        qDebug().noquote() << "QR code expired, regenerating...";
+        renewCode();
+        break;
+    case 403:
+    case 404:
+    case 408:
+        break;
+    case 405:
+        qDebug().noquote() << "QR code scanned, getting final result...";
+        GetScanResultLast(answer.code);
+        break;
+    default:
+        qDebug().noquote() << "Unknown WeChat scan status:" << answer.status;
+    }
+}
+
+void LoginManager::GetScanResultLast(const QString& code)
+{
+    if (m_wechatState.isEmpty()) {
+        qCritical().noquote() << "WeChat state is empty, cannot verify";
+        return;
+    }
+    AccountRequest request;
+    request.path = QStringLiteral("v1/vxAuth/getAuthResult");
+    request.method = AccountRequest::Method::Get;
+    request.withLanguage = true;
+    request.contentType = QByteArrayLiteral("application/json;charset=UTF-8");
+    if (m_bindMode == 2)
+        request.bearerToken = m_token;
+    request.query.addQueryItem(QStringLiteral("code"), code);
+    request.query.addQueryItem(QStringLiteral("state"), m_wechatState);
+    // The code and the state stay out of the log.
+    qDebug().noquote() << "Final verify URL:" << HttpPolicy::loggable(request.url());
+    const auto result = send(request);
+    if (!result)
+        return;
+    if (!result->first) {
+        qCritical().noquote() << "网络出错";
+        return;
+    }
+    const AccountReply reply = AccountReply::read(result->second);
+    if (!reply.readable()) {
+        qCritical().noquote() << "JSON解析错误:" << reply.parseError();
+        return;
+    }
+    const int replyCode = reply.code().value_or(0);
+    if (replyCode != 0) {
+        if (const std::optional<QString> tip = AccountMessages::wechatResult(replyCode)) {
+            setRegisterTip(*tip);
+            renewCode();
+        } else {
+            setRegisterTip(AccountMessages::unknownError(replyCode));
+        }
+        return;
+    }
+    if (!reply.map().contains(QStringLiteral("data")))
+        return;
+    const QVariantList users = reply.map().value(QStringLiteral("data")).toList();
+    if (users.isEmpty()) {
+        qCritical().noquote() << "Error: 'data' array is empty!";
+        return;
+    }
+    m_wechatUserId = AccountReply::wholeNumber(users.first().toMap().value(QStringLiteral("id"))).value_or(0);
+    stopScanPolling();
+    if (m_scanBind)
+        wechatBindUser(2, QString(), QString());
+    else
+        WechatLogin();
+}
+
+void LoginManager::WechatLogin()
+{
+    if (m_wechatUserId < 1) {
+        qCritical().noquote() << "用户ID无效" << m_wechatUserId;
+        return;
+    }
+    if (m_wechatState.isEmpty()) {
+        qCritical().noquote() << "微信state为空";
+        return;
+    }
+    AccountRequest request;
+    request.path = QStringLiteral("v1/vxAuth/login");
+    request.body = {{QStringLiteral("state"), m_wechatState}, {QStringLiteral("id"), m_wechatUserId}};
+    const QString failed = tr("WeChat login network error");
+    const std::optional<AccountReply> reply = fetchAnswer(
+        request,
+        {"[WechatLogin] 网络错误：", "[WechatLogin] JSON解析错误：", failed, failed, &LoginManager::setRegisterTip});
+    if (!reply)
+        return;
+    const int code = reply->code().value_or(-1);
+    if (code != 0) {
+        if (!renewCode())
+            return;
+        const std::optional<QString> tip = AccountMessages::wechatLogin(code);
+        if (!tip)
+            qCritical().noquote() << "[WechatLogin] 未知错误码：" << code << "信息：" << reply->message();
+        setRegisterTip(tip.value_or(AccountMessages::serverMessage(reply->message())));
+        return;
+    }
+    // A success without a session to keep would sign in nobody.
+    if (reply->data().value(QStringLiteral("token")).toString().isEmpty()) {
+        qCritical().noquote() << "[WechatLogin] the answer carries no account data or token";
+        setRegisterTip(tr("Data parsing failed"));
+        return;
+    }
+    startWeChatSession(reply->data());
+}
+
+void LoginManager::startWeChatSession(const QVariantMap& data)
+{
+    setUserAccount(data.value(QStringLiteral("username")).toString());
+    setNickName(data.value(QStringLiteral("nickname")).toString());
+    setUseEmail(data.value(QStringLiteral("email")).toString());
+    const std::optional<int> permission = smallestRole(data.value(QStringLiteral("roleIds")));
+    if (permission) {
+        qDebug().noquote() << "最小的角色 ID:" << *permission;
+        if (m_view)
+            m_view->setPermission(*permission);
+    }
+    m_token = data.value(QStringLiteral("token")).toString();
+    // Signed in whether or not the answer named roles.
+    if (m_view) {
+        m_view->setLoginSuccess(true);
+        m_view->setToken(m_token);
+    }
+    if (permission)
+        emit logStateChanged(*permission, true);
+    setWeixinBind(data.value(QStringLiteral("isBindVx")).toBool());
+    setRegisSuccess(false);
+    setLoginSuccess(true);
+    setWeixinLogin(true);
+    setRegisterTip(QStringLiteral("登录成功"));
+    emit weixinLoginSuccess();
+}
+
+void LoginManager::wechatBindUser(int bind, const QString& account, const QString& password)
+{
+    const Pending pending(this, Operation::WeChatBind);
+    if (!pending)
+        return;
+    if (m_wechatState.isEmpty()) {
+        qCritical().noquote() << "Error: WeChat state is empty";
+        return;
+    }
+    AccountRequest request;
+    request.path = QStringLiteral("v1/vxAuth/bind");
+    request.bearerToken = m_token;
+    request.body = {{QStringLiteral("state"), m_wechatState}};
+    if (bind == 1) {
+        if (account.isEmpty() || password.isEmpty()) {
+            qCritical().noquote() << "Error: Account or password is empty for bind operation";
+            return;
+        }
+        request.body.insert(QStringLiteral("userName"), account);
+        request.body.insert(QStringLiteral("password"), password);
+    }
+    m_bindMode = bind;
+    const std::optional<AccountReply> reply =
+        fetchAnswer(request,
+                    {"Network request failed:", "JSON parse error:", tr("Network connection failed"),
+                     tr("Server data error"), &LoginManager::setPoPupTip});
+    if (!reply)
+        return;
+    const int code = reply->code().value_or(0);
+    if (code == 0) {
+        if (reply->hasData())
+            applyBindData(reply->data(), account, password);
+        emit bindSuccessful();
+    } else {
+        // A scan bind gets a fresh code for another try.
+        if (bind == 2 && !renewCode())
+            return;
+        const std::optional<QString> tip = AccountMessages::wechatBind(code);
+        if (!tip)
+            qCritical().noquote() << "[WechatBind] Unknown error code:" << code;
+        setPoPupTip(tip.value_or(AccountMessages::serverMessage(reply->message())));
+    }
+    clearTipLater();
+}
+
+void LoginManager::applyBindData(const QVariantMap& data, const QString& account, const QString& password)
+{
+    setUserAccount(data.value(QStringLiteral("username")).toString());
+    setUseEmail(data.value(QStringLiteral("email")).toString());
+    setNickName(data.value(QStringLiteral("nickname")).toString());
+    setWeixinBind(data.value(QStringLiteral("isBindVx")).toBool());
+    const std::optional<int> permission = smallestRole(data.value(QStringLiteral("roleIds")));
+    if (permission && m_view)
+        m_view->setPermission(*permission);
+    // Only an account bind names a sign-in to save; a scan bind keeps the
+    // saved one as it is.
+    if (!account.isEmpty() && !password.isEmpty())
+        saveSignIn(account, QString(), password);
 }

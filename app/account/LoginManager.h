@@ -6,9 +6,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class AccountReply;
+class QTimer;
 class ConfigEngine;
 class MQuickView;
 struct AccountRequest;
@@ -19,7 +21,8 @@ struct AccountRequest;
 // saved sign-in in config.json ("IsLogin", "UserName") with the password in
 // the system keyring. Every request blocks its caller in the HTTP layer's
 // local event loop; while one waits, a second of the same operation is
-// refused. Passwords, tokens and codes are never logged.
+// refused. Passwords, tokens and codes (the WeChat authorisation code and
+// state included) are never logged.
 class LoginManager : public QObject
 {
     Q_OBJECT
@@ -106,9 +109,22 @@ public:
     // The map of an account answer; empty when it is no JSON object.
     static QVariantMap readReply(const QByteArray& body);
 
-    // Stops asking whether the WeChat QR code was scanned; nothing asks
-    // before a QR-code sign-in has started.
-    Q_INVOKABLE void stopScanPolling() { }
+    // The WeChat QR-code sign-in and binding. getWechatQRcode fetches a new
+    // code, shows it (wechatQRUrl) and asks WeChat every few seconds whether
+    // it was scanned; a confirmed scan signs in, or binds the signed-in
+    // account when scanBind is set.
+    Q_INVOKABLE void getWechatQRcode();
+    Q_INVOKABLE void stopScanPolling();
+    // Bind 1 ties the WeChat identity of this session to the account named;
+    // bind 2 (the scan bind) ties it to the signed-in account. The outcome
+    // goes to poPupTip, which clears itself.
+    Q_INVOKABLE void wechatBindUser(int bind, const QString& account, const QString& password);
+    static QString parseWechatXmlResponse(const QByteArray& body);
+    void startScanPolling();
+    // One poll of WeChat; ticks never overlap.
+    void GetScanResultFirst();
+    void GetScanResultLast(const QString& code);
+    void WechatLogin();
 
 signals:
     void loginSuccessChanged();
@@ -132,11 +148,43 @@ signals:
     void tureTipChanged();
 
 private:
-    enum class Operation { Login, Logout, Register, ReceiveCode, ValidateCode, FindPassword, UpdatePassword };
+    enum class Operation {
+        Login,
+        Logout,
+        Register,
+        ReceiveCode,
+        ValidateCode,
+        FindPassword,
+        UpdatePassword,
+        WeChatCode,
+        ScanPoll,
+        WeChatBind
+    };
     class Pending;
+    using Result = QPair<bool, QByteArray>;
 
     // Sends request and waits; nullopt when this manager went meanwhile.
-    std::optional<QPair<bool, QByteArray>> send(const AccountRequest& request);
+    std::optional<Result> send(const AccountRequest& request);
+    std::optional<Result> waitFor(const std::function<Result()>& call);
+    // How a WeChat step tells that the server was not reached or answered
+    // no JSON: its log lines and the tip it shows through show.
+    struct AnswerFailure
+    {
+        const char* networkLog;
+        const char* parseLog;
+        QString networkTip;
+        QString parseTip;
+        void (LoginManager::*show)(const QString&);
+    };
+    // Sends request and reads the answer; nullopt once the failure was
+    // logged and shown, or when the manager went meanwhile.
+    std::optional<AccountReply> fetchAnswer(const AccountRequest& request, const AnswerFailure& failure);
+    // False when the manager went while the code was fetched.
+    bool renewCode();
+    // The authorisation page's uuid; nullopt when it could not be fetched.
+    std::optional<QString> fetchUuid(const QString& pageUrl);
+    void startWeChatSession(const QVariantMap& data);
+    void applyBindData(const QVariantMap& data, const QString& account, const QString& password);
     // False when the manager went while the server was asked.
     bool signOutAtServer();
     // A sign-in or registration answer needs a whole-number code; without
@@ -174,4 +222,9 @@ private:
     QString m_nickName;
     QString m_wechatQRUrl;
     bool m_tureTip = false;
+    QString m_wechatState;
+    int m_wechatUserId = -1;
+    QString m_wechatUuid;
+    int m_bindMode = -1;
+    QTimer* m_scanTimer = nullptr;
 };

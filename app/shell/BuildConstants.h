@@ -33,6 +33,10 @@ inline const QString IGMUrl = QStringLiteral("https://igm.tavix.example:19100/")
 inline const QString LoginUrl = QStringLiteral("https://account.tavix.example/api/");
 inline const QString UploadDownloadUrl = QStringLiteral("https://files.tavix.example/api/");
 inline const QString AISortwareUrl = QStringLiteral("https://assistant.tavix.example/api/");
+// WeChat's open platform (authorisation pages, QR-code images) and its
+// long-poll service for the QR-code sign-in.
+inline const QString WeChatOpenUrl = QStringLiteral("https://open.weixin.qq.com/");
+inline const QString WeChatLongPollUrl = QStringLiteral("https://long.open.weixin.qq.com/");
 
 inline const QString CompanyName = QStringLiteral("Tavix");
 inline const QString ProductName = QStringLiteral("Orvel");

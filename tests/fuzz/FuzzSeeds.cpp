@@ -317,6 +317,15 @@ void serverSeeds()
     seed("account_reply", QStringLiteral("signed-in"),
          R"({"code": 0, "msg": "ok", "data": {"token": "t0k", "roleIds": [3, 2], "userName": "ana"}})");
     seed("account_reply", QStringLiteral("refused"), R"({"code": 401, "msg": "wrong password"})");
+    seed("wechat_page", QStringLiteral("authorisation-page"),
+         "<?xml version=\"1.0\"?><page><uuid>0a1B-2c</uuid><state>s</state></page>");
+    seed("wechat_page", QStringLiteral("scanned"), "window.wx_errcode=405;window.wx_code='C1';");
+    seed("desktop_entry", QStringLiteral("handler"),
+         "[Desktop Entry]\nType=Application\nExec=assistant %u\nMimeType=text/plain;x-scheme-handler/"
+         "tavix-ai-assistant;\n");
+    seed("desktop_entry", QStringLiteral("associations"),
+         "[Default Applications]\nx-scheme-handler/tavix-ai-assistant=assistant.desktop;other.desktop\n"
+         "[Removed Associations]\nx-scheme-handler/tavix-ai-assistant=gone.desktop\n");
     // [device version][receiver version][screen version] then the file.
     seed("version_file", QStringLiteral("device"),
          piece("V1.5") + piece("1.0") + piece("2.0")

@@ -86,6 +86,8 @@ const std::vector<Target>& targets()
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"advertisement_list", FuzzTargets::advertisementList},
         {"account_reply", FuzzTargets::accountReply},
+        {"wechat_page", FuzzTargets::wechatPage},
+        {"desktop_entry", FuzzTargets::desktopEntry},
         {"version_file", FuzzTargets::versionFile},
         {"update_log", FuzzTargets::updateLog},
         {"software_update_answer", FuzzTargets::softwareUpdateAnswer},

@@ -37,6 +37,8 @@ void aiToolList(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);
+void wechatPage(const QByteArray& bytes);
+void desktopEntry(const QByteArray& bytes);
 void versionFile(const QByteArray& bytes);
 void updateLog(const QByteArray& bytes);
 void softwareUpdateAnswer(const QByteArray& bytes);

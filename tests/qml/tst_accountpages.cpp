@@ -6,9 +6,12 @@
 
 #include "account/AccountTiming.h"
 #include "account/LoginManager.h"
+#include "account/WeChatScan.h"
 #include "devices/HomeAdvertisements.h"
 #include "shell/ViewHandler.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -72,6 +75,23 @@ private:
         QVERIFY(login()->loginSuccess());
     }
 
+    // WeChat's side: a code "abc" whose picture the page can load, never
+    // scanned.
+    void serveWeChatCode()
+    {
+        server->on("/v1/vxAuth/getAuthUrl/xml",
+                   Response::json(200, "{\"code\": 0, \"data\": {\"url\": \"" + server->url("/page").toUtf8()
+                                           + "\", \"state\": \"st\"}}"));
+        server->on("/page", Response::ok("<xml><uuid>abc</uuid></xml>", "text/xml"));
+        server->on("/long/connect/l/qrconnect", Response::ok("window.wx_errcode=408;"));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        server->on("/open/connect/qrcode/abc", Response::ok(png.data(), "image/png"));
+    }
+
     void openUserPopup()
     {
         click(shown("userButton"));
@@ -85,6 +105,7 @@ private slots:
         keyring = std::make_unique<FakeKeyring>();
         server = std::make_unique<LocalHttpServer>();
         LoginManager::setServerForTests(server->baseUrl());
+        WeChatScan::setRootsForTests(server->url("/open/"), server->url("/long/"));
         HomeAdvertisements::setServerForTests(server->baseUrl());
         log = std::make_unique<LogCapture>();
         view = harness.start();
@@ -101,6 +122,7 @@ private slots:
         harness.reset();
         log.reset();
         HomeAdvertisements::setServerForTests({});
+        WeChatScan::setRootsForTests({}, {});
         LoginManager::setServerForTests({});
         server.reset();
         keyring.reset();
@@ -140,8 +162,7 @@ private slots:
         QCOMPARE(text(shown("email")), QStringLiteral("Email: ana@mail.example"));
         QVERIFY(shown("passwordButton")->isEnabled());
         QVERIFY(harness.shoot("account-popup"));
-        // The WeChat dialogs are not part of the program yet.
-        QVERIFY(!harness.shown("bindButton"));
+        QCOMPARE(text(inside("bindButton", "label")), QStringLiteral("Bind WeChat"));
     }
 
     void failedSignInStaysOpenWithItsMessage()
@@ -241,6 +262,71 @@ private slots:
 
         click(inside("updatePasswordFrame", "cancelButton"));
         QTRY_VERIFY(!harness.shown("updatePasswordFrame"));
+    }
+
+    void theScanPaneShowsTheCode()
+    {
+        serveWeChatCode();
+        click(shown("userButton"));
+        QTRY_VERIFY(harness.shown("scanTab"));
+        QCOMPARE(text(shown("scanTab")), QStringLiteral("Scan code"));
+        click(shown("scanTab"));
+        QVERIFY(shown("scanPane"));
+        QVERIFY(!harness.shown("loginForm"));
+        QVERIFY(!harness.shown("submitButton"));
+        QCOMPARE(text(shown("tab")), QStringLiteral("Account login"));
+        QCOMPARE(login()->wechatQRUrl(), server->url("/open/connect/qrcode/abc"));
+        QTRY_COMPARE(inside("scanPane", "qrImage")->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(harness.shoot("account-scan"));
+
+        // Back to the form; the code stays asked about until the page closes.
+        click(shown("tab"));
+        QVERIFY(shown("loginForm"));
+        QVERIFY(server->waitForRequests(server->requestCount("/long/connect/l/qrconnect") + 1));
+        login()->stopScanPolling();
+    }
+
+    void bindWeChatFromThePopup()
+    {
+        serveWeChatCode();
+        signIn();
+        openUserPopup();
+        click(shown("bindButton"));
+        QTRY_VERIFY(harness.shown("bindWeixinFrame"));
+        QVERIFY(login()->scanBind());
+        QTRY_COMPARE(inside("bindWeixinFrame", "qrImage")->property("status").toInt(), 1);
+        QVERIFY(harness.shoot("account-bind-wechat"));
+
+        // A click beside the dialog closes it and ends the scan.
+        harness.clickAt(shown("dialogMask"), QPointF(5, 5));
+        QTRY_VERIFY(!harness.shown("bindWeixinFrame"));
+        const int polls = server->requestCount("/long/connect/l/qrconnect");
+        QTest::qWait(100);
+        QCOMPARE(server->requestCount("/long/connect/l/qrconnect"), polls);
+    }
+
+    void bindTheOriginalAccount()
+    {
+        serveWeChatCode();
+        signIn();
+        login()->getWechatQRcode();
+        login()->stopScanPolling();
+        login()->setWeixinLogin(true);
+        server->on("/v1/vxAuth/bind", Response::json(200, "{\"code\": 0}"));
+        openUserPopup();
+        QVERIFY(!shown("passwordButton")->isEnabled());
+        QCOMPARE(text(inside("bindButton", "label")), QStringLiteral("Bind Original Account"));
+        QCOMPARE(text(inside("passwordButton", "label")), QStringLiteral("Change password (requires account binding)"));
+        click(shown("bindButton"));
+        QTRY_VERIFY(harness.shown("bindAccountFrame"));
+        QVERIFY(!inside("bindAccountFrame", "confirmButton")->isEnabled());
+        type(inside("bindAccountFrame", "accountField"), "ana");
+        type(inside("bindAccountFrame", "passwordField"), "pw");
+        QVERIFY(harness.shoot("account-bind-original"));
+        click(inside("bindAccountFrame", "confirmButton"));
+        QTRY_VERIFY(!harness.shown("bindAccountFrame"));
+        QCOMPARE(QJsonDocument::fromJson(server->lastRequest().body).object(),
+                 QJsonObject({{"state", "st"}, {"userName", "ana"}, {"password", "pw"}}));
     }
 
     void logOutFromThePopup()

@@ -94,6 +94,115 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 24 * titleBar.s
 
+        // The assistant application: opens it when installed, downloads it
+        // on a double click when not. Kept out of sight in this edition.
+        Item {
+            id: assistant
+            objectName: "assistantControl"
+
+            property bool downloading: false
+            readonly property bool installed: ai_assistant_manager.installed
+            readonly property string icon: "qrc:/Image/TitleView/aiAssistant_" + (installed ? "normal" : "disabled") + ".svg"
+
+            visible: false
+            width: assistantRow.width
+            height: 24 * titleBar.s
+            anchors.verticalCenter: parent.verticalCenter
+
+            Connections {
+                target: ai_assistant_manager
+                function onDownloadSuccessed() { assistant.downloading = false }
+                function onDownloadError() { assistant.downloading = false }
+            }
+
+            Row {
+                id: assistantRow
+                spacing: 6 * titleBar.s
+                anchors.verticalCenter: parent.verticalCenter
+
+                Image {
+                    width: 20 * titleBar.s
+                    height: 20 * titleBar.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceSize: Qt.size(width, height)
+                    source: assistant.icon
+                }
+
+                Item {
+                    width: Math.max(assistantLabel.width, 80 * titleBar.s)
+                    height: assistantLabel.height
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Text {
+                        id: assistantLabel
+                        visible: !assistant.downloading
+                        textFormat: Text.PlainText
+                        text: qsTr("AI assistant")
+                        color: assistant.installed ? titleBar.theme.color2 : "#A6A9B2"
+                        font.italic: true
+                        font.family: Skin.medium
+                        font.pixelSize: 14 * titleBar.s
+                    }
+
+                    Rectangle {
+                        visible: assistant.downloading
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: 4 * titleBar.s
+                        radius: height / 2
+                        color: titleBar.theme.neutral7
+
+                        Rectangle {
+                            height: parent.height
+                            radius: parent.radius
+                            color: titleBar.theme.auxiliaryColor
+                            width: parent.width * Math.min(1, ai_assistant_manager.progressValue
+                                                              / Math.max(1, ai_assistant_manager.progressMaxValue))
+                        }
+                    }
+                }
+            }
+
+            MouseArea {
+                id: assistantArea
+                anchors.fill: parent
+                enabled: !assistant.downloading
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    if (assistant.installed)
+                        ai_assistant_manager.openAiAssistant()
+                }
+                onDoubleClicked: {
+                    if (assistant.installed)
+                        return
+                    ai_assistant_manager.downloadAiAssistant()
+                    assistant.downloading = true
+                }
+            }
+
+            Rectangle {
+                visible: !assistant.installed && assistantArea.containsMouse
+                anchors.top: parent.bottom
+                anchors.topMargin: 8 * titleBar.s
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: hint.width + 24 * titleBar.s
+                height: hint.height + 12 * titleBar.s
+                radius: 6 * titleBar.s
+                color: titleBar.theme.color7
+
+                Text {
+                    id: hint
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    text: qsTr("Double-click the button to download and try it out~")
+                    color: titleBar.theme.color2
+                    font.family: Skin.regular
+                    font.pixelSize: 12 * titleBar.s
+                }
+            }
+        }
+
         TitleTextButton {
             id: newVersionButton
             objectName: "newVersionButton"

@@ -10,12 +10,27 @@ Rectangle {
     readonly property bool canChangePassword: login_manager.weixinBind || !login_manager.weixinLogin
     readonly property string bindAction: login_manager.weixinLogin ? "account" : "wechat"
     readonly property bool canBind: !login_manager.weixinBind
-                                    && window.resourceExists(bindAction === "account" ? "qrc:/Account/BindAccount.qml"
-                                                                                      : "qrc:/Account/WeChatBind.qml")
+                                    && window.resourceExists(bindAction === "account" ? "qrc:/Account/BindOriginalAccount.qml"
+                                                                                      : "qrc:/Account/BindWeixinImage.qml")
 
     signal nodifyPassword()
     signal bindOriPopup()
     signal bindWeixin()
+
+    // A scan while the popup's bind is open binds instead of signing in.
+    function bindWeChat() {
+        login_manager.setScanBind(true)
+        bindWeixin()
+        login_manager.getWechatQRcode()
+    }
+
+    function entryText(name) {
+        if (name === "bindButton")
+            return bindAction === "account" ? qsTr("Bind Original Account") : qsTr("Bind WeChat")
+        if (name === "passwordButton")
+            return canChangePassword ? qsTr("Change Password") : qsTr("Change password (requires account binding)")
+        return qsTr("Log Out")
+    }
 
     function open() {
         visible = true
@@ -71,20 +86,14 @@ Rectangle {
             color: Skin.current.color6
         }
 
+        // The entries stay the same items while the session changes.
         Repeater {
-            model: [
-                { "name": "bindButton", "shown": popup.canBind, "enabled": true,
-                  "text": popup.bindAction === "account" ? qsTr("Bind Original Account") : qsTr("Bind WeChat") },
-                { "name": "passwordButton", "shown": true, "enabled": popup.canChangePassword,
-                  "text": popup.canChangePassword ? qsTr("Change Password")
-                                                  : qsTr("Change password (requires account binding)") },
-                { "name": "logOutButton", "shown": true, "enabled": true, "text": qsTr("Log Out") }
-            ]
+            model: ["bindButton", "passwordButton", "logOutButton"]
 
             Rectangle {
-                objectName: modelData.name
-                visible: modelData.shown
-                enabled: modelData.enabled
+                objectName: modelData
+                visible: modelData !== "bindButton" || popup.canBind
+                enabled: modelData !== "passwordButton" || popup.canChangePassword
                 width: entries.width
                 height: 34 * popup.s
                 radius: 6 * popup.s
@@ -92,12 +101,13 @@ Rectangle {
                 color: area.containsMouse ? Skin.current.themeOneColor9 : "transparent"
 
                 Text {
+                    objectName: "label"
                     textFormat: Text.PlainText
                     x: 10 * popup.s
                     width: parent.width - 2 * x
                     elide: Text.ElideRight
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.text
+                    text: popup.entryText(modelData)
                     color: Skin.current.color2
                     font.family: Skin.regular
                     font.pixelSize: 14 * popup.s
@@ -110,9 +120,9 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         popup.close()
-                        if (modelData.name === "bindButton")
-                            popup.bindAction === "account" ? popup.bindOriPopup() : popup.bindWeixin()
-                        else if (modelData.name === "passwordButton")
+                        if (modelData === "bindButton")
+                            popup.bindAction === "account" ? popup.bindOriPopup() : popup.bindWeChat()
+                        else if (modelData === "passwordButton")
                             popup.nodifyPassword()
                         else
                             login_manager.logOutSign()

@@ -99,6 +99,7 @@ void HttpDownload::cancelDownload()
 
 void HttpDownload::httpFinished(DownloadTransfer::Outcome outcome)
 {
+    m_lastOutcome = outcome;
     if (outcome == DownloadTransfer::Saved)
         keepOnlyDownloadedFile();
     emit sig_SortFinished();

@@ -30,6 +30,8 @@ public:
     QFile* openFileForWrite(const QString& fileName);
 
     QString localFilePath() const { return m_fileName; }
+    // How the last download ended (Failed before any ended).
+    DownloadTransfer::Outcome lastOutcome() const { return m_lastOutcome; }
     static QString downloadRoot();
 
 public slots:
@@ -50,4 +52,5 @@ private:
     WebAccess m_access;
     DownloadTransfer m_transfer;
     QString m_fileName;
+    DownloadTransfer::Outcome m_lastOutcome = DownloadTransfer::Failed;
 };

@@ -1,11 +1,14 @@
 // The answers of the maker's servers: the advertisement list, the account
 // server's sign-in answer, the firmware version files, update logs and the
-// software-update answer.
+// software-update answer; WeChat's authorisation page and long poll; the
+// desktop's entries and association lists the assistant launcher reads.
 
 #include "FuzzTargets.h"
 
 #include "account/AccountReply.h"
 #include "account/LoginManager.h"
+#include "account/SchemeHandlers.h"
+#include "account/WeChatScan.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
 #include "settings/MaintenanceTool.h"
@@ -34,6 +37,24 @@ void accountReply(const QByteArray& bytes)
     reply.message();
     for (const QVariant& role : reply.data().value(QStringLiteral("roleIds")).toList())
         AccountReply::wholeNumber(role);
+}
+
+// An authorisation page or a long-poll answer, read as either.
+void wechatPage(const QByteArray& bytes)
+{
+    WeChatScan::uuidOf(bytes);
+    const WeChatScan::PollAnswer answer = WeChatScan::readPoll(bytes);
+    Fuzz::check(answer.status >= -1, "a status of digits or none");
+    Fuzz::check(!answer.code.contains(QLatin1Char('\'')), "a code without its quotes");
+}
+
+// A desktop entry or an association list, read as either.
+void desktopEntry(const QByteArray& bytes)
+{
+    const QString mimeType = QStringLiteral("x-scheme-handler/tavix-ai-assistant");
+    SchemeHandlers::entryHandles(bytes, mimeType);
+    for (const QString& name : SchemeHandlers::listedEntries(bytes, mimeType))
+        Fuzz::check(!name.isEmpty() && !name.contains(QLatin1Char(';')), "one entry name per item");
 }
 
 // [device version][receiver version][screen version] then a version file,
