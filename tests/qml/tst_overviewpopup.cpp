@@ -1,0 +1,163 @@
+#include "LogCapture.h"
+#include "MouseAndKeyboardWindow.h"
+#include "TestMain.h"
+
+#include "core/BaseDevice.h"
+#include "devices/DeviceManager.h"
+#include "overview/OverviewManager.h"
+#include "shell/models/OverviewModel.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Keyboard = QStringLiteral("K680diy 61");
+const QString Mouse = QStringLiteral("Oskel X1");
+constexpr int OpenTimeoutMs = 5000;
+
+QString value(const OverviewModel* model, const QString& key)
+{
+    for (const ModelRows::OverviewRow& row : model->rows()) {
+        if (row.key == key)
+            return row.value;
+    }
+    return QStringLiteral("(no row)");
+}
+
+QString version(const QVariantMap& result)
+{
+    return result.value("DataMap").toMap().value("Version").toString();
+}
+
+QStringList writes(const SimFirmware& firmware)
+{
+    return firmware.memoryRequests().filter(QRegularExpression("^write"));
+}
+
+} // namespace
+
+// The home page's overview popup in the main window, over a simulated mouse
+// and keyboard listed side by side: what it reads and shows of each.
+class tst_OverviewPopup : public QObject
+{
+    Q_OBJECT
+
+    MouseAndKeyboardWindow window {Keyboard};
+
+    QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
+    OverviewManager* overview() const { return window.page()->overviewManager(); }
+
+    // Selects the listed device of this model in the home page's strip.
+    bool select(const QString& model)
+    {
+        QQuickItem* strip = shown(QStringLiteral("deviceStrip"));
+        if (!strip || !QTest::qWaitFor([&] { return strip->property("count").toInt() == 2; }, OpenTimeoutMs))
+            return false;
+        for (int index = 0; index < 2; ++index) {
+            strip->setProperty("currentIndex", index);
+            if (window.page()->deviceName() == model)
+                return true;
+        }
+        return false;
+    }
+
+    // Presses the Overview button of the selected device.
+    bool openOverview()
+    {
+        QQuickItem* button = shown(QStringLiteral("overviewButton"));
+        if (!button || !QTest::qWaitFor([&] { return button->isVisible(); }, OpenTimeoutMs))
+            return false;
+        window.click(button);
+        return true;
+    }
+
+    void close()
+    {
+        window.click(shown(QStringLiteral("overviewClose")));
+        QVERIFY(!shown(QStringLiteral("overviewPopup"))->isVisible());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(window.start(Mouse, QStringLiteral("wireless"))); }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void showsTheMouseAsRead()
+    {
+        LogCapture log;
+        QVERIFY(select(Mouse));
+        const QStringList writtenBefore = writes(window.mouse().firmware);
+        QVERIFY(openOverview());
+        QVERIFY(shown(QStringLiteral("overviewPopup"))->isVisible());
+        QVERIFY(shown(QStringLiteral("msOverviewPanel"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("kbOverviewPanel"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("overviewFailure"))->isVisible());
+
+        BaseDevice* device = window.page()->currentDevice();
+        const OverviewModel* basic = overview()->basicModel();
+        QCOMPARE(basic->rowCount(), 5);
+        QCOMPARE(value(basic, "Connection type"), QStringLiteral("Wireless"));
+        QCOMPARE(value(basic, "Dongle firmware version"), version(device->getDgFWVersion()));
+        QVERIFY(!value(basic, "Mouse firmware version").isEmpty());
+        QVERIFY(!value(basic, "Configuration").isEmpty());
+        QVERIFY(shown(QStringLiteral("overviewBasic"))->isVisible());
+        QCOMPARE(writes(window.mouse().firmware), writtenBefore);
+
+        QElapsedTimer held;
+        held.start();
+        window.page()->initDeviceOverviewInfo();
+        qInfo("Binding the mouse held the GUI thread for %lld ms", held.elapsed());
+        close();
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    void showsTheKeyboardAsRead()
+    {
+        LogCapture log;
+        QVERIFY(select(Keyboard));
+        const QStringList writtenBefore = writes(window.keyboard().firmware);
+        QVERIFY(openOverview());
+        QVERIFY(shown(QStringLiteral("kbOverviewPanel"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("overviewFailure"))->isVisible());
+
+        BaseDevice* device = window.page()->currentDevice();
+        const OverviewModel* basic = overview()->basicModel();
+        QCOMPARE(basic->rowCount(), 8);
+        QCOMPARE(value(basic, "Model"), Keyboard);
+        QCOMPARE(value(basic, "Connection type"), QStringLiteral("Wired"));
+        QCOMPARE(value(basic, "Keyboard firmware version"), version(device->getFWVersion()));
+        QCOMPARE(value(basic, "Wireless sleep time"),
+                 QString::number(device->getSleepTime().value("DataMap").toMap().value("SleepTime").toInt()) + "min");
+        QVERIFY(!value(basic, "Polling rate").isEmpty());
+        QCOMPARE(writes(window.keyboard().firmware), writtenBefore);
+
+        QElapsedTimer held;
+        held.start();
+        window.page()->initDeviceOverviewInfo();
+        qInfo("Binding the keyboard held the GUI thread for %lld ms", held.elapsed());
+        close();
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A device that does not answer closes the overview with one prompt.
+    void anUnreadableDeviceIsTold()
+    {
+        LogCapture log;
+        QVERIFY(select(Keyboard));
+        window.keyboard().firmware.failNext(SimFirmware::StatusError, 3);
+        QVERIFY(openOverview());
+        QQuickItem* failure = shown(QStringLiteral("overviewFailure"));
+        QTRY_VERIFY(failure->isVisible());
+        QVERIFY(!shown(QStringLiteral("overviewPopup"))->isVisible());
+        QCOMPARE(failure->property("m_prompt").toString(), QStringLiteral("Failed to obtain device information"));
+        window.click(MainViewHarness::visualChild(failure, QStringLiteral("rightButton")));
+        QVERIFY(!failure->isVisible());
+        QVERIFY(!shown(QStringLiteral("overviewMask"))->isVisible());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+};
+
+TAVIX_TEST_MAIN(tst_OverviewPopup)
+#include "tst_overviewpopup.moc"
