@@ -323,6 +323,7 @@ Item {
     Mask {
         id: overviewMask
         objectName: "overviewMask"
+        radius: 0
         color: "#4D000000"
         onClicked: home.closeOverview()
     }

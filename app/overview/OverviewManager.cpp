@@ -62,6 +62,8 @@ OverviewManager::OverviewManager(MQuickView* view, QObject* parent)
     , m_region(Region)
     , m_nameMapping(new NameMapping(m_region))
 {
+    // The QML reads the lists through their properties.
+    qRegisterMetaType<OverviewModel*>();
 }
 
 OverviewManager::~OverviewManager()

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "MouseAndKeyboardWindow.h"
+#include "OverviewRows.h"
 #include "TestMain.h"
 
 #include "core/BaseDevice.h"
@@ -17,18 +18,11 @@ const QString Keyboard = QStringLiteral("K680diy 61");
 const QString Mouse = QStringLiteral("Oskel X1");
 constexpr int OpenTimeoutMs = 5000;
 
-QString value(const OverviewModel* model, const QString& key)
-{
-    for (const ModelRows::OverviewRow& row : model->rows()) {
-        if (row.key == key)
-            return row.value;
-    }
-    return QStringLiteral("(no row)");
-}
+using OverviewRows::value;
 
-QString version(const QVariantMap& result)
+QString version(const QVariantMap& result, const char* part = "Version")
 {
-    return result.value("DataMap").toMap().value("Version").toString();
+    return result.value("DataMap").toMap().value(part).toString();
 }
 
 QStringList writes(const SimFirmware& firmware)
@@ -79,10 +73,32 @@ class tst_OverviewPopup : public QObject
         QVERIFY(!shown(QStringLiteral("overviewPopup"))->isVisible());
     }
 
+    // The named section of a panel, drawn with rows.
+    bool drawn(const QString& panel, const QString& section) const
+    {
+        QQuickItem* item = MainViewHarness::visualChild(shown(panel), section);
+        return item && item->isVisible() && item->height() > 0;
+    }
+
 private slots:
-    void initTestCase() { QVERIFY(window.start(Mouse, QStringLiteral("wireless"))); }
+    void initTestCase()
+    {
+        QVERIFY(window.start(Mouse, QStringLiteral("wireless")));
+        for (int selector : {0, 1}) {
+            window.mouse().setVersion(selector, {SimFirmware::StatusOk, 0x010203u + quint32(selector), 0});
+            window.mouse().setReceiverVersion(selector, {SimFirmware::StatusOk, 0x020100u + quint32(selector), 0});
+        }
+    }
 
     void cleanupTestCase() { window.stop(); }
+
+    // What a test left open is closed as a user does, by a click beside it.
+    void cleanup()
+    {
+        QQuickItem* mask = shown(QStringLiteral("overviewMask"));
+        if (mask->isVisible())
+            window.click(mask, 0.02);
+    }
 
     void showsTheMouseAsRead()
     {
@@ -99,10 +115,12 @@ private slots:
         const OverviewModel* basic = overview()->basicModel();
         QCOMPARE(basic->rowCount(), 5);
         QCOMPARE(value(basic, "Connection type"), QStringLiteral("Wireless"));
-        QCOMPARE(value(basic, "Dongle firmware version"), version(device->getDgFWVersion()));
-        QVERIFY(!value(basic, "Mouse firmware version").isEmpty());
+        // A chip-6 mouse's versions come in two parts.
+        const QVariantMap dongle = device->getDgFWVersion();
+        QCOMPARE(value(basic, "Dongle firmware version"), version(dongle) + '-' + version(dongle, "VersionSec"));
+        QCOMPARE(value(basic, "Mouse firmware version"), version(device->getFWVersion(), "VersionSec"));
         QVERIFY(!value(basic, "Configuration").isEmpty());
-        QVERIFY(shown(QStringLiteral("overviewBasic"))->isVisible());
+        QVERIFY(drawn(QStringLiteral("msOverviewPanel"), QStringLiteral("overviewBasic")));
         QCOMPARE(writes(window.mouse().firmware), writtenBefore);
 
         QElapsedTimer held;
@@ -131,6 +149,7 @@ private slots:
         QCOMPARE(value(basic, "Wireless sleep time"),
                  QString::number(device->getSleepTime().value("DataMap").toMap().value("SleepTime").toInt()) + "min");
         QVERIFY(!value(basic, "Polling rate").isEmpty());
+        QVERIFY(drawn(QStringLiteral("kbOverviewPanel"), QStringLiteral("overviewBasic")));
         QCOMPARE(writes(window.keyboard().firmware), writtenBefore);
 
         QElapsedTimer held;

@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "OverviewRows.h"
 #include "TestMain.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "overview/OverviewManager.h"
@@ -17,13 +18,7 @@ const QString TestMouse = QStringLiteral("Test Overview Mouse");
 // F1: a plain key the 61-key layout does not have, so no key sends it itself.
 constexpr int F1 = 0x3A;
 
-Rows rows(const OverviewModel* model)
-{
-    Rows all;
-    for (const ModelRows::OverviewRow& row : model->rows())
-        all << QStringList {row.key, row.value, row.state, row.url};
-    return all;
-}
+using OverviewRows::rows;
 
 QVariantMap record(int kind, const QVariantMap& info)
 {
@@ -37,7 +32,10 @@ QVariantMap plainRemap()
 
 QVariantList repeated(const QVariantMap& entry, int count)
 {
-    return QVariantList(count, entry);
+    QVariantList entries;
+    for (int i = 0; i < count; ++i)
+        entries << entry;
+    return entries;
 }
 
 // A device that answers every read of the basic and remap lists.
