@@ -10,7 +10,6 @@
 
 #include <iterator>
 
-
 namespace {
 
 const QString Wireless = QStringLiteral("Wireless");
@@ -159,10 +158,9 @@ void OverviewManager::addKeyboardBasics(const QString& configuration, const QStr
     m_basicModel->append(tr("Keyboard firmware version"), text(dataMap(firmware), "Version"), {}, {});
     m_basicModel->append(tr("Dongle firmware version"), dongleVersion, {}, {});
     m_basicModel->append(tr("Win lock"), locked ? tr("On") : tr("Off"), {}, {});
-    m_basicModel->append(tr("Wireless sleep time"),
-                         QString::number(dataMap(sleepTime).value(QStringLiteral("SleepTime")).toInt())
-                             + QStringLiteral("min"),
-                         {}, {});
-    m_basicModel->append(tr("Polling rate"),
-                         pollingRate(dataMap(returnRate).value(QLatin1String(rateKey)).toInt()), {}, {});
+    m_basicModel->append(
+        tr("Wireless sleep time"),
+        QString::number(dataMap(sleepTime).value(QStringLiteral("SleepTime")).toInt()) + QStringLiteral("min"), {}, {});
+    m_basicModel->append(tr("Polling rate"), pollingRate(dataMap(returnRate).value(QLatin1String(rateKey)).toInt()), {},
+                         {});
 }

@@ -36,7 +36,8 @@ KeyCodeConfigInfo diyEntry(int chipType)
     return entry;
 }
 
-void setModel(OverviewModel*& member, OverviewModel* model, OverviewManager* manager, void (OverviewManager::*changed)())
+void setModel(OverviewModel*& member, OverviewModel* model, OverviewManager* manager,
+              void (OverviewManager::*changed)())
 {
     if (assignIfChanged(member, model))
         emit(manager->*changed)();
@@ -96,9 +97,9 @@ void OverviewManager::setDevice(BaseDevice* device)
 
 void OverviewManager::clearModel()
 {
-    for (OverviewModel* model : {basicModel(), m_underSwitchLightModel, m_sideLightModel, m_decorativeLightModel,
-                                 m_chargingLightModel, m_remapModel, m_oledSettingsModel, m_dpiModel, m_parameterModel,
-                                 m_softwareSettingsModel}) {
+    for (OverviewModel* model :
+         {basicModel(), m_underSwitchLightModel, m_sideLightModel, m_decorativeLightModel, m_chargingLightModel,
+          m_remapModel, m_oledSettingsModel, m_dpiModel, m_parameterModel, m_softwareSettingsModel}) {
         if (model)
             model->clearAll();
     }

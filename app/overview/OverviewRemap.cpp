@@ -69,8 +69,8 @@ void OverviewManager::initRemapModel()
         LayoutKey key = layoutKey(position);
         if (key.name.isEmpty())
             key.name = tr("Custom Key");
-        const std::optional<RemapValue> row = remapValue(number(record, "KeyType"),
-                                                         record.value(QStringLiteral("KeyInfo")).toMap(), key);
+        const std::optional<RemapValue> row =
+            remapValue(number(record, "KeyType"), record.value(QStringLiteral("KeyInfo")).toMap(), key);
         if (!row)
             continue;
         m_remapModel->append(translated(key.name), row->value, row->state, row->url);
@@ -137,8 +137,8 @@ std::optional<OverviewManager::RemapValue> OverviewManager::functionRow(int kind
         return RemapValue {alias, MultimediaState, QStringLiteral("previousProfile"), true};
     if (!function.image.isEmpty())
         return RemapValue {alias, MultimediaState, function.image, true};
-    return RemapValue {translated(QString(function.alias).replace(QLatin1Char('\n'), QLatin1Char(' '))), RemapState, {},
-                       true};
+    return RemapValue {
+        translated(QString(function.alias).replace(QLatin1Char('\n'), QLatin1Char(' '))), RemapState, {}, true};
 }
 
 std::optional<OverviewManager::RemapValue> OverviewManager::keyboardKeyRow(int, const QVariantMap& info,
@@ -148,8 +148,8 @@ std::optional<OverviewManager::RemapValue> OverviewManager::keyboardKeyRow(int, 
     // A combination, or the key's own code, is no remap shown here.
     if (number(info, "SKeyType") != 0 || codes.size() != 1 || codes.first().toInt() == key.code)
         return std::nullopt;
-    return RemapValue {translated(loadKeyConfig(codes.first().toInt(), KeyTypes::Keyboard, 0, 0).alias), RemapState,
-                       {}, true};
+    return RemapValue {
+        translated(loadKeyConfig(codes.first().toInt(), KeyTypes::Keyboard, 0, 0).alias), RemapState, {}, true};
 }
 
 std::optional<OverviewManager::RemapValue> OverviewManager::mouseButtonRow(int, const QVariantMap& info,

@@ -17,6 +17,15 @@ namespace {
 const QString Keyboard = QStringLiteral("K680diy 61");
 const QString Mouse = QStringLiteral("Oskel X1");
 constexpr int OpenTimeoutMs = 5000;
+// The mouse's buttons as they leave the factory: left, right, middle, back,
+// forward, and the wheel's two directions.
+const QByteArray FactoryKeyRecords = QByteArray::fromHex("03000100"
+                                                         "03000200"
+                                                         "03000400"
+                                                         "03000800"
+                                                         "03001000"
+                                                         "0BFF00FF"
+                                                         "0BFF01FF");
 
 using OverviewRows::value;
 
@@ -84,6 +93,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(window.start(Mouse, QStringLiteral("wireless")));
+        window.mouse().firmware.writeMemory(window.mouse().area(0), FactoryKeyRecords);
         for (int selector : {0, 1}) {
             window.mouse().setVersion(selector, {SimFirmware::StatusOk, 0x010203u + quint32(selector), 0});
             window.mouse().setReceiverVersion(selector, {SimFirmware::StatusOk, 0x020100u + quint32(selector), 0});
@@ -121,6 +131,12 @@ private slots:
         QCOMPARE(value(basic, "Mouse firmware version"), version(device->getFWVersion(), "VersionSec"));
         QVERIFY(!value(basic, "Configuration").isEmpty());
         QVERIFY(drawn(QStringLiteral("msOverviewPanel"), QStringLiteral("overviewBasic")));
+        QVERIFY(window.shoot(QStringLiteral("overview-mouse")));
+        // Every button shows what it does, as text or picture.
+        const QList<QStringList> remap = OverviewRows::rows(overview()->remapModel());
+        QVERIFY(!remap.isEmpty());
+        for (const QStringList& row : remap)
+            QVERIFY2(!row.at(1).isEmpty() || !row.at(3).isEmpty(), qPrintable(row.join('|')));
         QCOMPARE(writes(window.mouse().firmware), writtenBefore);
 
         QElapsedTimer held;
@@ -150,6 +166,7 @@ private slots:
                  QString::number(device->getSleepTime().value("DataMap").toMap().value("SleepTime").toInt()) + "min");
         QVERIFY(!value(basic, "Polling rate").isEmpty());
         QVERIFY(drawn(QStringLiteral("kbOverviewPanel"), QStringLiteral("overviewBasic")));
+        QVERIFY(window.shoot(QStringLiteral("overview-keyboard")));
         QCOMPARE(writes(window.keyboard().firmware), writtenBefore);
 
         QElapsedTimer held;

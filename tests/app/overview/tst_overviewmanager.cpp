@@ -45,8 +45,8 @@ std::unique_ptr<FakeDevice> device(const QString& name, int type, const QString&
     fake->setInfo({{"DeviceName", name}, {"DeviceType", type}, {"ChipType", chipType}, {"ConnectType", connectType}});
     fake->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
     fake->setAnswer("getConfigInfo",
-                    FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Office"}},
-                                             QVariantMap {{"ID", 1}, {"Name", "Game"}}}));
+                    FakeDevice::successList(
+                        {QVariantMap {{"ID", 0}, {"Name", "Office"}}, QVariantMap {{"ID", 1}, {"Name", "Game"}}}));
     fake->setAnswer("getFWVersion", FakeDevice::success({{"Version", "1.2"}, {"VersionSec", "9"}}));
     fake->setAnswer("getDgFWVersion", FakeDevice::success({{"Version", "3.4"}, {"VersionSec", "7"}}));
     fake->setAnswer("getWinLock", FakeDevice::success({{"State", 1}}));
@@ -92,14 +92,21 @@ void TestOverviewManager::mouseBasics_data()
     QTest::newRow("wired") << "wired" << 1 << 0
                            << Rows {model, configuration, wired, {"Mouse firmware version", "1.2", "", ""}};
     QTest::newRow("wireless") << "wireless" << 1 << 0
-                              << Rows {model, configuration, wireless, {"Mouse firmware version", "1.2", "", ""},
+                              << Rows {model,
+                                       configuration,
+                                       wireless,
+                                       {"Mouse firmware version", "1.2", "", ""},
                                        {"Dongle firmware version", "3.4", "", ""}};
     QTest::newRow("through its station") << "wired" << 1 << 5
-                                         << Rows {model, configuration, wireless,
+                                         << Rows {model,
+                                                  configuration,
+                                                  wireless,
                                                   {"Mouse firmware version", "1.2", "", ""},
                                                   {"Dongle firmware version", "3.4", "", ""}};
     QTest::newRow("split versions, wireless") << "wireless" << 6 << 0
-                                              << Rows {model, configuration, wireless,
+                                              << Rows {model,
+                                                       configuration,
+                                                       wireless,
                                                        {"Mouse firmware version", "9", "", ""},
                                                        {"Dongle firmware version", "3.4-7", "", ""}};
     QTest::newRow("split versions, wired")
@@ -177,10 +184,14 @@ void TestOverviewManager::diyKeyboardBasics_data()
     QTest::addColumn<QString>("connection");
     QTest::addColumn<QString>("polling");
 
-    QTest::newRow("wired, code 3") << "wired" << 3 << "Wired" << "1000Hz";
-    QTest::newRow("wired, code 7") << "wired" << 7 << "Wired" << "";
-    QTest::newRow("wired, negative code") << "wired" << -1 << "Wired" << "";
-    QTest::newRow("ble takes the wireless rate") << "ble" << 6 << "ble" << "8000Hz";
+    QTest::newRow("wired, code 3") << "wired" << 3 << "Wired"
+                                   << "1000Hz";
+    QTest::newRow("wired, code 7") << "wired" << 7 << "Wired"
+                                   << "";
+    QTest::newRow("wired, negative code") << "wired" << -1 << "Wired"
+                                          << "";
+    QTest::newRow("ble takes the wireless rate") << "ble" << 6 << "ble"
+                                                 << "8000Hz";
 }
 
 void TestOverviewManager::diyKeyboardBasics()
@@ -192,16 +203,18 @@ void TestOverviewManager::diyKeyboardBasics()
 
     OverviewManager overview(nullptr);
     auto keyboard = device(DiyKeyboard, 0, connectType);
-    keyboard->setAnswer("getReturnRate", FakeDevice::success({{"WiredReturnRate", rate}, {"WirelessReturnRate", rate}}));
+    keyboard->setAnswer("getReturnRate",
+                        FakeDevice::success({{"WiredReturnRate", rate}, {"WirelessReturnRate", rate}}));
     overview.setDevice(keyboard.get());
-    QCOMPARE(rows(overview.basicModel()), (Rows {{"Model", DiyKeyboard, "", ""},
-                                                 {"Configuration", "Game", "", ""},
-                                                 {"Connection type", connection, "", ""},
-                                                 {"Keyboard firmware version", "1.2", "", ""},
-                                                 {"Dongle firmware version", "3.4", "", ""},
-                                                 {"Win lock", "On", "", ""},
-                                                 {"Wireless sleep time", "10min", "", ""},
-                                                 {"Polling rate", polling, "", ""}}));
+    QCOMPARE(rows(overview.basicModel()),
+             (Rows {{"Model", DiyKeyboard, "", ""},
+                    {"Configuration", "Game", "", ""},
+                    {"Connection type", connection, "", ""},
+                    {"Keyboard firmware version", "1.2", "", ""},
+                    {"Dongle firmware version", "3.4", "", ""},
+                    {"Win lock", "On", "", ""},
+                    {"Wireless sleep time", "10min", "", ""},
+                    {"Polling rate", polling, "", ""}}));
 }
 
 void TestOverviewManager::remapRows_data()
@@ -212,28 +225,27 @@ void TestOverviewManager::remapRows_data()
 
     const QStringList f1Row {"Esc", "F1", "remap", ""};
     QTest::newRow("30 plain remaps") << repeated(plainRemap(), 30) << 24 << f1Row;
-    QTest::newRow("two wheel records, then 30")
-        << QVariantList {record(6, {{"VerticalRoller", 1}}), record(7, {{"HorizontalRoller", 1}})}
-               + repeated(plainRemap(), 30)
-        << 26 << QStringList {"Esc", "Roller forward", "remap", ""};
+    QTest::newRow("two wheel records, then 30") << QVariantList {record(6, {{"VerticalRoller", 1}}),
+                                                                 record(7, {{"HorizontalRoller", 1}})}
+            + repeated(plainRemap(), 30) << 26 << QStringList {"Esc", "Roller forward", "remap", ""};
     QTest::newRow("third profile") << QVariantList {record(9, {{"KeyCode", 36}, {"Index", 2}})} << 1
                                    << QStringList {"Esc", "", "multimedia", "profile3"};
-    QTest::newRow("profile out of range") << QVariantList {record(9, {{"KeyCode", 36}, {"Index", 4}})} << 0
-                                          << QStringList();
+    QTest::newRow("profile out of range")
+        << QVariantList {record(9, {{"KeyCode", 36}, {"Index", 4}})} << 0 << QStringList();
     QTest::newRow("macro") << QVariantList {record(8, {{"MacroID", 3}})} << 1
                            << QStringList {"Esc", "3(macro)", "remap", ""};
     QTest::newRow("shortcut in the table")
         << QVariantList {record(15, {{"KeyCodeList", QVariantList {0x06}}, {"ModifyKeyList", QVariantList {0xE0}}})}
         << 1 << QStringList {"Esc", "Copy", "multimedia", "Copy"};
-    QTest::newRow("shortcut composed")
-        << QVariantList {record(15, {{"KeyCodeList", QVariantList {0x06, 0x00}}, {"ModifyKeyList", QVariantList {0xE0}}})}
-        << 1 << QStringList {"Esc", "Ctrl+C", "remap", ""};
+    QTest::newRow("shortcut composed") << QVariantList {record(
+        15, {{"KeyCodeList", QVariantList {0x06, 0x00}}, {"ModifyKeyList", QVariantList {0xE0}}})}
+                                       << 1 << QStringList {"Esc", "Ctrl+C", "remap", ""};
     QTest::newRow("key sending its own code")
         << QVariantList {record(1, {{"SKeyType", 0}, {"KeyCodeList", QVariantList {0x29}}})} << 0 << QStringList();
     QTest::newRow("mouse button") << QVariantList {record(4, {{"MouseKeyList", QVariantList {0xF0}}})} << 1
                                   << QStringList {"Esc", "Left", "multimedia", "Mouse left"};
-    QTest::newRow("mouse button without code") << QVariantList {record(4, {{"MouseKeyList", QVariantList {}}})} << 0
-                                               << QStringList();
+    QTest::newRow("mouse button without code")
+        << QVariantList {record(4, {{"MouseKeyList", QVariantList {}}})} << 0 << QStringList();
     QTest::newRow("unknown kind") << QVariantList {record(99, {})} << 0 << QStringList();
 }
 
@@ -253,7 +265,8 @@ void TestOverviewManager::remapRows()
         QCOMPARE(remap.first(), first);
     const QList<FakeDevice::Call> reads = keyboard->callsOf("getKeyInfoList");
     QCOMPARE(reads.size(), 1);
-    QCOMPARE(reads.first().arguments.at(0).toList().size(), KeyBoardDataHandler::loadKeyBoardConfig(DiyKeyboard).keys.size());
+    QCOMPARE(reads.first().arguments.at(0).toList().size(),
+             KeyBoardDataHandler::loadKeyBoardConfig(DiyKeyboard).keys.size());
     QCOMPARE(reads.first().arguments.at(1).toInt(), 0);
 }
 
