@@ -1,5 +1,6 @@
 import "qrc:/Component"
 import "qrc:/Controls"
+import "qrc:/Overview"
 import QtQuick 2.15
 
 // The home page: the selected device (or advertisement card) large, and
@@ -18,8 +19,26 @@ Item {
     readonly property var selected: revision >= 0 && strip.currentIndex >= 0 && model ? model.get(strip.currentIndex)
                                                                                          : ({})
     readonly property bool adSelected: selected.deviceType === 99
+    // The overview covers keyboards and mice.
+    readonly property bool overviewOffered: home.deviceCount > 0 && !home.adSelected && !!device_manager_HL
+                                            && device_manager_HL.visible
+                                            && (selected.deviceType === 0 || selected.deviceType === 1)
     readonly property bool updateOffered: home.deviceCount > 0 && !!device_manager_HL
                                           && (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated)
+
+    // The popup shows first: a device that cannot be read closes it again.
+    function openOverview() {
+        overview.deviceType = selected.deviceType
+        overviewMask.show()
+        overview.visible = true
+        device_manager_HL.initDeviceOverviewInfo()
+    }
+
+    function closeOverview() {
+        overview.visible = false
+        overviewFailure.close()
+        overviewMask.hide()
+    }
 
     function theme() {
         return dark ? "dark" : "day"
@@ -55,10 +74,11 @@ Item {
             configure_Manager.initDevice(row)
         if (device_manager_HL) {
             device_manager_HL.setProductSeries(device_list_HL.productSeries)
-            device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
             device_manager_HL.firmwareUpdated = false
             device_manager_HL.dongleUpdated = false
             device_manager_HL.checkForUpdate(row)
+            // The button's rule reads the name the check has just taken.
+            device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
         }
     }
 
@@ -87,6 +107,14 @@ Item {
             return false
         }
         return !device_manager_HL.writeDeviceData()
+    }
+
+    Connections {
+        target: overview_manager
+        function onErrorOccured() {
+            overview.visible = false
+            overviewFailure.open()
+        }
     }
 
     Connections {
@@ -160,6 +188,38 @@ Item {
         }
 
         Rectangle {
+            objectName: "overviewButton"
+            anchors.right: enterButton.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 24 * home.s
+            width: 140 * home.s
+            height: 40 * home.s
+            radius: height / 2
+            visible: home.overviewOffered
+            color: "transparent"
+            border.width: 1
+            border.color: overviewArea.containsMouse ? Skin.current.auxiliaryColor : Skin.current.themeOneColor0
+
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: qsTr("Overview")
+                color: Skin.current.themeOneColor0
+                font.family: Skin.medium
+                font.pixelSize: 15 * home.s
+            }
+
+            MouseArea {
+                id: overviewArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: home.openOverview()
+            }
+        }
+
+        Rectangle {
+            id: enterButton
             objectName: "enterDevice"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -258,5 +318,99 @@ Item {
             cursorShape: Qt.PointingHandCursor
             onClicked: home.openDevicePage(true)
         }
+    }
+
+    Mask {
+        id: overviewMask
+        objectName: "overviewMask"
+        radius: 0
+        color: "#4D000000"
+        onClicked: home.closeOverview()
+    }
+
+    // The overview of the selected keyboard or mouse, read once as it opens.
+    Rectangle {
+        id: overview
+        objectName: "overviewPopup"
+
+        property int deviceType: -1
+
+        visible: false
+        anchors.centerIn: parent
+        width: 760 * home.s
+        height: Math.min(parent.height - 40 * home.s, 560 * home.s)
+        radius: 16 * home.s
+        color: Skin.current.color7
+        border.width: 1
+        border.color: Skin.current.color6
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Text {
+            id: overviewTitle
+            x: 30 * home.s
+            y: 24 * home.s
+            textFormat: Text.PlainText
+            text: qsTr("Overview")
+            color: Skin.current.color1
+            font.family: Skin.bold
+            font.pixelSize: 18 * home.s
+        }
+
+        Image {
+            objectName: "overviewClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 22 * home.s
+            anchors.verticalCenter: overviewTitle.verticalCenter
+            width: 20 * home.s
+            height: 20 * home.s
+            sourceSize: Qt.size(width, height)
+            source: closeArea.containsMouse ? Skin.current.close_hover : Skin.current.close_normal
+
+            MouseArea {
+                id: closeArea
+                anchors.fill: parent
+                anchors.margins: -6 * home.s
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: home.closeOverview()
+            }
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: overviewTitle.y + overviewTitle.height + 20 * home.s
+            anchors.bottomMargin: 20 * home.s
+            clip: true
+            contentWidth: width
+            contentHeight: Math.max(keyboardPanel.childrenRect.height, mousePanel.childrenRect.height)
+            boundsBehavior: Flickable.StopAtBounds
+
+            KbOverviewPanel {
+                id: keyboardPanel
+                objectName: "kbOverviewPanel"
+                width: parent.width
+                visible: overview.deviceType === 0
+            }
+
+            MsOverviewPanel {
+                id: mousePanel
+                objectName: "msOverviewPanel"
+                width: parent.width
+                visible: overview.deviceType === 1
+            }
+        }
+    }
+
+    CustomPopup {
+        id: overviewFailure
+        objectName: "overviewFailure"
+        m_title: ""
+        m_prompt: qsTr("Failed to obtain device information")
+        leftBtnVisible: false
+        onRightBtnClicked: home.closeOverview()
     }
 }

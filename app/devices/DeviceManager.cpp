@@ -8,6 +8,7 @@
 #include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
 #include "keyremap/KBServiceManager.h"
+#include "overview/OverviewManager.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/LanguageManager.h"
@@ -64,6 +65,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_promptManager(prompt)
     , m_languageManager(language)
     , m_versionCheck(new FirmwareVersionCheck(dataHandler, this))
+    , m_overviewManager(new OverviewManager(view, this))
 {
     relayVersionCheck();
     // A vanished device's record goes once this page does not show it; the
@@ -100,6 +102,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     // so the QML that waits for one binds without errors.
     for (const char* name : PageManagerNames)
         publish(name, nullptr);
+    publish("overview_manager", m_overviewManager);
 }
 
 DeviceManager::~DeviceManager()
@@ -264,6 +267,17 @@ QVariantList DeviceManager::menu()
     const int permission = m_view ? m_view->permission() : MQuickView::SignedOutPermission;
     return InteractiveManager::getUIMenuList(m_deviceType, m_deviceName, m_chipType, m_connectType, m_currentDevice,
                                              permission);
+}
+
+void DeviceManager::initDeviceOverviewInfo()
+{
+    if (m_overviewManager)
+        m_overviewManager->setDevice(m_currentDevice);
+}
+
+OverviewManager* DeviceManager::overviewManager() const
+{
+    return m_overviewManager;
 }
 
 int DeviceManager::findPageIndex(int index)

@@ -18,6 +18,7 @@ class FirmwareVersionCheck;
 class LanguageManager;
 class MQmlListModel;
 class MQuickView;
+class OverviewManager;
 class PromptManager;
 class ReadDataHandler;
 
@@ -115,6 +116,9 @@ public:
     // Recomputes whether the home page shows the Overview button for the
     // selected device (deviceName) of this type.
     Q_INVOKABLE void checkIfOverviewBtnVisible(int deviceType);
+    // Fills the overview ("overview_manager") from the current device.
+    Q_INVOKABLE void initDeviceOverviewInfo();
+    OverviewManager* overviewManager() const;
     // The module id of the bar entry at position index; -1 outside the menu.
     Q_INVOKABLE int findPageIndex(int index);
     // The position of the bar's last entry (the settings module).
@@ -255,6 +259,8 @@ private:
     // A child: it lives as long as the page.
     FirmwareVersionCheck* const m_versionCheck;
     std::array<QPointer<QObject>, PageManagerCount> m_pageManagers;
+    // A child, made once: the overview popup binds to it for the whole run.
+    QPointer<OverviewManager> m_overviewManager;
     std::unique_ptr<MQmlListModel> m_barAdapter;
     bool m_writing = false;
     QString m_productSeries = ProductSeries;

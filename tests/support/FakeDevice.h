@@ -114,6 +114,7 @@ public:
     FAKE_OPERATION(QVariantMap, getSupportParaInfo)
     FAKE_OPERATION(QVariantMap, getSupportParameterInfo)
     FAKE_OPERATION(QVariantMap, getConfigInfo)
+    FAKE_OPERATION(QVariantMap, getDefaultConfig)
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
     FAKE_OPERATION_1(QString, getConfigName, int)
@@ -124,6 +125,7 @@ public:
     FAKE_OPERATION(bool, exitAdminConfigMode)
     // Settings.
     FAKE_OPERATION(QVariantMap, getSleepTime)
+    FAKE_OPERATION(QVariantMap, getWinLock)
     FAKE_OPERATION(QVariantMap, getPerformanceMode)
     FAKE_OPERATION_1(bool, setPerformanceMode, int)
     FAKE_OPERATION(QVariantMap, getReturnRate)

@@ -79,6 +79,7 @@ DialogFrame {
             onClicked: popup.leftBtnClicked()
         },
         DialogButton {
+            objectName: "rightButton"
             visible: popup.rightBtnVisible
             text: popup.m_rightBtnText
             onClicked: popup.rightBtnClicked()

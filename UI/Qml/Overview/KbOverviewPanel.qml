@@ -1,0 +1,78 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The overview of a keyboard: basics on the left, the lights and the
+// software settings in the middle and on the right, and the key
+// assignments below them across the panel. The side, decorative and
+// charging lights belong to the DIY series alone.
+Item {
+    id: panel
+
+    readonly property real s: Skin.scale
+    readonly property var manager: overview_manager
+    readonly property bool diySeries: !!manager && manager.deviceName.indexOf("K680diy") >= 0
+
+    OverviewSection {
+        id: basic
+        objectName: "overviewBasic"
+        x: 30 * panel.s
+        title: qsTr("Basic")
+        model: panel.manager ? panel.manager.basicModel : null
+    }
+
+    Column {
+        id: middle
+        x: 265 * panel.s
+        spacing: 24 * panel.s
+
+        OverviewSection {
+            title: qsTr("Under-switch Light")
+            model: panel.manager ? panel.manager.underSwitchLightModel : null
+        }
+
+        OverviewSection {
+            shown: panel.diySeries
+            title: qsTr("Decorative light")
+            model: panel.manager ? panel.manager.decorativeLightModel : null
+        }
+
+        OverviewSection {
+            title: qsTr("Software settings")
+            model: panel.manager ? panel.manager.softwareSettingsModel : null
+            columns: 2
+        }
+    }
+
+    Column {
+        id: right
+        x: 500 * panel.s
+        spacing: 24 * panel.s
+
+        OverviewSection {
+            shown: panel.diySeries
+            title: qsTr("Side Light")
+            model: panel.manager ? panel.manager.sideLightModel : null
+        }
+
+        OverviewSection {
+            shown: panel.diySeries
+            title: qsTr("Charging light")
+            model: panel.manager ? panel.manager.chargingLightModel : null
+        }
+    }
+
+    OverviewSection {
+        objectName: "overviewRemap"
+        x: 30 * panel.s
+        y: Math.max(basic.height, middle.height, right.height) + 24 * panel.s
+        title: qsTr("Remap")
+        model: panel.manager ? panel.manager.remapModel : null
+        columns: 3
+        cellWidth: 206 * panel.s
+        cellHeight: 16 * panel.s
+        labelWidth: 96 * panel.s
+        valueWidth: 100 * panel.s
+        valueWrap: Text.NoWrap
+        labelWrap: Text.NoWrap
+    }
+}

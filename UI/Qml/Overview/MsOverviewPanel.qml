@@ -1,0 +1,66 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The overview of a mouse: basics, DPI and software settings on the left,
+// the button assignments in the middle, the parameters on the right.
+Item {
+    id: panel
+
+    readonly property real s: Skin.scale
+    readonly property var manager: overview_manager
+    // Rows sit closer while a tab bar above takes room.
+    property bool compact: false
+    readonly property real rowSpacing: (compact ? 5 : 10) * s
+
+    Column {
+        x: 30 * panel.s
+        spacing: 24 * panel.s
+
+        OverviewSection {
+            objectName: "overviewBasic"
+            title: qsTr("Basic")
+            model: panel.manager ? panel.manager.basicModel : null
+            rowSpacing: panel.rowSpacing
+        }
+
+        OverviewSection {
+            title: qsTr("DPI")
+            model: panel.manager ? panel.manager.dpiModel : null
+            rowSpacing: panel.rowSpacing
+        }
+
+        OverviewSection {
+            title: qsTr("Software settings")
+            model: panel.manager ? panel.manager.softwareSettingsModel : null
+            rowSpacing: panel.rowSpacing
+        }
+    }
+
+    OverviewSection {
+        y: 292 * panel.s
+        x: 30 * panel.s
+        title: qsTr("OLED settings")
+        model: panel.manager ? panel.manager.oledSettingsModel : null
+        rowSpacing: panel.rowSpacing
+    }
+
+    OverviewSection {
+        objectName: "overviewRemap"
+        x: 264 * panel.s
+        title: qsTr("Remap")
+        model: panel.manager ? panel.manager.remapModel : null
+        cellHeight: 16 * panel.s
+        rowSpacing: 10 * panel.s
+        valueWrap: Text.NoWrap
+    }
+
+    OverviewSection {
+        x: 500 * panel.s
+        title: qsTr("Parameter")
+        model: panel.manager ? panel.manager.parameterModel : null
+        valueWidth: 110 * panel.s
+        valueWrap: Text.WordWrap
+        translateValues: true
+        rowSpacing: panel.rowSpacing
+    }
+}

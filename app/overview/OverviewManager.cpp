@@ -1,0 +1,219 @@
+#include "OverviewManager.h"
+
+#include "core/BaseDevice.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "mouse/MouseKeyLayout.h"
+#include "shell/AssignIfChanged.h"
+#include "shell/BuildConstants.h"
+#include "shell/NameMapping.h"
+#include "shell/models/OverviewModel.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <utility>
+
+namespace {
+
+// The lists' builders, in the order a bound device runs them. Each decides
+// from the device whether it adds rows; one that fails leaves the others.
+using Builder = void (OverviewManager::*)();
+const Builder Builders[] = {
+    &OverviewManager::initBasicModel,
+    &OverviewManager::initRemapModel,
+};
+
+const QString Diy = QStringLiteral("DIY");
+// The chip whose mice send the DIY function as a DPI function.
+constexpr int DpiDiyChip = 7;
+
+KeyCodeConfigInfo diyEntry(int chipType)
+{
+    KeyCodeConfigInfo entry;
+    entry.keywords = entry.name = entry.alias = entry.tip = Diy;
+    entry.type = chipType == DpiDiyChip ? 50 : 52;
+    entry.code = chipType == DpiDiyChip ? 4 : 0;
+    return entry;
+}
+
+void setModel(OverviewModel*& member, OverviewModel* model, OverviewManager* manager,
+              void (OverviewManager::*changed)())
+{
+    if (assignIfChanged(member, model))
+        emit(manager->*changed)();
+}
+
+} // namespace
+
+OverviewManager::OverviewManager(MQuickView* view, QObject* parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_basicModel(new OverviewModel(this))
+    , m_underSwitchLightModel(new OverviewModel(this))
+    , m_sideLightModel(new OverviewModel(this))
+    , m_decorativeLightModel(new OverviewModel(this))
+    , m_chargingLightModel(new OverviewModel(this))
+    , m_remapModel(new OverviewModel(this))
+    , m_oledSettingsModel(new OverviewModel(this))
+    , m_dpiModel(new OverviewModel(this))
+    , m_parameterModel(new OverviewModel(this))
+    , m_softwareSettingsModel(new OverviewModel(this))
+    , m_tableKeyCodes(KeyBoardDataHandler::loadKeyCodeConfig({{QStringLiteral("country"), QStringLiteral("standard")}}))
+    , m_keyCodes(m_tableKeyCodes)
+    , m_region(Region)
+    , m_nameMapping(new NameMapping(m_region))
+{
+    // The QML reads the lists through their properties.
+    qRegisterMetaType<OverviewModel*>();
+}
+
+OverviewManager::~OverviewManager()
+{
+    delete m_nameMapping;
+}
+
+void OverviewManager::setDevice(BaseDevice* device)
+{
+    clearModel();
+    // Nothing of the previous device may label this one's keys.
+    m_mouseKeys.clear();
+    m_keyboardConfig = KeyboardConfigInfo();
+    m_keyCodes = m_tableKeyCodes;
+    m_failed = false;
+    m_device = device;
+    if (!device)
+        return;
+    const QVariantMap info = device->getDeviceInfo();
+    setDeviceName(info.value(QStringLiteral("DeviceName")).toString());
+    m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
+    setChipType(info.value(QStringLiteral("ChipType")).toInt());
+    if (m_deviceType == Mouse)
+        loadMsConfig();
+    else if (m_deviceType == Keyboard)
+        m_keyboardConfig = KeyBoardDataHandler::loadKeyBoardConfig(m_deviceName);
+    for (const Builder builder : Builders)
+        (this->*builder)();
+}
+
+void OverviewManager::clearModel()
+{
+    for (OverviewModel* model :
+         {basicModel(), m_underSwitchLightModel, m_sideLightModel, m_decorativeLightModel, m_chargingLightModel,
+          m_remapModel, m_oledSettingsModel, m_dpiModel, m_parameterModel, m_softwareSettingsModel}) {
+        if (model)
+            model->clearAll();
+    }
+}
+
+void OverviewManager::loadMsConfig()
+{
+    m_keyCodes = mouseKeyCodes(m_tableKeyCodes, m_chipType);
+    m_mouseKeys = MouseKeyLayout::rows(m_deviceName, m_keyCodes);
+}
+
+KeyCodeTable OverviewManager::mouseKeyCodes(const KeyCodeTable& table, int chipType)
+{
+    KeyCodeTable codes = table;
+    if (!codes.contains(Diy))
+        codes.insert(Diy, diyEntry(chipType));
+    return codes;
+}
+
+KeyCodeConfigInfo OverviewManager::loadKeyConfig(int code, int type, int mCode, int stype) const
+{
+    // The table has pairs with the same numbers; the choice must not follow
+    // the hash's order, which changes from run to run.
+    const KeyCodeConfigInfo* found = nullptr;
+    for (const KeyCodeConfigInfo& entry : m_keyCodes) {
+        if (entry.code != code || entry.type != type || entry.mCode != mCode || entry.stype != stype)
+            continue;
+        const bool pictured = !entry.image.isEmpty();
+        if (!found || (pictured && found->image.isEmpty())
+            || (pictured == !found->image.isEmpty() && entry.keywords < found->keywords))
+            found = &entry;
+    }
+    return found ? *found : KeyCodeConfigInfo();
+}
+
+QString OverviewManager::translated(const QString& source)
+{
+    return QCoreApplication::translate("OverviewManager", source.toUtf8().constData());
+}
+
+void OverviewManager::fail(const char* operation)
+{
+    qDebug().noquote() << QLatin1String(operation) + QStringLiteral(" error!");
+    if (std::exchange(m_failed, true))
+        return;
+    emit errorOccured();
+}
+
+OverviewModel* OverviewManager::basicModel() const
+{
+    return m_basicModel;
+}
+
+void OverviewManager::setbasicModel(OverviewModel* model)
+{
+    if (m_basicModel == model)
+        return;
+    m_basicModel = model;
+    emit basicModelChanged();
+}
+
+void OverviewManager::setUnderSwitchLightModel(OverviewModel* model)
+{
+    setModel(m_underSwitchLightModel, model, this, &OverviewManager::underSwitchLightModelChanged);
+}
+
+void OverviewManager::setSideLightModel(OverviewModel* model)
+{
+    setModel(m_sideLightModel, model, this, &OverviewManager::sideLightModelChanged);
+}
+
+void OverviewManager::setDecorativeLightModel(OverviewModel* model)
+{
+    setModel(m_decorativeLightModel, model, this, &OverviewManager::decorativeLightModelChanged);
+}
+
+void OverviewManager::setChargingLightModel(OverviewModel* model)
+{
+    setModel(m_chargingLightModel, model, this, &OverviewManager::chargingLightModelChanged);
+}
+
+void OverviewManager::setRemapModel(OverviewModel* model)
+{
+    setModel(m_remapModel, model, this, &OverviewManager::remapModelChanged);
+}
+
+void OverviewManager::setOledSettingsModel(OverviewModel* model)
+{
+    setModel(m_oledSettingsModel, model, this, &OverviewManager::oledSettingsModelChanged);
+}
+
+void OverviewManager::setDpiModel(OverviewModel* model)
+{
+    setModel(m_dpiModel, model, this, &OverviewManager::dpiModelChanged);
+}
+
+void OverviewManager::setParameterModel(OverviewModel* model)
+{
+    setModel(m_parameterModel, model, this, &OverviewManager::parameterModelChanged);
+}
+
+void OverviewManager::setSoftwareSettingsModel(OverviewModel* model)
+{
+    setModel(m_softwareSettingsModel, model, this, &OverviewManager::softwareSettingsModelChanged);
+}
+
+void OverviewManager::setChipType(int chipType)
+{
+    if (assignIfChanged(m_chipType, chipType))
+        emit chipTypeChanged();
+}
+
+void OverviewManager::setDeviceName(const QString& name)
+{
+    if (assignIfChanged(m_deviceName, name))
+        emit deviceNameChanged();
+}

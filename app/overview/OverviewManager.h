@@ -1,0 +1,184 @@
+#pragma once
+
+#include "keyremap/KeyBoardRecords.h"
+#include "shell/models/KeyModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <optional>
+
+class BaseDevice;
+class MQuickView;
+class NameMapping;
+class OverviewModel;
+
+// The read-only overview of the selected keyboard or mouse: ten row lists,
+// rebuilt from the device each time one is bound. Every value is read
+// synchronously from the device, its profile and the settings; nothing is
+// ever written to the device.
+class OverviewManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(OverviewModel* basicModel READ basicModel WRITE setbasicModel NOTIFY basicModelChanged)
+    Q_PROPERTY(OverviewModel* underSwitchLightModel READ underSwitchLightModel WRITE setUnderSwitchLightModel NOTIFY
+                   underSwitchLightModelChanged)
+    Q_PROPERTY(OverviewModel* sideLightModel READ sideLightModel WRITE setSideLightModel NOTIFY sideLightModelChanged)
+    Q_PROPERTY(OverviewModel* decorativeLightModel READ decorativeLightModel WRITE setDecorativeLightModel NOTIFY
+                   decorativeLightModelChanged)
+    Q_PROPERTY(OverviewModel* chargingLightModel READ chargingLightModel WRITE setChargingLightModel NOTIFY
+                   chargingLightModelChanged)
+    Q_PROPERTY(OverviewModel* remapModel READ remapModel WRITE setRemapModel NOTIFY remapModelChanged)
+    Q_PROPERTY(OverviewModel* oledSettingsModel READ oledSettingsModel WRITE setOledSettingsModel NOTIFY
+                   oledSettingsModelChanged)
+    Q_PROPERTY(OverviewModel* dpiModel READ dpiModel WRITE setDpiModel NOTIFY dpiModelChanged)
+    Q_PROPERTY(OverviewModel* parameterModel READ parameterModel WRITE setParameterModel NOTIFY parameterModelChanged)
+    Q_PROPERTY(OverviewModel* softwareSettingsModel READ softwareSettingsModel WRITE setSoftwareSettingsModel NOTIFY
+                   softwareSettingsModelChanged)
+    Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+public:
+    // The remap list counts at most this many rows of key functions.
+    static constexpr int RemapRowLimit = 24;
+
+    OverviewManager(MQuickView* view, QObject* parent = nullptr);
+    ~OverviewManager() override;
+
+    // Binds a device and rebuilds every list from it. Null clears the lists.
+    void setDevice(BaseDevice* device);
+    void clearModel();
+
+    OverviewModel* basicModel() const;
+    void setbasicModel(OverviewModel* model);
+    OverviewModel* underSwitchLightModel() const { return m_underSwitchLightModel; }
+    void setUnderSwitchLightModel(OverviewModel* model);
+    OverviewModel* sideLightModel() const { return m_sideLightModel; }
+    void setSideLightModel(OverviewModel* model);
+    OverviewModel* decorativeLightModel() const { return m_decorativeLightModel; }
+    void setDecorativeLightModel(OverviewModel* model);
+    OverviewModel* chargingLightModel() const { return m_chargingLightModel; }
+    void setChargingLightModel(OverviewModel* model);
+    OverviewModel* remapModel() const { return m_remapModel; }
+    void setRemapModel(OverviewModel* model);
+    OverviewModel* oledSettingsModel() const { return m_oledSettingsModel; }
+    void setOledSettingsModel(OverviewModel* model);
+    OverviewModel* dpiModel() const { return m_dpiModel; }
+    void setDpiModel(OverviewModel* model);
+    OverviewModel* parameterModel() const { return m_parameterModel; }
+    void setParameterModel(OverviewModel* model);
+    OverviewModel* softwareSettingsModel() const { return m_softwareSettingsModel; }
+    void setSoftwareSettingsModel(OverviewModel* model);
+    int chipType() const { return m_chipType; }
+    void setChipType(int chipType);
+    QString deviceName() const { return m_deviceName; }
+    void setDeviceName(const QString& name);
+
+    // The bound mouse's buttons from its profile; none when it has no
+    // readable profile.
+    void loadMsConfig();
+    // The first entry of the key-code table with these numbers (one with a
+    // picture before one without, then by keywords); an empty entry when
+    // none has them.
+    KeyCodeConfigInfo loadKeyConfig(int code, int type, int mCode, int stype) const;
+    // The key-code table as a mouse of this chip type sees it: the "DIY"
+    // function added when the table lacks it.
+    static KeyCodeTable mouseKeyCodes(const KeyCodeTable& table, int chipType);
+
+    void initBasicModel();
+    void initRemapModel();
+
+signals:
+    void errorOccured();
+    void basicModelChanged();
+    void underSwitchLightModelChanged();
+    void sideLightModelChanged();
+    void decorativeLightModelChanged();
+    void chargingLightModelChanged();
+    void remapModelChanged();
+    void oledSettingsModelChanged();
+    void dpiModelChanged();
+    void parameterModelChanged();
+    void chipTypeChanged();
+    void softwareSettingsModelChanged();
+    void deviceNameChanged();
+
+private:
+    enum DeviceType { Keyboard = 0, Mouse = 1 };
+    // A text through this class's translations: labels from the key-code
+    // table and texts the device reports.
+    static QString translated(const QString& source);
+
+    // One row of the remap list before its key's name is added.
+    struct RemapValue
+    {
+        QString value;
+        QString state;
+        QString url;
+        bool counted; // toward RemapRowLimit
+    };
+    // The name of the layout key at position and the code it sends itself.
+    struct LayoutKey
+    {
+        QString name;
+        int code = 0;
+    };
+    using RemapRule = std::optional<RemapValue> (OverviewManager::*)(int kind, const QVariantMap& info,
+                                                                     const LayoutKey& key) const;
+    struct RemapKind
+    {
+        QVector<int> kinds;
+        RemapRule rule;
+    };
+    static const QVector<RemapKind> RemapKinds;
+
+    // Logs "operation error!" and tells the QML once per bound device.
+    void fail(const char* operation);
+    // The name of the bound device's default configuration; nothing when the
+    // device did not answer.
+    std::optional<QString> configurationName();
+    QString connectionText() const;
+    void addMouseBasics(const QString& configuration, QString connection);
+    void addKeyboardBasics(const QString& configuration, const QString& connection);
+    bool basicsShownForKeyboard() const;
+
+    QVariantList layoutKeyNumbers() const;
+    int layoutLength() const;
+    LayoutKey layoutKey(int position) const;
+    std::optional<RemapValue> remapValue(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> functionRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> keyboardKeyRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> mouseButtonRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> wheelRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> macroRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> shortcutRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    std::optional<RemapValue> assistantRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
+    QString composedShortcut(const QVariantList& modifiers, const QVariantList& keys) const;
+
+    MQuickView* const m_view;
+    QPointer<OverviewModel> m_basicModel;
+    QPointer<BaseDevice> m_device;
+    QString m_deviceName;
+    int m_deviceType = -1;
+    OverviewModel* m_underSwitchLightModel;
+    OverviewModel* m_sideLightModel;
+    OverviewModel* m_decorativeLightModel;
+    OverviewModel* m_chargingLightModel;
+    OverviewModel* m_remapModel;
+    OverviewModel* m_oledSettingsModel;
+    OverviewModel* m_dpiModel;
+    OverviewModel* m_parameterModel;
+    OverviewModel* m_softwareSettingsModel;
+    KeyboardConfigInfo m_keyboardConfig;
+    QVector<KeyModel::KeyInfo> m_mouseKeys;
+    // The resource's table, and the one of the bound device.
+    const KeyCodeTable m_tableKeyCodes;
+    KeyCodeTable m_keyCodes;
+    const QString m_region;
+    NameMapping* const m_nameMapping;
+    int m_chipType = -1;
+    // A failure was told for the bound device.
+    bool m_failed = false;
+};

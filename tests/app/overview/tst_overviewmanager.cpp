@@ -1,0 +1,328 @@
+#include "FakeDevice.h"
+#include "OverviewRows.h"
+#include "TestMain.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "overview/OverviewManager.h"
+#include "shell/models/OverviewModel.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+const QString DiyKeyboard = QStringLiteral("K680diy 61");
+const QString TestMouse = QStringLiteral("Test Overview Mouse");
+// F1: a plain key the 61-key layout does not have, so no key sends it itself.
+constexpr int F1 = 0x3A;
+
+using OverviewRows::rows;
+
+QVariantMap record(int kind, const QVariantMap& info)
+{
+    return {{"ID", 0}, {"KeyType", kind}, {"KeyInfo", info}};
+}
+
+QVariantMap plainRemap()
+{
+    return record(1, {{"SKeyType", 0}, {"KeyCodeList", QVariantList {F1}}});
+}
+
+QVariantList repeated(const QVariantMap& entry, int count)
+{
+    QVariantList entries;
+    for (int i = 0; i < count; ++i)
+        entries << entry;
+    return entries;
+}
+
+// A device that answers every read of the basic and remap lists.
+std::unique_ptr<FakeDevice> device(const QString& name, int type, const QString& connectType, int chipType = 1)
+{
+    auto fake = std::make_unique<FakeDevice>(name, connectType);
+    fake->setInfo({{"DeviceName", name}, {"DeviceType", type}, {"ChipType", chipType}, {"ConnectType", connectType}});
+    fake->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
+    fake->setAnswer("getConfigInfo",
+                    FakeDevice::successList(
+                        {QVariantMap {{"ID", 0}, {"Name", "Office"}}, QVariantMap {{"ID", 1}, {"Name", "Game"}}}));
+    fake->setAnswer("getFWVersion", FakeDevice::success({{"Version", "1.2"}, {"VersionSec", "9"}}));
+    fake->setAnswer("getDgFWVersion", FakeDevice::success({{"Version", "3.4"}, {"VersionSec", "7"}}));
+    fake->setAnswer("getWinLock", FakeDevice::success({{"State", 1}}));
+    fake->setAnswer("getSleepTime", FakeDevice::success({{"SleepTime", 10}}));
+    fake->setAnswer("getReturnRate", FakeDevice::success({{"WiredReturnRate", 3}, {"WirelessReturnRate", 2}}));
+    fake->setAnswer("getKeyInfoList", FakeDevice::successList({}));
+    return fake;
+}
+
+} // namespace
+
+class TestOverviewManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mouseBasics_data();
+    void mouseBasics();
+    void failedReadLeavesTheListEmptyAndPromptsOnce();
+    void bindingTwiceDoublesNothing();
+    void keyboardOutsideTheSeriesIsNotRead();
+    void diyKeyboardBasics_data();
+    void diyKeyboardBasics();
+    void remapRows_data();
+    void remapRows();
+    void anAnswerLongerThanTheLayoutStopsAtItsEnd();
+    void aMouseWithoutProfileShowsNoKeysOfThePrevious();
+    void noDeviceClearsTheLists();
+    void diyFollowsTheBoundMouse();
+};
+
+void TestOverviewManager::mouseBasics_data()
+{
+    QTest::addColumn<QString>("connectType");
+    QTest::addColumn<int>("chipType");
+    QTest::addColumn<int>("oldDeviceType");
+    QTest::addColumn<Rows>("expected");
+
+    const QStringList model {"Model", TestMouse, "", ""};
+    const QStringList configuration {"Configuration", "Game", "", ""};
+    const QStringList wired {"Connection type", "Wired", "", ""};
+    const QStringList wireless {"Connection type", "Wireless", "", ""};
+    QTest::newRow("wired") << "wired" << 1 << 0
+                           << Rows {model, configuration, wired, {"Mouse firmware version", "1.2", "", ""}};
+    QTest::newRow("wireless") << "wireless" << 1 << 0
+                              << Rows {model,
+                                       configuration,
+                                       wireless,
+                                       {"Mouse firmware version", "1.2", "", ""},
+                                       {"Dongle firmware version", "3.4", "", ""}};
+    QTest::newRow("through its station") << "wired" << 1 << 5
+                                         << Rows {model,
+                                                  configuration,
+                                                  wireless,
+                                                  {"Mouse firmware version", "1.2", "", ""},
+                                                  {"Dongle firmware version", "3.4", "", ""}};
+    QTest::newRow("split versions, wireless") << "wireless" << 6 << 0
+                                              << Rows {model,
+                                                       configuration,
+                                                       wireless,
+                                                       {"Mouse firmware version", "9", "", ""},
+                                                       {"Dongle firmware version", "3.4-7", "", ""}};
+    QTest::newRow("split versions, wired")
+        << "wired" << 6 << 0 << Rows {model, configuration, wired, {"Mouse firmware version", "1.2-9", "", ""}};
+}
+
+void TestOverviewManager::mouseBasics()
+{
+    QFETCH(QString, connectType);
+    QFETCH(int, chipType);
+    QFETCH(int, oldDeviceType);
+    QFETCH(Rows, expected);
+
+    OverviewManager overview(nullptr);
+    auto mouse = device(TestMouse, 1, connectType, chipType);
+    if (oldDeviceType)
+        mouse->setInfo({{"OldDeviceType", oldDeviceType}});
+    overview.setDevice(mouse.get());
+    QCOMPARE(rows(overview.basicModel()), expected);
+    QCOMPARE(overview.chipType(), chipType);
+    QCOMPARE(overview.deviceName(), TestMouse);
+}
+
+void TestOverviewManager::failedReadLeavesTheListEmptyAndPromptsOnce()
+{
+    OverviewManager overview(nullptr);
+    QSignalSpy errors(&overview, &OverviewManager::errorOccured);
+    auto mouse = device(TestMouse, 1, "wired");
+    mouse->setAnswer("getDefaultConfig", FakeDevice::failed());
+    mouse->setAnswer("getKeyInfoList", FakeDevice::failed());
+    overview.setDevice(mouse.get());
+    QVERIFY(rows(overview.basicModel()).isEmpty());
+    QVERIFY(rows(overview.remapModel()).isEmpty());
+    QCOMPARE(errors.count(), 1);
+
+    // The next bound device may tell its own failure.
+    overview.setDevice(mouse.get());
+    QCOMPARE(errors.count(), 2);
+}
+
+void TestOverviewManager::bindingTwiceDoublesNothing()
+{
+    OverviewManager overview(nullptr);
+    auto mouse = device(TestMouse, 1, "wireless");
+    mouse->setAnswer("getKeyInfoList", FakeDevice::successList({record(8, {{"MacroID", 2}})}));
+    overview.setDevice(mouse.get());
+    const Rows basic = rows(overview.basicModel());
+    const Rows remap = rows(overview.remapModel());
+    QSignalSpy names(&overview, &OverviewManager::deviceNameChanged);
+    QSignalSpy chips(&overview, &OverviewManager::chipTypeChanged);
+    overview.setDevice(mouse.get());
+    QCOMPARE(rows(overview.basicModel()), basic);
+    QCOMPARE(rows(overview.remapModel()), remap);
+    QCOMPARE(basic.size(), 5);
+    QCOMPARE(remap.size(), 1);
+    QCOMPARE(names.count(), 0);
+    QCOMPARE(chips.count(), 0);
+}
+
+void TestOverviewManager::keyboardOutsideTheSeriesIsNotRead()
+{
+    OverviewManager overview(nullptr);
+    QSignalSpy errors(&overview, &OverviewManager::errorOccured);
+    auto keyboard = device(QStringLiteral("Plain Board 104"), 0, "wired");
+    overview.setDevice(keyboard.get());
+    QVERIFY(rows(overview.basicModel()).isEmpty());
+    QCOMPARE(keyboard->calls(), QStringList {"getDeviceInfo"});
+    QCOMPARE(errors.count(), 0);
+}
+
+void TestOverviewManager::diyKeyboardBasics_data()
+{
+    QTest::addColumn<QString>("connectType");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("polling");
+
+    QTest::newRow("wired, code 3") << "wired" << 3 << "Wired"
+                                   << "1000Hz";
+    QTest::newRow("wired, code 7") << "wired" << 7 << "Wired"
+                                   << "";
+    QTest::newRow("wired, negative code") << "wired" << -1 << "Wired"
+                                          << "";
+    QTest::newRow("ble takes the wireless rate") << "ble" << 6 << "ble"
+                                                 << "8000Hz";
+}
+
+void TestOverviewManager::diyKeyboardBasics()
+{
+    QFETCH(QString, connectType);
+    QFETCH(int, rate);
+    QFETCH(QString, connection);
+    QFETCH(QString, polling);
+
+    OverviewManager overview(nullptr);
+    auto keyboard = device(DiyKeyboard, 0, connectType);
+    keyboard->setAnswer("getReturnRate",
+                        FakeDevice::success({{"WiredReturnRate", rate}, {"WirelessReturnRate", rate}}));
+    overview.setDevice(keyboard.get());
+    QCOMPARE(rows(overview.basicModel()),
+             (Rows {{"Model", DiyKeyboard, "", ""},
+                    {"Configuration", "Game", "", ""},
+                    {"Connection type", connection, "", ""},
+                    {"Keyboard firmware version", "1.2", "", ""},
+                    {"Dongle firmware version", "3.4", "", ""},
+                    {"Win lock", "On", "", ""},
+                    {"Wireless sleep time", "10min", "", ""},
+                    {"Polling rate", polling, "", ""}}));
+}
+
+void TestOverviewManager::remapRows_data()
+{
+    QTest::addColumn<QVariantList>("records");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("first");
+
+    const QStringList f1Row {"Esc", "F1", "remap", ""};
+    QTest::newRow("30 plain remaps") << repeated(plainRemap(), 30) << 24 << f1Row;
+    QTest::newRow("two wheel records, then 30") << QVariantList {record(6, {{"VerticalRoller", 1}}),
+                                                                 record(7, {{"HorizontalRoller", 1}})}
+            + repeated(plainRemap(), 30) << 26 << QStringList {"Esc", "Roller forward", "remap", ""};
+    QTest::newRow("third profile") << QVariantList {record(9, {{"KeyCode", 36}, {"Index", 2}})} << 1
+                                   << QStringList {"Esc", "", "multimedia", "profile3"};
+    QTest::newRow("profile out of range")
+        << QVariantList {record(9, {{"KeyCode", 36}, {"Index", 4}})} << 0 << QStringList();
+    QTest::newRow("macro") << QVariantList {record(8, {{"MacroID", 3}})} << 1
+                           << QStringList {"Esc", "3(macro)", "remap", ""};
+    QTest::newRow("shortcut in the table")
+        << QVariantList {record(15, {{"KeyCodeList", QVariantList {0x06}}, {"ModifyKeyList", QVariantList {0xE0}}})}
+        << 1 << QStringList {"Esc", "Copy", "multimedia", "Copy"};
+    QTest::newRow("shortcut composed") << QVariantList {record(
+        15, {{"KeyCodeList", QVariantList {0x06, 0x00}}, {"ModifyKeyList", QVariantList {0xE0}}})}
+                                       << 1 << QStringList {"Esc", "Ctrl+C", "remap", ""};
+    QTest::newRow("key sending its own code")
+        << QVariantList {record(1, {{"SKeyType", 0}, {"KeyCodeList", QVariantList {0x29}}})} << 0 << QStringList();
+    QTest::newRow("mouse button") << QVariantList {record(4, {{"MouseKeyList", QVariantList {0xF0}}})} << 1
+                                  << QStringList {"Esc", "Left", "multimedia", "Mouse left"};
+    QTest::newRow("mouse button without code")
+        << QVariantList {record(4, {{"MouseKeyList", QVariantList {}}})} << 0 << QStringList();
+    QTest::newRow("unknown kind") << QVariantList {record(99, {})} << 0 << QStringList();
+}
+
+void TestOverviewManager::remapRows()
+{
+    QFETCH(QVariantList, records);
+    QFETCH(int, count);
+    QFETCH(QStringList, first);
+
+    OverviewManager overview(nullptr);
+    auto keyboard = device(DiyKeyboard, 0, "wired");
+    keyboard->setAnswer("getKeyInfoList", FakeDevice::successList(records));
+    overview.setDevice(keyboard.get());
+    const Rows remap = rows(overview.remapModel());
+    QCOMPARE(remap.size(), count);
+    if (!first.isEmpty())
+        QCOMPARE(remap.first(), first);
+    const QList<FakeDevice::Call> reads = keyboard->callsOf("getKeyInfoList");
+    QCOMPARE(reads.size(), 1);
+    QCOMPARE(reads.first().arguments.at(0).toList().size(),
+             KeyBoardDataHandler::loadKeyBoardConfig(DiyKeyboard).keys.size());
+    QCOMPARE(reads.first().arguments.at(1).toInt(), 0);
+}
+
+void TestOverviewManager::anAnswerLongerThanTheLayoutStopsAtItsEnd()
+{
+    OverviewManager overview(nullptr);
+    auto mouse = device(TestMouse, 1, "wired");
+    mouse->setAnswer("getKeyInfoList", FakeDevice::successList(repeated(record(8, {{"MacroID", 1}}), 10)));
+    overview.setDevice(mouse.get());
+    const Rows remap = rows(overview.remapModel());
+    QCOMPARE(remap.size(), 3);
+    QCOMPARE(remap.at(0).at(0), QStringLiteral("Left"));
+    QCOMPARE(remap.at(2).at(0), QStringLiteral("DIY"));
+    QCOMPARE(mouse->callsOf("getKeyInfoList").first().arguments.at(0).toList(), (QVariantList {0, 1, 5}));
+}
+
+void TestOverviewManager::aMouseWithoutProfileShowsNoKeysOfThePrevious()
+{
+    OverviewManager overview(nullptr);
+    auto first = device(TestMouse, 1, "wired");
+    first->setAnswer("getKeyInfoList", FakeDevice::successList(repeated(record(8, {{"MacroID", 1}}), 3)));
+    overview.setDevice(first.get());
+    QCOMPARE(rows(overview.remapModel()).size(), 3);
+
+    auto second = device(QStringLiteral("Unprofiled Mouse"), 1, "wired");
+    second->setAnswer("getKeyInfoList", FakeDevice::successList(repeated(record(8, {{"MacroID", 1}}), 3)));
+    overview.setDevice(second.get());
+    QVERIFY(rows(overview.remapModel()).isEmpty());
+    QCOMPARE(second->callCount("getKeyInfoList"), 0);
+}
+
+void TestOverviewManager::noDeviceClearsTheLists()
+{
+    OverviewManager overview(nullptr);
+    auto mouse = device(TestMouse, 1, "wired");
+    mouse->setAnswer("getKeyInfoList", FakeDevice::successList({record(8, {{"MacroID", 1}})}));
+    overview.setDevice(mouse.get());
+    QVERIFY(!rows(overview.basicModel()).isEmpty());
+    overview.setDevice(nullptr);
+    QVERIFY(rows(overview.basicModel()).isEmpty());
+    QVERIFY(rows(overview.remapModel()).isEmpty());
+}
+
+void TestOverviewManager::diyFollowsTheBoundMouse()
+{
+    KeyCodeTable table = KeyBoardDataHandler::loadKeyCodeConfig({{"country", "standard"}});
+    table.remove("DIY");
+    const KeyCodeConfigInfo dpiDiy = OverviewManager::mouseKeyCodes(table, 7).value("DIY");
+    QCOMPARE(dpiDiy.type, 50);
+    QCOMPARE(dpiDiy.code, 4);
+    // A mouse of another chip bound afterwards is not left with the first's.
+    const KeyCodeConfigInfo diy = OverviewManager::mouseKeyCodes(table, 1).value("DIY");
+    QCOMPARE(diy.type, 52);
+    QCOMPARE(diy.code, 0);
+    QCOMPARE(diy.alias, QStringLiteral("DIY"));
+}
+
+TAVIX_TEST_MAIN(TestOverviewManager)
+#include "tst_overviewmanager.moc"
