@@ -68,6 +68,8 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     , m_appModel(new AppModel(this))
     , m_cloudProfileModel(new CloudProfileModel(this))
 {
+    qRegisterMetaType<AppModel*>();
+    qRegisterMetaType<CloudProfileModel*>();
     // The page reads the list before any bind: an empty name, not an
     // unknown one.
     if (m_view)
