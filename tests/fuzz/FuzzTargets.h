@@ -33,6 +33,7 @@ void macroFile(const QByteArray& bytes);
 void deviceProfile(const QByteArray& bytes);
 void firmwareArchive(const QByteArray& bytes);
 void aiToolList(const QByteArray& bytes);
+void bindingFile(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);
