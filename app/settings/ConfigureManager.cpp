@@ -259,8 +259,9 @@ void ConfigureManager::onDeviceCurConfigInfo(const QVariantMap& retMap)
 {
     const int awaited = m_awaitedSwitches.isEmpty() ? NoConfiguration : m_awaitedSwitches.takeFirst();
     if (failed(retMap)) {
-        toast(QStringLiteral("error"), awaited == NoConfiguration ? QT_TR_NOOP("Failed to get the current configuration")
-                                                                  : QT_TR_NOOP("Failed to set the current configuration"));
+        toast(QStringLiteral("error"),
+              awaited == NoConfiguration ? QT_TR_NOOP("Failed to get the current configuration")
+                                         : QT_TR_NOOP("Failed to set the current configuration"));
         return;
     }
     const QVariantMap data = retMap.value(DataMapKey).toMap();
@@ -649,8 +650,7 @@ void ConfigureManager::deleteGameConfigById(int id)
 void ConfigureManager::reviseGameConfig(int id, const QString& name)
 {
     const AppBindingFile::Device device = boundDevice();
-    m_bindingFile.edit(
-        [&](QJsonObject root) { return AppBindingFile::withRenamedBindings(root, device, id, name); });
+    m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withRenamedBindings(root, device, id, name); });
 }
 
 // --- Properties ------------------------------------------------------------

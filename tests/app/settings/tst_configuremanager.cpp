@@ -267,7 +267,8 @@ private slots:
         FakeDevice* device = page.device();
 
         QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
-        QCOMPARE(page.toasts.shown().last(), QStringLiteral("normal: Number of custom configurations reached the limit"));
+        QCOMPARE(page.toasts.shown().last(),
+                 QStringLiteral("normal: Number of custom configurations reached the limit"));
         QVERIFY(!page.manager->getMaxConfigure());
 
         QVERIFY(page.manager->deleteDeviceConfigInfo(3));
@@ -283,8 +284,9 @@ private slots:
         QVERIFY(!page.manager->usedConfigIds().contains(2));
 
         device->setAnswer("addConfigInfo", true);
-        device->setAnswer("getConfigInfo", FakeDevice::successList({configuration(0, "CFG0"), configuration(1, "CFG1"),
-                                                                    configuration(2, "Mine"), configuration(3, "CFG3")}));
+        device->setAnswer("getConfigInfo",
+                          FakeDevice::successList({configuration(0, "CFG0"), configuration(1, "CFG1"),
+                                                   configuration(2, "Mine"), configuration(3, "CFG3")}));
         QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
         QCOMPARE(device->callsOf("addConfigInfo").last().arguments.value(0).toMap().value("ID"), QVariant(2));
         QCOMPARE(device->callsOf("setDefaultConfig").last().arguments, QVariantList {2});
@@ -377,14 +379,15 @@ private slots:
 
         Page page;
         AppBindingFile file;
-        const QJsonObject old {{"app", QJsonArray {QJsonObject {{"appName", "Game"},
-                                                                 {"appIcon", "aWNvbg=="},
-                                                                 {"appPath", "/opt/game"},
-                                                                 {"keyboardConfigId", 2},
-                                                                 {"keyboardName", "CFG2"},
-                                                                 {"mouseConfigId", 1},
-                                                                 {"configed", true},
-                                                                 {"extra", "kept"}}}},
+        const QJsonObject old {{"app",
+                                QJsonArray {QJsonObject {{"appName", "Game"},
+                                                         {"appIcon", "aWNvbg=="},
+                                                         {"appPath", "/opt/game"},
+                                                         {"keyboardConfigId", 2},
+                                                         {"keyboardName", "CFG2"},
+                                                         {"mouseConfigId", 1},
+                                                         {"configed", true},
+                                                         {"extra", "kept"}}}},
                                {"theme", "kept"}};
         QVERIFY(file.write(old));
         QVERIFY(page.start());
