@@ -138,7 +138,8 @@ private slots:
         QVERIFY(shows("themeButton"));
         QVERIFY(shows("closeButton"));
         QVERIFY(shows("userButton"));
-        for (const char* missing : {"profileButton", "settingsButton", "newVersionButton"})
+        QVERIFY(shows("profileButton"));
+        for (const char* missing : {"settingsButton", "newVersionButton"})
             QVERIFY2(!shows(missing), missing);
     }
 
