@@ -123,7 +123,6 @@ public:
     FAKE_OPERATION_1(bool, addConfigInfo, QVariantMap)
     FAKE_OPERATION_2(bool, setConfigName, int, QString)
     FAKE_OPERATION_1(bool, deleteConfigInfo, int)
-    FAKE_OPERATION_1(void, getCurConfigAdd, int)
     FAKE_OPERATION(QVariantMap, getDevicePid)
     // Administrator configuration mode.
     FAKE_OPERATION(bool, restoreAdminSettings)

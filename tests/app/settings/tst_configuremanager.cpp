@@ -254,8 +254,6 @@ private slots:
         emit device->emitCustomChange({{"DeviceName", KeyboardName}, {"CurConfigID", 2}});
         QTRY_COMPARE(page.manager->currentConfigId(), 3);
         QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG3"));
-        QCOMPARE(device->callsOf("getCurConfigAdd").size(), 1);
-        QCOMPARE(device->callsOf("getCurConfigAdd").value(0).arguments, QVariantList {4});
         QCOMPARE(device->callCount("setCurConfig"), 0);
     }
 
