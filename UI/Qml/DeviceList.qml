@@ -70,8 +70,10 @@ Item {
         selectedPath = row.devicePath
         if (device_manager_HL)
             device_manager_HL.unbindingSignal()
-        if (configure_Manager)
+        if (configure_Manager) {
+            configure_Manager.currentDeviceID = index
             configure_Manager.initDevice(row)
+        }
         if (device_manager_HL) {
             device_manager_HL.setProductSeries(device_list_HL.productSeries)
             device_manager_HL.firmwareUpdated = false

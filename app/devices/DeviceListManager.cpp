@@ -111,8 +111,12 @@ void DeviceListManager::connectDiscovery()
 
 void DeviceListManager::createPageManagers()
 {
-    m_configureManager = new ConfigureManager(m_view, m_promptManager);
+    m_configureManager = new ConfigureManager(m_view, m_deviceHandler, m_dataHandler, m_promptManager);
     m_deviceManager = new DeviceManager(m_view, m_deviceHandler, m_dataHandler, m_promptManager, m_languageManager);
+    connect(this, &DeviceListManager::logStateChanged, m_configureManager, &ConfigureManager::onLogStateChanged);
+    connect(m_deviceManager, &DeviceManager::logStateChanged, m_configureManager, &ConfigureManager::onLogStateChanged);
+    connect(m_deviceManager, &DeviceManager::emitResDefaultSet, m_configureManager,
+            &ConfigureManager::slotResDefaultSet);
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager, &DeviceManager::scaleFactorChanged);
     connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this, &DeviceListManager::deviceDisconnection);
     connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);

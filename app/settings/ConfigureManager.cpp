@@ -1,48 +1,704 @@
 #include "ConfigureManager.h"
 
+#include "ConfigureTiming.h"
+#include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
 #include "shell/AssignIfChanged.h"
+#include "shell/BuildConstants.h"
+#include "shell/Engine.h"
 #include "shell/MQuickView.h"
+#include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/models/AppModel.h"
+#include "shell/models/CloudProfileModel.h"
+#include "shell/models/ConfigureModel.h"
+#include "shell/models/SubConfigModel.h"
 
-ConfigureManager::ConfigureManager(MQuickView* view, PromptManager* promptManager, QObject* parent)
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QQmlContext>
+#include <QTimer>
+
+namespace {
+
+const QString CodeKey = QStringLiteral("code");
+const QString MsgKey = QStringLiteral("msg");
+const QString DataMapKey = QStringLiteral("DataMap");
+const QString DataListKey = QStringLiteral("DataList");
+const QString IdKey = QStringLiteral("ID");
+const QString NameKey = QStringLiteral("Name");
+const QString MaxConfigNumKey = QStringLiteral("MaxConfigNum");
+const QString CybercafeSeries = QStringLiteral("Cybercafe");
+
+constexpr int ToastMs = 3000;
+constexpr int KeyboardType = 0;
+// Headsets and the station family keep no configurations.
+constexpr int FirstTypeWithout = 3;
+constexpr int LastTypeWithout = 6;
+// An internet-bar mouse keeps its configurations above four reserved slots:
+// configuration id + 4, memory slot id + 5.
+constexpr int InternetBarChip = 11;
+constexpr int InternetBarIdOffset = 4;
+constexpr int InternetBarSlotOffset = 5;
+// The whole-profile write of the local configuration file reports nowhere.
+constexpr int LocalFileWrite = 1;
+
+bool failed(const QVariantMap& result)
+{
+    return result.value(CodeKey).toInt() == 0;
+}
+
+bool isInternetBarType(int configType)
+{
+    return configType == 1 || configType == 2;
+}
+
+} // namespace
+
+ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandler, ReadDataHandler* readDataHandler,
+                                   PromptManager* promptManager, QObject* parent)
     : QObject(parent)
     , m_view(view)
+    , m_deviceHandler(deviceHandler)
+    , m_readDataHandler(readDataHandler)
     , m_promptManager(promptManager)
+    , m_appModel(new AppModel(this))
+    , m_cloudProfileModel(new CloudProfileModel(this))
 {
+    qRegisterMetaType<AppModel*>();
+    qRegisterMetaType<CloudProfileModel*>();
+    // The page reads the list before any bind: an empty name, not an
+    // unknown one.
+    if (m_view)
+        m_view->rootContext()->setContextProperty(QStringLiteral("deviceConfigModel"), nullptr);
+    connectEngine();
+    loadGameConfigsFromJson();
 }
 
-void ConfigureManager::setCurConfigName(const QString& name)
+ConfigureManager::~ConfigureManager() = default;
+
+void ConfigureManager::connectEngine()
 {
-    if (assignIfChanged(m_curConfigName, name))
-        emit curConfigNameChanged();
+    ReadDataHandler* engine = m_readDataHandler;
+    if (!engine)
+        return;
+    connect(engine, &ReadDataHandler::emitConfigInfoChanged, this, &ConfigureManager::onDeviceConfigInfo);
+    connect(this, &ConfigureManager::emitGetDeviceConfigInfo, engine, &ReadDataHandler::setReadConfigInfo);
+    connect(engine, &ReadDataHandler::emitCurConfigInfoChanged, this, &ConfigureManager::onDeviceCurConfigInfo);
+    connect(this, &ConfigureManager::emitGetDeviceCurConfigInfo, engine, &ReadDataHandler::setReadCurConfigInfo);
+    connect(this, &ConfigureManager::emitSetDeviceCurConfigInfo, engine, &ReadDataHandler::setWriteCurConfigInfo);
+    connect(engine, &ReadDataHandler::readProgressChanged, this,
+            [this](int percent, const QString&) { emit progressChanged(percent); });
+    connect(engine, &ReadDataHandler::writeProgressChanged, this, [this](int percent, const QString&, int writeType) {
+        if (writeType == LocalFileWrite)
+            return;
+        emit progressChanged(percent);
+        if (percent == 100)
+            toast(QStringLiteral("normal"), QT_TR_NOOP("Succeed to write the profile of device"));
+    });
+    const auto relayError = [this](const QString& message) {
+        setError(message);
+        emit errorOccur();
+    };
+    connect(engine, &ReadDataHandler::readDataError, this, relayError);
+    connect(engine, &ReadDataHandler::writeDataError, this, relayError);
 }
 
-void ConfigureManager::setCurrentDeviceID(int id)
-{
-    if (assignIfChanged(m_currentDeviceID, id))
-        emit currentDeviceIDChanged();
-}
+// --- Binding ---------------------------------------------------------------
 
 void ConfigureManager::initDevice(const QVariantMap& map)
 {
-    Q_UNUSED(map)
+    ++m_bindGeneration;
+    m_awaitedSwitches.clear();
+    setCurConfigName(QString());
+    setDeviceName(QString());
+    m_usedConfigIds.clear();
+    if (m_currentDevice)
+        disconnect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
+    if (m_configModel)
+        m_configModel->clear();
+
+    const int type = map.value(QStringLiteral("deviceType")).toInt();
+    if (type >= FirstTypeWithout && type <= LastTypeWithout)
+        return;
+    m_boundDevicePath = map.value(QStringLiteral("devicePath")).toString();
+    setDeviceName(map.value(QStringLiteral("deviceName")).toString());
+    setDeviceType(type);
+    setConnectType(map.value(QStringLiteral("connectType")).toString());
+    m_currentConfigId = NoConfiguration;
+    m_lastReportedConfigId = NoConfiguration;
+
+    if (!getDevice(m_boundDevicePath)) {
+        // The previous device may be gone with its record.
+        m_currentDevice = nullptr;
+        forgetConfigurations();
+        return;
+    }
+    if (m_readDataHandler)
+        m_readDataHandler->setDevice(m_currentDevice);
+    const QVariantMap support = m_currentDevice->getSupportParaInfo();
+    if (failed(support)) {
+        forgetConfigurations();
+        return;
+    }
+    setMaxConfigNum(support.value(DataMapKey).toMap().value(MaxConfigNumKey).toInt());
+    loadDeviceParams();
+    if (m_maxConfigNum <= 1)
+        forgetConfigurations();
+    publishNewList();
+    setShowKeyboardList(true);
+    const int chipType = m_currentDevice->getDeviceInfo().value(QStringLiteral("ChipType")).toInt();
+    PointerCenter::instance().initConfigManager(type, m_deviceName, chipType, m_readDataHandler);
+
+    m_usedConfigIds.clear();
+    emit emitGetDeviceConfigInfo();
+    if (m_bindingsNeedReload && !m_deviceName.isEmpty())
+        loadGameConfigsFromJson();
+}
+
+void ConfigureManager::setCurrentDeviceInfo(const QVariantMap& map)
+{
+    m_boundDevicePath = map.value(QStringLiteral("devicePath")).toString();
+}
+
+bool ConfigureManager::getDevice(const QString& path)
+{
+    if (!m_deviceHandler)
+        return false;
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        if (!record || record->getDeviceDataInfo().devicePath != path || !record->getDevice())
+            continue;
+        m_currentDevice = record->getDevice();
+        connect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
+        return true;
+    }
+    return false;
+}
+
+void ConfigureManager::loadDeviceParams()
+{
+    const QString path = QStringLiteral(":/DeviceProfile/Device/")
+        + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
+    QJsonParseError error {};
+    const QJsonDocument profile = Engine::loadJsonConfig(path, &error);
+    if (profile.isNull() || error.error != QJsonParseError::NoError || !profile.isObject())
+        return;
+    setProductSeries(profile.object().value(QStringLiteral("productSeries")).toString());
+    setConfigType(profile.object().value(QStringLiteral("configType")).toInt());
+}
+
+void ConfigureManager::forgetConfigurations()
+{
+    setCurConfigName(QString());
+    m_usedConfigIds.clear();
+    if (m_configModel)
+        m_configModel->clear();
+}
+
+// The QML moves to the new list first; the old one goes once control is back
+// in the event loop, so no delegate reads a freed model.
+void ConfigureManager::publishNewList()
+{
+    ConfigureModel* previous = m_configModel;
+    m_configModel = new ConfigureModel(this);
+    if (m_view)
+        m_view->rootContext()->setContextProperty(QStringLiteral("deviceConfigModel"), m_configModel.data());
+    if (previous)
+        previous->deleteLater();
+}
+
+// --- Reading the list and the current configuration -----------------------
+
+bool ConfigureManager::offersAddTile() const
+{
+    const int permission = m_view ? m_view->permission() : MQuickView::SignedOutPermission;
+    return m_maxConfigNum > 1 && !isInternetBarType(m_configType)
+        && (m_configType != 3 || permission == MQuickView::SignedOutPermission);
+}
+
+void ConfigureManager::fillList(const QVariantMap& retMap)
+{
+    m_configModel->clear();
+    m_usedConfigIds.clear();
+    if (offersAddTile())
+        m_configModel->addItem(AddTileId, QString(), AddTileId);
+    for (const QVariant& entry : retMap.value(DataListKey).toList()) {
+        const QVariantMap configuration = entry.toMap();
+        const int id = configuration.value(IdKey).toInt();
+        // A device's list is outside input: one row per valid id.
+        if (id < 0 || m_usedConfigIds.contains(id))
+            continue;
+        m_usedConfigIds.insert(id);
+        m_configModel->addItem(id, configuration.value(NameKey).toString(), 0);
+    }
+}
+
+void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
+{
+    if (failed(retMap)) {
+        qDebug() << retMap.value(MsgKey).toString();
+        return;
+    }
+    if (!m_configModel)
+        return;
+    fillList(retMap);
+    if (retMap.contains(DataListKey))
+        requestCurrentConfiguration(NoConfiguration);
+}
+
+void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
+{
+    m_awaitedSwitches.append(awaitedSwitch);
+    emit emitGetDeviceCurConfigInfo();
+}
+
+void ConfigureManager::onDeviceCurConfigInfo(const QVariantMap& retMap)
+{
+    const int awaited = m_awaitedSwitches.isEmpty() ? NoConfiguration : m_awaitedSwitches.takeFirst();
+    if (failed(retMap)) {
+        toast(QStringLiteral("error"),
+              awaited == NoConfiguration ? QT_TR_NOOP("Failed to get the current configuration")
+                                         : QT_TR_NOOP("Failed to set the current configuration"));
+        return;
+    }
+    const QVariantMap data = retMap.value(DataMapKey).toMap();
+    const int id = configurationOfSlot(data.value(QStringLiteral("ConfigID")).toInt());
+    showCurrent(id, data.value(QStringLiteral("DefaultIID")).toInt());
+    if (awaited == NoConfiguration)
+        return;
+    // The device's own answer is what the page shows: a refused switch
+    // leaves the previous configuration selected.
+    if (id == awaited)
+        changeTip();
+    else
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+}
+
+void ConfigureManager::showCurrent(int id, int defaultId)
+{
+    m_currentConfigId = id;
+    setSelectedIndex(findConfigIndexById(id));
+    setCurConfigName(nameOfRow(m_selectedIndex));
+    setDefaultConfigID(defaultId);
+}
+
+bool ConfigureManager::isInternetBar() const
+{
+    return ProductSeries == CybercafeSeries && m_view && m_view->loginSuccess()
+        && m_view->permission() != MQuickView::SignedOutPermission && m_currentDevice
+        && m_currentDevice->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetBarChip;
+}
+
+// The one place where a slot the device reports becomes a configuration id.
+int ConfigureManager::configurationOfSlot(int slot)
+{
+    if (!isInternetBar())
+        return slot;
+    m_currentDevice->getCurConfigAdd(slot + InternetBarSlotOffset);
+    return slot + InternetBarIdOffset;
+}
+
+int ConfigureManager::getDeviceCurConfig()
+{
+    if (!m_currentDevice)
+        return NoConfiguration;
+    const QVariantMap current = m_currentDevice->getCurConfig();
+    if (failed(current))
+        return NoConfiguration;
+    return configurationOfSlot(current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt());
+}
+
+int ConfigureManager::getDeviceDefaultConfigID()
+{
+    if (!m_currentDevice)
+        return NoConfiguration;
+    const QVariantMap standard = m_currentDevice->getDefaultConfig();
+    if (failed(standard))
+        return NoConfiguration;
+    return standard.value(DataMapKey).toMap().value(IdKey).toInt();
+}
+
+QVariantMap ConfigureManager::getDeviceSupportParaInfo() const
+{
+    return m_currentDevice ? m_currentDevice->getSupportParaInfo() : QVariantMap();
+}
+
+int ConfigureManager::capabilityCount() const
+{
+    return getDeviceSupportParaInfo().value(DataMapKey).toMap().value(MaxConfigNumKey).toInt();
+}
+
+int ConfigureManager::findConfigIndexById(int id) const
+{
+    return m_configModel ? m_configModel->rowOfId(id) : -1;
+}
+
+QString ConfigureManager::nameOfRow(int row) const
+{
+    return m_configModel && m_configModel->isRow(row) ? m_configModel->rows().at(row).name : QString();
+}
+
+void ConfigureManager::changeTip()
+{
+    if (capabilityCount() < 2)
+        return;
+    QTimer::singleShot(ConfigureTiming::current().reloadNoticeMs, this, [this] { emit changeConfigureTip(); });
+}
+
+void ConfigureManager::onLogStateChanged(int permission, bool in)
+{
+    Q_UNUSED(in)
+    if (permission != MQuickView::SignedOutPermission && isInternetBarType(m_configType))
+        emit emitGetDeviceConfigInfo();
+}
+
+void ConfigureManager::slotResDefaultSet()
+{
+    m_usedConfigIds.clear();
     setCurConfigName(QString());
 }
 
-bool ConfigureManager::deleteDeviceConfigInfo(int index)
+// --- Operations ------------------------------------------------------------
+
+bool ConfigureManager::setDeviceDefaultConfig(int index)
 {
-    Q_UNUSED(index)
-    return false;
+    if (!m_configModel || !m_configModel->isRow(index))
+        return false;
+    const int id = m_configModel->rows().at(index).id;
+    if (id == AddTileId)
+        return false;
+    if (id == m_currentConfigId)
+        return true;
+    if (!m_currentDevice || !m_currentDevice->setDefaultConfig(id)) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the default configuration"));
+        return false;
+    }
+    m_currentConfigId = id;
+    setDefaultConfigID(id);
+    setSelectedIndex(index);
+    setCurConfigName(nameOfRow(index));
+    return true;
 }
 
-bool ConfigureManager::addDeviceConfigInfo(const QVariantMap& configInfo)
+bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
 {
-    Q_UNUSED(configInfo)
-    return false;
+    if (index == m_currentConfigId || !m_usedConfigIds.contains(index))
+        return true;
+    if (!m_currentDevice) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+        return false;
+    }
+    if (!isDeviceChange) {
+        emit emitSetDeviceCurConfigInfo(index);
+        requestCurrentConfiguration(index);
+        return true;
+    }
+    m_currentDevice->getCurConfigAdd(index + 1);
+    m_currentConfigId = index;
+    setSelectedIndex(findConfigIndexById(index));
+    setCurConfigName(nameOfRow(m_selectedIndex));
+    changeTip();
+    return true;
+}
+
+void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
+{
+    if (capabilityCount() < 2 || customData.value(QStringLiteral("DeviceName")).toString() != m_deviceName)
+        return;
+    if (m_usedConfigIds.isEmpty()) {
+        emit emitGetDeviceConfigInfo();
+        return;
+    }
+    const int id = customData.value(QStringLiteral("CurConfigID")).toInt();
+    if (id == m_lastReportedConfigId)
+        return;
+    m_lastReportedConfigId = id;
+    if (id == m_currentConfigId)
+        return;
+    later(ConfigureTiming::current().followDeviceMs, [this, id] { setCurSelectedConfig(id, true); });
+}
+
+int ConfigureManager::getAvailableKeyboardID() const
+{
+    const int count = capabilityCount();
+    for (int id = 0; id < count; ++id) {
+        if (!m_usedConfigIds.contains(id))
+            return id;
+    }
+    return NoConfiguration;
+}
+
+bool ConfigureManager::getMaxConfigure()
+{
+    if (!m_currentDevice || !m_configModel || capabilityCount() < 2)
+        return false;
+    if (m_configModel->rowCount() > capabilityCount()) {
+        toast(QStringLiteral("normal"), QT_TR_NOOP("Number of custom configurations reached the limit"));
+        return false;
+    }
+    return true;
+}
+
+bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
+{
+    if (!m_currentDevice || !m_configModel)
+        return false;
+    if (m_configModel->rowCount() == 1) {
+        emit emitGetDeviceConfigInfo();
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
+        return false;
+    }
+    if (m_configModel->rowCount() > capabilityCount()) {
+        toast(QStringLiteral("normal"), QT_TR_NOOP("Number of custom configurations reached the limit"));
+        return false;
+    }
+    const int id = getAvailableKeyboardID();
+    if (id == NoConfiguration)
+        return false;
+    configInfo.insert(IdKey, id);
+    if (!m_currentDevice->addConfigInfo(configInfo)) {
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
+        return false;
+    }
+    if (!m_currentDevice->setDefaultConfig(id)) {
+        // The new configuration exists but is not current: list what the
+        // device holds.
+        emit emitGetDeviceConfigInfo();
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+        return false;
+    }
+    m_usedConfigIds.insert(id);
+    m_currentConfigId = id;
+    later(ConfigureTiming::current().addSettleMs, [this] { finishAdd(); });
+    return true;
+}
+
+void ConfigureManager::finishAdd()
+{
+    if (!m_currentDevice || !m_configModel)
+        return;
+    const QVariantMap result = m_currentDevice->getConfigInfo();
+    if (failed(result))
+        return;
+    fillList(result);
+    if (!result.contains(DataListKey))
+        return;
+    if (isInternetBarType(m_configType))
+        m_currentConfigId = 0;
+    showCurrent(m_currentConfigId, m_currentConfigId);
 }
 
 bool ConfigureManager::setDeviceConfigName(const QString& name)
 {
-    Q_UNUSED(name)
-    return false;
+    const int id = getDeviceCurConfig();
+    qDebug("id为 %d", id);
+    const int row = findConfigIndexById(id);
+    if (!m_currentDevice || id < 0 || row < 0 || !m_currentDevice->setConfigName(id, name))
+        return false;
+    m_configModel->updateItem(row, id, name);
+    setCurConfigName(name);
+    reviseGameConfig(id, name);
+    loadGameConfigsFromJson();
+    return true;
+}
+
+bool ConfigureManager::deleteDeviceConfigInfo(int index)
+{
+    if (!m_configModel || !m_configModel->isRow(index) || !m_currentDevice)
+        return false;
+    const int id = m_configModel->rows().at(index).id;
+    // Configuration 0 is what a delete falls back to; the device keeps it.
+    if (id <= 0)
+        return false;
+    if (id == m_currentConfigId || id == m_defaultConfigID) {
+        if (!m_currentDevice->setDefaultConfig(0)) {
+            toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+            return false;
+        }
+        showCurrent(0, 0);
+    }
+    tryDelete(id, 1);
+    return true;
+}
+
+void ConfigureManager::tryDelete(int id, int attempt)
+{
+    if (!m_currentDevice)
+        return;
+    if (m_currentDevice->deleteConfigInfo(id)) {
+        finishDelete(id);
+        return;
+    }
+    if (attempt >= ConfigureTiming::DeleteTries) {
+        qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
+        return;
+    }
+    qDebug().noquote() << "删除失败，重试中... 尝试次数: " << attempt + 1;
+    later(ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); });
+}
+
+void ConfigureManager::finishDelete(int id)
+{
+    deleteGameConfigById(id);
+    loadGameConfigsFromJson();
+    const int row = findConfigIndexById(id);
+    if (row >= 0)
+        m_configModel->removeItem(row);
+    m_usedConfigIds.remove(id);
+    setSelectedIndex(findConfigIndexById(m_currentConfigId));
+    setDefaultIndex(findConfigIndexById(m_defaultConfigID));
+    changeTip();
+}
+
+void ConfigureManager::later(int ms, const std::function<void()>& step)
+{
+    const int generation = m_bindGeneration;
+    QTimer::singleShot(ms, this, [this, generation, step] {
+        if (generation == m_bindGeneration)
+            step();
+    });
+}
+
+void ConfigureManager::toast(const QString& kind, const char* text)
+{
+    if (m_promptManager)
+        m_promptManager->showPromptPopup(kind, QCoreApplication::translate("ConfigureManager", text), ToastMs);
+}
+
+// --- Application bindings --------------------------------------------------
+
+AppBindingFile::Device ConfigureManager::boundDevice() const
+{
+    return {m_deviceName, m_deviceType};
+}
+
+void ConfigureManager::loadGameConfigsFromJson()
+{
+    QJsonObject root;
+    if (!m_bindingFile.read(&root))
+        return;
+    // The open binding list is about to go.
+    setSubConfigModel(nullptr);
+    setAppID(-1);
+    m_appModel->clear();
+    if (!root.contains(AppBindingFile::AppsKey)) {
+        // The older form names no device: only a keyboard's configurations
+        // were bound in it.
+        if (m_deviceName.isEmpty() || m_deviceType != KeyboardType) {
+            m_bindingsNeedReload = true;
+            return;
+        }
+        root = AppBindingFile::converted(root, boundDevice());
+        m_bindingFile.write(root);
+    }
+    fillApps(root.value(AppBindingFile::AppsKey).toArray());
+}
+
+void ConfigureManager::fillApps(const QJsonArray& apps)
+{
+    for (const QJsonValue& value : apps) {
+        const QJsonObject app = value.toObject();
+        auto* bindings = new SubConfigModel;
+        for (const QJsonValue& bindingValue : app.value(QStringLiteral("devices")).toArray()) {
+            const QJsonObject binding = bindingValue.toObject();
+            bindings->append(binding.value(QStringLiteral("deviceName")).toString(),
+                             binding.value(QStringLiteral("deviceType")).toInt(),
+                             binding.value(QStringLiteral("configID")).toInt(),
+                             binding.value(QStringLiteral("configName")).toString());
+        }
+        m_appModel->append(app.value(QStringLiteral("appName")).toString(),
+                           app.value(QStringLiteral("appIcon")).toString(),
+                           app.value(QStringLiteral("appPath")).toString(),
+                           app.value(QStringLiteral("windowTitle")).toString(), bindings);
+    }
+}
+
+void ConfigureManager::saveGameConfigsToJson()
+{
+    QJsonArray apps;
+    for (const AppModel::App& app : m_appModel->rows()) {
+        QJsonArray devices;
+        if (app.config) {
+            for (const SubConfigModel::SubConfig& binding : app.config->rows())
+                devices.append(QJsonObject {{QStringLiteral("deviceName"), binding.deviceName},
+                                            {QStringLiteral("deviceType"), binding.deviceType},
+                                            {QStringLiteral("configID"), binding.configID},
+                                            {QStringLiteral("configName"), binding.configName}});
+        }
+        apps.append(QJsonObject {{QStringLiteral("appName"), app.appName},
+                                 {QStringLiteral("appPath"), app.appPath},
+                                 {QStringLiteral("appIcon"), app.appIcon},
+                                 {QStringLiteral("windowTitle"), app.windowTitle},
+                                 {QStringLiteral("devices"), devices}});
+    }
+    // The keys this program does not know stay.
+    QJsonObject root;
+    m_bindingFile.read(&root);
+    root.insert(AppBindingFile::AppsKey, apps);
+    m_bindingFile.write(root);
+}
+
+void ConfigureManager::deleteGameConfigById(int id)
+{
+    const AppBindingFile::Device device = boundDevice();
+    m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withoutBindings(root, device, id); });
+}
+
+void ConfigureManager::reviseGameConfig(int id, const QString& name)
+{
+    const AppBindingFile::Device device = boundDevice();
+    m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withRenamedBindings(root, device, id, name); });
+}
+
+// --- Properties ------------------------------------------------------------
+
+#define CONFIGURE_SETTER(Setter, Type, member, signal)                                                                 \
+    void ConfigureManager::Setter(Type value)                                                                          \
+    {                                                                                                                  \
+        if (assignIfChanged(member, value))                                                                            \
+            emit signal();                                                                                             \
+    }
+
+CONFIGURE_SETTER(setSelectedIndex, int, m_selectedIndex, selectedIndexChanged)
+CONFIGURE_SETTER(setCurConfigName, const QString&, m_curConfigName, curConfigNameChanged)
+CONFIGURE_SETTER(setDefaultIndex, int, m_defaultIndex, defaultIndexChanged)
+CONFIGURE_SETTER(setShowKeyboardList, bool, m_showKeyboardList, showKeyboardListChanged)
+CONFIGURE_SETTER(setShowMouseList, bool, m_showMouseList, showMouseListChanged)
+CONFIGURE_SETTER(setDeviceName, const QString&, m_deviceName, deviceNameChanged)
+CONFIGURE_SETTER(setDeviceType, int, m_deviceType, deviceTypeChanged)
+CONFIGURE_SETTER(setCurrentDeviceID, int, m_currentDeviceID, currentDeviceIDChanged)
+CONFIGURE_SETTER(setAppID, int, m_appID, appIDChanged)
+CONFIGURE_SETTER(setIsReadyToRead, bool, m_isReadyToRead, isReadyToReadChanged)
+CONFIGURE_SETTER(setError, const QString&, m_error, errorChanged)
+CONFIGURE_SETTER(setMaxConfigNum, int, m_maxConfigNum, maxConfigNumChanged)
+CONFIGURE_SETTER(setConfigType, int, m_configType, configTypeChanged)
+CONFIGURE_SETTER(setProductSeries, const QString&, m_productSeries, productSeriesChanged)
+CONFIGURE_SETTER(setConnectType, const QString&, m_connectType, connectTypeChanged)
+
+#undef CONFIGURE_SETTER
+
+void ConfigureManager::setDefaultConfigID(int id)
+{
+    if (assignIfChanged(m_defaultConfigID, id))
+        emit defaultConfigIDChanged();
+    setDefaultIndex(findConfigIndexById(id));
+}
+
+void ConfigureManager::setSubConfigModel(SubConfigModel* model)
+{
+    if (m_subConfigModel == model)
+        return;
+    m_subConfigModel = model;
+    emit subConfigModelChanged();
+}
+
+void ConfigureManager::setCloudProfileModel(CloudProfileModel* model)
+{
+    if (m_cloudProfileModel == model)
+        return;
+    m_cloudProfileModel = model;
+    emit cloudProfileModelChanged();
 }

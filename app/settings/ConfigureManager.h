@@ -1,60 +1,267 @@
 #pragma once
 
+#include "AppBindingFile.h"
+#include "core/BaseDevice.h"
+#include "shell/models/ConfigureModel.h"
+#include "shell/models/SubConfigModel.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
+class AppModel;
+class CloudProfileModel;
+class DeviceHandler;
 class MQuickView;
 class PromptManager;
+class ReadDataHandler;
 
-// The configurations page ("configure_Manager"): the open device's stored
-// configurations, its cloud profiles and the application bindings. Until a
-// device is bound there is no configuration to read, switch or change: the
-// operations change nothing, and those with a result report failure.
+// The configurations page ("configure_Manager"): binds the page to one
+// keyboard or mouse at a time and manages its on-board configurations (list,
+// make current and default, add, rename, delete, follow a switch made on the
+// device), keeps the application bindings of game_app_configs.json and
+// relays the data engine's whole-profile progress. Binding a device also
+// points the data engine and the configuration translator at it, so every
+// page works on the device chosen here until the next bind. Until a device
+// is bound the operations change nothing, and those with a result report
+// failure.
 class ConfigureManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString curConfigName READ curConfigName WRITE setCurConfigName NOTIFY curConfigNameChanged)
+    Q_PROPERTY(int defaultConfigID READ defaultConfigID WRITE setDefaultConfigID NOTIFY defaultConfigIDChanged)
+    Q_PROPERTY(int defaultIndex READ defaultIndex WRITE setDefaultIndex NOTIFY defaultIndexChanged)
+    Q_PROPERTY(bool showKeyboardList READ showKeyboardList WRITE setShowKeyboardList NOTIFY showKeyboardListChanged)
+    Q_PROPERTY(bool showMouseList READ showMouseList WRITE setShowMouseList NOTIFY showMouseListChanged)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(int deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
+    Q_PROPERTY(AppModel* appModel READ appModel NOTIFY appModelChanged)
     Q_PROPERTY(int currentDeviceID READ currentDeviceID WRITE setCurrentDeviceID NOTIFY currentDeviceIDChanged)
+    Q_PROPERTY(SubConfigModel* subConfigModel READ subConfigModel WRITE setSubConfigModel NOTIFY subConfigModelChanged)
+    Q_PROPERTY(int appID READ appID WRITE setAppID NOTIFY appIDChanged)
+    Q_PROPERTY(CloudProfileModel* cloudProfileModel READ cloudProfileModel WRITE setCloudProfileModel NOTIFY
+                   cloudProfileModelChanged)
+    Q_PROPERTY(bool isReadyToRead READ isReadyToRead WRITE setIsReadyToRead NOTIFY isReadyToReadChanged)
+    Q_PROPERTY(QString error READ error WRITE setError NOTIFY errorChanged)
+    Q_PROPERTY(int maxConfigNum READ maxConfigNum WRITE setMaxConfigNum NOTIFY maxConfigNumChanged)
+    Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
+    Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
+    Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
 public:
     static constexpr int NoConfiguration = -1;
+    // The id of the add tile, the list's first row where adding is offered.
+    static constexpr int AddTileId = -1;
 
-    ConfigureManager(MQuickView* view, PromptManager* promptManager, QObject* parent = nullptr);
+    ConfigureManager(MQuickView* view, DeviceHandler* deviceHandler, ReadDataHandler* readDataHandler,
+                     PromptManager* promptManager, QObject* parent = nullptr);
+    ~ConfigureManager() override;
 
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int index);
     QString curConfigName() const { return m_curConfigName; }
     void setCurConfigName(const QString& name);
+    int defaultConfigID() const { return m_defaultConfigID; }
+    // Also moves defaultIndex to the row of id.
+    void setDefaultConfigID(int id);
+    int defaultIndex() const { return m_defaultIndex; }
+    void setDefaultIndex(int index);
+    bool showKeyboardList() const { return m_showKeyboardList; }
+    void setShowKeyboardList(bool show);
+    bool showMouseList() const { return m_showMouseList; }
+    void setShowMouseList(bool show);
+    QString deviceName() const { return m_deviceName; }
+    void setDeviceName(const QString& name);
+    int deviceType() const { return m_deviceType; }
+    void setDeviceType(int type);
+    AppModel* appModel() const { return m_appModel; }
     int currentDeviceID() const { return m_currentDeviceID; }
     void setCurrentDeviceID(int id);
+    SubConfigModel* subConfigModel() const { return m_subConfigModel; }
+    void setSubConfigModel(SubConfigModel* model);
+    int appID() const { return m_appID; }
+    void setAppID(int id);
+    CloudProfileModel* cloudProfileModel() const { return m_cloudProfileModel; }
+    void setCloudProfileModel(CloudProfileModel* model);
+    bool isReadyToRead() const { return m_isReadyToRead; }
+    void setIsReadyToRead(bool ready);
+    QString error() const { return m_error; }
+    void setError(const QString& error);
+    int maxConfigNum() const { return m_maxConfigNum; }
+    void setMaxConfigNum(int count);
+    int configType() const { return m_configType; }
+    void setConfigType(int type);
+    QString productSeries() const { return m_productSeries; }
+    void setProductSeries(const QString& series);
+    QString connectType() const { return m_connectType; }
+    void setConnectType(const QString& type);
 
-    // The configuration the device uses, NoConfiguration without a device.
-    Q_INVOKABLE int getDeviceCurConfig() const { return NoConfiguration; }
-    // Binds the page to a device row; a row whose device is not listed
-    // leaves the page without a current configuration.
+    // The list shown as "deviceConfigModel"; null before the first bind.
+    ConfigureModel* configModel() const { return m_configModel; }
+    // The bound device; null before a bind and once it is gone.
+    BaseDevice* currentDevice() const { return m_currentDevice; }
+    int currentConfigId() const { return m_currentConfigId; }
+    QSet<int> usedConfigIds() const { return m_usedConfigIds; }
+    bool bindingsNeedReload() const { return m_bindingsNeedReload; }
+    // Where the application bindings are kept.
+    AppBindingFile& bindingFile() { return m_bindingFile; }
+
+    // Binds the page to the device of a device-list row.
     Q_INVOKABLE void initDevice(const QVariantMap& map);
-    Q_INVOKABLE void changeTip() { }
+    // Records the row's "devicePath"; binds nothing.
+    Q_INVOKABLE void setCurrentDeviceInfo(const QVariantMap& map);
+    // Makes the configuration of a row the device's default and current one.
+    Q_INVOKABLE bool setDeviceDefaultConfig(int index);
+    // Switches the device to configuration id index. A switch the page asks
+    // for is shown once the device reports it; isDeviceChange follows one
+    // the device has already made.
+    Q_INVOKABLE bool setCurSelectedConfig(int index, bool isDeviceChange = false);
+    // Adds a configuration named configInfo["Name"] under the first free id
+    // and makes it default and current; the list is read back shortly after.
+    Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
+    // Renames the device's current configuration and its bindings.
+    Q_INVOKABLE bool setDeviceConfigName(const QString& name);
+    // Deletes the configuration of a row, falling back to configuration 0
+    // when it is the current or default one. A refused delete is tried
+    // again; true while it is done or still being tried.
+    Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
+    // Whether one more configuration fits; a toast at the limit.
+    Q_INVOKABLE bool getMaxConfigure();
+    // The smallest free configuration id, or -1.
+    Q_INVOKABLE int getAvailableKeyboardID() const;
+    // Read from the device at once; NoConfiguration without a device.
+    Q_INVOKABLE int getDeviceCurConfig();
+    Q_INVOKABLE int getDeviceDefaultConfigID();
+    // The bound device's capabilities; empty without a device.
+    Q_INVOKABLE QVariantMap getDeviceSupportParaInfo() const;
+    // The first row of configuration id; -1 when none or without a list.
+    Q_INVOKABLE int findConfigIndexById(int id) const;
+    // Tells the device pages to reload, shortly, when the device has at
+    // least two configurations.
+    Q_INVOKABLE void changeTip();
+
     Q_INVOKABLE void readDeviceProfile(const QString& profileName) { Q_UNUSED(profileName) }
     Q_INVOKABLE void downloadConfig(int index) { Q_UNUSED(index) }
     Q_INVOKABLE void deleteConfig(int index) { Q_UNUSED(index) }
-    Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     Q_INVOKABLE void deleteGameAppConfigInfo(int id) { Q_UNUSED(id) }
-    // Drops the application bindings of the open device's configuration id.
-    Q_INVOKABLE void deleteGameConfigById(int id) { Q_UNUSED(id) }
-    Q_INVOKABLE bool addDeviceConfigInfo(const QVariantMap& configInfo);
-    Q_INVOKABLE bool setDeviceConfigName(const QString& name);
+
+    // Replaces the application list by the binding file's content; an
+    // older file is converted once a keyboard is bound.
+    void loadGameConfigsFromJson();
+    // Writes the application list to the binding file.
+    void saveGameConfigsToJson();
+    // Drops the bound device's bindings to configuration id from the file.
+    Q_INVOKABLE void deleteGameConfigById(int id);
+    // Renames the bound device's bindings to configuration id in the file.
+    void reviseGameConfig(int id, const QString& name);
+
+public slots:
+    void onDeviceConfigInfo(const QVariantMap& retMap);
+    void onDeviceCurConfigInfo(const QVariantMap& retMap);
+    void onEmitCustomChange(const QVariantMap& customData);
+    void onLogStateChanged(int permission, bool in);
+    void slotResDefaultSet();
 
 signals:
-    void curConfigNameChanged();
-    void currentDeviceIDChanged();
-    // Percent of a whole-profile read or write; 100 at the end.
-    void progressChanged(int progress);
+    void currentDeviceDisconnected();
+    void mixConfigModelChanged();
     // The device's configuration was switched or one was deleted: every
     // device page loads itself again.
     void changeConfigureTip();
+    void selectedIndexChanged();
+    void curConfigNameChanged();
+    void defaultConfigIDChanged();
+    void defaultIndexChanged();
+    void showKeyboardListChanged();
+    void showMouseListChanged();
+    void deviceNameChanged();
+    void deviceTypeChanged();
+    void appModelChanged();
+    void currentDeviceIDChanged();
+    void subConfigModelChanged();
+    void appIDChanged();
+    void cloudProfileModelChanged();
+    void isReadyToReadChanged();
+    void errorChanged();
+    void maxConfigNumChanged();
+    void configTypeChanged();
+    void productSeriesChanged();
+    void connectTypeChanged();
+    // Requests to the data engine: the list, the current configuration and
+    // a switch.
+    void emitGetDeviceConfigInfo();
+    void emitGetDeviceCurConfigInfo();
+    void emitSetDeviceCurConfigInfo(int value);
+    void repeatAddGame();
+    void closeConfigureUI();
+    // Percent of a whole-profile read or write; 100 at the end.
+    void progressChanged(int progress);
+    void errorOccur();
 
 private:
+    void connectEngine();
+    bool getDevice(const QString& path);
+    void loadDeviceParams();
+    void forgetConfigurations();
+    void publishNewList();
+    bool offersAddTile() const;
+    void fillList(const QVariantMap& retMap);
+    int capabilityCount() const;
+    bool isInternetBar() const;
+    int configurationOfSlot(int slot);
+    void requestCurrentConfiguration(int awaitedSwitch);
+    void showCurrent(int id, int defaultId);
+    QString nameOfRow(int row) const;
+    void toast(const QString& kind, const char* text);
+    // Runs step after ms unless the page was bound anew meanwhile.
+    void later(int ms, const std::function<void()>& step);
+    void finishAdd();
+    void tryDelete(int id, int attempt);
+    void finishDelete(int id);
+    AppBindingFile::Device boundDevice() const;
+    void fillApps(const QJsonArray& apps);
+
     const QPointer<MQuickView> m_view;
+    const QPointer<DeviceHandler> m_deviceHandler;
+    const QPointer<ReadDataHandler> m_readDataHandler;
     const QPointer<PromptManager> m_promptManager;
+    // A device object goes with its record when the device is unplugged.
+    QPointer<BaseDevice> m_currentDevice;
+    QPointer<ConfigureModel> m_configModel;
+    AppModel* m_appModel = nullptr;
+    CloudProfileModel* m_cloudProfileModel = nullptr;
+    QPointer<SubConfigModel> m_subConfigModel;
+    AppBindingFile m_bindingFile;
+    QString m_boundDevicePath;
+    QSet<int> m_usedConfigIds;
+    int m_currentConfigId = NoConfiguration;
+    int m_lastReportedConfigId = NoConfiguration;
+    // Per current-configuration read asked for, oldest first: the switch it
+    // is to confirm, or NoConfiguration.
+    QList<int> m_awaitedSwitches;
+    // Counts binds, so a timed step of an earlier bind does nothing.
+    int m_bindGeneration = 0;
+    bool m_bindingsNeedReload = false;
+
+    int m_selectedIndex = -1;
     QString m_curConfigName;
+    int m_defaultConfigID = NoConfiguration;
+    int m_defaultIndex = -1;
+    bool m_showKeyboardList = false;
+    bool m_showMouseList = false;
+    QString m_deviceName;
+    int m_deviceType = -1;
     int m_currentDeviceID = -1;
+    int m_appID = -1;
+    bool m_isReadyToRead = false;
+    QString m_error;
+    int m_maxConfigNum = 0;
+    int m_configType = 0;
+    QString m_productSeries;
+    QString m_connectType;
 };

@@ -287,6 +287,13 @@ void fileSeeds()
     seed(
         "ai_tool_list", QStringLiteral("mixed"),
         R"({"sideBarAis": [{"name": "", "keycode": 1}, {"name": "Big", "keycode": 256}, "Writer", {"name": "Ok", "keycode": 0}]})");
+    seed("binding_file", QStringLiteral("apps"),
+         R"({"apps": [{"appName": "Game", "appIcon": "", "appPath": "/opt/game", "windowTitle": "",)"
+         R"( "devices": [{"deviceName": "Fuzz Device", "deviceType": 0, "configID": 2, "configName": "A"},)"
+         R"( {"deviceName": "Fuzz Device", "deviceType": 0, "configID": 1}, 3]}, 7], "theme": 1})");
+    seed("binding_file", QStringLiteral("older-form"),
+         R"({"app": [{"appName": "Game", "keyboardConfigId": 2, "keyboardName": "A", "mouseConfigId": 1,)"
+         R"( "configed": true}, "x"], "other": [1]})");
     const QDir fixtures(Sources + QStringLiteral("/tests/support/resource/DeviceProfile/Device"));
     for (const QString& name : fixtures.entryList(QDir::Files))
         seed("device_profile", name, fileOf(fixtures.filePath(name)));

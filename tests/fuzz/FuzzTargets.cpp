@@ -84,6 +84,7 @@ const std::vector<Target>& targets()
         {"firmware_archive", FuzzTargets::firmwareArchive},
         {"nearlink_package", FuzzTargets::nearlinkPackage},
         {"ai_tool_list", FuzzTargets::aiToolList},
+        {"binding_file", FuzzTargets::bindingFile},
         {"advertisement_list", FuzzTargets::advertisementList},
         {"account_reply", FuzzTargets::accountReply},
         {"wechat_page", FuzzTargets::wechatPage},

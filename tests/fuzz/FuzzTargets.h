@@ -34,6 +34,7 @@ void deviceProfile(const QByteArray& bytes);
 void firmwareArchive(const QByteArray& bytes);
 void nearlinkPackage(const QByteArray& bytes);
 void aiToolList(const QByteArray& bytes);
+void bindingFile(const QByteArray& bytes);
 
 void advertisementList(const QByteArray& bytes);
 void accountReply(const QByteArray& bytes);

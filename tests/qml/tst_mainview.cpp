@@ -139,7 +139,9 @@ private slots:
         QVERIFY(shows("themeButton"));
         QVERIFY(shows("closeButton"));
         QVERIFY(shows("userButton"));
-        for (const char* missing : {"profileButton", "newVersionButton"})
+        QVERIFY(shows("profileButton"));
+        QVERIFY(shows("settingsButton"));
+        for (const char* missing : {"newVersionButton"})
             QVERIFY2(!shows(missing), missing);
     }
 

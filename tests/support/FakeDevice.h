@@ -118,6 +118,12 @@ public:
     FAKE_OPERATION(QVariantMap, getCurConfig)
     FAKE_OPERATION_1(bool, setCurConfig, int)
     FAKE_OPERATION_1(QString, getConfigName, int)
+    // The configurations page's direct calls.
+    FAKE_OPERATION_1(bool, setDefaultConfig, int)
+    FAKE_OPERATION(QVariantMap, getDefaultConfig)
+    FAKE_OPERATION_1(bool, addConfigInfo, QVariantMap)
+    FAKE_OPERATION_2(bool, setConfigName, int, QString)
+    FAKE_OPERATION_1(bool, deleteConfigInfo, int)
     FAKE_OPERATION(QVariantMap, getDevicePid)
     // Administrator configuration mode.
     FAKE_OPERATION(bool, restoreAdminSettings)

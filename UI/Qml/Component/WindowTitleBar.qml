@@ -76,7 +76,7 @@ Item {
             id: profileButton
             objectName: "profileButton"
             visible: titleBar.hasProfiles
-            text: configure_Manager.curConfigName.length > 0 ? qsTr("My profile: ") + qsTr(configure_Manager.curConfigName)
+            text: configure_Manager.curConfigName.length > 0 ? qsTr("My profile: ") + qsTranslate("ConfigureManager", configure_Manager.curConfigName)
                                                              : qsTr("My profile")
             normalSource: titleBar.theme.profile_normal
             hoverSource: titleBar.theme.profile_hover

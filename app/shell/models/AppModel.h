@@ -31,6 +31,8 @@ public:
     explicit AppModel(QObject* parent = nullptr);
     ~AppModel() override;
 
+    using RecordListModel::rows;
+
     void append(const QString& appName, const QString& appIcon, const QString& appPath, const QString& windowTitle,
                 QPointer<SubConfigModel> config);
     void removeAtIndex(int index);

@@ -34,3 +34,8 @@ void ConfigureModel::updateItem(int index, int id, const QString& name)
     setRowData(index, id, IdRole);
     setRowData(index, name, NameRole);
 }
+
+int ConfigureModel::rowOfId(int id) const
+{
+    return firstRowWhere([id](const ConfigItem& item) { return item.id == id; });
+}

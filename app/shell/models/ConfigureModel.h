@@ -29,6 +29,11 @@ public:
 
     explicit ConfigureModel(QObject* parent = nullptr);
 
+    using RecordListModel::isRow;
+    using RecordListModel::rows;
+    // The first row of configuration id; -1 when none.
+    int rowOfId(int id) const;
+
     Q_INVOKABLE void addItem(int id, const QString& name, int configType) { appendRow({id, name, configType}); }
     // The pairs are no rows of the model, so views are told nothing.
     Q_INVOKABLE void addMixedConfig(int mouseConfigId, int keyboardConfigId);

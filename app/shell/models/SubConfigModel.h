@@ -26,6 +26,8 @@ public:
     SubConfigModel(const SubConfigModel& other);
     SubConfigModel& operator=(const SubConfigModel& other);
 
+    using RecordListModel::rows;
+
     void append(const QString& deviceName, const int& deviceType, int configID, const QString& configName);
     void deleteAtIndex(int index);
     // Updates every row of the device, or appends one when there is none.

@@ -15,6 +15,7 @@
 #include "mouse/MouseKeyRecord.h"
 #include "profiles/KbConfigManager.h"
 #include "profiles/MsConfigManager.h"
+#include "settings/AppBindingFile.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
@@ -216,6 +217,22 @@ void aiToolList(const QByteArray& bytes)
     const QString path = folder.filePath(QStringLiteral("third-party-ai.json"));
     TestAppEnvironment::writeFile(path, bytes);
     AiToolList::read(path);
+}
+
+// The configurations page's application binding file: read, converted from
+// its older form, and edited as a rename and a delete do.
+void bindingFile(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const AppBindingFile file(folder.filePath(QStringLiteral("configs/game_app_configs.json")));
+    TestAppEnvironment::writeFile(file.path(), bytes);
+    QJsonObject root;
+    if (!file.read(&root))
+        return;
+    const AppBindingFile::Device keyboard {DeviceName, 0};
+    root = AppBindingFile::converted(root, keyboard);
+    root = AppBindingFile::withRenamedBindings(root, keyboard, 2, ConfigName);
+    file.write(AppBindingFile::withoutBindings(root, keyboard, 1));
 }
 
 } // namespace FuzzTargets

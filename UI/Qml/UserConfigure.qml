@@ -1,0 +1,256 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The configurations page ("My profile") over the main window: the devices
+// that keep configurations as tabs, and the chosen device's on-board
+// configurations as tiles. A click makes a configuration default and
+// current; tiles after the first configuration can be renamed and deleted.
+// The main window opens the dialogs this page asks for.
+Item {
+    id: page
+    objectName: "userConfigure"
+
+    readonly property real s: Skin.scale
+    readonly property bool dark: Skin.themeName === "DarkTheme.qml"
+    readonly property int tilesPerLine: 8
+    // The first row that may be renamed or deleted: the add tile and
+    // configuration 0 come before it.
+    readonly property int firstEditableRow: 2
+    // As in the macOS build, the application bindings stay in their file
+    // and no row shows them.
+    readonly property bool applicationsShown: false
+
+    signal addConfigure()
+    signal renameConfigure()
+    signal deleteKeyboardConfigure(int index)
+
+    function imageOf(name) {
+        return "qrc:/Image/Configure/" + name + (dark ? "_dark.svg" : "_day.svg")
+    }
+
+    function selectDevice(index) {
+        configure_Manager.currentDeviceID = index
+        configure_Manager.initDevice(device_list_HL.deviceModel.get(index))
+    }
+
+    function addTileClicked() {
+        if (configure_Manager.getMaxConfigure())
+            page.addConfigure()
+    }
+
+    Connections {
+        target: configure_Manager
+        function onCurrentDeviceDisconnected() {
+            if (deviceConfigModel)
+                deviceConfigModel.clear()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "configurePanel"
+        anchors.centerIn: parent
+        width: page.tilesPerLine * grid.cellWidth + 64 * page.s
+        height: content.height + 64 * page.s
+        radius: 16 * page.s
+        color: Skin.current.color7
+        border.width: 1
+        border.color: Skin.current.color6
+
+        // Clicks on the panel stay with the panel.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Column {
+            id: content
+            x: 32 * page.s
+            y: 32 * page.s
+            width: panel.width - 64 * page.s
+            spacing: 20 * page.s
+
+            Text {
+                objectName: "configureTitle"
+                textFormat: Text.PlainText
+                text: qsTr("My profile")
+                color: Skin.current.color1
+                font.family: Skin.bold
+                font.pixelSize: 20 * page.s
+            }
+
+            Row {
+                objectName: "deviceTabs"
+                spacing: 8 * page.s
+
+                Repeater {
+                    model: device_list_HL.deviceModel
+
+                    Rectangle {
+                        id: tab
+                        readonly property var row: device_list_HL.deviceModel.get(index)
+                        readonly property bool current: index === configure_Manager.currentDeviceID
+
+                        objectName: "deviceTab" + index
+                        visible: row.deviceType !== 99 && row.deviceType !== 3
+                        width: visible ? label.implicitWidth + 32 * page.s : 0
+                        height: 32 * page.s
+                        radius: height / 2
+                        color: current ? Skin.current.accent1 : Skin.current.backgroundColor
+
+                        Text {
+                            id: label
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: window.getProductName(tab.row.deviceName || "")
+                            color: tab.current ? "#FFFFFF" : Skin.current.color2
+                            font.family: Skin.medium
+                            font.pixelSize: 13 * page.s
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: page.selectDevice(index)
+                        }
+                    }
+                }
+            }
+
+            GridView {
+                id: grid
+                objectName: "configurationGrid"
+                width: content.width
+                height: Math.max(1, Math.ceil(count / page.tilesPerLine)) * cellHeight
+                cellWidth: 108 * page.s
+                cellHeight: 108 * page.s
+                interactive: false
+                model: deviceConfigModel
+                currentIndex: configure_Manager.selectedIndex
+
+                delegate: Item {
+                    id: cell
+
+                    readonly property bool addTile: model.id === -1
+                    readonly property bool selected: index === configure_Manager.selectedIndex
+
+                    objectName: addTile ? "addConfigurationTile" : "configurationTile" + index
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    Rectangle {
+                        id: tile
+                        anchors.centerIn: parent
+                        width: 96 * page.s
+                        height: width
+                        radius: 12 * page.s
+                        color: Skin.current.backgroundColor
+                        border.width: cell.selected && !cell.addTile ? 2 : 1
+                        border.color: cell.selected && !cell.addTile ? Skin.current.accent1 : Skin.current.color6
+
+                        MouseArea {
+                            id: tileArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: {
+                                if (cell.addTile)
+                                    page.addTileClicked()
+                                else
+                                    configure_Manager.setDeviceDefaultConfig(index)
+                            }
+                        }
+
+                        Image {
+                            visible: cell.addTile
+                            anchors.centerIn: parent
+                            width: 28 * page.s
+                            height: width
+                            source: page.imageOf("addConfigureList")
+                        }
+
+                        Text {
+                            objectName: "configurationName"
+                            visible: !cell.addTile
+                            anchors.centerIn: parent
+                            width: parent.width - 16 * page.s
+                            horizontalAlignment: Text.AlignHCenter
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            text: qsTranslate("ConfigureManager", model.name)
+                            color: Skin.current.color2
+                            font.family: Skin.medium
+                            font.pixelSize: 13 * page.s
+                        }
+
+                        Rectangle {
+                            objectName: "defaultMarker"
+                            visible: !cell.addTile && index === configure_Manager.defaultIndex
+                            x: 8 * page.s
+                            y: 8 * page.s
+                            width: 8 * page.s
+                            height: width
+                            radius: width / 2
+                            color: Skin.current.accent1
+
+                            MouseArea {
+                                id: markerArea
+                                anchors.fill: parent
+                                anchors.margins: -4 * page.s
+                                hoverEnabled: true
+                            }
+
+                            SkinToolTip {
+                                visible: markerArea.containsMouse
+                                text: qsTr("Default")
+                            }
+                        }
+
+                        Row {
+                            visible: !cell.addTile && index >= page.firstEditableRow
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 6 * page.s
+                            spacing: 4 * page.s
+
+                            Image {
+                                objectName: "renameConfiguration"
+                                width: 18 * page.s
+                                height: width
+                                source: page.imageOf("editConfigureList")
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        configure_Manager.setDeviceDefaultConfig(index)
+                                        page.renameConfigure()
+                                    }
+                                }
+                            }
+
+                            Image {
+                                objectName: "deleteConfiguration"
+                                width: 18 * page.s
+                                height: width
+                                source: page.imageOf("deleteConfigureList")
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: page.deleteKeyboardConfigure(index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            ConfigItem {
+                objectName: "applicationsRow"
+                visible: page.applicationsShown
+                width: content.width
+                title: qsTr("Games and Apps")
+                configKind: 1
+                model: configure_Manager.appModel
+                delegate: Item {}
+            }
+        }
+    }
+}

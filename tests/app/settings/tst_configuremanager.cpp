@@ -1,0 +1,470 @@
+#include "TestAppEnvironment.h"
+#include "TestMain.h"
+
+#include "FakeDevice.h"
+#include "SimHidBackend.h"
+#include "SimModel.h"
+#include "SimUsbRegistry.h"
+#include "ToastLog.h"
+#include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceHandler.h"
+#include "settings/AppBindingFile.h"
+#include "settings/ConfigureManager.h"
+#include "settings/ConfigureTiming.h"
+#include "shell/MQuickView.h"
+#include "shell/PromptManager.h"
+#include "shell/models/AppModel.h"
+#include "shell/models/ConfigureModel.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <list>
+#include <memory>
+
+namespace {
+
+const QString MousePath = QStringLiteral("/dev/hidraw-sim0");
+const QString MouseName = QStringLiteral("Astrel A1");
+const QString KeyboardPath = QStringLiteral("/dev/hidraw-sim1");
+const QString KeyboardName = QStringLiteral("Korrin K87");
+
+QVariantMap configuration(int id, const QString& name)
+{
+    return {{"ID", id}, {"Name", name}};
+}
+
+// Configurations ids, each named "CFG" + id.
+QVariantMap listOf(const QList<int>& ids)
+{
+    QVariantList list;
+    for (int id : ids)
+        list.append(configuration(id, QStringLiteral("CFG%1").arg(id)));
+    return FakeDevice::successList(list);
+}
+
+QVariantMap currentOf(int id, int standard)
+{
+    return FakeDevice::success({{"ConfigID", id}, {"DefaultIID", standard}});
+}
+
+QJsonObject binding(const QString& device, int type, int id, const QString& name)
+{
+    return {{"deviceName", device}, {"deviceType", type}, {"configID", id}, {"configName", name}};
+}
+
+QJsonObject readJson(const QString& path)
+{
+    return QJsonDocument::fromJson(TestAppEnvironment::readFile(path)).object();
+}
+
+} // namespace
+
+// The configurations page's manager against listed fake devices and the
+// real data engine.
+class tst_ConfigureManager : public QObject
+{
+    Q_OBJECT
+
+    // A mouse and a keyboard on the simulated bus, listed by the discovery
+    // object as fake device objects, and the page's manager.
+    struct Page
+    {
+        Page()
+        {
+            handler.setDeviceMaker([this](const QString& name, const QString& connectType) {
+                auto* device = new FakeDevice(name, connectType);
+                device->setInfo({{"ChipType", 3}, {"DeviceType", name == KeyboardName ? 0 : 1}});
+                device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 4}}));
+                device->setAnswer("getConfigInfo", listOf({0, 1, 2, 3}));
+                device->setAnswer("getCurConfig", currentOf(1, 1));
+                device->setAnswer("setDefaultConfig", true);
+                device->setAnswer("setCurConfig", true);
+                device->setAnswer("addConfigInfo", true);
+                device->setAnswer("setConfigName", true);
+                device->setAnswer("deleteConfigInfo", true);
+                made.insert(name, device);
+                return device;
+            });
+            handler.start();
+            sims.emplace_back(hid, MouseName, "wired", MousePath);
+            sims.emplace_back(hid, KeyboardName, "wired", KeyboardPath);
+        }
+
+        // Builds the manager, as the program does at start, once both
+        // devices are listed.
+        bool start()
+        {
+            if (!QTest::qWaitFor([this] { return handler.getDevicesInfoList().size() == 2 && made.size() == 2; }, 3000))
+                return false;
+            engine.start();
+            manager = std::make_unique<ConfigureManager>(&view, &handler, &engine, &prompts);
+            return true;
+        }
+
+        // Binds a device and waits until its current configuration shows.
+        bool bind(const QString& name)
+        {
+            manager->initDevice({{"devicePath", name == KeyboardName ? KeyboardPath : MousePath},
+                                 {"deviceName", name},
+                                 {"deviceType", name == KeyboardName ? 0 : 1},
+                                 {"connectType", "wired"}});
+            return QTest::qWaitFor([this] { return manager->currentConfigId() != ConfigureManager::NoConfiguration; },
+                                   3000);
+        }
+
+        FakeDevice* device(const QString& name = MouseName) const { return made.value(name); }
+        ConfigureModel* list() const { return manager->configModel(); }
+        QList<int> ids() const
+        {
+            QList<int> ids;
+            for (const ConfigureModel::ConfigItem& item : list()->rows())
+                ids.append(item.id);
+            return ids;
+        }
+
+        TestAppEnvironment env;
+        SimHidBackend hid;
+        SimUsbRegistry registry {&hid};
+        std::list<SimModel> sims;
+        DeviceHandler handler {1};
+        QMap<QString, QPointer<FakeDevice>> made;
+        MQuickView view {0, 0};
+        ReadDataHandler engine;
+        PromptManager prompts;
+        ToastLog toasts {&prompts};
+        std::unique_ptr<ConfigureManager> manager;
+    };
+
+    static void quickTiming()
+    {
+        ConfigureTiming quick;
+        quick.reloadNoticeMs = 0;
+        quick.followDeviceMs = 0;
+        quick.addSettleMs = 0;
+        quick.deleteRetryMs = 0;
+        ConfigureTiming::setForTest(quick);
+    }
+
+private slots:
+    void init() { quickTiming(); }
+    void cleanup() { ConfigureTiming::setForTest({}); }
+
+    void bindListsTheConfigurations_data()
+    {
+        QTest::addColumn<int>("maxConfigNum");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("reloadNotices");
+
+        QTest::newRow("four slots: the add tile first") << 4 << QList<int> {-1, 0, 1, 2, 3} << 2 << 1;
+        QTest::newRow("one slot: no add tile, no reload") << 1 << QList<int> {0, 1, 2, 3} << 1 << 0;
+    }
+
+    void bindListsTheConfigurations()
+    {
+        QFETCH(int, maxConfigNum);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, selectedRow);
+        QFETCH(int, reloadNotices);
+
+        Page page;
+        QVERIFY(page.start());
+        page.device()->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", maxConfigNum}}));
+        QVERIFY(page.bind(MouseName));
+        QCOMPARE(page.ids(), rows);
+        QCOMPARE(page.manager->selectedIndex(), selectedRow);
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG1"));
+        QCOMPARE(page.manager->defaultIndex(), selectedRow);
+        QCOMPARE(page.manager->maxConfigNum(), maxConfigNum);
+        QCOMPARE(page.manager->deviceName(), MouseName);
+
+        QSignalSpy reload(page.manager.get(), &ConfigureManager::changeConfigureTip);
+        page.manager->changeTip();
+        QTest::qWait(50);
+        QCOMPARE(reload.count(), reloadNotices);
+    }
+
+    void makeDefault()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        FakeDevice* device = page.device();
+        device->clearCalls();
+
+        QVERIFY(page.manager->setDeviceDefaultConfig(2));
+        QCOMPARE(device->callCount("setDefaultConfig"), 0);
+
+        QVERIFY(page.manager->setDeviceDefaultConfig(4));
+        QCOMPARE(device->callsOf("setDefaultConfig").value(0).arguments, QVariantList {3});
+        QCOMPARE(page.manager->currentConfigId(), 3);
+        QCOMPARE(page.manager->selectedIndex(), 4);
+        QCOMPARE(page.manager->defaultConfigID(), 3);
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG3"));
+
+        device->setAnswer("setDefaultConfig", false);
+        QVERIFY(!page.manager->setDeviceDefaultConfig(1));
+        QCOMPARE(page.toasts.shown().last(), QStringLiteral("error: Failed to set the default configuration"));
+        QCOMPARE(page.manager->currentConfigId(), 3);
+        QVERIFY(!page.manager->setDeviceDefaultConfig(9));
+    }
+
+    void switchShowsOnlyWhatTheDeviceReports()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        FakeDevice* device = page.device();
+        QSignalSpy reload(page.manager.get(), &ConfigureManager::changeConfigureTip);
+
+        device->setAnswer("getCurConfig", currentOf(2, 1));
+        QVERIFY(page.manager->setCurSelectedConfig(2));
+        QCOMPARE(page.manager->currentConfigId(), 1);
+        QTRY_COMPARE(page.manager->currentConfigId(), 2);
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG2"));
+        QCOMPARE(device->callsOf("setCurConfig").value(0).arguments, QVariantList {2});
+        QTRY_COMPARE(reload.count(), 1);
+
+        // Refused: the device stays on 2, and so does the page.
+        device->setAnswer("setCurConfig", false);
+        QVERIFY(page.manager->setCurSelectedConfig(3));
+        QTRY_COMPARE(page.toasts.shown().value(0), QStringLiteral("error: Failed to set the current configuration"));
+        QCOMPARE(page.manager->currentConfigId(), 2);
+        QCOMPARE(page.manager->selectedIndex(), 3);
+
+        // An id the list does not hold changes nothing.
+        QVERIFY(page.manager->setCurSelectedConfig(7));
+        QCOMPARE(page.manager->currentConfigId(), 2);
+    }
+
+    void followsASwitchOnTheDevice()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        FakeDevice* device = page.device();
+        device->clearCalls();
+        const QVariantMap notice {{"DeviceName", MouseName}, {"CurConfigID", 3}, {"ConfigName", "CFG3"}};
+        emit device->emitCustomChange(notice);
+        emit device->emitCustomChange(notice);
+        emit device->emitCustomChange({{"DeviceName", KeyboardName}, {"CurConfigID", 2}});
+        QTRY_COMPARE(page.manager->currentConfigId(), 3);
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG3"));
+        QCOMPARE(device->callCount("setCurConfig"), 0);
+    }
+
+    void addTakesTheFirstFreeId()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        FakeDevice* device = page.device();
+
+        QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QCOMPARE(page.toasts.shown().last(),
+                 QStringLiteral("normal: Number of custom configurations reached the limit"));
+        QVERIFY(!page.manager->getMaxConfigure());
+
+        QVERIFY(page.manager->deleteDeviceConfigInfo(3));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 3}));
+        QCOMPARE(page.manager->getAvailableKeyboardID(), 2);
+        QVERIFY(page.manager->getMaxConfigure());
+
+        // Refused: the id stays free and the current configuration stays.
+        device->setAnswer("addConfigInfo", false);
+        QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QCOMPARE(page.toasts.shown().last(), QStringLiteral("error: Failed to add configuration"));
+        QCOMPARE(page.manager->currentConfigId(), 1);
+        QVERIFY(!page.manager->usedConfigIds().contains(2));
+
+        device->setAnswer("addConfigInfo", true);
+        device->setAnswer("getConfigInfo",
+                          FakeDevice::successList({configuration(0, "CFG0"), configuration(1, "CFG1"),
+                                                   configuration(2, "Mine"), configuration(3, "CFG3")}));
+        QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QCOMPARE(device->callsOf("addConfigInfo").last().arguments.value(0).toMap().value("ID"), QVariant(2));
+        QCOMPARE(device->callsOf("setDefaultConfig").last().arguments, QVariantList {2});
+        QTRY_COMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
+        QCOMPARE(page.manager->currentConfigId(), 2);
+        QCOMPARE(page.manager->defaultConfigID(), 2);
+        QCOMPARE(page.manager->selectedIndex(), 3);
+        QCOMPARE(page.manager->defaultIndex(), 3);
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("Mine"));
+    }
+
+    void deleteFallsBackAndRetries()
+    {
+        ConfigureTiming::setForTest({});
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        FakeDevice* device = page.device();
+        QVERIFY(page.manager->setDeviceDefaultConfig(4));
+        device->clearCalls();
+
+        device->setAnswer("deleteConfigInfo", false);
+        QVERIFY(page.manager->deleteDeviceConfigInfo(4));
+        QCOMPARE(device->callsOf("setDefaultConfig").value(0).arguments, QVariantList {0});
+        QCOMPARE(page.manager->currentConfigId(), 0);
+        QCOMPARE(page.manager->defaultConfigID(), 0);
+        QCOMPARE(page.manager->selectedIndex(), 1);
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG0"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(device->callCount("deleteConfigInfo"), 4, 3000);
+        QTest::qWait(300);
+        const QList<FakeDevice::Call> tries = device->callsOf("deleteConfigInfo");
+        QCOMPARE(tries.size(), 4);
+        for (int i = 1; i < tries.size(); ++i)
+            QVERIFY2(tries.at(i).atMs - tries.at(i - 1).atMs >= 190, qPrintable(QString::number(i)));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
+
+        // Configuration 0 and the add tile cannot go.
+        QVERIFY(!page.manager->deleteDeviceConfigInfo(0));
+        QVERIFY(!page.manager->deleteDeviceConfigInfo(1));
+    }
+
+    void deleteDropsTheBindingsOfTheConfiguration()
+    {
+        Page page;
+        AppBindingFile file;
+        const QJsonObject other = binding(KeyboardName, 0, 2, "CFG2");
+        file.write({{"apps",
+                     QJsonArray {QJsonObject {{"appName", "Game"},
+                                              {"appIcon", ""},
+                                              {"appPath", "/opt/game"},
+                                              {"windowTitle", ""},
+                                              {"devices", QJsonArray {binding(MouseName, 1, 2, "CFG2"), other}}},
+                                 QJsonObject {{"appName", "Editor"},
+                                              {"devices", QJsonArray {binding(MouseName, 1, 3, "CFG3")}}}}},
+                    {"theme", "kept"}});
+        QVERIFY(page.start());
+        QCOMPARE(page.manager->appModel()->rowCount(), 2);
+        QVERIFY(page.bind(MouseName));
+
+        QVERIFY(page.manager->deleteDeviceConfigInfo(3));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 3}));
+        const QJsonObject root = readJson(file.path());
+        QCOMPARE(root.value("theme").toString(), QStringLiteral("kept"));
+        const QJsonArray apps = root.value("apps").toArray();
+        QCOMPARE(apps.at(0).toObject().value("devices").toArray(), QJsonArray {other});
+        QCOMPARE(apps.at(1).toObject().value("devices").toArray().size(), 1);
+
+        // The rename reaches the bindings of the current configuration only.
+        page.device()->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.manager->setDeviceConfigName("Night"));
+        QCOMPARE(page.device()->callsOf("setConfigName").value(0).arguments, (QVariantList {3, "Night"}));
+        QCOMPARE(page.list()->rows().at(3).name, QStringLiteral("Night"));
+        QCOMPARE(readJson(file.path()).value("apps").toArray().at(1).toObject().value("devices").toArray(),
+                 QJsonArray {binding(MouseName, 1, 3, "Night")});
+    }
+
+    void oldBindingFileConvertsForAKeyboard_data()
+    {
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("keyboard") << KeyboardName << true;
+        QTest::newRow("mouse") << MouseName << false;
+    }
+
+    void oldBindingFileConvertsForAKeyboard()
+    {
+        QFETCH(QString, bound);
+        QFETCH(bool, converted);
+
+        Page page;
+        AppBindingFile file;
+        const QJsonObject old {{"app",
+                                QJsonArray {QJsonObject {{"appName", "Game"},
+                                                         {"appIcon", "aWNvbg=="},
+                                                         {"appPath", "/opt/game"},
+                                                         {"keyboardConfigId", 2},
+                                                         {"keyboardName", "CFG2"},
+                                                         {"mouseConfigId", 1},
+                                                         {"configed", true},
+                                                         {"extra", "kept"}}}},
+                               {"theme", "kept"}};
+        QVERIFY(file.write(old));
+        QVERIFY(page.start());
+        QVERIFY(page.manager->bindingsNeedReload());
+        QCOMPARE(page.manager->appModel()->rowCount(), 0);
+        QCOMPARE(readJson(file.path()), old);
+
+        QVERIFY(page.bind(bound));
+        if (!converted) {
+            QCOMPARE(readJson(file.path()), old);
+            QCOMPARE(page.manager->appModel()->rowCount(), 0);
+            return;
+        }
+        const QJsonObject root = readJson(file.path());
+        QCOMPARE(root.value("theme").toString(), QStringLiteral("kept"));
+        QVERIFY(!root.contains("app"));
+        const QJsonObject app = root.value("apps").toArray().at(0).toObject();
+        QCOMPARE(app.value("extra").toString(), QStringLiteral("kept"));
+        QCOMPARE(app.value("devices").toArray(), QJsonArray {binding(KeyboardName, 0, 2, "CFG2")});
+        for (const char* key : {"keyboardConfigId", "keyboardName", "mouseConfigId", "configed"})
+            QVERIFY2(!app.contains(key), key);
+        QCOMPARE(page.manager->appModel()->rowCount(), 1);
+    }
+
+    void reloadLetsGoOfTheOpenBindings()
+    {
+        Page page;
+        AppBindingFile file;
+        QVERIFY(file.write({{"apps", QJsonArray {QJsonObject {{"appName", "Game"}, {"devices", QJsonArray {}}}}}}));
+        QVERIFY(page.start());
+        page.manager->setSubConfigModel(page.manager->appModel()->subConfigModelAtIndex(0));
+        page.manager->setAppID(0);
+        QVERIFY(page.manager->subConfigModel());
+
+        page.manager->loadGameConfigsFromJson();
+        QCOMPARE(page.manager->subConfigModel(), nullptr);
+        QCOMPARE(page.manager->appID(), -1);
+        QCOMPARE(page.manager->appModel()->rowCount(), 1);
+
+        // Saving keeps what the program does not know, and the folder comes back.
+        QVERIFY(file.write({{"apps", QJsonArray {}}, {"theme", "kept"}}));
+        QVERIFY(QDir(QFileInfo(file.path()).absolutePath()).removeRecursively());
+        page.manager->saveGameConfigsToJson();
+        QCOMPARE(readJson(file.path()).value("apps").toArray().at(0).toObject().value("windowTitle"), QJsonValue(""));
+        QVERIFY(file.write({{"apps", QJsonArray {}}, {"theme", "kept"}}));
+        page.manager->saveGameConfigsToJson();
+        QCOMPARE(readJson(file.path()).value("theme").toString(), QStringLiteral("kept"));
+    }
+
+    void bindToAGoneDeviceLetsGoOfIt()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        QVERIFY(page.manager->currentDevice());
+
+        page.sims.front().device->unplug();
+        QTRY_COMPARE(page.handler.getDevicesInfoList().size(), 1);
+        page.manager->initDevice({{"devicePath", MousePath}, {"deviceName", MouseName}, {"deviceType", 1}});
+        QCOMPARE(page.manager->currentDevice(), nullptr);
+        QCOMPARE(page.manager->curConfigName(), QString());
+        QCOMPARE(page.list()->rowCount(), 0);
+        QCOMPARE(page.manager->getDeviceCurConfig(), ConfigureManager::NoConfiguration);
+        QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QVERIFY(!page.manager->deleteDeviceConfigInfo(0));
+        QVERIFY(page.manager->getDeviceSupportParaInfo().isEmpty());
+    }
+
+    void headsetRowLeavesThePageEmpty()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        page.manager->initDevice({{"devicePath", "/dev/other"}, {"deviceName", "Headset"}, {"deviceType", 3}});
+        QCOMPARE(page.manager->deviceName(), QString());
+        QCOMPARE(page.manager->deviceType(), 1);
+        QCOMPARE(page.list()->rowCount(), 0);
+    }
+};
+
+TAVIX_TEST_MAIN(tst_ConfigureManager)
+#include "tst_configuremanager.moc"
