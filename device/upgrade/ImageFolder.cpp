@@ -89,7 +89,7 @@ ImageFolder::Selection realtekParts(const Package& package, const QString& folde
 {
     ImageFolder::Selection found;
     for (const QString& name : package.subfolders(folder)) {
-        for (const QString part : {QStringLiteral("stack"), QStringLiteral("app")}) {
+        for (const QString& part : {QStringLiteral("stack"), QStringLiteral("app")}) {
             if (name.toLower() == part)
                 found.paths.insert(part, QDir(folder).filePath(name));
         }

@@ -71,7 +71,7 @@ struct UpgradeFamily
     bool folderMustExist = true;
     // An empty map given stands for the device's own.
     bool ownInfoWhenEmpty = true;
-    QVector<ForcedEntry> forced;
+    QVector<ForcedEntry> forced {};
 };
 
 // The firmware parts with an entry of their own, whatever the chip type.

@@ -55,6 +55,27 @@ bool listed(quint16 productId)
     return !HidBackend::instance()->enumerate(ModelData::VendorId, productId).isEmpty();
 }
 
+// A WCH mouse plugged in with a HID loader behind it, and a device object to
+// open on it.
+struct Bench
+{
+    Bench()
+    {
+        loader.productId = LoaderPid;
+        loader.path = QStringLiteral("/dev/hidraw-sim-loader");
+        target.useHidLoader(loader, tinyLoader);
+    }
+    bool open() { return device.openAndWait(mouse.path()); }
+    quint16 runningPid() const { return mouse.device->identity().productId; }
+    std::unique_ptr<HidConnection> openLoader() const { return HidBackend::instance()->openPath(loader.path); }
+
+    SimHidBackend backend;
+    SimWchMouse mouse {backend, QStringLiteral("Zendra W1"), QStringLiteral("wired")};
+    SimBootTarget target {backend, mouse, 64};
+    SimIdentity loader;
+    ProbeDevice device {QStringLiteral("Zendra W1"), QStringLiteral("wired")};
+};
+
 } // namespace
 
 // The simulated chips that take firmware through a boot loader: the device
@@ -67,76 +88,55 @@ class TestBootTarget : public QObject
 private slots:
     void hidLoaderRoundTrip()
     {
-        OpenedDevice<ProbeDevice, SimWchMouse> mouse("Zendra W1", "wired");
-        SimIdentity loader;
-        loader.productId = LoaderPid;
-        loader.path = "/dev/hidraw-sim-loader";
-        SimBootTarget target(mouse.backend, mouse.plugged, 64);
-        target.useHidLoader(loader, tinyLoader);
-        QVERIFY(mouse.open());
-        const quint16 runningPid = mouse.plugged.device->identity().productId;
-
-        QVERIFY(mouse.device.protocol()->entryBootLoad());
-        QVERIFY(!listed(runningPid));
+        Bench bench;
+        QVERIFY(bench.open());
+        QVERIFY(bench.device.protocol()->entryBootLoad());
+        QVERIFY(!listed(bench.runningPid()));
         QVERIFY(listed(LoaderPid));
-        QCOMPARE(mouse.firmware().commands().last(), CommandId::DeviceBootLoad);
+        QCOMPARE(bench.mouse.firmware.commands().last(), CommandId::DeviceBootLoad);
 
-        const auto connection = HidBackend::instance()->openPath(loader.path);
+        const auto connection = bench.openLoader();
         QVERIFY(connection);
         QCOMPARE(statusAfter(*connection, request(0x80)), 1);
         QCOMPARE(statusAfter(*connection, request(0x82)), 1);
-        QCOMPARE(target.flash().image(), QByteArray("IMG1"));
-        QVERIFY(!target.flash().isValid());
-        target.flash().setWrongChecksum(true);
+        SimFlash& flash = bench.target.flash();
+        QCOMPARE(flash.image(), QByteArray("IMG1"));
+        QVERIFY(!flash.isValid());
+        flash.setWrongChecksum(true);
         QCOMPARE(statusAfter(*connection, request(0x82)), 3);
-        target.flash().setWrongChecksum(false);
+        flash.setWrongChecksum(false);
 
         writeTo(*connection, request(0x83));
         QVERIFY(!listed(LoaderPid));
-        QVERIFY(listed(runningPid));
-        QVERIFY(target.flash().isValid());
-        QVERIFY(mouse.device.openAndWait(mouse.plugged.path()));
+        QVERIFY(listed(bench.runningPid()));
+        QVERIFY(flash.isValid());
+        QVERIFY(bench.open());
     }
 
     // A chip whose flash holds no valid image comes back as its loader.
     void invalidImageStaysInLoader()
     {
-        SimHidBackend backend;
-        SimWchMouse mouse(backend, "Zendra W1", "wired");
-        SimIdentity loader;
-        loader.productId = LoaderPid;
-        loader.path = "/dev/hidraw-sim-loader";
-        SimBootTarget target(backend, mouse);
-        target.useHidLoader(loader, tinyLoader);
-        ProbeDevice device("Zendra W1", "wired");
-        QVERIFY(device.openAndWait(mouse.path()));
-        QVERIFY(device.protocol()->inFirmwareUpgrade(0));
-        target.flash().erase();
-        target.restart();
-        QVERIFY(target.inLoader());
+        Bench bench;
+        QVERIFY(bench.open());
+        QVERIFY(bench.device.protocol()->inFirmwareUpgrade(0));
+        bench.target.flash().erase();
+        bench.target.restart();
+        QVERIFY(bench.target.inLoader());
         QVERIFY(listed(LoaderPid));
-        QVERIFY(!listed(mouse.device->identity().productId));
+        QVERIFY(!listed(bench.runningPid()));
     }
 
     void loaderFaults()
     {
-        SimHidBackend backend;
-        SimWchMouse mouse(backend, "Zendra W1", "wired");
-        SimIdentity loader;
-        loader.productId = LoaderPid;
-        loader.path = "/dev/hidraw-sim-loader";
-        SimBootTarget target(backend, mouse);
-        target.useHidLoader(loader, tinyLoader);
-        ProbeDevice device("Zendra W1", "wired");
-        QVERIFY(device.openAndWait(mouse.path()));
+        Bench bench;
+        QVERIFY(bench.open());
+        bench.target.refuseEntry();
+        QVERIFY(!bench.device.protocol()->entryBootLoad());
+        QVERIFY(!bench.target.inLoader());
 
-        target.refuseEntry();
-        QVERIFY(!device.protocol()->entryBootLoad());
-        QVERIFY(!target.inLoader());
-
-        target.unplugLoaderAfter(3);
-        QVERIFY(device.protocol()->entryBootLoad());
-        const auto connection = HidBackend::instance()->openPath(loader.path);
+        bench.target.unplugLoaderAfter(3);
+        QVERIFY(bench.device.protocol()->entryBootLoad());
+        const auto connection = bench.openLoader();
         QVERIFY(connection);
         for (int i = 0; i < 3; ++i)
             QVERIFY(writeTo(*connection, request(0x80)) > 0);
@@ -146,21 +146,14 @@ private slots:
 
     void silentLoader()
     {
-        SimHidBackend backend;
-        SimWchMouse mouse(backend, "Zendra W1", "wired");
-        SimIdentity loader;
-        loader.productId = LoaderPid;
-        loader.path = "/dev/hidraw-sim-loader";
-        SimBootTarget target(backend, mouse);
-        target.useHidLoader(loader, tinyLoader);
-        target.silenceLoader();
-        ProbeDevice device("Zendra W1", "wired");
-        QVERIFY(device.openAndWait(mouse.path()));
-        QVERIFY(device.protocol()->entryBootLoad());
-        const auto connection = HidBackend::instance()->openPath(loader.path);
+        Bench bench;
+        bench.target.silenceLoader();
+        QVERIFY(bench.open());
+        QVERIFY(bench.device.protocol()->entryBootLoad());
+        const auto connection = bench.openLoader();
         QCOMPARE(statusAfter(*connection, request(0x80)), -1);
-        QCOMPARE(target.hidLoader()->writes().size(), 1);
-        QVERIFY(target.flash().image() != QByteArray("IMG1"));
+        QCOMPARE(bench.target.hidLoader()->writes().size(), 1);
+        QVERIFY(bench.target.flash().image() != QByteArray("IMG1"));
     }
 
     // The serial loader's port is listed only while the loader runs.
