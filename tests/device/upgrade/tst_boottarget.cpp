@@ -12,15 +12,18 @@ namespace {
 constexpr quint16 LoaderPid = 0xFE07;
 constexpr quint16 SerialLoaderPid = 0xFE0C;
 
-// A loader protocol small enough for these tests: 0x80 writes its bytes at
-// offset 0, 0x82 answers whether the flash holds them, 0x83 marks the image
-// valid and restarts the chip.
+// A loader protocol small enough for these tests: 0x81 erases the flash,
+// 0x80 writes its bytes at offset 0, 0x82 answers whether the flash holds
+// them, 0x83 marks the image valid and restarts the chip.
 SimReply tinyLoader(const QByteArray& request, SimBootTarget& target)
 {
     const QByteArray data = request.mid(1, 4);
     switch (quint8(request.at(0))) {
     case 0x80:
         return SimReply {SimDevice::status(target.flash().write(0, data) ? 1 : 3), 0, {}};
+    case 0x81:
+        target.flash().erase();
+        return SimReply {SimDevice::status(1), 0, {}};
     case 0x82:
         return SimReply {SimDevice::status(target.flash().holds(0, data) ? 1 : 3), 0, {}};
     case 0x83:
@@ -97,9 +100,11 @@ private slots:
 
         const auto connection = bench.openLoader();
         QVERIFY(connection);
+        SimFlash& flash = bench.target.flash();
+        QCOMPARE(statusAfter(*connection, request(0x81)), 1);
+        QVERIFY(flash.isErased());
         QCOMPARE(statusAfter(*connection, request(0x80)), 1);
         QCOMPARE(statusAfter(*connection, request(0x82)), 1);
-        SimFlash& flash = bench.target.flash();
         QCOMPARE(flash.image(), QByteArray("IMG1"));
         QVERIFY(!flash.isValid());
         flash.setWrongChecksum(true);
