@@ -6,7 +6,6 @@
 #include "transport/BleDevice.h"
 #include "transport/JoinableThread.h"
 #include "transport/UHid.h"
-#include "upgrade/FirmwareUpgrade.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -73,12 +72,7 @@ BaseDevice::~BaseDevice()
 {
     closeDevice();
     m_replyCondition.wakeAll();
-    if (m_upgradeWorker) {
-        m_upgradeWorker->running = false;
-        m_upgradeWorker->exit(0);
-        m_upgradeWorker->wait();
-        delete m_upgradeWorker;
-    }
+    letUpgraderGo();
 }
 
 BaseDevice::CatalogueValues BaseDevice::lookUp(const QString& name)

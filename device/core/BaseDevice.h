@@ -5,6 +5,7 @@
 #include "core/KeyboardMemoryMap.h"
 #include "core/TavixDeviceGlobal.h"
 #include "protocol/BaseProtocol.h"
+#include "upgrade/UpgraderClass.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -28,6 +29,8 @@
 #include <vector>
 
 class FirmwareUpgrade;
+struct UpgradeFamily;
+enum class UpgradeProcedure;
 class Passage;
 class JoinableThread;
 
@@ -759,9 +762,9 @@ protected:
     static QVariantMap failure(const char* message);
 
     // The upgrade dispatch hands an upgrader over: held and wired to this
-    // device (progress passed on, end and error to the slots), then started
-    // at the highest priority.
-    void holdUpgrader(FirmwareUpgrade* upgrader);
+    // device (progress passed on, queued when asked, end and error to the
+    // slots), then started at the highest priority.
+    void holdUpgrader(FirmwareUpgrade* upgrader, UpgraderClass type, bool queuedProgress = false);
     void startUpgrader();
 
     // A catalogue value of this model (elements 0-11 of its row; 0 for a
@@ -833,6 +836,9 @@ protected:
     KeyboardMemoryMap m_addresses;
     // The upgrader of the upgrade in progress, if any.
     FirmwareUpgrade* m_upgradeWorker = nullptr;
+    UpgraderClass m_upgraderClass = UpgraderClass::Realtek;
+    bool m_upgradeStartPending = false;
+    bool m_upgradeSynchronous = false;
 
 private:
     static CatalogueValues lookUp(const QString& name);
@@ -850,8 +856,38 @@ private:
     bool inKnownMemory(quint32 address, int count) const;
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);
-    QVariantMap dispatchUpgrade(const QString& folder, int chipType);
+    // The upgrade dispatch (UpgradeDispatch.cpp): the family's images, the
+    // hand-over and the family's steps, answered as {"code", "msg"}.
+    QVariantMap upgradeWith(const UpgradeFamily& family, const QString& folder, const QVariantMap& info);
+    // An upgrader runs, starts soon or is driven synchronously.
+    bool upgradeBusy() const;
+    QVariantMap upgraderMap(const UpgradeFamily& family, const QVariantMap& info);
+    bool handOver(const UpgradeFamily& family, const QVariantMap& map, const QMap<QString, QString>& imagePaths);
+    using UpgradeStep = QVariantMap (BaseDevice::*)(const QVariantMap& map);
+    static UpgradeStep upgradeStep(UpgradeProcedure procedure);
+    QVariantMap startStep(const QVariantMap& map);
+    QVariantMap initAndStartStep(const QVariantMap& map);
+    QVariantMap headsetStep(const QVariantMap& map);
+    QVariantMap checkedInitStep(const QVariantMap& map);
+    QVariantMap ch585BootStep(const QVariantMap& map);
+    QVariantMap lightBootStep(const QVariantMap& map);
+    QVariantMap screenModeStep(const QVariantMap& map);
+    QVariantMap nordicL15Step(const QVariantMap& map);
+    QVariantMap nordic52Step(const QVariantMap& map);
+    QVariantMap enterBootLoaderThenStart(int pauseMs);
+    void startUpgraderAfter(int pauseMs);
+    // Runs a synchronous upgrade; the upgrader, if released meanwhile, is
+    // deleted only once drive has returned.
+    void driveSynchronously(const std::function<void(FirmwareUpgrade&)>& drive);
+    // Ends the held upgrader at its first report; deleted once its thread ends.
     void releaseUpgrader();
+    // The held upgrader, unwired and deleted.
+    void dropUpgrader();
+    // Leaves the screen controller's update mode when an upgrade put it there.
+    void endScreenUpgrade();
+    // At destruction: the upgrader's thread gets a while to end, then is left
+    // to delete itself when it does.
+    void letUpgraderGo();
 
     // The default decoders of the reports a device sends on its own.
     void decodeStatus(const QByteArray& report);

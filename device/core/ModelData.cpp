@@ -732,6 +732,23 @@ const QStringList& noSleepTimeKeyboards()
     return models;
 }
 
+ProductIdRange lightBootLoaderRange()
+{
+    return {0x508C, 0x508D};
+}
+
+const Nordic52BootLoaders& nordic52BootLoaders()
+{
+    static const Nordic52BootLoaders ids {0x5FA0, {0x6FA0, 0x6FA1}, {0x6FA2, 0x6FA3}};
+    return ids;
+}
+
+const QStringList& nordic52FirstPairTokens()
+{
+    static const QStringList tokens {QStringLiteral("Rivel R1"), QStringLiteral("Rivel R2")};
+    return tokens;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

@@ -223,6 +223,27 @@ TAVIX_DEVICE_EXPORT const QStringList& reportRatePanelKeyboards();
 // configuration type 3.
 TAVIX_DEVICE_EXPORT const QStringList& noSleepTimeKeyboards();
 
+// Firmware upgrade. The product ids (both bounds included) of the lighting
+// controllers sent into their boot loader before a lighting upgrade.
+struct ProductIdRange
+{
+    unsigned short first;
+    unsigned short last;
+};
+TAVIX_DEVICE_EXPORT ProductIdRange lightBootLoaderRange();
+// The product ids under which the nRF52 devices' serial boot loaders
+// enumerate (vendor id VendorId): one over the cable, and a pair over the
+// receiver, the first pair for models whose names contain one of
+// nordic52FirstPairTokens() (case-sensitive), the second for the others.
+struct Nordic52BootLoaders
+{
+    unsigned short wired;
+    unsigned short firstPair[2];
+    unsigned short secondPair[2];
+};
+TAVIX_DEVICE_EXPORT const Nordic52BootLoaders& nordic52BootLoaders();
+TAVIX_DEVICE_EXPORT const QStringList& nordic52FirstPairTokens();
+
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
 

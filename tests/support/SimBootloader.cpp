@@ -1,6 +1,8 @@
 #include "SimBootloader.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -45,13 +47,26 @@ SimBootloader::SimBootloader()
 
 SimBootloader::~SimBootloader()
 {
+    unplug();
+}
+
+// From its own handler too: the loop then closes the ports on its way out.
+void SimBootloader::unplug()
+{
     m_running = false;
+    if (std::this_thread::get_id() == m_thread.get_id())
+        return;
     if (m_thread.joinable())
         m_thread.join();
+    closePorts();
+}
+
+void SimBootloader::closePorts()
+{
     if (m_slave >= 0)
-        close(m_slave);
+        close(std::exchange(m_slave, -1));
     if (m_master >= 0)
-        close(m_master);
+        close(std::exchange(m_master, -1));
 }
 
 SerialPortEntry SimBootloader::portEntry(quint16 vid, quint16 pid) const
@@ -93,6 +108,7 @@ void SimBootloader::run()
         if (count > 0)
             take(QByteArray(buffer, int(count)));
     }
+    closePorts();
 }
 
 void SimBootloader::take(const QByteArray& bytes)
@@ -118,7 +134,25 @@ void SimBootloader::take(const QByteArray& bytes)
 
 SimSerialPorts::SimSerialPorts(QList<SerialPortEntry> ports)
 {
-    SerialPortList::install([ports] { return ports; });
+    m_listed->ports = std::move(ports);
+    SerialPortList::install([listed = m_listed] {
+        std::lock_guard<std::mutex> locker(listed->lock);
+        return listed->ports;
+    });
+}
+
+void SimSerialPorts::add(const SerialPortEntry& port)
+{
+    std::lock_guard<std::mutex> locker(m_listed->lock);
+    m_listed->ports.append(port);
+}
+
+void SimSerialPorts::remove(const QString& portName)
+{
+    std::lock_guard<std::mutex> locker(m_listed->lock);
+    m_listed->ports.erase(std::remove_if(m_listed->ports.begin(), m_listed->ports.end(),
+                                         [&](const SerialPortEntry& port) { return port.portName == portName; }),
+                          m_listed->ports.end());
 }
 
 SimSerialPorts::~SimSerialPorts()

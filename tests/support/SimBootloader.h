@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -35,12 +36,15 @@ public:
     SerialPortEntry portEntry(quint16 vid, quint16 pid) const;
 
     void setHandler(Handler handler);
+    // The far end closes: the port hangs up, and nothing more is answered.
+    void unplug();
     // Bytes sent at once, unasked.
     void send(const QByteArray& bytes);
     QList<QByteArray> requests() const;
 
 private:
     void run();
+    void closePorts();
     void take(const QByteArray& bytes);
 
     int m_master = -1;
@@ -55,10 +59,22 @@ private:
     std::thread m_thread;
 };
 
-// The serial ports the system lists while this object lives.
+// The serial ports the system lists while this object lives; ports come and
+// go as devices do.
 class SimSerialPorts
 {
 public:
-    explicit SimSerialPorts(QList<SerialPortEntry> ports);
+    explicit SimSerialPorts(QList<SerialPortEntry> ports = {});
     ~SimSerialPorts();
+
+    void add(const SerialPortEntry& port);
+    void remove(const QString& portName);
+
+private:
+    struct Listed
+    {
+        std::mutex lock;
+        QList<SerialPortEntry> ports;
+    };
+    std::shared_ptr<Listed> m_listed = std::make_shared<Listed>();
 };

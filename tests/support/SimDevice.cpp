@@ -80,6 +80,12 @@ void SimDevice::setHandler(Handler handler)
     m_handler = std::move(handler);
 }
 
+void SimDevice::setFeatureHandler(FeatureHandler handler)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_featureHandler = std::move(handler);
+}
+
 void SimDevice::queueReply(SimReply reply)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -109,11 +115,42 @@ void SimDevice::unplug()
 {
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        m_plugged = false;
-        for (const auto& queue : qAsConst(m_queues))
-            queue->dead = true;
+        unplugLocked();
     }
     m_inputArrived.notify_all();
+}
+
+void SimDevice::unplugLocked()
+{
+    m_plugged = false;
+    m_reportsLeft = -1;
+    for (const auto& queue : qAsConst(m_queues))
+        queue->dead = true;
+}
+
+void SimDevice::replug()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_plugged = true;
+    m_answered = false;
+}
+
+void SimDevice::failWrites(int count)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_failedWrites = count;
+}
+
+void SimDevice::unplugAfter(int reports)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_reportsLeft = reports;
+}
+
+void SimDevice::countReportLocked()
+{
+    if (m_reportsLeft > 0 && --m_reportsLeft == 0)
+        unplugLocked();
 }
 
 void SimDevice::sendRepliesOn(const std::shared_ptr<SimDevice>& reportInterface)
@@ -204,6 +241,10 @@ int SimDevice::write(const unsigned char* data, size_t length)
         std::lock_guard<std::mutex> locker(m_lock);
         if (!m_plugged)
             return -1;
+        if (m_failedWrites > 0) {
+            --m_failedWrites;
+            return -1;
+        }
         m_writes.append(request);
         scripted = !m_script.empty();
         if (scripted) {
@@ -222,7 +263,9 @@ int SimDevice::write(const unsigned char* data, size_t length)
         m_answer = reply;
         m_answered = scripted || handler;
         replyInterface = m_replyInterface.lock();
+        countReportLocked();
     }
+    m_inputArrived.notify_all();
     (replyInterface ? replyInterface.get() : this)->sendInput(reply.inputReports);
     return int(length);
 }
@@ -263,10 +306,22 @@ int SimDevice::getInputReport(unsigned char* data, size_t length)
 
 int SimDevice::sendFeatureReport(const unsigned char* data, size_t length)
 {
-    std::lock_guard<std::mutex> locker(m_lock);
-    if (!m_plugged || length == 0)
-        return -1;
-    m_featureReports.insert(data[0], QByteArray(reinterpret_cast<const char*>(data), int(length)));
+    const QByteArray report(reinterpret_cast<const char*>(data), int(length));
+    FeatureHandler handler;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (!m_plugged || length == 0)
+            return -1;
+        handler = m_featureHandler;
+    }
+    // The firmware runs without the lock, as for output reports.
+    const QByteArray answer = handler ? handler(report) : report;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        m_featureReports.insert(data[0], answer);
+        countReportLocked();
+    }
+    m_inputArrived.notify_all();
     return int(length);
 }
 
@@ -274,7 +329,7 @@ int SimDevice::getFeatureReport(unsigned char* data, size_t length)
 {
     std::lock_guard<std::mutex> locker(m_lock);
     const auto stored = m_featureReports.constFind(data[0]);
-    if (!m_plugged || stored == m_featureReports.constEnd())
+    if (!m_plugged || stored == m_featureReports.constEnd() || stored->isEmpty())
         return -1;
     const size_t count = std::min(length, size_t(stored->size()));
     std::memcpy(data, stored->constData(), count);

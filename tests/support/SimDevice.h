@@ -68,6 +68,9 @@ class SimDevice : public std::enable_shared_from_this<SimDevice>
 {
 public:
     using Handler = std::function<SimReply(const QByteArray& request)>;
+    // Gets a feature report sent; answers what reading the feature report of
+    // its id returns from then on (empty: the read fails).
+    using FeatureHandler = std::function<QByteArray(const QByteArray& report)>;
 
     explicit SimDevice(SimIdentity identity);
     ~SimDevice();
@@ -75,6 +78,8 @@ public:
     const SimIdentity& identity() const { return m_identity; }
 
     void setHandler(Handler handler);
+    // Without one, a feature report reads back as it was last sent.
+    void setFeatureHandler(FeatureHandler handler);
     void queueReply(SimReply reply);
     // An unsolicited input report, sent at once.
     void pushInputReport(const QByteArray& report);
@@ -82,6 +87,15 @@ public:
     // call fails and the device leaves the enumeration.
     void unplug();
     bool isPlugged() const;
+    // Back in the system after unplug(), as a new arrival: handles opened
+    // before stay dead.
+    void replug();
+    // The next count output reports are refused: the write fails and
+    // nothing reaches the firmware.
+    void failWrites(int count = 1);
+    // The device leaves the system once it took this many more reports
+    // (output and feature reports), as one unplugged mid-transfer.
+    void unplugAfter(int reports);
     // A device the system lists but refuses to open.
     void setOpenable(bool openable);
     // The reports this device sends in answer to a request go out on another
@@ -117,11 +131,18 @@ private:
     void attach(const std::shared_ptr<InputQueue>& queue);
     void detach(const std::shared_ptr<InputQueue>& queue);
     void sendInput(const QList<QByteArray>& reports);
+    // Counts a report taken; unplugs (under the lock) when the limit is reached.
+    void countReportLocked();
+    void unplugLocked();
 
     const SimIdentity m_identity;
     mutable std::mutex m_lock;
     std::condition_variable m_inputArrived;
     Handler m_handler;
+    FeatureHandler m_featureHandler;
+    int m_failedWrites = 0;
+    // Reports left before the device leaves; -1: it stays.
+    int m_reportsLeft = -1;
     std::deque<SimReply> m_script;
     SimReply m_answer;
     bool m_answered = false;
