@@ -10,6 +10,8 @@
 #include "devices/DevicePairManager.h"
 #include "devices/PairingThreadFactory.h"
 #include "pairing/DevicePairingForTelinkMouse.h"
+#include "pairing/PairingTiming.h"
+#include "protocol/ProtocolTiming.h"
 
 #include <QElapsedTimer>
 
@@ -78,10 +80,24 @@ class tst_DevicePairManager : public QObject
     };
 
 private slots:
-    void initTestCase() { DevicePairManager::Timing::setForTest({0}); }
+    void initTestCase()
+    {
+        DevicePairManager::Timing::setForTest({0});
+        PairingTiming pairing;
+        pairing.settleMs = 1;
+        pairing.openRetryMs = 1;
+        pairing.pollIntervalMs = 1;
+        pairing.telinkPassMs = 1;
+        pairing.telinkSettleMs = 1;
+        PairingTiming::setForTest(pairing);
+        ProtocolTiming protocol;
+        protocol.framingDelayPercent = 0;
+        protocol.pairingPollIntervalMs = 1;
+        ProtocolTiming::setForTest(protocol);
+    }
 
     // A cabled keyboard and its receiver: states 1, 2 and 3, the receiver's
-    // chip thread, and its result puts discovery back as it was.
+    // chip thread pairs them, and its result puts discovery back as it was.
     void plainFlowPairsThroughTheOneReceiver()
     {
         LogCapture quiet(LogCapture::Quiet);
@@ -93,7 +109,7 @@ private slots:
         QCOMPARE(p.manager.chipType(), 2);
         QVERIFY(!p.d.handler->isFilterDevices());
 
-        p.d.plug("K680diy 61", "wireless", "/dev/hidraw-sim1");
+        const SimReceiver& receiver = p.d.plugReceiver("K680diy 61", 0, "/dev/hidraw-sim1");
         QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
         QCOMPARE(p.log.count("one"), 1);
         QVERIFY(p.started.isEmpty());
@@ -106,8 +122,9 @@ private slots:
         QCOMPARE(thread.className, QStringLiteral("DevicePairingForTelink"));
         QCOMPARE(thread.currentPid, 0x6083);
         QVERIFY(thread.discoveryPaused);
-        // The library's Telink sequence reports failure until it pairs.
-        QVERIFY(!p.manager.pairingResult());
+        QVERIFY(p.manager.pairingResult());
+        // The receiver took its id again and restarted under it.
+        QCOMPARE(receiver.productIds(), (QList<quint16> {0x6083, 0x6083}));
         QCOMPARE(p.log.names(), (QStringList {"state", "status", "result", "state", "status"}));
         QCOMPARE(p.log.arguments("status").first().first().toBool(), true);
         QCOMPARE(p.log.arguments("status").last().first().toBool(), false);
