@@ -106,7 +106,7 @@ private slots:
         QTest::newRow("a run of eight") << 0x8E7FBED6u << false;
         QTest::newRow("low octet 2") << 0x8E89BE02u << false;
         QTest::newRow("low octet 3") << 0x8E89BE03u << true;
-        QTest::newRow("eleven low transitions") << 0x8E89B554u << true;
+        QTest::newRow("eleven low transitions") << 0x8E89B4D4u << true;
         QTest::newRow("alternating low bits") << 0x8E89AAAAu << false;
         QTest::newRow("high bits 000001") << 0x068EBED6u << false;
     }
@@ -233,7 +233,7 @@ private slots:
         LogCapture log(LogCapture::Quiet);
         SimHidBackend backend;
         SimReceiver receiver(backend, "Sylvo S1", 17);
-        receiver.keepRfAddress(0x8E89B554);
+        receiver.keepRfAddress(0x8E89B4D4);
         DevicePairingForNordicL15 thread("Sylvo S1", "wireless");
         thread.m_currentPid = thread.m_pid;
 
