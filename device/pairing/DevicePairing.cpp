@@ -74,11 +74,18 @@ DevicePairing::DevicePairing(QString deviceName, QString connectType, QObject* p
     , m_connectType(std::move(connectType))
 {
     m_pid = takeRow()[RowField::WirelessPid];
+    fillDeviceInfo(true);
+}
+
+void DevicePairing::fillDeviceInfo(bool withConnectType)
+{
+    m_deviceInfo.clear();
     m_deviceInfo.insert(QStringLiteral("DeviceName"), m_deviceName);
     m_deviceInfo.insert(QStringLiteral("Vid"), m_vid);
     m_deviceInfo.insert(QStringLiteral("Pid"), m_pid);
     m_deviceInfo.insert(QStringLiteral("DeviceType"), m_deviceType);
-    m_deviceInfo.insert(QStringLiteral("ConnectType"), m_connectType);
+    if (withConnectType)
+        m_deviceInfo.insert(QStringLiteral("ConnectType"), m_connectType);
     m_deviceInfo.insert(QStringLiteral("Usage"), m_usage);
     // With the trailing s the protocol frames as for chip 0, the framing
     // these receivers answer in.
@@ -103,13 +110,7 @@ void DevicePairing::takeParameters(const QVariantMap& params)
     takeRow();
     m_currentPid = params.value(QStringLiteral("WirelessPid")).toInt();
     m_pid = params.value(QStringLiteral("tarPid")).toInt();
-    m_deviceInfo.clear();
-    m_deviceInfo.insert(QStringLiteral("DeviceName"), m_deviceName);
-    m_deviceInfo.insert(QStringLiteral("Vid"), m_vid);
-    m_deviceInfo.insert(QStringLiteral("Pid"), m_pid);
-    m_deviceInfo.insert(QStringLiteral("DeviceType"), m_deviceType);
-    m_deviceInfo.insert(QStringLiteral("Usage"), m_usage);
-    m_deviceInfo.insert(QStringLiteral("ChipTypes"), m_chipType);
+    fillDeviceInfo(false);
 }
 
 DevicePairing::~DevicePairing() = default;
@@ -162,7 +163,8 @@ quint32 DevicePairing::generate_access_address()
 bool DevicePairing::is_valid_access_address(quint32 address)
 {
     const quint8 low = quint8(address);
-    const bool octetsEqual = low == quint8(address >> 8) && low == quint8(address >> 16) && low == quint8(address >> 24);
+    const bool octetsEqual =
+        low == quint8(address >> 8) && low == quint8(address >> 16) && low == quint8(address >> 24);
     return !singleBit(address ^ AdvertisingAddress) && !octetsEqual && longestRun(address) <= LongestRun
         && low >= MinimumLowOctet && transitions(address, 26, 31) >= MinimumHighTransitions
         && transitions(address, 0, 15) <= MaximumLowTransitions;
@@ -216,7 +218,9 @@ void DevicePairing::fail(Failure why)
         announceFailure(why);
 }
 
-void DevicePairing::announceFailure(Failure) {}
+void DevicePairing::announceFailure(Failure)
+{
+}
 
 void DevicePairing::logIds(const char* head, const char* pidName, int pid) const
 {
@@ -315,6 +319,13 @@ void DevicePairing::leavePairing(bool telink)
     closeAndRelease();
 }
 
+void DevicePairing::giveUp()
+{
+    leavePairing();
+    qCCritical(lcDevice) << "Pairing fail!";
+    fail(Failure::NotPaired);
+}
+
 void DevicePairing::leavePairingAfterStop(const Pass& pass, bool telink)
 {
     if (!m_ended && pass.phase == 1)
@@ -351,9 +362,7 @@ void DevicePairing::run()
             continue;
         }
         if (pass.polls >= timing.pollLimit) {
-            leavePairing();
-            qCCritical(lcDevice) << "Pairing fail!";
-            fail(Failure::NotPaired);
+            giveUp();
             continue;
         }
         if (!m_hid->openSingleDevice(m_devicePath)) {

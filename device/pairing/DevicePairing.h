@@ -76,12 +76,12 @@ signals:
 protected:
     // Why a run failed, for the families that announce it in words.
     enum class Failure {
-        NoReceiver,   // not exactly one receiver, or it would not open, while changing the id
-        Missing,      // not exactly one receiver too often
-        NotOpened,    // the receiver would not open too often
-        Refused,      // the receiver refused pairing mode or the address
-        PidRefused,   // the receiver refused its new product id
-        NotPaired,    // no device paired in time
+        NoReceiver, // not exactly one receiver, or it would not open, while changing the id
+        Missing,    // not exactly one receiver too often
+        NotOpened,  // the receiver would not open too often
+        Refused,    // the receiver refused pairing mode or the address
+        PidRefused, // the receiver refused its new product id
+        NotPaired,  // no device paired in time
     };
     // The counts of one run.
     struct Pass
@@ -131,6 +131,9 @@ protected:
     bool openReceiver(Pass& pass);
     // Tells the receiver to leave pairing mode and releases the objects.
     void leavePairing(bool telink = false);
+    // No device paired within the poll limit: the receiver is told to leave
+    // pairing mode and the run fails.
+    void giveUp();
     // A stop while the receiver waits for the device: it is told to leave.
     void leavePairingAfterStop(const Pass& pass, bool telink = false);
     // A refused pairing mode: true once the limit is reached and the run ended.
@@ -155,6 +158,7 @@ protected:
     QVariantMap m_deviceInfo;
 
 private:
+    void fillDeviceInfo(bool withConnectType);
     // Takes the ids of the model's catalogue row (zeros for an unknown
     // model), and returns the row.
     DeviceRow takeRow();

@@ -117,9 +117,7 @@ void DevicePairingForNordicL15::run()
         if (pass.phase == 0) {
             enterPairingMode(pass);
         } else if (pass.polls >= timing.pollLimit) {
-            leavePairing();
-            qCCritical(lcDevice) << "Pairing fail!";
-            fail(Failure::NotPaired);
+            giveUp();
         } else if (pass.phase == 1) {
             waitForDevice(pass);
         } else {

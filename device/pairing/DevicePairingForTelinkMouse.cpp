@@ -165,9 +165,7 @@ void DevicePairingForTelinkMouse::run()
         } else if (pass.polls < timing.pollLimit) {
             waitForDevice(pass);
         } else {
-            leavePairing();
-            qCCritical(lcDevice) << "Pairing fail!";
-            fail(Failure::NotPaired);
+            giveUp();
         }
     }
     leavePairingAfterStop(pass);

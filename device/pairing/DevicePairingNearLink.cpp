@@ -33,9 +33,7 @@ void DevicePairingNearLink::run()
             continue;
         }
         if (pass.polls >= timing.pollLimit) {
-            leavePairing();
-            qCCritical(lcDevice) << "Pairing fail!";
-            fail(Failure::NotPaired);
+            giveUp();
             continue;
         }
         unsigned char reply[HidReport::Size] = {};

@@ -1,6 +1,8 @@
 #include "SimReceiver.h"
 
+#include "pairing/PairingTiming.h"
 #include "protocol/CommandId.h"
+#include "protocol/ProtocolTiming.h"
 
 #include <QtEndian>
 
@@ -47,6 +49,21 @@ SimIdentity receiverIdentity(const QString& model, quint16 productId, const QStr
 }
 
 } // namespace
+
+void SimReceiver::shortenWaits()
+{
+    PairingTiming pairing;
+    pairing.settleMs = 1;
+    pairing.openRetryMs = 1;
+    pairing.pollIntervalMs = 1;
+    pairing.telinkPassMs = 1;
+    pairing.telinkSettleMs = 1;
+    PairingTiming::setForTest(pairing);
+    ProtocolTiming protocol;
+    protocol.framingDelayPercent = 0;
+    protocol.pairingPollIntervalMs = 1;
+    ProtocolTiming::setForTest(protocol);
+}
 
 SimReceiver::SimReceiver(SimHidBackend& backend, const QString& model, int framingChip, quint16 productId,
                          const QString& path)

@@ -30,6 +30,10 @@ public:
     // The receiver's memory record that holds the RF address.
     static constexpr quint32 RfAddressRecord = 0x20;
 
+    // The waits of a test that pairs: every pause of the pairing threads and
+    // of the protocol 1 ms, the limits and counts as they are.
+    static void shortenWaits();
+
     // productId 0: the model's receiver product id.
     SimReceiver(SimHidBackend& backend, const QString& model, int framingChip, quint16 productId = 0,
                 const QString& path = QString::fromLatin1(DefaultPath));

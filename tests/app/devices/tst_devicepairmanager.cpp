@@ -10,8 +10,6 @@
 #include "devices/DevicePairManager.h"
 #include "devices/PairingThreadFactory.h"
 #include "pairing/DevicePairingForTelinkMouse.h"
-#include "pairing/PairingTiming.h"
-#include "protocol/ProtocolTiming.h"
 
 #include <QElapsedTimer>
 
@@ -83,17 +81,7 @@ private slots:
     void initTestCase()
     {
         DevicePairManager::Timing::setForTest({0});
-        PairingTiming pairing;
-        pairing.settleMs = 1;
-        pairing.openRetryMs = 1;
-        pairing.pollIntervalMs = 1;
-        pairing.telinkPassMs = 1;
-        pairing.telinkSettleMs = 1;
-        PairingTiming::setForTest(pairing);
-        ProtocolTiming protocol;
-        protocol.framingDelayPercent = 0;
-        protocol.pairingPollIntervalMs = 1;
-        ProtocolTiming::setForTest(protocol);
+        SimReceiver::shortenWaits();
     }
 
     // A cabled keyboard and its receiver: states 1, 2 and 3, the receiver's

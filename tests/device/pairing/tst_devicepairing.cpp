@@ -19,17 +19,6 @@ namespace {
 
 constexpr int RunTimeoutMs = 20000;
 
-PairingTiming quick()
-{
-    PairingTiming timing;
-    timing.settleMs = 1;
-    timing.openRetryMs = 1;
-    timing.pollIntervalMs = 1;
-    timing.telinkPassMs = 1;
-    timing.telinkSettleMs = 1;
-    return timing;
-}
-
 QByteArray littleEndian(quint32 value, int bytes = 4)
 {
     QByteArray data(4, '\0');
@@ -76,6 +65,24 @@ Outcome runToEnd(DevicePairing& thread)
     return outcome;
 }
 
+// A receiver of one model on a bus of its own, and the pairing thread for
+// the model, set to find the receiver under startPid (0: the model's id).
+template<class Thread>
+struct Bench
+{
+    Bench(const QString& model, int framingChip, quint16 startPid = 0)
+        : receiver(backend, model, framingChip, startPid)
+        , thread(model, QStringLiteral("wireless"))
+    {
+        thread.m_currentPid = startPid ? startPid : thread.m_pid;
+    }
+
+    LogCapture log {LogCapture::Quiet};
+    SimHidBackend backend;
+    SimReceiver receiver;
+    Thread thread;
+};
+
 } // namespace
 
 // The pairing threads against a simulated receiver of their chip family,
@@ -85,15 +92,7 @@ class tst_DevicePairing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ProtocolTiming protocol;
-        protocol.framingDelayPercent = 0;
-        protocol.pairingPollIntervalMs = 1;
-        ProtocolTiming::setForTest(protocol);
-    }
-
-    void init() { PairingTiming::setForTest(quick()); }
+    void init() { SimReceiver::shortenWaits(); }
 
     void accessAddressRules_data()
     {
@@ -132,56 +131,44 @@ private slots:
     // device paired at the third poll.
     void basePairsAfterChangingTheProductId()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Korrin K104", 0, 0x1234);
-        receiver.takeAddressAfterGap(true);
-        DevicePairing thread("Korrin K104", "wireless");
-        thread.m_currentPid = 0x1234;
+        Bench<DevicePairing> b("Korrin K104", 0, 0x1234);
+        b.receiver.takeAddressAfterGap(true);
 
-        const Outcome outcome = runToEnd(thread);
+        const Outcome outcome = runToEnd(b.thread);
         QCOMPARE(outcome.results, QList<bool> {true});
-        QCOMPARE(receiver.productIds(), (QList<quint16> {0x1234, 0x6081}));
-        QCOMPARE(sent(receiver, CommandId::ReceiverProductId).first().left(4), QByteArray::fromHex("81600330"));
-        const QList<QByteArray> address = startingWith(sent(receiver, CommandId::PairingState), 0x8F);
+        QCOMPARE(b.receiver.productIds(), (QList<quint16> {0x1234, 0x6081}));
+        QCOMPARE(sent(b.receiver, CommandId::ReceiverProductId).first().left(4), QByteArray::fromHex("81600330"));
+        const QList<QByteArray> address = startingWith(sent(b.receiver, CommandId::PairingState), 0x8F);
         QCOMPARE(address.size(), 1);
-        QCOMPARE(address.first().left(6), QByteArray::fromHex("8f00") + littleEndian(thread.accessAddress()));
-        QCOMPARE(receiver.rfAddress(), thread.accessAddress());
-        QCOMPARE(receiver.polls(), 3);
-        QCOMPARE(startingWith(sent(receiver, CommandId::PairingState), 0x80).size(), 1);
-        QCOMPARE(log.texts(QtInfoMsg).filter("Pairing success!").size(), 1);
+        QCOMPARE(address.first().left(6), QByteArray::fromHex("8f00") + littleEndian(b.thread.accessAddress()));
+        QCOMPARE(b.receiver.rfAddress(), b.thread.accessAddress());
+        QCOMPARE(b.receiver.polls(), 3);
+        QCOMPARE(startingWith(sent(b.receiver, CommandId::PairingState), 0x80).size(), 1);
+        QCOMPARE(b.log.texts(QtInfoMsg).filter("Pairing success!").size(), 1);
     }
 
     void baseGivesUpOnAReceiverStillPairing()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Korrin K104", 0);
-        receiver.pairAtPoll(0);
-        DevicePairing thread("Korrin K104", "wireless");
-        thread.m_currentPid = thread.m_pid;
+        Bench<DevicePairing> b("Korrin K104", 0);
+        b.receiver.pairAtPoll(0);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {false});
-        QCOMPARE(receiver.polls(), PairingTiming::DefaultPollLimit);
-        QVERIFY(!receiver.inPairingMode());
-        QVERIFY(sent(receiver, CommandId::ReceiverProductId).isEmpty());
-        QCOMPARE(log.texts(QtCriticalMsg).filter("Pairing fail!").size(), 1);
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {false});
+        QCOMPARE(b.receiver.polls(), PairingTiming::DefaultPollLimit);
+        QVERIFY(!b.receiver.inPairingMode());
+        QVERIFY(sent(b.receiver, CommandId::ReceiverProductId).isEmpty());
+        QCOMPARE(b.log.texts(QtCriticalMsg).filter("Pairing fail!").size(), 1);
     }
 
     // The receiver is not asked for ever.
     void baseGivesUpOnARefusedPairingMode()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Korrin K104", 0);
-        receiver.refusePairingMode(100);
-        DevicePairing thread("Korrin K104", "wireless");
-        thread.m_currentPid = thread.m_pid;
+        Bench<DevicePairing> b("Korrin K104", 0);
+        b.receiver.refusePairingMode(100);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {false});
-        QCOMPARE(startingWith(sent(receiver, CommandId::ReceiverMode), 0x81).size(),
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {false});
+        QCOMPARE(startingWith(sent(b.receiver, CommandId::ReceiverMode), 0x81).size(),
                  PairingTiming::DefaultPairModeLimit);
-        QVERIFY(startingWith(sent(receiver, CommandId::PairingState), 0x8F).isEmpty());
+        QVERIFY(startingWith(sent(b.receiver, CommandId::PairingState), 0x8F).isEmpty());
     }
 
     // The id goes to 4, 20 and 24 of the receiver's memory, a reset follows
@@ -189,56 +176,44 @@ private slots:
     // and is read back.
     void nordicWritesTheProductIdThenResets()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Sylvo S1", 17, 0x1234);
-        DevicePairingForNordicL15 thread("Sylvo S1", "wireless");
-        thread.m_currentPid = 0x1234;
+        Bench<DevicePairingForNordicL15> b("Sylvo S1", 17, 0x1234);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {true});
-        QCOMPARE(receiver.productIds(), (QList<quint16> {0x1234, 0x6050}));
-        QCOMPARE(sent(receiver, CommandId::ReceiverMode).first().left(2), QByteArray::fromHex("8500"));
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {true});
+        QCOMPARE(b.receiver.productIds(), (QList<quint16> {0x1234, 0x6050}));
+        QCOMPARE(sent(b.receiver, CommandId::ReceiverMode).first().left(2), QByteArray::fromHex("8500"));
         const QByteArray id = littleEndian(0x6050);
-        QCOMPARE(sent(receiver, CommandId::WriteReceiverMemory),
+        QCOMPARE(sent(b.receiver, CommandId::WriteReceiverMemory),
                  (QList<QByteArray> {QByteArray::fromHex("0404000000") + id, QByteArray::fromHex("0414000000") + id,
                                      QByteArray::fromHex("0418000000") + id}));
-        const QList<unsigned short> commands = receiver.firmware.commands();
+        const QList<unsigned short> commands = b.receiver.firmware.commands();
         QCOMPARE(commands.indexOf(CommandId::ResetReceiver), commands.lastIndexOf(CommandId::WriteReceiverMemory) + 1);
-        const QList<QByteArray> address = startingWith(sent(receiver, CommandId::PairingState), 0x8F);
-        QCOMPARE(address.first().left(5), QByteArray::fromHex("8f") + littleEndian(thread.accessAddress()));
-        QCOMPARE(log.texts(QtInfoMsg).filter("write rfAddress:").size(), 1);
+        const QList<QByteArray> address = startingWith(sent(b.receiver, CommandId::PairingState), 0x8F);
+        QCOMPARE(address.first().left(5), QByteArray::fromHex("8f") + littleEndian(b.thread.accessAddress()));
+        QCOMPARE(b.log.texts(QtInfoMsg).filter("write rfAddress:").size(), 1);
     }
 
     // A refused second write skips the third and the reset; the change is
     // made again in a later pass.
     void nordicSkipsTheRestAfterARefusedWrite()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Sylvo S1", 17, 0x1234);
-        receiver.firmware.failRequest(3, SimFirmware::StatusError);
-        DevicePairingForNordicL15 thread("Sylvo S1", "wireless");
-        thread.m_currentPid = 0x1234;
+        Bench<DevicePairingForNordicL15> b("Sylvo S1", 17, 0x1234);
+        b.receiver.firmware.failRequest(3, SimFirmware::StatusError);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {true});
-        const QList<unsigned short> commands = receiver.firmware.commands();
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {true});
+        const QList<unsigned short> commands = b.receiver.firmware.commands();
         using namespace CommandId;
         QCOMPARE(commands.mid(0, 4),
                  (QList<unsigned short> {ReceiverMode, WriteReceiverMemory, WriteReceiverMemory, ReceiverMode}));
-        QCOMPARE(receiver.productIds().last(), quint16(0x6050));
+        QCOMPARE(b.receiver.productIds().last(), quint16(0x6050));
     }
 
     void nordicRejectsAnotherAddress()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Sylvo S1", 17);
-        receiver.keepRfAddress(0x8E89B4D4);
-        DevicePairingForNordicL15 thread("Sylvo S1", "wireless");
-        thread.m_currentPid = thread.m_pid;
+        Bench<DevicePairingForNordicL15> b("Sylvo S1", 17);
+        b.receiver.keepRfAddress(0x8E89B4D4);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {false});
-        QVERIFY(sent(receiver, CommandId::ReadReceiverMemory).size() == 1);
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {false});
+        QVERIFY(sent(b.receiver, CommandId::ReadReceiverMemory).size() == 1);
     }
 
     void nearLinkGivesThreeChances_data()
@@ -255,25 +230,22 @@ private slots:
     {
         QFETCH(int, refusals);
         QFETCH(bool, paired);
-        PairingTiming slow = quick();
+        PairingTiming slow = PairingTiming::current();
         slow.pollIntervalMs = 2000;
         slow.settleMs = 2000;
         PairingTiming::setForTest(slow);
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Nimbra NL1", 4);
-        receiver.refusePairingMode(refusals);
-        receiver.pairAtPoll(1);
-        DevicePairingNearLink thread("Nimbra NL1", "wireless");
-        thread.m_currentPid = 0x1234;
+        Bench<DevicePairingNearLink> b("Nimbra NL1", 4);
+        b.thread.m_currentPid = 0x1234;
+        b.receiver.refusePairingMode(refusals);
+        b.receiver.pairAtPoll(1);
 
-        const Outcome outcome = runToEnd(thread);
+        const Outcome outcome = runToEnd(b.thread);
         QCOMPARE(outcome.results, QList<bool> {paired});
-        QCOMPARE(startingWith(sent(receiver, CommandId::ReceiverMode), 0x81).size(), 3);
-        QCOMPARE(receiver.productIds(), QList<quint16> {0x606B});
+        QCOMPARE(startingWith(sent(b.receiver, CommandId::ReceiverMode), 0x81).size(), 3);
+        QCOMPARE(b.receiver.productIds(), QList<quint16> {0x606B});
         if (!paired) {
             QVERIFY2(outcome.elapsedMs < 1000, qPrintable(QString::number(outcome.elapsedMs)));
-            QCOMPARE(log.texts(QtCriticalMsg).filter("setDgPaiMode fail: 0").size(), 1);
+            QCOMPARE(b.log.texts(QtCriticalMsg).filter("setDgPaiMode fail: 0").size(), 1);
         }
     }
 
@@ -281,69 +253,57 @@ private slots:
     // then the Telink pairing mode and one question.
     void telinkAnnouncesEveryStep()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "K680diy 61", 0);
-        DevicePairingForTelink thread("K680diy 61", "wireless");
-        thread.m_currentPid = 0x6083;
-        QSignalSpy messages(&thread, &DevicePairingForTelink::postMsg);
+        Bench<DevicePairingForTelink> b("K680diy 61", 0);
+        QSignalSpy messages(&b.thread, &DevicePairingForTelink::postMsg);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {true});
-        const QStringList found {"[信息] 初始化成员变量与对象资源", "[信息] 获取设备列表(接收器)", "[信息] 检查设备列表数量",
-                                 "[信息] 获取设备路径并尝试打开设备"};
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {true});
+        const QStringList found {"[信息] 初始化成员变量与对象资源", "[信息] 获取设备列表(接收器)",
+                                 "[信息] 检查设备列表数量", "[信息] 获取设备路径并尝试打开设备"};
         const QStringList expected = found + QStringList {"[信息] 执行pid修改逻辑", "[信息] pid修改成功,重新枚举设备"}
-            + found
-            + QStringList {"[信息] 写入蓝牙pid 0x6083", "[信息] 设置设备为 Telink 配对模式", "[信息] 配对成功"};
+            + found + QStringList {"[信息] 写入蓝牙pid 0x6083", "[信息] 设置设备为 Telink 配对模式", "[信息] 配对成功"};
         QStringList texts;
         for (const QList<QVariant>& message : messages)
             texts.append(message.first().toString());
         QCOMPARE(texts, expected);
-        QCOMPARE(receiver.productIds(), (QList<quint16> {0x6083, 0x6083}));
-        QCOMPARE(receiver.productType(), 0);
+        QCOMPARE(b.receiver.productIds(), (QList<quint16> {0x6083, 0x6083}));
+        QCOMPARE(b.receiver.productType(), 0);
     }
 
     void telinkMarksTheSecondBrand()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Quenta Q75", 0, 0x6083);
-        DevicePairingForTelink thread("Quenta Q75", "wireless");
-        thread.m_currentPid = 0x6083;
+        Bench<DevicePairingForTelink> b("Quenta Q75", 0, 0x6083);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {true});
-        QCOMPARE(receiver.device()->identity().productId, quint16(0x6088));
-        for (const SimFirmware::Received& request : receiver.firmware.received()) {
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {true});
+        QCOMPARE(b.receiver.device()->identity().productId, quint16(0x6088));
+        for (const SimFirmware::Received& request : b.receiver.firmware.received()) {
             if (request.commandId == CommandId::UpdateLightMode)
                 QCOMPARE(request.bytes.left(7), QByteArray::fromHex("bac088600000a5"));
         }
-        QCOMPARE(receiver.productType(), 0xA5);
+        QCOMPARE(b.receiver.productType(), 0xA5);
     }
 
     // The slot in the office pairing command, the address in bytes 21-24.
     void telinkMouseSendsSlotAndAddress()
     {
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Pellix P1", 7);
-        DevicePairingForTelinkMouse thread("Pellix P1", "wireless");
-        thread.m_currentPid = thread.m_pid;
-        thread.setDeviceID_YZ(3);
-        QSignalSpy messages(&thread, &DevicePairingForTelinkMouse::postMsg);
+        Bench<DevicePairingForTelinkMouse> b("Pellix P1", 7);
+        b.thread.setDeviceID_YZ(3);
+        QSignalSpy messages(&b.thread, &DevicePairingForTelinkMouse::postMsg);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {true});
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {true});
         QByteArray pairing;
-        for (const SimFirmware::Received& request : receiver.firmware.received()) {
+        for (const SimFirmware::Received& request : b.receiver.firmware.received()) {
             if (request.commandId == CommandId::ReceiverMode)
                 pairing = request.bytes;
         }
         QCOMPARE(quint8(pairing.at(4)), quint8(3));
-        QCOMPARE(pairing.mid(21, 4), littleEndian(thread.m_rfAddress));
-        QVERIFY(DevicePairing::is_valid_access_address(thread.m_rfAddress));
+        QCOMPARE(pairing.mid(21, 4), littleEndian(b.thread.m_rfAddress));
+        QVERIFY(DevicePairing::is_valid_access_address(b.thread.m_rfAddress));
         QStringList texts;
         for (const QList<QVariant>& message : messages)
             texts.append(message.first().toString());
-        QCOMPARE(texts, (QStringList {"[信息] 进入配对", "[信息] 初始化成员变量与对象资源", "[信息] 写入rf地址",
-                                      "[信息] 配对成功"}));
+        QCOMPARE(texts,
+                 (QStringList {"[信息] 进入配对", "[信息] 初始化成员变量与对象资源", "[信息] 写入rf地址",
+                               "[信息] 配对成功"}));
     }
 
     void ch585AsksOnce_data()
@@ -358,19 +318,16 @@ private slots:
     {
         QFETCH(int, pairAtPoll);
         QFETCH(bool, paired);
-        LogCapture log(LogCapture::Quiet);
-        SimHidBackend backend;
-        SimReceiver receiver(backend, "Morvi HE65", 8);
-        receiver.pairAtPoll(pairAtPoll);
+        Bench<DevicePairingForCh585> b("Morvi HE65", 8);
+        b.receiver.pairAtPoll(pairAtPoll);
         // The question's code for a keyboard.
-        receiver.answerPairedWith(2);
-        DevicePairingForCh585 thread("Morvi HE65", "wireless");
-        thread.m_currentPid = thread.m_pid;
+        b.receiver.answerPairedWith(2);
 
-        QCOMPARE(runToEnd(thread).results, QList<bool> {paired});
-        const QList<QByteArray> address = startingWith(sent(receiver, CommandId::PairingState), 0x8F);
-        QCOMPARE(address.first().left(7), QByteArray::fromHex("8f") + littleEndian(thread.accessAddress()) + QByteArray(2, '\0'));
-        QCOMPARE(startingWith(sent(receiver, CommandId::ReceiverMode), 0x81).size(), 1);
+        QCOMPARE(runToEnd(b.thread).results, QList<bool> {paired});
+        const QList<QByteArray> address = startingWith(sent(b.receiver, CommandId::PairingState), 0x8F);
+        QCOMPARE(address.first().left(7),
+                 QByteArray::fromHex("8f") + littleEndian(b.thread.accessAddress()) + QByteArray(2, '\0'));
+        QCOMPARE(startingWith(sent(b.receiver, CommandId::ReceiverMode), 0x81).size(), 1);
     }
 
     void stopEndsWithinOnePass_data()
@@ -378,12 +335,18 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("framingChip");
-        QTest::newRow("base") << "DevicePairing" << "Korrin K104" << 0;
-        QTest::newRow("NearLink") << "DevicePairingNearLink" << "Nimbra NL1" << 4;
-        QTest::newRow("nRF54L15") << "DevicePairingForNordicL15" << "Sylvo S1" << 17;
-        QTest::newRow("Telink") << "DevicePairingForTelink" << "K680diy 61" << 0;
-        QTest::newRow("Telink mouse") << "DevicePairingForTelinkMouse" << "Pellix P1" << 7;
-        QTest::newRow("CH585") << "DevicePairingForCh585" << "Morvi HE65" << 8;
+        QTest::newRow("base") << "DevicePairing"
+                              << "Korrin K104" << 0;
+        QTest::newRow("NearLink") << "DevicePairingNearLink"
+                                  << "Nimbra NL1" << 4;
+        QTest::newRow("nRF54L15") << "DevicePairingForNordicL15"
+                                  << "Sylvo S1" << 17;
+        QTest::newRow("Telink") << "DevicePairingForTelink"
+                                << "K680diy 61" << 0;
+        QTest::newRow("Telink mouse") << "DevicePairingForTelinkMouse"
+                                      << "Pellix P1" << 7;
+        QTest::newRow("CH585") << "DevicePairingForCh585"
+                               << "Morvi HE65" << 8;
     }
 
     // At the real poll intervals, and with the receiver's own question of
@@ -397,8 +360,7 @@ private slots:
         PairingTiming real;
         real.telinkPassMs = 1;
         PairingTiming::setForTest(real);
-        const ProtocolTiming before = ProtocolTiming::current();
-        ProtocolTiming protocol = before;
+        ProtocolTiming protocol = ProtocolTiming::current();
         protocol.pairingPollIntervalMs = ProtocolTiming::DefaultPairingPollIntervalMs;
         ProtocolTiming::setForTest(protocol);
 
@@ -417,7 +379,6 @@ private slots:
         thread->m_running = false;
         thread->quit();
         QVERIFY(thread->wait(5000));
-        ProtocolTiming::setForTest(before);
         QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(results.count(), 0);
         QVERIFY(!receiver.inPairingMode());
