@@ -564,6 +564,12 @@ const QStringList& pairableOfficeModels()
     return models;
 }
 
+const QStringList& secondBrandModels()
+{
+    static const QStringList models {QStringLiteral("Quenta Q75"), QStringLiteral("Quenta Q98")};
+    return models;
+}
+
 QString fnFourPairingKeyboard()
 {
     return QStringLiteral("Quenta Q75");

@@ -144,6 +144,9 @@ TAVIX_DEVICE_EXPORT const QStringList& fourKReceiverModels();
 // Receiver pairing. Office models the pairing page offers however they are
 // connected.
 TAVIX_DEVICE_EXPORT const QStringList& pairableOfficeModels();
+// The second brand's models: their receivers take the product type 0xA5
+// with a new product id.
+TAVIX_DEVICE_EXPORT const QStringList& secondBrandModels();
 // The keyboard outside the DIY series that enters pairing with FN+4.
 TAVIX_DEVICE_EXPORT QString fnFourPairingKeyboard();
 // The mouse whose receiver keeps two devices: the page offers two device ids.

@@ -9,4 +9,8 @@ class TAVIX_DEVICE_EXPORT DevicePairingForTelink83Mouse : public DevicePairingFo
 
 public:
     DevicePairingForTelink83Mouse(QString deviceName, QString connectType, QObject* parent = nullptr);
+    explicit DevicePairingForTelink83Mouse(QObject* parent = nullptr);
+
+    // The 8373 mice of the catalogue, in ascending order.
+    QStringList extractTelink83MouseModels() const;
 };

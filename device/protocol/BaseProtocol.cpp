@@ -1,5 +1,6 @@
 #include "BaseProtocol.h"
 
+#include "PollStop.h"
 #include "ProtocolLog.h"
 #include "ProtocolTiming.h"
 #include "transport/BusyWait.h"
@@ -445,6 +446,8 @@ bool BaseProtocol::poll(const CommandRequest& request, const std::function<bool(
     const ProtocolTiming timing = ProtocolTiming::current();
     for (int attempt = 0; attempt < timing.pairingPolls; ++attempt) {
         QThread::msleep(timing.pairingPollIntervalMs);
+        if (PollStop::stopped())
+            return false;
         if (send(request, reply) != 1)
             return false;
         if (matches(reply))

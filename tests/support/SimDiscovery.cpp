@@ -37,6 +37,11 @@ SimModel& SimDiscovery::plug(const QString& model, const QString& connectType, c
     return sims.emplace_back(hid, model, connectType, path);
 }
 
+SimReceiver& SimDiscovery::plugReceiver(const QString& model, int framingChip, const QString& path)
+{
+    return receivers.emplace_back(hid, model, framingChip, 0, path);
+}
+
 QList<DeviceInfo*> SimDiscovery::records() const
 {
     QList<DeviceInfo*> listed;

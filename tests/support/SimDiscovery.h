@@ -4,6 +4,7 @@
 #include "SimBleBackend.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
+#include "SimReceiver.h"
 #include "SimUsbRegistry.h"
 
 #include <QList>
@@ -38,6 +39,8 @@ struct SimDiscovery
     ~SimDiscovery();
 
     SimModel& plug(const QString& model, const QString& connectType, const QString& path);
+    // The model's receiver as a pairing thread meets it (SimReceiver).
+    SimReceiver& plugReceiver(const QString& model, int framingChip, const QString& path);
 
     QList<DeviceInfo*> records() const;
     QStringList recordNames() const;
@@ -49,6 +52,7 @@ struct SimDiscovery
     SimUsbRegistry registry {&hid};
     SimBleBackend ble;
     std::list<SimModel> sims;
+    std::list<SimReceiver> receivers;
     std::unique_ptr<DeviceHandler> handler;
     // Every device object made, and those made through the fake factory.
     QList<QPointer<BaseDevice>> devices;

@@ -106,6 +106,14 @@ SimFirmware::~SimFirmware()
     m_device->setHandler(nullptr);
 }
 
+void SimFirmware::moveTo(std::shared_ptr<SimDevice> device)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_device->setHandler(nullptr);
+    m_device = std::move(device);
+    m_device->setHandler([this](const QByteArray& request) { return handle(request); });
+}
+
 QVariantMap SimFirmware::deviceInfo() const
 {
     return {{QStringLiteral("DeviceName"), m_config.deviceName},

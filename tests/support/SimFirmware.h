@@ -58,6 +58,10 @@ public:
     SimFirmware(std::shared_ptr<SimDevice> device, const Config& config);
     ~SimFirmware();
 
+    // The firmware goes on behind another device: the same receiver or device
+    // enumerating again under new ids keeps its memories, handlers and log.
+    void moveTo(std::shared_ptr<SimDevice> device);
+
     const ProtocolFraming& framing() const { return m_framing; }
     // The device-information map a device object of this configuration has.
     QVariantMap deviceInfo() const;

@@ -18,8 +18,24 @@ std::shared_ptr<SimDevice> SimHidBackend::plug(const SimIdentity& identity)
     return device;
 }
 
+void SimHidBackend::onScan(const void* owner, std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> locker(m_hookLock);
+    if (hook)
+        m_scanHooks[owner] = std::move(hook);
+    else
+        m_scanHooks.erase(owner);
+}
+
 QList<HidDeviceInfo> SimHidBackend::enumerate(quint16 vendorId, quint16 productId)
 {
+    {
+        // Held while the hooks run, so an owner that removes its hook is
+        // never called after.
+        std::lock_guard<std::mutex> hookLocker(m_hookLock);
+        for (const auto& hook : m_scanHooks)
+            hook.second();
+    }
     std::lock_guard<std::mutex> locker(m_lock);
     QList<HidDeviceInfo> entries;
     for (const auto& device : qAsConst(m_devices)) {

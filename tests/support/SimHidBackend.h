@@ -4,6 +4,8 @@
 
 #include "platform/HidBackend.h"
 
+#include <functional>
+#include <map>
 #include <mutex>
 
 // The HID backend of the tests: while one exists it is the backend every
@@ -16,6 +18,10 @@ public:
     ~SimHidBackend() override;
 
     std::shared_ptr<SimDevice> plug(const SimIdentity& identity = SimIdentity());
+    // Runs before each listing, outside the backend's lock: what happens on
+    // the bus between two looks at it, such as a device back from a restart
+    // under new ids. One hook per owner; a null hook removes the owner's.
+    void onScan(const void* owner, std::function<void()> hook);
 
     QList<HidDeviceInfo> enumerate(quint16 vendorId = 0, quint16 productId = 0) override;
     std::unique_ptr<HidConnection> openPath(const QString& path) override;
@@ -23,4 +29,6 @@ public:
 private:
     std::mutex m_lock;
     QList<std::shared_ptr<SimDevice>> m_devices;
+    std::mutex m_hookLock;
+    std::map<const void*, std::function<void()>> m_scanHooks;
 };

@@ -78,10 +78,14 @@ class tst_DevicePairManager : public QObject
     };
 
 private slots:
-    void initTestCase() { DevicePairManager::Timing::setForTest({0}); }
+    void initTestCase()
+    {
+        DevicePairManager::Timing::setForTest({0});
+        SimReceiver::shortenWaits();
+    }
 
     // A cabled keyboard and its receiver: states 1, 2 and 3, the receiver's
-    // chip thread, and its result puts discovery back as it was.
+    // chip thread pairs them, and its result puts discovery back as it was.
     void plainFlowPairsThroughTheOneReceiver()
     {
         LogCapture quiet(LogCapture::Quiet);
@@ -93,7 +97,7 @@ private slots:
         QCOMPARE(p.manager.chipType(), 2);
         QVERIFY(!p.d.handler->isFilterDevices());
 
-        p.d.plug("K680diy 61", "wireless", "/dev/hidraw-sim1");
+        const SimReceiver& receiver = p.d.plugReceiver("K680diy 61", 0, "/dev/hidraw-sim1");
         QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
         QCOMPARE(p.log.count("one"), 1);
         QVERIFY(p.started.isEmpty());
@@ -106,8 +110,9 @@ private slots:
         QCOMPARE(thread.className, QStringLiteral("DevicePairingForTelink"));
         QCOMPARE(thread.currentPid, 0x6083);
         QVERIFY(thread.discoveryPaused);
-        // The library's Telink sequence reports failure until it pairs.
-        QVERIFY(!p.manager.pairingResult());
+        QVERIFY(p.manager.pairingResult());
+        // The receiver took its id again and restarted under it.
+        QCOMPARE(receiver.productIds(), (QList<quint16> {0x6083, 0x6083}));
         QCOMPARE(p.log.names(), (QStringList {"state", "status", "result", "state", "status"}));
         QCOMPARE(p.log.arguments("status").first().first().toBool(), true);
         QCOMPARE(p.log.arguments("status").last().first().toBool(), false);
