@@ -120,7 +120,6 @@ public:
     FAKE_OPERATION_1(QString, getConfigName, int)
     // The configurations page's direct calls.
     FAKE_OPERATION_1(bool, setDefaultConfig, int)
-    FAKE_OPERATION(QVariantMap, getDefaultConfig)
     FAKE_OPERATION_1(bool, addConfigInfo, QVariantMap)
     FAKE_OPERATION_2(bool, setConfigName, int, QString)
     FAKE_OPERATION_1(bool, deleteConfigInfo, int)
