@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutTheDriverPage</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/AboutTheDriverPage.qml" line="+17"/>
+        <source>Driver software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Update</source>
+        <translation type="unfinished">更新</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Update log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Current version V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Start automatically at boot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Silent background since startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Use an Orvel pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use a Windows pop-up window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minimize to system tray on close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>System tray battery icon color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Contact us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>All rights reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActuationSlider</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
@@ -66,6 +144,14 @@
     </message>
 </context>
 <context>
+    <name>AiAssistantManager</name>
+    <message>
+        <location filename="../../app/account/AiAssistantManager.cpp" line="+106"/>
+        <source>Failed to open AI assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
@@ -80,6 +166,47 @@
     <message>
         <location line="+5"/>
         <source>No estimate is known for this mouse with these settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BindOriginalAccount</name>
+    <message>
+        <location filename="../../UI/Qml/Account/BindOriginalAccount.qml" line="+31"/>
+        <source>Bind original account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BindWeixinImage</name>
+    <message>
+        <location filename="../../UI/Qml/Account/BindWeixinImage.qml" line="+15"/>
+        <source>Bind WeChat account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Scan to log in and bind</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -198,6 +325,76 @@
     </message>
 </context>
 <context>
+    <name>ConfigSetManager</name>
+    <message>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
+        <source>The program could not be set to start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>（</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigSetting</name>
+    <message>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+62"/>
+        <source>Setting</source>
+        <translation type="unfinished">設定</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Open error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureManager</name>
+    <message>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+100"/>
+        <source>Succeed to write the profile of device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+163"/>
+        <source>Failed to get the current configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+48"/>
+        <source>Failed to set the current configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>Failed to set the default configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+16"/>
+        <source>Number of custom configurations reached the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+12"/>
+        <source>Failed to add configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <location filename="../../UI/Qml/Controls/CustomPopup.qml" line="+10"/>
@@ -285,7 +482,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+121"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+151"/>
         <source>No device connected</source>
         <translation type="unfinished">未連接裝置</translation>
     </message>
@@ -295,7 +492,13 @@
         <translation type="unfinished">請透過傳輸線或接收器連接裝置，偵測到後會立即在此顯示。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
+        <location line="+151"/>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-122"/>
         <source>Settings</source>
         <translation type="unfinished">設定</translation>
     </message>
@@ -303,6 +506,11 @@
         <location line="+73"/>
         <source>New version</source>
         <translation>新版本</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Failed to obtain device information</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -420,7 +628,7 @@
         <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+90"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+92"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1169,6 +1377,44 @@
     </message>
 </context>
 <context>
+    <name>KbOverviewPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+19"/>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Under-switch Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Decorative light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Software settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Side Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Charging light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remap</source>
+        <translation type="unfinished">按鍵</translation>
+    </message>
+</context>
+<context>
     <name>KeyLevelGauge</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
@@ -1222,6 +1468,19 @@
         <location line="-7"/>
         <source>Long Press:</source>
         <translation>長按：</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
+        <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1309,22 +1568,25 @@
     <name>LoginManager</name>
     <message>
         <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
+        <location line="+121"/>
         <source>User does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-120"/>
+        <location line="+122"/>
         <source>Incorrect username or password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-121"/>
         <location line="+12"/>
+        <location line="+97"/>
         <source>This account is already in use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-108"/>
         <location line="+13"/>
         <location line="+27"/>
         <source>Invalid email format</source>
@@ -1352,16 +1614,18 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+109"/>
         <source>Username cannot be empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-108"/>
+        <location line="+106"/>
         <source>Password cannot be empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-105"/>
         <source>Phone number length cannot exceed 20 characters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1541,24 +1805,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/account/LoginManager.cpp" line="+190"/>
+        <location line="+8"/>
+        <source>Not scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>WeChat authorization expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+14"/>
+        <source>Failed to fetch WeChat user info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>User ID cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User is frozen or deactivated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Invalid user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/account/LoginManager.cpp" line="+229"/>
         <location line="+30"/>
-        <location line="+254"/>
+        <location line="+247"/>
+        <location line="+295"/>
         <source>Data parsing failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-447"/>
         <source>Failed to log out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
+        <location line="+1"/>
         <source>ReceiveCode network error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>VerificationCode post network error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1585,6 +1884,21 @@
     <message>
         <location line="+6"/>
         <source>UpdatePassword response Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>WeChat login network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Network connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server data error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2221,12 +2535,13 @@
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+63"/>
         <location line="+53"/>
-        <location line="+504"/>
+        <location line="+511"/>
+        <location line="+10"/>
         <source>Confirm</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="-497"/>
+        <location line="-514"/>
         <source>Upload configuration</source>
         <translation>上傳設定檔</translation>
     </message>
@@ -2284,7 +2599,7 @@
         <translation>確定登出社群帳號？登出後需重新登入。</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>Input is empty</source>
         <translation>輸入為空</translation>
     </message>
@@ -2314,7 +2629,7 @@
         <translation>確定刪除此雲端設定檔？刪除後無法復原，需重新新增。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <location line="+13"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -2336,24 +2651,27 @@
         <translation>裝置初始化失敗，請稍後再試。</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+65"/>
+        <location line="+11"/>
+        <location line="+32"/>
+        <source>Driver update log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>軟體更新</translation>
     </message>
     <message>
-        <location line="-67"/>
         <source>A new version of the program is available. Update now?</source>
-        <translation>偵測到新版本，是否立即更新？</translation>
+        <translation type="vanished">偵測到新版本，是否立即更新？</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Update</source>
-        <translation>更新</translation>
+        <translation type="vanished">更新</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-33"/>
         <source>Device communication</source>
         <translation>裝置通訊</translation>
     </message>
@@ -2505,6 +2823,39 @@
         <location line="+1"/>
         <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsOverviewPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+21"/>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>DPI</source>
+        <translation type="unfinished">DPI</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Software settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OLED settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remap</source>
+        <translation type="unfinished">按鍵</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Parameter</source>
+        <translation type="unfinished">參數</translation>
     </message>
 </context>
 <context>
@@ -2724,6 +3075,78 @@
     </message>
 </context>
 <context>
+    <name>OverviewManager</name>
+    <message>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+122"/>
+        <location line="+33"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+33"/>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+33"/>
+        <source>Connection type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Mouse firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+32"/>
+        <source>Dongle firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Keyboard firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Win lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wireless sleep time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Polling rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/overview/OverviewRemap.cpp" line="+71"/>
+        <source>Custom Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>(macro)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PairInfo</name>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/PairInfo.qml" line="+13"/>
@@ -2841,6 +3264,14 @@
     <message>
         <location line="+1"/>
         <source>）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeWeixin</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/QrCodeWeixin.qml" line="+22"/>
+        <source>knew</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3078,6 +3509,34 @@
     </message>
 </context>
 <context>
+    <name>SoftwareUpdatePopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/SoftwareUpdatePopup.qml" line="+13"/>
+        <source>New version detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Latest version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Maybe later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Update now</source>
+        <translation type="unfinished">立即更新</translation>
+    </message>
+</context>
+<context>
     <name>SwitchView</name>
     <message>
         <source>No device connected</source>
@@ -3121,6 +3580,59 @@
     <message>
         <location line="+14"/>
         <source>Toggle switch/Continuous trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThemePage</name>
+    <message>
+        <location filename="../../UI/Qml/SoftwareSettings/ThemePage.qml" line="+17"/>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Light</source>
+        <translation type="unfinished">淺色</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation type="unfinished">深色</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use system theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>window size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>(Adjust window display size)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Confirm</source>
+        <translation type="unfinished">確定</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Homepage Advertisement Display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3296,17 +3808,22 @@
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+24"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+26"/>
         <source>New version</source>
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Latest version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Loading the update log…</source>
         <translation>正在載入更新日誌…</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Update now</source>
         <translation>立即更新</translation>
     </message>
@@ -3347,12 +3864,12 @@
 <context>
     <name>UserCenter</name>
     <message>
-        <location filename="../../UI/Qml/UserCenter.qml" line="+94"/>
+        <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>Register</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3367,7 +3884,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+1"/>
+        <source>Scan code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Use WeChat scan to log in and bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Account login/Email login</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3393,13 +3920,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Register Now</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3411,6 +3938,24 @@
     <message>
         <location line="+7"/>
         <source>Return to login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserConfigure</name>
+    <message>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+76"/>
+        <source>My profile</source>
+        <translation type="unfinished">我的設定檔</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Games and Apps</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3432,7 +3977,7 @@
 <context>
     <name>UserPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+51"/>
+        <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+66"/>
         <source>Nickname:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,7 +3992,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-39"/>
         <source>Bind Original Account</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3462,7 +4007,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Change password (requires account binding)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3526,6 +4071,14 @@
     </message>
 </context>
 <context>
+    <name>WelcomePage</name>
+    <message>
+        <location filename="../../UI/Qml/WelcomePage.qml" line="+68"/>
+        <source>Experience now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowTitleBar</name>
     <message>
         <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+63"/>
@@ -3543,7 +4096,17 @@
         <translation>我的設定檔</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+60"/>
+        <source>AI assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Double-click the button to download and try it out~</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>New version</source>
         <translation>新版本</translation>
     </message>
