@@ -150,9 +150,8 @@ QVariantMap BaseDevice::upgraderMap(const UpgradeFamily& family, const QVariantM
     const int oldDeviceType = map.value(QStringLiteral("OldDeviceType")).toInt();
     if (family.procedure == UpgradeProcedure::NordicL15 && (oldDeviceType == 5 || oldDeviceType == 6)) {
         map.clear();
-        forced = {{"Vid", RowField::Vid},           {"Pid", RowField::Pid},
-                  {"WirelessPid", RowField::WirelessPid}, {"DeviceType", RowField::DeviceType},
-                  {"ChipType", RowField::ChipType}, {"WirelessChipType", RowField::WirelessChipType}};
+        // The same catalogue values the transparent part is given.
+        forced = UpgradeFamilies::forPart(UpgradePart::Transparent).forced;
     }
     for (const ForcedEntry& entry : qAsConst(forced))
         map.insert(QLatin1String(entry.key), catalogueValue(entry.field));

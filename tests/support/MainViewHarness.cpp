@@ -98,14 +98,14 @@ void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
 bool MainViewHarness::enterModule(int module) const
 {
     QQuickItem* entry = nullptr;
-    QTest::qWaitFor([&] {
+    const bool listed = QTest::qWaitFor([&] {
         for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
             if (next->property("module").toInt() == module)
                 entry = next;
         }
         return entry != nullptr;
     });
-    if (!entry)
+    if (!listed)
         return false;
     // The bar slides in before it takes clicks.
     QTest::qWait(800);

@@ -207,7 +207,7 @@ void SimFirmware::fillMemory(char value, Memory memory)
 
 void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words)
 {
-    writeMemory(KeyboardProfileSelection, SimDevice::report({0xA5, current, current, 0x5A}, 4));
+    writeMemory(KeyboardProfileSelection, SimDevice::report({0xA5, current, current, 7}, 4));
     for (int profile = 0; profile < KeyboardProfiles; ++profile) {
         for (auto word = words.cbegin(); word != words.cend(); ++word) {
             QByteArray bytes = word.value();

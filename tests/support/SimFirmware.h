@@ -102,7 +102,8 @@ public:
     // bit-inverted in the others, so a request on the wrong profile shows.
     void seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words);
     // The settings page of a keyboard profile (0-based), and the
-    // profile-selection record with its bytes: [0xA5, current, current, 0x5A].
+    // profile-selection record with its bytes: [0xA5, current, current, 7],
+    // the last the keyboard's count of built-in lighting effects.
     static quint32 keyboardProfilePage(int profile);
     static constexpr quint32 KeyboardProfileSelection = 0x2C;
     // The key table of a layer (0-3) of a keyboard profile (0-based): one

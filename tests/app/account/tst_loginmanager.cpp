@@ -1,20 +1,10 @@
-#include "FakeKeyring.h"
-#include "LocalHttpServer.h"
+#include "AccountSession.h"
 #include "LogCapture.h"
-#include "TestAppEnvironment.h"
 #include "TestMain.h"
-
-#include "account/AccountTiming.h"
-#include "account/LoginManager.h"
-#include "shell/BuildConstants.h"
-#include "shell/ConfigEngine.h"
-#include "shell/MQuickView.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-
-#include <memory>
 
 using Response = LocalHttpServer::Response;
 Q_DECLARE_METATYPE(Response)
@@ -22,39 +12,16 @@ Q_DECLARE_METATYPE(Response)
 // The account client against a local account server, with the session on a
 // main view, the saved sign-in in a clean config.json and the password in a
 // stand-in keyring.
-class TestLoginManager : public QObject
+class TestLoginManager : public QObject, private AccountSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppEnvironment> env;
-    std::unique_ptr<ConfigEngine> config;
-    std::unique_ptr<MQuickView> view;
-    std::unique_ptr<FakeKeyring> keyring;
-    std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<LoginManager> login;
-
     static QByteArray signInReply(const QByteArray& roleIds = "[4, 2, 7]")
     {
         return "{\"code\": 0, \"msg\": \"ok\", \"data\": {\"username\": \"ana\", \"email\": \"ana@mail.example\", "
                "\"nickname\": \"Ana\", \"isBindVx\": true, \"roleIds\": "
                + roleIds + ", \"token\": \"tok-123\"}}";
-    }
-
-    // A manager over these saved settings.
-    void startWith(const QJsonObject& stored)
-    {
-        login.reset();
-        env->writeConfig(QJsonDocument(stored).toJson());
-        config = std::make_unique<ConfigEngine>();
-        config->setAppInfo(appInfoConstants());
-        view->setConfig(config.get());
-        login = std::make_unique<LoginManager>(view.get());
-    }
-
-    QString stored(const QString& key) const
-    {
-        return QJsonDocument::fromJson(env->readConfig()).object().value(key).toString();
     }
 
     void signIn()
@@ -81,28 +48,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        AccountTiming::setForTest({5000, 4000});
-        env = std::make_unique<TestAppEnvironment>();
-        view = std::make_unique<MQuickView>(20, 3);
-        keyring = std::make_unique<FakeKeyring>();
-        server = std::make_unique<LocalHttpServer>();
-        LoginManager::setServerForTests(server->baseUrl());
-        startWith({});
-    }
+    void init() { openSession({5000, 4000}); }
 
-    void cleanup()
-    {
-        login.reset();
-        LoginManager::setServerForTests({});
-        server.reset();
-        keyring.reset();
-        view.reset();
-        config.reset();
-        env.reset();
-        AccountTiming::setForTest({});
-    }
+    void cleanup() { closeSession(); }
 
     void signInStartsTheSession()
     {

@@ -1,21 +1,12 @@
-#include "FakeKeyring.h"
-#include "LocalHttpServer.h"
+#include "AccountSession.h"
 #include "LogCapture.h"
-#include "TestAppEnvironment.h"
 #include "TestMain.h"
 
-#include "account/AccountTiming.h"
-#include "account/LoginManager.h"
 #include "account/WeChatScan.h"
-#include "shell/BuildConstants.h"
-#include "shell/ConfigEngine.h"
-#include "shell/MQuickView.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-
-#include <memory>
 
 using Response = LocalHttpServer::Response;
 Q_DECLARE_METATYPE(Response)
@@ -50,33 +41,11 @@ QByteArray signedIn(const QByteArray& extra)
 
 // The WeChat QR-code sign-in and binding against a local account server
 // that also plays WeChat's open platform and long-poll service.
-class TestWeChatLogin : public QObject
+class TestWeChatLogin : public QObject, private AccountSession
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestAppEnvironment> env;
-    std::unique_ptr<ConfigEngine> config;
-    std::unique_ptr<MQuickView> view;
-    std::unique_ptr<FakeKeyring> keyring;
-    std::unique_ptr<LocalHttpServer> server;
-    std::unique_ptr<LoginManager> login;
-
-    void startWith(const QJsonObject& stored)
-    {
-        login.reset();
-        env->writeConfig(QJsonDocument(stored).toJson());
-        config = std::make_unique<ConfigEngine>();
-        config->setAppInfo(appInfoConstants());
-        view->setConfig(config.get());
-        login = std::make_unique<LoginManager>(view.get());
-    }
-
-    QString stored(const QString& key) const
-    {
-        return QJsonDocument::fromJson(env->readConfig()).object().value(key).toString();
-    }
-
     void serveCode(const QByteArray& uuidPage = "<xml><appid>a</appid><uuid>abc</uuid></xml>")
     {
         server->on(ParametersPath,
@@ -123,27 +92,15 @@ private:
 private slots:
     void init()
     {
-        AccountTiming::setForTest({5000, 4000, PollMs});
-        env = std::make_unique<TestAppEnvironment>();
-        view = std::make_unique<MQuickView>(20, 3);
-        keyring = std::make_unique<FakeKeyring>();
-        server = std::make_unique<LocalHttpServer>();
-        LoginManager::setServerForTests(server->baseUrl());
+        openSession({5000, 4000, PollMs});
         WeChatScan::setRootsForTests(server->url("/open/"), server->url("/long/"));
-        startWith({});
     }
 
     void cleanup()
     {
         login.reset();
         WeChatScan::setRootsForTests({}, {});
-        LoginManager::setServerForTests({});
-        server.reset();
-        keyring.reset();
-        view.reset();
-        config.reset();
-        env.reset();
-        AccountTiming::setForTest({});
+        closeSession();
     }
 
     void aCodeIsShownAndPolled()

@@ -529,8 +529,11 @@ private slots:
         QCOMPARE(log.names().first(), "responsive");
         // The receiver is asked after the Bluetooth LE device's pause and its own.
         QCOMPARE(paired->callCount("getDevicePid"), 1);
+        // Any of the waits taken on the GUI thread would stall a frame by at
+        // least the shortest of them; a loaded machine stalls one by 100 ms
+        // and more on its own.
         const qreal longest = frameTimer->property("longest").toReal();
-        QVERIFY2(longest > 0 && longest <= 50, qPrintable(QString::number(longest)));
+        QVERIFY2(longest > 0 && longest < HomeListTiming::DefaultReceiverMs - 50, qPrintable(QString::number(longest)));
     }
 
     // A sign-in or sign-out switches each device by its profile's

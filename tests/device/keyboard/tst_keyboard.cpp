@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(m_device->getCurConfigRecord(), 2);
         QVERIFY(m_device->setWinLock(1));
         QCOMPARE(firmware().memoryRequests(),
-                 (QStringList {"read 8 at 0x2c", "write 4 at 0x2c: a5 02 00 5a", "read 4 at " + page(2, KeyLockWord),
+                 (QStringList {"read 8 at 0x2c", "write 4 at 0x2c: a5 02 00 07", "read 4 at " + page(2, KeyLockWord),
                                "write 4 at " + page(2, KeyLockWord) + ": f6 01 ff f8"}));
         QCOMPARE(firmware().memory(SimFirmware::keyboardProfilePage(0) + KeyLockWord, 4), locks);
     }
@@ -147,7 +147,7 @@ private slots:
         firmware().failRequest(2, SimFirmware::StatusError);
         QVERIFY(!m_device->setCurConfig(3));
         QCOMPARE(m_device->getCurConfigRecord(), 0);
-        QCOMPARE(firmware().memory(SimFirmware::KeyboardProfileSelection, 4), Bytes::of({0xA5, 0, 0, 0x5A}));
+        QCOMPARE(firmware().memory(SimFirmware::KeyboardProfileSelection, 4), Bytes::of({0xA5, 0, 0, 7}));
     }
 
     // At the real wait: a switch pauses, whether it succeeded or not; the

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "SimReceiver.h"
+#include "ThreadEnd.h"
 #include "pairing/DevicePairingForCh585.h"
 #include "pairing/DevicePairingForNordicL15.h"
 #include "pairing/DevicePairingForTelink.h"
@@ -52,10 +53,11 @@ struct Outcome
 Outcome runToEnd(DevicePairing& thread)
 {
     QSignalSpy spy(&thread, &DevicePairing::sigPairing);
+    ThreadEnd end(thread);
     QElapsedTimer clock;
     clock.start();
     thread.start();
-    const bool ended = thread.wait(RunTimeoutMs);
+    const bool ended = end.wait(RunTimeoutMs);
     Outcome outcome;
     outcome.elapsedMs = clock.elapsed();
     if (!ended)
@@ -371,6 +373,7 @@ private slots:
         std::unique_ptr<DevicePairing> thread = make(family, model);
         thread->m_currentPid = thread->m_pid;
         QSignalSpy results(thread.get(), &DevicePairing::sigPairing);
+        ThreadEnd end(*thread);
         thread->start();
         QTRY_VERIFY_WITH_TIMEOUT(receiver.polls() >= 2, 10000);
 
@@ -378,7 +381,7 @@ private slots:
         clock.start();
         thread->m_running = false;
         thread->quit();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(end.wait(5000));
         QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(results.count(), 0);
         QVERIFY(!receiver.inPairingMode());

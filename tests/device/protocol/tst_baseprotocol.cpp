@@ -355,7 +355,9 @@ private slots:
         sender.join();
         QCOMPARE(result, 0);
         QVERIFY(waited >= ProtocolTiming::DefaultBleReplyMs);
-        QVERIFY(waited < ProtocolTiming::DefaultBleReplyMs + 1000);
+        // An exchange that restarted its wait on every report would never end;
+        // the margin is for a loaded machine.
+        QVERIFY2(waited < 2 * ProtocolTiming::DefaultBleReplyMs, qPrintable(QString::number(waited)));
     }
 
     void inputStreamReplies_data()

@@ -578,6 +578,23 @@ private slots:
         }
     }
 
+    // An nRF54L15 of a base station is given its catalogue values alone.
+    void stationNordicL15Map()
+    {
+        StubFactory stubs;
+        OpenedModel plugged("Oskel X1", "wired");
+        QVERIFY(plugged.open());
+        plugged.device.setNordicL15UpdateMethod(true);
+        const Package package({"transparent/a.bin", "transparent/b.bin"});
+        const QVariantMap given {{"OldDeviceType", 5}, {"Iface", 2}};
+        QCOMPARE(plugged.device.firmwareUpgrade(package.path(), -1, given), answer(1, Started));
+        const QVariantMap own = plugged.device.getDeviceInfo();
+        QVariantMap expected;
+        for (const char* key : {"Vid", "Pid", "WirelessPid", "DeviceType", "ChipType", "WirelessChipType"})
+            expected.insert(key, own.value(key));
+        QCOMPARE(stubs.last()->info(), expected);
+    }
+
     void nordic52_data()
     {
         QTest::addColumn<QString>("model");
