@@ -114,17 +114,20 @@ void SimBootloader::run()
 void SimBootloader::take(const QByteArray& bytes)
 {
     for (const char byte : bytes) {
-        QList<Chunk> answer;
+        QByteArray request;
+        Handler handler;
         {
             std::lock_guard<std::mutex> locker(m_lock);
             m_pending.append(byte);
             if (!endsRequest(m_pending))
                 continue;
             m_requests.append(m_pending);
-            if (m_handler)
-                answer = m_handler(m_pending);
-            m_pending.clear();
+            request = std::exchange(m_pending, QByteArray());
+            handler = m_handler;
         }
+        // Answered outside the lock: a handler takes its owner's lock, and
+        // the owner sets handlers while holding it.
+        const QList<Chunk> answer = handler ? handler(request) : QList<Chunk>();
         for (const Chunk& chunk : qAsConst(answer)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(chunk.delayMs));
             send(chunk.bytes);

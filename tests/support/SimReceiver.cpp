@@ -254,16 +254,25 @@ void SimReceiver::restartUnder(quint16 productId)
     m_restartPid = productId;
 }
 
+// The receiver's own lock is not held while the bus and the firmware take
+// theirs: a request in flight holds those and then asks the receiver.
 void SimReceiver::reappear()
 {
+    std::shared_ptr<SimDevice> old;
+    SimIdentity identity;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (!m_restartPid)
+            return;
+        old = m_device;
+        identity = old->identity();
+        identity.productId = std::exchange(m_restartPid, 0);
+    }
+    old->unplug();
+    std::shared_ptr<SimDevice> device = m_backend.plug(identity);
+    firmware.moveTo(device);
     std::lock_guard<std::mutex> locker(m_lock);
-    if (!m_restartPid)
-        return;
-    SimIdentity identity = m_device->identity();
-    identity.productId = std::exchange(m_restartPid, 0);
-    m_device->unplug();
-    m_device = m_backend.plug(identity);
-    firmware.moveTo(m_device);
+    m_device = std::move(device);
     m_productIds.append(identity.productId);
     m_pairing = false;
     m_polls = 0;
