@@ -1,14 +1,13 @@
 #include "FirmwareUpdateLog.h"
 
+#include "settings/UpdateLogText.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-const QString SimplifiedChinese = QStringLiteral("中文(简体)");
-const QString Japanese = QStringLiteral("日本語");
 
 QString field(const QJsonObject& entry, const char* key)
 {
@@ -17,11 +16,7 @@ QString field(const QJsonObject& entry, const char* key)
 
 QString description(const QJsonObject& entry, const QString& languageName)
 {
-    if (languageName == SimplifiedChinese)
-        return field(entry, "DescriptionZh");
-    if (languageName == Japanese && entry.contains(QStringLiteral("DescriptionJa")))
-        return field(entry, "DescriptionJa");
-    return field(entry, "DescriptionEn");
+    return UpdateLogText::localized(entry, QStringLiteral("Description"), QString(), languageName).toHtmlEscaped();
 }
 
 constexpr qreal HeadingPx = 14;
