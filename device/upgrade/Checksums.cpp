@@ -45,6 +45,36 @@ quint16 crc16Xmodem(const unsigned char* data, std::size_t length)
     return crc;
 }
 
+namespace {
+
+quint16 shiftIn(quint16 crc, unsigned char byte, quint16 polynomial)
+{
+    for (int bit = 7; bit >= 0; --bit) {
+        const bool carry = crc & 0x8000;
+        crc = quint16((crc << 1) | ((byte >> bit) & 1));
+        if (carry)
+            crc ^= polynomial;
+    }
+    return crc;
+}
+
+} // namespace
+
+quint16 crc16(const QByteArray& data, int start, int end, quint16 polynomial, quint16 initial,
+              bool augment)
+{
+    start = qBound(0, start, data.size());
+    end = qBound(start, end, data.size());
+    quint16 crc = initial;
+    for (int i = start; i < end; ++i)
+        crc = shiftIn(crc, static_cast<unsigned char>(data.at(i)), polynomial);
+    if (augment) {
+        crc = shiftIn(crc, 0, polynomial);
+        crc = shiftIn(crc, 0, polynomial);
+    }
+    return crc;
+}
+
 quint32 crc32Step(quint32 crc, unsigned char byte)
 {
     return (crc >> 8) ^ Crc32[(crc ^ byte) & 0xFF];

@@ -2,6 +2,7 @@
 
 #include "core/TavixDeviceGlobal.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -12,6 +13,13 @@ namespace Checksums {
 // CRC-16/XMODEM: polynomial 0x1021, not reflected, initial value 0, no final
 // exclusive-or. 0 for no data.
 TAVIX_DEVICE_EXPORT quint16 crc16Xmodem(const unsigned char* data, std::size_t length);
+
+// Generic bitwise CRC-16 over data[start, end): bits shifted in most
+// significant first; with augment, two zero bytes follow the data, which gives
+// the catalogued value (polynomial 0x1021, initial 0 is CRC-16/XMODEM).
+// A range outside the data is clamped to it.
+TAVIX_DEVICE_EXPORT quint16 crc16(const QByteArray& data, int start, int end, quint16 polynomial,
+                                  quint16 initial, bool augment);
 
 // One byte of the reflected CRC-32 with polynomial 0xEDB88320 (CRC-32/ISO-HDLC);
 // the caller supplies the initial value and any final inversion.

@@ -170,7 +170,10 @@ void tst_ScreenEdgeWatcher::pushingAgainstTheEdgeHandsOverThenResets()
     QCOMPARE(w.dialog.count(), 1);
 
     QVERIFY(w.dialog.wait(2000));
-    QVERIFY(clock.elapsed() >= MouseMoveWatcher::Timing::DefaultResetMs - 10);
+    // A coarse timer may fire up to 5% early, and the clock truncates to whole
+    // milliseconds; a reset well before the delay is still caught.
+    QVERIFY2(clock.elapsed() >= MouseMoveWatcher::Timing::DefaultResetMs * 9 / 10,
+             qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(w.dialog.count(), 2);
     QCOMPARE(stripOf(w.dialog.last()), Hidden);
     // Still pushing: the strip comes back and counting starts over.

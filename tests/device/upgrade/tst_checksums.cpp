@@ -36,6 +36,32 @@ private slots:
         QCOMPARE(Checksums::crc16Xmodem(nullptr, 9), quint16(0));
     }
 
+    // The bitwise routine agrees with the table-driven one when augmented, and
+    // stays inside the data whatever range it is given.
+    void crc16Generic_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("augment");
+        QTest::addColumn<int>("crc");
+        QTest::newRow("augmented check value") << 0 << 9 << true << 0x31C3;
+        QTest::newRow("range past the end is clamped") << 0 << 40 << true << 0x31C3;
+        QTest::newRow("middle range") << 2 << 5 << true
+                                      << int(Checksums::crc16Xmodem(bytesOf(CheckInput) + 2, 3));
+        QTest::newRow("empty range") << 5 << 5 << true << 0;
+        QTest::newRow("reversed range") << 7 << 3 << true << 0;
+        QTest::newRow("not augmented") << 0 << 9 << false << 0xBEEF;
+    }
+
+    void crc16Generic()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(bool, augment);
+        QFETCH(int, crc);
+        QCOMPARE(Checksums::crc16(CheckInput, start, end, 0x1021, 0, augment), quint16(crc));
+    }
+
     // The caller chains the steps and supplies the start value and the
     // final inversion.
     void crc32StepsChained()
