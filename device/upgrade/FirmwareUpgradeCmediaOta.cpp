@@ -546,7 +546,7 @@ void FirmwareUpgradeCmedia::processGuidInfoFrame(const QByteArray& payload)
 
 QString FirmwareUpgradeCmedia::versionDeviceType(quint8 type)
 {
-    if (type >= 1 && type <= std::size(DeviceTypeNames))
+    if (type >= 1 && std::size_t(type) <= std::size(DeviceTypeNames))
         return QString::fromUtf8(DeviceTypeNames[type - 1]);
     return QStringLiteral("未知设备类型");
 }

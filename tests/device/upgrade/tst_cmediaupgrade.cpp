@@ -113,6 +113,13 @@ QList<int> pieceLengths(const QList<QByteArray>& writes)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SimCmediaChip::Block)
+
+char* toString(const SimCmediaChip::Block& block)
+{
+    return qstrdup(qPrintable(QStringLiteral("{%1, %2, seq %3}").arg(block.offset).arg(block.length).arg(block.sequence)));
+}
+
 class TestCmediaUpgrade : public QObject
 {
     Q_OBJECT
@@ -145,18 +152,20 @@ private slots:
         QCOMPARE(device->writes().first().left(21), QByteArray::fromHex("AB474D0B10") + bench.file.mid(36, 16));
     }
 
+    // Sequence numbers: all-info 0, parameters 1, then one per command; the
+    // resume asks for the version and the parameters again.
     void upgradeRuns_data()
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("pauseAfter");
         QTest::addColumn<QList<Block>>("blocks");
         QTest::addColumn<int>("firstProgress");
-        QTest::newRow("whole file") << 0 << -1 << QList<Block> {{0, 4096, 3}, {4096, 4096, 21}, {8192, 1808, 39}} << 2;
-        QTest::newRow("chip names 8192") << 8192 << -1 << QList<Block> {{8192, 1808, 3}} << 84;
+        QTest::newRow("whole file") << 0 << -1 << QList<Block> {{0, 4096, 2}, {4096, 4096, 20}, {8192, 1808, 38}} << 2;
+        QTest::newRow("chip names 8192") << 8192 << -1 << QList<Block> {{8192, 1808, 2}} << 84;
         // Paused after the first block and resumed at once: the chip names
         // the next block in its new parameters.
         QTest::newRow("pause and resume")
-            << 0 << 1 << QList<Block> {{0, 4096, 3}, {4096, 4096, 23}, {8192, 1808, 41}} << 2;
+            << 0 << 1 << QList<Block> {{0, 4096, 2}, {4096, 4096, 22}, {8192, 1808, 40}} << 2;
     }
 
     // The replies drive the transfer: parameters, one block per status, the
@@ -197,7 +206,11 @@ private slots:
             if (quint8(command.at(0)) == 0xA0 || !firstBlock.isEmpty())
                 firstBlock.append(command.size());
         }
-        QCOMPARE(firstBlock, QList<int>({240}) + QList<int>(16, 240) + QList<int>({60}));
+        QList<int> expected;
+        for (int i = 0; i < 17; ++i)
+            expected.append(240);
+        expected.append(60);
+        QCOMPARE(firstBlock, expected);
     }
 
     // The first resend goes back to the block's start with its sequence
