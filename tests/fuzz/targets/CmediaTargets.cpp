@@ -4,6 +4,7 @@
 
 #include "FuzzTargets.h"
 
+#include "SimCmediaChip.h"
 #include "SimHidBackend.h"
 
 #include "upgrade/FirmwareUpgradeCmedia.h"
@@ -16,19 +17,6 @@ namespace {
 constexpr int ReadSize = 65;
 constexpr int LargestFile = 16384;
 const QString ChipPath = QStringLiteral("/dev/hidraw-fuzz-cmedia");
-
-// A chip interface that takes every report and answers nothing: the frames
-// come from the input.
-SimIdentity chipIdentity()
-{
-    SimIdentity identity;
-    identity.productId = 0;
-    identity.interfaceNumber = 3;
-    identity.usagePage = 0xFFAB;
-    identity.usage = 0;
-    identity.path = ChipPath;
-    return identity;
-}
 
 QString writtenFile(const QTemporaryDir& folder, const QByteArray& bytes)
 {
@@ -59,8 +47,9 @@ void cmediaFile(const QByteArray& bytes)
 // each read as it arrives.
 void cmediaReplies(const QByteArray& bytes)
 {
+    // The chip's interface takes every report and answers nothing itself.
     SimHidBackend backend;
-    backend.plug(chipIdentity());
+    backend.plug(SimCmediaChip::identity(0, ChipPath));
     Fuzz::Input input(bytes);
     const int size = 52 + (input.byte() << 8 | input.byte()) % LargestFile;
     QByteArray file(size, '\0');
