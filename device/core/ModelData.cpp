@@ -755,6 +755,16 @@ const QStringList& nordic52FirstPairTokens()
     return tokens;
 }
 
+QByteArray cmediaOtaIdentification()
+{
+    return QByteArray::fromHex("5441564958a5c3");
+}
+
+unsigned short cmediaReceiverPid()
+{
+    return 0x6F16;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

@@ -3,6 +3,7 @@
 #include "core/DeviceCatalogue.h"
 #include "core/TavixDeviceGlobal.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -246,6 +247,12 @@ struct Nordic52BootLoaders
 };
 TAVIX_DEVICE_EXPORT const Nordic52BootLoaders& nordic52BootLoaders();
 TAVIX_DEVICE_EXPORT const QStringList& nordic52FirstPairTokens();
+// C-Media headsets: the 7-byte value the chip takes before any upgrade
+// command. It is the chip's own; this one is a stand-in that only the
+// simulated chip accepts, and a real chip needs its true value here.
+TAVIX_DEVICE_EXPORT QByteArray cmediaOtaIdentification();
+// The product id of the headsets' receiver, for the upgrader's defaults.
+TAVIX_DEVICE_EXPORT unsigned short cmediaReceiverPid();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

@@ -18,10 +18,24 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     // before leaving the thread to delete itself when it ends.
     static constexpr int DefaultReleaseWaitMs = 3000;
 
+    // C-Media headsets: the pause after the identification, the wait for the
+    // information replies, for the GUID answer, the silence that ends a
+    // transfer and the whole transfer.
+    static constexpr int DefaultCmediaPauseMs = 200;
+    static constexpr int DefaultCmediaInfoWaitMs = 200;
+    static constexpr int DefaultCmediaGuidWaitMs = 3000;
+    static constexpr int DefaultCmediaSilenceMs = 10000;
+    static constexpr int DefaultCmediaTransferMs = 300000;
+
     int nordicL15TestPauseMs = DefaultNordicL15TestPauseMs;
     int ch585BootPauseMs = DefaultCh585BootPauseMs;
     int lightBootPauseMs = DefaultLightBootPauseMs;
     int releaseWaitMs = DefaultReleaseWaitMs;
+    int cmediaPauseMs = DefaultCmediaPauseMs;
+    int cmediaInfoWaitMs = DefaultCmediaInfoWaitMs;
+    int cmediaGuidWaitMs = DefaultCmediaGuidWaitMs;
+    int cmediaSilenceMs = DefaultCmediaSilenceMs;
+    int cmediaTransferMs = DefaultCmediaTransferMs;
 
     static UpgradeTiming current() { return TimingHolder<UpgradeTiming>::current(); }
     static void setForTest(const UpgradeTiming& timing) { TimingHolder<UpgradeTiming>::set(timing); }

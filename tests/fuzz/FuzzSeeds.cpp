@@ -353,6 +353,27 @@ void serverSeeds()
     seed("maintenance_tool_output", QStringLiteral("network-error"), "Network error: <updates/>");
 }
 
+// A FOT file with its GUID; [file size] then the chip's frames of one
+// transfer: all-info with the version, parameters, a block notice, the end.
+void cmediaSeeds()
+{
+    QByteArray fot(120, '\0');
+    for (int i = 0; i < fot.size(); ++i)
+        fot[i] = char(i);
+    seed("cmedia_file", QStringLiteral("guid"), fot);
+    seed("cmedia_file", QStringLiteral("short"), fot.left(51));
+    const auto frame = [](const char* payload) {
+        const QByteArray bytes = hex(payload);
+        return (hex("AB474D") + bytes.left(1) + char(bytes.size() - 1) + bytes.mid(1)).leftJustified(65, '\0');
+    };
+    seed("cmedia_replies", QStringLiteral("transfer"),
+         hex("1388") + frame("89920001020312030100") + frame("89910002000000000000100000F00001")
+             + frame("89900300") + frame("899003FF"));
+    seed("cmedia_replies", QStringLiteral("resend-pause-resume"),
+         hex("2000") + frame("899100020010000000040000400001") + frame("89900340") + frame("89900340")
+             + frame("899003FD") + frame("899003FE") + frame("8B01") + frame("88034142"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -372,6 +393,7 @@ int main(int argc, char** argv)
     linkSeeds();
     fileSeeds();
     serverSeeds();
+    cmediaSeeds();
     std::printf("%d seeds written below %s\n", written, qPrintable(Corpus));
     return 0;
 }

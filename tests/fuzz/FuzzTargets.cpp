@@ -83,6 +83,8 @@ const std::vector<Target>& targets()
         {"device_profile", FuzzTargets::deviceProfile},
         {"firmware_archive", FuzzTargets::firmwareArchive},
         {"nearlink_package", FuzzTargets::nearlinkPackage},
+        {"cmedia_file", FuzzTargets::cmediaFile},
+        {"cmedia_replies", FuzzTargets::cmediaReplies},
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"binding_file", FuzzTargets::bindingFile},
         {"advertisement_list", FuzzTargets::advertisementList},
