@@ -1,5 +1,9 @@
 #include "UpgraderFactory.h"
 
+#include "FirmwareUpgradeForBolutek.h"
+#include "FirmwareUpgradeNordic.h"
+#include "FirmwareUpgradeTelink.h"
+
 #include <QMap>
 
 #include <mutex>
@@ -10,7 +14,11 @@ namespace {
 // {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>}.
 const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
 {
-    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {};
+    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {
+        {UpgraderClass::Nordic, &UpgraderFactory::make<FirmwareUpgradeNordic>},
+        {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>},
+        {UpgraderClass::Bolutek, &UpgraderFactory::make<FirmwareUpgradeForBolutek>},
+    };
     return creators;
 }
 
