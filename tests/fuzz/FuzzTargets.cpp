@@ -83,6 +83,7 @@ const std::vector<Target>& targets()
         {"device_profile", FuzzTargets::deviceProfile},
         {"firmware_archive", FuzzTargets::firmwareArchive},
         {"nearlink_package", FuzzTargets::nearlinkPackage},
+        {"telink_ota_image", FuzzTargets::telinkOtaImage},
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"binding_file", FuzzTargets::bindingFile},
         {"advertisement_list", FuzzTargets::advertisementList},
