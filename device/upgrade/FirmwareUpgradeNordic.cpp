@@ -1,6 +1,7 @@
 #include "FirmwareUpgradeNordic.h"
 
 #include "Checksums.h"
+#include "InterfaceSearch.h"
 #include "SingleImage.h"
 #include "UpgradeTiming.h"
 #include "core/DeviceLog.h"
@@ -108,7 +109,7 @@ bool FirmwareUpgradeNordic::readSuitFile(const QString& folder)
 void FirmwareUpgradeNordic::run()
 {
     if (!readSuitFile(imagePaths.value(QStringLiteral("binPath")))) {
-        fail(2008, "Open Update Bin File Fail!");
+        fail(2008, QStringLiteral("Open Update Bin File Fail!"));
         return;
     }
     if (!hid)
@@ -123,36 +124,14 @@ void FirmwareUpgradeNordic::run()
     hid = nullptr;
 }
 
-// Opened by the path of the one interface found: another interface of the
-// same ids (a second collection of the mouse) is never taken by mistake.
 bool FirmwareUpgradeNordic::locateAndOpen()
 {
-    int findFailures = 0;
-    int openFailures = 0;
-    while (running) {
-        const QList<QVariant> found = hid->getDeviceList(quint16(vid), quint16(pid), int(UsagePage), usage, QString());
-        if (found.size() != 1) {
-            if (++findFailures >= FindAttempts) {
-                qCCritical(lcDevice) << "getDeviceList error ! Nordic";
-                fail(1002, "getDeviceList error!");
-                return false;
-            }
-            continue;
-        }
-        const QVariantMap entry = found.first().toMap();
-        devicePath = entry.value(QStringLiteral("path")).toString();
-        deviceSerial = entry.value(QStringLiteral("serial")).toString();
-        if (hid->openSingleDevice(devicePath))
-            return true;
-        if (++openFailures >= OpenAttempts) {
-            qCCritical(lcDevice) << "openDevice error !";
-            fail(1003, "openDevice error!");
-            return false;
-        }
-        msleep(unsigned(UpgradeTiming::current().nordicOpenRetryMs));
-        findFailures = 0;
-    }
-    return false;
+    const InterfaceSearch search {UsagePage, usage, FindAttempts, OpenAttempts,
+                                  UpgradeTiming::current().nordicOpenRetryMs, "Nordic"};
+    const InterfaceSearch::Outcome outcome = search.open(*hid, vid, pid, running, &devicePath, &deviceSerial);
+    if (outcome == InterfaceSearch::NotFound || outcome == InterfaceSearch::NotOpened)
+        fail(InterfaceSearch::errorCode(outcome), InterfaceSearch::errorMessage(outcome));
+    return outcome == InterfaceSearch::Opened;
 }
 
 bool FirmwareUpgradeNordic::writeCommondToBoot()
@@ -172,7 +151,7 @@ bool FirmwareUpgradeNordic::writeSuitDataToDevice()
     // The transfer could never pass a boundary of size 0.
     if (deviceBlockSize == 0) {
         qCCritical(lcDevice) << "The device announced a block size of 0";
-        fail(2026, "Get Updata Return Data FAil!");
+        fail(2026, QStringLiteral("Get Updata Return Data FAil!"));
         return false;
     }
     QByteArray header(HeaderPayload, 0);
@@ -253,7 +232,7 @@ bool FirmwareUpgradeNordic::sendCmd(unsigned short frame, const QByteArray& payl
         written = hid->setFeatureDevice(reinterpret_cast<unsigned char*>(report.data()), quint16(reportLength));
     }
     if (written < 0) {
-        fail(2025, "Write Updata Data FAil!");
+        fail(2025, QStringLiteral("Write Updata Data FAil!"));
         return false;
     }
     delayMicroseconds(timing.nordicBeforeReadUs);
@@ -270,13 +249,13 @@ bool FirmwareUpgradeNordic::sendCmd(unsigned short frame, const QByteArray& payl
     }
     if (answer == Answer::Optional)
         return true;
-    fail(2026, "Get Updata Return Data FAil!");
+    fail(2026, QStringLiteral("Get Updata Return Data FAil!"));
     return false;
 }
 
-void FirmwareUpgradeNordic::fail(int code, const char* message)
+void FirmwareUpgradeNordic::fail(int code, const QString& message)
 {
     running = false;
     qCCritical(lcDevice) << "nRF54 upgrade:" << code << message;
-    emit updateError(code, QString::fromLatin1(message));
+    emit updateError(code, message);
 }

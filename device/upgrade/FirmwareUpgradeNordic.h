@@ -42,7 +42,7 @@ private:
     bool sendData(int offset, int length);
     bool sendStatusPair();
     bool sendCmd(unsigned short frame, const QByteArray& payload = {}, Answer answer = Answer::Required);
-    void fail(int code, const char* message);
+    void fail(int code, const QString& message);
 
     const int chipType;
     // Bytes of every feature report; image bytes per data frame.

@@ -1,6 +1,7 @@
 #include "FirmwareUpgradeTelink.h"
 
 #include "Checksums.h"
+#include "InterfaceSearch.h"
 #include "SingleImage.h"
 #include "UpgradeTiming.h"
 #include "core/DeviceLog.h"
@@ -172,30 +173,12 @@ void FirmwareUpgradeTelink::run()
 
 bool FirmwareUpgradeTelink::locateAndOpen()
 {
-    int findFailures = 0;
-    int openFailures = 0;
-    while (running) {
-        const QList<QVariant> found = hid->getDeviceList(quint16(vid), quint16(pid), int(UsagePage), Usage, QString());
-        if (found.size() != 1) {
-            if (++findFailures >= FindAttempts) {
-                qCCritical(lcDevice) << "getDeviceList error ! Telink";
-                fail(1002, QStringLiteral("getDeviceList error!"));
-                return false;
-            }
-            continue;
-        }
-        devicePath = found.first().toMap().value(QStringLiteral("path")).toString();
-        if (hid->openSingleDevice(devicePath))
-            return true;
-        if (++openFailures >= OpenAttempts) {
-            qCCritical(lcDevice) << "openDevice error !";
-            fail(1003, QStringLiteral("openDevice error!"));
-            return false;
-        }
-        msleep(unsigned(UpgradeTiming::current().telinkOpenRetryMs));
-        findFailures = 0;
-    }
-    return false;
+    const InterfaceSearch search {UsagePage, Usage, FindAttempts, OpenAttempts,
+                                  UpgradeTiming::current().telinkOpenRetryMs, "Telink"};
+    const InterfaceSearch::Outcome outcome = search.open(*hid, vid, pid, running, &devicePath, &deviceSerial);
+    if (outcome == InterfaceSearch::NotFound || outcome == InterfaceSearch::NotOpened)
+        fail(InterfaceSearch::errorCode(outcome), InterfaceSearch::errorMessage(outcome));
+    return outcome == InterfaceSearch::Opened;
 }
 
 // The payload of the next report: the start command, up to three packets,
