@@ -80,4 +80,23 @@ quint32 crc32Step(quint32 crc, unsigned char byte)
     return (crc >> 8) ^ Crc32[(crc ^ byte) & 0xFF];
 }
 
+quint32 crc32(const QByteArray& data, quint32 initial)
+{
+    quint32 crc = initial;
+    for (char byte : data)
+        crc = crc32Step(crc, static_cast<unsigned char>(byte));
+    return ~crc;
+}
+
+quint16 crc16Reflected(const unsigned char* data, std::size_t length, quint16 polynomial, quint16 initial)
+{
+    quint16 crc = initial;
+    for (std::size_t i = 0; data && i < length; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ polynomial) : quint16(crc >> 1);
+    }
+    return crc;
+}
+
 } // namespace Checksums

@@ -25,4 +25,15 @@ TAVIX_DEVICE_EXPORT quint16 crc16(const QByteArray& data, int start, int end, qu
 // the caller supplies the initial value and any final inversion.
 TAVIX_DEVICE_EXPORT quint32 crc32Step(quint32 crc, unsigned char byte);
 
+// The reflected CRC-32 (polynomial 0xEDB88320) from the given register, the
+// result inverted: 0xFFFFFFFF gives the standard CRC-32; nRF54 SUIT images
+// take 0xFFFFFFFE, which gives 1 for no data.
+TAVIX_DEVICE_EXPORT quint32 crc32(const QByteArray& data, quint32 initial = 0xFFFFFFFF);
+
+// Generic reflected CRC-16, least significant bit first, no final
+// exclusive-or: polynomial 0xA001 with initial 0xFFFF is CRC-16/MODBUS,
+// 0x8408 with 0xFFFF is CRC-16/MCRF4XX.
+TAVIX_DEVICE_EXPORT quint16 crc16Reflected(const unsigned char* data, std::size_t length, quint16 polynomial,
+                                           quint16 initial);
+
 } // namespace Checksums

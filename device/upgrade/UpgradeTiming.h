@@ -37,6 +37,40 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     int cmediaSilenceMs = DefaultCmediaSilenceMs;
     int cmediaTransferMs = DefaultCmediaTransferMs;
 
+    // nRF54 SUIT: after the boot-entry frames; between failed opens; at a
+    // device block boundary (the 64-byte chips pause less); the restart's
+    // two pauses; the busy waits before each feature-report write and read.
+    int nordicBootEntryPauseMs = 100;
+    int nordicOpenRetryMs = 20;
+    int nordicBlockPauseMs = 1500;
+    int nordicSmallBlockPauseMs = 100;
+    int nordicRestartPauseMs = 1500;
+    int nordicResetPauseMs = 20;
+    int nordicBeforeWriteUs = 2000;
+    int nordicBeforeReadUs = 5000;
+
+    // Telink OTA: after the open; before the end command; between failed
+    // opens; after the end.
+    int telinkOpenPauseMs = 3000;
+    int telinkEndPauseMs = 100;
+    int telinkOpenRetryMs = 20;
+    int telinkFinishPauseMs = 100;
+
+    // Bolutek: between searches and opens of the application interface;
+    // after the enter-update command; between searches and opens of the boot
+    // interface; before the enter-update reply is read; between transfer
+    // passes, and while the device is busy; the busy poll; before the
+    // interfaces are closed at the end.
+    int bolutekAppRetryMs = 2000;
+    int bolutekEnterPauseMs = 2000;
+    int bolutekBootRetryMs = 1000;
+    int bolutekBootOpenRetryMs = 20;
+    int bolutekReplyPauseMs = 2;
+    int bolutekPassMs = 1;
+    int bolutekBusyRetryMs = 2;
+    int bolutekPollMs = 10;
+    int bolutekCloseDelayMs = 100;
+
     static UpgradeTiming current() { return TimingHolder<UpgradeTiming>::current(); }
     static void setForTest(const UpgradeTiming& timing) { TimingHolder<UpgradeTiming>::set(timing); }
 };

@@ -1,6 +1,9 @@
 #include "UpgraderFactory.h"
 
 #include "FirmwareUpgradeCmedia.h"
+#include "FirmwareUpgradeForBolutek.h"
+#include "FirmwareUpgradeNordic.h"
+#include "FirmwareUpgradeTelink.h"
 
 #include <QMap>
 
@@ -14,6 +17,9 @@ const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
 {
     static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {
         {UpgraderClass::Cmedia, &UpgraderFactory::make<FirmwareUpgradeCmedia>},
+        {UpgraderClass::Nordic, &UpgraderFactory::make<FirmwareUpgradeNordic>},
+        {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>},
+        {UpgraderClass::Bolutek, &UpgraderFactory::make<FirmwareUpgradeForBolutek>},
     };
     return creators;
 }

@@ -244,6 +244,17 @@ void nearlinkSeeds()
     seed("nearlink_package", QStringLiteral("raw"), QByteArray::fromHex("0102030405"));
 }
 
+// Telink OTA images: a sound one, one whose length reaches past the file.
+void telinkSeeds()
+{
+    QByteArray image(64, '\x33');
+    image[24] = 40;
+    image[25] = image[26] = image[27] = 0;
+    seed("telink_ota_image", QStringLiteral("sound"), image);
+    image[24] = char(0xF0);
+    seed("telink_ota_image", QStringLiteral("length-past-the-end"), image);
+}
+
 void fileSeeds()
 {
     seed("settings_file", QStringLiteral("settings"),
@@ -312,6 +323,7 @@ void fileSeeds()
     linked.addLink(QStringLiteral("app.bin"), QStringLiteral("/etc"));
     seed("firmware_archive", QStringLiteral("link"), linked.bytes());
     nearlinkSeeds();
+    telinkSeeds();
 }
 
 void serverSeeds()

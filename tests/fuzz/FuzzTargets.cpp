@@ -85,6 +85,7 @@ const std::vector<Target>& targets()
         {"nearlink_package", FuzzTargets::nearlinkPackage},
         {"cmedia_file", FuzzTargets::cmediaFile},
         {"cmedia_replies", FuzzTargets::cmediaReplies},
+        {"telink_ota_image", FuzzTargets::telinkOtaImage},
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"binding_file", FuzzTargets::bindingFile},
         {"advertisement_list", FuzzTargets::advertisementList},

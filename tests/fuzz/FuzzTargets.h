@@ -35,6 +35,7 @@ void firmwareArchive(const QByteArray& bytes);
 void nearlinkPackage(const QByteArray& bytes);
 void cmediaFile(const QByteArray& bytes);
 void cmediaReplies(const QByteArray& bytes);
+void telinkOtaImage(const QByteArray& bytes);
 void aiToolList(const QByteArray& bytes);
 void bindingFile(const QByteArray& bytes);
 

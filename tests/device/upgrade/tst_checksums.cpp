@@ -71,6 +71,44 @@ private slots:
             crc = Checksums::crc32Step(crc, static_cast<unsigned char>(byte));
         QCOMPARE(~crc, 0xCBF43926u);
     }
+
+    void crc32Whole_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<quint32>("initial");
+        QTest::addColumn<quint32>("crc");
+        QTest::newRow("standard check value") << CheckInput << 0xFFFFFFFFu << 0xCBF43926u;
+        QTest::newRow("register one lower") << CheckInput << 0xFFFFFFFEu << 0xDC8F2D65u;
+        QTest::newRow("no data, register one lower") << QByteArray() << 0xFFFFFFFEu << 1u;
+        QTest::newRow("no data") << QByteArray() << 0xFFFFFFFFu << 0u;
+    }
+
+    void crc32Whole()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(quint32, initial);
+        QFETCH(quint32, crc);
+        QCOMPARE(Checksums::crc32(input, initial), crc);
+    }
+
+    void crc16Reflected_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("polynomial");
+        QTest::addColumn<int>("crc");
+        QTest::newRow("MODBUS check value") << CheckInput << 0xA001 << 0x4B37;
+        QTest::newRow("MCRF4XX check value") << CheckInput << 0x8408 << 0x6F91;
+        QTest::newRow("no data keeps the register") << QByteArray() << 0xA001 << 0xFFFF;
+    }
+
+    void crc16Reflected()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, polynomial);
+        QFETCH(int, crc);
+        QCOMPARE(Checksums::crc16Reflected(bytesOf(input), size_t(input.size()), quint16(polynomial), 0xFFFF),
+                 quint16(crc));
+    }
 };
 
 TAVIX_TEST_MAIN(TestChecksums)

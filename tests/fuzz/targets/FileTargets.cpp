@@ -23,6 +23,7 @@
 #include "shell/firmware/FirmwareArchive.h"
 #include "upgrade/nearlink/DataConvertor.h"
 #include "upgrade/nearlink/DfuImageLoader.h"
+#include "upgrade/FirmwareUpgradeTelink.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -208,6 +209,22 @@ void nearlinkPackage(const QByteArray& bytes)
     const bool usable = readPackage(path, keyed);
     Fuzz::check(isRaw(images) ? keyed.isEmpty() && !usable : keyed.size() == images.size(),
                 "an encrypted package is never a raw image");
+}
+
+// A Telink OTA image as the upgrader loads it, the same bytes also its
+// configuration code file: lengths stated inside either never reach past
+// what the files hold.
+void telinkOtaImage(const QByteArray& bytes)
+{
+    QTemporaryDir application;
+    QTemporaryDir package;
+    TestAppEnvironment::writeFile(application.filePath(QStringLiteral("lib/bin/code_2M.bin")), bytes);
+    TestAppEnvironment::writeFile(application.filePath(QStringLiteral("lib/bin/param_128K.bin")), "parameters");
+    TestAppEnvironment::writeFile(package.filePath(QStringLiteral("fw.bin")), bytes);
+    FirmwareUpgradeTelink upgrader({}, QStringLiteral("wired"));
+    upgrader.imagePaths = {{QStringLiteral("configPath"), application.path()}, {QStringLiteral("binPath"), package.path()}};
+    const bool loaded = upgrader.initFirmwareUpgrade();
+    Fuzz::check(!loaded || bytes.size() >= 28, "an image states its length");
 }
 
 // The AI assistant's list of AI tools, as the mouse remap page reads it.
