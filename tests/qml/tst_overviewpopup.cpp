@@ -129,6 +129,8 @@ private slots:
     {
         LogCapture log;
         QVERIFY(select(Mouse));
+        // The user chose a lift-off level on the mouse's page once.
+        QVERIFY(window.page()->currentDevice()->setSilentHeight(2));
         const QStringList writtenBefore = writes(window.mouse().firmware);
         QVERIFY(openOverview());
         QVERIFY(shown(QStringLiteral("overviewPopup"))->isVisible());
@@ -158,6 +160,8 @@ private slots:
         const QVariantMap sensor = data(device->getParameterListInfo());
         QCOMPARE(value(parameters, "Sensor angle"), QString::number(qint8(sensor.value("SensorAngle").toInt())));
         QCOMPARE(value(parameters, "Buttons press debounce delay"), sensor.value("BtnPressDelay").toString());
+        QCOMPARE(value(parameters, "Lift-off distance(mm)"),
+                 data(device->getSupportParameterInfo()).value("silentHeightList").toList().value(2).toString() + "mm");
         QCOMPARE(value(parameters, "Sleep time"),
                  QString::number(data(device->getSleepTime()).value("SleepTime").toInt()) + "min");
         QCOMPARE(value(parameters, "Polling rate"),
@@ -184,6 +188,10 @@ private slots:
     {
         LogCapture log;
         QVERIFY(select(Keyboard));
+        // The user chose a built-in light mode and a side-light mode once.
+        constexpr int Breathing = 101;
+        QVERIFY(window.page()->currentDevice()->changeCurLightModel(Breathing));
+        QVERIFY(window.page()->currentDevice()->changeCurSideLightModel(1));
         const QStringList writtenBefore = writes(window.keyboard().firmware);
         QVERIFY(openOverview());
         QVERIFY(shown(QStringLiteral("kbOverviewPanel"))->isVisible());
@@ -202,9 +210,10 @@ private slots:
         // The lights as the keyboard reports them: a profile mode with its
         // settings, and the DIY series' three further lights.
         const OverviewModel* underSwitch = overview()->underSwitchLightModel();
-        QVERIFY(allShown(underSwitch) || value(underSwitch, "Speed").isEmpty());
-        QVERIFY(!value(underSwitch, "Lighting effect").isEmpty());
-        QCOMPARE(overview()->sideLightModel()->rowCount(), 3);
+        QCOMPARE(value(underSwitch, "Lighting effect"), QStringLiteral("Breathing"));
+        QVERIFY(allShown(underSwitch));
+        QCOMPARE(value(overview()->sideLightModel(), "Lighting effect"), QStringLiteral("Breathing"));
+        QVERIFY(allShown(overview()->sideLightModel()));
         QCOMPARE(value(overview()->decorativeLightModel(), "Brightness"),
                  QString::number(data(device->getAtmosphereLightModelInfo()).value("Brightness").toInt()));
         QCOMPARE(value(overview()->chargingLightModel(), "Brightness"),

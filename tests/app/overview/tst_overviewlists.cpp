@@ -6,6 +6,7 @@
 
 #include "core/ModelData.h"
 #include "overview/OverviewManager.h"
+#include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/HostPointerSettings.h"
 #include "shell/MQuickView.h"
@@ -51,6 +52,14 @@ std::unique_ptr<FakeDevice> device(const QString& name, int type, int chipType =
 std::unique_ptr<FakeDevice> litKeyboard(const QString& name, int modelId)
 {
     auto keyboard = device(name, 0);
+    // The other lists read without failing, so a prompt is the lights'.
+    keyboard->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 0}}));
+    keyboard->setAnswer("getConfigInfo", FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Office"}}}));
+    keyboard->setAnswer("getFWVersion", FakeDevice::success({{"Version", "1.0"}}));
+    keyboard->setAnswer("getWinLock", FakeDevice::success({{"State", 0}}));
+    keyboard->setAnswer("getSleepTime", FakeDevice::success({{"SleepTime", 10}}));
+    keyboard->setAnswer("getReturnRate", FakeDevice::success({{"WiredReturnRate", 3}}));
+    keyboard->setAnswer("getKeyInfoList", FakeDevice::successList({}));
     keyboard->setAnswer("getCurLightModel", FakeDevice::success({{"ModelID", modelId}}));
     keyboard->setAnswer("getTrendLightModelInfo",
                         FakeDevice::successList({QVariantMap {{"ID", 100}, {"Brightness", 1}, {"Speed", 1}},
@@ -69,6 +78,11 @@ std::unique_ptr<FakeDevice> litKeyboard(const QString& name, int modelId)
 std::unique_ptr<FakeDevice> parameterMouse(const QString& name, int chipType, const QString& connectType)
 {
     auto mouse = device(name, 1, chipType, connectType);
+    // The other lists read without failing, so a prompt is the parameters'.
+    mouse->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 0}}));
+    mouse->setAnswer("getConfigInfo", FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Office"}}}));
+    mouse->setAnswer("getFWVersion", FakeDevice::success({{"Version", "1.0"}}));
+    mouse->setAnswer("getDPIListInfo", FakeDevice::success({{"Size", 0}}));
     mouse->setAnswer("getReturnRate",
                      FakeDevice::success({{"ReturnRate", 3}, {"WiredReturnRate", 4}, {"WirelessReturnRate", 1}}));
     mouse->setAnswer("getKeyScanRate", 4);
@@ -139,8 +153,10 @@ private slots:
         QFETCH(Rows, expected);
 
         OverviewManager overview(nullptr);
+        QSignalSpy errors(&overview, &OverviewManager::errorOccured);
         auto keyboard = litKeyboard(name, modelId);
         overview.setDevice(keyboard.get());
+        QCOMPARE(errors.count(), 0);
         QCOMPARE(rows(overview.underSwitchLightModel()), expected);
         // The side, decorative and charging lights are the DIY series' own.
         const bool diy = name.contains(ModelData::diySeriesText());
@@ -217,7 +233,7 @@ private slots:
         QCOMPARE(overview.parameterModel()->rowCount(), 0);
         QCOMPARE(overview.softwareSettingsModel()->rowCount(), 4);
         QCOMPARE(keyboard->callCount("getDPIListInfo"), 0);
-        QCOMPARE(keyboard->callCount("getReturnRate"), 0);
+        QCOMPARE(keyboard->callCount("getParameterListInfo"), 0);
     }
 
     void dpi_data()
@@ -409,7 +425,6 @@ private slots:
         QFETCH(QString, operation);
         OverviewManager overview(nullptr);
         auto mouse = parameterMouse(ParameterMouse, 6, "wired");
-        mouse->setAnswer("getDPIListInfo", FakeDevice::success({{"Size", 0}}));
         mouse->setAnswer(operation, FakeDevice::failed());
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
         overview.setDevice(mouse.get());
