@@ -19,23 +19,34 @@ Item {
     readonly property var selected: revision >= 0 && strip.currentIndex >= 0 && model ? model.get(strip.currentIndex)
                                                                                          : ({})
     readonly property bool adSelected: selected.deviceType === 99
-    // The overview covers keyboards and mice.
+    // The overview covers keyboards, mice and stations.
     readonly property bool overviewOffered: home.deviceCount > 0 && !home.adSelected && !!device_manager_HL
                                             && device_manager_HL.visible
-                                            && (selected.deviceType === 0 || selected.deviceType === 1)
+                                            && (selected.deviceType === 0 || selected.deviceType === 1
+                                                || isStation(selected.deviceType))
     readonly property bool updateOffered: home.deviceCount > 0 && !!device_manager_HL
                                           && (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated)
+
+    function isStation(deviceType) {
+        return deviceType === 4 || deviceType === 5 || deviceType === 6
+    }
 
     // The popup shows first: a device that cannot be read closes it again.
     function openOverview() {
         overview.deviceType = selected.deviceType
+        overview.throughStation = selected.deviceType === 1 && isStation(selected.oldDeviceType)
+        overviewTabs.currentIndex = 0
         overviewMask.show()
         overview.visible = true
-        device_manager_HL.initDeviceOverviewInfo()
+        if (isStation(selected.deviceType))
+            device_manager_HL.initStationOverviewInfo()
+        else
+            device_manager_HL.initDeviceOverviewInfo()
     }
 
     function closeOverview() {
         overview.visible = false
+        overviewTabs.currentIndex = 0
         overviewFailure.close()
         overviewMask.hide()
     }
@@ -336,6 +347,11 @@ Item {
         objectName: "overviewPopup"
 
         property int deviceType: -1
+        // A mouse reached through its station: its overview has a tab of the
+        // station's.
+        property bool throughStation: false
+        readonly property bool stationShown: home.isStation(deviceType)
+                                             || (throughStation && overviewTabs.currentIndex === 1)
 
         visible: false
         anchors.centerIn: parent
@@ -382,13 +398,30 @@ Item {
             }
         }
 
+        OverviewTabs {
+            id: overviewTabs
+            objectName: "overviewTabs"
+            visible: overview.throughStation
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: overviewTitle.verticalCenter
+            onCurrentIndexChanged: {
+                if (!overview.visible)
+                    return
+                if (currentIndex === 1)
+                    device_manager_HL.initStationOverviewInfo()
+                else
+                    device_manager_HL.initDeviceOverviewInfo()
+            }
+        }
+
         Flickable {
             anchors.fill: parent
             anchors.topMargin: overviewTitle.y + overviewTitle.height + 20 * home.s
             anchors.bottomMargin: 20 * home.s
             clip: true
             contentWidth: width
-            contentHeight: Math.max(keyboardPanel.childrenRect.height, mousePanel.childrenRect.height)
+            contentHeight: Math.max(keyboardPanel.childrenRect.height, mousePanel.childrenRect.height,
+                                    stationPanel.childrenRect.height)
             boundsBehavior: Flickable.StopAtBounds
 
             KbOverviewPanel {
@@ -402,7 +435,15 @@ Item {
                 id: mousePanel
                 objectName: "msOverviewPanel"
                 width: parent.width
-                visible: overview.deviceType === 1
+                visible: overview.deviceType === 1 && !overview.stationShown
+                compact: overview.throughStation
+            }
+
+            StationOverviewPanel {
+                id: stationPanel
+                objectName: "stationOverviewPanel"
+                width: parent.width
+                visible: overview.stationShown
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "dataengine/ReadDataHandler.h"
 #include "keyremap/KBServiceManager.h"
 #include "overview/OverviewManager.h"
+#include "overview/StationOverviewManager.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/LanguageManager.h"
@@ -66,6 +67,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_languageManager(language)
     , m_versionCheck(new FirmwareVersionCheck(dataHandler, this))
     , m_overviewManager(new OverviewManager(view, this))
+    , m_stationOverviewManager(new StationOverviewManager(this))
 {
     relayVersionCheck();
     // A vanished device's record goes once this page does not show it; the
@@ -103,6 +105,7 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     for (const char* name : PageManagerNames)
         publish(name, nullptr);
     publish("overview_manager", m_overviewManager);
+    publish("station_overview_manager", m_stationOverviewManager);
 }
 
 DeviceManager::~DeviceManager()
@@ -278,6 +281,17 @@ void DeviceManager::initDeviceOverviewInfo()
 OverviewManager* DeviceManager::overviewManager() const
 {
     return m_overviewManager;
+}
+
+void DeviceManager::initStationOverviewInfo()
+{
+    if (m_stationOverviewManager)
+        m_stationOverviewManager->setDevice(m_currentDevice);
+}
+
+StationOverviewManager* DeviceManager::stationOverviewManager() const
+{
+    return m_stationOverviewManager;
 }
 
 int DeviceManager::findPageIndex(int index)

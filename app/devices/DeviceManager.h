@@ -19,6 +19,7 @@ class LanguageManager;
 class MQmlListModel;
 class MQuickView;
 class OverviewManager;
+class StationOverviewManager;
 class PromptManager;
 class ReadDataHandler;
 
@@ -119,6 +120,10 @@ public:
     // Fills the overview ("overview_manager") from the current device.
     Q_INVOKABLE void initDeviceOverviewInfo();
     OverviewManager* overviewManager() const;
+    // Fills the station overview ("station_overview_manager") from the
+    // current device.
+    Q_INVOKABLE void initStationOverviewInfo();
+    StationOverviewManager* stationOverviewManager() const;
     // The module id of the bar entry at position index; -1 outside the menu.
     Q_INVOKABLE int findPageIndex(int index);
     // The position of the bar's last entry (the settings module).
@@ -261,6 +266,7 @@ private:
     std::array<QPointer<QObject>, PageManagerCount> m_pageManagers;
     // A child, made once: the overview popup binds to it for the whole run.
     QPointer<OverviewManager> m_overviewManager;
+    QPointer<StationOverviewManager> m_stationOverviewManager;
     std::unique_ptr<MQmlListModel> m_barAdapter;
     bool m_writing = false;
     QString m_productSeries = ProductSeries;

@@ -3,12 +3,13 @@
 
 #include "OverviewManager.h"
 
+#include "OverviewResults.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "shell/NameMapping.h"
 #include "shell/models/OverviewModel.h"
 
-#include <iterator>
+using namespace OverviewResults;
 
 namespace {
 
@@ -19,31 +20,9 @@ const QVector<int> StationDeviceTypes {5, 6};
 // The chip whose versions come in two parts.
 constexpr int SplitVersionChip = 6;
 
-const char* const PollingRates[] = {"125Hz", "250Hz", "500Hz", "1000Hz", "2000Hz", "4000Hz", "8000Hz"};
-
-bool succeeded(const QVariantMap& result)
-{
-    return result.value(QStringLiteral("code")).toInt() != 0;
-}
-
-QVariantMap dataMap(const QVariantMap& result)
-{
-    return result.value(QStringLiteral("DataMap")).toMap();
-}
-
-QString text(const QVariantMap& map, const char* key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
 QString joinedVersion(const QVariantMap& version)
 {
     return text(version, "Version") + QLatin1Char('-') + text(version, "VersionSec");
-}
-
-QString pollingRate(int index)
-{
-    return index >= 0 && index < int(std::size(PollingRates)) ? QLatin1String(PollingRates[index]) : QString();
 }
 
 } // namespace
@@ -161,6 +140,6 @@ void OverviewManager::addKeyboardBasics(const QString& configuration, const QStr
     m_basicModel->append(
         tr("Wireless sleep time"),
         QString::number(dataMap(sleepTime).value(QStringLiteral("SleepTime")).toInt()) + QStringLiteral("min"), {}, {});
-    m_basicModel->append(tr("Polling rate"), pollingRate(dataMap(returnRate).value(QLatin1String(rateKey)).toInt()), {},
+    m_basicModel->append(tr("Polling rate"), reportRate(dataMap(returnRate).value(QLatin1String(rateKey)).toInt()), {},
                          {});
 }

@@ -20,7 +20,14 @@ namespace {
 using Builder = void (OverviewManager::*)();
 const Builder Builders[] = {
     &OverviewManager::initBasicModel,
+    &OverviewManager::initUnderSwitchLEDModel,
+    &OverviewManager::initSideLightModel,
+    &OverviewManager::initDecorativeLightModel,
+    &OverviewManager::initChargingLightModel,
     &OverviewManager::initRemapModel,
+    &OverviewManager::initDpiModel,
+    &OverviewManager::initParameterModel,
+    &OverviewManager::initSoftwareSettingsModel,
 };
 
 const QString Diy = QStringLiteral("DIY");
@@ -34,13 +41,6 @@ KeyCodeConfigInfo diyEntry(int chipType)
     entry.type = chipType == DpiDiyChip ? 50 : 52;
     entry.code = chipType == DpiDiyChip ? 4 : 0;
     return entry;
-}
-
-void setModel(OverviewModel*& member, OverviewModel* model, OverviewManager* manager,
-              void (OverviewManager::*changed)())
-{
-    if (assignIfChanged(member, model))
-        emit(manager->*changed)();
 }
 
 } // namespace
@@ -62,9 +62,11 @@ OverviewManager::OverviewManager(MQuickView* view, QObject* parent)
     , m_keyCodes(m_tableKeyCodes)
     , m_region(Region)
     , m_nameMapping(new NameMapping(m_region))
+    , m_host(new HostPointerSettings(this))
 {
     // The QML reads the lists through their properties.
     qRegisterMetaType<OverviewModel*>();
+    connect(m_host, &HostPointerSettings::readFinished, this, &OverviewManager::onHostRead);
 }
 
 OverviewManager::~OverviewManager()
@@ -87,9 +89,10 @@ void OverviewManager::setDevice(BaseDevice* device)
     setDeviceName(info.value(QStringLiteral("DeviceName")).toString());
     m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
     setChipType(info.value(QStringLiteral("ChipType")).toInt());
-    if (m_deviceType == Mouse)
+    if (m_deviceType == Mouse) {
         loadMsConfig();
-    else if (m_deviceType == Keyboard)
+        m_host->read();
+    } else if (m_deviceType == Keyboard)
         m_keyboardConfig = KeyBoardDataHandler::loadKeyBoardConfig(m_deviceName);
     for (const Builder builder : Builders)
         (this->*builder)();
@@ -163,47 +166,47 @@ void OverviewManager::setbasicModel(OverviewModel* model)
 
 void OverviewManager::setUnderSwitchLightModel(OverviewModel* model)
 {
-    setModel(m_underSwitchLightModel, model, this, &OverviewManager::underSwitchLightModelChanged);
+    assignAndNotify(m_underSwitchLightModel, model, this, &OverviewManager::underSwitchLightModelChanged);
 }
 
 void OverviewManager::setSideLightModel(OverviewModel* model)
 {
-    setModel(m_sideLightModel, model, this, &OverviewManager::sideLightModelChanged);
+    assignAndNotify(m_sideLightModel, model, this, &OverviewManager::sideLightModelChanged);
 }
 
 void OverviewManager::setDecorativeLightModel(OverviewModel* model)
 {
-    setModel(m_decorativeLightModel, model, this, &OverviewManager::decorativeLightModelChanged);
+    assignAndNotify(m_decorativeLightModel, model, this, &OverviewManager::decorativeLightModelChanged);
 }
 
 void OverviewManager::setChargingLightModel(OverviewModel* model)
 {
-    setModel(m_chargingLightModel, model, this, &OverviewManager::chargingLightModelChanged);
+    assignAndNotify(m_chargingLightModel, model, this, &OverviewManager::chargingLightModelChanged);
 }
 
 void OverviewManager::setRemapModel(OverviewModel* model)
 {
-    setModel(m_remapModel, model, this, &OverviewManager::remapModelChanged);
+    assignAndNotify(m_remapModel, model, this, &OverviewManager::remapModelChanged);
 }
 
 void OverviewManager::setOledSettingsModel(OverviewModel* model)
 {
-    setModel(m_oledSettingsModel, model, this, &OverviewManager::oledSettingsModelChanged);
+    assignAndNotify(m_oledSettingsModel, model, this, &OverviewManager::oledSettingsModelChanged);
 }
 
 void OverviewManager::setDpiModel(OverviewModel* model)
 {
-    setModel(m_dpiModel, model, this, &OverviewManager::dpiModelChanged);
+    assignAndNotify(m_dpiModel, model, this, &OverviewManager::dpiModelChanged);
 }
 
 void OverviewManager::setParameterModel(OverviewModel* model)
 {
-    setModel(m_parameterModel, model, this, &OverviewManager::parameterModelChanged);
+    assignAndNotify(m_parameterModel, model, this, &OverviewManager::parameterModelChanged);
 }
 
 void OverviewManager::setSoftwareSettingsModel(OverviewModel* model)
 {
-    setModel(m_softwareSettingsModel, model, this, &OverviewManager::softwareSettingsModelChanged);
+    assignAndNotify(m_softwareSettingsModel, model, this, &OverviewManager::softwareSettingsModelChanged);
 }
 
 void OverviewManager::setChipType(int chipType)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "LightModeTable.h"
 #include "keyremap/KeyBoardRecords.h"
+#include "shell/HostPointerSettings.h"
 #include "shell/models/KeyModel.h"
 
 #include <QObject>
@@ -87,8 +89,19 @@ public:
     // function added when the table lacks it.
     static KeyCodeTable mouseKeyCodes(const KeyCodeTable& table, int chipType);
 
+    // The under-switch and side-light modes of the bound device's profile.
+    void loadUnderSwitchLEDConfig();
+    void loadSideLightConfig();
+
     void initBasicModel();
+    void initUnderSwitchLEDModel();
+    void initSideLightModel();
+    void initDecorativeLightModel();
+    void initChargingLightModel();
     void initRemapModel();
+    void initDpiModel();
+    void initParameterModel();
+    void initSoftwareSettingsModel();
 
 signals:
     void errorOccured();
@@ -157,6 +170,30 @@ private:
     std::optional<RemapValue> assistantRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
     QString composedShortcut(const QVariantList& modifiers, const QVariantList& keys) const;
 
+    bool isDiyKeyboard() const;
+    // Appends the three rows of a light: its mode's name, brightness and speed.
+    void appendLightRows(OverviewModel* model, const QString& mode, const QString& brightness, const QString& speed);
+    // The entry of a "DataList" answer whose "ID" is modelId (the last such);
+    // an empty map when none is.
+    static QVariantMap entryWithId(const QVariantMap& answer, int modelId);
+    void appendSingleBrightness(OverviewModel* model, QVariantMap (BaseDevice::*read)(), const char* operation);
+
+    // The values of the parameter rows of a mouse.
+    struct ParameterTexts
+    {
+        QString polling, mode, protocol, keyScan, rf, motionSync, linear, ripple, liftOff, pressDelay, liftDelay, glass,
+            sensorAngle, pointer, roller, sleep;
+    };
+    using ParameterText = QString ParameterTexts::*;
+    // Reads what the general case shows; false, told, when a read failed.
+    bool readParameters(ParameterTexts& texts);
+    // Appends the rows that show for the bound mouse, or only those listed.
+    void appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only = {});
+    QString pollingText(const QVariantMap& rates) const;
+    std::optional<QString> liftOffText(int level);
+    QString hostScrollText() const;
+    void onHostRead(const HostPointerSettings::Values& values);
+
     MQuickView* const m_view;
     QPointer<OverviewModel> m_basicModel;
     QPointer<BaseDevice> m_device;
@@ -181,4 +218,10 @@ private:
     int m_chipType = -1;
     // A failure was told for the bound device.
     bool m_failed = false;
+    LightModeTable::Modes m_underSwitchLightModes;
+    LightModeTable::Modes m_sideLightModes;
+    // The host's pointer and scroll settings, read as a mouse is bound; the
+    // parameter rows show the last answer and follow the next.
+    HostPointerSettings* const m_host;
+    HostPointerSettings::Values m_hostValues;
 };

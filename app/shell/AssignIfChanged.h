@@ -10,3 +10,11 @@ bool assignIfChanged(T& member, const T& value)
     member = value;
     return true;
 }
+
+// assignIfChanged followed by the object's change signal when it changed.
+template<typename T, typename Object>
+void assignAndNotify(T& member, const T& value, Object* object, void (Object::*changed)())
+{
+    if (assignIfChanged(member, value))
+        emit(object->*changed)();
+}

@@ -765,6 +765,38 @@ unsigned short cmediaReceiverPid()
     return 0x6F16;
 }
 
+const QStringList& underSwitchOverviewKeyboards()
+{
+    static const QStringList texts {diySeriesText(), diyLikeKeyboard()};
+    return texts;
+}
+
+const QStringList& dualRateMice()
+{
+    static const QStringList models {QStringLiteral("Vantri V3 Duo"), QStringLiteral("Vantri V5 Duo"),
+                                     QStringLiteral("Oskel X6 Duo"), QStringLiteral("Sylvo S3 Duo"),
+                                     QStringLiteral("Pellix T5 Duo")};
+    return models;
+}
+
+const QStringList& lowLiftOffMice()
+{
+    static const QStringList models {QStringLiteral("Oskel X8 Glide"), QStringLiteral("Sylvo S5 Glide")};
+    return models;
+}
+
+const QStringList& basicOnlyStations()
+{
+    static const QStringList models {QStringLiteral("Caldo Dock Basic")};
+    return models;
+}
+
+const QStringList& plainStations()
+{
+    static const QStringList models {QStringLiteral("Caldo Dock D3"), QStringLiteral("Caldo Dock D3 Lite")};
+    return models;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

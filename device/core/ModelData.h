@@ -254,6 +254,19 @@ TAVIX_DEVICE_EXPORT QByteArray cmediaOtaIdentification();
 // The product id of the headsets' receiver, for the upgrader's defaults.
 TAVIX_DEVICE_EXPORT unsigned short cmediaReceiverPid();
 
+// The overview. Keyboards with the under-switch light list, found anywhere in
+// a name: the DIY series and one more.
+TAVIX_DEVICE_EXPORT const QStringList& underSwitchOverviewKeyboards();
+// Mice whose polling rate is kept per connection although their chip keeps
+// one rate.
+TAVIX_DEVICE_EXPORT const QStringList& dualRateMice();
+// Mice whose lowest lift-off level is 0.7 mm.
+TAVIX_DEVICE_EXPORT const QStringList& lowLiftOffMice();
+// The station whose overview shows only its basics.
+TAVIX_DEVICE_EXPORT const QStringList& basicOnlyStations();
+// Stations with neither a nameplate light nor a screen.
+TAVIX_DEVICE_EXPORT const QStringList& plainStations();
+
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
 

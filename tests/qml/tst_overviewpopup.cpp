@@ -6,11 +6,13 @@
 #include "core/BaseDevice.h"
 #include "devices/DeviceManager.h"
 #include "overview/OverviewManager.h"
+#include "overview/StationOverviewManager.h"
 #include "shell/models/OverviewModel.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +39,19 @@ QString version(const QVariantMap& result, const char* part = "Version")
 QStringList writes(const SimFirmware& firmware)
 {
     return firmware.memoryRequests().filter(QRegularExpression("^write"));
+}
+
+QVariantMap data(const QVariantMap& result)
+{
+    return result.value("DataMap").toMap();
+}
+
+// Every row of a drawn section shows a value: none is left as a blank.
+bool allShown(const OverviewModel* model)
+{
+    const QList<QStringList> rows = OverviewRows::rows(model);
+    return !rows.isEmpty()
+        && std::all_of(rows.cbegin(), rows.cend(), [](const QStringList& row) { return !row.at(1).isEmpty(); });
 }
 
 } // namespace
@@ -114,6 +129,8 @@ private slots:
     {
         LogCapture log;
         QVERIFY(select(Mouse));
+        // The user chose a lift-off level on the mouse's page once.
+        QVERIFY(window.page()->currentDevice()->setSilentHeight(2));
         const QStringList writtenBefore = writes(window.mouse().firmware);
         QVERIFY(openOverview());
         QVERIFY(shown(QStringLiteral("overviewPopup"))->isVisible());
@@ -131,6 +148,26 @@ private slots:
         QCOMPARE(value(basic, "Mouse firmware version"), version(device->getFWVersion(), "VersionSec"));
         QVERIFY(!value(basic, "Configuration").isEmpty());
         QVERIFY(drawn(QStringLiteral("msOverviewPanel"), QStringLiteral("overviewBasic")));
+        // The DPI gears and the parameters as the mouse reports them.
+        const QVariantMap dpi = data(device->getDPIListInfo());
+        const OverviewModel* gears = overview()->dpiModel();
+        QCOMPARE(value(gears, "Number of gears"), dpi.value("Size").toString());
+        const int gear = dpi.value("CurDpiGear").toInt();
+        QCOMPARE(value(gears, "Current gear").section('(', 0, 0),
+                 dpi.value("DPIListX").toList().value(gear - 1).toString());
+        const OverviewModel* parameters = overview()->parameterModel();
+        QVERIFY(allShown(parameters));
+        const QVariantMap sensor = data(device->getParameterListInfo());
+        QCOMPARE(value(parameters, "Sensor angle"), QString::number(qint8(sensor.value("SensorAngle").toInt())));
+        QCOMPARE(value(parameters, "Buttons press debounce delay"), sensor.value("BtnPressDelay").toString());
+        QCOMPARE(value(parameters, "Lift-off distance(mm)"),
+                 data(device->getSupportParameterInfo()).value("silentHeightList").toList().value(2).toString() + "mm");
+        QCOMPARE(value(parameters, "Sleep time"),
+                 QString::number(data(device->getSleepTime()).value("SleepTime").toInt()) + "min");
+        QCOMPARE(value(parameters, "Polling rate"),
+                 QStringList({"125Hz", "250Hz", "500Hz", "1000Hz", "2000Hz", "4000Hz", "8000Hz"})
+                     .value(data(device->getReturnRate()).value("ReturnRate").toInt()));
+        QCOMPARE(overview()->softwareSettingsModel()->rowCount(), 4);
         QVERIFY(window.shoot(QStringLiteral("overview-mouse")));
         // Every button shows what it does, as text or picture.
         const QList<QStringList> remap = OverviewRows::rows(overview()->remapModel());
@@ -151,6 +188,10 @@ private slots:
     {
         LogCapture log;
         QVERIFY(select(Keyboard));
+        // The user chose a built-in light mode and a side-light mode once.
+        constexpr int Breathing = 101;
+        QVERIFY(window.page()->currentDevice()->changeCurLightModel(Breathing));
+        QVERIFY(window.page()->currentDevice()->changeCurSideLightModel(1));
         const QStringList writtenBefore = writes(window.keyboard().firmware);
         QVERIFY(openOverview());
         QVERIFY(shown(QStringLiteral("kbOverviewPanel"))->isVisible());
@@ -166,6 +207,17 @@ private slots:
                  QString::number(device->getSleepTime().value("DataMap").toMap().value("SleepTime").toInt()) + "min");
         QVERIFY(!value(basic, "Polling rate").isEmpty());
         QVERIFY(drawn(QStringLiteral("kbOverviewPanel"), QStringLiteral("overviewBasic")));
+        // The lights as the keyboard reports them: a profile mode with its
+        // settings, and the DIY series' three further lights.
+        const OverviewModel* underSwitch = overview()->underSwitchLightModel();
+        QCOMPARE(value(underSwitch, "Lighting effect"), QStringLiteral("Breathing"));
+        QVERIFY(allShown(underSwitch));
+        QCOMPARE(value(overview()->sideLightModel(), "Lighting effect"), QStringLiteral("Breathing"));
+        QVERIFY(allShown(overview()->sideLightModel()));
+        QCOMPARE(value(overview()->decorativeLightModel(), "Brightness"),
+                 QString::number(data(device->getAtmosphereLightModelInfo()).value("Brightness").toInt()));
+        QCOMPARE(value(overview()->chargingLightModel(), "Brightness"),
+                 QString::number(data(device->getChargeLightModelInfo()).value("Brightness").toInt()));
         QVERIFY(window.shoot(QStringLiteral("overview-keyboard")));
         QCOMPARE(writes(window.keyboard().firmware), writtenBefore);
 
@@ -174,6 +226,35 @@ private slots:
         window.page()->initDeviceOverviewInfo();
         qInfo("Binding the keyboard held the GUI thread for %lld ms", held.elapsed());
         close();
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A mouse reached through its station offers the station's tab: it
+    // binds the station overview and shows it in place of the mouse's.
+    void theStationTabLoads()
+    {
+        LogCapture log;
+        QVERIFY(select(Mouse));
+        const QStringList writtenBefore = writes(window.mouse().firmware);
+        QVERIFY(openOverview());
+        QQuickItem* popup = shown(QStringLiteral("overviewPopup"));
+        popup->setProperty("throughStation", true);
+        QQuickItem* tabs = shown(QStringLiteral("overviewTabs"));
+        QVERIFY(tabs->isVisible());
+        window.click(MainViewHarness::visualChild(tabs, QStringLiteral("overviewStationTab")));
+        QVERIFY(shown(QStringLiteral("stationOverviewPanel"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("msOverviewPanel"))->isVisible());
+        StationOverviewManager* station = window.page()->stationOverviewManager();
+        QCOMPARE(value(station->basicModel(), "Model"), Mouse);
+        QVERIFY(drawn(QStringLiteral("stationOverviewPanel"), QStringLiteral("stationBasic")));
+        QVERIFY(window.shoot(QStringLiteral("overview-station")));
+
+        window.click(MainViewHarness::visualChild(tabs, QStringLiteral("overviewMouseTab")));
+        QVERIFY(shown(QStringLiteral("msOverviewPanel"))->isVisible());
+        QVERIFY(!shown(QStringLiteral("stationOverviewPanel"))->isVisible());
+        QCOMPARE(writes(window.mouse().firmware), writtenBefore);
+        close();
+        QCOMPARE(tabs->property("currentIndex").toInt(), 0);
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 

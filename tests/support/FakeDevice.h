@@ -139,6 +139,7 @@ public:
     FAKE_OPERATION(int, getKeyScanRate)
     FAKE_OPERATION(int, getSendPackageType)
     FAKE_OPERATION(QVariantMap, getParameterListInfo)
+    FAKE_OPERATION(QString, getCurPerformanceModeName)
     FAKE_OPERATION(QVariantMap, getSensorModeInfo)
     // Lighting.
     FAKE_OPERATION(QVariantMap, getCurLightModel)

@@ -27,4 +27,13 @@ public:
         appendRow({key, value, state, url});
     }
     void clearAll() { clearRows(ClearNotice::Reset); }
+    // Sets the value of the first row with this key; false when none has it.
+    bool setValueOf(const QString& key, const QString& value)
+    {
+        return setRowData(firstRowWhere([&key](const ModelRows::OverviewRow& row) { return row.key == key; }), value,
+                          ValueRole);
+    }
+
+private:
+    static constexpr int ValueRole = 1;
 };

@@ -429,6 +429,16 @@ private slots:
 
         const DeviceCatalogue all = DeviceInfoManager::getDevices(0);
         QCOMPARE(settingsOnlyStations().size(), 1);
+        // The overview's lists: invented names, none of them a catalogue model
+        // of another kind, and no station both basic-only and plain.
+        QCOMPARE(underSwitchOverviewKeyboards(), (QStringList {diySeriesText(), diyLikeKeyboard()}));
+        QCOMPARE(dualRateMice().size(), 5);
+        QCOMPARE(lowLiftOffMice().size(), 2);
+        QCOMPARE(basicOnlyStations().size(), 1);
+        QCOMPARE(plainStations().size(), 2);
+        QVERIFY(!plainStations().contains(basicOnlyStations().value(0)));
+        for (const QString& name : dualRateMice() + lowLiftOffMice() + basicOnlyStations() + plainStations())
+            QVERIFY2(!all.count(name), qPrintable(name));
         for (const QString& name : cafe + QStringList {diyLikeKeyboard(), noDiyPaletteMouse()} + noPerformanceMice())
             QVERIFY2(all.count(name), qPrintable(name));
     }

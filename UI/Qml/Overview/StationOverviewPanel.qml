@@ -1,0 +1,43 @@
+import "qrc:/Controls"
+import QtQuick 2.15
+
+// The overview of a base station: basics on the left, the light strip in
+// the middle, and on the right the nameplate light or the screen, whichever
+// the station has. A station with neither leaves the right column empty.
+Item {
+    id: panel
+
+    readonly property real s: Skin.scale
+    readonly property var manager: station_overview_manager
+    readonly property bool nameplate: !!manager && manager.hasNameplate
+
+    OverviewSection {
+        objectName: "stationBasic"
+        x: 30 * panel.s
+        title: qsTr("Basic")
+        model: panel.manager ? panel.manager.basicModel : null
+    }
+
+    OverviewSection {
+        objectName: "stationLightStrip"
+        x: 265 * panel.s
+        title: qsTr("Light strip")
+        model: panel.manager ? panel.manager.lightStripModel : null
+    }
+
+    OverviewSection {
+        objectName: "stationNameplate"
+        x: 500 * panel.s
+        shown: panel.nameplate
+        title: qsTr("Nameplate light")
+        model: panel.manager ? panel.manager.nameplateLightModel : null
+    }
+
+    OverviewSection {
+        objectName: "stationScreen"
+        x: 500 * panel.s
+        shown: !panel.nameplate
+        title: qsTr("Screen")
+        model: panel.manager ? panel.manager.screenModel : null
+    }
+}

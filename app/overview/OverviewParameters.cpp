@@ -1,0 +1,232 @@
+// The mouse's DPI and parameter lists, and the program's own settings.
+
+#include "OverviewManager.h"
+
+#include "OverviewResults.h"
+#include "core/BaseDevice.h"
+#include "core/ModelData.h"
+#include "shell/BuildConstants.h"
+#include "shell/ConfigEngine.h"
+#include "shell/MQuickView.h"
+#include "shell/models/OverviewModel.h"
+
+#include <algorithm>
+
+using namespace OverviewResults;
+
+namespace {
+
+// Chip types whose mice keep one polling rate for every connection.
+const QVector<int> SingleRateChips {3, 4, 6, 9, 10, 11, 17};
+// Chip types with performance modes, and with a choice of protocol.
+const QVector<int> ModeChips {3, 4, 6, 9, 11, 17};
+const QVector<int> ProtocolChips {3, 6, 11, 17};
+const QVector<int> NoLiftOffChips {7, 10};
+// The chip whose mice show only their polling rate.
+constexpr int PollingOnlyChip = 13;
+// The key-scan rate shown when the mouse cannot tell its own.
+constexpr int DefaultKeyScanCode = 3;
+constexpr int SleepNever = 255;
+constexpr int PageScroll = 1;
+const QString LowestLiftOff = QStringLiteral("0.7mm");
+const QString Millimetres = QStringLiteral("mm");
+
+QString flagText(const QVariantMap& parameters, const char* key)
+{
+    return number(parameters, key) != 0 ? OverviewManager::tr("true") : OverviewManager::tr("false");
+}
+
+QString settingText(ConfigEngine* config, const char* key)
+{
+    return config ? config->context(QLatin1String(key), true).toVariant().toString() : QString();
+}
+
+} // namespace
+
+void OverviewManager::initDpiModel()
+{
+    if (!m_device || m_deviceType != Mouse)
+        return;
+    const QVariantMap answer = m_device->getDPIListInfo();
+    if (!succeeded(answer)) {
+        fail("getDPIListInfo");
+        return;
+    }
+    const QVariantMap dpi = dataMap(answer);
+    const int size = number(dpi, "Size");
+    const int gear = number(dpi, "CurDpiGear");
+    const QVariantList xs = dpi.value(QStringLiteral("DPIListX")).toList();
+    const QVariantList ys = dpi.value(QStringLiteral("DPIListY")).toList();
+    // A device reporting more gears than values names no further gear.
+    const int known = std::min({size, int(xs.size()), int(ys.size())});
+    QString current;
+    if (gear >= 1 && gear <= known) {
+        const int x = xs.at(gear - 1).toInt();
+        const int y = ys.at(gear - 1).toInt();
+        current = x == y ? QString::number(x)
+                         : QString::number(x) + QStringLiteral("(x), ") + QString::number(y) + QStringLiteral("(y)");
+    }
+    m_dpiModel->append(tr("Number of gears"), QString::number(size), {}, {});
+    m_dpiModel->append(tr("Current gear"), current, {}, {});
+}
+
+void OverviewManager::initParameterModel()
+{
+    if (!m_device || m_deviceType != Mouse)
+        return;
+    ParameterTexts texts;
+    texts.pointer = QString::number(m_hostValues.speed);
+    texts.roller = hostScrollText();
+    const QVariantMap rates = m_device->getReturnRate();
+    if (!succeeded(rates)) {
+        fail("getReturnRate");
+        return;
+    }
+    texts.polling = pollingText(dataMap(rates));
+    if (m_deviceName.contains(ModelData::officeSeriesPrefix())) {
+        appendParameters(texts, {&ParameterTexts::polling, &ParameterTexts::pointer, &ParameterTexts::roller});
+        return;
+    }
+    if (m_chipType == PollingOnlyChip) {
+        appendParameters(texts, {&ParameterTexts::polling});
+        return;
+    }
+    if (readParameters(texts))
+        appendParameters(texts);
+}
+
+QString OverviewManager::pollingText(const QVariantMap& rates) const
+{
+    const char* key = "ReturnRate";
+    if (!SingleRateChips.contains(m_chipType) || ModelData::dualRateMice().contains(m_deviceName))
+        key = connectionText() == QLatin1String("Wired") ? "WiredReturnRate" : "WirelessReturnRate";
+    return reportRate(number(rates, key));
+}
+
+bool OverviewManager::readParameters(ParameterTexts& texts)
+{
+    const int keyScan = m_device->getKeyScanRate();
+    texts.keyScan = reportRate(keyScan).isEmpty() ? reportRate(DefaultKeyScanCode) : reportRate(keyScan);
+    const QVariantMap sleep = m_device->getSleepTime();
+    if (!succeeded(sleep)) {
+        fail("getSleepTime");
+        return false;
+    }
+    const int minutes = number(dataMap(sleep), "SleepTime");
+    texts.sleep = minutes == SleepNever ? tr("Close") : QString::number(minutes) + QStringLiteral("min");
+    if (ModeChips.contains(m_chipType))
+        texts.mode = m_device->getCurPerformanceModeName();
+    if (ProtocolChips.contains(m_chipType))
+        texts.protocol = m_device->getSendPackageType() == 0 ? QStringLiteral("Efficient protocol turbo")
+                                                             : QStringLiteral("Initial protocol");
+    const QVariantMap rf = m_device->getRFStrengthenSwitch();
+    if (!succeeded(rf)) {
+        fail("getRFStrengthenSwitch");
+        return false;
+    }
+    texts.rf = number(dataMap(rf), "RFSwitchState") == 0 ? tr("Adative") : tr("Maximum RF");
+    const QVariantMap answer = m_device->getParameterListInfo();
+    if (!succeeded(answer)) {
+        fail("getParameterListInfo");
+        return false;
+    }
+    const QVariantMap parameters = dataMap(answer);
+    texts.motionSync = flagText(parameters, "MotionSync");
+    texts.linear = flagText(parameters, "Linear");
+    texts.ripple = flagText(parameters, "Ripple");
+    texts.glass = flagText(parameters, "GlassOver");
+    texts.pressDelay = text(parameters, "BtnPressDelay");
+    texts.liftDelay = text(parameters, "BtnLiftDelay");
+    texts.sensorAngle = QString::number(qint8(quint8(number(parameters, "SensorAngle") & 0xFF)));
+    if (NoLiftOffChips.contains(m_chipType))
+        return true;
+    const std::optional<QString> liftOff = liftOffText(number(parameters, "SilentHeight"));
+    if (!liftOff)
+        return false;
+    texts.liftOff = *liftOff;
+    return true;
+}
+
+std::optional<QString> OverviewManager::liftOffText(int level)
+{
+    const QVariantMap support = m_device->getSupportParameterInfo();
+    if (!succeeded(support)) {
+        fail("getSupportParameterInfo");
+        return std::nullopt;
+    }
+    if (level == 0 && ModelData::lowLiftOffMice().contains(m_deviceName))
+        return LowestLiftOff;
+    // A level the list does not hold shows nothing rather than another's.
+    const QVariantList heights = dataMap(support).value(QStringLiteral("silentHeightList")).toList();
+    if (level < 0 || level >= heights.size())
+        return QString();
+    return heights.at(level).toString() + Millimetres;
+}
+
+void OverviewManager::appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only)
+{
+    enum class Shown { Always, ModeChips, ProtocolChips };
+    struct Row
+    {
+        const char* label;
+        ParameterText value;
+        Shown shown;
+    };
+    static const Row rows[] = {
+        {QT_TR_NOOP("Polling rate"), &ParameterTexts::polling, Shown::Always},
+        {QT_TR_NOOP("Mode"), &ParameterTexts::mode, Shown::ModeChips},
+        {QT_TR_NOOP("Communication\nprotocol"), &ParameterTexts::protocol, Shown::ProtocolChips},
+        {QT_TR_NOOP("Key scan rate"), &ParameterTexts::keyScan, Shown::Always},
+        {QT_TR_NOOP("RF strategy"), &ParameterTexts::rf, Shown::Always},
+        {QT_TR_NOOP("Motion sync"), &ParameterTexts::motionSync, Shown::Always},
+        {QT_TR_NOOP("Linear correction"), &ParameterTexts::linear, Shown::Always},
+        {QT_TR_NOOP("Ripple correction"), &ParameterTexts::ripple, Shown::Always},
+        {QT_TR_NOOP("Lift-off distance(mm)"), &ParameterTexts::liftOff, Shown::Always},
+        {QT_TR_NOOP("Buttons press debounce delay"), &ParameterTexts::pressDelay, Shown::Always},
+        {QT_TR_NOOP("Buttons lift debounce delay"), &ParameterTexts::liftDelay, Shown::Always},
+        {QT_TR_NOOP("Glass track technology"), &ParameterTexts::glass, Shown::Always},
+        {QT_TR_NOOP("Sensor angle"), &ParameterTexts::sensorAngle, Shown::Always},
+        {QT_TR_NOOP("Pointer speed"), &ParameterTexts::pointer, Shown::Always},
+        {QT_TR_NOOP("Roller speed"), &ParameterTexts::roller, Shown::Always},
+        {QT_TR_NOOP("Sleep time"), &ParameterTexts::sleep, Shown::Always},
+    };
+    for (const Row& row : rows) {
+        const bool shown = only.isEmpty()
+            ? row.shown == Shown::Always || (row.shown == Shown::ModeChips && ModeChips.contains(m_chipType))
+                || (row.shown == Shown::ProtocolChips && ProtocolChips.contains(m_chipType))
+            : only.contains(row.value);
+        if (shown)
+            m_parameterModel->append(tr(row.label), texts.*row.value, {}, {});
+    }
+}
+
+QString OverviewManager::hostScrollText() const
+{
+    if (m_hostValues.scrollType == PageScroll)
+        return tr("Scroll one page");
+    return tr("Scroll ") + QString::number(m_hostValues.scrollLines) + tr(" lines");
+}
+
+// The host answers after the rows were built: they follow its values.
+void OverviewManager::onHostRead(const HostPointerSettings::Values& values)
+{
+    m_hostValues = values;
+    m_parameterModel->setValueOf(tr("Pointer speed"), QString::number(values.speed));
+    m_parameterModel->setValueOf(tr("Roller speed"), hostScrollText());
+}
+
+void OverviewManager::initSoftwareSettingsModel()
+{
+    if (!m_device)
+        return;
+    ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
+    QString windowMode = tr("Automatic");
+    if (settingText(config, "IsUserControlSize") == QLatin1String("true")) {
+        const double scale = config->context(QStringLiteral("UserScale"), true).toDouble();
+        windowMode = tr("Manual") + QLatin1Char(' ') + QString::number(scale * 100, 'g', 6);
+    }
+    m_softwareSettingsModel->append(tr("Current version"), AppVersion, {}, {});
+    m_softwareSettingsModel->append(tr("Window mode"), windowMode, {}, {});
+    m_softwareSettingsModel->append(tr("Automatic startup"), translated(settingText(config, "StartUpAuto")), {}, {});
+    m_softwareSettingsModel->append(tr("Notification"), translated(settingText(config, "PopWindow")), {}, {});
+}
