@@ -7,6 +7,7 @@
 #include "shell/http/HttpPolicy.h"
 #include "shell/http/HttpServerSyncHandler.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QHttpMultiPart>
 #include <QJsonObject>
@@ -22,6 +23,7 @@ const QString ListPath = QStringLiteral("v1/driver/config3/get");
 const QString DeletePath = QStringLiteral("v1/driver/config3/delete/");
 // With its leading slash the path follows the base's own "/": the service
 // answers it there.
+const QString UploadSuffix = QStringLiteral("_upload.json");
 const QString RenamePath = QStringLiteral("/v1/driver/config3/update");
 
 QString hostOf(const QString& base)
@@ -51,7 +53,23 @@ QString CloudProfileClient::profileApiBase()
     return serverOverride.isEmpty() ? UploadDownloadUrl : serverOverride;
 }
 
-CloudProfileClient::Reply CloudProfileClient::envelope(bool answered, const QByteArray& body)
+QVector<ModelRows::CloudProfile> CloudProfileClient::profilesOf(const QVariant& data)
+{
+    QVector<ModelRows::CloudProfile> rows;
+    for (const QVariant& value : data.toList()) {
+        const QVariantMap entry = value.toMap();
+        const QDateTime uploaded =
+            QDateTime::fromString(entry.value(QStringLiteral("uploadTime")).toString(), Qt::ISODateWithMs);
+        rows.append({AccountReply::wholeNumber(entry.value(QStringLiteral("id"))).value_or(0),
+                     entry.value(QStringLiteral("configType")).toString(),
+                     entry.value(QStringLiteral("name")).toString().remove(UploadSuffix),
+                     uploaded.isValid() ? uploaded.toLocalTime().toString(QStringLiteral("yyyy/M/d")) : QString(),
+                     entry.value(QStringLiteral("filePath")).toString()});
+    }
+    return rows;
+}
+
+CloudProfileClient::Reply CloudProfileClient::readReply(bool answered, const QByteArray& body)
 {
     Reply reply;
     reply.answered = answered;
@@ -74,7 +92,7 @@ CloudProfileClient::Reply CloudProfileClient::send(const QString& path, const QV
     request.withLanguage = true;
     request.bearerToken = m_token;
     const HttpServerSyncHandler::Result result = request.send();
-    return envelope(result.first, result.second);
+    return readReply(result.first, result.second);
 }
 
 CloudProfileClient::Reply CloudProfileClient::upload(const QByteArray& profileFile) const
@@ -89,7 +107,7 @@ CloudProfileClient::Reply CloudProfileClient::upload(const QByteArray& profileFi
     const QNetworkRequest request(QUrl(fileUploadBase() + UploadPath));
     const HttpServerSyncHandler::Result result =
         HttpServerSyncHandler::post(request, multiPart, AccountTiming::current().requestTimeoutMs);
-    return envelope(result.first, result.second);
+    return readReply(result.first, result.second);
 }
 
 CloudProfileClient::Reply CloudProfileClient::save(const QString& filePath, const QString& deviceName,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/models/CloudProfileModel.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QString>
@@ -40,6 +42,12 @@ public:
     // is allowed, answered, and holds a JSON object.
     QJsonDocument download(const QString& address) const;
 
+    // A server's answer as the calls above report it.
+    static Reply readReply(bool answered, const QByteArray& body);
+    // The rows of a list answer's "data": the stored name without its
+    // "_upload.json", the upload time as a local date.
+    static QVector<ModelRows::CloudProfile> profilesOf(const QVariant& data);
+
     // Only http(s) addresses on the hosts of the two cloud services.
     static bool isAllowedDownload(const QUrl& url);
 
@@ -51,7 +59,6 @@ public:
 
 private:
     Reply send(const QString& path, const QVariantMap& body, bool post) const;
-    static Reply envelope(bool answered, const QByteArray& body);
 
     QString m_token;
 };

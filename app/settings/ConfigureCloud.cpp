@@ -2,7 +2,6 @@
 #include "CloudProfileClient.h"
 #include "ConfigureManager.h"
 #include "ConfigureTiming.h"
-#include "account/AccountReply.h"
 #include "shell/ConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
@@ -10,7 +9,6 @@
 #include "shell/SafeName.h"
 #include "shell/models/CloudProfileModel.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,17 +26,6 @@ constexpr int CloudWrite = 0;
 const char* const NoDevice = QT_TRANSLATE_NOOP("ConfigureManager", "Choose a keyboard or mouse first");
 const char* const UnsafeName =
     QT_TRANSLATE_NOOP("ConfigureManager", "The profile name cannot contain a slash, \"..\" or a control character");
-
-ModelRows::CloudProfile rowOf(const QVariantMap& entry)
-{
-    const QDateTime uploaded =
-        QDateTime::fromString(entry.value(QStringLiteral("uploadTime")).toString(), Qt::ISODateWithMs);
-    return {AccountReply::wholeNumber(entry.value(QStringLiteral("id"))).value_or(0),
-            entry.value(QStringLiteral("configType")).toString(),
-            entry.value(QStringLiteral("name")).toString().remove(UploadSuffix),
-            uploaded.isValid() ? uploaded.toLocalTime().toString(QStringLiteral("yyyy/M/d")) : QString(),
-            entry.value(QStringLiteral("filePath")).toString()};
-}
 
 } // namespace
 
@@ -119,10 +106,8 @@ void ConfigureManager::getCloudProfileList()
         return;
     }
     m_cloudProfileModel->clearAll();
-    for (const QVariant& entry : reply.data.toList()) {
-        const ModelRows::CloudProfile row = rowOf(entry.toMap());
+    for (const ModelRows::CloudProfile& row : CloudProfileClient::profilesOf(reply.data))
         m_cloudProfileModel->append(row.ID, row.device, row.profile, row.date, row.path);
-    }
 }
 
 void ConfigureManager::downloadConfig(int index)
