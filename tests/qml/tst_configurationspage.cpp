@@ -192,7 +192,8 @@ private slots:
         window.mouse().setVersion(0, {1, 105, 0});
         window.mouse().setVersion(1, {1, 210, 0});
 
-        QTRY_COMPARE_WITH_TIMEOUT(manager()->selectedIndex(), 1, OpenTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->curConfigName(), FactoryName, OpenTimeoutMs);
+        QCOMPARE(manager()->selectedIndex(), 1);
         QTRY_VERIFY(shown("configurationTile1") && cloudButton("uploadProfile")->isVisible());
         window.click(cloudButton("uploadProfile"));
         QTRY_VERIFY(shown("uploadConfigFrame"));
