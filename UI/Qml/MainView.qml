@@ -1,4 +1,5 @@
 import "qrc:/Component"
+import "qrc:/Configure"
 import "qrc:/Controls"
 import "qrc:/GraphicalEffects"
 import QtQuick 2.15
@@ -119,11 +120,7 @@ Item {
     }
 
     function openUpload() {
-        nameEntry.action = "upload"
-        nameEntry.titleText = qsTr("Upload configuration")
-        nameEntry.titleText3 = qsTr("Upload")
-        dialogMask.show()
-        nameEntry.openWith(qsTr(configure_Manager.curConfigName))
+        openDialog(uploadDialog)
     }
 
     function confirmDeletion(title, text, action) {
@@ -267,14 +264,14 @@ Item {
             function onDefaultConfigureUndeletable() {
                 root.showNotice(dialogMask, qsTr("Delete keyboard configuration"), qsTr("Cannot delete default configuration"))
             }
-            function onDeleteAppConfigure(index) {
+            function onDeleteGameAppConfirm(index) {
                 root.selectedIndex = index
                 root.confirmDeletion(qsTr("Delete game/app configuration"),
                                      qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
                                      "application")
             }
-            function onAddApplication() { root.openDialog(applicationDialog) }
-            function onApplicationDetails() { root.openDialog(applicationDetails) }
+            function onAddGame() { root.openDialog(applicationDialog) }
+            function onDetailsBtnClicked() { root.openDialog(applicationDetails) }
             function onUploadConfigure() { root.openUpload() }
             function onDownloadConfigure() { root.openDialog(downloadDialog) }
         }
@@ -378,8 +375,7 @@ Item {
                 if (progressDialog.visible)
                     return
                 applicationDetails.close()
-                if (nameEntry.action === "upload")
-                    nameEntry.close()
+                uploadDialog.close()
                 if (confirmation.action === "keyboard")
                     confirmation.close()
                 downloadDialog.close()
@@ -407,10 +403,6 @@ Item {
                     configure_Manager.addDeviceConfigInfo({ "Name": name })
                 else if (action === "rename")
                     configure_Manager.setDeviceConfigName(name)
-                else {
-                    root.showProgress(0)
-                    configure_Manager.readDeviceProfile(name)
-                }
             }
             onCancelAction: root.closeDialog(nameEntry)
             onTextIsZero: root.showNotice(dialogMask, qsTr("Input is empty"), qsTr("Name cannot be empty"))
@@ -450,9 +442,10 @@ Item {
             }
         }
 
-        PageHost { id: applicationDialog; anchors.fill: parent; page: "qrc:/Configure/AddApplication.qml" }
-        PageHost { id: applicationDetails; anchors.fill: parent; page: "qrc:/Configure/ApplicationDetails.qml" }
-        PageHost { id: downloadDialog; anchors.fill: parent; page: "qrc:/Configure/DownloadConfigure.qml" }
+        PageHost { id: applicationDialog; objectName: "applicationDialog"; anchors.fill: parent; page: "qrc:/Controls/AppInfo.qml" }
+        PageHost { id: applicationDetails; objectName: "applicationDetailsHost"; anchors.fill: parent; page: "qrc:/Controls/AppDetailsPopup.qml" }
+        PageHost { id: uploadDialog; objectName: "uploadDialog"; anchors.fill: parent; page: "qrc:/Configure/UploadConfigPopup.qml" }
+        PageHost { id: downloadDialog; objectName: "downloadDialog"; anchors.fill: parent; page: "qrc:/Configure/DownloadConfigPopup.qml" }
         PageHost { id: productCorrection; anchors.fill: parent; page: "qrc:/SoftwareSettings/ProductCorrection.qml" }
         PageHost { id: pairGuide; objectName: "pairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo.qml" }
         PageHost { id: officePairGuide; objectName: "officePairGuide"; anchors.fill: parent; page: "qrc:/SoftwareSettings/PairInfo_YZ.qml" }
@@ -461,6 +454,16 @@ Item {
         PageHost { id: forgetPassword; anchors.fill: parent; page: "qrc:/Account/ForgetPassword.qml" }
         PageHost { id: passwordDialog; anchors.fill: parent; page: "qrc:/Account/UpdatePassword.qml" }
         PageHost { id: bindAccountDialog; anchors.fill: parent; page: "qrc:/Account/BindOriginalAccount.qml" }
+
+        Connections {
+            target: uploadDialog.item
+            ignoreUnknownSignals: true
+            function onConfirmAction(name) {
+                root.closeDialog(uploadDialog)
+                root.showProgress(0)
+                configure_Manager.readDeviceProfile(name)
+            }
+        }
 
         Connections {
             target: downloadDialog.item
@@ -490,7 +493,7 @@ Item {
         // Hosted dialogs close themselves, with the dialog mask, by this one
         // signal.
         Repeater {
-            model: [applicationDialog, applicationDetails, productCorrection, pairGuide, officePairGuide,
+            model: [applicationDialog, applicationDetails, uploadDialog, productCorrection, pairGuide, officePairGuide,
                     weChatLogin, weChatBindDialog, forgetPassword, passwordDialog, bindAccountDialog]
 
             Item {
@@ -502,11 +505,12 @@ Item {
             }
         }
 
-        ProgressDialog {
+        CustomProgressBarPopup {
             id: progressDialog
             objectName: "progressDialog"
+            onCloseAction: root.closeDialog(progressDialog)
             // The macro managers exist while a keyboard or mouse page is open.
-            transferMessage: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
+            cloudTransfer: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
                                 && kb_macro_manager.readyToExport)
                                || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
                                    && ms_macro_manager.readyToExport))
@@ -659,6 +663,7 @@ Item {
     Connections {
         target: configure_Manager
         function onProgressChanged(progress) { root.showProgress(progress) }
+        function onRepeatAddGame() { root.showNotice(dialogMask, qsTr("Add app"), qsTr("The application already exists")) }
     }
 
     Connections {

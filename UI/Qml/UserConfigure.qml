@@ -1,3 +1,4 @@
+import "qrc:/Configure"
 import "qrc:/Controls"
 import QtQuick 2.15
 
@@ -17,12 +18,30 @@ Item {
     // configuration 0 come before it.
     readonly property int firstEditableRow: 2
     // As in the macOS build, the application bindings stay in their file
-    // and no row shows them.
-    readonly property bool applicationsShown: false
+    // and no row shows them; a test may show the row.
+    property bool applicationsShown: false
+    // A configuration held on its tile and released outside it binds to the
+    // next application tile the pointer enters.
+    property int configId: -1
+    property string configName: ""
+    property bool inButton: false
+    // Why the cloud buttons are off for this device; empty when they may be
+    // used once signed in.
+    readonly property string cloudBlock: configure_Manager.connectType === "ble"
+                                         ? qsTr("Bluetooth mode does not support this feature")
+                                         : configure_Manager.cloudWiredOnly && configure_Manager.connectType !== "wired"
+                                           ? qsTr("The device supports this feature in wired mode only") : ""
+    readonly property bool cloudEnabled: window.loginSuccess && cloudBlock === ""
 
     signal addConfigure()
     signal renameConfigure()
     signal deleteKeyboardConfigure(int index)
+    signal uploadConfigure()
+    signal downloadConfigure()
+    signal deleteGameAppConfirm(int index)
+    signal detailsBtnClicked()
+    // The application picker; nothing offers applications yet.
+    signal addGame()
 
     function imageOf(name) {
         return "qrc:/Image/Configure/" + name + (dark ? "_dark.svg" : "_day.svg")
@@ -31,6 +50,17 @@ Item {
     function selectDevice(index) {
         configure_Manager.currentDeviceID = index
         configure_Manager.initDevice(device_list_HL.deviceModel.get(index))
+    }
+
+    function addApp() {
+        configure_Manager.addGameAppFromFile()
+    }
+
+    function bindToApplication(row) {
+        if (!page.inButton)
+            return
+        page.inButton = false
+        configure_Manager.updateGameAppConfigure(row, page.configId, page.configName)
     }
 
     function addTileClicked() {
@@ -149,13 +179,73 @@ Item {
 
                         MouseArea {
                             id: tileArea
+
+                            property bool held: false
+
                             anchors.fill: parent
                             hoverEnabled: true
+                            pressAndHoldInterval: 200
+                            onPressed: held = false
+                            onPressAndHold: {
+                                if (cell.addTile)
+                                    return
+                                held = true
+                                page.configId = model.id
+                                page.configName = model.name
+                            }
+                            onReleased: page.inButton = held && !containsMouse
                             onClicked: {
                                 if (cell.addTile)
                                     page.addTileClicked()
                                 else
                                     configure_Manager.setDeviceDefaultConfig(index)
+                            }
+                        }
+
+                        Row {
+                            objectName: "cloudButtons"
+                            visible: cell.selected && !cell.addTile
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 6 * page.s
+                            spacing: 4 * page.s
+
+                            Repeater {
+                                model: [
+                                    { name: "uploadProfile", icon: "cloudUpload", tip: qsTr("Log in to upload backups") },
+                                    { name: "downloadProfile", icon: "cloudDownload", tip: qsTr("Log in to download backups") }
+                                ]
+
+                                Image {
+                                    objectName: modelData.name
+                                    width: 18 * page.s
+                                    height: width
+                                    sourceSize: Qt.size(width, height)
+                                    opacity: page.cloudEnabled ? 1 : 0.35
+                                    source: page.imageOf(modelData.icon)
+
+                                    MouseArea {
+                                        id: cloudArea
+                                        anchors.fill: parent
+                                        anchors.margins: -3 * page.s
+                                        hoverEnabled: true
+                                        onClicked: {
+                                            if (!page.cloudEnabled)
+                                                return
+                                            if (index === 0) {
+                                                page.uploadConfigure()
+                                                return
+                                            }
+                                            configure_Manager.getCloudProfileList()
+                                            page.downloadConfigure()
+                                        }
+                                    }
+
+                                    SkinToolTip {
+                                        visible: cloudArea.containsMouse && !page.cloudEnabled
+                                        text: page.cloudBlock !== "" ? page.cloudBlock : modelData.tip
+                                    }
+                                }
                             }
                         }
 
@@ -249,7 +339,21 @@ Item {
                 title: qsTr("Games and Apps")
                 configKind: 1
                 model: configure_Manager.appModel
-                delegate: Item {}
+                onAddApp: page.addApp()
+                delegate: ApplicationTile {
+                    objectName: "applicationTile" + index
+                    dark: page.dark
+                    appName: model.appName
+                    appIcon: model.appIcon
+                    bindings: model.config
+                    onEntered: page.bindToApplication(index)
+                    onDetails: {
+                        configure_Manager.subConfigModel = bindings
+                        configure_Manager.appID = index
+                        page.detailsBtnClicked()
+                    }
+                    onRemove: page.deleteGameAppConfirm(index)
+                }
             }
         }
     }

@@ -79,7 +79,7 @@ bool AppBindingFile::edit(const std::function<QJsonObject(QJsonObject)>& change)
 
 QJsonObject AppBindingFile::converted(QJsonObject root, const Device& device)
 {
-    QJsonArray apps;
+    QJsonArray apps = root.value(AppsKey).toArray();
     for (const QJsonValue& value : root.value(OldAppsKey).toArray()) {
         QJsonObject app = value.toObject();
         const QJsonObject binding {{DeviceNameKey, device.name},

@@ -41,8 +41,9 @@ public:
     // was not written.
     bool edit(const std::function<QJsonObject(QJsonObject)>& change) const;
 
-    // root with the older form's entries turned into "apps" bound to device;
-    // "app" goes, every other top-level key stays.
+    // root with the older form's entries turned into "apps" entries bound to
+    // device, after those "apps" holds already; "app" goes, every other
+    // top-level key stays.
     static QJsonObject converted(QJsonObject root, const Device& device);
     // root without the bindings to configuration id of device; applications
     // left without bindings stay.

@@ -184,6 +184,9 @@ void ConfigureManager::loadDeviceParams()
         + QString(m_deviceName).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".json");
     QJsonParseError error {};
     const QJsonDocument profile = Engine::loadJsonConfig(path, &error);
+    const bool wiredOnly = profile.object().value(QStringLiteral("cloudWiredOnly")).toBool();
+    if (assignIfChanged(m_cloudWiredOnly, wiredOnly))
+        emit cloudWiredOnlyChanged();
     if (profile.isNull() || error.error != QJsonParseError::NoError || !profile.isObject())
         return;
     setProductSeries(profile.object().value(QStringLiteral("productSeries")).toString());
@@ -584,15 +587,16 @@ void ConfigureManager::loadGameConfigsFromJson()
     setSubConfigModel(nullptr);
     setAppID(-1);
     m_appModel->clear();
-    if (!root.contains(AppBindingFile::AppsKey)) {
-        // The older form names no device: only a keyboard's configurations
-        // were bound in it.
+    // Older entries wait beside any current ones until they can be
+    // converted: the older form names no device, and only a keyboard's
+    // configurations were bound in it.
+    if (root.contains(AppBindingFile::OldAppsKey) || !root.contains(AppBindingFile::AppsKey)) {
         if (m_deviceName.isEmpty() || m_deviceType != KeyboardType) {
             m_bindingsNeedReload = true;
-            return;
+        } else {
+            root = AppBindingFile::converted(root, boundDevice());
+            m_bindingFile.write(root);
         }
-        root = AppBindingFile::converted(root, boundDevice());
-        m_bindingFile.write(root);
     }
     fillApps(root.value(AppBindingFile::AppsKey).toArray());
 }

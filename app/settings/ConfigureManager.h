@@ -15,6 +15,8 @@
 #include <functional>
 
 class AppModel;
+class QIcon;
+class QJsonDocument;
 class CloudProfileModel;
 class DeviceHandler;
 class MQuickView;
@@ -53,6 +55,9 @@ class ConfigureManager : public QObject
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
     Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
+    // The bound model's cloud profiles need a wired connection (its device
+    // profile's "cloudWiredOnly").
+    Q_PROPERTY(bool cloudWiredOnly READ cloudWiredOnly NOTIFY cloudWiredOnlyChanged)
 public:
     static constexpr int NoConfiguration = -1;
     // The id of the add tile, the list's first row where adding is offered.
@@ -100,6 +105,7 @@ public:
     void setProductSeries(const QString& series);
     QString connectType() const { return m_connectType; }
     void setConnectType(const QString& type);
+    bool cloudWiredOnly() const { return m_cloudWiredOnly; }
 
     // The list shown as "deviceConfigModel"; null before the first bind.
     ConfigureModel* configModel() const { return m_configModel; }
@@ -145,10 +151,48 @@ public:
     // least two configurations.
     Q_INVOKABLE void changeTip();
 
-    Q_INVOKABLE void readDeviceProfile(const QString& profileName) { Q_UNUSED(profileName) }
-    Q_INVOKABLE void downloadConfig(int index) { Q_UNUSED(index) }
-    Q_INVOKABLE void deleteConfig(int index) { Q_UNUSED(index) }
-    Q_INVOKABLE void deleteGameAppConfigInfo(int id) { Q_UNUSED(id) }
+    // Cloud profiles of the signed-in account. Each failure tells the user
+    // and, where a transfer runs, ends its progress with the reason in
+    // error. A profile name that cannot be a file name reaches no path.
+    //
+    // Reads the whole profile on the data engine's worker; the translator's
+    // cloudConfigSaved then sends it up (uploadConfig).
+    Q_INVOKABLE void readDeviceProfile(const QString& profileName);
+    // Sends the upload file saved last and records it under the device.
+    void uploadConfig();
+    // Refills cloudProfileModel with the device's cloud profiles.
+    Q_INVOKABLE void getCloudProfileList();
+    // Fetches a row's profile and queues its write into the device.
+    Q_INVOKABLE void downloadConfig(int index);
+    // Deletes a row in the cloud, trying a silent server a few times.
+    Q_INVOKABLE void deleteConfig(int index);
+    Q_INVOKABLE void renameConfig(int index, const QString& name);
+
+    // Games and apps: applications with the configuration each device
+    // uses while they run. Each edit rewrites the binding file.
+    Q_INVOKABLE void addGameConfiguration(const QString& appName, const QString& appPath, const QString& appIcon,
+                                          const QString& windowTitle, bool configed);
+    Q_INVOKABLE void deleteGameAppConfigInfo(int id);
+    // Removes row id of the open application's bindings (appID).
+    Q_INVOKABLE void deleteBindingConfig(int id);
+    // Binds configuration deviceConfigId of the bound device to application
+    // row index, replacing the device's binding there.
+    Q_INVOKABLE void updateGameAppConfigure(int index, int deviceConfigId, const QString& configName);
+    // Switches the listed devices to the configurations bound to application
+    // row index; a negative index restores their default configurations.
+    // Nothing watches the application in front, so nothing calls it yet.
+    void setAllDeviceConfig(int index);
+    // Same file, ignoring blanks around, letter case and separator kind.
+    Q_INVOKABLE bool fuzzyComparePaths(const QString& str1, const QString& str2) const;
+    // The 32 x 32 PNG of an icon in Base64, the form of "appIcon".
+    static QString convertIconToBase64(const QIcon& icon);
+    // No source of applications exists here: both do nothing.
+    Q_INVOKABLE void addGameAppFromFile() {}
+    QString getProductNameFromExe(const QString& path) const
+    {
+        Q_UNUSED(path)
+        return QString();
+    }
 
     // Replaces the application list by the binding file's content; an
     // older file is converted once a keyboard is bound.
@@ -192,6 +236,7 @@ signals:
     void configTypeChanged();
     void productSeriesChanged();
     void connectTypeChanged();
+    void cloudWiredOnlyChanged();
     // Requests to the data engine: the list, the current configuration and
     // a switch.
     void emitGetDeviceConfigInfo();
@@ -225,6 +270,12 @@ private:
     void finishDelete(int id);
     AppBindingFile::Device boundDevice() const;
     void fillApps(const QJsonArray& apps);
+    SubConfigModel* bindingsOfApp(int row) const;
+    // Ends the running transfer with text: a toast, error, errorOccur.
+    void cloudFailure(const char* text);
+    QString cloudFilePath(const QString& name, const QString& suffix) const;
+    bool writeDownload(const QString& path, const QJsonDocument& document);
+    QString token() const;
 
     const QPointer<MQuickView> m_view;
     const QPointer<DeviceHandler> m_deviceHandler;
@@ -264,4 +315,5 @@ private:
     int m_configType = 0;
     QString m_productSeries;
     QString m_connectType;
+    bool m_cloudWiredOnly = false;
 };

@@ -17,6 +17,8 @@ struct ConfigureTiming
     static constexpr int DefaultDeleteRetryMs = 200;
     // A delete is tried this often in all.
     static constexpr int DeleteTries = 4;
+    // A cloud profile's delete is sent this often while the server is silent.
+    static constexpr int CloudDeleteTries = 3;
 
     int reloadNoticeMs = DefaultReloadNoticeMs;
     int followDeviceMs = DefaultFollowDeviceMs;

@@ -363,6 +363,9 @@ void serverSeeds()
          R"( "DescriptionEn": "a\n<b>x</b>", "DescriptionEn_1": "Faster", "IsPush": "1"}]})");
     seed("maintenance_tool_output", QStringLiteral("update"), R"(<updates><update version="1.2.0" size="1"/></updates>)");
     seed("maintenance_tool_output", QStringLiteral("network-error"), "Network error: <updates/>");
+    seed("cloud_profile_list", QStringLiteral("two-rows"),
+         R"({"code": 0, "data": [{"id": 7, "filePath": "https://files.tavix.example/p/1", "configType": "Oskel X1",)"
+         R"( "name": "P1_upload.json", "uploadTime": "2025-03-07T10:05:00.000"}, {"id": "x", "uploadTime": "soon"}]})");
 }
 
 // A FOT file with its GUID; [file size] then the chip's frames of one

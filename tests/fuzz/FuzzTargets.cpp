@@ -97,6 +97,7 @@ const std::vector<Target>& targets()
         {"software_update_answer", FuzzTargets::softwareUpdateAnswer},
         {"software_update_log", FuzzTargets::softwareUpdateLog},
         {"maintenance_tool_output", FuzzTargets::maintenanceToolOutput},
+        {"cloud_profile_list", FuzzTargets::cloudProfileList},
     };
     return list;
 }

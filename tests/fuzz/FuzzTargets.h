@@ -48,5 +48,6 @@ void updateLog(const QByteArray& bytes);
 void softwareUpdateAnswer(const QByteArray& bytes);
 void softwareUpdateLog(const QByteArray& bytes);
 void maintenanceToolOutput(const QByteArray& bytes);
+void cloudProfileList(const QByteArray& bytes);
 
 } // namespace FuzzTargets

@@ -1,13 +1,20 @@
+#include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "MousePageWindow.h"
 #include "TestMain.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
+#include "settings/CloudProfileClient.h"
 #include "settings/ConfigureManager.h"
+#include "shell/models/AppModel.h"
 #include "shell/ViewHandler.h"
 #include "shell/models/ConfigureModel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
 #include <QQuickItem>
 
 namespace {
@@ -15,6 +22,13 @@ namespace {
 constexpr int OpenTimeoutMs = 5000;
 // The name the mouse gives its first configuration as it leaves the factory.
 const QString FactoryName = QStringLiteral("Factory Config");
+const QVariantList UploadedLevels {400, 800, 1600};
+const QVariantList ChangedLevels {1000, 2000, 3000};
+
+QByteArray envelope(const QJsonValue& data)
+{
+    return QJsonDocument(QJsonObject {{"code", 0}, {"data", data}}).toJson();
+}
 
 } // namespace
 
@@ -26,10 +40,50 @@ class tst_ConfigurationsPage : public QObject
     Q_OBJECT
 
     MousePageWindow window;
+    LocalHttpServer cloud;
+    QMutex storedLock;
+    QByteArray stored;
 
     ConfigureManager* manager() const { return window.view()->deviceListManager()->configureManager(); }
     QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
     BaseDevice* mouse() const { return manager()->currentDevice(); }
+
+    QQuickItem* cloudButton(const char* name) const
+    {
+        return MainViewHarness::visualChild(shown("configurationTile1"), name);
+    }
+
+    QVariantList mouseDpiLevels() const
+    {
+        return mouse()->getDPIListInfo().value("DataMap").toMap().value("DPIListX").toList();
+    }
+
+    bool setMouseDpiLevels(const QVariantList& levels) const
+    {
+        return mouse()->setDPIListInfo({{"DPIListX", levels}, {"DPIListY", levels}, {"CurDpiGear", 1}, {"Size", 3}});
+    }
+
+    // The upload service keeps the file it was sent; the list offers it.
+    void serveCloud()
+    {
+        cloud.on("/v1/file/upload", [this](const LocalHttpServer::Request& request) {
+            QMutexLocker locker(&storedLock);
+            stored = request.body.mid(request.body.indexOf('{'),
+                                      request.body.lastIndexOf('}') - request.body.indexOf('{') + 1);
+            return LocalHttpServer::Response::json(200, envelope(QJsonObject {{"filePath", cloud.url("files/p1")}}));
+        });
+        cloud.on("/v1/driver/config3/save", LocalHttpServer::Response::json(200, envelope({})));
+        cloud.on("/files/p1", [this](const LocalHttpServer::Request&) {
+            QMutexLocker locker(&storedLock);
+            return LocalHttpServer::Response::ok(stored, "application/json");
+        });
+        const QJsonObject row {{"id", 7},
+                               {"filePath", cloud.url("files/p1")},
+                               {"configType", "Oskel X1"},
+                               {"name", FactoryName + "_upload.json"},
+                               {"uploadTime", "2025-03-07T10:05:00.000"}};
+        cloud.on("/v1/driver/config3/get", LocalHttpServer::Response::json(200, envelope(QJsonArray {row})));
+    }
 
     int mouseCurrentConfiguration() const
     {
@@ -60,7 +114,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(manager()->curConfigName(), FactoryName, OpenTimeoutMs);
     }
 
-    void cleanupTestCase() { window.stop(); }
+    void cleanupTestCase()
+    {
+        CloudProfileClient::setServerForTests({});
+        window.stop();
+    }
 
     void listsAddsRenamesAndSwitches()
     {
@@ -111,6 +169,76 @@ private slots:
         window.click(mask, 0.02);
         QTRY_VERIFY(!shown("userConfigure"));
         QVERIFY(manager()->currentDevice());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // Signed in, the selected configuration's cloud buttons send the whole
+    // profile up and write it back into the mouse.
+    void cloudRoundTripRestoresTheMouse()
+    {
+        LogCapture log;
+        serveCloud();
+        CloudProfileClient::setServerForTests(cloud.baseUrl());
+        window.click(shown("profileButton"));
+        QTRY_VERIFY(shown("userConfigure"));
+        QVERIFY(!shown("applicationsRow")->isVisible());
+        window.view()->setToken(QStringLiteral("tok"));
+        window.view()->setLoginSuccess(true);
+        QVERIFY(setMouseDpiLevels(UploadedLevels));
+        // A fresh simulated mouse reads its lift-off height as unknown, which
+        // it then refuses to take back.
+        QVERIFY(mouse()->setSilentHeight(1));
+        // The profile starts with the firmware versions.
+        window.mouse().setVersion(0, {1, 105, 0});
+        window.mouse().setVersion(1, {1, 210, 0});
+
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->curConfigName(), FactoryName, OpenTimeoutMs);
+        QCOMPARE(manager()->selectedIndex(), 1);
+        QTRY_VERIFY(shown("configurationTile1") && cloudButton("uploadProfile")->isVisible());
+        window.click(cloudButton("uploadProfile"));
+        QTRY_VERIFY(shown("uploadConfigFrame"));
+        QCOMPARE(shown("profileNameField")->property("text").toString(), FactoryName);
+        window.click(shown("confirmUploadButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(cloud.requestCount("/v1/driver/config3/save"), 1, 20000);
+        QTRY_VERIFY(!shown("progressDialog")->isVisible());
+
+        QVERIFY(setMouseDpiLevels(ChangedLevels));
+        window.click(cloudButton("downloadProfile"));
+        QTRY_VERIFY(shown("downloadConfigFrame"));
+        QQuickItem* row = shown("cloudProfile0");
+        QVERIFY(row);
+        QCOMPARE(MainViewHarness::visualChild(row, "cloudProfileName")->property("text").toString(), FactoryName);
+        window.click(shown("confirmDownloadButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(mouseDpiLevels(), UploadedLevels, 20000);
+        QTRY_VERIFY(!shown("progressDialog")->isVisible());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // The row is hidden as in the macOS build; shown, a configuration
+    // dropped on an application binds to it.
+    void gamesAndAppsRowBindsConfigurations()
+    {
+        LogCapture log;
+        QQuickItem* page = shown("userConfigure");
+        QVERIFY(page);
+        manager()->addGameConfiguration("Racer", "/opt/racer", QString(), QString(), false);
+        page->setProperty("applicationsShown", true);
+        QTRY_VERIFY(shown("applicationTile0"));
+        page->setProperty("configId", 0);
+        page->setProperty("configName", FactoryName);
+        page->setProperty("inButton", true);
+        QMetaObject::invokeMethod(page, "bindToApplication", Q_ARG(QVariant, 0));
+        QCOMPARE(manager()->appModel()->subConfigModelAtIndex(0)->rowCount(), 1);
+
+        QVERIFY(MainViewHarness::visualChild(shown("applicationTile0"), "applicationDetails")->isVisible());
+        QMetaObject::invokeMethod(shown("applicationTile0"), "details");
+        QTRY_VERIFY(shown("appDetailsFrame"));
+        QTRY_VERIFY(shown("appBinding0"));
+        window.click(MainViewHarness::visualChild(shown("appBinding0"), "deleteAppBinding"));
+        QTRY_VERIFY(!shown("appDetailsFrame"));
+        QCOMPARE(manager()->appModel()->subConfigModelAtIndex(0)->rowCount(), 0);
+        manager()->deleteGameAppConfigInfo(0);
+        page->setProperty("applicationsShown", false);
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };

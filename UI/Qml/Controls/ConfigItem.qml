@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // A titled row of tiles with an add tile in front. For configurations
 // (configKind 0) the add tile asks the configurations page whether one more
-// fits; the games-and-apps row (configKind 1) offers no add tile.
+// fits; the games-and-apps row (configKind 1) offers no add tile but an add
+// button and a button that steps through its tiles.
 Item {
     id: row
 
@@ -15,6 +16,19 @@ Item {
 
     signal addKeyboardConfigure()
     signal mixKeyboardConfigure()
+    signal addApp()
+
+    function themed(name) {
+        return "qrc:/Image/Configure/" + name + (Skin.themeName === "DarkTheme.qml" ? "_dark.svg" : "_day.svg")
+    }
+
+    // One tile on, back to the first after the last.
+    function stepOn() {
+        if (list.count === 0)
+            return
+        list.currentIndex = list.currentIndex < list.count - 1 ? list.currentIndex + 1 : 0
+        list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+    }
 
     implicitHeight: heading.height + 12 * s + tileSize
 
@@ -24,6 +38,31 @@ Item {
         color: Skin.current.color1
         font.family: Skin.medium
         font.pixelSize: 16 * row.s
+    }
+
+    Row {
+        visible: row.configKind === 1
+        anchors.right: parent.right
+        anchors.verticalCenter: heading.verticalCenter
+        spacing: 8 * row.s
+
+        Repeater {
+            model: [{ name: "addApplication", icon: "addConfigureList" }, { name: "nextApplication", icon: "nextApp" }]
+
+            Image {
+                objectName: modelData.name
+                width: 20 * row.s
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: row.themed(modelData.icon)
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4 * row.s
+                    onClicked: index === 0 ? row.addApp() : row.stepOn()
+                }
+            }
+        }
     }
 
     ListView {
@@ -55,8 +94,7 @@ Item {
                     anchors.centerIn: parent
                     width: 24 * row.s
                     height: width
-                    source: Skin.themeName === "DarkTheme.qml" ? "qrc:/Image/Configure/addConfigureList_dark.svg"
-                                                               : "qrc:/Image/Configure/addConfigureList_day.svg"
+                    source: row.themed("addConfigureList")
                 }
 
                 MouseArea {

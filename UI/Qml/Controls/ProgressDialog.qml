@@ -8,6 +8,8 @@ DialogFrame {
     property int progress: 0
     // Off while the reads are not a profile transfer (a macro export).
     property bool transferMessage: true
+    property string message: qsTr("Keep the device connected until the configuration has been transferred.")
+    property color messageColor: Skin.current.color3
 
     title: qsTr("Syncing configuration")
 
@@ -21,8 +23,8 @@ DialogFrame {
             textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
-            text: qsTr("Keep the device connected until the configuration has been transferred.")
-            color: Skin.current.color3
+            text: dialog.message
+            color: dialog.messageColor
             font.family: Skin.regular
             font.pixelSize: 14 * dialog.s
         }

@@ -31,6 +31,7 @@ public:
     explicit AppModel(QObject* parent = nullptr);
     ~AppModel() override;
 
+    using RecordListModel::isRow;
     using RecordListModel::rows;
 
     void append(const QString& appName, const QString& appIcon, const QString& appPath, const QString& windowTitle,

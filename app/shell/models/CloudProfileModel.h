@@ -30,8 +30,18 @@ class CloudProfileModel : public RecordListModel<ModelRows::CloudProfile>
     Q_OBJECT
 public:
     using CloudProfile = ModelRows::CloudProfile;
+    enum Role { IdRole, DeviceRole, ProfileRole, DateRole, PathRole };
 
     explicit CloudProfileModel(QObject* parent = nullptr);
+
+    using RecordListModel::isRow;
+    using RecordListModel::rows;
+    // The row of the profile with that id; -1 when none.
+    int rowOfId(int id) const
+    {
+        return firstRowWhere([id](const CloudProfile& row) { return row.ID == id; });
+    }
+    void setProfileName(int row, const QString& name) { setRowData(row, name, ProfileRole); }
 
     void append(int id, const QString& device, const QString& profile, const QString& date, const QString& path)
     {

@@ -26,6 +26,7 @@ public:
     SubConfigModel(const SubConfigModel& other);
     SubConfigModel& operator=(const SubConfigModel& other);
 
+    using RecordListModel::isRow;
     using RecordListModel::rows;
 
     void append(const QString& deviceName, const int& deviceType, int configID, const QString& configName);

@@ -17,6 +17,9 @@
 #include "shell/models/ConfigureModel.h"
 
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -433,6 +436,132 @@ private slots:
         QVERIFY(file.write({{"apps", QJsonArray {}}, {"theme", "kept"}}));
         page.manager->saveGameConfigsToJson();
         QCOMPARE(readJson(file.path()).value("theme").toString(), QStringLiteral("kept"));
+    }
+
+    // Older entries that could not be converted yet stay beside the current
+    // ones through every save, and join them once a keyboard is bound.
+    void olderEntriesWaitBesideCurrentOnes()
+    {
+        Page page;
+        AppBindingFile file;
+        const QJsonObject current {{"appName", "Editor"}, {"devices", QJsonArray {binding(MouseName, 1, 1, "CFG1")}}};
+        const QJsonObject older {{"appName", "Game"}, {"keyboardConfigId", 2}, {"keyboardName", "CFG2"}};
+        QVERIFY(file.write({{"apps", QJsonArray {current}}, {"app", QJsonArray {older}}}));
+        QVERIFY(page.start());
+        QCOMPARE(page.manager->appModel()->rowCount(), 1);
+        QVERIFY(page.manager->bindingsNeedReload());
+
+        QVERIFY(page.bind(MouseName));
+        page.manager->addGameConfiguration("Tool", "/opt/tool", "aWNvbg==", QString(), true);
+        QCOMPARE(readJson(file.path()).value("app").toArray(), QJsonArray {older});
+        QCOMPARE(readJson(file.path()).value("apps").toArray().size(), 2);
+
+        QVERIFY(page.bind(KeyboardName));
+        const QJsonObject root = readJson(file.path());
+        QVERIFY(!root.contains("app"));
+        const QJsonArray apps = root.value("apps").toArray();
+        QCOMPARE(apps.size(), 3);
+        QCOMPARE(apps.at(2).toObject().value("appName").toString(), QStringLiteral("Game"));
+        QCOMPARE(apps.at(2).toObject().value("devices").toArray(), QJsonArray {binding(KeyboardName, 0, 2, "CFG2")});
+        QCOMPARE(page.manager->appModel()->rowCount(), 3);
+    }
+
+    void bindingAConfigurationReplacesOrAppends()
+    {
+        Page page;
+        AppBindingFile file;
+        const QJsonObject keyboardBinding = binding(KeyboardName, 0, 1, "CFG1");
+        QVERIFY(file.write({{"apps",
+                             QJsonArray {QJsonObject {{"appName", "Game"},
+                                                      {"devices", QJsonArray {binding(MouseName, 1, 0, "CFG0"),
+                                                                              keyboardBinding}}},
+                                         QJsonObject {{"appName", "Editor"}, {"devices", QJsonArray {}}}}}}));
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+
+        page.manager->updateGameAppConfigure(0, 2, "CFG2");
+        page.manager->updateGameAppConfigure(1, 3, "CFG3");
+        // Out of range: no such application, or a configuration the mouse lacks.
+        page.manager->updateGameAppConfigure(2, 1, "CFG1");
+        page.manager->updateGameAppConfigure(-1, 1, "CFG1");
+        page.manager->updateGameAppConfigure(1, 7, "CFG7");
+        const QJsonArray apps = readJson(file.path()).value("apps").toArray();
+        QCOMPARE(apps.at(0).toObject().value("devices").toArray(),
+                 (QJsonArray {binding(MouseName, 1, 2, "CFG2"), keyboardBinding}));
+        QCOMPARE(apps.at(1).toObject().value("devices").toArray(), QJsonArray {binding(MouseName, 1, 3, "CFG3")});
+
+        // The details of an application: a binding row, then the application.
+        page.manager->setAppID(5);
+        page.manager->deleteBindingConfig(0);
+        page.manager->setAppID(0);
+        page.manager->setSubConfigModel(page.manager->appModel()->subConfigModelAtIndex(0));
+        page.manager->deleteBindingConfig(4);
+        page.manager->deleteBindingConfig(0);
+        QCOMPARE(readJson(file.path()).value("apps").toArray().at(0).toObject().value("devices").toArray(),
+                 QJsonArray {keyboardBinding});
+        page.manager->deleteGameAppConfigInfo(0);
+        QCOMPARE(page.manager->subConfigModel(), nullptr);
+        QCOMPARE(page.manager->appID(), -1);
+        QCOMPARE(readJson(file.path()).value("apps").toArray().size(), 1);
+    }
+
+    void fuzzyComparePaths_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("blanks, case, separators") << "  C:\\A\\B " << "c:/a/b" << true;
+        QTest::newRow("trailing separator") << "/opt/game/" << "/opt/game" << false;
+        QTest::newRow("other file") << "/opt/game" << "/opt/games" << false;
+    }
+
+    void fuzzyComparePaths()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        Page page;
+        QVERIFY(page.start());
+        QCOMPARE(page.manager->fuzzyComparePaths(first, second), same);
+    }
+
+    void applyingBindingsSwitchesTheBoundDevices()
+    {
+        Page page;
+        AppBindingFile file;
+        QVERIFY(file.write({{"apps",
+                             QJsonArray {QJsonObject {{"appName", "Game"},
+                                                      {"devices", QJsonArray {binding(MouseName, 1, 2, "CFG2"),
+                                                                              binding(KeyboardName, 0, 3, "CFG3")}}}}}}));
+        QVERIFY(page.start());
+        page.device(KeyboardName)->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 1}}));
+        page.device()->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
+        page.device(KeyboardName)->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
+
+        page.manager->setAllDeviceConfig(0);
+        QCOMPARE(page.device()->callsOf("setCurConfig").last().arguments, QVariantList {2});
+        QCOMPARE(page.device(KeyboardName)->callsOf("setCurConfig").last().arguments, QVariantList {3});
+
+        // Back to the defaults: the single-slot keyboard is left alone.
+        const int keyboardCalls = page.device(KeyboardName)->callsOf("setCurConfig").size();
+        page.manager->setAllDeviceConfig(-1);
+        QCOMPARE(page.device()->callsOf("setCurConfig").last().arguments, QVariantList {1});
+        QCOMPARE(page.device(KeyboardName)->callsOf("setCurConfig").size(), keyboardCalls);
+
+        // An application row that does not exist switches nothing.
+        const int mouseCalls = page.device()->callsOf("setCurConfig").size();
+        page.manager->setAllDeviceConfig(4);
+        QCOMPARE(page.device()->callsOf("setCurConfig").size(), mouseCalls);
+    }
+
+    void iconBecomesBase64Png()
+    {
+        QPixmap red(64, 64);
+        red.fill(Qt::red);
+        const QImage image = QImage::fromData(
+            QByteArray::fromBase64(ConfigureManager::convertIconToBase64(QIcon(red)).toLatin1()), "PNG");
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::red));
     }
 
     void bindToAGoneDeviceLetsGoOfIt()

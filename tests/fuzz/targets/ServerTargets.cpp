@@ -11,6 +11,7 @@
 #include "account/WeChatScan.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
+#include "settings/CloudProfileClient.h"
 #include "settings/MaintenanceTool.h"
 #include "settings/UpdateLogText.h"
 #include "shell/firmware/FirmwareUpdateFlow.h"
@@ -133,6 +134,14 @@ void maintenanceToolOutput(const QByteArray& bytes)
     QString version;
     const MaintenanceTool::Answer answer = MaintenanceTool::readCheckOutput(bytes, &version);
     Fuzz::check(version.isEmpty() != (answer == MaintenanceTool::Answer::Update), "a version only with an update");
+}
+
+// A cloud profile list answer: its rows, each dated or not.
+void cloudProfileList(const QByteArray& bytes)
+{
+    const CloudProfileClient::Reply reply = CloudProfileClient::readReply(true, bytes);
+    for (const ModelRows::CloudProfile& row : CloudProfileClient::profilesOf(reply.data))
+        Fuzz::check(row.date.isEmpty() || row.date.count(QLatin1Char('/')) == 2, "a date or none");
 }
 
 } // namespace FuzzTargets
