@@ -246,6 +246,11 @@ struct Nordic52BootLoaders
 };
 TAVIX_DEVICE_EXPORT const Nordic52BootLoaders& nordic52BootLoaders();
 TAVIX_DEVICE_EXPORT const QStringList& nordic52FirstPairTokens();
+// The product id of the WCH mice's own boot loader (vendor id VendorId).
+TAVIX_DEVICE_EXPORT unsigned short wchBootLoaderPid();
+// CH585 devices upgraded in their single bank (after a boot-loader entry),
+// by the product id of their connection.
+TAVIX_DEVICE_EXPORT const QVector<unsigned short>& ch585SingleBankPids();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

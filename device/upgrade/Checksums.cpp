@@ -80,4 +80,14 @@ quint32 crc32Step(quint32 crc, unsigned char byte)
     return (crc >> 8) ^ Crc32[(crc ^ byte) & 0xFF];
 }
 
+quint8 sum8(const QByteArray& data, int start, int end)
+{
+    start = qBound(0, start, data.size());
+    end = qBound(start, end, data.size());
+    unsigned sum = 0;
+    for (int i = start; i < end; ++i)
+        sum += static_cast<unsigned char>(data.at(i));
+    return quint8(sum);
+}
+
 } // namespace Checksums

@@ -25,4 +25,8 @@ TAVIX_DEVICE_EXPORT quint16 crc16(const QByteArray& data, int start, int end, qu
 // the caller supplies the initial value and any final inversion.
 TAVIX_DEVICE_EXPORT quint32 crc32Step(quint32 crc, unsigned char byte);
 
+// The additive checksum of command frames and records: the sum of
+// data[start, end) modulo 256. A range outside the data is clamped to it.
+TAVIX_DEVICE_EXPORT quint8 sum8(const QByteArray& data, int start, int end);
+
 } // namespace Checksums

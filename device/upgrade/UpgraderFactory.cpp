@@ -1,5 +1,9 @@
 #include "UpgraderFactory.h"
 
+#include "upgrade/FirmwareUpgradeScreen.h"
+#include "upgrade/FirmwareUpgradeWCH.h"
+#include "upgrade/FirmwareUpgradeWCH585.h"
+
 #include <QMap>
 
 #include <mutex>
@@ -10,7 +14,11 @@ namespace {
 // {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>}.
 const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
 {
-    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {};
+    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {
+        {UpgraderClass::WCH, &UpgraderFactory::make<FirmwareUpgradeWCH>},
+        {UpgraderClass::WCH585, &UpgraderFactory::make<FirmwareUpgradeWCH585>},
+        {UpgraderClass::Screen, &UpgraderFactory::make<FirmwareUpgradeScreen>},
+    };
     return creators;
 }
 

@@ -244,6 +244,16 @@ void nearlinkSeeds()
     seed("nearlink_package", QStringLiteral("raw"), QByteArray::fromHex("0102030405"));
 }
 
+// Two contiguous records, records past an extended address, and a file
+// with a gap between its records.
+void ch585HexSeeds()
+{
+    seed("ch585_hex_image", QStringLiteral("two-records"), ":020000000102FB\n:0100020003FA\n:00000001FF\n");
+    seed("ch585_hex_image", QStringLiteral("extended-address"),
+         ":020000040001F9\r\n:0400000001020304F2\r\n:0400000500000000F7\r\n:00000001FF\r\n");
+    seed("ch585_hex_image", QStringLiteral("gap"), ":0100000001FE\n:0100050002F8\n:00000001FF\n");
+}
+
 void fileSeeds()
 {
     seed("settings_file", QStringLiteral("settings"),
@@ -312,6 +322,7 @@ void fileSeeds()
     linked.addLink(QStringLiteral("app.bin"), QStringLiteral("/etc"));
     seed("firmware_archive", QStringLiteral("link"), linked.bytes());
     nearlinkSeeds();
+    ch585HexSeeds();
 }
 
 void serverSeeds()

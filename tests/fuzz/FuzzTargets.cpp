@@ -83,6 +83,7 @@ const std::vector<Target>& targets()
         {"device_profile", FuzzTargets::deviceProfile},
         {"firmware_archive", FuzzTargets::firmwareArchive},
         {"nearlink_package", FuzzTargets::nearlinkPackage},
+        {"ch585_hex_image", FuzzTargets::ch585HexImage},
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"binding_file", FuzzTargets::bindingFile},
         {"advertisement_list", FuzzTargets::advertisementList},

@@ -33,6 +33,7 @@ void macroFile(const QByteArray& bytes);
 void deviceProfile(const QByteArray& bytes);
 void firmwareArchive(const QByteArray& bytes);
 void nearlinkPackage(const QByteArray& bytes);
+void ch585HexImage(const QByteArray& bytes);
 void aiToolList(const QByteArray& bytes);
 void bindingFile(const QByteArray& bytes);
 
