@@ -32,8 +32,7 @@ QByteArray FirmwareUpgradeScreen::record(const QByteArray& data)
     report.append(data);
     report.append(char(Checksums::sum8(report, LengthAt, report.size())));
     report.append("\r\n");
-    report.resize(ReportSize);
-    return report;
+    return padded(report, ReportSize);
 }
 
 void FirmwareUpgradeScreen::run()

@@ -111,9 +111,7 @@ void FirmwareUpgradeWCH585::run()
 
 bool FirmwareUpgradeWCH585::send(quint8 type, const QByteArray& parameters)
 {
-    QByteArray report = QByteArray(1, '\0') + frame(type, parameters);
-    report.resize(ReportSize);
-    if (!exchange(report, ReportSize))
+    if (!exchange(padded(QByteArray(1, '\0') + frame(type, parameters), ReportSize), ReportSize))
         return false;
     if (quint8(replyBuffer.at(2)) != Failed)
         return true;

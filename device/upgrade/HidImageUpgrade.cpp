@@ -35,6 +35,13 @@ HidImageUpgrade::~HidImageUpgrade()
     cleanDevice();
 }
 
+QByteArray HidImageUpgrade::padded(QByteArray report, int size)
+{
+    if (report.size() < size)
+        report.append(QByteArray(size - report.size(), '\0'));
+    return report;
+}
+
 bool HidImageUpgrade::initFirmwareUpgrade()
 {
     return false;

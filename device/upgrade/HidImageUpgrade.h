@@ -35,6 +35,9 @@ protected:
 
     HidImageUpgrade(QVariantMap deviceInfo, QString connectType, ExchangeErrors errors, QObject* parent);
 
+    // The report filled with zeros up to size bytes.
+    static QByteArray padded(QByteArray report, int size);
+
     // The one file of the "binPath" folder with one of these upper-case
     // suffixes, read whole; empty when there is none or it cannot be read.
     QByteArray readImageFile(const QStringList& suffixes, QString* suffix = nullptr) const;

@@ -60,7 +60,7 @@ private slots:
         const QByteArray report = FirmwareUpgradeScreen::record(QByteArray(1, '\x01'));
         QCOMPARE(report.size(), 512);
         QCOMPARE(report.left(11), QByteArray::fromHex("0055103A03001201160D0A"));
-        QCOMPARE(report.count('\0'), 512 - 9);
+        QCOMPARE(report.mid(11), QByteArray(512 - 11, '\0'));
     }
 
     void sendsRecords()

@@ -69,7 +69,7 @@ private slots:
         const QByteArray report = FirmwareUpgradeWCH::command(0x80, 3, 0x1234, "abc");
         QCOMPARE(report.size(), 512);
         QCOMPARE(report.left(9), QByteArray::fromHex("0080033412") + "abc" + '\0');
-        QCOMPARE(report.count('\0'), 512 - 7);
+        QCOMPARE(report.mid(8), QByteArray(512 - 8, '\0'));
     }
 
     void programsTheImage_data()

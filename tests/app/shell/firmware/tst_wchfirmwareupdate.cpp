@@ -46,6 +46,12 @@ class tst_WchFirmwareUpdate : public QObject
 
     SettingsPageManager* page() const { return manager.get(); }
 
+    int lastProgress() const
+    {
+        const QList<int> values = FirmwareUpdateWatch::progress(*log);
+        return values.isEmpty() ? -1 : values.last();
+    }
+
     void offer(const QByteArray& image)
     {
         const QString folder = manager->deviceRealName();
@@ -107,12 +113,13 @@ private slots:
     {
         offer(UpgraderRun::imageOf(200));
         QVERIFY(updateNow());
-        QTRY_COMPARE_WITH_TIMEOUT(FirmwareUpdateWatch::progress(*log).value(-1), 100, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastProgress(), 100, 15000);
         QTRY_VERIFY(handler->isFindingDevices());
         QCOMPARE(log->count("updateError"), 0);
         QCOMPARE(target->flash().image(), UpgraderRun::imageOf(200));
         QVERIFY(target->flash().isValid());
-        QTRY_VERIFY(!target->inLoader() && !HidBackend::instance()->enumerate(ModelData::VendorId, WiredPid).isEmpty());
+        // The chip restarts as the bus is looked at.
+        QTRY_VERIFY(!HidBackend::instance()->enumerate(ModelData::VendorId, WiredPid).isEmpty() && !target->inLoader());
     }
 
     void unpluggedMidTransfer()
