@@ -797,6 +797,17 @@ const QStringList& plainStations()
     return models;
 }
 
+unsigned short wchBootLoaderPid()
+{
+    return 0x5FB0;
+}
+
+const QVector<unsigned short>& ch585SingleBankPids()
+{
+    static const QVector<unsigned short> ids {0x506A, 0x5FB1, 0x5FB2, 0x5FB3};
+    return ids;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

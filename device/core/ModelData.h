@@ -266,6 +266,11 @@ TAVIX_DEVICE_EXPORT const QStringList& lowLiftOffMice();
 TAVIX_DEVICE_EXPORT const QStringList& basicOnlyStations();
 // Stations with neither a nameplate light nor a screen.
 TAVIX_DEVICE_EXPORT const QStringList& plainStations();
+// The product id of the WCH mice's own boot loader (vendor id VendorId).
+TAVIX_DEVICE_EXPORT unsigned short wchBootLoaderPid();
+// CH585 devices upgraded in their single bank (after a boot-loader entry),
+// by the product id of their connection.
+TAVIX_DEVICE_EXPORT const QVector<unsigned short>& ch585SingleBankPids();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

@@ -99,4 +99,14 @@ quint16 crc16Reflected(const unsigned char* data, std::size_t length, quint16 po
     return crc;
 }
 
+quint8 sum8(const QByteArray& data, int start, int end)
+{
+    start = qBound(0, start, data.size());
+    end = qBound(start, end, data.size());
+    unsigned sum = 0;
+    for (int i = start; i < end; ++i)
+        sum += static_cast<unsigned char>(data.at(i));
+    return quint8(sum);
+}
+
 } // namespace Checksums

@@ -35,5 +35,8 @@ TAVIX_DEVICE_EXPORT quint32 crc32(const QByteArray& data, quint32 initial = 0xFF
 // 0x8408 with 0xFFFF is CRC-16/MCRF4XX.
 TAVIX_DEVICE_EXPORT quint16 crc16Reflected(const unsigned char* data, std::size_t length, quint16 polynomial,
                                            quint16 initial);
+// The additive checksum of command frames and records: the sum of
+// data[start, end) modulo 256. A range outside the data is clamped to it.
+TAVIX_DEVICE_EXPORT quint8 sum8(const QByteArray& data, int start, int end);
 
 } // namespace Checksums

@@ -216,10 +216,11 @@ QVariantMap BaseDevice::checkedInitStep(const QVariantMap& map)
     return refused(CmediaInitFailed);
 }
 
+// An image that cannot be read keeps the device out of its boot loader; the
+// upgrader then reports the file error itself.
 QVariantMap BaseDevice::ch585BootStep(const QVariantMap& map)
 {
-    m_upgradeWorker->initFirmwareUpgrade();
-    if (!m_upgradeWorker->judgmentWCHUpdateType())
+    if (!m_upgradeWorker->initFirmwareUpgrade() || !m_upgradeWorker->judgmentWCHUpdateType())
         return startStep(map);
     return enterBootLoaderThenStart(UpgradeTiming::current().ch585BootPauseMs);
 }

@@ -17,6 +17,19 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     // How long a device being destroyed waits for its upgrader's thread
     // before leaving the thread to delete itself when it ends.
     static constexpr int DefaultReleaseWaitMs = 3000;
+    // The HID loaders of the WCH, CH585 and screen-controller upgraders:
+    // between two looks for an interface, after the boot-loader command,
+    // between two looks for the WCH loader, after a failed loader open, and
+    // after an open before the first command.
+    static constexpr int DefaultWchLookPauseMs = 2000;
+    static constexpr int DefaultWchBootPauseMs = 2000;
+    static constexpr int DefaultWchLoaderLookPauseMs = 1000;
+    static constexpr int DefaultWchOpenRetryPauseMs = 20;
+    static constexpr int DefaultWchOpenedPauseMs = 100;
+    static constexpr int DefaultCh585LookPauseMs = 1000;
+    static constexpr int DefaultCh585OpenedPauseMs = 1000;
+    static constexpr int DefaultScreenLookPauseMs = 2000;
+    static constexpr int DefaultScreenOpenedPauseMs = 500;
 
     // C-Media headsets: the pause after the identification, the wait for the
     // information replies, for the GUID answer, the silence that ends a
@@ -70,6 +83,15 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     int bolutekBusyRetryMs = 2;
     int bolutekPollMs = 10;
     int bolutekCloseDelayMs = 100;
+    int wchLookPauseMs = DefaultWchLookPauseMs;
+    int wchBootPauseMs = DefaultWchBootPauseMs;
+    int wchLoaderLookPauseMs = DefaultWchLoaderLookPauseMs;
+    int wchOpenRetryPauseMs = DefaultWchOpenRetryPauseMs;
+    int wchOpenedPauseMs = DefaultWchOpenedPauseMs;
+    int ch585LookPauseMs = DefaultCh585LookPauseMs;
+    int ch585OpenedPauseMs = DefaultCh585OpenedPauseMs;
+    int screenLookPauseMs = DefaultScreenLookPauseMs;
+    int screenOpenedPauseMs = DefaultScreenOpenedPauseMs;
 
     static UpgradeTiming current() { return TimingHolder<UpgradeTiming>::current(); }
     static void setForTest(const UpgradeTiming& timing) { TimingHolder<UpgradeTiming>::set(timing); }

@@ -4,6 +4,9 @@
 #include "FirmwareUpgradeForBolutek.h"
 #include "FirmwareUpgradeNordic.h"
 #include "FirmwareUpgradeTelink.h"
+#include "upgrade/FirmwareUpgradeScreen.h"
+#include "upgrade/FirmwareUpgradeWCH.h"
+#include "upgrade/FirmwareUpgradeWCH585.h"
 
 #include <QMap>
 
@@ -20,6 +23,9 @@ const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
         {UpgraderClass::Nordic, &UpgraderFactory::make<FirmwareUpgradeNordic>},
         {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>},
         {UpgraderClass::Bolutek, &UpgraderFactory::make<FirmwareUpgradeForBolutek>},
+        {UpgraderClass::WCH, &UpgraderFactory::make<FirmwareUpgradeWCH>},
+        {UpgraderClass::WCH585, &UpgraderFactory::make<FirmwareUpgradeWCH585>},
+        {UpgraderClass::Screen, &UpgraderFactory::make<FirmwareUpgradeScreen>},
     };
     return creators;
 }

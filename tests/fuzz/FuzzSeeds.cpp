@@ -255,6 +255,16 @@ void telinkSeeds()
     seed("telink_ota_image", QStringLiteral("length-past-the-end"), image);
 }
 
+// Two contiguous records, records past an extended address, and a file
+// with a gap between its records.
+void ch585HexSeeds()
+{
+    seed("ch585_hex_image", QStringLiteral("two-records"), ":020000000102FB\n:0100020003FA\n:00000001FF\n");
+    seed("ch585_hex_image", QStringLiteral("extended-address"),
+         ":020000040001F9\r\n:0400000001020304F2\r\n:0400000500000000F7\r\n:00000001FF\r\n");
+    seed("ch585_hex_image", QStringLiteral("gap"), ":0100000001FE\n:0100050002F8\n:00000001FF\n");
+}
+
 void fileSeeds()
 {
     seed("settings_file", QStringLiteral("settings"),
@@ -324,6 +334,7 @@ void fileSeeds()
     seed("firmware_archive", QStringLiteral("link"), linked.bytes());
     nearlinkSeeds();
     telinkSeeds();
+    ch585HexSeeds();
 }
 
 void serverSeeds()

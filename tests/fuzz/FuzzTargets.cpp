@@ -86,6 +86,7 @@ const std::vector<Target>& targets()
         {"cmedia_file", FuzzTargets::cmediaFile},
         {"cmedia_replies", FuzzTargets::cmediaReplies},
         {"telink_ota_image", FuzzTargets::telinkOtaImage},
+        {"ch585_hex_image", FuzzTargets::ch585HexImage},
         {"ai_tool_list", FuzzTargets::aiToolList},
         {"binding_file", FuzzTargets::bindingFile},
         {"advertisement_list", FuzzTargets::advertisementList},

@@ -36,6 +36,7 @@ void nearlinkPackage(const QByteArray& bytes);
 void cmediaFile(const QByteArray& bytes);
 void cmediaReplies(const QByteArray& bytes);
 void telinkOtaImage(const QByteArray& bytes);
+void ch585HexImage(const QByteArray& bytes);
 void aiToolList(const QByteArray& bytes);
 void bindingFile(const QByteArray& bytes);
 

@@ -3,69 +3,49 @@
 #include "SignalLog.h"
 #include "ThreadEnd.h"
 
-#include "upgrade/FirmwareUpgrade.h"
+#include <QString>
+#include <QStringList>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+class FirmwareUpgrade;
 
-// Runs an upgrader on its thread, as the device starts it, and records its
-// three reports as a receiver on the test's thread sees them. The test's
-// events keep turning while it waits.
+// Runs an upgrader on its own thread to its end, as the device object starts
+// it, and records its three reports as a receiver on the test's thread sees
+// them. The test's events keep turning while it waits.
+//
+//     FirmwareUpgradeWCH upgrader(info, "wired");
+//     UpgraderRun run(upgrader, folder);
+//     QVERIFY(run.run());
+//     QCOMPARE(run.progress(), (QList<int> {25, 50, 75, 100, 100}));
 class UpgraderRun
 {
 public:
-    explicit UpgraderRun(FirmwareUpgrade& upgrader)
-        : m_upgrader(upgrader)
-        , m_end(upgrader)
-    {
-        log.watch(&upgrader, &FirmwareUpgrade::emitSendUpdateProgress, QStringLiteral("progress"));
-        log.watch(&upgrader, &FirmwareUpgrade::emitUpdateFinished, QStringLiteral("finished"));
-        log.watch(&upgrader, &FirmwareUpgrade::updateError, QStringLiteral("error"));
-    }
+    // With a folder, the upgrader takes its image from there ("binPath");
+    // without one, its image paths are left as the test set them.
+    explicit UpgraderRun(FirmwareUpgrade& upgrader, const QString& imageFolder = QString());
+    ~UpgraderRun();
 
-    ~UpgraderRun()
-    {
-        m_upgrader.running = false;
-        m_upgrader.exit(0);
-        m_upgrader.wait();
-    }
+    // Starts the thread and waits for it to end; false when it did not.
+    bool run(int timeoutMs = 30000);
 
-    // False when the thread did not end in time.
-    bool run(int timeoutMs = 30000)
-    {
-        m_upgrader.start();
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!m_end.wait(5)) {
-            QCoreApplication::processEvents();
-            if (deadline.hasExpired())
-                return false;
-        }
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
-
-    QList<int> progress() const
-    {
-        QList<int> values;
-        for (const QVariantList& arguments : log.arguments(QStringLiteral("progress")))
-            values.append(arguments.at(0).toInt());
-        return values;
-    }
-
+    QList<int> progress() const;
     // "code message" of each error.
-    QStringList errors() const
+    QStringList errors() const;
+    int finished() const { return m_log.count(QStringLiteral("finished")); }
+    // One end and no error.
+    bool completed() const { return errors().isEmpty() && finished() == 1; }
+    // This one error and no end.
+    bool failedWith(int code, const QString& message) const
     {
-        QStringList texts;
-        for (const QVariantList& arguments : log.arguments(QStringLiteral("error")))
-            texts.append(arguments.at(0).toString() + ' ' + arguments.at(1).toString());
-        return texts;
+        return errors() == QStringList {QString::number(code) + QLatin1Char(' ') + message} && finished() == 0;
     }
 
-    int finished() const { return log.count(QStringLiteral("finished")); }
-
-    SignalLog log;
+    // An image of size bytes that repeats no short pattern.
+    static QByteArray imageOf(int size);
+    // The loader upgraders' pauses and the answer wait, short for tests.
+    static void shortenWaits();
 
 private:
     FirmwareUpgrade& m_upgrader;
     ThreadEnd m_end;
+    SignalLog m_log;
 };

@@ -109,6 +109,26 @@ private slots:
         QCOMPARE(Checksums::crc16Reflected(bytesOf(input), size_t(input.size()), quint16(polynomial), 0xFFFF),
                  quint16(crc));
     }
+
+    // The additive sum wraps at 256 and stays inside the data.
+    void sum8_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("check value") << 0 << 9 << 0xDD;
+        QTest::newRow("range past the end is clamped") << 0 << 40 << 0xDD;
+        QTest::newRow("middle range") << 2 << 5 << 0x33 + 0x34 + 0x35;
+        QTest::newRow("reversed range") << 7 << 3 << 0;
+    }
+
+    void sum8()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, sum);
+        QCOMPARE(Checksums::sum8(CheckInput, start, end), quint8(sum));
+    }
 };
 
 TAVIX_TEST_MAIN(TestChecksums)

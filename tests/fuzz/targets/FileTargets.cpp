@@ -21,6 +21,8 @@
 #include "shell/DeviceConfigEngine.h"
 #include "shell/SettingsKeys.h"
 #include "shell/firmware/FirmwareArchive.h"
+#include "upgrade/FirmwareUpgradeWCH585.h"
+#include "upgrade/IntelHex.h"
 #include "upgrade/nearlink/DataConvertor.h"
 #include "upgrade/nearlink/DfuImageLoader.h"
 #include "upgrade/FirmwareUpgradeTelink.h"
@@ -250,6 +252,20 @@ void bindingFile(const QByteArray& bytes)
     root = AppBindingFile::converted(root, keyboard);
     root = AppBindingFile::withRenamedBindings(root, keyboard, 2, ConfigName);
     file.write(AppBindingFile::withoutBindings(root, keyboard, 1));
+}
+
+// A CH585 image file in HEX form, parsed and then taken as the upgrader
+// takes it from its folder: an image is either refused whole or one
+// contiguous block of data.
+void ch585HexImage(const QByteArray& bytes)
+{
+    const IntelHex::Image parsed = IntelHex::parse(bytes);
+    Fuzz::check(parsed.error.isEmpty() != parsed.data.isEmpty(), "refused, or some data");
+    QTemporaryDir folder;
+    TestAppEnvironment::writeFile(folder.filePath(QStringLiteral("fw.hex")), bytes);
+    FirmwareUpgradeWCH585 upgrader({}, QStringLiteral("wired"));
+    upgrader.imagePaths.insert(QStringLiteral("binPath"), folder.path());
+    Fuzz::check(upgrader.initFirmwareUpgrade() == parsed.error.isEmpty(), "the upgrader takes what the reader takes");
 }
 
 } // namespace FuzzTargets
