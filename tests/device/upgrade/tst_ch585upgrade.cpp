@@ -62,7 +62,7 @@ struct DoubleBank
         run = std::make_unique<UpgraderRun>(upgrader, folder.path(QString()));
         upgrader.judgmentWCHUpdateType();
         upgrader.initFirmwareUpgrade();
-        return run->toEnd();
+        return run->run();
     }
 
     SimHidBackend backend;

@@ -21,7 +21,7 @@ struct Bench
     {
         FirmwareUpgradeScreen upgrader({{"Vid", ModelData::VendorId}, {"Pid", StationPid}}, QStringLiteral("wired"));
         run = std::make_unique<UpgraderRun>(upgrader, folder.path(QString()));
-        return run->toEnd();
+        return run->run();
     }
 
     SimHidBackend backend;

@@ -31,7 +31,7 @@ struct Bench
         FirmwareUpgradeWCH upgrader(ProbeDevice(Model, QStringLiteral("wired")).getDeviceInfo(),
                                     QStringLiteral("wired"));
         run = std::make_unique<UpgraderRun>(upgrader, folder.path(QString()));
-        return run->toEnd();
+        return run->run();
     }
     bool runningListed() const
     {
