@@ -80,4 +80,12 @@ quint32 crc32Step(quint32 crc, unsigned char byte)
     return (crc >> 8) ^ Crc32[(crc ^ byte) & 0xFF];
 }
 
+quint32 crc32Continued(const QByteArray& data, quint32 previous)
+{
+    quint32 crc = ~previous;
+    for (const char byte : data)
+        crc = crc32Step(crc, static_cast<unsigned char>(byte));
+    return ~crc;
+}
+
 } // namespace Checksums

@@ -25,4 +25,9 @@ TAVIX_DEVICE_EXPORT quint16 crc16(const QByteArray& data, int start, int end, qu
 // the caller supplies the initial value and any final inversion.
 TAVIX_DEVICE_EXPORT quint32 crc32Step(quint32 crc, unsigned char byte);
 
+// The standard CRC-32 (CRC-32/ISO-HDLC) of data, continued from previous: the
+// CRC of a concatenation is the CRC of its second part continued from that
+// of the first; 0 starts afresh.
+TAVIX_DEVICE_EXPORT quint32 crc32Continued(const QByteArray& data, quint32 previous = 0);
+
 } // namespace Checksums

@@ -1,5 +1,8 @@
 #include "UpgraderFactory.h"
 
+#include "upgrade/FirmwareUpgradeForRealtek.h"
+#include "upgrade/FirmwareUpgradeNordic52.h"
+
 #include <QMap>
 
 #include <mutex>
@@ -10,7 +13,10 @@ namespace {
 // {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>}.
 const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
 {
-    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {};
+    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {
+        {UpgraderClass::Nordic52, &UpgraderFactory::make<FirmwareUpgradeNordic52>},
+        {UpgraderClass::Realtek, &UpgraderFactory::make<FirmwareUpgradeForRealtek>},
+    };
     return creators;
 }
 

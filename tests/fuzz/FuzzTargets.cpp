@@ -94,6 +94,8 @@ const std::vector<Target>& targets()
         {"software_update_answer", FuzzTargets::softwareUpdateAnswer},
         {"software_update_log", FuzzTargets::softwareUpdateLog},
         {"maintenance_tool_output", FuzzTargets::maintenanceToolOutput},
+        {"secure_dfu_answers", FuzzTargets::secureDfuAnswers},
+        {"cfu_package", FuzzTargets::cfuPackage},
     };
     return list;
 }

@@ -46,4 +46,7 @@ void softwareUpdateAnswer(const QByteArray& bytes);
 void softwareUpdateLog(const QByteArray& bytes);
 void maintenanceToolOutput(const QByteArray& bytes);
 
+void secureDfuAnswers(const QByteArray& bytes);
+void cfuPackage(const QByteArray& bytes);
+
 } // namespace FuzzTargets
