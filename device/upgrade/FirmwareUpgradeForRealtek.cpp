@@ -264,29 +264,14 @@ bool FirmwareUpgradeForRealtek::fileTransfer()
 
 bool FirmwareUpgradeForRealtek::sendOffer()
 {
-    QByteArray answer;
-    switch (exchange(Cfu::offerCommand(offerData), &answer)) {
-    case Outcome::WriteFailed:
-        qCCritical(lcRealtek) << "set offerreport error!";
+    static const ExchangeErrors errors {"set offerreport error!", 1201, "set offerData MG_ERROR_TIMEOUT", 1202,
+                                        "get offerData error!"};
+    const std::optional<int> status = statusOf(Cfu::offerCommand(offerData), &Cfu::offerStatus, errors);
+    if (!status)
         return false;
-    case Outcome::TimedOut:
-        qCCritical(lcRealtek) << "set offerData MG_ERROR_TIMEOUT";
-        report(1201, QStringLiteral("set offerData MG_ERROR_TIMEOUT"));
-        return false;
-    case Outcome::Answered:
-        break;
-    case Outcome::NoAnswer:
-        answer.clear();
-        break;
-    }
-    const int status = Cfu::offerStatus(answer);
-    if (status < 0) {
-        report(1202, QStringLiteral("get offerData error!"));
-        return false;
-    }
-    if (!Cfu::offerAccepted(status)) {
+    if (!Cfu::offerAccepted(*status)) {
         qCCritical(lcRealtek) << "OfferResponseReport error!";
-        report(1203, QStringLiteral("OfferResponseReport status:%1").arg(status));
+        report(1203, QStringLiteral("OfferResponseReport status:%1").arg(*status));
         return false;
     }
     return true;
@@ -294,36 +279,47 @@ bool FirmwareUpgradeForRealtek::sendOffer()
 
 bool FirmwareUpgradeForRealtek::sendRecords()
 {
+    static const ExchangeErrors errors {nullptr, 1204, "set contentdata MG_ERROR_TIMEOUT", 1205,
+                                        "get contentdata error!"};
     const int count = payloadData.size();
     for (int index = 0; index < count && running; ++index) {
-        QByteArray answer;
-        switch (exchange(Cfu::contentCommand(payloadData, index), &answer)) {
-        case Outcome::WriteFailed:
+        const std::optional<int> status = statusOf(Cfu::contentCommand(payloadData, index), &Cfu::contentStatus, errors);
+        if (!status)
             return false;
-        case Outcome::TimedOut:
-            qCCritical(lcRealtek) << "set contentdata MG_ERROR_TIMEOUT";
-            report(1204, QStringLiteral("set contentdata MG_ERROR_TIMEOUT"));
-            return false;
-        case Outcome::Answered:
-            break;
-        case Outcome::NoAnswer:
-            answer.clear();
-            break;
-        }
-        const int status = Cfu::contentStatus(answer);
-        if (status < 0) {
-            qCCritical(lcRealtek) << "get contentdata error!";
-            report(1205, QStringLiteral("get contentdata error!"));
-            return false;
-        }
-        if (status != Cfu::ContentSuccess) {
+        if (*status != Cfu::ContentSuccess) {
             qCCritical(lcRealtek) << "ContentResponseReport status error!";
-            report(1202, QStringLiteral("ContentResponseReport status:%1").arg(status));
+            // The code a missing offer answer has too.
+            report(1202, QStringLiteral("ContentResponseReport status:%1").arg(*status));
             return false;
         }
         reportProgress(index + 1, count);
     }
     return running;
+}
+
+// An answer too short for its status counts as none.
+std::optional<int> FirmwareUpgradeForRealtek::statusOf(const QByteArray& command, int (*status)(const QByteArray&),
+                                                      const ExchangeErrors& errors)
+{
+    QByteArray answer;
+    const Outcome outcome = exchange(command, &answer);
+    if (outcome == Outcome::WriteFailed) {
+        if (errors.writeFailed)
+            qCCritical(lcRealtek) << errors.writeFailed;
+        return std::nullopt;
+    }
+    if (outcome == Outcome::TimedOut) {
+        qCCritical(lcRealtek) << errors.timeout;
+        report(errors.timeoutCode, QLatin1String(errors.timeout));
+        return std::nullopt;
+    }
+    const int value = outcome == Outcome::Answered ? status(answer) : -1;
+    if (value < 0) {
+        qCCritical(lcRealtek) << errors.missing;
+        report(errors.missingCode, QLatin1String(errors.missing));
+        return std::nullopt;
+    }
+    return value;
 }
 
 void FirmwareUpgradeForRealtek::reportProgress(int record, int count)
@@ -336,8 +332,7 @@ void FirmwareUpgradeForRealtek::reportProgress(int record, int count)
 }
 
 // The answer comes on the input stream, which the listening loop hands
-// over while awaitingReply is set; a loop that ended yields none, and an
-// answer too short for its status counts as none either.
+// over while awaitingReply is set; a loop that ended yields none.
 FirmwareUpgradeForRealtek::Outcome FirmwareUpgradeForRealtek::exchange(const QByteArray& command, QByteArray* answer)
 {
     if (!cfuHid || !cfuProtocol)

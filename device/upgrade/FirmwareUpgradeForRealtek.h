@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <optional>
+
 class JoinableThread;
 
 // Realtek devices (chip type 0), through Component Firmware Update on the
@@ -42,6 +44,15 @@ private slots:
 
 private:
     enum class Outcome { Answered, WriteFailed, TimedOut, NoAnswer };
+    // What a failed exchange logs and reports.
+    struct ExchangeErrors
+    {
+        const char* writeFailed;
+        int timeoutCode;
+        const char* timeout;
+        int missingCode;
+        const char* missing;
+    };
     struct Failures
     {
         int enumerations = 0;
@@ -59,6 +70,9 @@ private:
     bool sendOffer();
     bool sendRecords();
     void reportProgress(int record, int count);
+    // The status of the command's answer; none once the failure is reported.
+    std::optional<int> statusOf(const QByteArray& command, int (*status)(const QByteArray&),
+                                const ExchangeErrors& errors);
     Outcome exchange(const QByteArray& command, QByteArray* answer);
     void report(int code, const QString& message);
     // Sleeps while the device lets the upgrade run; false once it ended it.
