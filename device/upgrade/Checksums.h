@@ -38,5 +38,12 @@ TAVIX_DEVICE_EXPORT quint16 crc16Reflected(const unsigned char* data, std::size_
 // The additive checksum of command frames and records: the sum of
 // data[start, end) modulo 256. A range outside the data is clamped to it.
 TAVIX_DEVICE_EXPORT quint8 sum8(const QByteArray& data, int start, int end);
+// The standard CRC-32 (CRC-32/ISO-HDLC) of data, continued from previous: the
+// CRC of a concatenation is the CRC of its second part continued from that
+// of the first; 0 starts afresh.
+inline quint32 crc32Continued(const QByteArray& data, quint32 previous = 0)
+{
+    return crc32(data, ~previous);
+}
 
 } // namespace Checksums

@@ -7,6 +7,8 @@
 #include "upgrade/FirmwareUpgradeScreen.h"
 #include "upgrade/FirmwareUpgradeWCH.h"
 #include "upgrade/FirmwareUpgradeWCH585.h"
+#include "upgrade/FirmwareUpgradeForRealtek.h"
+#include "upgrade/FirmwareUpgradeNordic52.h"
 
 #include <QMap>
 
@@ -26,6 +28,8 @@ const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
         {UpgraderClass::WCH, &UpgraderFactory::make<FirmwareUpgradeWCH>},
         {UpgraderClass::WCH585, &UpgraderFactory::make<FirmwareUpgradeWCH585>},
         {UpgraderClass::Screen, &UpgraderFactory::make<FirmwareUpgradeScreen>},
+        {UpgraderClass::Nordic52, &UpgraderFactory::make<FirmwareUpgradeNordic52>},
+        {UpgraderClass::Realtek, &UpgraderFactory::make<FirmwareUpgradeForRealtek>},
     };
     return creators;
 }

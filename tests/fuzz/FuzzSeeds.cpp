@@ -230,6 +230,21 @@ void linkSeeds()
     seed("slip_frames", QStringLiteral("hex"), QByteArray("c0 01 02 db dc c0"));
 }
 
+// Boot loader answers as they come over the serial port, and CFU packages
+// with an answer of each kind.
+void bootLoaderSeeds()
+{
+    seed("secure_dfu_answers", QStringLiteral("mtu"), hex("600701" "8300" "c0"));
+    seed("secure_dfu_answers", QStringLiteral("select"), hex("c0600601" "00100000" "00000000" "00000000" "c0"));
+    seed("secure_dfu_answers", QStringLiteral("checksum"), hex("600301" "40000000" "dbdc3926f4cb" "c0"));
+    seed("secure_dfu_answers", QStringLiteral("refused"), hex("600405c0"));
+    const QByteArray offer = hex("0102030405060708090a0b0c0d0e0f10");
+    const QByteArray records = hex("00100000" "04" "61626364" "04100000" "02" "6566" "00000000" "00");
+    seed("cfu_package", QStringLiteral("records"), piece(offer) + records);
+    seed("cfu_package", QStringLiteral("offer-answer"), piece(offer) + hex("2d000000000000000000000000010000"));
+    seed("cfu_package", QStringLiteral("too-long"), piece(offer) + hex("00000000" "3c" "00"));
+}
+
 // Packages of both layouts, one whose header CRC is wrong, and a file that
 // is no package at all.
 void nearlinkSeeds()
@@ -417,6 +432,7 @@ int main(int argc, char** argv)
     replySeeds();
     recordSeeds();
     linkSeeds();
+    bootLoaderSeeds();
     fileSeeds();
     serverSeeds();
     cmediaSeeds();

@@ -99,6 +99,8 @@ const std::vector<Target>& targets()
         {"software_update_log", FuzzTargets::softwareUpdateLog},
         {"maintenance_tool_output", FuzzTargets::maintenanceToolOutput},
         {"cloud_profile_list", FuzzTargets::cloudProfileList},
+        {"secure_dfu_answers", FuzzTargets::secureDfuAnswers},
+        {"cfu_package", FuzzTargets::cfuPackage},
     };
     return list;
 }

@@ -51,4 +51,7 @@ void softwareUpdateLog(const QByteArray& bytes);
 void maintenanceToolOutput(const QByteArray& bytes);
 void cloudProfileList(const QByteArray& bytes);
 
+void secureDfuAnswers(const QByteArray& bytes);
+void cfuPackage(const QByteArray& bytes);
+
 } // namespace FuzzTargets

@@ -131,6 +131,8 @@ void SimBootloader::take(const QByteArray& bytes)
         for (const Chunk& chunk : qAsConst(answer)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(chunk.delayMs));
             send(chunk.bytes);
+            if (chunk.then)
+                chunk.then();
         }
     }
 }

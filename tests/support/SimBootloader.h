@@ -24,6 +24,9 @@ public:
     {
         QByteArray bytes;
         int delayMs = 0;
+        // Runs on the loader's thread once the bytes are out, as a chip
+        // that restarts after its answer left.
+        std::function<void()> then = nullptr;
     };
     using Handler = std::function<QList<Chunk>(const QByteArray& request)>;
 

@@ -129,6 +129,17 @@ private slots:
         QFETCH(int, sum);
         QCOMPARE(Checksums::sum8(CheckInput, start, end), quint8(sum));
     }
+
+    // Continued over pieces it equals the CRC of the whole; no data keeps
+    // the value it was given.
+    void crc32Continued()
+    {
+        QCOMPARE(Checksums::crc32Continued(CheckInput), 0xCBF43926u);
+        const quint32 head = Checksums::crc32Continued(CheckInput.left(4));
+        QCOMPARE(Checksums::crc32Continued(CheckInput.mid(4), head), 0xCBF43926u);
+        QCOMPARE(Checksums::crc32Continued(QByteArray(), head), head);
+        QCOMPARE(Checksums::crc32Continued(QByteArray()), 0u);
+    }
 };
 
 TAVIX_TEST_MAIN(TestChecksums)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FirmwareUpgrade.h"
+#include "upgrade/SecureDfu.h"
+
+#include <QByteArray>
+
+class SerialPortManager;
+
+// nRF52 devices (chip type 9), through the Secure DFU boot loader behind
+// their serial port: the init packet as the command object, then the image
+// in data objects, each checked by its CRC-32 before it is executed. The
+// whole upgrade runs inside updateFirmware on the caller's thread, whose
+// events keep turning while it waits; the thread itself does nothing.
+class TAVIX_DEVICE_EXPORT FirmwareUpgradeNordic52 : public FirmwareUpgrade
+{
+    Q_OBJECT
+
+public:
+    FirmwareUpgradeNordic52(QVariantMap deviceInfo, QString connectType, QObject* parent = nullptr);
+
+    // True once the sequence ran, whatever it reported; false when it could
+    // not start (no port, no package). secondPid is tried when no port has
+    // the first.
+    bool updateFirmware(unsigned short vid, unsigned short pid) override;
+    bool updateFirmware(unsigned short vid, unsigned short pid, unsigned short secondPid) override;
+    // The folder holds exactly two files: the image (suffix BIN) and the init
+    // packet (suffix DAT), neither empty.
+    bool readBinFile(const QString& folder);
+    bool fileTransfer() override;
+
+protected:
+    void run() override;
+
+private slots:
+    // Answers that come while no request waits.
+    void serialReadData(QByteArray data);
+
+private:
+    bool upgrade(unsigned short vid, const QList<unsigned short>& pids);
+    bool startFirmwareUpdate();
+    bool sendInitPacket();
+    bool sendFirmware();
+    bool setPRN(quint16 value);
+    bool getMtu();
+    bool selectObject(quint8 type);
+    bool createCommond(quint8 type, quint32 size);
+    bool sendDatFileData();
+    // Write frames of at most chunk bytes each.
+    bool sendObject(const QByteArray& object, int chunk);
+    int chunkSize() const;
+    bool calculateChecksum();
+    bool execute();
+
+    // One request and its answer; false once the failure is reported.
+    bool exchange(SecureDfu::Opcode opcode, const QByteArray& parameters = QByteArray(),
+                  SecureDfu::Answer* answer = nullptr);
+    bool write(const QByteArray& frame);
+    bool fail(int code, const QString& message);
+    void pause(int ms);
+
+    QByteArray firmwareImage;
+    QByteArray initPacket;
+    SerialPortManager* serialPort;
+    quint32 expectedCrc = 0;
+    quint32 deviceCrc = 0;
+    quint16 mtu = 0;
+    quint16 commandObjectMaxSize = 0;
+    quint16 dataObjectMaxSize = 0;
+    quint8 objectType = SecureDfu::CommandObject;
+    // What the port last raised while a frame went out.
+    QString portError;
+};

@@ -1,0 +1,47 @@
+// The answers of the nRF52 serial boot loader and the CFU packages and
+// answers of the Realtek upgrade.
+
+#include "FuzzTargets.h"
+
+#include "upgrade/Cfu.h"
+#include "upgrade/SecureDfu.h"
+
+namespace FuzzTargets {
+
+// Bytes as the boot loader's serial port delivers them, read as the answer
+// to each request.
+void secureDfuAnswers(const QByteArray& bytes)
+{
+    const QByteArray frame = SecureDfu::slipDecode(bytes);
+    Fuzz::check(frame.size() <= bytes.size(), "a decoded frame is never longer than what came");
+    using namespace SecureDfu;
+    for (const Opcode opcode : {SetReceipt, GetMtu, SelectObject, CreateObject, CalculateChecksum, ExecuteObject}) {
+        const Answer answer(bytes, opcode);
+        Fuzz::check(answer.isValid() || (!answer.succeeded() && answer.crc() == 0 && answer.mtu() == 0),
+                    "an answer that is not valid reads as zeros");
+        answer.offset();
+        answer.maxObjectSize();
+    }
+}
+
+// [offer length][offer] then the payload file; the answers are the same
+// bytes read as the device's input reports.
+void cfuPackage(const QByteArray& bytes)
+{
+    Fuzz::Input input(bytes);
+    const QByteArray offer = input.piece();
+    const QByteArray payload = input.rest();
+    const QByteArray command = Cfu::offerCommand(offer);
+    Fuzz::check(command.isEmpty() == (offer.size() < Cfu::OfferSize), "an offer needs its 16 bytes");
+    if (const auto records = Cfu::readPayload(payload)) {
+        for (int index = 0; index < records->size(); ++index) {
+            const QByteArray content = Cfu::contentCommand(*records, index);
+            Fuzz::check(content.size() == Cfu::ContentCommandSize, "a content command keeps its size");
+            Fuzz::check(quint8(content.at(2)) <= Cfu::RecordDataMax, "a record holds at most 52 bytes");
+        }
+    }
+    Cfu::offerAccepted(Cfu::offerStatus(payload));
+    Cfu::contentStatus(payload);
+}
+
+} // namespace FuzzTargets
