@@ -755,6 +755,12 @@ const QStringList& nordic52FirstPairTokens()
     return tokens;
 }
 
+const NearLinkLoaders& nearLinkLoaders()
+{
+    static const NearLinkLoaders ids {0x5FB0, 0x5FB1, 0x5FB2, 0x5FB3, 0x1111, 0xFF04};
+    return ids;
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

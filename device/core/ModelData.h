@@ -246,6 +246,20 @@ struct Nordic52BootLoaders
 };
 TAVIX_DEVICE_EXPORT const Nordic52BootLoaders& nordic52BootLoaders();
 TAVIX_DEVICE_EXPORT const QStringList& nordic52FirstPairTokens();
+// The product ids under which the NearLink devices' HID-DFU loaders
+// enumerate (vendor id VendorId), chosen by whether the upgrade starts over
+// the receiver and whether the chip type is 10; and the identity of a loader
+// that does not carry the maker's ids.
+struct NearLinkLoaders
+{
+    unsigned short wired;
+    unsigned short wireless;
+    unsigned short wiredChip10;
+    unsigned short wirelessChip10;
+    unsigned short fallbackVid;
+    unsigned short fallbackPid;
+};
+TAVIX_DEVICE_EXPORT const NearLinkLoaders& nearLinkLoaders();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
