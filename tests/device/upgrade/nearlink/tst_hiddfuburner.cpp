@@ -144,6 +144,21 @@ private slots:
         NearLinkTiming::setForTest(NearLinkTiming());
     }
 
+    // A refused frame write ends the run before any image byte is sent.
+    void refusedWriteEndsTheRun()
+    {
+        SimHidBackend backend;
+        const auto loader = backend.plug(SimHidDfuLoader::identity(ModelData::nearLinkLoaders().wireless));
+        loader->failWrites(1);
+        BurnCtrlHidDfu burner(loaderInfo(), "wireless");
+        burner.InitBurnCmdByArray({{0, image(1)}});
+        QSignalSpy finished(&burner, &BurnCtrlHidDfu::SignalBurnFileFinish);
+        LogCapture quiet(LogCapture::Quiet);
+        QCOMPARE(burner.Connect(), unsigned(BurnCtrlHidDfu::WriteFailed));
+        QVERIFY(loader->writes().isEmpty());
+        QCOMPARE(finished.size(), 0);
+    }
+
     void loaderProductIds_data()
     {
         QTest::addColumn<QString>("connectType");
