@@ -252,6 +252,27 @@ private slots:
         QVERIFY(bench.mouseListed());
     }
 
+    // The device ends an upgrade by clearing running: the burner stops at
+    // the next report and nothing more is reported.
+    void stopsWhenTold()
+    {
+        Bench bench;
+        bench.folder.write("fw.fwpkg", threeImagePackage());
+        const auto upgrader = bench.upgrader();
+        FirmwareUpgradeForNearLink* worker = upgrader.get();
+        QObject::connect(
+            upgrader->burnerForTest(), &BurnCtrlHidDfu::SignalSetProgressValue, worker,
+            [worker](int value) {
+                if (value > 0)
+                    worker->running = false;
+            },
+            Qt::DirectConnection);
+        const Outcome outcome = runUpgrader(*upgrader);
+        QCOMPARE(outcome.finished, 0);
+        QVERIFY(outcome.errors.isEmpty());
+        QCOMPARE(bench.loader().chunkLengths().size(), 1);
+    }
+
     void deviceOrLoaderMissing_data()
     {
         QTest::addColumn<QString>("model");
