@@ -271,6 +271,20 @@ TAVIX_DEVICE_EXPORT unsigned short wchBootLoaderPid();
 // CH585 devices upgraded in their single bank (after a boot-loader entry),
 // by the product id of their connection.
 TAVIX_DEVICE_EXPORT const QVector<unsigned short>& ch585SingleBankPids();
+// The product ids under which the NearLink devices' HID-DFU loaders
+// enumerate (vendor id VendorId), chosen by whether the upgrade starts over
+// the receiver and whether the chip type is 10; and the identity of a loader
+// that does not carry the maker's ids.
+struct NearLinkLoaders
+{
+    unsigned short wired;
+    unsigned short wireless;
+    unsigned short wiredChip10;
+    unsigned short wirelessChip10;
+    unsigned short fallbackVid;
+    unsigned short fallbackPid;
+};
+TAVIX_DEVICE_EXPORT const NearLinkLoaders& nearLinkLoaders();
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

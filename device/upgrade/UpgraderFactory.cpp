@@ -9,6 +9,7 @@
 #include "upgrade/FirmwareUpgradeWCH585.h"
 #include "upgrade/FirmwareUpgradeForRealtek.h"
 #include "upgrade/FirmwareUpgradeNordic52.h"
+#include "upgrade/nearlink/FirmwareUpgradeForNearLink.h"
 
 #include <QMap>
 
@@ -30,6 +31,7 @@ const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
         {UpgraderClass::Screen, &UpgraderFactory::make<FirmwareUpgradeScreen>},
         {UpgraderClass::Nordic52, &UpgraderFactory::make<FirmwareUpgradeNordic52>},
         {UpgraderClass::Realtek, &UpgraderFactory::make<FirmwareUpgradeForRealtek>},
+        {UpgraderClass::NearLink, &UpgraderFactory::make<FirmwareUpgradeForNearLink>},
     };
     return creators;
 }

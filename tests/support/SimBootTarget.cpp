@@ -17,6 +17,8 @@ SimBootTarget::~SimBootTarget()
 {
     for (unsigned short command : {CommandId::DeviceBootLoad, CommandId::ReceiverBootLoad})
         m_running.firmware.onCommand(command, nullptr);
+    for (unsigned short command : qAsConst(m_moreEntries))
+        m_running.firmware.onCommand(command, nullptr);
     std::vector<std::unique_ptr<SimBootloader>> loaders;
     {
         std::lock_guard<std::mutex> locker(m_lock);
@@ -47,6 +49,12 @@ void SimBootTarget::useSerialLoader(SimSerialPorts& ports, quint16 vid, quint16 
     m_serialEntry.vendorId = vid;
     m_serialEntry.productId = pid;
     m_serialProtocol = std::move(protocol);
+}
+
+void SimBootTarget::enterOn(unsigned short command)
+{
+    m_moreEntries.append(command);
+    m_running.firmware.onCommand(command, [this](const QByteArray& request, const QByteArray&) { return enter(request); });
 }
 
 void SimBootTarget::refuseEntry()

@@ -36,6 +36,9 @@ public:
     void useHidLoader(const SimIdentity& identity, HidProtocol protocol);
     // The loader's port joins ports while it runs.
     void useSerialLoader(SimSerialPorts& ports, quint16 vid, quint16 pid, SerialProtocol protocol);
+    // One more command that takes the device to its loader (a restart, on
+    // chips whose loader runs after every restart that asks for it).
+    void enterOn(unsigned short command);
 
     // The chip restarts: the loader leaves and the image runs, when valid.
     void restart();
@@ -75,4 +78,5 @@ private:
     std::unique_ptr<SimBootloader> m_serialLoader;
     std::vector<std::unique_ptr<SimBootloader>> m_retiredLoaders;
     int m_serialRequests = 0;
+    QList<unsigned short> m_moreEntries;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimBootTarget.h"
+#include "SimHidDfuLoader.h"
 #include "SimModel.h"
 
 #include <memory>
@@ -51,6 +53,15 @@ struct SimNearLinkMouse : SimModel
                                    unsigned char rateCode, unsigned char byte1 = 0);
     void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
 
+    // Its HID-DFU loader, made on first use: from then on the loader request
+    // (upgrade mode, or a restart for chip type 10) takes the mouse there.
+    SimBootTarget& useDfuLoader(int flashSize = 0x10000);
+    SimHidDfuLoader& dfuLoader() { return m_dfuLoader; }
+    // The product id the loader enumerates under.
+    quint16 loaderProductId() const { return m_loaderPid; }
+    // The loader comes back idle, as after a power cycle.
+    void replugLoader();
+
 private:
     struct VersionAnswer
     {
@@ -61,4 +72,11 @@ private:
 
     std::shared_ptr<VersionAnswer> m_version = std::make_shared<VersionAnswer>();
     std::shared_ptr<VersionAnswer> m_receiverVersion = std::make_shared<VersionAnswer>();
+    SimHidBackend& m_backend;
+    int m_chipType = 0;
+    bool m_wireless = false;
+    quint16 m_loaderPid = 0;
+    SimHidDfuLoader m_dfuLoader;
+    // Ends before the loader whose answers it calls.
+    std::unique_ptr<SimBootTarget> m_target;
 };
