@@ -246,6 +246,9 @@ struct Nordic52BootLoaders
 };
 TAVIX_DEVICE_EXPORT const Nordic52BootLoaders& nordic52BootLoaders();
 TAVIX_DEVICE_EXPORT const QStringList& nordic52FirstPairTokens();
+// The product id (vendor id VendorId) of the nRF54L15 devices' own serial
+// interface, looked for when no serial bridge is attached.
+constexpr unsigned short NordicL15SerialPid = 0x5FB0;
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

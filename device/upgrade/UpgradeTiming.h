@@ -17,11 +17,21 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     // How long a device being destroyed waits for its upgrader's thread
     // before leaving the thread to delete itself when it ends.
     static constexpr int DefaultReleaseWaitMs = 3000;
+    // Before an nRF54L15 upgrade over the serial bridge looks for its port.
+    static constexpr int DefaultNordicL15SerialPauseMs = 5000;
+    // An SMP request unanswered this long is sent again.
+    static constexpr int DefaultSmpResponseTimeoutMs = 2000;
+    // Between the nRF54L15 HID method's searches for its vendor interface, and
+    // after it asked the device into its upgrade mode.
+    static constexpr int DefaultNordicL15HidPauseMs = 2000;
 
     int nordicL15TestPauseMs = DefaultNordicL15TestPauseMs;
     int ch585BootPauseMs = DefaultCh585BootPauseMs;
     int lightBootPauseMs = DefaultLightBootPauseMs;
     int releaseWaitMs = DefaultReleaseWaitMs;
+    int nordicL15SerialPauseMs = DefaultNordicL15SerialPauseMs;
+    int smpResponseTimeoutMs = DefaultSmpResponseTimeoutMs;
+    int nordicL15HidPauseMs = DefaultNordicL15HidPauseMs;
 
     static UpgradeTiming current() { return TimingHolder<UpgradeTiming>::current(); }
     static void setForTest(const UpgradeTiming& timing) { TimingHolder<UpgradeTiming>::set(timing); }

@@ -1,5 +1,7 @@
 #include "UpgraderFactory.h"
 
+#include "FirmwareUpgradeNordicL15.h"
+
 #include <QMap>
 
 #include <mutex>
@@ -10,7 +12,9 @@ namespace {
 // {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>}.
 const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
 {
-    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {};
+    static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {
+        {UpgraderClass::NordicL15, &UpgraderFactory::make<FirmwareUpgradeNordicL15>},
+    };
     return creators;
 }
 
