@@ -24,10 +24,14 @@ smp_message& smp_message::operator=(const smp_message& other)
 
 smp_message::~smp_message() = default;
 
-// The writer appends to the bytes from wherever they end.
+// Kept after every change made around the writer: it writes on at the end.
 void smp_message::restartWriter()
 {
-    m_writer = std::make_unique<QCborStreamWriter>(&m_bytes);
+    m_writer.reset();
+    m_buffer.close();
+    m_buffer.setBuffer(&m_bytes);
+    m_buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    m_writer = std::make_unique<QCborStreamWriter>(&m_buffer);
 }
 
 void smp_message::start_message_no_start_map(quint8 op, quint8 version, quint16 group, quint8 command)
@@ -76,7 +80,7 @@ void smp_message::end_custom_message(const QByteArray& body)
 {
     if (!m_headerPresent)
         return;
-    m_writer->endMap();
+    // The map written so far is dropped, closed or not.
     m_bytes.truncate(HeaderSize);
     m_bytes.append(body);
     restartWriter();
@@ -86,6 +90,7 @@ void smp_message::end_custom_message(const QByteArray& body)
 void smp_message::append(const QByteArray& bytes)
 {
     m_bytes.append(bytes);
+    restartWriter();
 }
 
 void smp_message::clear()
@@ -112,6 +117,7 @@ void smp_message::set_header(const QByteArray& header)
     else
         m_bytes.prepend(header);
     m_headerPresent = true;
+    restartWriter();
 }
 
 bool smp_message::is_valid() const

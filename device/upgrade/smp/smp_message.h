@@ -2,6 +2,7 @@
 
 #include "core/TavixDeviceGlobal.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCborStreamWriter>
 
@@ -61,5 +62,7 @@ private:
 
     QByteArray m_bytes;
     bool m_headerPresent = false;
+    // The writer appends through this, from wherever the bytes end.
+    QBuffer m_buffer;
     std::unique_ptr<QCborStreamWriter> m_writer;
 };
