@@ -61,12 +61,6 @@ constexpr int MaxLineBuffer = 4096;
 
 const char* const NoAnswer = "SearialPort Recive Error Data!";
 
-QString errorText(const smp_error_t& error)
-{
-    const QString text = smp_error::error_lookup_string(error);
-    return text.isEmpty() ? QStringLiteral("code %1").arg(error.code) : text;
-}
-
 } // namespace
 
 FirmwareUpgradeNordicL15::FirmwareUpgradeNordicL15(QVariantMap deviceInfo, QString connectType, QObject* parent)
@@ -392,16 +386,22 @@ void FirmwareUpgradeNordicL15::start_reset()
         return;
     messageInFlight.reset();
     if (useHidTunnel) {
-        imageSetError ? fail(2059, QStringLiteral("Device answered with an error: ") + errorText(*imageSetError))
-                      : finish();
+        concludeAfterReset();
         return;
     }
     responseTimer->stop();
     QTimer::singleShot(ResetFlushMs, this, [this] {
         serialPort->closePort();
-        imageSetError ? fail(2059, QStringLiteral("Device answered with an error: ") + errorText(*imageSetError))
-                      : finish();
+        concludeAfterReset();
     });
+}
+
+void FirmwareUpgradeNordicL15::concludeAfterReset()
+{
+    if (imageSetError)
+        failWithAnswer(*imageSetError);
+    else
+        finish();
 }
 
 void FirmwareUpgradeNordicL15::receive_ok(const smp_message& answer)
@@ -439,7 +439,7 @@ void FirmwareUpgradeNordicL15::receive_error(const smp_message& answer, const sm
         return;
     }
     cleanup();
-    fail(2059, QStringLiteral("Device answered with an error: ") + errorText(error));
+    failWithAnswer(error);
 }
 
 void FirmwareUpgradeNordicL15::update_img_state_table(const QList<image_state_t>& images)
@@ -575,6 +575,13 @@ void FirmwareUpgradeNordicL15::fail(int code, const QString& message)
     cleanup();
     emit updateError(code, message);
     endRun();
+}
+
+void FirmwareUpgradeNordicL15::failWithAnswer(const smp_error_t& error)
+{
+    const QString text = smp_error::error_lookup_string(error);
+    fail(2059, QStringLiteral("Device answered with an error: ")
+             + (text.isEmpty() ? QStringLiteral("code %1").arg(error.code) : text));
 }
 
 void FirmwareUpgradeNordicL15::finish()

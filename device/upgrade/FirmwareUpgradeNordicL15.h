@@ -72,6 +72,7 @@ private:
     void start_image_get();
     void start_image_set(const QByteArray& hash);
     void start_reset();
+    void concludeAfterReset();
     void receive_ok(const smp_message& answer);
     void receive_error(const smp_message& answer, const smp_error_t& error);
     void update_img_state_table(const QList<image_state_t>& images);
@@ -82,6 +83,7 @@ private:
     void cleanup();
 
     void fail(int code, const QString& message);
+    void failWithAnswer(const smp_error_t& error);
     void finish();
     void endRun();
 

@@ -376,6 +376,18 @@ private slots:
         QCOMPARE(bench.server.activeSlot(), 1);
     }
 
+    // Over the tunnel too an unanswered request goes out four times.
+    void silentServerOverTheTunnel()
+    {
+        LogCapture log(LogCapture::Quiet);
+        HidBench bench;
+        bench.server.silence();
+        const Outcome failed = bench.run();
+        QCOMPARE(failed.errors, (QList<QPair<int, QString>> {{2003, NoAnswer}}));
+        QCOMPARE(failed.finishedCount, 0);
+        QCOMPARE(bench.server.requests().size(), 4);
+    }
+
     // The vendor interface cannot be opened: the run stops there.
     void hidOpenFails()
     {
