@@ -258,9 +258,11 @@ private slots:
             QCOMPARE(request.sequence, requests.first().sequence);
         }
         QCOMPARE(versions, (QList<int> {1, 0, 1, 0}));
+        // Arrival times jitter on a loaded machine; the span does not add it up.
         for (int i = 1; i < requests.size(); ++i)
-            QVERIFY2(requests[i].atMs - requests[i - 1].atMs >= TimeoutMs * 9 / 10,
+            QVERIFY2(requests[i].atMs - requests[i - 1].atMs >= TimeoutMs / 2,
                      qPrintable(QString::number(requests[i].atMs - requests[i - 1].atMs)));
+        QVERIFY(requests.last().atMs - requests.first().atMs >= 3 * TimeoutMs - 100);
     }
 
     void noPort()
