@@ -805,6 +805,9 @@ unsigned short wchBootLoaderPid()
 const QVector<unsigned short>& ch585SingleBankPids()
 {
     static const QVector<unsigned short> ids {0x506A, 0x5FB1, 0x5FB2, 0x5FB3};
+    return ids;
+}
+
 const NearLinkLoaders& nearLinkLoaders()
 {
     static const NearLinkLoaders ids {0x5FC0, 0x5FC1, 0x5FC2, 0x5FC3, 0x1111, 0xFF04};

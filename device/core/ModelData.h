@@ -285,6 +285,9 @@ struct NearLinkLoaders
     unsigned short fallbackPid;
 };
 TAVIX_DEVICE_EXPORT const NearLinkLoaders& nearLinkLoaders();
+// The product id (vendor id VendorId) of the nRF54L15 devices' own serial
+// interface, looked for when no serial bridge is attached.
+constexpr unsigned short NordicL15SerialPid = 0x5FD0;
 
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);

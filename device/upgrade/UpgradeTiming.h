@@ -39,6 +39,13 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     static constexpr int DefaultCmediaGuidWaitMs = 3000;
     static constexpr int DefaultCmediaSilenceMs = 10000;
     static constexpr int DefaultCmediaTransferMs = 300000;
+    // Before an nRF54L15 upgrade over the serial bridge looks for its port.
+    static constexpr int DefaultNordicL15SerialPauseMs = 5000;
+    // An SMP request unanswered this long is sent again.
+    static constexpr int DefaultSmpResponseTimeoutMs = 2000;
+    // Between the nRF54L15 HID method's searches for its vendor interface, and
+    // after it asked the device into its upgrade mode.
+    static constexpr int DefaultNordicL15HidPauseMs = 2000;
 
     int nordicL15TestPauseMs = DefaultNordicL15TestPauseMs;
     int ch585BootPauseMs = DefaultCh585BootPauseMs;
@@ -92,6 +99,9 @@ struct TAVIX_DEVICE_EXPORT UpgradeTiming
     int ch585OpenedPauseMs = DefaultCh585OpenedPauseMs;
     int screenLookPauseMs = DefaultScreenLookPauseMs;
     int screenOpenedPauseMs = DefaultScreenOpenedPauseMs;
+    int nordicL15SerialPauseMs = DefaultNordicL15SerialPauseMs;
+    int smpResponseTimeoutMs = DefaultSmpResponseTimeoutMs;
+    int nordicL15HidPauseMs = DefaultNordicL15HidPauseMs;
 
     static UpgradeTiming current() { return TimingHolder<UpgradeTiming>::current(); }
     static void setForTest(const UpgradeTiming& timing) { TimingHolder<UpgradeTiming>::set(timing); }

@@ -1,14 +1,15 @@
 #include "UpgraderFactory.h"
 
-#include "FirmwareUpgradeCmedia.h"
-#include "FirmwareUpgradeForBolutek.h"
-#include "FirmwareUpgradeNordic.h"
-#include "FirmwareUpgradeTelink.h"
+#include "upgrade/FirmwareUpgradeCmedia.h"
+#include "upgrade/FirmwareUpgradeForBolutek.h"
+#include "upgrade/FirmwareUpgradeForRealtek.h"
+#include "upgrade/FirmwareUpgradeNordic.h"
+#include "upgrade/FirmwareUpgradeNordic52.h"
+#include "upgrade/FirmwareUpgradeNordicL15.h"
 #include "upgrade/FirmwareUpgradeScreen.h"
+#include "upgrade/FirmwareUpgradeTelink.h"
 #include "upgrade/FirmwareUpgradeWCH.h"
 #include "upgrade/FirmwareUpgradeWCH585.h"
-#include "upgrade/FirmwareUpgradeForRealtek.h"
-#include "upgrade/FirmwareUpgradeNordic52.h"
 #include "upgrade/nearlink/FirmwareUpgradeForNearLink.h"
 
 #include <QMap>
@@ -17,8 +18,7 @@
 
 namespace {
 
-// One row per upgrader class built, e.g.
-// {UpgraderClass::Telink, &UpgraderFactory::make<FirmwareUpgradeTelink>}.
+// One row per upgrader class built.
 const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
 {
     static const QMap<UpgraderClass, UpgraderFactory::Creator> creators {
@@ -32,6 +32,7 @@ const QMap<UpgraderClass, UpgraderFactory::Creator>& builtIn()
         {UpgraderClass::Nordic52, &UpgraderFactory::make<FirmwareUpgradeNordic52>},
         {UpgraderClass::Realtek, &UpgraderFactory::make<FirmwareUpgradeForRealtek>},
         {UpgraderClass::NearLink, &UpgraderFactory::make<FirmwareUpgradeForNearLink>},
+        {UpgraderClass::NordicL15, &UpgraderFactory::make<FirmwareUpgradeNordicL15>},
     };
     return creators;
 }

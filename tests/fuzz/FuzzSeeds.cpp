@@ -11,6 +11,7 @@
 #include "SimNearLinkMouse.h"
 #include "SimTelinkMouse.h"
 #include "SimNordic54Mouse.h"
+#include "SimSmpServer.h"
 #include "SimTelink8373Mouse.h"
 #include "TestPaths.h"
 #include "ZipArchive.h"
@@ -18,6 +19,9 @@
 #include "keyboard/MacroCodec.h"
 #include "keyremap/MacroFile.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -219,6 +223,33 @@ void recordSeeds()
     seed("trigger_and_name", QStringLiteral("erased"), QByteArray(24, '\xff'));
 }
 
+// An image-list answer and an upload answer, as bodies and in lines; the
+// images of both byte orders.
+void smpSeeds()
+{
+    const QCborMap slot {{QStringLiteral("image"), 0}, {QStringLiteral("slot"), 0},
+                         {QStringLiteral("hash"), QByteArray(32, 'h')}, {QStringLiteral("active"), true}};
+    const QByteArray state = QCborMap {{QStringLiteral("images"), QCborArray {slot, slot}}}.toCborValue().toCbor();
+    const QByteArray upload = QCborMap {{QStringLiteral("rc"), 0}, {QStringLiteral("off"), 200}}.toCborValue().toCbor();
+    const QCborMap groupError {{QStringLiteral("err"), QCborMap {{QStringLiteral("group"), 1}, {QStringLiteral("rc"), 10}}}};
+    seed("smp_answers", QStringLiteral("state"), state);
+    seed("smp_answers", QStringLiteral("upload"), upload);
+    seed("smp_answers", QStringLiteral("group_error"), groupError.toCborValue().toCbor());
+    const auto lines = [](const QByteArray& header, const QByteArray& body) {
+        QByteArray message = header;
+        message[2] = char(body.size() >> 8);
+        message[3] = char(body.size() & 0xFF);
+        QByteArray all;
+        for (const QByteArray& line : SimSmpServer::frame(message + body))
+            all += line;
+        return all;
+    };
+    seed("smp_lines", QStringLiteral("upload"), lines(hex("0b00000000010001"), upload));
+    seed("smp_lines", QStringLiteral("state"), lines(hex("0900000000010000"), state));
+    seed("mcuboot_image", QStringLiteral("little"), SimSmpServer::image("little", true));
+    seed("mcuboot_image", QStringLiteral("big"), SimSmpServer::image("big", false));
+}
+
 void linkSeeds()
 {
     const QByteArray pnp = hex("025e002a000100");
@@ -228,6 +259,7 @@ void linkSeeds()
     seed("ble_notifications", QStringLiteral("short"), piece(pnp.left(5)) + piece(hex("06")));
     seed("slip_frames", QStringLiteral("frame"), hex("c00102dbdcdbdd03c0"));
     seed("slip_frames", QStringLiteral("hex"), QByteArray("c0 01 02 db dc c0"));
+    smpSeeds();
 }
 
 // Boot loader answers as they come over the serial port, and CFU packages

@@ -26,6 +26,9 @@ void frameReplies(const QByteArray& bytes);
 
 void bleNotifications(const QByteArray& bytes);
 void slipFrames(const QByteArray& bytes);
+void smpLines(const QByteArray& bytes);
+void smpAnswers(const QByteArray& bytes);
+void mcubootImage(const QByteArray& bytes);
 
 void settingsFile(const QByteArray& bytes);
 void configurationFile(const QByteArray& bytes);

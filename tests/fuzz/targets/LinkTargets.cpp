@@ -10,6 +10,10 @@
 #include "transport/BleCommunicator.h"
 #include "transport/PnpId.h"
 #include "transport/SerialPortManager.h"
+#include "upgrade/smp/McubootImage.h"
+#include "upgrade/smp/SmpAnswer.h"
+#include "upgrade/smp/SmpLineFraming.h"
+#include "upgrade/smp/smp_message.h"
 
 #include <QCoreApplication>
 
@@ -65,6 +69,43 @@ void slipFrames(const QByteArray& bytes)
 {
     SerialPortManager::isResponseComplete(bytes);
     SerialPortManager::hexStringToByteArray(QString::fromLatin1(bytes));
+}
+
+// The body of an SMP answer, read as each request's answer.
+void smpAnswers(const QByteArray& bytes)
+{
+    smp_error_t error;
+    SmpAnswer::decodeError(bytes, 0, error);
+    SmpAnswer::decodeError(bytes, 1, error);
+    QList<image_state_t> images;
+    SmpAnswer::parseState(bytes, images);
+    SmpAnswer::Upload upload;
+    SmpAnswer::parseUpload(bytes, upload);
+}
+
+// Bytes as the SMP service's serial port delivers them, in two reads; each
+// message reassembled is read as an answer.
+void smpLines(const QByteArray& bytes)
+{
+    SmpLineFraming framing;
+    const int half = int(bytes.size()) / 2;
+    QList<QByteArray> messages = framing.feed(bytes.left(half));
+    messages += framing.feed(bytes.mid(half));
+    for (const QByteArray& payload : qAsConst(messages)) {
+        smp_message message;
+        message.append(payload);
+        if (message.is_valid())
+            smpAnswers(message.contents());
+    }
+}
+
+// An image file of the nRF54L15 devices' packages.
+void mcubootImage(const QByteArray& bytes)
+{
+    McubootImage::image_endian_t endian = McubootImage::Unknown;
+    QByteArray hash;
+    if (McubootImage::extractBinFileHeader(bytes, endian))
+        McubootImage::extractHashValue(bytes, endian, hash);
 }
 
 } // namespace FuzzTargets
