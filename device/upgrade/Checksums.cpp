@@ -75,6 +75,20 @@ quint16 crc16(const QByteArray& data, int start, int end, quint16 polynomial, qu
     return crc;
 }
 
+quint16 crc16Reflected(const unsigned char* data, std::size_t length, quint16 initial, quint16 polynomial)
+{
+    quint16 crc = initial;
+    if (!data)
+        return crc;
+    for (std::size_t i = 0; i < length; ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool low = ((crc ^ (data[i] >> bit)) & 1) != 0;
+            crc = low ? quint16((crc >> 1) ^ polynomial) : quint16(crc >> 1);
+        }
+    }
+    return crc;
+}
+
 quint32 crc32Step(quint32 crc, unsigned char byte)
 {
     return (crc >> 8) ^ Crc32[(crc ^ byte) & 0xFF];

@@ -62,6 +62,26 @@ private slots:
         QCOMPARE(Checksums::crc16(CheckInput, start, end, 0x1021, 0, augment), quint16(crc));
     }
 
+    void crc16Reflected_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("initial");
+        QTest::addColumn<int>("crc");
+        QTest::newRow("MCRF4XX check value") << CheckInput << 0xFFFF << 0x6F91;
+        QTest::newRow("KERMIT check value") << CheckInput << 0 << 0x2189;
+        QTest::newRow("no data keeps the initial value") << QByteArray() << 0x1234 << 0x1234;
+    }
+
+    void crc16Reflected()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, initial);
+        QFETCH(int, crc);
+        QCOMPARE(Checksums::crc16Reflected(bytesOf(input), size_t(input.size()), quint16(initial), 0x8408),
+                 quint16(crc));
+        QCOMPARE(Checksums::crc16Reflected(nullptr, 9, quint16(initial), 0x8408), quint16(initial));
+    }
+
     // The caller chains the steps and supplies the start value and the
     // final inversion.
     void crc32StepsChained()
