@@ -9,8 +9,17 @@ namespace {
 
 DeviceRow factoryRow(unsigned short pid, unsigned short deviceType, unsigned short chipType)
 {
-    return {ModelData::VendorId, pid, quint16(pid + 0x1000), deviceType, 1, 14, 2, chipType,
-            1,                   14,  2, chipType,           0,          0, 0,  0};
+    using namespace RowField;
+    DeviceRow row {};
+    row[Vid] = ModelData::VendorId;
+    row[Pid] = pid;
+    row[WirelessPid] = quint16(pid + 0x1000);
+    row[DeviceType] = deviceType;
+    row[Iface] = row[WirelessIface] = 1;
+    row[Usage] = row[WirelessUsage] = 14;
+    row[UsageReport] = row[WirelessUsageReport] = 2;
+    row[ChipType] = row[WirelessChipType] = chipType;
+    return row;
 }
 
 DeviceRow rowOf(const QString& model)

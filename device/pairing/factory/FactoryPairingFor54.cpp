@@ -29,7 +29,7 @@ constexpr int Nordic54SlotBytes = 12;
 constexpr int ChipTypeWithRoller = 3;
 // The lines of a failed slot write, as the stations know them.
 const char* const SlotFailures[] = {
-    "[错误] 写入索引0位置的RF地址失败", "[错误] 写入索引1位置的RF地址失败", "[错误] 写入索引2位置的RF地址失败",
+    "[错误] 写入索引0位置的RF地址失败", "[错误] 写入索引1位置的RF地址失败",  "[错误] 写入索引2位置的RF地址失败",
     "[错误] 写入索引3位置的RF地址失败", "[错误] 写入索引4位置的RF地址9失败",
 };
 
@@ -122,7 +122,7 @@ void FactoryPairingFor54::run()
     finish(paired);
 }
 
-bool FactoryPairingFor54::setDeviceRF(QMap<QString, QVariant> params)
+bool FactoryPairingFor54::writeWiredRecords(const QVariantMap& params, const char* failure)
 {
     const FactoryTiming timing = FactoryTiming::current();
     m_running = true;
@@ -130,10 +130,18 @@ bool FactoryPairingFor54::setDeviceRF(QMap<QString, QVariant> params)
         return false;
     if (!updateDeviceRFAddress(m_deviceRf)) {
         qCDebug(lcDevice) << "updateDeviceRFAddress fail:" << m_deviceRf;
-        post(QStringLiteral("[错误] 有线设备对码失败，修改pid失败。"));
+        post(QString::fromUtf8(failure));
         return false;
     }
     pause(timing.settleMs);
+    return true;
+}
+
+bool FactoryPairingFor54::setDeviceRF(QMap<QString, QVariant> params)
+{
+    const FactoryTiming timing = FactoryTiming::current();
+    if (!writeWiredRecords(params, "[错误] 有线设备对码失败，修改pid失败。"))
+        return false;
     const int pid = intParam(params, "Pid");
     const int targetPid = intParam(params, "tarPid");
     if (!writeDeviceMemory(Nordic54ProductIdAddress, FactoryRecord::word(quint32(targetPid)))) {

@@ -87,6 +87,9 @@ protected:
     bool writeRecordSet(const RecordLayout& layout, quint32 rf);
     // The slot the device map's "index" names (its low byte).
     unsigned char slotIndex() const;
+    // Finds and opens the wired device and writes its record set, then
+    // settles: false after its line (failure when the records failed).
+    bool writeWiredRecords(const QVariantMap& params, const char* failure);
     // Restarts the opened wired device and lets it go: false after its line.
     bool restartWiredDevice();
 

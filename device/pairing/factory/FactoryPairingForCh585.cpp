@@ -1,6 +1,5 @@
 #include "FactoryPairingForCh585.h"
 
-#include "FactoryTiming.h"
 #include "core/DeviceLog.h"
 
 namespace {
@@ -31,18 +30,8 @@ quint16 FactoryPairingForCh585::getDevicePidFromDeviceName(const QString& name) 
 
 bool FactoryPairingForCh585::setDeviceRF(QMap<QString, QVariant> params)
 {
-    const FactoryTiming timing = FactoryTiming::current();
-    m_running = true;
-    // The path is checked as the nRF54 step checks it.
-    if (!openWiredUnit(params, {timing.mouseRetryMs, true}))
-        return false;
-    if (!updateDeviceRFAddress(m_deviceRf)) {
-        qCDebug(lcDevice) << "updateDeviceRFAddress fail:" << m_deviceRf;
-        post(QStringLiteral("[错误] 有线设备对码失败，修改rf失败。"));
-        return false;
-    }
-    pause(timing.settleMs);
-    return restartWiredDevice();
+    // The path is checked as the nRF54 step checks it; no product id is written.
+    return writeWiredRecords(params, "[错误] 有线设备对码失败，修改rf失败。") && restartWiredDevice();
 }
 
 bool FactoryPairingForCh585::updateDeviceRFAddress(quint32 rf)

@@ -142,14 +142,13 @@ bool FactoryPairingForRealtek::openWiredUnit(const QVariantMap& params, const Un
         int found = 0;
         const QString path = findSingle(params, "Pid", "Iface", "Usage", &found);
         if (found != 1) {
-            if (misses >= timing.missLimit - 1) {
+            if (reachedLimit(misses, timing.missLimit)) {
                 logIds("getDeviceList fail: ", intParam(params, "Vid"), " pid:", intParam(params, "Pid"),
                        intParam(params, "Iface"));
                 post(QStringLiteral("[错误] 有线设备对码失败,枚举设备失败。"));
                 return false;
             }
             pause(search.retryMs);
-            ++misses;
             continue;
         }
         misses = 0;
@@ -159,13 +158,12 @@ bool FactoryPairingForRealtek::openWiredUnit(const QVariantMap& params, const Un
         }
         if (m_hid->openSingleDevice(path))
             return true;
-        if (openFailures >= timing.openLimit - 1) {
+        if (reachedLimit(openFailures, timing.openLimit)) {
             qCDebug(lcDevice) << "openSingleDevice fail." << path;
             post(QStringLiteral("[错误] 有线设备对码失败，打开设备失败。"));
             return false;
         }
         pause(timing.retryMs);
-        ++openFailures;
     }
 }
 
@@ -199,73 +197,94 @@ bool FactoryPairingForRealtek::setDongleRF(QMap<QString, QVariant> params)
     while (m_running) {
         if (!m_hid)
             replaceObjects(m_deviceParams);
-        int found = 0;
         if (currentPid != pid) {
-            const QString path = findSingle(params, "CurrentPid", "Iface", "Usage", &found);
-            if (found != 1) {
-                logIds("getDeviceList fail 0: ", intParam(params, "Vid"), " currentPid:", currentPid,
-                       intParam(params, "Iface"));
-                post(QStringLiteral("[错误] Dongle对码失败，枚举失败。"));
-                m_running = false;
-                continue;
-            }
-            if (!m_hid->openSingleDevice(path)) {
-                post(QStringLiteral("[错误] Dongle对码失败，打开失败。"));
-                m_running = false;
-                continue;
-            }
-            if (ChangePid(pid)) {
-                // The receiver restarts under its new id: the next attempt finds it anew.
-                releaseObjects();
-                pause(timing.settleMs);
+            const PidChange change = changeReceiverPid(params, currentPid, pid);
+            if (change == PidChange::Failed)
+                break;
+            if (change == PidChange::Changed) {
                 currentPid = pid;
                 continue;
             }
         }
+        int found = 0;
         const QString path = findSingle(params, "Pid", "Iface", "Usage", &found);
         if (found != 1) {
-            if (misses >= timing.missLimit - 1) {
+            if (reachedLimit(misses, timing.missLimit)) {
                 logIds("getDeviceList fail: ", intParam(params, "Vid"), " pid:", pid, intParam(params, "Iface"));
                 post(QStringLiteral("[错误] Dongle对码失败，枚举失败。"));
-                m_running = false;
+                break;
             }
             pause(timing.settleMs);
-            ++misses;
             continue;
         }
         misses = 0;
         if (!m_hid->openSingleDevice(path)) {
-            if (openFailures >= timing.openLimit - 1) {
+            if (reachedLimit(openFailures, timing.openLimit)) {
                 qCDebug(lcDevice) << "openSingleDevice fail." << path;
                 post(QStringLiteral("[错误] Dongle对码失败，打开失败。"));
-                m_running = false;
+                break;
             }
             pause(timing.retryMs);
-            ++openFailures;
             continue;
         }
-        openFailures = 0;
-        // A receiver that refuses MTP mode ends the step without a line of its own.
-        m_running = false;
-        if (!m_protocol->setDgMTPMode())
-            continue;
-        const bool written = updateDongleRFAddress(m_receiverRf);
-        if (written) {
-            qCDebug(lcDevice) << "write rfAddress:" << m_receiverRf;
-            pause(timing.settleMs);
-        } else {
-            qCDebug(lcDevice) << "write rfAddress fail:" << m_receiverRf;
-            post(QStringLiteral("[错误] Dongle对码失败，写入RF地址失败。"));
-        }
-        const bool reset = m_protocol->resetDongle();
-        if (!reset) {
-            qCDebug(lcDevice) << "resetDongle Fail! " << false;
-            post(QStringLiteral("[错误] Dongle重启失败。"));
-        }
-        result = written && reset;
-        releaseObjects();
+        result = writeOpenedReceiver();
+        break;
     }
+    m_running = false;
     return result;
+}
+
+FactoryPairingForRealtek::PidChange FactoryPairingForRealtek::changeReceiverPid(const QVariantMap& params,
+                                                                                int currentPid, int pid)
+{
+    int found = 0;
+    const QString path = findSingle(params, "CurrentPid", "Iface", "Usage", &found);
+    if (found != 1) {
+        logIds("getDeviceList fail 0: ", intParam(params, "Vid"), " currentPid:", currentPid,
+               intParam(params, "Iface"));
+        post(QStringLiteral("[错误] Dongle对码失败，枚举失败。"));
+        return PidChange::Failed;
+    }
+    if (!m_hid->openSingleDevice(path)) {
+        post(QStringLiteral("[错误] Dongle对码失败，打开失败。"));
+        return PidChange::Failed;
+    }
+    // A refused change goes on to the write, which misses the receiver
+    // still under its old id; the next attempt tries the change again.
+    if (!ChangePid(pid))
+        return PidChange::Refused;
+    // The receiver restarts under its new id: the next attempt finds it anew.
+    releaseObjects();
+    pause(FactoryTiming::current().settleMs);
+    return PidChange::Changed;
+}
+
+bool FactoryPairingForRealtek::writeOpenedReceiver()
+{
+    // A receiver that refuses MTP mode ends the step without a line of its own.
+    if (!m_protocol->setDgMTPMode())
+        return false;
+    const bool written = updateDongleRFAddress(m_receiverRf);
+    if (written) {
+        qCDebug(lcDevice) << "write rfAddress:" << m_receiverRf;
+        pause(FactoryTiming::current().settleMs);
+    } else {
+        qCDebug(lcDevice) << "write rfAddress fail:" << m_receiverRf;
+        post(QStringLiteral("[错误] Dongle对码失败，写入RF地址失败。"));
+    }
+    // Restarted whatever the records' outcome.
+    const bool reset = m_protocol->resetDongle();
+    if (!reset) {
+        qCDebug(lcDevice) << "resetDongle Fail! " << false;
+        post(QStringLiteral("[错误] Dongle重启失败。"));
+    }
+    releaseObjects();
+    return written && reset;
+}
+
+bool FactoryPairingForRealtek::reachedLimit(int& count, int limit)
+{
+    return count++ >= limit - 1;
 }
 
 bool FactoryPairingForRealtek::updateDeviceRFAddress(quint32 rf)

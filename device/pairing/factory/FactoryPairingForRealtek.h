@@ -53,6 +53,7 @@ signals:
 
 protected:
     enum class Memory { Device, Receiver, RadioModule };
+    enum class PidChange { Changed, Refused, Failed };
     // How a cable-attached unit is searched for.
     struct UnitSearch
     {
@@ -85,6 +86,12 @@ protected:
     // does not fit one report.
     bool sendFrame(Memory memory, const QByteArray& frame);
     bool writeRecord(Memory memory, quint32 address, const QByteArray& data);
+    // The receiver found under "CurrentPid" takes pid.
+    PidChange changeReceiverPid(const QVariantMap& params, int currentPid, int pid);
+    // MTP mode, the records and the restart of the opened receiver.
+    bool writeOpenedReceiver();
+    // Counts one more failure in a row: true when it is the limit's.
+    static bool reachedLimit(int& count, int limit);
     static void pause(int ms);
     static int intParam(const QVariantMap& params, const char* key);
     void logIds(const char* head, int vid, const char* pidName, int pid, int iface) const;

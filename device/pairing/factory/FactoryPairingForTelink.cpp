@@ -31,8 +31,7 @@ void FactoryPairingForTelink::SetParameters(QMap<QString, QVariant> deviceParams
     const quint32 deviceRf = tsync_access_code_16to32(tsync_crc16(0xFFFF, serialBytes, 4));
 
     const quint32 deviceSerial = deviceParams.value(QStringLiteral("SN")).toUInt();
-    m_deviceKind =
-        deviceParams.value(QStringLiteral("DeviceType")).toUInt() == 1 ? TelinkMouseKind : TelinkOtherKind;
+    m_deviceKind = deviceParams.value(QStringLiteral("DeviceType")).toUInt() == 1 ? TelinkMouseKind : TelinkOtherKind;
 
     FactoryPairingForRealtek::SetParameters(deviceParams, receiverParams, deviceRf);
     // The serial number's top byte makes way for the kind.

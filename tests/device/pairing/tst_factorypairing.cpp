@@ -17,9 +17,9 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QtEndian>
 
 using namespace FactoryCatalogueRows;
+using Bytes::le32;
 
 namespace {
 
@@ -31,19 +31,13 @@ const QString Ch585Model = QStringLiteral("Zendra W1");
 const QString ReceiverPath = QStringLiteral("/dev/hidraw-sim1");
 using Memory = SimFirmware::Memory;
 
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
 QVariantMap with(QVariantMap params, const char* key, const QVariant& value)
 {
     params.insert(QLatin1String(key), value);
     return params;
 }
 
+// Spaces between the bytes are skipped.
 QByteArray hex(const char* text)
 {
     return QByteArray::fromHex(text);
@@ -173,12 +167,11 @@ private slots:
         QCOMPARE(run.outcomes, QList<bool> {true});
         QCOMPARE(run.lines, (QStringList {QStringLiteral("[信息] 进入对码模式."), QStringLiteral("[信息] 对码成功!")}));
         QCOMPARE(frames(b.device.firmware, CommandId::WriteDeviceMemory, 29),
-                 QList<QByteArray> {hex("1814000000" "5a000000" "11223344" "5a000000" "11223344" "5a000000"
-                                        "11223344")});
+                 QList<QByteArray> {hex("1814000000 5a000000 11223344 5a000000 11223344 5a000000 11223344")});
         QCOMPARE(b.device.firmware.memory(0x14, 24), hex("5a000000112233445a000000112233445a00000011223344"));
         QCOMPARE(frames(b.receiver.firmware, CommandId::WriteReceiverMemory, 25).first(),
-                 hex("1420000000" "11223344" "5a000000" "11223344" "5a000000" "11223344"));
-        QCOMPARE(frames(b.receiver.firmware, CommandId::WriteReceiverMemory, 9).last(), hex("0408000000" "5a000000"));
+                 hex("1420000000 11223344 5a000000 11223344 5a000000 11223344"));
+        QCOMPARE(frames(b.receiver.firmware, CommandId::WriteReceiverMemory, 9).last(), hex("0408000000 5a000000"));
         QCOMPARE(b.receiver.firmware.payloads(CommandId::ReceiverMode).last().left(1), hex("85"));
         QCOMPARE(b.receiver.firmware.commands().last(), CommandId::ResetReceiver);
         QCOMPARE(b.receiver.productIds().last(), quint16(receiverParams(RootModel).value("Pid").toInt()));
@@ -193,17 +186,15 @@ private slots:
         QTest::addColumn<int>("receiverFailsAt");
         QTest::addColumn<QStringList>("lastLines");
         QTest::addColumn<bool>("receiverReset");
-        QTest::newRow("no parameters") << false << true << 0
-                                       << QStringList {QStringLiteral("[错误] 未设置对码参数.")} << false;
-        QTest::newRow("no wired device")
-            << true << false << 0
-            << QStringList {QStringLiteral("[错误] 有线设备对码失败,枚举设备失败。"),
-                            QStringLiteral("[错误] 有线设备对码失败.")}
-            << false;
-        QTest::newRow("MTP mode refused") << true << true << 1
-                                          << QStringList {QStringLiteral("[信息] 进入对码模式."),
-                                                          QStringLiteral("[错误] 接收器对码失败.")}
-                                          << false;
+        QTest::newRow("no parameters") << false << true << 0 << QStringList {QStringLiteral("[错误] 未设置对码参数.")}
+                                       << false;
+        QTest::newRow("no wired device") << true << false << 0
+                                         << QStringList {QStringLiteral("[错误] 有线设备对码失败,枚举设备失败。"),
+                                                         QStringLiteral("[错误] 有线设备对码失败.")}
+                                         << false;
+        QTest::newRow("MTP mode refused")
+            << true << true << 1
+            << QStringList {QStringLiteral("[信息] 进入对码模式."), QStringLiteral("[错误] 接收器对码失败.")} << false;
         QTest::newRow("receiver record refused")
             << true << true << 2
             << QStringList {QStringLiteral("[错误] Dongle对码失败，写入RF地址失败。"),
@@ -352,7 +343,8 @@ private slots:
         QVERIFY(b.pairing.setDeviceRF(deviceParams(Nordic54Model)));
 
         const SimFirmware& mouse = b.mouse.firmware;
-        QCOMPARE(mouse.memory(0x4C, 12), (QByteArray(1, char(index + 1)) + char(index) + QByteArray(2, '\0')).repeated(3));
+        QCOMPARE(mouse.memory(0x4C, 12),
+                 (QByteArray(1, char(index + 1)) + char(index) + QByteArray(2, '\0')).repeated(3));
         for (quint32 address : {0x80u, 0x8Cu, 0x98u})
             QCOMPARE(mouse.memory(address, 12), int(address) == slot ? le32(Rf).repeated(3) : QByteArray(12, '\0'));
         QCOMPARE(mouse.commands().last(), CommandId::ResetDevice);
@@ -412,9 +404,9 @@ private slots:
         const QList<QByteArray> records = frames(b.receiver.firmware, CommandId::WriteReceiverMemory, 9);
         QCOMPARE(records.size(), written ? 6 : 3);
         if (written) {
-            QCOMPARE(records.mid(3), (QList<QByteArray> {hex("0404000000") + le32(0x6999),
-                                                         hex("0414000000") + le32(0x6999),
-                                                         hex("0418000000") + le32(0x6999)}));
+            QCOMPARE(records.mid(3),
+                     (QList<QByteArray> {hex("0404000000") + le32(0x6999), hex("0414000000") + le32(0x6999),
+                                         hex("0418000000") + le32(0x6999)}));
         }
         QCOMPARE(b.receiver.firmware.received().last().bytes, hex("06aca7"));
     }
@@ -504,7 +496,8 @@ private slots:
         Nordic54Bench b;
         b.setParameters(0);
         b.mouse.setVersion(1, {1, 0, 0, 0x2A});
-        const QStringList lines = postedBy(b.pairing, [&] { QCOMPARE(b.pairing.get54MouseSensorCode(), QStringLiteral("42")); });
+        const QStringList lines =
+            postedBy(b.pairing, [&] { QCOMPARE(b.pairing.get54MouseSensorCode(), QStringLiteral("42")); });
         QCOMPARE(lines, QStringList {QStringLiteral("[信息] 鼠标传感器类型获取成功 42")});
         QCOMPARE(b.mouse.firmware.received().last().bytes.left(4), hex("06ffa301"));
 
@@ -545,7 +538,8 @@ private slots:
         QCOMPARE(radio.memory(0x14, 16, Memory::RadioModule), (le32(0x5A) + le32(Rf)).repeated(2));
         QCOMPARE(radio.memory(0x24, 12, Memory::RadioModule),
                  (QByteArray(1, char(index + 1)) + char(index) + QByteArray(2, '\0')).repeated(3));
-        QCOMPARE(radio.memory(0xB0, 12, Memory::RadioModule), slotWritten ? le32(Rf).repeated(3) : QByteArray(12, '\0'));
+        QCOMPARE(radio.memory(0xB0, 12, Memory::RadioModule),
+                 slotWritten ? le32(Rf).repeated(3) : QByteArray(12, '\0'));
         QCOMPARE(lines.contains(QStringLiteral("[信息] 写入索引4位置的RF地址")), slotWritten);
         QVERIFY(!radio.commands().contains(CommandId::WriteDeviceMemory));
         QVERIFY(radio.commands().contains(CommandId::ResetDevice));
@@ -561,8 +555,9 @@ private slots:
         pairing.SetParameters(deviceParams(Ch585Model), receiverParams(Ch585Model), Rf);
 
         const QStringList lines = postedBy(pairing, [&] { QVERIFY(!pairing.setDeviceRF(deviceParams(Ch585Model))); });
-        QCOMPARE(lines, (QStringList {QStringLiteral("[错误] 修改rf失败"),
-                                      QStringLiteral("[错误] 有线设备对码失败，修改rf失败。")}));
+        QCOMPARE(lines,
+                 (QStringList {QStringLiteral("[错误] 修改rf失败"),
+                               QStringLiteral("[错误] 有线设备对码失败，修改rf失败。")}));
         QCOMPARE(device.firmware.commands(), QList<unsigned short> {CommandId::WriteRadioMemory});
         QCOMPARE(device.firmware.memory(0x10, 4, Memory::RadioModule), le32(0));
     }
@@ -589,8 +584,7 @@ private slots:
             pairing = std::make_unique<FactoryPairingFor54>();
         pairing->SetParameters(deviceParams(model), receiverParams(model), Rf);
 
-        const QStringList lines =
-            postedBy(*pairing, [&] { QVERIFY(!pairing->setDeviceRF(deviceParams(model))); });
+        const QStringList lines = postedBy(*pairing, [&] { QVERIFY(!pairing->setDeviceRF(deviceParams(model))); });
         QCOMPARE(lines, QStringList {QStringLiteral("[错误] 有线设备路径非法!")});
         QVERIFY(device.firmware.received().isEmpty());
     }
@@ -611,10 +605,10 @@ private slots:
         FactoryPairingForCh585 ch585;
         ch585.setCatalogue(rows());
         QCOMPARE(ch585.extractCh585KeyboardModels(), QStringList {QStringLiteral("Halden K8")});
-        QCOMPARE(ch585.extractNordic54MouseModels(),
-                 (QStringList {QStringLiteral("Brisa XQ Pro"), QStringLiteral("Brisa xq Lite"),
-                               QStringLiteral("Cendo M2"), QStringLiteral("Dovan XQ H"),
-                               QStringLiteral("Jesk XQ Board")}));
+        QCOMPARE(
+            ch585.extractNordic54MouseModels(),
+            (QStringList {QStringLiteral("Brisa XQ Pro"), QStringLiteral("Brisa xq Lite"), QStringLiteral("Cendo M2"),
+                          QStringLiteral("Dovan XQ H"), QStringLiteral("Jesk XQ Board")}));
         QCOMPARE(ch585.getDevicePidFromDeviceName(QStringLiteral("Cendo M2")), quint16(0x5A03));
         QCOMPARE(ch585.getDgPidFromDeviceName(QStringLiteral("Cendo M2")), quint16(0x6A03));
         QCOMPARE(ch585.getChipTypeByDeviceName(QStringLiteral("Halden K8")), 8);
