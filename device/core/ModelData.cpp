@@ -814,6 +814,23 @@ const NearLinkLoaders& nearLinkLoaders()
     return ids;
 }
 
+const QStringList& factoryRollerTypeMice()
+{
+    static const QStringList texts {QStringLiteral("Air"),    QStringLiteral("LUN A2"), QStringLiteral("FEN OKAZ O3"),
+                                    QStringLiteral("PAX E5"), QStringLiteral("ACE"),    QStringLiteral("Thessa Q9")};
+    return texts;
+}
+
+QString factoryPlainRollerMice()
+{
+    return QStringLiteral("MAX");
+}
+
+QString factorySeriesText()
+{
+    return QStringLiteral("XQ");
+}
+
 bool isAlternateTargetModel(const QString& name)
 {
     return alternateTargetModels().contains(name);

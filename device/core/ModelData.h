@@ -289,6 +289,15 @@ TAVIX_DEVICE_EXPORT const NearLinkLoaders& nearLinkLoaders();
 // interface, looked for when no serial bridge is attached.
 constexpr unsigned short NordicL15SerialPid = 0x5FD0;
 
+// Production-line pairing of nRF54 mice, by texts found anywhere in a name
+// (case-sensitive). Mice whose keys and roller get types 0 and 1; the last
+// is the production line's own model.
+TAVIX_DEVICE_EXPORT const QStringList& factoryRollerTypeMice();
+// Mice, outside the list above, whose keys and roller both get type 0.
+TAVIX_DEVICE_EXPORT QString factoryPlainRollerMice();
+// The production series among the nRF54 and nRF54L15 mice.
+TAVIX_DEVICE_EXPORT QString factorySeriesText();
+
 TAVIX_DEVICE_EXPORT bool isAlternateTargetModel(const QString& name);
 TAVIX_DEVICE_EXPORT bool isAlternateOpcodeModel(const QString& name);
 

@@ -32,7 +32,7 @@ TAVIX_DEVICE_EXPORT quint32 crc32(const QByteArray& data, quint32 initial = 0xFF
 
 // Generic reflected CRC-16, least significant bit first, no final
 // exclusive-or: polynomial 0xA001 with initial 0xFFFF is CRC-16/MODBUS,
-// 0x8408 with 0xFFFF is CRC-16/MCRF4XX.
+// 0x8408 with 0xFFFF is CRC-16/MCRF4XX, 0x8408 with 0 CRC-16/KERMIT.
 TAVIX_DEVICE_EXPORT quint16 crc16Reflected(const unsigned char* data, std::size_t length, quint16 polynomial,
                                            quint16 initial);
 // The additive checksum of command frames and records: the sum of

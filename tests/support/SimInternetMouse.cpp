@@ -28,6 +28,11 @@ SimInternetMouse::SimInternetMouse(SimHidBackend& backend, const QString& model,
         receiver->mode = payload.isEmpty() ? 0 : quint8(payload[0]);
         return SimFirmware::answer(SimFirmware::StatusOk, request);
     });
+    firmware.onCommand(CommandId::ResetReceiver, [receiver](const QByteArray& request, const QByteArray&) {
+        std::lock_guard<std::mutex> locker(receiver->lock);
+        receiver->mode = NormalMode;
+        return SimFirmware::answer(SimFirmware::StatusOk, request);
+    });
     SimFirmware* receiverMemory = &firmware;
     firmware.onCommand(CommandId::WriteReceiverMemory,
                        [receiver, receiverMemory](const QByteArray& request, const QByteArray& payload) {

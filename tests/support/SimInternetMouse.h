@@ -6,7 +6,8 @@
 // memory and versions, the receiver's radio channel at receiver memory 0x70,
 // which the receiver takes only in MTP mode (mode command 0x85; 0x80 returns
 // it to normal) and which a test can have it refuse, and the status reports
-// of the receiver (0xBB) and of the nRF54 variant (07 B0).
+// of the receiver (0xBB) and of the nRF54 variant (07 B0). A reset (AC A7)
+// returns the receiver to normal mode, as its restart does.
 struct SimInternetMouse : SimNordic54Mouse
 {
     static constexpr quint32 ChannelAddress = 0x70;

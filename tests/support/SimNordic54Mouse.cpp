@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int ChipIdByte = 7;
+constexpr int SensorCodeByte = 8;
 
 } // namespace
 
@@ -59,6 +60,7 @@ void SimNordic54Mouse::answerVersions(unsigned short commandId, std::shared_ptr<
         QByteArray report = SimDevice::status(version.status);
         report.replace(1, 4, Bytes::le32(version.number));
         report[ChipIdByte] = char(version.chipId);
+        report[SensorCodeByte] = char(version.sensorCode);
         return SimReply {report, 0, {}};
     });
 }

@@ -49,6 +49,9 @@ struct SimNordic54Mouse : SimModel
         unsigned char status = 1;
         quint32 number = 0;
         unsigned char chipId = 0;
+        // Byte 8 of the answer: the sensor code the production line asks for
+        // with selector 1.
+        unsigned char sensorCode = 0;
     };
 
     SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,

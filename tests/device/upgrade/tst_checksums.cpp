@@ -95,19 +95,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("polynomial");
+        QTest::addColumn<int>("initial");
         QTest::addColumn<int>("crc");
-        QTest::newRow("MODBUS check value") << CheckInput << 0xA001 << 0x4B37;
-        QTest::newRow("MCRF4XX check value") << CheckInput << 0x8408 << 0x6F91;
-        QTest::newRow("no data keeps the register") << QByteArray() << 0xA001 << 0xFFFF;
+        QTest::newRow("MODBUS check value") << CheckInput << 0xA001 << 0xFFFF << 0x4B37;
+        QTest::newRow("MCRF4XX check value") << CheckInput << 0x8408 << 0xFFFF << 0x6F91;
+        QTest::newRow("KERMIT check value") << CheckInput << 0x8408 << 0 << 0x2189;
+        QTest::newRow("no data keeps the register") << QByteArray() << 0xA001 << 0x1234 << 0x1234;
     }
 
     void crc16Reflected()
     {
         QFETCH(QByteArray, input);
         QFETCH(int, polynomial);
+        QFETCH(int, initial);
         QFETCH(int, crc);
-        QCOMPARE(Checksums::crc16Reflected(bytesOf(input), size_t(input.size()), quint16(polynomial), 0xFFFF),
+        QCOMPARE(Checksums::crc16Reflected(bytesOf(input), size_t(input.size()), quint16(polynomial), quint16(initial)),
                  quint16(crc));
+        QCOMPARE(Checksums::crc16Reflected(nullptr, 9, quint16(polynomial), quint16(initial)), quint16(initial));
     }
 
     // The additive sum wraps at 256 and stays inside the data.
