@@ -9,6 +9,7 @@
 
 UpgraderRun::UpgraderRun(FirmwareUpgrade& upgrader, const QString& imageFolder)
     : m_upgrader(upgrader)
+    , m_alive(&upgrader)
     , m_end(upgrader)
 {
     if (!imageFolder.isEmpty()) {
@@ -23,9 +24,11 @@ UpgraderRun::UpgraderRun(FirmwareUpgrade& upgrader, const QString& imageFolder)
 
 UpgraderRun::~UpgraderRun()
 {
-    m_upgrader.running = false;
-    m_upgrader.exit(0);
-    m_upgrader.wait();
+    if (!m_alive)
+        return;
+    m_alive->running = false;
+    m_alive->exit(0);
+    m_alive->wait();
 }
 
 bool UpgraderRun::run(int timeoutMs)

@@ -3,10 +3,11 @@
 #include "SignalLog.h"
 #include "ThreadEnd.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-class FirmwareUpgrade;
+#include "upgrade/FirmwareUpgrade.h"
 
 // Runs an upgrader on its own thread to its end, as the device object starts
 // it, and records its three reports as a receiver on the test's thread sees
@@ -46,6 +47,8 @@ public:
 
 private:
     FirmwareUpgrade& m_upgrader;
+    // The run may outlive an upgrader that was a local of the test.
+    QPointer<FirmwareUpgrade> m_alive;
     ThreadEnd m_end;
     SignalLog m_log;
 };
