@@ -152,6 +152,37 @@
     </message>
 </context>
 <context>
+    <name>AppDetailsPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/AppDetailsPopup.qml" line="+20"/>
+        <source>App details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <location filename="../../UI/Qml/Controls/AppInfo.qml" line="+29"/>
+        <source>Add your games and apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No application found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Confirm</source>
+        <translation type="unfinished">확인</translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
@@ -363,7 +394,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+166"/>
         <source>Failed to get the current configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -393,6 +424,73 @@
         <source>Failed to add configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../app/settings/ConfigureCloud.cpp" line="+26"/>
+        <source>Choose a keyboard or mouse first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile name cannot contain a slash, &quot;..&quot; or a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+11"/>
+        <source>Failed to upload the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to upload the cloud profile path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Succeed to upload the cloud profile path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Failed to get the list of cloud profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+11"/>
+        <source>Failed to download the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Failed to save the downloaded profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The downloaded profile holds no settings of this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to delete the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to delete the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to rename the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Succeed to rename the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomPopup</name>
@@ -410,6 +508,19 @@
         <location line="+55"/>
         <source>Do not remind again</source>
         <translation>다시 알리지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBarPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Configure/CustomProgressBarPopup.qml" line="+20"/>
+        <source>Uploading the current configuration file of the current product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Downloading the current configuration file of the current product</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -482,7 +593,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+151"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+162"/>
         <source>No device connected</source>
         <translation type="unfinished">연결된 장치가 없습니다</translation>
     </message>
@@ -493,12 +604,12 @@
     </message>
     <message>
         <location line="+56"/>
-        <location line="+151"/>
+        <location line="+156"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-127"/>
         <source>Settings</source>
         <translation type="unfinished">설정</translation>
     </message>
@@ -508,7 +619,7 @@
         <translation>새 버전</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+134"/>
         <source>Failed to obtain device information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,7 +739,7 @@
         <translation>장치 간 연동</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+92"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+94"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -640,6 +751,29 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
         <source>Dongle Firmware Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadConfigPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Configure/DownloadConfigPopup.qml" line="+36"/>
+        <source>Download selected profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No cloud profile of this device yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Confirm download</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2533,25 +2667,23 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+63"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+64"/>
         <location line="+53"/>
-        <location line="+511"/>
+        <location line="+514"/>
         <location line="+10"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="-514"/>
         <source>Upload configuration</source>
-        <translation>프로필 업로드</translation>
+        <translation type="vanished">프로필 업로드</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Upload</source>
-        <translation>업로드</translation>
+        <translation type="vanished">업로드</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="-391"/>
         <source>Add new configuration package</source>
         <translation>새 프로필 추가</translation>
     </message>
@@ -2599,7 +2731,7 @@
         <translation>커뮤니티 계정에서 로그아웃하시겠습니까? 다시 로그인해야 합니다.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+81"/>
         <source>Input is empty</source>
         <translation>입력된 내용이 없습니다</translation>
     </message>
@@ -2619,7 +2751,7 @@
         <translation>현재 배율을 저장하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+97"/>
         <source>Delete cloud profile</source>
         <translation>클라우드 프로필 삭제</translation>
     </message>
@@ -2657,7 +2789,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+27"/>
+        <source>Add app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The application already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>소프트웨어 업데이트</translation>
@@ -3077,7 +3219,7 @@
 <context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+122"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+101"/>
         <location line="+33"/>
         <source>Model</source>
         <translation type="unfinished"></translation>
@@ -3132,6 +3274,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+176"/>
         <source>Polling rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3143,6 +3286,193 @@
     <message>
         <location line="+104"/>
         <source>(macro)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/overview/OverviewLighting.cpp" line="+44"/>
+        <source>Lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+74"/>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-140"/>
+        <source>true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Number of gears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current gear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Close</source>
+        <translation type="unfinished">닫기</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Adative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Maximum RF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Communication
+protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key scan rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RF strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Motion sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ripple correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lift-off distance(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buttons press debounce delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buttons lift debounce delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glass track technology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Pointer speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+25"/>
+        <source>Roller speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Sleep time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Scroll one page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatic startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverviewTabs</name>
+    <message>
+        <location filename="../../UI/Qml/Overview/OverviewTabs.qml" line="+15"/>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Station</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3244,12 +3574,12 @@
 <context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+12"/>
+        <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+14"/>
         <source>Syncing configuration</source>
         <translation>프로필 동기화 중</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-3"/>
         <source>Keep the device connected until the configuration has been transferred.</source>
         <translation>프로필 전송이 완료될 때까지 장치 연결을 유지하세요.</translation>
     </message>
@@ -3257,7 +3587,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+31"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+26"/>
         <source>（</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3534,6 +3864,103 @@
         <location line="+5"/>
         <source>Update now</source>
         <translation type="unfinished">지금 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>StationOverviewManager</name>
+    <message>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+85"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Lighting</source>
+        <translation type="unfinished">조명</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OFF</source>
+        <translation type="unfinished">끔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+15"/>
+        <source>Lighting effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Charging status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atmosphere light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Charging light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Screen brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of images</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StationOverviewPanel</name>
+    <message>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+17"/>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Light strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nameplate light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Screen</source>
+        <translation type="unfinished">화면</translation>
     </message>
 </context>
 <context>
@@ -3862,6 +4289,34 @@
     </message>
 </context>
 <context>
+    <name>UploadConfigPopup</name>
+    <message>
+        <location filename="../../UI/Qml/Configure/UploadConfigPopup.qml" line="+29"/>
+        <source>Upload the current profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Device model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Confirm upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserCenter</name>
     <message>
         <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
@@ -3944,12 +4399,32 @@
 <context>
     <name>UserConfigure</name>
     <message>
-        <location filename="../../UI/Qml/UserConfigure.qml" line="+76"/>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
+        <source>Bluetooth mode does not support this feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The device supports this feature in wired mode only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>My profile</source>
         <translation type="unfinished">내 프로필</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+109"/>
+        <source>Log in to upload backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Log in to download backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>Default</source>
         <translation type="unfinished"></translation>
     </message>
