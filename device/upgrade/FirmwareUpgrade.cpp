@@ -18,6 +18,15 @@ FirmwareUpgrade::FirmwareUpgrade(QVariantMap deviceInfo, QString connectType, QO
     , pid(number(this->deviceInfo, connectType == QLatin1String("wireless") ? "WirelessPid" : "Pid"))
     , iface(number(this->deviceInfo, "Iface"))
 {
+    // Runs on the ending thread itself, after run() returned.
+    connect(
+        this, &QThread::finished, this, [this] { m_threadEnded.store(true, std::memory_order_release); },
+        Qt::DirectConnection);
+}
+
+void FirmwareUpgrade::acknowledgeEnd() const
+{
+    m_threadEnded.load(std::memory_order_acquire);
 }
 
 bool FirmwareUpgrade::initFirmwareUpgrade()

@@ -42,6 +42,11 @@ public:
     // Busy-waits without sleeping or turning events; at most 2,147,483 us.
     virtual void delayMicroseconds(int us);
     virtual bool fileTransfer() = 0;
+    // Call after the thread ended (its finished signal, or wait()) and
+    // before touching what run() wrote: it orders those writes for the
+    // thread checker, which cannot follow QThread's own ordering in the
+    // distribution's Qt.
+    void acknowledgeEnd() const;
 
     // Written by the dispatch before the start, read by the upgrader after it:
     // "configPath" and "binPath", or "app" and "stack".
@@ -70,4 +75,7 @@ protected:
     // The interface the upgrader located ("path" and "serial" of its entry).
     QString devicePath;
     QString deviceSerial;
+
+private:
+    std::atomic<bool> m_threadEnded {false};
 };

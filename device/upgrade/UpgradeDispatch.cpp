@@ -64,7 +64,10 @@ bool isCableOrReceiver(const QString& connectType)
 // Deleted once its thread has ended, at once when it never ran.
 void discard(FirmwareUpgrade* upgrader)
 {
-    QObject::connect(upgrader, &QThread::finished, upgrader, &QObject::deleteLater);
+    QObject::connect(upgrader, &QThread::finished, upgrader, [upgrader] {
+        upgrader->acknowledgeEnd();
+        upgrader->deleteLater();
+    });
     if (!upgrader->isRunning())
         upgrader->deleteLater();
 }
@@ -365,9 +368,10 @@ void BaseDevice::letUpgraderGo()
     disconnect(upgrader, nullptr, this, nullptr);
     upgrader->running = false;
     upgrader->exit(0);
-    if (upgrader->wait(unsigned(UpgradeTiming::current().releaseWaitMs)))
+    if (upgrader->wait(unsigned(UpgradeTiming::current().releaseWaitMs))) {
+        upgrader->acknowledgeEnd();
         delete upgrader;
-    else
+    } else
         discard(upgrader);
 }
 

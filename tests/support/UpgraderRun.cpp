@@ -29,6 +29,8 @@ UpgraderRun::~UpgraderRun()
     m_alive->running = false;
     m_alive->exit(0);
     m_alive->wait();
+    // Returns at once; it orders the thread's writes for the thread checker.
+    m_end.wait(0);
 }
 
 bool UpgraderRun::run(int timeoutMs)
