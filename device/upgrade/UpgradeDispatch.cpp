@@ -68,8 +68,10 @@ void discard(FirmwareUpgrade* upgrader)
         upgrader->acknowledgeEnd();
         upgrader->deleteLater();
     });
-    if (!upgrader->isRunning())
+    if (!upgrader->isRunning()) {
+        upgrader->acknowledgeEnd();
         upgrader->deleteLater();
+    }
 }
 
 } // namespace
