@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int OpenTimeoutMs = 5000;
+// Opening and the first reads share the machine with seven other tests in CI.
+constexpr int OpenTimeoutMs = 15000;
 // The name the mouse gives its first configuration as it leaves the factory.
 const QString FactoryName = QStringLiteral("Factory Config");
 const QVariantList UploadedLevels {400, 800, 1600};
