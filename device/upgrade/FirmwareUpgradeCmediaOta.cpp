@@ -4,6 +4,7 @@
 
 #include "FirmwareUpgradeCmedia.h"
 
+#include "core/ByteOrder.h"
 #include "core/DeviceLog.h"
 #include "core/ModelData.h"
 #include "transport/UHid.h"
@@ -59,18 +60,6 @@ const StatusError StatusErrors[] = {
 
 const char* const DeviceTypeNames[] = {"TWS左耳版本号", "TWS右耳版本号", "立体耳机版本号", "Dongle版本号"};
 
-void appendLe16(QByteArray& bytes, int value)
-{
-    bytes.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
-}
-
-void appendLe32(QByteArray& bytes, qint32 value)
-{
-    char raw[4];
-    qToLittleEndian<qint32>(value, raw);
-    bytes.append(raw, 4);
-}
-
 qint32 le32(const QByteArray& bytes, int at)
 {
     return qFromLittleEndian<qint32>(bytes.constData() + at);
@@ -113,7 +102,7 @@ QByteArray FirmwareUpgradeCmedia::cmdGetInfoVersion()
 QByteArray FirmwareUpgradeCmedia::cmdGetInfoUpdate(int version, const QByteArray& digestPrefix)
 {
     QByteArray command = QByteArray::fromHex("91") + char(sequence++) + char(ParameterRecord);
-    appendLe16(command, version);
+    command += ByteOrder::le16(quint32(version));
     command += digestPrefix.leftJustified(4, '\0', true);
     return command + QByteArray::fromHex("58000000");
 }
@@ -127,9 +116,7 @@ QByteArray FirmwareUpgradeCmedia::cmdStartSendHeader(int offset, int length)
 QByteArray FirmwareUpgradeCmedia::cmdResendHeader(int offset, int length)
 {
     QByteArray header = QByteArray::fromHex("A0") + char(sequence++);
-    appendLe32(header, offset);
-    appendLe32(header, length);
-    return header;
+    return header + ByteOrder::le32(quint32(offset)) + ByteOrder::le32(quint32(length));
 }
 
 QByteArray FirmwareUpgradeCmedia::cmdSendDataHeader()

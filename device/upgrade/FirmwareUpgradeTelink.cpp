@@ -6,6 +6,7 @@
 #include "UpgradeTiming.h"
 #include "core/DeviceLog.h"
 #include "transport/UHid.h"
+#include "core/ByteOrder.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 namespace {
+
+using ByteOrder::le16;
 
 constexpr int ReportLength = 64;
 constexpr unsigned char ReportId = 0x05;
@@ -44,13 +47,6 @@ bool readWhole(const QString& path, QByteArray* bytes)
         return false;
     *bytes = file.readAll();
     return true;
-}
-
-QByteArray littleEndian16(quint16 value)
-{
-    QByteArray bytes(2, 0);
-    qToLittleEndian(value, bytes.data());
-    return bytes;
 }
 
 } // namespace
@@ -192,8 +188,8 @@ QByteArray FirmwareUpgradeTelink::nextPayload()
     }
     QByteArray payload;
     for (int n = 0; n < PacketsPerReport && quint32(packetIndex) * PacketData < imageSize; ++n, ++packetIndex) {
-        QByteArray packet = littleEndian16(packetIndex) + imageBuffer.mid(packetIndex * PacketData, PacketData);
-        packet += littleEndian16(crc16(reinterpret_cast<const unsigned char*>(packet.constData()), packet.size()));
+        QByteArray packet = le16(packetIndex) + imageBuffer.mid(packetIndex * PacketData, PacketData);
+        packet += le16(crc16(reinterpret_cast<const unsigned char*>(packet.constData()), packet.size()));
         payload += packet;
     }
     const int progress = int(std::min<quint64>(quint64(packetIndex) * PacketData * 100 / imageSize, 100));
@@ -204,7 +200,7 @@ QByteArray FirmwareUpgradeTelink::nextPayload()
     if (!payload.isEmpty())
         return payload;
     msleep(unsigned(UpgradeTiming::current().telinkEndPauseMs));
-    payload = QByteArray::fromHex("02FF") + littleEndian16(quint16(packetIndex - 1)) + littleEndian16(quint16(1 - packetIndex));
+    payload = QByteArray::fromHex("02FF") + le16(quint16(packetIndex - 1)) + le16(quint16(1 - packetIndex));
     otaState = 0;
     packetIndex = 0;
     return payload;

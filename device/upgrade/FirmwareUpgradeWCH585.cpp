@@ -6,10 +6,13 @@
 #include "upgrade/Checksums.h"
 #include "upgrade/IntelHex.h"
 #include "upgrade/UpgradeTiming.h"
+#include "core/ByteOrder.h"
 
 #include <QtEndian>
 
 namespace {
+
+using ByteOrder::le16;
 
 constexpr int ReportSize = 64;
 constexpr int ChunkSize = 48;
@@ -21,13 +24,6 @@ enum Command : quint8 { Check = 0x5A, Select = 0x84, Erase = 0x81, Write = 0x80,
 constexpr int UpgradeUsagePage = 0xFF70;
 constexpr unsigned short UpgradeUsage = 0x71;
 constexpr int Looks = 8;
-
-QByteArray le16(quint32 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(quint16(value), bytes.data());
-    return bytes;
-}
 
 quint32 field32(const QByteArray& answer, int at)
 {

@@ -68,14 +68,6 @@ QByteArray request(Opcode opcode, const QByteArray& parameters)
     return slipEncode(char(opcode) + parameters);
 }
 
-QByteArray littleEndian(quint32 value, int size)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
-    return bytes;
-}
-
 Answer::Answer(const QByteArray& received, Opcode expected)
     : m_frame(slipDecode(received))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ByteOrder.h"
 #include "core/TavixDeviceGlobal.h"
 
 #include <QByteArray>
@@ -32,7 +33,7 @@ TAVIX_DEVICE_EXPORT QByteArray slipDecode(const QByteArray& bytes);
 
 // A request frame: the opcode and its parameters, encoded as a whole.
 TAVIX_DEVICE_EXPORT QByteArray request(Opcode opcode, const QByteArray& parameters = QByteArray());
-TAVIX_DEVICE_EXPORT QByteArray littleEndian(quint32 value, int size);
+using ByteOrder::littleEndian;
 
 // A decoded answer: response code (not examined), the opcode answered, its
 // result, then the payload. Only an answer to the expected opcode that is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ByteOrder.h"
+
 #include <QByteArray>
 #include <QtEndian>
 
@@ -16,12 +18,7 @@ inline QByteArray of(std::initializer_list<int> values)
     return result;
 }
 
-inline QByteArray le32(quint32 value)
-{
-    QByteArray result(4, '\0');
-    qToLittleEndian(value, result.data());
-    return result;
-}
+using ByteOrder::le32;
 
 // Bytes that repeat only every 65792 bytes, so a range read from the wrong
 // place shows.

@@ -1,8 +1,11 @@
 #include "CalibrationRecords.h"
+#include "core/ByteOrder.h"
 
 #include <QtEndian>
 
 namespace {
+
+using ByteOrder::le16;
 
 constexpr int ChannelsPerChip = 22;
 constexpr int ReportLength = 65;
@@ -21,13 +24,6 @@ const char* const Words[] = {"Counts", "LTA", "MulDivPar", "SampleMaxDelta"};
 int field(const QVariantMap& entry, const char* key)
 {
     return entry.value(QLatin1String(key)).toInt();
-}
-
-QByteArray le16(int value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(quint16(value), bytes.data());
-    return bytes;
 }
 
 } // namespace

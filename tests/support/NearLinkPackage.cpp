@@ -3,8 +3,11 @@
 #include "Bytes.h"
 
 #include "upgrade/Checksums.h"
+#include "core/ByteOrder.h"
 
 namespace {
+
+using ByteOrder::le16;
 
 struct Shape
 {
@@ -22,11 +25,6 @@ QByteArray field(const QByteArray& text, int size)
     QByteArray bytes = text.left(size);
     bytes.append(QByteArray(size - bytes.size(), '\0'));
     return bytes;
-}
-
-QByteArray le16(quint16 value)
-{
-    return Bytes::le32(value).left(2);
 }
 
 } // namespace

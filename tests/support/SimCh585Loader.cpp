@@ -2,6 +2,7 @@
 
 #include "SimHidBackend.h"
 #include "upgrade/FirmwareUpgradeWCH585.h"
+#include "core/ByteOrder.h"
 
 #include <QtEndian>
 
@@ -9,23 +10,12 @@
 
 namespace {
 
+using ByteOrder::le16;
+using ByteOrder::le32;
+
 enum Command { Check = 0x5A, Select = 0x84, Erase = 0x81, Write = 0x80, Verify = 0x82, End = 0x83 };
 constexpr quint8 Ok = 0x00;
 constexpr quint8 Refused = 0xFF;
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
 
 quint8 sum(const QByteArray& bytes)
 {

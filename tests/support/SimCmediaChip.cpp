@@ -3,10 +3,14 @@
 #include "SimHidBackend.h"
 
 #include "core/ModelData.h"
+#include "core/ByteOrder.h"
 
 #include <QtEndian>
 
 namespace {
+
+using ByteOrder::le16;
+using ByteOrder::le32;
 
 constexpr int ReportSize = 64;
 constexpr int PiecePayload = 59;
@@ -37,18 +41,6 @@ QByteArray frame(quint8 opcode, const QByteArray& payload)
 QByteArray otaReply(quint8 kind, char sequence, const QByteArray& data)
 {
     return frame(OtaReply, QByteArray(1, char(kind)) + sequence + data);
-}
-
-QByteArray le16(int value)
-{
-    return QByteArray(1, char(value & 0xFF)) + char((value >> 8) & 0xFF);
-}
-
-QByteArray le32(qint32 value)
-{
-    char raw[4];
-    qToLittleEndian<qint32>(value, raw);
-    return QByteArray(raw, 4);
 }
 
 qint32 readLe32(const QByteArray& bytes, int at)

@@ -1,10 +1,14 @@
 #include "BurnFrame.h"
 
 #include "DataConvertor.h"
+#include "core/ByteOrder.h"
 
 #include <QtEndian>
 
 namespace {
+
+using ByteOrder::le16;
+using ByteOrder::le32;
 
 enum Command : quint8 {
     ImageCommand = 0xD2,
@@ -16,20 +20,6 @@ enum Command : quint8 {
 };
 
 enum ImageType { Loader = 0, KeyValue = 2, Otp = 3, OtpSecond = 4, Factory = 6, Version = 7 };
-
-QByteArray le32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray le16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
 
 QByteArray bytesOf(std::initializer_list<quint8> values)
 {

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "SimReceiver.h"
 #include "ThreadEnd.h"
+#include "core/ByteOrder.h"
 #include "pairing/DevicePairingForCh585.h"
 #include "pairing/DevicePairingForNordicL15.h"
 #include "pairing/DevicePairingForTelink.h"
@@ -18,14 +19,9 @@
 
 namespace {
 
-constexpr int RunTimeoutMs = 20000;
+using ByteOrder::littleEndian;
 
-QByteArray littleEndian(quint32 value, int bytes = 4)
-{
-    QByteArray data(4, '\0');
-    qToLittleEndian(value, data.data());
-    return data.left(bytes);
-}
+constexpr int RunTimeoutMs = 20000;
 
 // What the receiver got with one command, after its template.
 QList<QByteArray> sent(const SimReceiver& receiver, unsigned short commandId)

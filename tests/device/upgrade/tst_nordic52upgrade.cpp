@@ -5,6 +5,7 @@
 #include "SignalLog.h"
 #include "SimBootTarget.h"
 #include "SimSecureDfuLoader.h"
+#include "core/ByteOrder.h"
 #include "core/ModelData.h"
 #include "platform/HidBackend.h"
 #include "platform/SerialPortList.h"
@@ -13,6 +14,8 @@
 #include "upgrade/SecureDfu.h"
 
 namespace {
+
+using ByteOrder::le32;
 
 using Limits = SimSecureDfuLoader::Limits;
 
@@ -26,11 +29,6 @@ QByteArray imageOf(int size)
     for (int i = 0; i < size; ++i)
         image.append(char(i % 3 == 0 ? 0xC0 : i % 3 == 1 ? 0xDB : i));
     return image;
-}
-
-QByteArray le32(quint32 value)
-{
-    return SecureDfu::littleEndian(value, 4);
 }
 
 // An nRF52 mouse on its cable whose Secure DFU loader comes up on a serial
