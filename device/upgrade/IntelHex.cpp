@@ -2,6 +2,8 @@
 
 #include "upgrade/Checksums.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace {
