@@ -42,8 +42,9 @@ QStringList listOf(const QByteArray& value)
 {
     QStringList items;
     for (const QByteArray& item : value.split(';')) {
+        // Sized, so that a NUL inside an item cannot cut it to nothing.
         if (!item.isEmpty())
-            items << QString::fromUtf8(item);
+            items << QString::fromUtf8(item.constData(), item.size());
     }
     return items;
 }
