@@ -38,8 +38,7 @@ constexpr int ImageLengthOffset = 24;
 constexpr int CodeLengthOffset = 48;
 constexpr int CodeStart = 256;
 // The result reply: id, kind, payload length 3, result command 0xFF06, status.
-const QByteArray ResultHead = QByteArray::fromHex("050203"
-                                                  "0006FF");
+const QByteArray ResultHead = QByteArray::fromHex("050203" "0006FF");
 constexpr int ResultStatus = 6;
 
 const char* const ConfigFolder = "/lib/bin";
@@ -182,8 +181,8 @@ void FirmwareUpgradeTelink::writeNext()
 
 bool FirmwareUpgradeTelink::locateAndOpen()
 {
-    const InterfaceSearch search {
-        UsagePage, Usage, FindAttempts, OpenAttempts, UpgradeTiming::current().telinkOpenRetryMs, "Telink"};
+    const InterfaceSearch search {UsagePage, Usage, FindAttempts, OpenAttempts,
+                                  UpgradeTiming::current().telinkOpenRetryMs, "Telink"};
     const InterfaceSearch::Outcome outcome = search.open(*hid, vid, pid, running, &devicePath, &deviceSerial);
     if (outcome == InterfaceSearch::NotFound || outcome == InterfaceSearch::NotOpened)
         fail(InterfaceSearch::errorCode(outcome), InterfaceSearch::errorMessage(outcome));

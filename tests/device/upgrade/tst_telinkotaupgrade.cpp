@@ -104,15 +104,11 @@ private slots:
         QCOMPARE(run.progress(), QList<int> {100});
         const QList<QByteArray> reports = bench.ota.device->writes();
         QCOMPARE(reports.size(), 3);
-        QCOMPARE(reports.at(0).left(6),
-                 QByteArray::fromHex("05020200"
-                                     "01FF"));
+        QCOMPARE(reports.at(0).left(6), QByteArray::fromHex("05020200" "01FF"));
         QCOMPARE(reports.at(1).mid(2, 2), QByteArray::fromHex("2800"));
         QCOMPARE(reports.at(1).mid(24, 18), QByteArray::fromHex("0100") + file.at(16) + QByteArray(15, char(0xFF)));
         QCOMPARE(reports.at(1).mid(44), QByteArray(20, char(0xFF)));
-        QCOMPARE(reports.at(2).mid(2, 8),
-                 QByteArray::fromHex("0600"
-                                     "02FF0100FFFF"));
+        QCOMPARE(reports.at(2).mid(2, 8), QByteArray::fromHex("0600" "02FF0100FFFF"));
         QVERIFY(bench.ota.flash().holds(0, file.left(17)));
     }
 
