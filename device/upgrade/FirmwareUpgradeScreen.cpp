@@ -57,11 +57,6 @@ void FirmwareUpgradeScreen::run()
 
 bool FirmwareUpgradeScreen::sendBinFileData()
 {
-    for (int offset = 0; offset < image.size(); offset += RecordSize) {
-        const QByteArray data = image.mid(offset, RecordSize);
-        if (!exchange(record(data), ReportSize))
-            return false;
-        progress(offset + data.size(), image.size());
-    }
-    return true;
+    return sendInChunks(RecordSize, 1.0, 0,
+                        [this](int, const QByteArray& data) { return exchange(record(data), ReportSize); });
 }

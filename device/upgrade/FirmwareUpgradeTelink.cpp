@@ -4,22 +4,27 @@
 #include "InterfaceSearch.h"
 #include "SingleImage.h"
 #include "UpgradeTiming.h"
-#include "core/DeviceLog.h"
-#include "transport/UHid.h"
 #include "core/ByteOrder.h"
+#include "core/DeviceLog.h"
+#include "protocol/BaseProtocol.h"
+#include "transport/UHid.h"
 
 #include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 using ByteOrder::le16;
 
 constexpr int ReportLength = 64;
-constexpr unsigned char ReportId = 0x05;
-constexpr unsigned char OtaKind = 0x02;
+// The first bytes of a report and where its payload starts.
+const QByteArray OtaHead = QByteArray::fromHex("0502");
+constexpr int OtaPayloadAt = 4;
+const QByteArray BootloadHead = QByteArray::fromHex("0709");
+constexpr int BootloadPayloadAt = 14;
 constexpr unsigned short UsagePage = 0xFFEF;
 constexpr unsigned short Usage = 0;
 constexpr int PacketData = 16;
@@ -58,6 +63,7 @@ FirmwareUpgradeTelink::FirmwareUpgradeTelink(QVariantMap deviceInfo, QString con
 
 FirmwareUpgradeTelink::~FirmwareUpgradeTelink()
 {
+    delete protocol;
     delete hid;
 }
 
@@ -139,6 +145,7 @@ void FirmwareUpgradeTelink::run()
         return;
     }
     hid = new UHid(nullptr, nullptr, nullptr);
+    protocol = new BaseProtocol(hid, deviceInfo, nullptr, nullptr, nullptr);
     const UpgradeTiming timing = UpgradeTiming::current();
     if (locateAndOpen()) {
         msleep(unsigned(timing.telinkOpenPauseMs));
@@ -147,7 +154,7 @@ void FirmwareUpgradeTelink::run()
         sendError = false;
         bool ok = true;
         while (ok && running && otaState != 0) {
-            ota_write();
+            writeNext();
             if (sendError) {
                 qCCritical(lcDevice) << "sendCmd error.";
                 fail(1301, QStringLiteral("SendCmd error."));
@@ -163,8 +170,13 @@ void FirmwareUpgradeTelink::run()
         }
     }
     hid->closeDevice();
-    delete hid;
-    hid = nullptr;
+    delete std::exchange(protocol, nullptr);
+    delete std::exchange(hid, nullptr);
+}
+
+void FirmwareUpgradeTelink::writeNext()
+{
+    ota_write();
 }
 
 bool FirmwareUpgradeTelink::locateAndOpen()
@@ -179,7 +191,7 @@ bool FirmwareUpgradeTelink::locateAndOpen()
 
 // The payload of the next report: the start command, up to three packets,
 // or, once the image is out, the end command.
-QByteArray FirmwareUpgradeTelink::nextPayload()
+QByteArray FirmwareUpgradeTelink::nextPayload(int packetsPerReport)
 {
     if (otaState == 1) {
         packetIndex = 0;
@@ -187,7 +199,7 @@ QByteArray FirmwareUpgradeTelink::nextPayload()
         return QByteArray::fromHex("01FF");
     }
     QByteArray payload;
-    for (int n = 0; n < PacketsPerReport && quint32(packetIndex) * PacketData < imageSize; ++n, ++packetIndex) {
+    for (int n = 0; n < packetsPerReport && quint32(packetIndex) * PacketData < imageSize; ++n, ++packetIndex) {
         QByteArray packet = le16(packetIndex) + imageBuffer.mid(packetIndex * PacketData, PacketData);
         packet += le16(crc16(reinterpret_cast<const unsigned char*>(packet.constData()), packet.size()));
         payload += packet;
@@ -208,21 +220,37 @@ QByteArray FirmwareUpgradeTelink::nextPayload()
 
 void FirmwareUpgradeTelink::ota_write()
 {
+    writePayload(OtaHead, OtaPayloadAt, PacketsPerReport);
+}
+
+void FirmwareUpgradeTelink::ota_write_bootload()
+{
+    writePayload(BootloadHead, BootloadPayloadAt, 1);
+}
+
+void FirmwareUpgradeTelink::writePayload(const QByteArray& head, int payloadAt, int packetsPerReport)
+{
     if (otaState != 1 && otaState != 2)
         return;
-    const QByteArray payload = nextPayload();
+    const QByteArray payload = nextPayload(packetsPerReport);
     QByteArray report(ReportLength, char(0xFF));
-    report[0] = char(ReportId);
-    report[1] = char(OtaKind);
+    report.replace(0, head.size(), head);
     qToLittleEndian<quint16>(quint16(payload.size()), report.data() + 2);
-    std::copy(payload.begin(), payload.end(), report.begin() + 4);
-
-    inReport.fill('\0', ReportLength);
-    const bool exchanged = hid->writeDevice(reinterpret_cast<unsigned char*>(report.data()), ReportLength) >= 0
-        && hid->readTimeout(reinterpret_cast<unsigned char*>(inReport.data()), ReportLength);
+    report.replace(payloadAt, payload.size(), payload);
     // A device that restarts once it has the whole image may not answer.
-    if (!exchanged && lastProgress != 100)
+    if (!sendCmd(report) && lastProgress != 100)
         sendError = true;
+}
+
+bool FirmwareUpgradeTelink::sendCmd(const QByteArray& report)
+{
+    QByteArray sent = report.leftJustified(ReportLength, '\0', true);
+    inReport.fill('\0', ReportLength);
+    msleep(unsigned(std::max(exchangeDelayMs, 0)));
+    if (!hid || hid->writeDevice(reinterpret_cast<unsigned char*>(sent.data()), ReportLength) < 0)
+        return false;
+    msleep(unsigned(std::max(exchangeDelayMs, 0)));
+    return hid->readTimeout(reinterpret_cast<unsigned char*>(inReport.data()), ReportLength);
 }
 
 bool FirmwareUpgradeTelink::readFileData()

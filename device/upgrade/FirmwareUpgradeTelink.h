@@ -26,8 +26,27 @@ public:
     static constexpr quint32 MaxImageSize = 0x200000;
     static quint16 crc16(const unsigned char* data, int length);
 
+    // Builds and sends the next report of the transfer (start, packets,
+    // end) and reads the answer into inReport: ota_write in OTA reports of
+    // three packets, ota_write_bootload in boot-loader reports of one
+    // (07 09, the payload length, the payload from byte 14).
+    void ota_write();
+    void ota_write_bootload();
+    // False when the device reported a failed update.
+    bool readFileData();
+    // One 64-byte report written and its answer read into inReport, each
+    // after exchangeDelayMs; false when either failed.
+    bool sendCmd(const QByteArray& report);
+
+    // The pause before every write and every read, for devices that need
+    // time between reports; set before the start.
+    int exchangeDelayMs = 0;
+
 protected:
     void run() override;
+    // One exchange of the transfer: ota_write; a device that takes one
+    // packet a report overrides it with ota_write_bootload.
+    virtual void writeNext();
 
 private:
     bool readConfigFile();
@@ -36,10 +55,10 @@ private:
     bool readBinFile(const QString& folder);
     void setImage(const QByteArray& bytes, quint32 size);
     bool locateAndOpen();
-    void ota_write();
-    // False when the device reported a failed update.
-    bool readFileData();
-    QByteArray nextPayload();
+    QByteArray nextPayload(int packetsPerReport);
+    // Sends the next payload in a report of head, its length and padding
+    // at payloadAt.
+    void writePayload(const QByteArray& head, int payloadAt, int packetsPerReport);
     void fail(int code, const QString& message);
 
     QByteArray codeImage;

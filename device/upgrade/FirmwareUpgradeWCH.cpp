@@ -6,12 +6,27 @@
 #include "transport/UHid.h"
 #include "upgrade/UpgradeTiming.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int ReportSize = 512;
 constexpr int ChunkSize = 32;
+constexpr int BootReportSize = 32;
 
-enum Command : quint8 { Write = 0x80, Erase = 0x81, Verify = 0x82, End = 0x83 };
+enum Command : quint8 { Write = 0x80, Erase = 0x81, Verify = 0x82, End = 0x83, Finish = 0x84 };
+// The length byte of erase, end and end of write.
+constexpr quint8 ControlLength = 0x02;
+constexpr quint8 WriteEndLength = 0x04;
+
+// What asks the running device into its loader, by connection.
+struct BootEntry
+{
+    const char* connection;
+    const char* report;
+};
+constexpr BootEntry BootEntries[] = {{"wired", "06FFA8"}, {"wireless", "06B1"}};
 
 // The running device's upgrade interface and the loader's interface.
 constexpr int RunningUsagePage = 0xFF00;
@@ -45,12 +60,75 @@ QByteArray FirmwareUpgradeWCH::command(quint8 command, quint8 length, quint16 of
     return report;
 }
 
+bool FirmwareUpgradeWCH::sendDeviceData(const QByteArray& command)
+{
+    return exchange(padded(command.left(ReportSize), ReportSize), ReportSize);
+}
+
+bool FirmwareUpgradeWCH::sendDeviceDataNoResponce(const QByteArray& command)
+{
+    return exchange(padded(command.left(ReportSize), ReportSize));
+}
+
+bool FirmwareUpgradeWCH::sendDeviceBootloaderDataNoResponce(const QByteArray& command)
+{
+    if (exchange(padded(command.left(BootReportSize), BootReportSize)))
+        return true;
+    qCCritical(lcDevice) << "In Bootloader FAil!";
+    return false;
+}
+
+bool FirmwareUpgradeWCH::eraseDeviceFlash()
+{
+    return hasImage() && sendDeviceData(command(Erase, ControlLength, 0));
+}
+
+bool FirmwareUpgradeWCH::writeDeviceFlashData()
+{
+    return sendChunks(Write, 0);
+}
+
+bool FirmwareUpgradeWCH::checkDeviceFlashData()
+{
+    return sendChunks(Verify, 50);
+}
+
+bool FirmwareUpgradeWCH::endDeviceUpdate()
+{
+    if (!sendDeviceDataNoResponce(command(End, ControlLength, 0)))
+        return false;
+    emit emitSendUpdateProgress(100);
+    return true;
+}
+
+bool FirmwareUpgradeWCH::endWriteDeviceFlashData(unsigned length)
+{
+    return sendDeviceData(command(Write, WriteEndLength, quint16(length)));
+}
+
+bool FirmwareUpgradeWCH::finishFirmwareUpdate()
+{
+    return sendDeviceDataNoResponce(command(Finish, 0x01, 0x0001));
+}
+
+// A report of zeros would reach the device as a command of its own, so a
+// connection without a boot-loader command sends nothing.
+bool FirmwareUpgradeWCH::setDeviceBootLoader()
+{
+    const QString connection = deviceInfo.value(QStringLiteral("ConnectType")).toString();
+    const auto entry = std::find_if(std::begin(BootEntries), std::end(BootEntries),
+                                    [&](const BootEntry& row) { return connection == QLatin1String(row.connection); });
+    if (entry == std::end(BootEntries)) {
+        qCCritical(lcDevice) << "No boot-loader command for the connection" << connection;
+        return false;
+    }
+    return sendDeviceBootloaderDataNoResponce(QByteArray::fromHex(entry->report));
+}
+
 void FirmwareUpgradeWCH::run()
 {
-    if (readBinFile() && reachLoader() && pause(UpgradeTiming::current().wchOpenedPauseMs)
-        && exchange(command(Erase, 2, 0), ReportSize) && sendChunks(Write, 0) && sendChunks(Verify, 50)
-        && exchange(command(End, 2, 0))) {
-        emit emitSendUpdateProgress(100);
+    if (readBinFile() && reachLoader() && pause(UpgradeTiming::current().wchOpenedPauseMs) && eraseDeviceFlash()
+        && writeDeviceFlashData() && checkDeviceFlashData() && endDeviceUpdate()) {
         finish();
         return;
     }
@@ -134,11 +212,7 @@ QVariantMap FirmwareUpgradeWCH::sendToLoader(const QVariantMap& device)
 
 bool FirmwareUpgradeWCH::sendChunks(quint8 type, int progressOffset)
 {
-    for (int offset = 0; offset < image.size(); offset += ChunkSize) {
-        const QByteArray chunk = image.mid(offset, ChunkSize);
-        if (!exchange(command(type, quint8(chunk.size()), quint16(offset), chunk), ReportSize))
-            return false;
-        progress(offset + chunk.size(), image.size(), 0.5, progressOffset);
-    }
-    return true;
+    return sendInChunks(ChunkSize, 0.5, progressOffset, [this, type](int offset, const QByteArray& chunk) {
+        return sendDeviceData(command(type, quint8(chunk.size()), quint16(offset), chunk));
+    });
 }

@@ -20,6 +20,30 @@ public:
     // little-endian), the data, then zeros to 512 bytes.
     static QByteArray command(quint8 command, quint8 length, quint16 offset, const QByteArray& data = {});
 
+    // The exchanges with the open interface. Each reports its failure (2025
+    // for a write, 2026 for a missing answer), stops the upgrade and returns
+    // false. sendDeviceData sends a 512-byte report and reads its answer into
+    // replyBuffer; sendDeviceDataNoResponce sends it without reading;
+    // sendDeviceBootloaderDataNoResponce sends the first 32 bytes of the
+    // command to the running device.
+    bool sendDeviceData(const QByteArray& command);
+    bool sendDeviceDataNoResponce(const QByteArray& command);
+    bool sendDeviceBootloaderDataNoResponce(const QByteArray& command);
+
+    // The loader's commands: the sequence's erase, write and verify in
+    // 32-byte chunks (progress 0-50 and 50-100) and end; end of write,
+    // which states the image length, and finish, which leaves the loader
+    // without taking the image.
+    bool eraseDeviceFlash();
+    bool writeDeviceFlashData();
+    bool checkDeviceFlashData();
+    bool endDeviceUpdate();
+    bool endWriteDeviceFlashData(unsigned length);
+    bool finishFirmwareUpdate();
+    // Asks the running device into its loader with the command of its
+    // connection; false, sending nothing, on a connection that has none.
+    bool setDeviceBootLoader();
+
 protected:
     void run() override;
 

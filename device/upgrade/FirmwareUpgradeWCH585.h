@@ -27,16 +27,56 @@ public:
     // What the device checks before it takes a double-bank image.
     static const QByteArray StartTag;
 
+    // Every exchange is answered, and the answer's status (byte 2) checked:
+    // a failure reports 2025 (write), 2026 (no answer) or 2027 (status 0xFF),
+    // stops the upgrade and returns false. sendDeviceData sends a frame in a
+    // 64-byte report; sendDeviceDataNoResponce sends 65 bytes as given, the
+    // report id first.
+    bool sendDeviceData(const QByteArray& command);
+    bool sendDeviceDataNoResponce(const QByteArray& report);
+
+    // The framed commands: update check (single bank), start (double bank),
+    // select image, erase with the single-bank or the double-bank reading
+    // of the select answer, write and verify in 48-byte chunks (progress
+    // 0-50 and 50-100), end (2006 unless its status is 0). Erasing needs an
+    // image.
+    bool deviceUpdateCheck();
+    bool startDeviceUpdate();
+    bool updateFirmwareIndex(unsigned char index);
+    bool eraseDeviceFlashNew();
+    bool eraseDeviceFlash();
+    bool writeDeviceFlashData();
+    bool checkDeviceFlashData();
+    bool endDeviceUpdate();
+    // The double bank up to the end: start, select image 1, erase, write,
+    // verify. updateDeviceBySingle is the double-bank erase alone.
+    bool updateDeviceByDouble();
+    bool updateDeviceBySingle();
+
+    // The unframed 65-byte commands: erase from startBlock; write in
+    // 62-byte chunks that the device places one after the other, closed by
+    // a write of length 0; end of write, which states the image length;
+    // verify in 56-byte chunks at startBlock plus their offset; reset; end.
+    bool eraseDeviceFlashSingle();
+    bool writeDeviceFlashDataSingle();
+    bool endWriteDeviceFlashData(unsigned length);
+    bool checkDeviceFlashDataSingle();
+    bool resetDevice();
+    bool endDeviceUpdateSingle();
+
+    // Flash address of the image in units of 16 bytes, from the last erase.
+    quint32 startBlock() const { return m_startBlock; }
+
 protected:
     void run() override;
 
 private:
-    bool send(quint8 type, const QByteArray& parameters);
-    bool erase();
+    bool exchangeChecked(const QByteArray& report);
+    // The erase fields of the select answer: a divisor of 0, or a first
+    // block or an image end past the 16-bit block address, is refused.
+    bool erase(quint32 start, quint32 dividend, quint32 divisor);
     bool sendChunks(quint8 type, int progressOffset);
-    bool endDeviceUpdate();
 
     bool m_singleBank = false;
-    // Flash address of the image in units of 16 bytes.
     quint32 m_startBlock = 0x3000;
 };

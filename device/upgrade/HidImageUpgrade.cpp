@@ -167,6 +167,18 @@ void HidImageUpgrade::progress(qint64 done, qint64 total, double scale, int offs
     emit emitSendUpdateProgress(int(double(done) * 100.0 / double(total) * scale + offset));
 }
 
+bool HidImageUpgrade::sendInChunks(int chunkSize, double scale, int progressOffset,
+                                   const std::function<bool(int offset, const QByteArray& chunk)>& send)
+{
+    for (int offset = 0; offset < image.size(); offset += chunkSize) {
+        const QByteArray chunk = image.mid(offset, chunkSize);
+        if (!send(offset, chunk))
+            return false;
+        progress(offset + chunk.size(), image.size(), scale, progressOffset);
+    }
+    return true;
+}
+
 void HidImageUpgrade::cleanDevice()
 {
     if (hid)

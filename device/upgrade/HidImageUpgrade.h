@@ -61,6 +61,11 @@ protected:
     // Reports the error once and stops.
     void fail(int code, const QString& message);
     void progress(qint64 done, qint64 total, double scale = 1.0, int offset = 0);
+    // Hands the image to send in chunks of chunkSize, reporting the progress
+    // scaled by scale from progressOffset after each; false at the first
+    // chunk that send refuses.
+    bool sendInChunks(int chunkSize, double scale, int progressOffset,
+                      const std::function<bool(int offset, const QByteArray& chunk)>& send);
     // Closes and drops the transport and the protocol.
     void cleanDevice();
     // The upgrade is done: the transport closed, then the end reported.

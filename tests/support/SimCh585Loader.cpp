@@ -1,8 +1,8 @@
 #include "SimCh585Loader.h"
 
 #include "SimHidBackend.h"
-#include "upgrade/FirmwareUpgradeWCH585.h"
 #include "core/ByteOrder.h"
+#include "upgrade/FirmwareUpgradeWCH585.h"
 
 #include <QtEndian>
 
@@ -13,7 +13,9 @@ namespace {
 using ByteOrder::le16;
 using ByteOrder::le32;
 
-enum Command { Check = 0x5A, Select = 0x84, Erase = 0x81, Write = 0x80, Verify = 0x82, End = 0x83 };
+enum Command { Check = 0x5A, Select = 0x84, Reset = 0x84, Erase = 0x81, Write = 0x80, Verify = 0x82, End = 0x83 };
+constexpr int MostWritten = 62;
+constexpr int MostVerified = 56;
 constexpr quint8 Ok = 0x00;
 constexpr quint8 Refused = 0xFF;
 
@@ -110,6 +112,8 @@ QList<int> SimCh585Loader::commands() const
 
 SimReply SimCh585Loader::answer(const QByteArray& request)
 {
+    if (request.size() == LongReportSize && request.at(0) == 0)
+        return answerUnframed(request);
     if (request.size() != ReportSize || request.at(0) != 0)
         return SimReply {};
     const int command = quint8(request.at(1));
@@ -143,8 +147,7 @@ quint8 SimCh585Loader::take(int command, const QByteArray& parameters)
         return parameters == expected ? Ok : Refused;
     }
     case Erase: {
-        const quint32 base = m_singleBank ? SingleBankBase : DoubleBankBase;
-        if (parameters.size() != 4 || qFromLittleEndian<quint16>(parameters.constData()) != base / 16)
+        if (parameters.size() != 4 || qFromLittleEndian<quint16>(parameters.constData()) != firstBlock())
             return Refused;
         m_flash.erase();
         m_flash.setValid(false);
@@ -178,4 +181,62 @@ int SimCh585Loader::flashOffset(const QByteArray& parameters) const
     const quint32 base = m_singleBank ? SingleBankBase : DoubleBankBase;
     const qint64 offset = qint64(qFromLittleEndian<quint16>(parameters.constData())) * 16 - base;
     return offset < 0 ? -1 : int(offset);
+}
+
+quint32 SimCh585Loader::firstBlock() const
+{
+    return (m_singleBank ? SingleBankBase : DoubleBankBase) / 16;
+}
+
+SimReply SimCh585Loader::answerUnframed(const QByteArray& request)
+{
+    const int command = quint8(request.at(1));
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_frames.append(request.mid(1));
+    if (m_silent)
+        return SimReply {};
+    return answered(command, takeUnframed(command, quint8(request.at(2)), request.mid(3)));
+}
+
+quint8 SimCh585Loader::takeUnframed(int command, int length, const QByteArray& rest)
+{
+    const quint32 address = qFromLittleEndian<quint32>(rest.constData());
+    switch (command) {
+    case Erase:
+        if (length != 0 || address != firstBlock())
+            return Refused;
+        m_flash.erase();
+        m_flash.setValid(false);
+        m_erased = true;
+        m_verified = true;
+        m_eraseBlock = address;
+        m_writePointer = 0;
+        m_writeClosed = false;
+        return Ok;
+    case Write:
+        if (!m_erased || length > MostWritten)
+            return Refused;
+        if (m_writeClosed)
+            return length == 4 && address == quint32(m_writePointer) ? Ok : Refused;
+        m_writeClosed = length == 0;
+        if (!m_flash.write(m_writePointer, rest.left(length)))
+            return Refused;
+        m_writePointer += length;
+        return Ok;
+    case Verify: {
+        const qint64 offset = qint64(address) - m_eraseBlock;
+        const bool holds = !m_failVerify && m_erased && length <= MostVerified && offset >= 0
+            && m_flash.holds(int(offset), rest.mid(4, length));
+        m_verified = m_verified && holds;
+        return holds ? Ok : Refused;
+    }
+    case End:
+        m_flash.setValid(m_erased && m_verified && m_writeClosed);
+        m_restartPending = true;
+        return Ok;
+    case Reset:
+        m_restartPending = true;
+        return Ok;
+    }
+    return Refused;
 }

@@ -15,6 +15,14 @@
 // loader that replaces the running device; double bank it sits beside it.
 // The select answer carries the erase fields; end answers status 0, marks
 // the image valid and, at the next look at the bus, restarts the chip.
+// It also takes unframed 65-byte reports [0, command, length, ...], answered
+// the same way: erase (0x81 0x00, the first block as 32 bits) from the
+// image's block; write (0x80, up to 62 bytes) placed after the bytes before,
+// closed by a write of length 0, after which a write of length 4 states the
+// image length, refused unless it is what came; verify (0x82, up to 56
+// bytes) at the erase's first block plus the offset as 32 bits; reset
+// (0x84) restarts the chip; end (0x83) as the framed end, the image valid
+// only once its write was closed.
 //
 //     SimCh585Loader loader(backend, flash, 0x506A, true);
 //     target.useHidLoader(SimCh585Loader::identity(0x506A), loader.protocol());
@@ -22,6 +30,7 @@ class SimCh585Loader
 {
 public:
     static constexpr int ReportSize = 64;
+    static constexpr int LongReportSize = 65;
     // Where the image goes: 0x30000 single bank, 0x1000 double bank.
     static constexpr quint32 SingleBankBase = 0x30000;
     static constexpr quint32 DoubleBankBase = 0x1000;
@@ -51,6 +60,9 @@ public:
 private:
     SimReply answered(int command, quint8 status, const QByteArray& fields = {}) const;
     quint8 take(int command, const QByteArray& parameters);
+    SimReply answerUnframed(const QByteArray& request);
+    quint8 takeUnframed(int command, int length, const QByteArray& rest);
+    quint32 firstBlock() const;
     int flashOffset(const QByteArray& parameters) const;
 
     SimHidBackend& m_backend;
@@ -65,5 +77,10 @@ private:
     bool m_erased = false;
     bool m_verified = true;
     bool m_restartPending = false;
+    // The unframed writes: the erase's first block, where the next bytes
+    // go, and whether the write was closed.
+    quint32 m_eraseBlock = 0;
+    int m_writePointer = 0;
+    bool m_writeClosed = false;
     std::function<void()> m_restart;
 };

@@ -4,10 +4,22 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int ReportLength = 64;
 constexpr int PacketLength = 20;
+
+// Where a framing's payload starts, and how many packets a report may carry.
+struct Framing
+{
+    const char* head;
+    int payloadAt;
+    int mostPackets;
+};
+constexpr Framing Framings[] = {{"0502", 4, 3}, {"0709", 14, 1}};
 
 QByteArray reply(const QByteArray& head)
 {
@@ -57,10 +69,13 @@ void SimTelinkOta::silentAtEnd()
 SimReply SimTelinkOta::answer(State& state, const QByteArray& report)
 {
     std::lock_guard<std::mutex> locker(state.lock);
-    if (state.silent || report.size() != ReportLength || report.at(0) != 0x05 || report.at(1) != 0x02)
+    const auto framing = std::find_if(std::begin(Framings), std::end(Framings), [&](const Framing& row) {
+        return report.startsWith(QByteArray::fromHex(row.head));
+    });
+    if (state.silent || report.size() != ReportLength || framing == std::end(Framings))
         return {};
     const int length = at16(report, 2);
-    const QByteArray payload = report.mid(4, length);
+    const QByteArray payload = report.mid(framing->payloadAt, length);
     const SimReply acknowledged {{}, 0, {reply(QByteArray::fromHex("05020000"))}};
     if (payload == QByteArray::fromHex("01FF")) {
         state.received.clear();
@@ -83,12 +98,13 @@ SimReply SimTelinkOta::answer(State& state, const QByteArray& report)
             status = state.forcedStatus;
         return SimReply {{}, 0, {reply(QByteArray::fromHex("0502030006FF") + char(status))}};
     }
-    if (length == 0 || length % PacketLength != 0)
+    if (length == 0 || length % PacketLength != 0 || length > framing->mostPackets * PacketLength)
         state.status = BadPacket;
     for (int offset = 0; offset + PacketLength <= length; offset += PacketLength) {
         const QByteArray packet = payload.mid(offset, PacketLength);
         const auto* bytes = reinterpret_cast<const unsigned char*>(packet.constData());
-        if (at16(packet, 0) != state.nextIndex || Checksums::crc16Reflected(bytes, 18, 0xA001, 0xFFFF) != at16(packet, 18))
+        if (at16(packet, 0) != state.nextIndex
+            || Checksums::crc16Reflected(bytes, 18, 0xA001, 0xFFFF) != at16(packet, 18))
             state.status = BadPacket;
         state.received += packet.mid(2, 16);
         ++state.nextIndex;

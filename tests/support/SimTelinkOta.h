@@ -12,7 +12,8 @@
 // 20-byte packet must carry the next index and a sound CRC-16/MODBUS; the
 // end (02 FF, last index, its negation) is answered with the result reply
 // 05 02 03 00 06 FF and a status, 0 when every packet was sound. The flash
-// then holds the packets' bytes.
+// then holds the packets' bytes. It also takes the boot-loader framing:
+// 07 09, the payload length, payload from byte 14, one packet a report.
 class SimTelinkOta
 {
 public:

@@ -2,9 +2,12 @@
 
 #include "core/ModelData.h"
 
+#include <algorithm>
+
 namespace {
 
-enum Command { Write = 0x80, Erase = 0x81, Verify = 0x82, End = 0x83 };
+enum Command { Write = 0x80, Erase = 0x81, Verify = 0x82, End = 0x83, Finish = 0x84 };
+constexpr int WriteEndLength = 4;
 
 int offsetOf(const QByteArray& request)
 {
@@ -54,6 +57,12 @@ QList<int> SimWchLoader::offsets(int command) const
     return offsets;
 }
 
+QList<int> SimWchLoader::writeEnds() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_writeEnds;
+}
+
 void SimWchLoader::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -76,9 +85,10 @@ SimReply SimWchLoader::answer(const QByteArray& request, SimBootTarget& target)
         target.flash().erase();
         target.flash().setValid(false);
         m_verified = true;
+        m_writtenEnd = 0;
         return answered(command, true);
     case Write:
-        return answered(command, target.flash().write(offsetOf(request), data));
+        return write(request, target);
     case Verify: {
         const bool holds = target.flash().holds(offsetOf(request), data);
         m_verified = m_verified && holds;
@@ -88,6 +98,26 @@ SimReply SimWchLoader::answer(const QByteArray& request, SimBootTarget& target)
         target.flash().setValid(m_verified && !target.flash().isErased());
         target.restart();
         return SimReply {};
+    case Finish:
+        if (length == 1 && request.at(3) == 1)
+            target.restart();
+        return SimReply {};
     }
     return answered(command, false);
+}
+
+// Four zero bytes at the end of what was written are the end of write: the
+// loader has no other way to tell it from data.
+SimReply SimWchLoader::write(const QByteArray& request, SimBootTarget& target)
+{
+    const int offset = offsetOf(request);
+    const QByteArray data = request.mid(5, quint8(request.at(2)));
+    if (data == QByteArray(WriteEndLength, '\0') && offset == m_writtenEnd && offset > 0) {
+        m_writeEnds.append(offset);
+        return answered(Write, true);
+    }
+    const bool written = target.flash().write(offset, data);
+    if (written)
+        m_writtenEnd = std::max(m_writtenEnd, offset + data.size());
+    return answered(Write, written);
 }

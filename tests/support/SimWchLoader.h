@@ -12,7 +12,10 @@
 // flash, write (0x80) puts the bytes at the offset, verify (0x82) compares
 // them, each answered [command, 0 or 1 when refused]; end (0x83) is not
 // answered: the image becomes valid if every verify matched, and the chip
-// restarts.
+// restarts. End of write is a write of length 4 with no data at the end of
+// what was written, its offset the image length (answered like a write, the
+// flash untouched); finish (0x84, length 1, byte 3 = 1) is not answered and
+// restarts the chip as it is.
 //
 //     SimWchLoader loader;
 //     target.useHidLoader(SimWchLoader::identity(), loader.protocol());
@@ -29,14 +32,20 @@ public:
     QList<int> commands() const;
     // The offsets of the write and verify commands taken.
     QList<int> offsets(int command) const;
+    // The image lengths stated by end-of-write commands.
+    QList<int> writeEnds() const;
     // A silent loader takes requests and never answers.
     void setSilent(bool silent);
 
 private:
     SimReply answer(const QByteArray& request, SimBootTarget& target);
+    SimReply write(const QByteArray& request, SimBootTarget& target);
 
     mutable std::mutex m_lock;
     QList<QByteArray> m_requests;
+    QList<int> m_writeEnds;
+    // Where the bytes written since the erase end.
+    int m_writtenEnd = 0;
     bool m_verified = true;
     bool m_silent = false;
 };

@@ -76,6 +76,43 @@ struct DoubleBank
 
 using Step = std::function<void(DoubleBank&)>;
 
+// The upgrader driven member by member on the interface the test opened.
+struct DrivenCh585 : FirmwareUpgradeWCH585
+{
+    explicit DrivenCh585(DoubleBank& bench)
+        : FirmwareUpgradeWCH585(ProbeDevice(Model, QStringLiteral("wireless")).getDeviceInfo(),
+                                QStringLiteral("wireless"))
+    {
+        imagePaths.insert(QStringLiteral("binPath"), bench.folder.path(QString()));
+        log.watch(static_cast<FirmwareUpgrade*>(this), &FirmwareUpgrade::updateError, "error");
+        log.watch(static_cast<FirmwareUpgrade*>(this), &FirmwareUpgrade::emitSendUpdateProgress, "progress");
+    }
+    using HidImageUpgrade::open;
+
+    // The second bank programmed with the unframed commands, after the
+    // framed start, select and erase when selectFirst; the name of the
+    // first step refused, empty when every one went through.
+    QString programUnframed(unsigned statedLength, bool selectFirst)
+    {
+        const QList<QPair<QString, std::function<bool()>>> steps {
+            {"select",
+             [&] { return !selectFirst || (startDeviceUpdate() && updateFirmwareIndex(1) && updateDeviceBySingle()); }},
+            {"erase", [this] { return eraseDeviceFlashSingle(); }},
+            {"write", [this] { return writeDeviceFlashDataSingle(); }},
+            {"length", [&] { return endWriteDeviceFlashData(statedLength); }},
+            {"verify", [this] { return checkDeviceFlashDataSingle(); }},
+            {"end", [this] { return endDeviceUpdateSingle(); }},
+        };
+        for (const auto& step : steps) {
+            if (!step.second())
+                return step.first;
+        }
+        return QString();
+    }
+
+    SignalLog log;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -222,6 +259,76 @@ private slots:
         QCOMPARE(blocksOf(bench.loader, 0x80), (QList<int> {0x100, 0x103, 0x106}));
         QCOMPARE(bench.flash.image(), UpgraderRun::imageOf(100));
         QVERIFY(bench.flash.isValid());
+    }
+
+    // The unframed reports: 65 bytes, the erase at the block the select
+    // answer gave, 62-byte writes closed by one of length 0 and the stated
+    // length, 56-byte verifies at that block plus their offset.
+    void unframedCommandsProgramTheBank()
+    {
+        DoubleBank bench;
+        const QByteArray image = UpgraderRun::imageOf(100);
+        bench.folder.write("fw.bin", image);
+        DrivenCh585 upgrader(bench);
+        QVERIFY(upgrader.initFirmwareUpgrade());
+        QVERIFY(upgrader.open(bench.interface->identity().path));
+
+        QCOMPARE(upgrader.programUnframed(100, true), QString());
+        QCOMPARE(upgrader.startBlock(), 0x100u);
+        const QList<QByteArray> unframed = bench.interface->writes().mid(3);
+        const QList<QByteArray> heads {hex("00810000010000"),
+                                       hex("00803E") + image.left(62),
+                                       hex("008026") + image.mid(62),
+                                       hex("008000"),
+                                       hex("00800464000000"),
+                                       hex("00823800010000") + image.left(56),
+                                       hex("00822C38010000") + image.mid(56),
+                                       hex("008300")};
+        QCOMPARE(unframed.size(), heads.size());
+        for (int i = 0; i < heads.size(); ++i) {
+            QCOMPARE(unframed.at(i).size(), 65);
+            QCOMPARE(unframed.at(i), heads.at(i).leftJustified(65, '\0'));
+        }
+        QCOMPARE(upgrader.log.count("error"), 0);
+        QList<int> progress;
+        for (const QVariantList& arguments : upgrader.log.arguments("progress"))
+            progress.append(arguments.at(0).toInt());
+        QCOMPARE(progress, (QList<int> {31, 50, 78, 100}));
+        QCOMPARE(bench.flash.image(), image);
+        QVERIFY(bench.flash.isValid());
+    }
+
+    // The interface refuses what it cannot take; the first refusal is the
+    // one error and nothing is sent after it.
+    void unframedRefusals_data()
+    {
+        QTest::addColumn<unsigned>("statedLength");
+        QTest::addColumn<bool>("selectFirst");
+        QTest::addColumn<bool>("failVerify");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<int>("lastCommand");
+        QTest::newRow("no select answer: the first block is a guess") << 100u << false << false << "erase" << 0x81;
+        QTest::newRow("stated length not what came") << 99u << true << false << "length" << 0x80;
+        QTest::newRow("verify answered FF") << 100u << true << true << "verify" << 0x82;
+    }
+
+    void unframedRefusals()
+    {
+        QFETCH(unsigned, statedLength);
+        QFETCH(bool, selectFirst);
+        QFETCH(bool, failVerify);
+        QFETCH(QString, refused);
+        QFETCH(int, lastCommand);
+        DoubleBank bench;
+        bench.folder.write("fw.bin", UpgraderRun::imageOf(100));
+        bench.loader.failVerify(failVerify);
+        DrivenCh585 upgrader(bench);
+        QVERIFY(upgrader.initFirmwareUpgrade());
+        QVERIFY(upgrader.open(bench.interface->identity().path));
+
+        QCOMPARE(upgrader.programUnframed(statedLength, selectFirst), refused);
+        QCOMPARE(upgrader.log.arguments("error"), (QList<QVariantList> {{2027, "Updata Return Data FAil!"}}));
+        QCOMPARE(bench.loader.commands().last(), lastCommand);
     }
 
     // Each fault stops the upgrade at once with its one error and sends no

@@ -9,6 +9,7 @@
 #include "upgrade/UpgradeTiming.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 
@@ -57,6 +58,14 @@ struct Bench
     FirmwareUpgradeTelink upgrader;
 };
 
+// The upgrader of a device that takes one packet a report in the
+// boot-loader framing.
+struct BootloadTelink : FirmwareUpgradeTelink
+{
+    using FirmwareUpgradeTelink::FirmwareUpgradeTelink;
+    void writeNext() override { ota_write_bootload(); }
+};
+
 enum class Fault { NoPackage, LengthBeyondFile, LengthBeyondArea, NoConfiguration, Unplugged, Silent, Status5 };
 
 } // namespace
@@ -101,6 +110,50 @@ private slots:
         QCOMPARE(reports.at(1).mid(44), QByteArray(20, char(0xFF)));
         QCOMPARE(reports.at(2).mid(2, 8), QByteArray::fromHex("0600" "02FF0100FFFF"));
         QVERIFY(bench.ota.flash().holds(0, file.left(17)));
+    }
+
+    // The boot-loader framing: 07 09, the payload length, the payload from
+    // byte 14, one packet a report.
+    void bootloadFraming()
+    {
+        Bench bench;
+        const QByteArray file = imageFile(40);
+        bench.package.write("fw.bin", file);
+        BootloadTelink upgrader(QVariantMap {{"Vid", ModelData::VendorId}, {"Pid", Pid}}, "wired");
+        upgrader.imagePaths = bench.upgrader.imagePaths;
+        QVERIFY(upgrader.initFirmwareUpgrade());
+        UpgraderRun run(upgrader);
+        QVERIFY(run.run());
+
+        QVERIFY(run.completed());
+        QCOMPARE(run.progress(), (QList<int> {40, 80, 100}));
+        const QList<QByteArray> reports = bench.ota.device->writes();
+        QCOMPARE(reports.size(), 5);
+        const QByteArray filler(10, char(0xFF));
+        QCOMPARE(reports.at(0).left(16), QByteArray::fromHex("07090200") + filler + QByteArray::fromHex("01FF"));
+        QCOMPARE(reports.at(2).left(34),
+                 QByteArray::fromHex("07091400") + filler + QByteArray::fromHex("0100") + file.mid(16, 16)
+                     + reports.at(2).mid(32, 2));
+        QCOMPARE(reports.at(2).mid(34), QByteArray(30, char(0xFF)));
+        QCOMPARE(reports.at(4).left(20),
+                 QByteArray::fromHex("07090600") + filler + QByteArray::fromHex("02FF0200FEFF"));
+        QVERIFY(bench.ota.flash().holds(0, file.left(40)));
+    }
+
+    // The pause before every write and every read.
+    void exchangeDelay()
+    {
+        Bench bench;
+        bench.package.write("fw.bin", imageFile(17));
+        QVERIFY(bench.upgrader.initFirmwareUpgrade());
+        bench.upgrader.exchangeDelayMs = 50;
+        UpgraderRun run(bench.upgrader);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(run.run());
+        QVERIFY(run.completed());
+        // Three reports, each with two pauses.
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
     }
 
     // Three packets a report; the progress reaches 100 with the last data

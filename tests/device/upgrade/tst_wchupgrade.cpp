@@ -2,6 +2,7 @@
 
 #include "FirmwareFolder.h"
 #include "ProbeDevice.h"
+#include "SignalLog.h"
 #include "SimBootTarget.h"
 #include "SimWchLoader.h"
 #include "SimWchMouse.h"
@@ -48,6 +49,27 @@ struct Bench
 };
 
 using Step = std::function<void(Bench&)>;
+
+// The upgrader driven member by member on an interface the test opened.
+struct DrivenWch : FirmwareUpgradeWCH
+{
+    explicit DrivenWch(const QString& connection)
+        : FirmwareUpgradeWCH(ProbeDevice(Model, connection).getDeviceInfo(), connection)
+    {
+    }
+    using HidImageUpgrade::image;
+    using HidImageUpgrade::open;
+};
+
+// The mouse sent into its loader by its own device object, as an upgrade
+// that did not end leaves it.
+void leaveInLoader(Bench& bench)
+{
+    ProbeDevice device(Model, QStringLiteral("wired"));
+    QVERIFY(device.openAndWait(bench.mouse.path()));
+    QVERIFY(device.protocol()->inFirmwareUpgrade(0));
+    QVERIFY(bench.target.inLoader());
+}
 
 } // namespace
 
@@ -115,10 +137,7 @@ private slots:
     void recoversAMouseLeftInItsLoader()
     {
         Bench bench;
-        ProbeDevice device(Model, QStringLiteral("wired"));
-        QVERIFY(device.openAndWait(bench.mouse.path()));
-        QVERIFY(device.protocol()->inFirmwareUpgrade(0));
-        QVERIFY(bench.target.inLoader());
+        leaveInLoader(bench);
         QVERIFY(!bench.runningListed());
         bench.folder.write("fw.bin", UpgraderRun::imageOf(40));
 
@@ -190,6 +209,80 @@ private slots:
         QVERIFY(bench.run->completed());
         QCOMPARE(bench.target.flash().image(), UpgraderRun::imageOf(64));
         QVERIFY(bench.runningListed());
+    }
+
+    // The running device's own boot-loader report, 32 bytes, by connection;
+    // a connection without one sends nothing, and a refused write is 2025.
+    void bootLoaderReport_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QStringList>("errors");
+        const auto report = [](const char* bytes) { return QByteArray::fromHex(bytes).leftJustified(32, '\0'); };
+        QTest::newRow("wired") << "wired" << false << report("06FFA8") << QStringList();
+        QTest::newRow("wireless") << "wireless" << false << report("06B1") << QStringList();
+        QTest::newRow("Bluetooth: none") << "ble" << false << QByteArray() << QStringList();
+        QTest::newRow("write refused") << "wired" << true << QByteArray()
+                                       << QStringList {"2025 Write Updata Data FAil!"};
+    }
+
+    void bootLoaderReport()
+    {
+        QFETCH(QString, connection);
+        QFETCH(bool, refused);
+        QFETCH(QByteArray, report);
+        QFETCH(QStringList, errors);
+        Bench bench;
+        DrivenWch upgrader(connection);
+        SignalLog log;
+        log.watch(static_cast<FirmwareUpgrade*>(&upgrader), &FirmwareUpgrade::updateError, "error");
+        QVERIFY(upgrader.open(bench.mouse.path()));
+        bench.mouse.device->clearWrites();
+        if (refused)
+            bench.mouse.device->failWrites(1);
+
+        QCOMPARE(upgrader.setDeviceBootLoader(), !report.isEmpty());
+        QCOMPARE(bench.mouse.device->writes(), report.isEmpty() ? QList<QByteArray>() : QList<QByteArray> {report});
+        QStringList reported;
+        for (const QVariantList& arguments : log.arguments("error"))
+            reported.append(arguments.at(0).toString() + ' ' + arguments.at(1).toString());
+        QCOMPARE(reported, errors);
+    }
+
+    // End of write states the image length after the writes and puts
+    // nothing in the flash; the loader answers it like a write.
+    void endOfWriteStatesTheLength()
+    {
+        Bench bench;
+        leaveInLoader(bench);
+        DrivenWch upgrader(QStringLiteral("wired"));
+        SignalLog log;
+        log.watch(static_cast<FirmwareUpgrade*>(&upgrader), &FirmwareUpgrade::updateError, "error");
+        QVERIFY(upgrader.open(bench.target.hidLoader()->identity().path));
+        upgrader.image = UpgraderRun::imageOf(40);
+
+        QVERIFY(upgrader.eraseDeviceFlash());
+        QVERIFY(upgrader.writeDeviceFlashData());
+        QVERIFY(upgrader.endWriteDeviceFlashData(40));
+        QCOMPARE(bench.loader.writeEnds(), QList<int> {40});
+        QCOMPARE(bench.target.flash().image(), upgrader.image);
+        QCOMPARE(log.count("error"), 0);
+    }
+
+    // Finish lets a loader go without an image: the mouse runs what its
+    // flash still holds.
+    void finishLeavesTheLoader()
+    {
+        Bench bench;
+        leaveInLoader(bench);
+        DrivenWch upgrader(QStringLiteral("wired"));
+        QVERIFY(upgrader.open(bench.target.hidLoader()->identity().path));
+
+        QVERIFY(upgrader.finishFirmwareUpdate());
+        QCOMPARE(bench.loader.commands(), QList<int> {0x84});
+        QTRY_VERIFY(!bench.target.inLoader() && bench.runningListed());
+        QCOMPARE(bench.target.flash().image(), Factory);
     }
 
     // Cleared running ends the upgrade between two commands, quietly.
