@@ -41,6 +41,7 @@ constexpr BurnError BurnErrors[] = {
     {BurnCtrlHidDfu::WriteFailed, 2025, "Write Update Data Fail!"},
     {BurnCtrlHidDfu::NoAnswer, 2026, "Read Update Data Fail!"},
     {BurnCtrlHidDfu::CrcMismatch, 20018, "CRC error!"},
+    {BurnCtrlHidDfu::Cancelled, 1005, "Burn cancelled!"},
 };
 
 } // namespace
@@ -84,8 +85,10 @@ bool FirmwareUpgradeForNearLink::initFirmwareUpgrade()
     connect(burner, &BurnCtrlHidDfu::SignalSetProgressValue, this, &FirmwareUpgradeForNearLink::SlotSetProgressValue);
     connect(burner, &BurnCtrlHidDfu::SignalSetProgressRange, this, &FirmwareUpgradeForNearLink::SlotSetProgressRange);
     connect(burner, &BurnCtrlHidDfu::SignalBurnFileFinish, this, &FirmwareUpgradeForNearLink::SlotBurnFileFinish);
+    burner->SetIsCancel(false);
     if (!QFileInfo::exists(packagePath)) {
         qCCritical(lcNearLink) << "No vaild flash file";
+        burner->SetIsCancel(true);
         return false;
     }
     UpdateList();
@@ -165,6 +168,14 @@ void FirmwareUpgradeForNearLink::UpdateCmd()
     QMap<int, BIN_INFO> list;
     GetBinInforArray(list, images.size());
     burner->InitBurnCmdByArray(list);
+}
+
+// The list is rebuilt only while the burner is not at the loader: a running
+// burn keeps the list it started with.
+void FirmwareUpgradeForNearLink::UpdateModelData()
+{
+    if (burner && !burner->IsBusy())
+        UpdateCmd();
 }
 
 void FirmwareUpgradeForNearLink::GetBinInforArray(QMap<int, BIN_INFO>& list, int count)

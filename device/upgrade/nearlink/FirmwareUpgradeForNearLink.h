@@ -32,6 +32,7 @@ public:
     bool UpdateList();
     bool UpdateList(QCArray<BIN_INFO, BIN_INFO&>& array);
     void UpdateCmd();
+    void UpdateModelData();
     void GetBinInforArray(QMap<int, BIN_INFO>& list, int count);
     void cleanDevice();
 
