@@ -63,8 +63,9 @@ BurnCtrlHidDfu::BurnCtrlHidDfu(QVariantMap deviceInfo, QString connectType, QObj
 
 BurnCtrlHidDfu::~BurnCtrlHidDfu() = default;
 
-// Command and image indices coincide: loaders come first, and outside
-// erase-only lists every image gets one command.
+// The maps are keyed by command index, which is the image's index in the
+// list that is built: loaders come first, and outside erase-only lists every
+// image gets one command.
 void BurnCtrlHidDfu::InitBurnCmdByArray(const QMap<int, BIN_INFO>& images)
 {
     commandList.clear();
@@ -74,7 +75,7 @@ void BurnCtrlHidDfu::InitBurnCmdByArray(const QMap<int, BIN_INFO>& images)
     bool eraseDone = false;
     QMap<int, BIN_INFO> list;
     for (auto image = images.cbegin(); image != images.cend(); ++image) {
-        const int index = image.key();
+        const int index = commandList.size();
         if (image->type == Loader) {
             QString text;
             LoaderSendPayload(text, list, *image, index);
@@ -153,8 +154,8 @@ QString BurnCtrlHidDfu::HandleImageFactory(const BIN_INFO& image, bool& eraseDon
     return frameText(BurnFrame::factory(placementOf(image, eraseDone)));
 }
 
-// The erase flag asks the loader to clear the key-value area whatever the size
-// names; it is set only in the modes that erase otherwise.
+// The erase flag is set only outside erase modes 0 and 2; the list itself
+// builds this frame only in mode 0.
 QString BurnCtrlHidDfu::HandleImageKVNV(const BIN_INFO& image, bool& eraseDone) const
 {
     const quint16 eraseFlag = eraseMode != EraseImageAreas && eraseMode != EraseNothing ? 1 : 0;
@@ -243,8 +244,8 @@ unsigned int BurnCtrlHidDfu::CommonAction2()
     if (currentCommand >= commandList.size())
         currentCommand = 0;
     unsigned int result = Done;
-    while (CommonAction2Sub(result)) {
-    }
+    while (CommonAction2Sub(result))
+        continue;
     return result;
 }
 

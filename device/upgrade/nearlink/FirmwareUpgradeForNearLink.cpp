@@ -203,6 +203,12 @@ void FirmwareUpgradeForNearLink::run()
         report(1001, "File error!");
         return;
     }
+    if (burner->IsCancel()) {
+        // Cancelled before the device was asked anything: it stays as it is.
+        running = false;
+        reportBurnFailure(BurnCtrlHidDfu::Cancelled);
+        return;
+    }
     burner->SetRunningFlag(&running);
     bool accepted = false;
     if (sendToLoader(accepted) == Reach::Loader)
@@ -287,15 +293,18 @@ void FirmwareUpgradeForNearLink::burn(bool accepted)
             report(1004, "inFirmwareUpgrade error!");
         return;
     }
+    reportBurnFailure(result);
+}
+
+void FirmwareUpgradeForNearLink::reportBurnFailure(unsigned int result)
+{
+    qCCritical(lcNearLink) << "Burn failed with result" << result;
     const auto* known = std::find_if(std::begin(BurnErrors), std::end(BurnErrors),
                                      [result](const BurnError& error) { return error.result == result; });
-    if (known == std::end(BurnErrors)) {
-        qCCritical(lcNearLink) << "Burn failed with result" << result;
+    if (known == std::end(BurnErrors))
         report(1003, "systems error!");
-        return;
-    }
-    qCCritical(lcNearLink) << "Burn failed with result" << result;
-    report(known->code, known->message);
+    else
+        report(known->code, known->message);
 }
 
 void FirmwareUpgradeForNearLink::report(int code, const char* message)

@@ -20,6 +20,9 @@ constexpr int ShortTimeoutMs = 5000;
 constexpr int DefaultTimerPlus = 2;
 constexpr int SlowChipTimerPlus = 10;
 constexpr int SlowChipTypeId = 4;
+constexpr int CommonPrecisionMs = 100;
+constexpr int CompleteMs = 200;
+constexpr int RetryMs = 500;
 
 } // namespace
 
@@ -30,9 +33,9 @@ int Global::timerIdWaitBurnStartCTimeout = LongTimeoutMs * DefaultTimerPlus;
 int Global::timerIdWaitCommonTimeout = LongTimeoutMs * DefaultTimerPlus;
 int Global::timerIdWaitLongTimeout = LongTimeoutMs * DefaultTimerPlus;
 int Global::timerIdWaitShortTimeout = ShortTimeoutMs * DefaultTimerPlus;
-int Global::timerIdWaitCommonPrecision = 100;
-int Global::timerIdCompliteTimeout = 200;
-int Global::timerIdRetryTimeout = 500;
+int Global::timerIdWaitCommonPrecision = CommonPrecisionMs;
+int Global::timerIdCompliteTimeout = CompleteMs;
+int Global::timerIdRetryTimeout = RetryMs;
 const QString Global::dataTime = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMddhhmmss"));
 
 int Global::ReadCfgSub()
@@ -43,9 +46,9 @@ int Global::ReadCfgSub()
                          &timerIdWaitLongTimeout})
         *timeout = longTimeout;
     timerIdWaitShortTimeout = ShortTimeoutMs * timerPlus;
-    timerIdWaitCommonPrecision = 100;
-    timerIdCompliteTimeout = 200;
-    timerIdRetryTimeout = 500;
+    timerIdWaitCommonPrecision = CommonPrecisionMs;
+    timerIdCompliteTimeout = CompleteMs;
+    timerIdRetryTimeout = RetryMs;
     return timerIdWaitShortTimeout;
 }
 

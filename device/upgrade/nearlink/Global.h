@@ -45,7 +45,7 @@ public:
     static bool IsUSBType(ChipType chipType);
     // Nothing is done about a failed action here: the burner reports its
     // failures through its results.
-    static void ActionFailed(unsigned int) {}
+    static void ActionFailed(unsigned int) { }
 
     // The result of a failed ReadFileData.
     static constexpr unsigned int ReadFailed = 0xFFFFFFFF;
