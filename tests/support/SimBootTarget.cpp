@@ -95,9 +95,14 @@ QString SimBootTarget::loaderPort() const
 // The device answers nothing more: it is gone before its reply.
 SimReply SimBootTarget::enter(const QByteArray&)
 {
+    enterLoaderNow();
+    return SimReply {};
+}
+
+void SimBootTarget::enterLoaderNow()
+{
     m_running.device->unplug();
     enterLoader();
-    return SimReply {};
 }
 
 void SimBootTarget::enterLoader()

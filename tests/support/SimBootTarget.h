@@ -42,6 +42,8 @@ public:
 
     // The chip restarts: the loader leaves and the image runs, when valid.
     void restart();
+    // The device leaves and its loader comes, as when asked to.
+    void enterLoaderNow();
     bool inLoader() const;
     std::shared_ptr<SimDevice> hidLoader() const;
     // The port of the serial loader while it runs; empty otherwise.

@@ -25,6 +25,7 @@ bool fillsArea(quint8 command)
 }
 
 constexpr quint8 Closing = 0x87;
+constexpr quint32 EraseEverything = 0xFFFFFFFF;
 
 quint16 crcOf(const QByteArray& bytes)
 {
@@ -82,7 +83,7 @@ SimReply SimHidDfuLoader::answer(const QByteArray& report, SimBootTarget& target
     return SimReply {};
 }
 
-SimReply SimHidDfuLoader::command(const QByteArray& frame, SimBootTarget&)
+SimReply SimHidDfuLoader::command(const QByteArray& frame, SimBootTarget& target)
 {
     const auto* bytes = reinterpret_cast<const uchar*>(frame.constData()) + 8;
     const quint8 code = quint8(frame.at(6));
@@ -90,6 +91,7 @@ SimReply SimHidDfuLoader::command(const QByteArray& frame, SimBootTarget&)
         m_toFlash = true;
         m_address = qFromLittleEndian<quint32>(bytes);
         m_length = qFromLittleEndian<quint32>(bytes + 4);
+        erase(target.flash(), m_address, qFromLittleEndian<quint32>(bytes + 8));
     } else if (fillsArea(code)) {
         m_toFlash = false;
         m_length = qFromLittleEndian<quint32>(bytes);
@@ -118,6 +120,17 @@ SimReply SimHidDfuLoader::chunk(const QByteArray& data, SimBootTarget& target)
     QByteArray answer(2, '\0');
     qToLittleEndian(crc, answer.data());
     return reply(answer);
+}
+
+// The area goes before its image comes; sizes past the end stop there.
+void SimHidDfuLoader::erase(SimFlash& flash, quint32 address, quint32 size)
+{
+    if (size == EraseEverything) {
+        flash.erase();
+    } else if (size > 0 && address < quint32(flash.size())) {
+        const quint32 end = qMin<quint64>(quint64(address) + size, quint64(flash.size()));
+        flash.write(int(address), QByteArray(int(end - address), '\xFF'));
+    }
 }
 
 QByteArray SimHidDfuLoader::answerReport(const QByteArray& bytes)

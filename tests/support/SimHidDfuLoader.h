@@ -8,14 +8,17 @@
 #include <mutex>
 
 class SimBootTarget;
+class SimFlash;
 
 // The HID-DFU loader of a NearLink chip. Every output report is 1025 bytes
 // (report id 0, 1024 bytes) and gets one input report in answer. Idle, it
 // takes command frames and checks each (start flag, length, inverted
-// command, CRC-16); an image frame starts a transfer of the image's length,
-// whose bytes it keeps at the burn address, answering the last chunk with
-// its CRC-16 of the image. The closing frame marks the flash valid and
-// restarts the chip. Everything it took is recorded.
+// command, CRC-16); a frame that places an image erases the area its erase
+// size names (0xFFFFFFFF: the whole flash) and starts a transfer of the
+// image's length, whose bytes it keeps at the burn address, answering the
+// last chunk with its CRC-16 of the image. The closing frame marks the flash
+// valid and restarts the chip; without it the loader stays. Everything it
+// took is recorded.
 class SimHidDfuLoader
 {
 public:
@@ -45,6 +48,7 @@ public:
 private:
     SimReply command(const QByteArray& frame, SimBootTarget& target);
     SimReply chunk(const QByteArray& data, SimBootTarget& target);
+    static void erase(SimFlash& flash, quint32 address, quint32 size);
     static QByteArray answerReport(const QByteArray& bytes);
     static SimReply reply(const QByteArray& bytes);
     SimReply refuse();

@@ -2,9 +2,11 @@
 
 #include "BurnFrame.h"
 #include "DataConvertor.h"
+#include "Global.h"
 #include "NearLinkLog.h"
 #include "NearLinkTiming.h"
 #include "core/ModelData.h"
+#include "protocol/BaseProtocol.h"
 #include "transport/UHid.h"
 
 #include <QDateTime>
@@ -22,6 +24,8 @@ constexpr int ReportSize = BurnCtrlHidDfu::ReportData + 1;
 constexpr int AnswerSize = 65;
 constexpr int BarWidth = 25;
 const QString NoFrame = QStringLiteral("\n");
+
+enum ImageType { Loader = 0, KeyValue = 2, Otp = 3, OtpSecond = 4, Factory = 6, Version = 7 };
 
 unsigned short chooseLoader(const QVariantMap& deviceInfo, const QString& connectType)
 {
@@ -42,6 +46,11 @@ QString frameText(const QByteArray& frame)
     return text;
 }
 
+bool closesWithFrame(int endMode)
+{
+    return endMode == 1 || endMode == 2;
+}
+
 } // namespace
 
 BurnCtrlHidDfu::BurnCtrlHidDfu(QVariantMap deviceInfo, QString connectType, QObject* parent)
@@ -54,31 +63,130 @@ BurnCtrlHidDfu::BurnCtrlHidDfu(QVariantMap deviceInfo, QString connectType, QObj
 
 BurnCtrlHidDfu::~BurnCtrlHidDfu() = default;
 
+// The maps are keyed by command index, which is the image's index in the
+// list that is built: loaders come first, and outside erase-only lists every
+// image gets one command.
 void BurnCtrlHidDfu::InitBurnCmdByArray(const QMap<int, BIN_INFO>& images)
 {
     commandList.clear();
     commandTypes.clear();
     commandPaths.clear();
-    commandImages.clear();
+    currentCommand = 0;
+    bool eraseDone = false;
+    QMap<int, BIN_INFO> list;
     for (auto image = images.cbegin(); image != images.cend(); ++image) {
         const int index = commandList.size();
-        const QByteArray frame = BurnFrame::forImage(*image);
-        commandList.append(frame.isEmpty() ? NoFrame : frameText(frame));
-        commandTypes.insert(index, frame.isEmpty() ? LoaderPlaceholder : ImageCommand);
+        if (image->type == Loader) {
+            QString text;
+            LoaderSendPayload(text, list, *image, index);
+            commandList.append(text);
+            commandTypes.insert(index, LoaderPlaceholder);
+        } else if (!eraseOnly) {
+            AddCmdByInfo(*image, eraseDone, list);
+        } else {
+            continue;
+        }
         commandPaths.insert(index, image->filePath);
-        commandImages.insert(index, *image);
     }
+    commandImages = list;
     if (autoBurn) {
+        QString text = NoFrame;
+        if (eraseOnly)
+            OnlyEraseAllSendPayload(text);
+        else if (closesWithFrame(endMode))
+            text = frameText(BurnFrame::closing());
         commandTypes.insert(commandList.size(), ClosingCommand);
-        commandList.append(frameText(BurnFrame::closing()));
+        commandList.append(text);
     }
     currentCommand = 0;
+}
+
+void BurnCtrlHidDfu::LoaderSendPayload(QString& text, QMap<int, BIN_INFO>& list, const BIN_INFO& image, int index)
+{
+    text = NoFrame;
+    list.insert(index, image);
+}
+
+void BurnCtrlHidDfu::AddCmdByInfo(BIN_INFO image, bool& eraseDone, QMap<int, BIN_INFO>& list)
+{
+    list.insert(list.size(), image);
+    commandTypes.insert(commandList.size(), ImageCommand);
+    switch (image.type) {
+    case Otp:
+    case OtpSecond:
+        commandList.append(HandleImageOTP(image));
+        return;
+    case Version:
+        commandList.append(HandleImageVer(image));
+        return;
+    case Factory:
+        commandList.append(HandleImageFactory(image, eraseDone));
+        return;
+    case KeyValue:
+        if (eraseMode == EraseImageAreas) {
+            commandList.append(HandleImageKVNV(image, eraseDone));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    commandList.append(HandleImageOthers(image, eraseDone));
+}
+
+void BurnCtrlHidDfu::OnlyEraseAllSendPayload(QString& text)
+{
+    text = frameText(BurnFrame::eraseAll());
+}
+
+QString BurnCtrlHidDfu::HandleImageOTP(const BIN_INFO& image) const
+{
+    return frameText(BurnFrame::otp(image.GetFileSize()));
+}
+
+QString BurnCtrlHidDfu::HandleImageVer(const BIN_INFO& image) const
+{
+    return frameText(BurnFrame::version(image.GetFileSize()));
+}
+
+QString BurnCtrlHidDfu::HandleImageFactory(const BIN_INFO& image, bool& eraseDone) const
+{
+    return frameText(BurnFrame::factory(placementOf(image, eraseDone)));
+}
+
+// The erase flag is set only outside erase modes 0 and 2; the list itself
+// builds this frame only in mode 0.
+QString BurnCtrlHidDfu::HandleImageKVNV(const BIN_INFO& image, bool& eraseDone) const
+{
+    const quint16 eraseFlag = eraseMode != EraseImageAreas && eraseMode != EraseNothing ? 1 : 0;
+    return frameText(BurnFrame::keyValue(placementOf(image, eraseDone), eraseFlag));
+}
+
+QString BurnCtrlHidDfu::HandleImageOthers(const BIN_INFO& image, bool& eraseDone) const
+{
+    return frameText(BurnFrame::image(placementOf(image, eraseDone), BurnFrame::imageKind(image.type)));
+}
+
+// The erase size follows the erase mode; eraseDone is set by the frame that
+// erases everything.
+BurnFrame::Placement BurnCtrlHidDfu::placementOf(const BIN_INFO& image, bool& eraseDone) const
+{
+    BurnFrame::Placement placement {BIN_INFO::Str2U32DecHex(image.burnAddr), image.GetFileSize(), 0};
+    if (eraseMode == EraseImageAreas) {
+        placement.eraseSize = BurnFrame::eraseSize(BIN_INFO::Str2U32DecHex(image.eraseSize));
+    } else if (eraseMode == EraseAllFirst && !eraseDone) {
+        placement.eraseSize = BurnFrame::EraseEverything;
+        eraseDone = true;
+    }
+    return placement;
 }
 
 QVariantList BurnCtrlHidDfu::findLoader(int rounds)
 {
     if (!hid)
         hid = std::make_unique<UHid>(nullptr, nullptr, nullptr);
+    if (!protocol)
+        protocol = std::make_unique<BaseProtocol>(hid.get(), deviceInfo, nullptr, nullptr, nullptr);
     const ModelData::NearLinkLoaders& ids = ModelData::nearLinkLoaders();
     for (int round = 0; round < rounds; ++round) {
         QVariantList loaders = hid->getDeviceList(vid, loaderPid, LoaderUsagePage, LoaderUsage, QString());
@@ -124,65 +232,89 @@ unsigned int BurnCtrlHidDfu::openLoader(const QVariantList& loaders)
         QThread::msleep(unsigned(NearLinkTiming::current().loaderOpenPauseMs));
         return LoaderNotFound;
     }
+    cancelled = true;
     qCCritical(lcNearLink) << "openDevice error !";
     return OpenGaveUp;
 }
 
-// Runs the list from currentCommand to its closing command or first failure.
 unsigned int BurnCtrlHidDfu::CommonAction2()
 {
     if (commandList.isEmpty())
         return NothingToBurn;
-    while (currentCommand < commandList.size()) {
-        if (stopRequested())
-            return Stopped;
-        if (currentCommand < commandImages.size())
-            qCInfo(lcNearLink).noquote() << commandImages.value(currentCommand).imageName;
-        const int type = GetCurrentCmdType();
-        const QString& text = commandList.at(currentCommand);
-        if (type != LoaderPlaceholder && text != NoFrame) {
-            unsigned char frame[DataConvertor::MaxFrameBytes];
-            unsigned int length = 0;
-            if (DataConvertor::ByteStr2Buf(text, frame, length) != 0)
-                return WriteFailed;
-            const unsigned int written = hidWriteData(frame, int(length), false, 0);
-            if (written != Done)
-                return written;
-        }
-        const unsigned int result = runCommand(type);
-        if (result != Done || type == ClosingCommand)
-            return result;
-    }
-    return Done;
+    if (currentCommand >= commandList.size())
+        currentCommand = 0;
+    unsigned int result = Done;
+    while (CommonAction2Sub(result))
+        continue;
+    return result;
 }
 
-// Advances currentCommand unless the image goes again after a CRC mismatch.
-unsigned int BurnCtrlHidDfu::runCommand(int type)
+bool BurnCtrlHidDfu::CommonAction2Sub(unsigned int& result)
 {
-    switch (type) {
-    case ImageCommand: {
-        const unsigned int result = StartBurn();
-        qCInfo(lcNearLink) << "CommonAction2Sub" << 139 << result;
-        if (result == CrcMismatch && ++crcRetryCount < MaxCrcMismatches)
-            return Done;
-        crcRetryCount = 0;
-        ++currentCommand;
-        return result;
+    result = Done;
+    if (currentCommand >= commandList.size())
+        return false;
+    result = stopReason();
+    if (result != Done)
+        return false;
+    if (currentCommand < commandImages.size())
+        qCInfo(lcNearLink).noquote() << commandImages.value(currentCommand).imageName;
+    const int type = GetCurrentCmdType();
+    const QString& text = commandList.at(currentCommand);
+    if (type != LoaderPlaceholder && text != NoFrame) {
+        result = writeFrame(text);
+        if (result != Done)
+            return false;
     }
+    switch (type) {
+    case ImageCommand:
+        result = runImage();
+        return result == Done;
     case LoaderPlaceholder:
         SetProgressRange();
         ++currentCommand;
-        return Done;
+        return true;
     case ClosingCommand:
-        emit SignalBurnFileFinish();
-        currentCommand = 0;
-        progressTotal = 0;
-        loader = DfuImageLoader();
-        return Done;
+        CommonAction2SubAdd();
+        return false;
     default:
-        currentCommand = commandList.size();
-        return Done;
+        return false;
     }
+}
+
+unsigned int BurnCtrlHidDfu::writeFrame(const QString& text)
+{
+    unsigned char frame[DataConvertor::MaxFrameBytes];
+    unsigned int length = 0;
+    if (DataConvertor::ByteStr2Buf(text, frame, length) != 0)
+        return WriteFailed;
+    return hidWriteData(frame, int(length), false, 0);
+}
+
+// Advances currentCommand unless the image goes again after a CRC mismatch.
+unsigned int BurnCtrlHidDfu::runImage()
+{
+    const unsigned int result = StartBurn();
+    qCInfo(lcNearLink) << "CommonAction2Sub" << 139 << result;
+    if (result == CrcMismatch && ++crcRetryCount < MaxCrcMismatches)
+        return Done;
+    crcRetryCount = 0;
+    ++currentCommand;
+    return result;
+}
+
+void BurnCtrlHidDfu::CommonAction2SubAdd()
+{
+    ++currentCommand;
+    emit SignalBurnFileFinish();
+    ResetUIAndFSM();
+}
+
+void BurnCtrlHidDfu::ResetUIAndFSM()
+{
+    currentCommand = 0;
+    progressTotal = 0;
+    loader = DfuImageLoader();
 }
 
 int BurnCtrlHidDfu::GetCurrentCmdType() const
@@ -190,18 +322,23 @@ int BurnCtrlHidDfu::GetCurrentCmdType() const
     return commandTypes.value(currentCommand, PastTheList);
 }
 
-bool BurnCtrlHidDfu::stopRequested() const
+// Cancelling outranks the running flag: the caller asked for it.
+unsigned int BurnCtrlHidDfu::stopReason() const
 {
-    return running && !running->load();
+    if (cancelled)
+        return Cancelled;
+    if (running && !running->load())
+        return Stopped;
+    return Done;
 }
 
 unsigned int BurnCtrlHidDfu::StartBurn()
 {
     if (!busy)
         return NotBusy;
-    const QString path = commandPaths.value(currentCommand);
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || file.size() == 0)
+    const QString path = GetCurrentFilePath();
+    SetFileInfo(path);
+    if (path.isEmpty() || fileInfo.size == 0)
         return FileMissing;
     const BIN_INFO image = commandImages.value(currentCommand);
     // Length 0 would load the whole package: an empty image sends nothing.
@@ -211,6 +348,28 @@ unsigned int BurnCtrlHidDfu::StartBurn()
     if (loaded != DfuImageLoader::Loaded)
         return unsigned(loaded);
     return DfuloadDoDnloadHidDfu(loader.image());
+}
+
+// A missing file, or one that is not a regular file, records size 0.
+void BurnCtrlHidDfu::SetFileInfo(QString path)
+{
+    const QFileInfo file(path);
+    fileInfo.path = path;
+    fileInfo.name = file.fileName();
+    fileInfo.size = file.isFile() ? file.size() : 0;
+    fileInfo.sizeText = QString::number(fileInfo.size);
+}
+
+void BurnCtrlHidDfu::SetFilePath(int index, QString path)
+{
+    commandPaths.insert(index, path);
+}
+
+QString BurnCtrlHidDfu::GetCurrentFilePath() const
+{
+    if (currentCommand < 0 || currentCommand >= commandList.size())
+        return QString();
+    return commandPaths.value(currentCommand);
 }
 
 unsigned int BurnCtrlHidDfu::DfuloadDoDnloadHidDfu(const dfu_file& image)
@@ -224,8 +383,9 @@ unsigned int BurnCtrlHidDfu::DfuloadDoDnloadHidDfu(const dfu_file& image)
     qCInfo(lcNearLink) << "DfuloadDoDnloadHidDfu CRC" << crc;
     qint64 sent = 0;
     while (sent < expected) {
-        if (stopRequested())
-            return Stopped;
+        const unsigned int stop = stopReason();
+        if (stop != Done)
+            return stop;
         const qint64 chunk = std::min<qint64>(ReportData, expected - sent);
         const unsigned int result = hidWriteData(data + sent, int(chunk), expected - sent <= ReportData, crc);
         if (result != Done)
@@ -263,30 +423,46 @@ void BurnCtrlHidDfu::cleanDevice()
 {
     if (hid)
         hid->closeWCHDevice();
+    protocol.reset();
     hid.reset();
 }
 
 void BurnCtrlHidDfu::SetProgressRange()
 {
-    emit SignalSetProgressRange(0, ProgressMaximum);
+    SetProgressRange(0, ProgressMaximum);
     progressTotal = 0;
     UpdateProgress(0, imageBytes(!loaderDfu));
 }
 
-// A sum of 0 counts every image, loaders included: the chip kind the burner
-// serves counts as a USB one.
+void BurnCtrlHidDfu::SetProgressRange(int minimum, int maximum)
+{
+    emit SignalSetProgressRange(minimum, maximum);
+}
+
+void BurnCtrlHidDfu::SetProgressValue(unsigned int value)
+{
+    emit SignalSetProgressValue(int(value));
+}
+
+void BurnCtrlHidDfu::UpdateProgressSlider(unsigned int value)
+{
+    SetProgressValue(value);
+}
+
+// A sum of 0 counts every image; loaders are left out only for a chip that is
+// not a USB one when the loader itself is not burned.
 void BurnCtrlHidDfu::UpdateProgress(unsigned int sent, unsigned int sum)
 {
     if (sum == 0)
-        sum = imageBytes(true);
+        sum = imageBytes(Global::IsUSBType(chipKind) || !loaderDfu);
     progressTotal += sent;
     if (progressTotal == sum) {
-        emit SignalSetProgressValue(ProgressMaximum);
+        SetProgressValue(ProgressMaximum);
         progressTotal = 0;
     } else if (progressTotal != 0 && sum != 0) {
-        emit SignalSetProgressValue(int(float(progressTotal) / float(sum) * float(ProgressMaximum)));
+        SetProgressValue(unsigned(float(progressTotal) / float(sum) * float(ProgressMaximum)));
     } else {
-        emit SignalSetProgressValue(0);
+        SetProgressValue(0);
     }
 }
 

@@ -41,6 +41,7 @@ constexpr BurnError BurnErrors[] = {
     {BurnCtrlHidDfu::WriteFailed, 2025, "Write Update Data Fail!"},
     {BurnCtrlHidDfu::NoAnswer, 2026, "Read Update Data Fail!"},
     {BurnCtrlHidDfu::CrcMismatch, 20018, "CRC error!"},
+    {BurnCtrlHidDfu::Cancelled, 1005, "Burn cancelled!"},
 };
 
 } // namespace
@@ -84,8 +85,10 @@ bool FirmwareUpgradeForNearLink::initFirmwareUpgrade()
     connect(burner, &BurnCtrlHidDfu::SignalSetProgressValue, this, &FirmwareUpgradeForNearLink::SlotSetProgressValue);
     connect(burner, &BurnCtrlHidDfu::SignalSetProgressRange, this, &FirmwareUpgradeForNearLink::SlotSetProgressRange);
     connect(burner, &BurnCtrlHidDfu::SignalBurnFileFinish, this, &FirmwareUpgradeForNearLink::SlotBurnFileFinish);
+    burner->SetIsCancel(false);
     if (!QFileInfo::exists(packagePath)) {
         qCCritical(lcNearLink) << "No vaild flash file";
+        burner->SetIsCancel(true);
         return false;
     }
     UpdateList();
@@ -167,6 +170,14 @@ void FirmwareUpgradeForNearLink::UpdateCmd()
     burner->InitBurnCmdByArray(list);
 }
 
+// The list is rebuilt only while the burner is not at the loader: a running
+// burn keeps the list it started with.
+void FirmwareUpgradeForNearLink::UpdateModelData()
+{
+    if (burner && !burner->IsBusy())
+        UpdateCmd();
+}
+
 void FirmwareUpgradeForNearLink::GetBinInforArray(QMap<int, BIN_INFO>& list, int count)
 {
     for (int key = 0; key < count; ++key) {
@@ -190,6 +201,12 @@ void FirmwareUpgradeForNearLink::run()
         qCCritical(lcNearLink) << "No usable image in the firmware package";
         running = false;
         report(1001, "File error!");
+        return;
+    }
+    if (burner->IsCancel()) {
+        // Cancelled before the device was asked anything: it stays as it is.
+        running = false;
+        reportBurnFailure(BurnCtrlHidDfu::Cancelled);
         return;
     }
     burner->SetRunningFlag(&running);
@@ -276,15 +293,18 @@ void FirmwareUpgradeForNearLink::burn(bool accepted)
             report(1004, "inFirmwareUpgrade error!");
         return;
     }
+    reportBurnFailure(result);
+}
+
+void FirmwareUpgradeForNearLink::reportBurnFailure(unsigned int result)
+{
+    qCCritical(lcNearLink) << "Burn failed with result" << result;
     const auto* known = std::find_if(std::begin(BurnErrors), std::end(BurnErrors),
                                      [result](const BurnError& error) { return error.result == result; });
-    if (known == std::end(BurnErrors)) {
-        qCCritical(lcNearLink) << "Burn failed with result" << result;
+    if (known == std::end(BurnErrors))
         report(1003, "systems error!");
-        return;
-    }
-    qCCritical(lcNearLink) << "Burn failed with result" << result;
-    report(known->code, known->message);
+    else
+        report(known->code, known->message);
 }
 
 void FirmwareUpgradeForNearLink::report(int code, const char* message)

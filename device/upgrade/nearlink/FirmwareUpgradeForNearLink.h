@@ -32,6 +32,7 @@ public:
     bool UpdateList();
     bool UpdateList(QCArray<BIN_INFO, BIN_INFO&>& array);
     void UpdateCmd();
+    void UpdateModelData();
     void GetBinInforArray(QMap<int, BIN_INFO>& list, int count);
     void cleanDevice();
 
@@ -50,6 +51,8 @@ private:
     Reach sendToLoader(bool& accepted);
     void burn(bool accepted);
     void report(int code, const char* message);
+    // The error a burner result names; an unlisted one is a system error.
+    void reportBurnFailure(unsigned int result);
     void dropDevice();
 
     int usage = 0;

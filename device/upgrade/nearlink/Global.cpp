@@ -2,6 +2,7 @@
 
 #include "NearLinkLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,47 @@ namespace {
 
 constexpr qint64 MaxBufferSize = std::numeric_limits<int>::max() - 64;
 
+constexpr int LongTimeoutMs = 15000;
+constexpr int ShortTimeoutMs = 5000;
+constexpr int DefaultTimerPlus = 2;
+constexpr int SlowChipTimerPlus = 10;
+constexpr int SlowChipTypeId = 4;
+constexpr int CommonPrecisionMs = 100;
+constexpr int CompleteMs = 200;
+constexpr int RetryMs = 500;
+
 } // namespace
+
+int Global::currentChipTypeId = 3;
+int Global::timerPlus = DefaultTimerPlus;
+int Global::timerIdWaitInterruptFlagTimeout = LongTimeoutMs * DefaultTimerPlus;
+int Global::timerIdWaitBurnStartCTimeout = LongTimeoutMs * DefaultTimerPlus;
+int Global::timerIdWaitCommonTimeout = LongTimeoutMs * DefaultTimerPlus;
+int Global::timerIdWaitLongTimeout = LongTimeoutMs * DefaultTimerPlus;
+int Global::timerIdWaitShortTimeout = ShortTimeoutMs * DefaultTimerPlus;
+int Global::timerIdWaitCommonPrecision = CommonPrecisionMs;
+int Global::timerIdCompliteTimeout = CompleteMs;
+int Global::timerIdRetryTimeout = RetryMs;
+const QString Global::dataTime = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMddhhmmss"));
+
+int Global::ReadCfgSub()
+{
+    timerPlus = currentChipTypeId == SlowChipTypeId ? SlowChipTimerPlus : DefaultTimerPlus;
+    const int longTimeout = LongTimeoutMs * timerPlus;
+    for (int* timeout : {&timerIdWaitInterruptFlagTimeout, &timerIdWaitBurnStartCTimeout, &timerIdWaitCommonTimeout,
+                         &timerIdWaitLongTimeout})
+        *timeout = longTimeout;
+    timerIdWaitShortTimeout = ShortTimeoutMs * timerPlus;
+    timerIdWaitCommonPrecision = CommonPrecisionMs;
+    timerIdCompliteTimeout = CompleteMs;
+    timerIdRetryTimeout = RetryMs;
+    return timerIdWaitShortTimeout;
+}
+
+bool Global::IsUSBType(ChipType chipType)
+{
+    return chipType == 10 || chipType == 14 || chipType == 20;
+}
 
 void secureZeroMemory(void* data, unsigned long length)
 {

@@ -252,25 +252,91 @@ private slots:
         QVERIFY(bench.mouseListed());
     }
 
+    void stopsWhenTold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("chunks");
+        QTest::newRow("running cleared") << "stop" << QList<int>() << 1;
+        QTest::newRow("burner cancelled") << "cancel" << QList<int> {1005} << 1;
+        // The device is not even asked into its loader.
+        QTest::newRow("cancelled before the run") << "cancel first" << QList<int> {1005} << 0;
+    }
+
     // The device ends an upgrade by clearing running: the burner stops at
-    // the next report and nothing more is reported.
+    // the next report and nothing more is reported. A cancelled burner stops
+    // there too, and the run ends as a failure.
     void stopsWhenTold()
     {
+        QFETCH(QString, how);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, chunks);
+        const bool cancel = how.startsWith("cancel");
         Bench bench;
         bench.folder.write("fw.fwpkg", threeImagePackage());
         const auto upgrader = bench.upgrader();
         FirmwareUpgradeForNearLink* worker = upgrader.get();
         QObject::connect(
             upgrader->burnerForTest(), &BurnCtrlHidDfu::SignalSetProgressValue, worker,
-            [worker](int value) {
-                if (value > 0)
+            [worker, cancel](int value) {
+                if (value > 0 && cancel)
+                    worker->burnerForTest()->SetIsCancel(true);
+                else if (value > 0)
                     worker->running = false;
             },
             Qt::DirectConnection);
+        if (how == "cancel first")
+            upgrader->burnerForTest()->SetIsCancel(true);
         const Outcome outcome = runUpgrader(*upgrader);
         QCOMPARE(outcome.finished, 0);
-        QVERIFY(outcome.errors.isEmpty());
-        QCOMPARE(bench.loader().chunkLengths().size(), 1);
+        QList<int> reported;
+        for (const auto& error : outcome.errors)
+            reported.append(error.first);
+        QCOMPARE(reported, codes);
+        if (cancel)
+            QCOMPARE(outcome.errors.first().second, QStringLiteral("Burn cancelled!"));
+        QCOMPARE(bench.loader().chunkLengths().size(), chunks);
+        QCOMPARE(bench.target().inLoader(), chunks > 0);
+    }
+
+    void eraseModesOnTheFlash_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<char>("betweenImages");
+        QTest::addColumn<char>("elsewhere");
+        QTest::newRow("each image's area") << 0 << '\xFF' << '\x5A';
+        QTest::newRow("everything, once") << 1 << '\xFF' << '\xFF';
+        QTest::newRow("nothing") << 2 << '\x5A' << '\x5A';
+    }
+
+    // The erase mode set after the package was read reaches the list through
+    // UpdateModelData; the loader erases what the frames name. Once the
+    // burner has been at the loader the list stays as it ran.
+    void eraseModesOnTheFlash()
+    {
+        QFETCH(int, mode);
+        QFETCH(char, betweenImages);
+        QFETCH(char, elsewhere);
+        Bench bench;
+        SimFlash& flash = bench.target().flash();
+        flash.write(0, QByteArray(flash.size(), '\x5A'));
+        bench.folder.write("fw.fwpkg", threeImagePackage());
+        const auto upgrader = bench.upgrader();
+        BurnCtrlHidDfu* burner = upgrader->burnerForTest();
+        burner->SetEraseMode(mode);
+        upgrader->UpdateModelData();
+
+        verifyCompleted(runUpgrader(*upgrader));
+        QCOMPARE(flash.read(0x2000, 3000), imageOf(3000, 'A'));
+        QCOMPARE(flash.read(0x3000, 16), imageOf(16, 'K'));
+        // The application's area runs on past its 3000 bytes to 0x4000.
+        QCOMPARE(flash.read(0x2000 + 3000, 1).at(0), betweenImages);
+        QCOMPARE(flash.read(0x8000, 1).at(0), elsewhere);
+
+        const QStringList ran = burner->commands();
+        burner->SetEraseMode(mode == 0 ? 2 : 0);
+        upgrader->UpdateModelData();
+        QCOMPARE(burner->commands(), ran);
     }
 
     void deviceOrLoaderMissing_data()
@@ -279,10 +345,12 @@ private slots:
         QTest::addColumn<QString>("missing");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("device absent") << "Nimbra NL1" << "device" << 1002 << "getDeviceList error!";
-        QTest::newRow("loader never appears, chip 10") << "Nimbra NL2" << "loader" << 1002
-                                                         << "getDfuDeviceList error!";
-        QTest::newRow("loader request refused") << "Nimbra NL1" << "refused" << 1004 << "inFirmwareUpgrade error!";
+        QTest::newRow("device absent") << "Nimbra NL1"
+                                       << "device" << 1002 << "getDeviceList error!";
+        QTest::newRow("loader never appears, chip 10") << "Nimbra NL2"
+                                                       << "loader" << 1002 << "getDfuDeviceList error!";
+        QTest::newRow("loader request refused") << "Nimbra NL1"
+                                                << "refused" << 1004 << "inFirmwareUpgrade error!";
     }
 
     void deviceOrLoaderMissing()
