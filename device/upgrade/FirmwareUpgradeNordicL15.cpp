@@ -66,6 +66,15 @@ constexpr int MaxLineBuffer = 4096;
 
 const char* const NoAnswer = "SearialPort Recive Error Data!";
 
+// The entries in their order, into the message's open map.
+void writeEntries(smp_message& message, const QCborMap& entries)
+{
+    for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+        entry.key().toCbor(message.writer());
+        entry.value().toCbor(message.writer());
+    }
+}
+
 } // namespace
 
 FirmwareUpgradeNordicL15::FirmwareUpgradeNordicL15(QVariantMap deviceInfo, QString connectType, QObject* parent)
@@ -315,7 +324,8 @@ void FirmwareUpgradeNordicL15::pumpTunnel()
 {
     const int timeoutMs = UpgradeTiming::current().smpResponseTimeoutMs;
     while (hidReadLoop && running) {
-        const Step step = askedStep.exchange(Step::None);
+        // An asked step waits until no request is in flight.
+        const Step step = messageInFlight ? Step::None : askedStep.exchange(Step::None);
         if (step != Step::None)
             startStep(step);
         readCmd();
@@ -489,10 +499,7 @@ int FirmwareUpgradeNordicL15::sendRequest(quint8 op, quint16 group, quint8 comma
 {
     smp_message message;
     message.start_message(op, smpVersion, group, command, quint64(entries.size()));
-    for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
-        entry.key().toCbor(message.writer());
-        entry.value().toCbor(message.writer());
-    }
+    writeEntries(message, entries);
     message.end_message();
     mode = next;
     return sendDataToSerialport(message, true);
@@ -660,28 +667,22 @@ bool FirmwareUpgradeNordicL15::startFirmwareUpdate(quint8 image, bool upgrade)
 void FirmwareUpgradeNordicL15::fileUpload()
 {
     const bool first = uploadOffset == 0;
-    const int entries = first ? 4 + int(uploadImage != 0) + int(uploadUpgrade) : 2;
-    smp_message message;
-    message.start_message(smp_message::Write, smpVersion, ImageGroup, UploadCommand, quint64(entries));
-    QCborStreamWriter& writer = message.writer();
-    if (first && uploadImage != 0) {
-        writer.append(QLatin1String("image"));
-        writer.append(quint64(uploadImage));
-    }
+    QCborMap entries;
+    if (first && uploadImage != 0)
+        entries.insert(QStringLiteral("image"), uploadImage);
     if (first) {
-        writer.append(QLatin1String("len"));
-        writer.append(quint64(imageData.size()));
-        writer.append(QLatin1String("sha"));
-        writer.append(QCryptographicHash::hash(imageData, QCryptographicHash::Sha256));
+        entries.insert(QStringLiteral("len"), imageData.size());
+        entries.insert(QStringLiteral("sha"), QCryptographicHash::hash(imageData, QCryptographicHash::Sha256));
     }
-    if (first && uploadUpgrade) {
-        writer.append(QLatin1String("upgrade"));
-        writer.append(true);
-    }
-    writer.append(QLatin1String("off"));
-    writer.append(quint64(uploadOffset));
-    writer.append(QLatin1String("data"));
-    writer.append(imageData.mid(int(uploadOffset), ChunkMessageSize - message.size()));
+    if (first && uploadUpgrade)
+        entries.insert(QStringLiteral("upgrade"), true);
+    entries.insert(QStringLiteral("off"), qint64(uploadOffset));
+    smp_message message;
+    message.start_message(smp_message::Write, smpVersion, ImageGroup, UploadCommand, quint64(entries.size() + 1));
+    writeEntries(message, entries);
+    // The data fill the chunk up to its size, counted after their key.
+    message.writer().append(QLatin1String("data"));
+    message.writer().append(imageData.mid(int(uploadOffset), ChunkMessageSize - message.size()));
     message.end_message();
     sendDataToSerialport(message, first);
 }

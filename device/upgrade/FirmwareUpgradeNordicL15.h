@@ -49,8 +49,8 @@ public:
     // closes (as updateFirmware does, without its pause) and returns once
     // answered: true unless it reported an error, false at once while a run
     // holds the port. With the HID method each is handed to the upgrader's
-    // thread, which must be pumping the tunnel; false when another waits
-    // there.
+    // thread, which takes it while it pumps the tunnel with no request in
+    // flight; false when another waits there.
     //
     // Confirms the image this upgrader uploaded last, then resets into it.
     bool deviceSetImage();
