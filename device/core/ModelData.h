@@ -288,6 +288,9 @@ TAVIX_DEVICE_EXPORT const NearLinkLoaders& nearLinkLoaders();
 // The product id (vendor id VendorId) of the nRF54L15 devices' own serial
 // interface, looked for when no serial bridge is attached.
 constexpr unsigned short NordicL15SerialPid = 0x5FD0;
+// The USB serial bridge through which nRF54L15 devices take their upgrade.
+constexpr unsigned short NordicL15BridgeVid = 0x1A86;
+constexpr unsigned short NordicL15BridgePid = 0xFE0C;
 
 // Production-line pairing of nRF54 mice, by texts found anywhere in a name
 // (case-sensitive). Mice whose keys and roller get types 0 and 1; the last

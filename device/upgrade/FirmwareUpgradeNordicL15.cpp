@@ -8,6 +8,8 @@
 #include "transport/SerialPortManager.h"
 #include "transport/UHid.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -26,6 +29,8 @@ constexpr quint16 ImageGroup = 1;
 constexpr quint8 ResetCommand = 5;
 constexpr quint8 StateCommand = 0;
 constexpr quint8 UploadCommand = 1;
+constexpr quint8 EraseCommand = 5;
+constexpr quint8 SlotInfoCommand = 6;
 
 constexpr int Retries = 3;
 // An upload chunk's message, its data included, stays within this.
@@ -61,12 +66,23 @@ constexpr int MaxLineBuffer = 4096;
 
 const char* const NoAnswer = "SearialPort Recive Error Data!";
 
+// The entries in their order, into the message's open map.
+void writeEntries(smp_message& message, const QCborMap& entries)
+{
+    for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+        entry.key().toCbor(message.writer());
+        entry.value().toCbor(message.writer());
+    }
+}
+
 } // namespace
 
 FirmwareUpgradeNordicL15::FirmwareUpgradeNordicL15(QVariantMap deviceInfo, QString connectType, QObject* parent)
     : FirmwareUpgrade(std::move(deviceInfo), std::move(connectType), parent)
     , serialPort(new SerialPortManager(this))
     , responseTimer(new QTimer(this))
+    , bridgeVid(ModelData::NordicL15BridgeVid)
+    , bridgePid(ModelData::NordicL15BridgePid)
 {
     responseTimer->setSingleShot(true);
     connect(serialPort, &SerialPortManager::dataReceived, this, [this](const QByteArray& data) { serialReadData(data); });
@@ -85,52 +101,176 @@ void FirmwareUpgradeNordicL15::setUpdateMethod(bool hid)
 
 // ---- Serial method -------------------------------------------------------
 
-bool FirmwareUpgradeNordicL15::updateFirmware(unsigned short bridgeVid, unsigned short bridgePid)
+bool FirmwareUpgradeNordicL15::updateFirmware(unsigned short vendorId, unsigned short productId)
 {
     if (useHidTunnel)
         return false;
+    bridgeVid = vendorId;
+    bridgePid = productId;
+    qCDebug(lcDevice) << "进入固件升级流程";
+    runSerial(Step::ImageList, UpgradeTiming::current().nordicL15SerialPauseMs);
+    return true;
+}
+
+// Opens the port, sends the step's request and turns this thread's events
+// until the exchanges it started end; false when they reported an error.
+bool FirmwareUpgradeNordicL15::runSerial(Step step, int pauseMs)
+{
+    reported = reportedError = false;
+    imageSetError.reset();
+    framing.reset();
     QEventLoop loop;
     serialRun = &loop;
-    QTimer::singleShot(UpgradeTiming::current().nordicL15SerialPauseMs, &loop, [this, bridgeVid, bridgePid] {
-        qCDebug(lcDevice) << "进入固件升级流程";
+    QTimer::singleShot(pauseMs, &loop, [this, step] {
         if (serialPort->searchDeviceSerialPort(bridgeVid, bridgePid)
             || serialPort->searchDeviceSerialPort(ModelData::VendorId, ModelData::NordicL15SerialPid))
-            start_image_get();
+            startStep(step);
         else
             fail(2002, QStringLiteral("Open Bootloader SearialPort Fail!"));
     });
     loop.exec();
     serialRun = nullptr;
     serialPort->closePort();
-    return true;
+    return !reportedError;
+}
+
+// ---- Operations of their own ---------------------------------------------
+
+bool FirmwareUpgradeNordicL15::deviceSetImage()
+{
+    return perform(Step::ImageSet);
+}
+
+bool FirmwareUpgradeNordicL15::deviceResetToUsb()
+{
+    return perform(Step::Reset);
+}
+
+bool FirmwareUpgradeNordicL15::deviceEraseSlot(quint32 slot)
+{
+    if (useHidTunnel && askedStep != Step::None)
+        return false;
+    askedSlot = slot;
+    return perform(Step::Erase);
+}
+
+bool FirmwareUpgradeNordicL15::deviceReadSlotInfo()
+{
+    return perform(Step::SlotInfo);
+}
+
+QList<slot_info_t> FirmwareUpgradeNordicL15::slotInfoTable() const
+{
+    const QMutexLocker locker(&slotInfoMutex);
+    return slotInfo;
+}
+
+void FirmwareUpgradeNordicL15::setUploadTarget(quint8 image, bool upgrade)
+{
+    targetImage = image;
+    targetUpgrade = upgrade;
+}
+
+// A serial run in progress owns the port; the tunnel's pump takes one step
+// at a time.
+bool FirmwareUpgradeNordicL15::perform(Step step)
+{
+    if (useHidTunnel) {
+        Step none = Step::None;
+        return askedStep.compare_exchange_strong(none, step);
+    }
+    return !serialRun && runSerial(step, 0);
+}
+
+void FirmwareUpgradeNordicL15::startStep(Step step)
+{
+    switch (step) {
+    case Step::ImageList:
+        start_image_get();
+        break;
+    case Step::ImageSet:
+        if (imageHash.isEmpty())
+            fail(2063, QStringLiteral("No uploaded image to confirm!"));
+        else
+            start_image_set(imageHash);
+        break;
+    case Step::Reset:
+        start_reset();
+        break;
+    case Step::Erase:
+        start_image_erase(askedSlot);
+        break;
+    case Step::SlotInfo:
+        start_image_slot_info();
+        break;
+    case Step::None:
+        break;
+    }
+}
+
+void FirmwareUpgradeNordicL15::stepDone()
+{
+    mode = Mode::Idle;
+    if (serialRun)
+        serialRun->quit();
+}
+
+int FirmwareUpgradeNordicL15::max_message_data_size(int mtu)
+{
+    // Base64 gives 3 bytes per 4 characters; the length and CRC take 4 bytes
+    // and every line of up to 124 characters its marker and line feed.
+    const float lines = std::ceil(float(mtu) / 124.0f);
+    const int size = int(float(mtu) * 3.0f / 4.0f - 4.0f - lines * 3.0f);
+    if (size <= 0)
+        return 0;
+    // A last piece of 88 to 93 bytes would leave no room for the CRC.
+    const int rest = size % 93;
+    return rest > 90 ? size - 3 : rest >= 88 ? size - 1 : size;
 }
 
 // ---- HID method ----------------------------------------------------------
 
 void FirmwareUpgradeNordicL15::Test()
 {
-    if (running)
-        firstRequestAsked = true;
+    if (running && useHidTunnel)
+        perform(Step::ImageList);
 }
 
 void FirmwareUpgradeNordicL15::run()
 {
     if (!useHidTunnel)
         return;
-    hid = new UHid(nullptr, nullptr, nullptr);
-    protocol = new BaseProtocol(hid, deviceInfo, nullptr, nullptr, nullptr);
+    if (!hid)
+        hid = new UHid(nullptr, nullptr, nullptr);
+    if (!protocol)
+        protocol = new BaseProtocol(hid, deviceInfo, nullptr, nullptr, nullptr);
     if (openTunnel())
         pumpTunnel();
-    hid->closeWCHDevice();
+    cleanDevice();
+}
+
+void FirmwareUpgradeNordicL15::cleanDevice()
+{
+    hidReadLoop = false;
+    // The handles are the pump's: it releases them as its thread ends.
+    if (isRunning() && QThread::currentThread() != this) {
+        wait();
+        return;
+    }
+    if (hid)
+        hid->closeWCHDevice();
+    if (updateHid && updateHid != hid)
+        updateHid->closeWCHDevice();
     delete std::exchange(protocol, nullptr);
     delete std::exchange(hid, nullptr);
     updateHid = nullptr;
+    updateProtocol = nullptr;
 }
 
 // The first of exactly one interface found, within tries searches.
 bool FirmwareUpgradeNordicL15::findOne(const std::function<QList<QVariant>()>& list, int tries, int pauseMs)
 {
-    for (int attempt = 0; attempt < tries && running; ++attempt) {
+    for (int attempt = 0; attempt < tries && running && hidReadLoop; ++attempt) {
         const QList<QVariant> found = list();
         if (found.size() == 1) {
             const QVariantMap entry = found.first().toMap();
@@ -184,8 +324,10 @@ void FirmwareUpgradeNordicL15::pumpTunnel()
 {
     const int timeoutMs = UpgradeTiming::current().smpResponseTimeoutMs;
     while (hidReadLoop && running) {
-        if (firstRequestAsked.exchange(false))
-            start_image_get();
+        // An asked step waits until no request is in flight.
+        const Step step = messageInFlight ? Step::None : askedStep.exchange(Step::None);
+        if (step != Step::None)
+            startStep(step);
         readCmd();
         if (messageInFlight && hidDeadline.isValid() && hidDeadline.elapsed() >= timeoutMs)
             message_timeout();
@@ -243,7 +385,8 @@ int FirmwareUpgradeNordicL15::sendDataToSerialport(const smp_message& message, b
         cleanup();
         return -5;
     }
-    if (message.size() >= MaxMessageSize) {
+    static const int maxMessageSize = max_message_data_size(SerialMtu);
+    if (message.size() > maxMessageSize) {
         cleanup();
         fail(2062, QStringLiteral("SMP message too long!"));
         return -1;
@@ -351,38 +494,42 @@ void FirmwareUpgradeNordicL15::message_timeout()
 
 // ---- The sequence --------------------------------------------------------
 
-void FirmwareUpgradeNordicL15::start_image_get()
+// A request of the given entries, sent as the first message of its exchange.
+int FirmwareUpgradeNordicL15::sendRequest(quint8 op, quint16 group, quint8 command, Mode next, const QCborMap& entries)
 {
     smp_message message;
-    message.start_message(smp_message::Read, smpVersion, ImageGroup, StateCommand, 0);
+    message.start_message(op, smpVersion, group, command, quint64(entries.size()));
+    writeEntries(message, entries);
     message.end_message();
-    mode = Mode::ImageList;
-    sendDataToSerialport(message, true);
+    mode = next;
+    return sendDataToSerialport(message, true);
+}
+
+void FirmwareUpgradeNordicL15::start_image_get()
+{
+    sendRequest(smp_message::Read, ImageGroup, StateCommand, Mode::ImageList, {});
 }
 
 void FirmwareUpgradeNordicL15::start_image_set(const QByteArray& hash)
 {
-    smp_message message;
-    message.start_message(smp_message::Write, smpVersion, ImageGroup, StateCommand, 2);
-    message.writer().append(QLatin1String("hash"));
-    message.writer().append(hash);
-    message.writer().append(QLatin1String("confirm"));
-    message.writer().append(true);
-    message.end_message();
-    mode = Mode::ImageSet;
-    sendDataToSerialport(message, true);
+    sendRequest(smp_message::Write, ImageGroup, StateCommand, Mode::ImageSet,
+                {{QStringLiteral("hash"), hash}, {QStringLiteral("confirm"), true}});
+}
+
+void FirmwareUpgradeNordicL15::start_image_erase(quint32 slot)
+{
+    sendRequest(smp_message::Write, ImageGroup, EraseCommand, Mode::Erase, {{QStringLiteral("slot"), qint64(slot)}});
+}
+
+void FirmwareUpgradeNordicL15::start_image_slot_info()
+{
+    sendRequest(smp_message::Read, ImageGroup, SlotInfoCommand, Mode::SlotInfo, {});
 }
 
 // The reset is not awaited: the device may restart before it answers.
 void FirmwareUpgradeNordicL15::start_reset()
 {
-    smp_message message;
-    message.start_message(smp_message::Write, smpVersion, OsGroup, ResetCommand, 1);
-    message.writer().append(QLatin1String("force"));
-    message.writer().append(true);
-    message.end_message();
-    mode = Mode::Reset;
-    if (sendDataToSerialport(message, true) != 0)
+    if (sendRequest(smp_message::Write, OsGroup, ResetCommand, Mode::Reset, {{QStringLiteral("force"), true}}) != 0)
         return;
     messageInFlight.reset();
     if (useHidTunnel) {
@@ -423,6 +570,16 @@ void FirmwareUpgradeNordicL15::receive_ok(const smp_message& answer)
         update_img_state_table(images);
     } else if (answer.command() == StateCommand && mode == Mode::ImageSet) {
         start_reset();
+    } else if (answer.command() == EraseCommand && mode == Mode::Erase) {
+        stepDone();
+    } else if (answer.command() == SlotInfoCommand && mode == Mode::SlotInfo) {
+        QList<slot_info_t> images;
+        SmpAnswer::parseSlotInfo(answer.contents(), images);
+        {
+            const QMutexLocker locker(&slotInfoMutex);
+            slotInfo = images;
+        }
+        stepDone();
     } else {
         qCDebug(lcDevice) << "Unsupported command received";
     }
@@ -457,7 +614,7 @@ void FirmwareUpgradeNordicL15::update_img_state_table(const QList<image_state_t>
     activeSlot = int(active - slotStates.begin());
     if (!readBinFile(imagePaths.value(QStringLiteral("binPath"))))
         return;
-    if (!startFirmwareUpdate())
+    if (!startFirmwareUpdate(targetImage, targetUpgrade))
         fail(2058, QStringLiteral("The firmware file is no valid image!"));
 }
 
@@ -490,7 +647,7 @@ bool FirmwareUpgradeNordicL15::readBinFile(const QString& folder)
     return true;
 }
 
-bool FirmwareUpgradeNordicL15::startFirmwareUpdate()
+bool FirmwareUpgradeNordicL15::startFirmwareUpdate(quint8 image, bool upgrade)
 {
     imageHash.clear();
     if (!McubootImage::extractBinFileHeader(imageData, imageEndian)
@@ -500,6 +657,8 @@ bool FirmwareUpgradeNordicL15::startFirmwareUpdate()
     }
     mode = Mode::Upload;
     uploadOffset = 0;
+    uploadImage = image;
+    uploadUpgrade = upgrade;
     stalledAnswers = 0;
     fileUpload();
     return true;
@@ -508,19 +667,22 @@ bool FirmwareUpgradeNordicL15::startFirmwareUpdate()
 void FirmwareUpgradeNordicL15::fileUpload()
 {
     const bool first = uploadOffset == 0;
-    smp_message message;
-    message.start_message(smp_message::Write, smpVersion, ImageGroup, UploadCommand, first ? 4 : 2);
-    QCborStreamWriter& writer = message.writer();
+    QCborMap entries;
+    if (first && uploadImage != 0)
+        entries.insert(QStringLiteral("image"), uploadImage);
     if (first) {
-        writer.append(QLatin1String("len"));
-        writer.append(quint64(imageData.size()));
-        writer.append(QLatin1String("sha"));
-        writer.append(QCryptographicHash::hash(imageData, QCryptographicHash::Sha256));
+        entries.insert(QStringLiteral("len"), imageData.size());
+        entries.insert(QStringLiteral("sha"), QCryptographicHash::hash(imageData, QCryptographicHash::Sha256));
     }
-    writer.append(QLatin1String("off"));
-    writer.append(quint64(uploadOffset));
-    writer.append(QLatin1String("data"));
-    writer.append(imageData.mid(int(uploadOffset), ChunkMessageSize - message.size()));
+    if (first && uploadUpgrade)
+        entries.insert(QStringLiteral("upgrade"), true);
+    entries.insert(QStringLiteral("off"), qint64(uploadOffset));
+    smp_message message;
+    message.start_message(smp_message::Write, smpVersion, ImageGroup, UploadCommand, quint64(entries.size() + 1));
+    writeEntries(message, entries);
+    // The data fill the chunk up to its size, counted after their key.
+    message.writer().append(QLatin1String("data"));
+    message.writer().append(imageData.mid(int(uploadOffset), ChunkMessageSize - message.size()));
     message.end_message();
     sendDataToSerialport(message, first);
 }
@@ -549,6 +711,8 @@ void FirmwareUpgradeNordicL15::uploadAnswered(const QByteArray& body)
     }
     imageData.clear();
     uploadOffset = 0;
+    uploadImage = 0;
+    uploadUpgrade = false;
     start_image_set(imageHash);
 }
 
@@ -562,6 +726,8 @@ void FirmwareUpgradeNordicL15::cleanup()
     hidDeadline.invalidate();
     retriesLeft = 0;
     imageEndian = McubootImage::Unknown;
+    uploadImage = 0;
+    uploadUpgrade = false;
 }
 
 // ---- The end -------------------------------------------------------------
@@ -570,6 +736,7 @@ void FirmwareUpgradeNordicL15::fail(int code, const QString& message)
 {
     if (std::exchange(reported, true))
         return;
+    reportedError = true;
     qCCritical(lcDevice) << "nRF54L15 upgrade failed:" << code << message;
     messageInFlight.reset();
     cleanup();

@@ -223,8 +223,8 @@ void recordSeeds()
     seed("trigger_and_name", QStringLiteral("erased"), QByteArray(24, '\xff'));
 }
 
-// An image-list answer and an upload answer, as bodies and in lines; the
-// images of both byte orders.
+// An image-list, upload and slot-information answer, as bodies and in
+// lines; the images of both byte orders.
 void smpSeeds()
 {
     const QCborMap slot {{QStringLiteral("image"), 0}, {QStringLiteral("slot"), 0},
@@ -235,6 +235,11 @@ void smpSeeds()
     seed("smp_answers", QStringLiteral("state"), state);
     seed("smp_answers", QStringLiteral("upload"), upload);
     seed("smp_answers", QStringLiteral("group_error"), groupError.toCborValue().toCbor());
+    const QCborMap slotSize {{QStringLiteral("slot"), 1}, {QStringLiteral("size"), 0x64000}, {QStringLiteral("upload_image_id"), 0}};
+    const QCborMap slotImage {{QStringLiteral("image"), 0}, {QStringLiteral("slots"), QCborArray {slotSize, slotSize}},
+                              {QStringLiteral("max_image_size"), 0x63000}};
+    seed("smp_answers", QStringLiteral("slot_info"),
+         QCborMap {{QStringLiteral("images"), QCborArray {slotImage}}}.toCborValue().toCbor());
     const auto lines = [](const QByteArray& header, const QByteArray& body) {
         QByteArray message = header;
         message[2] = char(body.size() >> 8);

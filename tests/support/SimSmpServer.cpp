@@ -48,6 +48,16 @@ quint32 readField(const QByteArray& data, int offset, int width, bool littleEndi
     return value;
 }
 
+// MCUboot's version of an image (major, minor, revision), comparable.
+quint64 imageVersion(const QByteArray& image)
+{
+    if (image.size() < HeaderSize)
+        return 0;
+    const bool littleEndian = quint8(image.at(0)) != 0x96;
+    return quint64(quint8(image.at(20))) << 24 | quint64(quint8(image.at(21))) << 16
+        | readField(image, 22, 2, littleEndian);
+}
+
 // The hash MCUboot keeps for an image: SHA-256 over header and body.
 QByteArray imageHash(const QByteArray& image)
 {
@@ -67,13 +77,14 @@ SimSmpServer::SimSmpServer()
     m_clock.start();
 }
 
-QByteArray SimSmpServer::image(const QByteArray& body, bool littleEndian, int hashCount)
+QByteArray SimSmpServer::image(const QByteArray& body, bool littleEndian, int hashCount, quint8 major)
 {
     QByteArray header = littleEndian ? QByteArray::fromHex("3db8f396") : QByteArray::fromHex("96f3b83d");
     header += field(0, 4, littleEndian);
     header += field(HeaderSize, 2, littleEndian) + field(0, 2, littleEndian);
     header += field(quint32(body.size()), 4, littleEndian);
     header = header.leftJustified(HeaderSize, '\0');
+    header[20] = char(major);
     const QByteArray hash = QCryptographicHash::hash(header + body, QCryptographicHash::Sha256);
     QByteArray entries;
     for (int i = 0; i < hashCount; ++i)
@@ -218,6 +229,10 @@ QCborMap SimSmpServer::handle(const Request& request, int& chunks)
         return imageSet(request.body);
     if (request.command == 0)
         return stateList();
+    if (request.command == 5 && request.op == 2)
+        return erase(request.body);
+    if (request.command == 6 && request.op == 0)
+        return slotInfo();
     return {{QStringLiteral("rc"), 8}};
 }
 
@@ -249,6 +264,8 @@ QCborMap SimSmpServer::upload(const QCborMap& body, int& chunks)
     const qint64 offset = body.value(QStringLiteral("off")).toInteger(-1);
     const QByteArray data = body.value(QStringLiteral("data")).toByteArray();
     if (offset == 0) {
+        if (const int rc = refusedUpload(body))
+            return {{QStringLiteral("rc"), rc}};
         m_expectedLength = body.value(QStringLiteral("len")).toInteger();
         m_receiving.clear();
     }
@@ -264,6 +281,46 @@ QCborMap SimSmpServer::upload(const QCborMap& body, int& chunks)
     if (m_stalled)
         return {{QStringLiteral("rc"), 0}};
     return {{QStringLiteral("rc"), 0}, {QStringLiteral("off"), m_receiving.size()}};
+}
+
+// A device of one image takes no other; "upgrade" takes only a newer one.
+int SimSmpServer::refusedUpload(const QCborMap& body) const
+{
+    if (body.value(QStringLiteral("image")).toInteger(0) != 0)
+        return 3;
+    const bool upgrade = body.value(QStringLiteral("upgrade")).toBool(false);
+    const QByteArray first = body.value(QStringLiteral("data")).toByteArray();
+    if (upgrade && imageVersion(first) <= imageVersion(m_slots[m_active].image))
+        return 6;
+    return 0;
+}
+
+// Without "slot" the second slot is meant; the running one stays.
+QCborMap SimSmpServer::erase(const QCborMap& body)
+{
+    const qint64 slot = body.value(QStringLiteral("slot")).toInteger(1);
+    if (slot != 0 && slot != 1)
+        return {{QStringLiteral("rc"), 3}};
+    if (slot == m_active)
+        return {{QStringLiteral("rc"), 6}};
+    m_slots[slot] = Slot();
+    return {{QStringLiteral("rc"), 0}};
+}
+
+QCborMap SimSmpServer::slotInfo() const
+{
+    // Only the slot not running takes uploads, under the image's number.
+    QCborArray slotList;
+    for (int slot = 0; slot < 2; ++slot) {
+        QCborMap entry {{QStringLiteral("slot"), slot}, {QStringLiteral("size"), SlotSize}};
+        if (slot != m_active)
+            entry.insert(QStringLiteral("upload_image_id"), 0);
+        slotList.append(entry);
+    }
+    const QCborMap image {{QStringLiteral("image"), 0},
+                          {QStringLiteral("slots"), slotList},
+                          {QStringLiteral("max_image_size"), MaxImageSize}};
+    return {{QStringLiteral("images"), QCborArray {image}}};
 }
 
 QCborMap SimSmpServer::imageSet(const QCborMap& body)
@@ -282,6 +339,12 @@ int SimSmpServer::activeSlot() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
     return m_active;
+}
+
+void SimSmpServer::placeImage(int slot, const QByteArray& image)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_slots[slot & 1] = {image, imageHash(image), false};
 }
 
 QByteArray SimSmpServer::slotImage(int slot) const

@@ -14,8 +14,11 @@
 
 // The SMP image service of an nRF54L15 device running MCUboot: two slots,
 // slot 0 running a confirmed image. It takes uploads into the other slot,
-// answering each chunk with the next "off"; an image set with "confirm" marks
-// the uploaded image, and the reset boots it. Reached through serial console
+// answering each chunk with the next "off"; an upload asking for an
+// "upgrade" must carry a newer version than the running image, and one for
+// an "image" other than 0 is refused. An image set with "confirm" marks the
+// uploaded image, and the reset boots it. It erases the slot not running and
+// tells the slots' sizes. Reached through serial console
 // lines, on a SimBootloader port or through the device's HID tunnel (feature
 // reports id 0x09 acknowledged in byte 3, input reports id 0x0B).
 //
@@ -42,7 +45,13 @@ public:
     // The tunnel's interface: feature reports in, input reports out.
     void attachTunnel(const std::shared_ptr<SimDevice>& tunnel);
 
+    // Both slots hold this much; the largest image leaves MCUboot's trailer.
+    static constexpr int SlotSize = 0x64000;
+    static constexpr int MaxImageSize = SlotSize - 0x1000;
+
     int activeSlot() const;
+    // An image in a slot, as if uploaded earlier.
+    void placeImage(int slot, const QByteArray& image);
     QByteArray slotImage(int slot) const;
     QList<Request> requests() const;
     // Every tunnel feature report taken, as sent.
@@ -63,8 +72,8 @@ public:
     void heal();
 
     // An MCUboot image holding body, with hashCount SHA-256 entries in its
-    // TLV area (the hash of header and body).
-    static QByteArray image(const QByteArray& body, bool littleEndian, int hashCount = 1);
+    // TLV area (the hash of header and body), of version major.0.0.
+    static QByteArray image(const QByteArray& body, bool littleEndian, int hashCount = 1, quint8 major = 0);
     // Base64 lines as the line framing's receiver takes them.
     static QList<QByteArray> frame(const QByteArray& message);
 
@@ -82,6 +91,10 @@ private:
     QCborMap stateList() const;
     QCborMap upload(const QCborMap& body, int& chunks);
     QCborMap imageSet(const QCborMap& body);
+    QCborMap erase(const QCborMap& body);
+    QCborMap slotInfo() const;
+    // What a first upload chunk asks for and the server refuses, or 0.
+    int refusedUpload(const QCborMap& body) const;
     QByteArray tunnelFeature(const QByteArray& report, const std::weak_ptr<SimDevice>& tunnel);
 
     mutable std::mutex m_lock;

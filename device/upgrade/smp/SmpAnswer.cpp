@@ -247,3 +247,34 @@ bool SmpAnswer::parseUpload(const QByteArray& body, Upload& upload)
             upload.match = item.value.toBool() ? 1 : 2;
     });
 }
+
+bool SmpAnswer::parseSlotInfo(const QByteArray& body, QList<slot_info_t>& images)
+{
+    slot_info_t image;
+    slot_info_slots_t slot;
+    return walk(body, [&](const Item& item) {
+        if (item.mapEnd) {
+            if (item.parentKey == QLatin1String("slots"))
+                image.slotList.append(std::exchange(slot, slot_info_slots_t()));
+            else if (item.parentKey == QLatin1String("images"))
+                images.append(std::exchange(image, slot_info_t()));
+            return;
+        }
+        // Sizes and ids beyond a signed 64-bit value are no real answer.
+        if (!isInteger(item.value) || item.value.toLongLong() < 0)
+            return;
+        const quint64 number = item.value.toULongLong();
+        if (item.key == QLatin1String("image")) {
+            image.image = quint32(number);
+        } else if (item.key == QLatin1String("max_image_size")) {
+            image.maxImageSize = number;
+            image.maxImageSizePresent = true;
+        } else if (item.key == QLatin1String("slot")) {
+            slot.slot = quint32(number);
+        } else if (item.key == QLatin1String("size")) {
+            slot.size = number;
+        } else if (item.key == QLatin1String("upload_image_id")) {
+            slot.uploadImageId = qint64(number);
+        }
+    });
+}

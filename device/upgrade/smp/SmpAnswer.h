@@ -28,6 +28,22 @@ struct image_state_t
     QList<slot_state_t> slotStates;
 };
 
+struct slot_info_slots_t
+{
+    quint32 slot = 0;
+    quint64 size = 0;
+    qint64 uploadImageId = -1; // -1 when the answer has none
+};
+
+// One image of a slot-information answer.
+struct slot_info_t
+{
+    quint32 image = 0;
+    QList<slot_info_slots_t> slotList;
+    quint64 maxImageSize = 0;
+    bool maxImageSizePresent = false;
+};
+
 // The CBOR bodies of SMP answers, read with a stream reader. Every reader
 // fails (false) on a body that is not well-formed CBOR or nests too deep.
 class TAVIX_DEVICE_EXPORT SmpAnswer
@@ -47,4 +63,6 @@ public:
     // Image-list answer: the slots of each image.
     static bool parseState(const QByteArray& body, QList<image_state_t>& images);
     static bool parseUpload(const QByteArray& body, Upload& upload);
+    // Slot-information answer: the slots of each image and their sizes.
+    static bool parseSlotInfo(const QByteArray& body, QList<slot_info_t>& images);
 };

@@ -39,7 +39,12 @@ struct Outcome
     QList<int> progress;
     int finishedCount = 0;
     QList<QPair<int, QString>> errors;
+    // What the drive returned.
+    bool returned = false;
 };
+
+using Drive = std::function<bool(FirmwareUpgradeNordicL15&)>;
+const Drive Upgrade = [](FirmwareUpgradeNordicL15& upgrader) { return upgrader.updateFirmware(0x1A86, 0xFE0C); };
 
 // What an upgrade reported, gathered on the test's thread.
 struct Reports : QObject
@@ -101,15 +106,17 @@ struct SerialBench
 
     QString binPath() const { return QFileInfo(folder.path("x")).path(); }
 
-    Outcome run()
+    // One upgrader, driven on the test's thread.
+    Outcome run(const Drive& drive = Upgrade)
     {
         Reports reports;
         FirmwareUpgradeNordicL15 upgrader({{"Vid", 0x7D1A}, {"Pid", 0x1234}}, "wired");
         upgrader.imagePaths.insert("binPath", binPath());
         upgrader.setUpdateMethod(false);
         reports.listen(static_cast<FirmwareUpgrade*>(&upgrader), &FirmwareUpgrade::emitUpdateFinished);
-        upgrader.updateFirmware(BridgeVid, BridgePid);
+        const bool returned = drive(upgrader);
         QCoreApplication::processEvents();
+        reports.outcome.returned = returned;
         return reports.outcome;
     }
 
@@ -173,6 +180,7 @@ QStringList keys(const QCborMap& map)
 }
 
 using Fault = std::function<void(SerialBench&)>;
+using Errors = QList<QPair<int, QString>>;
 
 } // namespace
 
@@ -337,6 +345,173 @@ private slots:
         QCOMPARE(bench.server.activeSlot(), 1);
     }
 
+    // The first chunk names the image and asks for an upgrade when told to;
+    // the device takes only a newer version of its one image.
+    void uploadTarget_data()
+    {
+        QTest::addColumn<int>("image");
+        QTest::addColumn<bool>("upgrade");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<QStringList>("firstKeys");
+        QTest::addColumn<Errors>("errors");
+        QTest::newRow("upgrade to a newer version")
+            << 0 << true << 1 << QStringList {"len", "sha", "upgrade", "off", "data"} << Errors {};
+        QTest::newRow("upgrade to the same version")
+            << 0 << true << 0 << QStringList {"len", "sha", "upgrade", "off", "data"}
+            << Errors {{2059, "Device answered with an error: Current state disallows command"}};
+        QTest::newRow("second image") << 1 << false << 1 << QStringList {"image", "len", "sha", "off", "data"}
+                                      << Errors {{2059, "Device answered with an error: Error in input value"}};
+    }
+
+    void uploadTarget()
+    {
+        QFETCH(int, image);
+        QFETCH(bool, upgrade);
+        QFETCH(int, major);
+        QFETCH(QStringList, firstKeys);
+        QFETCH(Errors, errors);
+        LogCapture log(LogCapture::Quiet);
+        SerialBench bench;
+        const QByteArray uploaded = SimSmpServer::image(QByteArray(300, 'n'), true, 1, quint8(major));
+        bench.writePackage(uploaded);
+        const Outcome outcome = bench.run([&](FirmwareUpgradeNordicL15& upgrader) {
+            upgrader.setUploadTarget(quint8(image), upgrade);
+            return Upgrade(upgrader);
+        });
+        QCOMPARE(outcome.errors, errors);
+        QCOMPARE(outcome.finishedCount, errors.isEmpty() ? 1 : 0);
+        QCOMPARE(bench.server.activeSlot(), errors.isEmpty() ? 1 : 0);
+        const QList<SimSmpServer::Request> requests = bench.server.requests();
+        QCOMPARE(keys(requests[1].body), firstKeys);
+        QCOMPARE(requests[1].body.value(QStringLiteral("image")).toInteger(0), qint64(image));
+        // Later chunks carry the offset and data alone.
+        if (errors.isEmpty())
+            QCOMPARE(keys(requests[2].body), (QStringList {"off", "data"}));
+    }
+
+    // The slots' sizes, with the upload id on the slot not running.
+    void slotInformation()
+    {
+        SerialBench bench;
+        QList<slot_info_t> table;
+        const Outcome outcome = bench.run([&](FirmwareUpgradeNordicL15& upgrader) {
+            const bool read = upgrader.deviceReadSlotInfo();
+            table = upgrader.slotInfoTable();
+            return read;
+        });
+        QVERIFY(outcome.returned);
+        QCOMPARE(outcome.errors, Errors {});
+        QCOMPARE(outcome.finishedCount, 0);
+        QCOMPARE(table.size(), 1);
+        QCOMPARE(table[0].image, 0u);
+        QVERIFY(table[0].maxImageSizePresent);
+        QCOMPARE(table[0].maxImageSize, quint64(SimSmpServer::MaxImageSize));
+        QCOMPARE(table[0].slotList.size(), 2);
+        for (int slot = 0; slot < 2; ++slot) {
+            QCOMPARE(table[0].slotList[slot].slot, quint32(slot));
+            QCOMPARE(table[0].slotList[slot].size, quint64(SimSmpServer::SlotSize));
+        }
+        QCOMPARE(table[0].slotList[0].uploadImageId, qint64(-1));
+        QCOMPARE(table[0].slotList[1].uploadImageId, qint64(0));
+        const QList<SimSmpServer::Request> requests = bench.server.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].op, quint8(0));
+        QCOMPARE(requests[0].command, quint8(6));
+    }
+
+    void erase_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<Errors>("errors");
+        QTest::newRow("slot not running") << 1 << Errors {};
+        QTest::newRow("running slot")
+            << 0 << Errors {{2059, "Device answered with an error: Current state disallows command"}};
+    }
+
+    // The slot not running is emptied; the running one is refused and kept.
+    void erase()
+    {
+        QFETCH(int, slot);
+        QFETCH(Errors, errors);
+        LogCapture log(LogCapture::Quiet);
+        SerialBench bench;
+        bench.server.placeImage(1, Slot1Image);
+        const QByteArray before = bench.server.slotImage(slot);
+        const Outcome outcome
+            = bench.run([slot](FirmwareUpgradeNordicL15& upgrader) { return upgrader.deviceEraseSlot(quint32(slot)); });
+        QCOMPARE(outcome.returned, errors.isEmpty());
+        QCOMPARE(outcome.errors, errors);
+        QCOMPARE(outcome.finishedCount, 0);
+        QCOMPARE(bench.server.slotImage(slot).isEmpty(), errors.isEmpty());
+        if (!errors.isEmpty())
+            QCOMPARE(bench.server.slotImage(slot), before);
+        QCOMPARE(bench.server.requests().last().body, (QCborMap {{QStringLiteral("slot"), slot}}));
+        QCOMPARE(bench.server.activeSlot(), 0);
+    }
+
+    // A confirmation refused during the upgrade can be asked again; with
+    // nothing uploaded there is nothing to confirm.
+    void confirmUploadedImage()
+    {
+        LogCapture log(LogCapture::Quiet);
+        SerialBench bench;
+        const Outcome nothing
+            = bench.run([](FirmwareUpgradeNordicL15& upgrader) { return upgrader.deviceSetImage(); });
+        QVERIFY(!nothing.returned);
+        QCOMPARE(nothing.errors, (Errors {{2063, "No uploaded image to confirm!"}}));
+        QVERIFY(bench.server.requests().isEmpty());
+
+        bench.server.failImageSet(6);
+        const Outcome outcome = bench.run([&bench](FirmwareUpgradeNordicL15& upgrader) {
+            Upgrade(upgrader);
+            bench.server.heal();
+            return upgrader.deviceSetImage();
+        });
+        QVERIFY(outcome.returned);
+        QCOMPARE(outcome.errors, (Errors {{2059, "Device answered with an error: Current state disallows command"}}));
+        QCOMPARE(outcome.finishedCount, 1);
+        QCOMPARE(bench.server.activeSlot(), 1);
+        const QList<SimSmpServer::Request> requests = bench.server.requests();
+        const SimSmpServer::Request& set = requests[requests.size() - 2];
+        QCOMPARE(set.body.value(QStringLiteral("hash")).toByteArray().size(), 32);
+        QCOMPARE(requests.last().command, quint8(5));
+    }
+
+    // A forced reset alone ends like an upgrade's: progress 100, one end.
+    void resetToUsb()
+    {
+        SerialBench bench;
+        const Outcome outcome
+            = bench.run([](FirmwareUpgradeNordicL15& upgrader) { return upgrader.deviceResetToUsb(); });
+        QVERIFY(outcome.returned);
+        QCOMPARE(outcome.errors, Errors {});
+        QCOMPARE(outcome.finishedCount, 1);
+        QCOMPARE(outcome.progress, QList<int> {100});
+        const QList<SimSmpServer::Request> requests = bench.server.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].group, quint16(0));
+        QCOMPARE(requests[0].body, (QCborMap {{QStringLiteral("force"), true}}));
+    }
+
+    // While a run holds the port, an operation of its own is refused and
+    // the run goes on undisturbed.
+    void operationsWaitForTheRun()
+    {
+        SerialBench bench;
+        QList<bool> refused;
+        const Outcome outcome = bench.run([&refused](FirmwareUpgradeNordicL15& upgrader) {
+            QObject::connect(&upgrader, &FirmwareUpgrade::emitSendUpdateProgress, &upgrader,
+                             [&] { refused.append(upgrader.deviceReadSlotInfo()); });
+            return Upgrade(upgrader);
+        });
+        QCOMPARE(outcome.errors, Errors {});
+        QCOMPARE(outcome.finishedCount, 1);
+        QVERIFY(!refused.isEmpty());
+        QVERIFY(!refused.contains(true));
+        for (const SimSmpServer::Request& request : bench.server.requests())
+            QVERIFY(request.command != 6);
+    }
+
     // Lines go out in 33-byte feature reports; answers come back as input
     // reports on the upgrader's own thread.
     void hidTunnel()
@@ -388,6 +563,35 @@ private slots:
         QCOMPARE(failed.errors, (QList<QPair<int, QString>> {{2003, NoAnswer}}));
         QCOMPARE(failed.finishedCount, 0);
         QCOMPARE(bench.server.requests().size(), 4);
+    }
+
+    // Operations over the tunnel run on the upgrader's thread while it
+    // pumps; cleanDevice ends the pump and releases the handles.
+    void hidOperations()
+    {
+        HidBench bench;
+        bench.server.placeImage(1, Slot1Image);
+        Reports reports;
+        FirmwareUpgradeNordicL15 upgrader({{"Vid", 0x7D1A}, {"Pid", 0x1234}}, "wired");
+        upgrader.setUpdateMethod(true);
+        reports.listen(static_cast<FirmwareUpgrade*>(&upgrader), &FirmwareUpgrade::emitUpdateFinished);
+        ThreadEnd end(upgrader);
+        upgrader.start();
+        QVERIFY(upgrader.deviceReadSlotInfo());
+        QTRY_COMPARE_WITH_TIMEOUT(upgrader.slotInfoTable().size(), 1, 10000);
+        QCOMPARE(upgrader.slotInfoTable()[0].slotList.size(), 2);
+        QVERIFY(upgrader.deviceEraseSlot(1));
+        QTRY_VERIFY_WITH_TIMEOUT(bench.server.slotImage(1).isEmpty(), 10000);
+        QVERIFY(bench.tunnel->openConnections() > 0);
+
+        upgrader.cleanDevice();
+        QVERIFY(end.wait(5000));
+        QCOMPARE(bench.tunnel->openConnections(), 0);
+        QCOMPARE(bench.vendor->openConnections(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.outcome.errors, Errors {});
+        QCOMPARE(reports.outcome.finishedCount, 0);
+        QCOMPARE(bench.server.activeSlot(), 0);
     }
 
     // The vendor interface cannot be opened: the run stops there.

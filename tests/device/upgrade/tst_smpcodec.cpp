@@ -2,6 +2,7 @@
 #include "SimSmpServer.h"
 #include "TestMain.h"
 
+#include "upgrade/FirmwareUpgradeNordicL15.h"
 #include "upgrade/smp/McubootImage.h"
 #include "upgrade/smp/SmpAnswer.h"
 #include "upgrade/smp/SmpLineFraming.h"
@@ -310,6 +311,47 @@ private slots:
         QCOMPARE(int(error.type), type);
         QCOMPARE(error.code, code);
         QCOMPARE(int(error.group), group);
+    }
+
+    // A group names its own codes above 1 through its registered lookup;
+    // the generic codes and other groups are not touched by it.
+    void groupTexts()
+    {
+        constexpr quint16 Group = 64;
+        smp_error::register_error_lookup_function(Group, [](qint32 code) {
+            return code == 2 ? smp_error_entry {"EFIRST", "First text"} : smp_error_entry {};
+        });
+        smp_error::register_error_lookup_function(Group, [](qint32 code) {
+            return code == 2 ? smp_error_entry {"ESTUCK", "Sensor stuck"} : smp_error_entry {};
+        });
+        const auto text = [](quint32 type, qint32 code, quint16 group) {
+            return smp_error::error_lookup_string({type, code, group}) + '/'
+                + smp_error::error_lookup_define({type, code, group});
+        };
+        QCOMPARE(text(smp_error_t::Group, 2, Group), QStringLiteral("Sensor stuck/ESTUCK"));
+        QCOMPARE(text(smp_error_t::Group, 3, Group), QStringLiteral("/"));
+        QCOMPARE(text(smp_error_t::Group, 2, Group + 1), QStringLiteral("/"));
+        QCOMPARE(text(smp_error_t::Group, 1, Group), QStringLiteral("Unknown error/EUNKNOWN"));
+        QCOMPARE(text(smp_error_t::Result, 2, Group), QStringLiteral("Insufficient memory/ENOMEM"));
+    }
+
+    void maxMessageDataSize_data()
+    {
+        QTest::addColumn<int>("mtu");
+        QTest::addColumn<int>("size");
+        QTest::newRow("serial console") << 256 << 179;
+        QTest::newRow("second line") << 125 << 83;
+        QTest::newRow("last piece of 88") << 131 << 87;
+        QTest::newRow("last piece of 91") << 135 << 88;
+        QTest::newRow("too small") << 8 << 0;
+        QTest::newRow("none") << 0 << 0;
+    }
+
+    void maxMessageDataSize()
+    {
+        QFETCH(int, mtu);
+        QFETCH(int, size);
+        QCOMPARE(FirmwareUpgradeNordicL15::max_message_data_size(mtu), size);
     }
 
     void stateAnswer()

@@ -81,6 +81,8 @@ void smpAnswers(const QByteArray& bytes)
     SmpAnswer::parseState(bytes, images);
     SmpAnswer::Upload upload;
     SmpAnswer::parseUpload(bytes, upload);
+    QList<slot_info_t> slotInfo;
+    SmpAnswer::parseSlotInfo(bytes, slotInfo);
 }
 
 // Bytes as the SMP service's serial port delivers them, in two reads; each
