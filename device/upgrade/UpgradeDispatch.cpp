@@ -22,10 +22,6 @@
 
 namespace {
 
-// The USB serial bridge through which nRF54L15 devices take their upgrade.
-constexpr unsigned short SerialBridgeVid = 0x1A86;
-constexpr unsigned short SerialBridgePid = 0xFE0C;
-
 const char* const Started = "Successfully entered firmware upgrade mode.";
 const char* const NotSupported = "Firmware upgrade is not supported for this device.";
 const char* const NotOnConnection = "Firmware upgrade is not supported over this connection.";
@@ -130,7 +126,8 @@ QVariantMap BaseDevice::upgradeWith(const UpgradeFamily& family, const QString& 
         || (family.procedure == UpgradeProcedure::NordicL15 && !m_nordicL15UpdateMethod);
     if (synchronous && !isCableOrReceiver(m_connectType))
         return refused(NotOnConnection);
-    const bool announces = family.procedure == UpgradeProcedure::NordicL15 || family.procedure == UpgradeProcedure::Nordic52;
+    const bool announces =
+        family.procedure == UpgradeProcedure::NordicL15 || family.procedure == UpgradeProcedure::Nordic52;
     if (announces && !m_protocol)
         return refused(NotOpen);
 
@@ -165,8 +162,7 @@ QVariantMap BaseDevice::upgraderMap(const UpgradeFamily& family, const QVariantM
 
 // A held upgrader of the same class serves again; one of another class,
 // never started, is replaced.
-bool BaseDevice::handOver(const UpgradeFamily& family, const QVariantMap& map,
-                          const QMap<QString, QString>& imagePaths)
+bool BaseDevice::handOver(const UpgradeFamily& family, const QVariantMap& map, const QMap<QString, QString>& imagePaths)
 {
     if (m_upgradeWorker && m_upgraderClass != family.upgrader)
         dropUpgrader();
@@ -187,9 +183,9 @@ BaseDevice::UpgradeStep BaseDevice::upgradeStep(UpgradeProcedure procedure)
 {
     // In the order of UpgradeProcedure.
     static const UpgradeStep steps[] = {
-        &BaseDevice::startStep,     &BaseDevice::initAndStartStep, &BaseDevice::headsetStep,
-        &BaseDevice::checkedInitStep, &BaseDevice::ch585BootStep,  &BaseDevice::lightBootStep,
-        &BaseDevice::screenModeStep, &BaseDevice::nordicL15Step,   &BaseDevice::nordic52Step,
+        &BaseDevice::startStep,       &BaseDevice::initAndStartStep, &BaseDevice::headsetStep,
+        &BaseDevice::checkedInitStep, &BaseDevice::ch585BootStep,    &BaseDevice::lightBootStep,
+        &BaseDevice::screenModeStep,  &BaseDevice::nordicL15Step,    &BaseDevice::nordic52Step,
     };
     return steps[int(procedure)];
 }
@@ -256,7 +252,9 @@ QVariantMap BaseDevice::nordicL15Step(const QVariantMap& map)
     forward(&BaseProtocol::inFirmwareUpgrade, 1);
     m_upgradeWorker->setUpdateMethod(m_nordicL15UpdateMethod);
     if (!m_nordicL15UpdateMethod) {
-        driveSynchronously([](FirmwareUpgrade& upgrader) { upgrader.updateFirmware(SerialBridgeVid, SerialBridgePid); });
+        driveSynchronously([](FirmwareUpgrade& upgrader) {
+            upgrader.updateFirmware(ModelData::NordicL15BridgeVid, ModelData::NordicL15BridgePid);
+        });
         return answer(1, Started);
     }
     const QPointer<FirmwareUpgrade> upgrader = m_upgradeWorker;
@@ -273,7 +271,8 @@ QVariantMap BaseDevice::nordic52Step(const QVariantMap&)
     forward(&BaseProtocol::inFirmwareUpgrade, 0);
     const ModelData::Nordic52BootLoaders& loaders = ModelData::nordic52BootLoaders();
     if (m_connectType == QLatin1String("wired")) {
-        driveSynchronously([&](FirmwareUpgrade& upgrader) { upgrader.updateFirmware(ModelData::VendorId, loaders.wired); });
+        driveSynchronously(
+            [&](FirmwareUpgrade& upgrader) { upgrader.updateFirmware(ModelData::VendorId, loaders.wired); });
         return answer(1, Started);
     }
     const QStringList& tokens = ModelData::nordic52FirstPairTokens();

@@ -35,6 +35,7 @@ class Walker
 public:
     Walker(const QByteArray& body, Visit visit)
         : m_reader(body)
+        , m_size(body.size())
         , m_visit(std::move(visit))
     {
     }
@@ -70,6 +71,12 @@ private:
 
     bool readString(QVariant& value)
     {
+        // A stated length past the body's end is refused before Qt reserves
+        // room for it: an answer of a few bytes could ask for gigabytes.
+        if (m_reader.isLengthKnown() && m_reader.length() > quint64(m_size - m_reader.currentOffset())) {
+            qCDebug(lcDevice) << "Error decoding string";
+            return false;
+        }
         if (m_reader.isByteArray())
             return readChunks<QByteArray>(&QCborStreamReader::readByteArray, value);
         return readChunks<QString>(&QCborStreamReader::readString, value);
@@ -151,6 +158,7 @@ private:
     }
 
     QCborStreamReader m_reader;
+    qint64 m_size;
     Visit m_visit;
 };
 

@@ -295,6 +295,8 @@ private slots:
             << 1 << true << 0 << 0 << 0;
         QTest::newRow("cut short") << cbor({{QStringLiteral("rc"), 6}}).left(3) << 0 << false << 0 << 0 << 0;
         QTest::newRow("too deep") << QByteArray(40, '\x81') + '\x00' << 0 << false << 0 << 0 << 0;
+        // "rc" then a text stating 1.6 GB with one byte behind it.
+        QTest::newRow("string past the end") << QByteArray::fromHex("a16272637a62f8ff9c41") << 0 << false << 0 << 0 << 0;
     }
 
     void errors()
