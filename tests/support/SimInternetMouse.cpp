@@ -98,7 +98,8 @@ quint32 SimInternetMouse::deviceId() const
 
 quint32 SimInternetMouse::serialNumber() const
 {
-    return qFromLittleEndian<quint32>(firmware.memory(SerialNumberAddress, 4, SimFirmware::Memory::Receiver).constData());
+    return qFromLittleEndian<quint32>(
+        firmware.memory(SerialNumberAddress, 4, SimFirmware::Memory::Receiver).constData());
 }
 
 void SimInternetMouse::useTestConsole()

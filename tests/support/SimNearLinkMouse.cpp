@@ -115,8 +115,8 @@ void SimNearLinkMouse::answerFactoryPairing(int pollsUntilPaired)
         std::lock_guard<std::mutex> locker(state->lock);
         ++state->polls;
         const int broadcastPolls = state->broadcasting ? ++state->broadcastPolls : 0;
-        const bool paired = state->broadcasting && state->pollsUntilPaired >= 0
-            && broadcastPolls >= state->pollsUntilPaired;
+        const bool paired =
+            state->broadcasting && state->pollsUntilPaired >= 0 && broadcastPolls >= state->pollsUntilPaired;
         SimReply reply = SimFirmware::answer(SimFirmware::StatusOk, request);
         reply.report[1] = char(paired ? 1 : 0);
         return reply;

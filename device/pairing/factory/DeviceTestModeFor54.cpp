@@ -55,40 +55,72 @@ enum CommandRow {
     Rate1Mbps,
 };
 const Command Commands[] = {
-    {{0x06, 0xFF, 0xA8}, "[信息] 鼠标-执行进入bootload", "[信息] 鼠标-执行进入bootload成功",
+    {{0x06, 0xFF, 0xA8},
+     "[信息] 鼠标-执行进入bootload",
+     "[信息] 鼠标-执行进入bootload成功",
      "[错误] 鼠标-执行进入bootload失败"},
-    {{0xBA, 0xB1, 0x00}, "[信息] 接收器-执行进入bootload", "[信息] 接收器-执行进入bootload成功",
+    {{0xBA, 0xB1, 0x00},
+     "[信息] 接收器-执行进入bootload",
+     "[信息] 接收器-执行进入bootload成功",
      "[错误] 接收器-执行进入bootload失败"},
-    {{0x06, 0xB1, 0x00}, "[信息] 接收器NXP-执行进入bootload", "[信息] 接收器NXP-执行进入bootload成功",
+    {{0x06, 0xB1, 0x00},
+     "[信息] 接收器NXP-执行进入bootload",
+     "[信息] 接收器NXP-执行进入bootload成功",
      "[错误] 接收器NXP-执行进入bootload失败"},
     {{0x06, 0xA0, 0x85}, "[信息] 接收器-进入MTP模式", "[信息] 接收器-进入MTP模式成功", "[错误] 接收器-进入MTP模式失败"},
-    {{0x06, 0xA2, 0x81}, "[信息] 接收器-测试单载波", "[信息] 接收器-设定测试单载波成功",
+    {{0x06, 0xA2, 0x81},
+     "[信息] 接收器-测试单载波",
+     "[信息] 接收器-设定测试单载波成功",
      "[错误] 接收器-设定测试单载波失败"},
-    {{0x06, 0xA2, 0x83}, "[信息] 接收器-发射RF数据测试", "[信息] 接收器-执行发射RF数据测试成功",
+    {{0x06, 0xA2, 0x83},
+     "[信息] 接收器-发射RF数据测试",
+     "[信息] 接收器-执行发射RF数据测试成功",
      "[错误] 接收器-执行发射RF数据测试失败"},
-    {{0x06, 0xA2, 0x84}, "[信息] 接收器-低频道测试", "[信息] 接收器-进入低频道测试成功",
+    {{0x06, 0xA2, 0x84},
+     "[信息] 接收器-低频道测试",
+     "[信息] 接收器-进入低频道测试成功",
      "[错误] 接收器-进入低频道测试失败"},
-    {{0x06, 0xA2, 0x85}, "[信息] 接收器-中频道测试", "[信息] 接收器-进入中频道测试成功",
+    {{0x06, 0xA2, 0x85},
+     "[信息] 接收器-中频道测试",
+     "[信息] 接收器-进入中频道测试成功",
      "[错误] 接收器-进入中频道测试失败"},
-    {{0x06, 0xA2, 0x86}, "[信息] 接收器-高频道测试", "[信息] 接收器-进入高频道测试成功",
+    {{0x06, 0xA2, 0x86},
+     "[信息] 接收器-高频道测试",
+     "[信息] 接收器-进入高频道测试成功",
      "[错误] 接收器-进入高频道测试失败"},
-    {{0x06, 0xA2, 0x87}, "[信息] 接收器-间隔加RF频道从0->82->0循环", "[信息] 接收器-设定间隔加RF频道从0->82->0循环成功",
+    {{0x06, 0xA2, 0x87},
+     "[信息] 接收器-间隔加RF频道从0->82->0循环",
+     "[信息] 接收器-设定间隔加RF频道从0->82->0循环成功",
      "[错误] 接收器-设定间隔加RF频道从0->82->0循环失败"},
-    {{0x06, 0xA2, 0x88}, "[信息] 接收器-间隔加RF频道从82->0->82循环", "[信息] 接收器-设定间隔加RF频道从82->0->82循环成功",
+    {{0x06, 0xA2, 0x88},
+     "[信息] 接收器-间隔加RF频道从82->0->82循环",
+     "[信息] 接收器-设定间隔加RF频道从82->0->82循环成功",
      "[错误] 接收器-设定间隔加RF频道从82->0->82循环失败"},
-    {{0x06, 0xA2, 0x89}, "[信息] 接收器-停止间隔加/减 RF", "[信息] 接收器-停止间隔加/减 RF成功",
+    {{0x06, 0xA2, 0x89},
+     "[信息] 接收器-停止间隔加/减 RF",
+     "[信息] 接收器-停止间隔加/减 RF成功",
      "[错误] 接收器-停止间隔加/减 RF失败"},
-    {{0x06, 0xA2, 0x8A}, "[信息] 接收器-设定输出功率+5DBM", "[信息] 接收器-设定输出功率+5DBM成功",
+    {{0x06, 0xA2, 0x8A},
+     "[信息] 接收器-设定输出功率+5DBM",
+     "[信息] 接收器-设定输出功率+5DBM成功",
      "[错误] 接收器-设定输出功率+5DBM失败"},
-    {{0x06, 0xA2, 0x8B}, "[信息] 接收器-设定输出功率0DBM", "[信息] 接收器-设定输出功率0DBM成功",
+    {{0x06, 0xA2, 0x8B},
+     "[信息] 接收器-设定输出功率0DBM",
+     "[信息] 接收器-设定输出功率0DBM成功",
      "[错误] 接收器-设定输出功率0DBM失败"},
-    {{0x06, 0xA2, 0x8C}, "[信息] 接收器-设定输出功率-6DBM", "[信息] 接收器-执行设定输出功率-6DBM成功",
+    {{0x06, 0xA2, 0x8C},
+     "[信息] 接收器-设定输出功率-6DBM",
+     "[信息] 接收器-执行设定输出功率-6DBM成功",
      "[错误] 接收器-执行设定输出功率-6DBM失败"},
     {{0x06, 0xA2, 0x8D}, nullptr, "[信息] 接收器-设定输出功率-12DBM成功", "[错误] 接收器-设定输出功率-12DBM失败"},
-    {{0x06, 0xA2, 0x8E}, "[信息] 接收器-退出测试模式", "[信息] 接收器-执行退出测试模式成功",
+    {{0x06, 0xA2, 0x8E},
+     "[信息] 接收器-退出测试模式",
+     "[信息] 接收器-执行退出测试模式成功",
      "[错误] 接收器-执行退出测试模式失败"},
     {{0x06, 0xA2, 0x92}, "[信息] 接收器-切换到2MBPS", "[信息] 接收器-切换到2MBPS成功", "[错误] 接收器-切换到2MBPS失败"},
-    {{0x06, 0xA2, 0x93}, "[信息] 接收器-切换到1MBPS", "[信息] 接收器-切换到1MBPS成功",
+    {{0x06, 0xA2, 0x93},
+     "[信息] 接收器-切换到1MBPS",
+     "[信息] 接收器-切换到1MBPS成功",
      "[错误] 接收器-进切换到1MBPS失败"},
 };
 
@@ -227,25 +259,82 @@ void DeviceTestModeFor54::send(int command)
     postEnd(done ? row.success : row.failure);
 }
 
-void DeviceTestModeFor54::enterMouseBootload() { send(MouseBootload); }
-void DeviceTestModeFor54::enterDongleBootload() { send(DongleBootload); }
-void DeviceTestModeFor54::enterNXPBootload() { send(NxpBootload); }
-void DeviceTestModeFor54::testEntryMTPMode() { send(MtpMode); }
-void DeviceTestModeFor54::writeWorkModeSingle() { send(WorkSingle); }
-void DeviceTestModeFor54::writeWorkModeRF() { send(WorkRf); }
-void DeviceTestModeFor54::writeWorkModelLF() { send(WorkLf); }
-void DeviceTestModeFor54::writeWorkModelIF() { send(WorkIf); }
-void DeviceTestModeFor54::writeWorkModelHF() { send(WorkHf); }
-void DeviceTestModeFor54::writeWorkModelIntervalAdd() { send(IntervalAdd); }
-void DeviceTestModeFor54::writeWorkModelIntervalReduce() { send(IntervalReduce); }
-void DeviceTestModeFor54::writeWorkModelIntervalStop() { send(IntervalStop); }
-void DeviceTestModeFor54::writeWorkModelOutputAdd5dbm() { send(OutputAdd5); }
-void DeviceTestModeFor54::writeWorkModelOutput() { send(Output0); }
-void DeviceTestModeFor54::writeWorkModelOutputReduce6dbm() { send(OutputReduce6); }
-void DeviceTestModeFor54::writeWorkModelOutputReduce12dbm() { send(OutputReduce12); }
-void DeviceTestModeFor54::writeWorkModelBreakTest() { send(BreakTest); }
-void DeviceTestModeFor54::writeWorkModel2Mbps() { send(Rate2Mbps); }
-void DeviceTestModeFor54::writeWorkModel1Mbps() { send(Rate1Mbps); }
+void DeviceTestModeFor54::enterMouseBootload()
+{
+    send(MouseBootload);
+}
+void DeviceTestModeFor54::enterDongleBootload()
+{
+    send(DongleBootload);
+}
+void DeviceTestModeFor54::enterNXPBootload()
+{
+    send(NxpBootload);
+}
+void DeviceTestModeFor54::testEntryMTPMode()
+{
+    send(MtpMode);
+}
+void DeviceTestModeFor54::writeWorkModeSingle()
+{
+    send(WorkSingle);
+}
+void DeviceTestModeFor54::writeWorkModeRF()
+{
+    send(WorkRf);
+}
+void DeviceTestModeFor54::writeWorkModelLF()
+{
+    send(WorkLf);
+}
+void DeviceTestModeFor54::writeWorkModelIF()
+{
+    send(WorkIf);
+}
+void DeviceTestModeFor54::writeWorkModelHF()
+{
+    send(WorkHf);
+}
+void DeviceTestModeFor54::writeWorkModelIntervalAdd()
+{
+    send(IntervalAdd);
+}
+void DeviceTestModeFor54::writeWorkModelIntervalReduce()
+{
+    send(IntervalReduce);
+}
+void DeviceTestModeFor54::writeWorkModelIntervalStop()
+{
+    send(IntervalStop);
+}
+void DeviceTestModeFor54::writeWorkModelOutputAdd5dbm()
+{
+    send(OutputAdd5);
+}
+void DeviceTestModeFor54::writeWorkModelOutput()
+{
+    send(Output0);
+}
+void DeviceTestModeFor54::writeWorkModelOutputReduce6dbm()
+{
+    send(OutputReduce6);
+}
+void DeviceTestModeFor54::writeWorkModelOutputReduce12dbm()
+{
+    send(OutputReduce12);
+}
+void DeviceTestModeFor54::writeWorkModelBreakTest()
+{
+    send(BreakTest);
+}
+void DeviceTestModeFor54::writeWorkModel2Mbps()
+{
+    send(Rate2Mbps);
+}
+void DeviceTestModeFor54::writeWorkModel1Mbps()
+{
+    send(Rate1Mbps);
+}
 
 bool DeviceTestModeFor54::enterFCC()
 {
@@ -325,9 +414,8 @@ void DeviceTestModeFor54::clearDongleRFAddr()
     post(QStringLiteral("[信息] 接收器进入MTP模式成功"));
     post(QStringLiteral("[信息] 接收器-执行将对码标志设置为 0xffffffff"));
     const auto writeAll = [this](const quint32(&addresses)[3], quint32 value) {
-        return std::all_of(std::begin(addresses), std::end(addresses), [&](quint32 address) {
-            return writeDongleMemory(address, FactoryRecord::word(value));
-        });
+        return std::all_of(std::begin(addresses), std::end(addresses),
+                           [&](quint32 address) { return writeDongleMemory(address, FactoryRecord::word(value)); });
     };
     if (!writeAll(PairingFlags, ErasedFlag)) {
         postEnd("[错误] 接收器将对码标志设置为 0xffffffff 失败");
@@ -355,7 +443,8 @@ void DeviceTestModeFor54::setSlight(int height)
         return;
     postStart("[信息] 接收器-执行更改静默高度");
     const bool done = writeDeviceMemory(SilentHeightWord, bytes({height & 0xFF, 0x01, 0x00, 0x03}));
-    post(done ? QStringLiteral("[信息] 接收器-执行更改静默高度成功") : QStringLiteral("[错误] 接收器-执行更改静默高度失败"));
+    post(done ? QStringLiteral("[信息] 接收器-执行更改静默高度成功")
+              : QStringLiteral("[错误] 接收器-执行更改静默高度失败"));
 }
 
 void DeviceTestModeFor54::setSlientValue(int step)
@@ -418,14 +507,14 @@ void DeviceTestModeFor54::setReportValue_4k()
         return;
     const RateCycle& cycle = RateCycles[mode.bytes[1]];
     const unsigned char current = rates.bytes[cycle.byte] & cycle.mask;
-    const auto next = std::find_if(cycle.next.begin(), cycle.next.end(),
-                                   [current](const QPair<unsigned char, unsigned char>& step) {
-                                       return step.first == current;
-                                   });
+    const auto next =
+        std::find_if(cycle.next.begin(), cycle.next.end(),
+                     [current](const QPair<unsigned char, unsigned char>& step) { return step.first == current; });
     // An unknown code has no next rate, and its rate would divide by zero.
     if (next == cycle.next.end()) {
         qCCritical(lcDevice) << "report-rate code" << current << "has no next rate";
-        postEnd(QStringLiteral("[错误] 执行切换回报率失败,未知的回报率代码 0x%1").arg(hex(current)).toUtf8().constData());
+        postEnd(
+            QStringLiteral("[错误] 执行切换回报率失败,未知的回报率代码 0x%1").arg(hex(current)).toUtf8().constData());
         return;
     }
     QByteArray data(reinterpret_cast<const char*>(rates.bytes), 4);

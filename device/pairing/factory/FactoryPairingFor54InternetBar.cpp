@@ -81,8 +81,8 @@ void FactoryPairingFor54InternetBar::initSerinalNumberItem(int firstCode, int se
 {
     const QDate today = FactoryTiming::today();
     const int yearCode = ((today.year() % 100) % YearCodes) & SerialYearMask;
-    m_serialCode = quint16((firstCode & 0xF) << 12 | yearCode << 8 | (secondCode & 0x3) << 6
-                           | (today.weekNumber() & 0x3F));
+    m_serialCode =
+        quint16((firstCode & 0xF) << 12 | yearCode << 8 | (secondCode & 0x3) << 6 | (today.weekNumber() & 0x3F));
     m_serialCounter = quint16(counter & 0xFFFF);
     m_serialSet = true;
 }

@@ -725,8 +725,8 @@ private slots:
         QTest::newRow("5 January 2026") << QDate(2026, 1, 5) << 1 << 2 << 0x1234ull << QStringLiteral("130A1234");
         QTest::newRow("2039 wraps the year code, codes masked")
             << QDate(2039, 6, 1) << 0x1F << 7 << 0x100FFull << QStringLiteral("F05B00FF");
-        QTest::newRow("ISO week 1 at a year's end") << QDate(2031, 12, 29) << 1 << 0 << 0ull
-                                                    << QStringLiteral("18040000");
+        QTest::newRow("ISO week 1 at a year's end")
+            << QDate(2031, 12, 29) << 1 << 0 << 0ull << QStringLiteral("18040000");
     }
 
     void internetBarSerialNumber()
@@ -838,9 +838,9 @@ private slots:
         const Run run = runToEnd(b.pairing);
         QCOMPARE(run.outcomes, QList<bool> {true});
         QCOMPARE(run.lines,
-                 (QStringList {QStringLiteral("[信息] 开始写入设备信息."), QStringLiteral("[信息] 写入设备ID成功 A1B2C3D4"),
-                               QStringLiteral("[信息] 修改pid成功 50c8->50d0"),
-                               QStringLiteral("[信息] 写入设备信息完成.")}));
+                 (QStringList {
+                     QStringLiteral("[信息] 开始写入设备信息."), QStringLiteral("[信息] 写入设备ID成功 A1B2C3D4"),
+                     QStringLiteral("[信息] 修改pid成功 50c8->50d0"), QStringLiteral("[信息] 写入设备信息完成.")}));
         QCOMPARE(b.mouse.pairedReceivers(), recordAfter.repeated(3));
         QCOMPARE(b.mouse.deviceId(), 0xA1B2C3D4u);
         QCOMPARE(b.mouse.firmware.memory(0x58, 4), le32(quint32(keyType)));
@@ -902,7 +902,7 @@ private slots:
         QVERIFY(!pairing.writeDongleMemory(0x20, le32(Rf)));
         const QStringList mice = pairing.extract54InternetBarMsModels();
         QVERIFY(mice.contains(CafeMouse));
-        QVERIFY(mice.contains(QStringLiteral("Ludex X1"))); // chip type 6
+        QVERIFY(mice.contains(QStringLiteral("Ludex X1")));  // chip type 6
         QVERIFY(!mice.contains(QStringLiteral("Ludex G1"))); // nRF52
         QVERIFY(!mice.contains(CafeReceiver));
         const QStringList receivers = pairing.extract54InternetBarDgModels();
@@ -992,11 +992,13 @@ private slots:
                                      << QStringList {QStringLiteral("[错误] 未发现接收器!"),
                                                      QStringLiteral("[错误] 接收器地址写入失败，流程终止")};
         QTest::newRow("broadcast request lost")
-            << 2 << QStringList {QStringLiteral("[信息] 接收器写入RF: 11:22:33:44:55:66"),
-                                 QStringLiteral("[错误] 接收器无法进入广播模式")};
+            << 2
+            << QStringList {QStringLiteral("[信息] 接收器写入RF: 11:22:33:44:55:66"),
+                            QStringLiteral("[错误] 接收器无法进入广播模式")};
         QTest::newRow("mouse address request lost")
-            << 3 << QStringList {QStringLiteral("[信息] 鼠标写入RF: 11:22:33:44:55:66"),
-                                 QStringLiteral("[错误] 鼠标配置失败")};
+            << 3
+            << QStringList {QStringLiteral("[信息] 鼠标写入RF: 11:22:33:44:55:66"),
+                            QStringLiteral("[错误] 鼠标配置失败")};
     }
 
     void nearLinkFailures()
@@ -1028,7 +1030,8 @@ private slots:
         FactoryPairingForNearLink pairing;
         QVERIFY(!pairing.enterDonglePairMode());
         const QStringList lines = postedBy(pairing, [&] {
-            QVERIFY(!pairing.setDeviceRF(with(deviceParams(NearLinkModel), "rfAddress", QStringLiteral("112233445566"))));
+            QVERIFY(
+                !pairing.setDeviceRF(with(deviceParams(NearLinkModel), "rfAddress", QStringLiteral("112233445566"))));
         });
         QCOMPARE(lines, QStringList {QStringLiteral("[错误] 未发现鼠标!")});
 
@@ -1048,18 +1051,18 @@ private slots:
         QTest::addColumn<QString>("startLine");
         QTest::addColumn<QString>("success");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("mouse bootloader") << 0 << hex("06ffa8") << start("[信息] 鼠标-执行进入bootload")
-                                          << end("[信息] 鼠标-执行进入bootload成功")
-                                          << end("[错误] 鼠标-执行进入bootload失败");
+        QTest::newRow("mouse bootloader")
+            << 0 << hex("06ffa8") << start("[信息] 鼠标-执行进入bootload") << end("[信息] 鼠标-执行进入bootload成功")
+            << end("[错误] 鼠标-执行进入bootload失败");
         QTest::newRow("receiver bootloader, report id BA")
             << 1 << hex("bab100") << start("[信息] 接收器-执行进入bootload")
             << end("[信息] 接收器-执行进入bootload成功") << end("[错误] 接收器-执行进入bootload失败");
         QTest::newRow("NXP bootloader") << 2 << hex("06b100") << start("[信息] 接收器NXP-执行进入bootload")
                                         << end("[信息] 接收器NXP-执行进入bootload成功")
                                         << end("[错误] 接收器NXP-执行进入bootload失败");
-        QTest::newRow("-12 dBm, no start line") << 3 << hex("06a28d") << QString()
-                                                << end("[信息] 接收器-设定输出功率-12DBM成功")
-                                                << end("[错误] 接收器-设定输出功率-12DBM失败");
+        QTest::newRow("-12 dBm, no start line")
+            << 3 << hex("06a28d") << QString() << end("[信息] 接收器-设定输出功率-12DBM成功")
+            << end("[错误] 接收器-设定输出功率-12DBM失败");
         QTest::newRow("1 Mbps") << 4 << hex("06a293") << start("[信息] 接收器-切换到1MBPS")
                                 << end("[信息] 接收器-切换到1MBPS成功") << end("[错误] 接收器-进切换到1MBPS失败");
     }
@@ -1134,10 +1137,11 @@ private slots:
         QVERIFY(b.open());
         b.unit.firmware.writeMemory(SimInternetMouse::ReportRateWord, word);
         const QStringList lines = b.operate([&] { QCOMPARE(b.console.getReportValue(), hertz); });
-        QCOMPARE(lines, (QStringList {start("[信息] 执行读取回报率"),
-                                      QStringLiteral("[信息] 1K接收器回报率: %1\n").arg(rates[0]),
-                                      QStringLiteral("[信息] 4K接收器回报率: %1\n").arg(rates[1]),
-                                      QStringLiteral("[信息] USB回报率: %1\n").arg(rates[2])}));
+        QCOMPARE(
+            lines,
+            (QStringList {start("[信息] 执行读取回报率"), QStringLiteral("[信息] 1K接收器回报率: %1\n").arg(rates[0]),
+                          QStringLiteral("[信息] 4K接收器回报率: %1\n").arg(rates[1]),
+                          QStringLiteral("[信息] USB回报率: %1\n").arg(rates[2])}));
     }
 
     // Index 0-7 picks a code for byte 0 and keeps the rest; any other index
@@ -1237,12 +1241,14 @@ private slots:
         ConsoleBench b {true};
         QVERIFY(b.open());
         b.operate([&] { b.console.testWriteCmd2(); });
-        QCOMPARE(b.sent(), (QList<QByteArray> {hex("06a3a5041c000000023000"), hex("06a3a5043c000000023000"),
-                                               hex("06a3a50440000000023000")}));
+        QCOMPARE(b.sent(),
+                 (QList<QByteArray> {hex("06a3a5041c000000023000"), hex("06a3a5043c000000023000"),
+                                     hex("06a3a50440000000023000")}));
         const QStringList lines = b.operate([&] { b.console.testReadCmd1(); });
         QCOMPARE(b.sent(), (QList<QByteArray> {hex("06a3a4041c"), hex("06a3a4043c"), hex("06a3a40440")}));
-        QCOMPARE(lines.mid(0, 2), (QStringList {start("[信息] 接收器-读取BOOTLOAD PID"),
-                                                QStringLiteral("[信息] 读取成功,addr:0x1c 测试读取EEPROM命令:0x30 0x2")}));
+        QCOMPARE(lines.mid(0, 2),
+                 (QStringList {start("[信息] 接收器-读取BOOTLOAD PID"),
+                               QStringLiteral("[信息] 读取成功,addr:0x1c 测试读取EEPROM命令:0x30 0x2")}));
         b.unit.firmware.failNext(SimFirmware::StatusError);
         QCOMPARE(b.operate([&] { b.console.testWriteCmdWithBootloadPid(0x1C, 0, 3, 0x30); }).last(),
                  end("[错误] 测试写入EEPROM命令失败"));
