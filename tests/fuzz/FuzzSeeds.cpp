@@ -454,6 +454,15 @@ void cmediaSeeds()
 
 } // namespace
 
+// A station's RF address and device ID texts.
+void factorySeeds()
+{
+    seed("factory_station_text", QStringLiteral("address-colons"), "11:22:33:44:55:66");
+    seed("factory_station_text", QStringLiteral("address-short"), "11 22 33 44");
+    seed("factory_station_text", QStringLiteral("device-id"), "A1B2C3D4");
+    seed("factory_station_text", QStringLiteral("odd-digits"), "12AB5\t:zz");
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -473,6 +482,7 @@ int main(int argc, char** argv)
     fileSeeds();
     serverSeeds();
     cmediaSeeds();
+    factorySeeds();
     std::printf("%d seeds written below %s\n", written, qPrintable(Corpus));
     return 0;
 }

@@ -104,6 +104,7 @@ const std::vector<Target>& targets()
         {"cloud_profile_list", FuzzTargets::cloudProfileList},
         {"secure_dfu_answers", FuzzTargets::secureDfuAnswers},
         {"cfu_package", FuzzTargets::cfuPackage},
+        {"factory_station_text", FuzzTargets::factoryStationText},
     };
     return list;
 }

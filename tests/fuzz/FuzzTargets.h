@@ -57,4 +57,6 @@ void cloudProfileList(const QByteArray& bytes);
 void secureDfuAnswers(const QByteArray& bytes);
 void cfuPackage(const QByteArray& bytes);
 
+void factoryStationText(const QByteArray& bytes);
+
 } // namespace FuzzTargets

@@ -129,6 +129,12 @@ void SimFirmware::onCommand(unsigned short commandId, Command handler)
     m_handlers.insert(commandId, std::move(handler));
 }
 
+void SimFirmware::onRequest(const QByteArray& prefix, Command handler)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_requestHandlers.insert(prefix, std::move(handler));
+}
+
 void SimFirmware::answerWith(unsigned short commandId, const QByteArray& fromByte1)
 {
     answerInTurn(commandId, {fromByte1});
@@ -350,6 +356,17 @@ bool SimFirmware::isNearLinkFrame(const QByteArray& request)
         && (quint8(request[1]) == 0xFF || quint8(request[1]) == 0xA5) && quint8(request[2]) == 0xD3;
 }
 
+// The longest raw-request prefix the request starts with; empty when none.
+QByteArray SimFirmware::requestPrefix(const QByteArray& request) const
+{
+    QByteArray best;
+    for (auto entry = m_requestHandlers.cbegin(); entry != m_requestHandlers.cend(); ++entry) {
+        if (entry.key().size() > best.size() && request.startsWith(entry.key()))
+            best = entry.key();
+    }
+    return best;
+}
+
 // The longest template the request starts with; among equal ones, a command
 // with a handler of its own.
 unsigned short SimFirmware::recognise(const QByteArray& request, int* templateLength) const
@@ -388,6 +405,11 @@ SimReply SimFirmware::handle(const QByteArray& written)
             id = recognise(request, &templateLength);
             handler = m_handlers.value(id);
         }
+        const QByteArray prefix = requestPrefix(request);
+        if (!prefix.isEmpty()) {
+            handler = m_requestHandlers.value(prefix);
+            templateLength = prefix.size();
+        }
         m_received.append({id, written});
         if (!m_answering)
             return SimReply {};
@@ -405,7 +427,7 @@ SimReply SimFirmware::handle(const QByteArray& written)
     SimReply reply;
     if (failure >= 0) {
         reply = answer(static_cast<unsigned char>(failure), request);
-    } else if (nearLink) {
+    } else if (nearLink && !handler) {
         // Its payload is a memory read; the answer comes as an input report.
         int count = 0;
         quint32 address = 0;

@@ -67,6 +67,10 @@ public:
     QVariantMap deviceInfo() const;
 
     void onCommand(unsigned short commandId, Command handler);
+    // Requests that start with these bytes go to the handler (the payload
+    // is what follows them), before any command template: the raw requests
+    // of the production-line tools.
+    void onRequest(const QByteArray& prefix, Command handler);
     // Accepts the command and answers with these bytes from byte 1 on: the
     // queries that report in the reply itself (versions, battery, pairing
     // state).
@@ -140,6 +144,7 @@ public:
 private:
     SimReply handle(const QByteArray& request);
     unsigned short recognise(const QByteArray& request, int* templateLength) const;
+    QByteArray requestPrefix(const QByteArray& request) const;
     static bool isNearLinkFrame(const QByteArray& request);
     SimReply readMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
     SimReply storeMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
@@ -151,6 +156,7 @@ private:
 
     mutable std::mutex m_lock;
     QMap<unsigned short, Command> m_handlers;
+    QMap<QByteArray, Command> m_requestHandlers;
     // Statuses of the coming requests; -1 answers as usual.
     std::deque<int> m_failures;
     // Statuses of the coming NearLink answers; NoAnswer sends none.

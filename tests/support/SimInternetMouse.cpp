@@ -1,5 +1,6 @@
 #include "SimInternetMouse.h"
 
+#include "Bytes.h"
 #include "protocol/CommandId.h"
 
 #include <QtEndian>
@@ -9,6 +10,13 @@ namespace {
 // [count][address, 32-bit little-endian][data]
 constexpr int MemoryHeader = 5;
 constexpr int ChannelLength = 1;
+constexpr int RecordBytes = 12;
+
+// The test console's requests answered OK as they are; the first byte is
+// the report id, the second the target where it has one.
+const char* const ConsoleRequests[] = {
+    "06ffa8", "bab100", "06b100", "06a2", "06ffa104", "0605a104", "06ffd1", "0605d1",
+};
 
 bool coversChannel(quint32 address, int count)
 {
@@ -71,6 +79,39 @@ void SimInternetMouse::refuseChannelWrites(bool refuse)
 {
     std::lock_guard<std::mutex> locker(m_receiver->lock);
     m_receiver->refuseChannel = refuse;
+}
+
+QByteArray SimInternetMouse::pairedReceivers() const
+{
+    return firmware.memory(PairedReceiverRecord, RecordBytes);
+}
+
+void SimInternetMouse::setPairedReceivers(const QByteArray& record)
+{
+    firmware.writeMemory(PairedReceiverRecord, record);
+}
+
+quint32 SimInternetMouse::deviceId() const
+{
+    return qFromLittleEndian<quint32>(firmware.memory(DeviceIdAddress, 4).constData());
+}
+
+quint32 SimInternetMouse::serialNumber() const
+{
+    return qFromLittleEndian<quint32>(
+        firmware.memory(SerialNumberAddress, 4, SimFirmware::Memory::Receiver).constData());
+}
+
+void SimInternetMouse::useTestConsole()
+{
+    firmware.writeMemory(ReportRateWord, Bytes::of({0x01, 0x84, 0x81, 0x00}));
+    firmware.writeMemory(SilentHeightWord, Bytes::of({0x01, 0x01, 0x00, 0x03}));
+    firmware.writeMemory(RateModeWord, Bytes::of({0x5A, 0x00, 0x00, 0x00}));
+    for (const char* request : ConsoleRequests) {
+        firmware.onRequest(QByteArray::fromHex(request), [](const QByteArray& bytes, const QByteArray&) {
+            return SimFirmware::answer(SimFirmware::StatusOk, bytes);
+        });
+    }
 }
 
 QByteArray SimInternetMouse::receiverStatus(int code, int dpiLevel, int levelCount, int batteryStatus, int battery,

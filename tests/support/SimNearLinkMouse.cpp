@@ -6,6 +6,24 @@
 #include "core/DeviceInfoManager.h"
 #include "protocol/CommandId.h"
 
+#include <QtEndian>
+
+namespace {
+
+// [BA][target][A5][count][address, 32-bit little-endian][data]
+constexpr int FactoryWriteHead = 3;
+constexpr int FactoryWriteData = 8;
+
+SimReply storeFactoryWrite(SimFirmware* firmware, SimFirmware::Memory memory, const QByteArray& request)
+{
+    const int count = quint8(request[FactoryWriteHead]);
+    const quint32 address = qFromLittleEndian<quint32>(request.constData() + FactoryWriteHead + 1);
+    firmware->writeMemory(address, request.mid(FactoryWriteData, count), memory);
+    return SimFirmware::answer(SimFirmware::StatusOk, request);
+}
+
+} // namespace
+
 SimNearLinkMouse::SimNearLinkMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
                                    const QString& path)
     : SimModel(backend, model, connectType, path)
@@ -66,6 +84,61 @@ void SimNearLinkMouse::sendStatus(int configuration, int dpiLevel, int battery, 
                                   unsigned char rateCode)
 {
     device->pushInputReport(statusReport(configuration, dpiLevel, battery, batteryStatus, rateCode));
+}
+
+void SimNearLinkMouse::answerFactoryPairing(int pollsUntilPaired)
+{
+    const std::shared_ptr<FactoryPairing> state = m_factory;
+    {
+        std::lock_guard<std::mutex> locker(state->lock);
+        state->pollsUntilPaired = pollsUntilPaired;
+    }
+    SimFirmware* memories = &firmware;
+    firmware.onRequest(QByteArray::fromHex("baffa5"), [memories](const QByteArray& request, const QByteArray&) {
+        return storeFactoryWrite(memories, SimFirmware::Memory::Device, request);
+    });
+    firmware.onRequest(QByteArray::fromHex("baa3a5"), [memories](const QByteArray& request, const QByteArray&) {
+        return storeFactoryWrite(memories, SimFirmware::Memory::Receiver, request);
+    });
+    firmware.onRequest(QByteArray::fromHex("baffd2"), [state](const QByteArray& request, const QByteArray&) {
+        std::lock_guard<std::mutex> locker(state->lock);
+        state->pairingState = true;
+        return SimFirmware::answer(SimFirmware::StatusOk, request);
+    });
+    firmware.onRequest(QByteArray::fromHex("baa081"), [state](const QByteArray& request, const QByteArray&) {
+        std::lock_guard<std::mutex> locker(state->lock);
+        state->broadcasting = true;
+        state->broadcastPolls = 0;
+        return SimFirmware::answer(SimFirmware::StatusOk, request);
+    });
+    firmware.onRequest(QByteArray::fromHex("baa101"), [state](const QByteArray& request, const QByteArray&) {
+        std::lock_guard<std::mutex> locker(state->lock);
+        ++state->polls;
+        const int broadcastPolls = state->broadcasting ? ++state->broadcastPolls : 0;
+        const bool paired =
+            state->broadcasting && state->pollsUntilPaired >= 0 && broadcastPolls >= state->pollsUntilPaired;
+        SimReply reply = SimFirmware::answer(SimFirmware::StatusOk, request);
+        reply.report[1] = char(paired ? 1 : 0);
+        return reply;
+    });
+}
+
+bool SimNearLinkMouse::broadcasting() const
+{
+    std::lock_guard<std::mutex> locker(m_factory->lock);
+    return m_factory->broadcasting;
+}
+
+bool SimNearLinkMouse::inPairingState() const
+{
+    std::lock_guard<std::mutex> locker(m_factory->lock);
+    return m_factory->pairingState;
+}
+
+int SimNearLinkMouse::pairingPolls() const
+{
+    std::lock_guard<std::mutex> locker(m_factory->lock);
+    return m_factory->polls;
 }
 
 SimBootTarget& SimNearLinkMouse::useDfuLoader(int flashSize)

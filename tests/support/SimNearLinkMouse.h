@@ -53,6 +53,19 @@ struct SimNearLinkMouse : SimModel
                                    unsigned char rateCode, unsigned char byte1 = 0);
     void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
 
+    // From now on it answers the production line's raw requests (report id
+    // 0xBA): a mouse takes its radio address (BA FF A5, a memory write into
+    // device memory) and its pairing state (BA FF D2); a receiver takes its
+    // address (BA A3 A5, into receiver memory) and broadcast mode (BA A0 81)
+    // and answers the pairing-state poll (BA A1 01) with bytes 0 and 1 both
+    // 1 from the pollsUntilPaired-th poll after broadcast mode on (never
+    // when negative).
+    void answerFactoryPairing(int pollsUntilPaired = 1);
+    bool broadcasting() const;
+    bool inPairingState() const;
+    // Pairing-state polls received.
+    int pairingPolls() const;
+
     // Its HID-DFU loader, made on first use: from then on the loader request
     // (upgrade mode, or a restart for chip type 10) takes the mouse there.
     SimBootTarget& useDfuLoader(int flashSize = 0x10000);
@@ -69,9 +82,19 @@ private:
         Version version;
     };
     void answerVersion(unsigned short commandId, std::shared_ptr<VersionAnswer> answer);
+    struct FactoryPairing
+    {
+        mutable std::mutex lock;
+        bool broadcasting = false;
+        bool pairingState = false;
+        int polls = 0;
+        int broadcastPolls = 0;
+        int pollsUntilPaired = 1;
+    };
 
     std::shared_ptr<VersionAnswer> m_version = std::make_shared<VersionAnswer>();
     std::shared_ptr<VersionAnswer> m_receiverVersion = std::make_shared<VersionAnswer>();
+    std::shared_ptr<FactoryPairing> m_factory = std::make_shared<FactoryPairing>();
     SimHidBackend& m_backend;
     int m_chipType = 0;
     bool m_wireless = false;

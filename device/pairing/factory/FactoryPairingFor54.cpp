@@ -13,18 +13,6 @@
 namespace {
 
 constexpr quint32 Nordic54ProductIdAddress = 0x04;
-constexpr quint32 Nordic54ReceiverRf = 0x20;
-constexpr quint32 Nordic54ReceiverMarker = 0x08;
-constexpr quint32 Nordic54ReceiverBackup = 0x24;
-// The receiver keeps three copies of its product id.
-constexpr quint32 Nordic54ReceiverPidCopies[] = {0x04, 0x14, 0x18};
-const char* const Nordic54PidCopyNames[] = {"one", "two", "three"};
-// The raw requests; the first byte is the report id.
-constexpr unsigned char Nordic54MtpRequest[] = {0x06, 0xA0, 0x85};
-constexpr unsigned char Nordic54ResetRequest[] = {0x06, 0xAC, 0xA7};
-constexpr unsigned char Nordic54SensorRequest[] = {0x06, 0xFF, 0xA3, 0x01};
-constexpr int Nordic54SensorRequestLength = 33;
-constexpr int Nordic54SensorCodeByte = 8;
 constexpr int Nordic54SlotBytes = 12;
 constexpr int ChipTypeWithRoller = 3;
 // The lines of a failed slot write, as the stations know them.
@@ -32,17 +20,6 @@ const char* const SlotFailures[] = {
     "[错误] 写入索引0位置的RF地址失败", "[错误] 写入索引1位置的RF地址失败",  "[错误] 写入索引2位置的RF地址失败",
     "[错误] 写入索引3位置的RF地址失败", "[错误] 写入索引4位置的RF地址9失败",
 };
-
-template<std::size_t N>
-void placeRequest(unsigned char (&buffer)[HidReport::Size], const unsigned char (&bytes)[N])
-{
-    std::copy(bytes, bytes + N, buffer);
-}
-
-QString lowerHex(int value)
-{
-    return QString::number(uint(value), 16);
-}
 
 } // namespace
 
@@ -148,7 +125,7 @@ bool FactoryPairingFor54::setDeviceRF(QMap<QString, QVariant> params)
         post(QStringLiteral("[错误] 修改pid失败"));
         return false;
     }
-    post(QStringLiteral("[信息] 修改pid成功 ") + lowerHex(pid) + QStringLiteral("->") + lowerHex(targetPid));
+    post(pidChangeLine(pid, targetPid));
     pause(timing.settleMs);
     return restartWiredDevice();
 }
@@ -236,172 +213,43 @@ void FactoryPairingFor54::setKeyAndRollerTypes()
     setRollerType(roller ? 1 : 0);
 }
 
-bool FactoryPairingFor54::setType(quint32 address, int value, const char* failure)
-{
-    QByteArray frame = FactoryRecord::frame(address, FactoryRecord::word(quint32(value) & 0xFF));
-    // Only the low byte goes out; the report's zeros fill the word.
-    frame.truncate(FactoryRecord::FrameHead + 1);
-    const bool written = sendFrame(Memory::Device, frame);
-    if (!written)
-        qCDebug(lcDevice) << failure;
-    return written;
-}
-
 bool FactoryPairingFor54::setKeyType(int value)
 {
-    return setType(m_keyTypeAddress, value, "setKeyType Fail! ");
+    return writeTypeByte(m_keyTypeAddress, value, "setKeyType Fail! ");
 }
 
 bool FactoryPairingFor54::setRollerType(int value)
 {
-    return setType(m_rollerTypeAddress, value, "setRollerType Fail! ");
+    return writeTypeByte(m_rollerTypeAddress, value, "setRollerType Fail! ");
 }
 
 bool FactoryPairingFor54::setSendPackageType(int value)
 {
-    return setType(m_sendPackageTypeAddress, value, "setSendPackageType Fail! ");
+    return writeTypeByte(m_sendPackageTypeAddress, value, "setSendPackageType Fail! ");
 }
 
 bool FactoryPairingFor54::writeDeviceMemory(quint32 address, const QByteArray& data)
 {
-    const bool written = writeRecord(Memory::Device, address, data);
-    if (!written)
-        qCDebug(lcDevice).nospace() << "writeDeviceMemory Fail! addr=" << address;
-    return written;
+    return writeLogged(Memory::Device, address, data, "writeDeviceMemory");
 }
 
 bool FactoryPairingFor54::writeDongleMemory(quint32 address, const QByteArray& data)
 {
-    const bool written = writeRecord(Memory::Receiver, address, data);
-    if (!written)
-        qCDebug(lcDevice).nospace() << "writeDongleMemory Fail! addr=" << address;
-    return written;
-}
-
-bool FactoryPairingFor54::openReceiver(const QVariantMap& params)
-{
-    replaceObjects(m_receiverParams);
-    post(QStringLiteral("[信息] 执行初始化"));
-    int found = 0;
-    const QString path = findSingle(params, "WirelessPid", "WirelessIface", "WirelessUsage", &found);
-    if (found == 0) {
-        post(QStringLiteral("[错误] 未发现接收器!"));
-        return false;
-    }
-    // With several the records could reach the wrong unit.
-    if (found > 1) {
-        qCCritical(lcDevice) << "factory pairing found" << found << "receivers";
-        post(QStringLiteral("[错误] 发现多个接收器, 请只连接一个!"));
-        return false;
-    }
-    if (path.isEmpty()) {
-        post(QStringLiteral("[错误] 接收器路径非法!"));
-        return false;
-    }
-    if (!m_hid->openSingleDevice(path)) {
-        post(QStringLiteral("[错误] 打开设备失败!"));
-        return false;
-    }
-    return true;
+    return writeLogged(Memory::Receiver, address, data, "writeDongleMemory");
 }
 
 bool FactoryPairingFor54::setDongleRF(QMap<QString, QVariant> params)
 {
-    const FactoryTiming timing = FactoryTiming::current();
     post(QStringLiteral("[信息] 进入接收器处理"));
-    if (!openReceiver(params))
+    post(QStringLiteral("[信息] 执行初始化"));
+    if (!openReceiver(params, "WirelessPid", "WirelessIface", "WirelessUsage"))
         return false;
-    pause(timing.stepMs);
-    unsigned char buffer[HidReport::Size] = {};
-    placeRequest(buffer, Nordic54MtpRequest);
-    if (m_protocol->sendMessage(buffer, buffer, sizeof Nordic54MtpRequest, true) == 0) {
-        post(QStringLiteral("[错误] 进入MTP模式失败!"));
-        return false;
-    }
-    pause(timing.settleMs);
-    if (!writeReceiverRecords())
-        return false;
-    const int currentPid = intParam(params, "WirelessPid");
-    const int targetPid = intParam(params, "tarPid");
-    if (currentPid != targetPid && !writeProductIdCopies(quint32(targetPid)))
-        return false;
-    post(QStringLiteral("[信息] 修改pid成功 ") + lowerHex(currentPid) + QStringLiteral("->") + lowerHex(targetPid));
-    pause(timing.receiverResetMs);
-    return resetReceiver();
-}
-
-bool FactoryPairingFor54::writeReceiverRecords()
-{
-    using namespace FactoryRecord;
-    const int stepMs = FactoryTiming::current().stepMs;
-    if (!writeDongleMemory(Nordic54ReceiverRf, word(m_deviceRf))) {
-        post(QStringLiteral("[错误] 写入rf地址失败"));
-        return false;
-    }
-    post(QStringLiteral("[信息] 写入rf地址成功"));
-    pause(stepMs);
-    if (!writeDongleMemory(Nordic54ReceiverMarker, word(Marker))) {
-        post(QStringLiteral("[错误] 修改接收器pid失败"));
-        return false;
-    }
-    pause(stepMs);
-    if (!writeDongleMemory(Nordic54ReceiverBackup, markedRf(m_deviceRf, 2))) {
-        post(QStringLiteral("[错误] 写入rf备份地址失败"));
-        return false;
-    }
-    post(QStringLiteral("[信息] 写入rf备份地址成功"));
-    pause(stepMs);
-    return true;
-}
-
-bool FactoryPairingFor54::writeProductIdCopies(quint32 pid)
-{
-    const int settleMs = FactoryTiming::current().settleMs;
-    for (int copy = 0; copy < 3; ++copy) {
-        const QString name = QLatin1String(Nordic54PidCopyNames[copy]);
-        if (!writeDongleMemory(Nordic54ReceiverPidCopies[copy], FactoryRecord::word(pid))) {
-            post(QStringLiteral("[错误] 修改接收器pid %1失败").arg(name));
-            return false;
-        }
-        post(QStringLiteral("[信息] 修改接收器pid %1成功").arg(name));
-        pause(settleMs);
-    }
-    return true;
-}
-
-bool FactoryPairingFor54::resetReceiver()
-{
-    unsigned char buffer[HidReport::Size] = {};
-    placeRequest(buffer, Nordic54ResetRequest);
-    if (!m_protocol->set_input_report(buffer, sizeof Nordic54ResetRequest)) {
-        post(QStringLiteral("[错误] 接收器复位失败!"));
-        return false;
-    }
-    pause(FactoryTiming::current().settleMs);
-    post(QStringLiteral("[信息] 接收器复位完成"));
-    return true;
+    pause(FactoryTiming::current().stepMs);
+    return enterReceiverMtp() && writeReceiverRecords(m_deviceRf)
+        && writeReceiverPid(intParam(params, "WirelessPid"), intParam(params, "tarPid")) && resetReceiver();
 }
 
 QString FactoryPairingFor54::get54MouseSensorCode()
 {
-    replaceObjects(m_deviceParams);
-    int found = 0;
-    const QString path = findSingle(m_deviceParams, "Pid", "Iface", "Usage", &found);
-    if (found != 1) {
-        post(QStringLiteral("[错误] 未检测到鼠标"));
-        return QString();
-    }
-    if (!m_hid->openSingleDevice(path)) {
-        post(QStringLiteral("[错误] 鼠标设备访问失败"));
-        return QString();
-    }
-    unsigned char buffer[HidReport::Size] = {};
-    placeRequest(buffer, Nordic54SensorRequest);
-    if (m_protocol->sendMessage(buffer, buffer, Nordic54SensorRequestLength, true) == 0) {
-        post(QStringLiteral("[错误] 获取鼠标传感器类型失败"));
-        return QString();
-    }
-    const QString code = QString::number(buffer[Nordic54SensorCodeByte]);
-    post(QStringLiteral("[信息] 鼠标传感器类型获取成功 ") + code);
-    return code;
+    return querySensorCode();
 }

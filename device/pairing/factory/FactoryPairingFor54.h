@@ -99,11 +99,5 @@ protected:
     quint32 m_sendPackageTypeAddress = 0x60;
 
 private:
-    bool setType(quint32 address, int value, const char* failure);
     void setKeyAndRollerTypes();
-    // Finds and opens the one receiver the map names: false after its line.
-    bool openReceiver(const QVariantMap& params);
-    bool writeReceiverRecords();
-    bool writeProductIdCopies(quint32 pid);
-    bool resetReceiver();
 };

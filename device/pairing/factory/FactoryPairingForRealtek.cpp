@@ -9,6 +9,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,19 @@ constexpr unsigned short ProductIdWord = 0x3003;
 constexpr quint32 RealtekDeviceRecord = 0x14;
 constexpr quint32 RealtekReceiverRecord = 0x20;
 constexpr quint32 RealtekReceiverMarker = 0x08;
+
+constexpr quint32 Nordic54ReceiverRf = 0x20;
+constexpr quint32 Nordic54ReceiverMarker = 0x08;
+constexpr quint32 Nordic54ReceiverBackup = 0x24;
+// The receiver keeps three copies of its product id.
+constexpr quint32 Nordic54ReceiverPidCopies[] = {0x04, 0x14, 0x18};
+const char* const Nordic54PidCopyNames[] = {"one", "two", "three"};
+// The raw requests; the first byte is the report id.
+constexpr unsigned char Nordic54MtpRequest[] = {0x06, 0xA0, 0x85};
+constexpr unsigned char Nordic54ResetRequest[] = {0x06, 0xAC, 0xA7};
+constexpr unsigned char Nordic54SensorRequest[] = {0x06, 0xFF, 0xA3, 0x01};
+constexpr int Nordic54SensorRequestLength = 33;
+constexpr int Nordic54SensorCodeByte = 8;
 
 // The write of each memory, by FactoryPairingForRealtek::Memory.
 struct MemoryWrite
@@ -30,6 +44,12 @@ const MemoryWrite MemoryWrites[] = {
     {CommandId::WriteReceiverMemory, &BaseProtocol::setDgMemory},
     {CommandId::WriteRadioMemory, &BaseProtocol::setRfRAM},
 };
+
+template<std::size_t N>
+void placeRequest(unsigned char (&buffer)[HidReport::Size], const unsigned char (&bytes)[N])
+{
+    std::copy(bytes, bytes + N, buffer);
+}
 
 } // namespace
 
@@ -342,4 +362,147 @@ bool FactoryPairingForRealtek::sendFrame(Memory memory, const QByteArray& frame)
     std::memcpy(buffer, frame.constData(), size_t(frame.size()));
     const ReportSpan span(buffer);
     return (m_protocol.get()->*write.write)(span, static_cast<unsigned char>(frame.size()));
+}
+
+bool FactoryPairingForRealtek::writeLogged(Memory memory, quint32 address, const QByteArray& data, const char* name)
+{
+    const bool written = writeRecord(memory, address, data);
+    if (!written)
+        qCDebug(lcDevice).nospace() << name << " Fail! addr=" << address;
+    return written;
+}
+
+bool FactoryPairingForRealtek::writeTypeByte(quint32 address, int value, const char* failure)
+{
+    QByteArray frame = FactoryRecord::frame(address, FactoryRecord::word(quint32(value) & 0xFF));
+    // Only the low byte goes out; the report's zeros fill the word.
+    frame.truncate(FactoryRecord::FrameHead + 1);
+    const bool written = sendFrame(Memory::Device, frame);
+    if (!written)
+        qCDebug(lcDevice) << failure;
+    return written;
+}
+
+QString FactoryPairingForRealtek::querySensorCode()
+{
+    replaceObjects(m_deviceParams);
+    int found = 0;
+    const QString path = findSingle(m_deviceParams, "Pid", "Iface", "Usage", &found);
+    if (found != 1) {
+        post(QStringLiteral("[错误] 未检测到鼠标"));
+        return QString();
+    }
+    if (!m_hid->openSingleDevice(path)) {
+        post(QStringLiteral("[错误] 鼠标设备访问失败"));
+        return QString();
+    }
+    unsigned char buffer[HidReport::Size] = {};
+    placeRequest(buffer, Nordic54SensorRequest);
+    if (m_protocol->sendMessage(buffer, buffer, Nordic54SensorRequestLength, true) == 0) {
+        post(QStringLiteral("[错误] 获取鼠标传感器类型失败"));
+        return QString();
+    }
+    const QString code = QString::number(buffer[Nordic54SensorCodeByte]);
+    post(QStringLiteral("[信息] 鼠标传感器类型获取成功 ") + code);
+    return code;
+}
+
+bool FactoryPairingForRealtek::openReceiver(const QVariantMap& params, const char* pidKey, const char* ifaceKey,
+                                            const char* usageKey)
+{
+    replaceObjects(m_receiverParams);
+    int found = 0;
+    const QString path = findSingle(params, pidKey, ifaceKey, usageKey, &found);
+    if (found == 0) {
+        post(QStringLiteral("[错误] 未发现接收器!"));
+        return false;
+    }
+    // With several the records could reach the wrong unit.
+    if (found > 1) {
+        qCCritical(lcDevice) << "factory pairing found" << found << "receivers";
+        post(QStringLiteral("[错误] 发现多个接收器, 请只连接一个!"));
+        return false;
+    }
+    if (path.isEmpty()) {
+        post(QStringLiteral("[错误] 接收器路径非法!"));
+        return false;
+    }
+    if (!m_hid->openSingleDevice(path)) {
+        post(QStringLiteral("[错误] 打开设备失败!"));
+        return false;
+    }
+    return true;
+}
+
+bool FactoryPairingForRealtek::enterReceiverMtp()
+{
+    unsigned char buffer[HidReport::Size] = {};
+    placeRequest(buffer, Nordic54MtpRequest);
+    if (m_protocol->sendMessage(buffer, buffer, sizeof Nordic54MtpRequest, true) == 0) {
+        post(QStringLiteral("[错误] 进入MTP模式失败!"));
+        return false;
+    }
+    pause(FactoryTiming::current().settleMs);
+    return true;
+}
+
+bool FactoryPairingForRealtek::writeReceiverRecords(quint32 rf)
+{
+    using namespace FactoryRecord;
+    const int stepMs = FactoryTiming::current().stepMs;
+    if (!writeLogged(Memory::Receiver, Nordic54ReceiverRf, word(rf), "writeDongleMemory")) {
+        post(QStringLiteral("[错误] 写入rf地址失败"));
+        return false;
+    }
+    post(QStringLiteral("[信息] 写入rf地址成功"));
+    pause(stepMs);
+    if (!writeLogged(Memory::Receiver, Nordic54ReceiverMarker, word(Marker), "writeDongleMemory")) {
+        post(QStringLiteral("[错误] 修改接收器pid失败"));
+        return false;
+    }
+    pause(stepMs);
+    if (!writeLogged(Memory::Receiver, Nordic54ReceiverBackup, markedRf(rf, 2), "writeDongleMemory")) {
+        post(QStringLiteral("[错误] 写入rf备份地址失败"));
+        return false;
+    }
+    post(QStringLiteral("[信息] 写入rf备份地址成功"));
+    pause(stepMs);
+    return true;
+}
+
+bool FactoryPairingForRealtek::writeReceiverPid(int currentPid, int targetPid)
+{
+    const FactoryTiming timing = FactoryTiming::current();
+    for (int copy = 0; currentPid != targetPid && copy < 3; ++copy) {
+        const QString name = QLatin1String(Nordic54PidCopyNames[copy]);
+        if (!writeLogged(Memory::Receiver, Nordic54ReceiverPidCopies[copy], FactoryRecord::word(quint32(targetPid)),
+                         "writeDongleMemory")) {
+            post(QStringLiteral("[错误] 修改接收器pid %1失败").arg(name));
+            return false;
+        }
+        post(QStringLiteral("[信息] 修改接收器pid %1成功").arg(name));
+        pause(timing.settleMs);
+    }
+    post(pidChangeLine(currentPid, targetPid));
+    pause(timing.receiverResetMs);
+    return true;
+}
+
+bool FactoryPairingForRealtek::resetReceiver()
+{
+    unsigned char buffer[HidReport::Size] = {};
+    placeRequest(buffer, Nordic54ResetRequest);
+    if (!m_protocol->set_input_report(buffer, sizeof Nordic54ResetRequest)) {
+        post(QStringLiteral("[错误] 接收器复位失败!"));
+        return false;
+    }
+    pause(FactoryTiming::current().settleMs);
+    post(QStringLiteral("[信息] 接收器复位完成"));
+    return true;
+}
+
+QString FactoryPairingForRealtek::pidChangeLine(int from, int to)
+{
+    return QStringLiteral("[信息] 修改pid成功 ") + QString::number(uint(from), 16) + QStringLiteral("->")
+        + QString::number(uint(to), 16);
 }

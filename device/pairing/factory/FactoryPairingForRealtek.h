@@ -90,6 +90,27 @@ protected:
     PidChange changeReceiverPid(const QVariantMap& params, int currentPid, int pid);
     // MTP mode, the records and the restart of the opened receiver.
     bool writeOpenedReceiver();
+    // One memory frame, its failure logged as "<name> Fail! addr=".
+    bool writeLogged(Memory memory, quint32 address, const QByteArray& data, const char* name);
+    // The low byte of value at a device-memory address; a failure is only
+    // logged. False without a protocol object, with nothing sent.
+    bool writeTypeByte(quint32 address, int value, const char* failure);
+    // The cable-attached mouse's sensor code in decimal, or empty after an
+    // error line; the mouse stays open.
+    QString querySensorCode();
+
+    // The nRF54 receiver's steps. Finds and opens the one receiver these
+    // keys of the map name: false after its line.
+    bool openReceiver(const QVariantMap& params, const char* pidKey, const char* ifaceKey, const char* usageKey);
+    bool enterReceiverMtp();
+    // RF at 0x20, 5A at 0x08 and the backup [5A][RF] twice at 0x24.
+    bool writeReceiverRecords(quint32 rf);
+    // The product id at 0x04, 0x14 and 0x18 when it changes, then the line
+    // and the pause before the reset.
+    bool writeReceiverPid(int currentPid, int targetPid);
+    bool resetReceiver();
+    static QString pidChangeLine(int from, int to);
+
     // Counts one more failure in a row: true when it is the limit's.
     static bool reachedLimit(int& count, int limit);
     static void pause(int ms);

@@ -5,11 +5,15 @@
 #include "LogCapture.h"
 #include "SimInternetMouse.h"
 #include "SimModel.h"
+#include "SimNearLinkMouse.h"
 #include "SimReceiver.h"
 #include "ThreadEnd.h"
+#include "pairing/factory/DeviceTestModeFor54.h"
 #include "pairing/factory/FactoryPairingFor54.h"
+#include "pairing/factory/FactoryPairingFor54InternetBar.h"
 #include "pairing/factory/FactoryPairingForCh584.h"
 #include "pairing/factory/FactoryPairingForCh585.h"
+#include "pairing/factory/FactoryPairingForNearLink.h"
 #include "pairing/factory/FactoryPairingForRealtek.h"
 #include "pairing/factory/FactoryPairingForTelink.h"
 #include "pairing/factory/FactoryTiming.h"
@@ -29,6 +33,9 @@ const QString RootModel = QStringLiteral("Korrin K104");
 const QString Nordic54Model = QStringLiteral("LUN A2");
 const QString Ch585Model = QStringLiteral("Zendra W1");
 const QString ReceiverPath = QStringLiteral("/dev/hidraw-sim1");
+const QString CafeMouse = QStringLiteral("Ludex N8 ACE");
+const QString CafeReceiver = QStringLiteral("Ludex Station S8 MAX");
+const QString NearLinkModel = QStringLiteral("Nimbra NL1");
 using Memory = SimFirmware::Memory;
 
 QVariantMap with(QVariantMap params, const char* key, const QVariant& value)
@@ -58,6 +65,7 @@ void shortenWaits()
     FactoryTiming timing;
     timing.retryMs = timing.mouseRetryMs = timing.settleMs = timing.stepMs = 1;
     timing.receiverResetMs = timing.finishMs = 1;
+    timing.nearLinkStepMs = timing.broadcastMs = timing.emptyScanMs = 1;
     FactoryTiming::setForTest(timing);
 }
 
@@ -131,6 +139,93 @@ struct Nordic54Bench
         pairing.SetParameters(device, receiverMap, Rf);
     }
 };
+
+// An internet-bar station: the mouse on its cable, or the receiver, with
+// the writer set up for it on 5 January 2026.
+struct InternetBarBench
+{
+    explicit InternetBarBench(int pairType, bool receiverPlugged = true)
+    {
+        if (receiverPlugged)
+            receiver = std::make_unique<SimInternetMouse>(backend, CafeReceiver, QStringLiteral("wired"), ReceiverPath);
+        FactoryTiming timing = FactoryTiming::current();
+        timing.date = QDate(2026, 1, 5);
+        FactoryTiming::setForTest(timing);
+        pairing.SetParameters(deviceParams(CafeMouse), deviceParams(CafeReceiver), Rf);
+        pairing.setPairType(pairType);
+    }
+
+    LogCapture log {LogCapture::Quiet};
+    SimHidBackend backend;
+    SimInternetMouse mouse {backend, CafeMouse, QStringLiteral("wired")};
+    std::unique_ptr<SimInternetMouse> receiver;
+    FactoryPairingFor54InternetBar pairing;
+};
+
+// A NearLink station: the mouse on its cable (plugged first, so the
+// catalogue's wired id 0 lists it first) and its receiver.
+struct NearLinkBench
+{
+    explicit NearLinkBench(int pollsUntilPaired = 3, const QString& address = QStringLiteral("11:22:33:44:55:66"))
+    {
+        mouse.answerFactoryPairing();
+        receiver.answerFactoryPairing(pollsUntilPaired);
+        pairing.SetParameters(with(deviceParams(NearLinkModel), "rfAddress", address),
+                              with(receiverParams(NearLinkModel), "rfAddress", address), 0);
+    }
+
+    LogCapture log {LogCapture::Quiet};
+    SimHidBackend backend;
+    SimNearLinkMouse mouse {backend, NearLinkModel, QStringLiteral("wired")};
+    SimNearLinkMouse receiver {backend, NearLinkModel, QStringLiteral("wireless"), ReceiverPath};
+    FactoryPairingForNearLink pairing;
+};
+
+// The test console on an nRF54 mouse on its cable, or its receiver, that
+// answers it.
+struct ConsoleBench
+{
+    explicit ConsoleBench(bool receiver = false)
+        : unit(backend, Nordic54Model, receiver ? QStringLiteral("wireless") : QStringLiteral("wired"))
+        , params(receiver ? receiverParams(Nordic54Model) : deviceParams(Nordic54Model))
+    {
+        unit.useTestConsole();
+    }
+
+    bool open() { return console.openDevice(params); }
+    bool open(const QString& connectType) { return console.openDevice(with(params, "ConnectType", connectType)); }
+    // What the operation posted and the one request it sent.
+    QStringList operate(const std::function<void()>& operation)
+    {
+        sentBefore = unit.firmware.received().size();
+        return postedBy(console, operation);
+    }
+    QList<QByteArray> sent() const
+    {
+        QList<QByteArray> requests;
+        for (const SimFirmware::Received& request : unit.firmware.received().mid(sentBefore))
+            requests.append(request.bytes);
+        return requests;
+    }
+    QByteArray word(quint32 address) const { return unit.firmware.memory(address, 4); }
+
+    LogCapture log {LogCapture::Quiet};
+    SimHidBackend backend;
+    SimInternetMouse unit;
+    QVariantMap params;
+    DeviceTestModeFor54 console;
+    int sentBefore = 0;
+};
+
+QString start(const char* text)
+{
+    return QLatin1Char('\n') + QString::fromUtf8(text);
+}
+
+QString end(const char* text)
+{
+    return QString::fromUtf8(text) + QLatin1Char('\n');
+}
 
 } // namespace
 
@@ -616,6 +711,610 @@ private slots:
         QCOMPARE(ch585.getDgPidFromDeviceName(QStringLiteral("Nobody")), quint16(0));
         QCOMPARE(ch585.getChipTypeByDeviceName(QStringLiteral("Nobody")), -1);
         QCOMPARE(ch585.extractNordic54MouseModels().size(), 5);
+    }
+
+    // The code word packs both codes, the year code and the ISO week; the
+    // label shows it with the counter's low 16 bits.
+    void internetBarSerialNumber_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<qulonglong>("counter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5 January 2026") << QDate(2026, 1, 5) << 1 << 2 << 0x1234ull << QStringLiteral("130A1234");
+        QTest::newRow("2039 wraps the year code, codes masked")
+            << QDate(2039, 6, 1) << 0x1F << 7 << 0x100FFull << QStringLiteral("F05B00FF");
+        QTest::newRow("ISO week 1 at a year's end")
+            << QDate(2031, 12, 29) << 1 << 0 << 0ull << QStringLiteral("18040000");
+    }
+
+    void internetBarSerialNumber()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(qulonglong, counter);
+        QFETCH(QString, text);
+        FactoryTiming timing = FactoryTiming::current();
+        timing.date = date;
+        FactoryTiming::setForTest(timing);
+        FactoryPairingFor54InternetBar pairing;
+        pairing.initSerinalNumberItem(first, second, static_cast<unsigned long>(counter));
+        QString label;
+        pairing.getSerinalNumber(label);
+        QCOMPARE(label, text);
+    }
+
+    // The receiver run: MTP mode, its RF records, the serial number at
+    // 0x5C, the product id three times when it changes, then the reset.
+    void internetBarPairsTheReceiver()
+    {
+        InternetBarBench b {FactoryPairingFor54InternetBar::ReceiverMode};
+        b.pairing.SetParameters(deviceParams(CafeMouse), with(deviceParams(CafeReceiver), "tarPid", 0x50D0), Rf);
+        b.pairing.initSerinalNumberItem(1, 2, 0x1234);
+
+        const Run run = runToEnd(b.pairing);
+        QCOMPARE(run.outcomes, QList<bool> {true});
+        QCOMPARE(run.lines.first(), QStringLiteral("[信息] 进入对码模式."));
+        QVERIFY(run.lines.contains(QStringLiteral("[信息] 写入节点信息成功")));
+        QVERIFY(run.lines.contains(QStringLiteral("[信息] 修改pid成功 50c9->50d0")));
+        QCOMPARE(run.lines.last(), QStringLiteral("[信息] 对码完成."));
+        const SimFirmware& receiver = b.receiver->firmware;
+        QCOMPARE(receiver.received().first().bytes.left(3), hex("06a085"));
+        QCOMPARE(receiver.memory(0x20, 4, Memory::Receiver), le32(Rf));
+        QCOMPARE(receiver.memory(0x24, 16, Memory::Receiver), (le32(0x5A) + le32(Rf)).repeated(2));
+        QCOMPARE(receiver.memory(0x5C, 4, Memory::Receiver), hex("34120a13"));
+        for (quint32 copy : {0x04u, 0x14u, 0x18u})
+            QCOMPARE(receiver.memory(copy, 4, Memory::Receiver), le32(0x50D0));
+        QCOMPARE(receiver.received().last().bytes, hex("06aca7"));
+        QVERIFY(b.pairing.getReloading());
+        QVERIFY(b.mouse.firmware.received().isEmpty());
+    }
+
+    // The receiver step fails with its line and the run's, touching no
+    // missing entry and sending nothing before it has a serial number.
+    void internetBarReceiverFailures_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<bool>("openable");
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no receiver") << false << true << true << QStringLiteral("[错误] 未发现接收器!");
+        QTest::newRow("open fails") << true << false << true << QStringLiteral("[错误] 打开设备失败!");
+        QTest::newRow("no serial number") << true << true << false << QStringLiteral("[错误] 未设置序列号.");
+    }
+
+    void internetBarReceiverFailures()
+    {
+        QFETCH(bool, plugged);
+        QFETCH(bool, openable);
+        QFETCH(bool, serial);
+        QFETCH(QString, line);
+        InternetBarBench b {FactoryPairingFor54InternetBar::ReceiverMode, plugged};
+        if (b.receiver)
+            b.receiver->device->setOpenable(openable);
+        if (serial)
+            b.pairing.initSerinalNumberItem(1, 2, 3);
+
+        const Run run = runToEnd(b.pairing);
+        QCOMPARE(run.outcomes, QList<bool> {false});
+        QCOMPARE(run.lines.mid(1), (QStringList {line, QStringLiteral("[错误] 底座对码失败.")}));
+        if (b.receiver)
+            QVERIFY(b.receiver->firmware.received().isEmpty());
+        QVERIFY(!b.pairing.getReloading());
+    }
+
+    // The mouse run: the paired-receiver record with at least one receiver,
+    // three times; the ID at 0x78; types by "ACE" (case-sensitive); the
+    // target product id; the restart.
+    void internetBarWritesTheMouse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("recordBefore");
+        QTest::addColumn<QByteArray>("recordAfter");
+        QTest::addColumn<int>("keyType");
+        QTest::addColumn<int>("rollerType");
+        QTest::newRow("ACE, no receiver yet") << CafeMouse << hex("00090708") << hex("01000708") << 0 << 1;
+        QTest::newRow("ace in lower case, two receivers")
+            << QStringLiteral("Ludex N8 ace") << hex("02010000") << hex("02000000") << 1 << 0;
+    }
+
+    void internetBarWritesTheMouse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, recordBefore);
+        QFETCH(QByteArray, recordAfter);
+        QFETCH(int, keyType);
+        QFETCH(int, rollerType);
+        InternetBarBench b {FactoryPairingFor54InternetBar::MouseMode, false};
+        b.mouse.setPairedReceivers(recordBefore);
+        b.mouse.firmware.writeMemory(0x58, QByteArray(8, '\xFF'));
+        QVariantMap device = with(deviceParams(CafeMouse), "ID", QStringLiteral("A1B2C3D4"));
+        device.insert(QStringLiteral("tarPid"), 0x50D0);
+        device.insert(QStringLiteral("DeviceName"), name);
+        b.pairing.SetParameters(device, deviceParams(CafeReceiver), Rf);
+
+        const Run run = runToEnd(b.pairing);
+        QCOMPARE(run.outcomes, QList<bool> {true});
+        QCOMPARE(run.lines,
+                 (QStringList {
+                     QStringLiteral("[信息] 开始写入设备信息."), QStringLiteral("[信息] 写入设备ID成功 A1B2C3D4"),
+                     QStringLiteral("[信息] 修改pid成功 50c8->50d0"), QStringLiteral("[信息] 写入设备信息完成.")}));
+        QCOMPARE(b.mouse.pairedReceivers(), recordAfter.repeated(3));
+        QCOMPARE(b.mouse.deviceId(), 0xA1B2C3D4u);
+        QCOMPARE(b.mouse.firmware.memory(0x58, 4), le32(quint32(keyType)));
+        QCOMPARE(b.mouse.firmware.memory(0x5C, 4), le32(quint32(rollerType)));
+        QCOMPARE(b.mouse.firmware.memory(0x04, 4), le32(0x50D0));
+        QCOMPARE(b.mouse.firmware.commands().last(), CommandId::ResetDevice);
+        QVERIFY(b.pairing.getReloading());
+    }
+
+    // An ID of fewer than four bytes is refused before anything is sent; a
+    // record that cannot be read is left as it is; one that will not take
+    // its write fails the step after a bounded number of attempts.
+    void internetBarMouseFailures_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("fault"); // 0 none, 1 the record read fails, 2 every write refused
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("recordWrites");
+        QTest::newRow("ID 12AB") << QStringLiteral("12AB") << 0 << false << 0;
+        QTest::newRow("ID not hexadecimal") << QStringLiteral("wxyz0102") << 0 << false << 0;
+        QTest::newRow("record unread") << QStringLiteral("A1B2C3D4") << 1 << true << 0;
+        QTest::newRow("record refused") << QStringLiteral("A1B2C3D4") << 2 << false
+                                        << FactoryTiming::DefaultRecordLimit;
+    }
+
+    void internetBarMouseFailures()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, fault);
+        QFETCH(bool, written);
+        QFETCH(int, recordWrites);
+        InternetBarBench b {FactoryPairingFor54InternetBar::MouseMode, false};
+        b.mouse.setPairedReceivers(hex("05040000"));
+        if (fault == 1)
+            b.mouse.firmware.failRequest(1, SimFirmware::StatusError);
+        if (fault == 2)
+            b.mouse.firmware.refuseWrites(1000);
+        const QVariantMap device = with(deviceParams(CafeMouse), "ID", id);
+
+        const QStringList lines = postedBy(b.pairing, [&] { QCOMPARE(b.pairing.pairingMouseDevice(device), written); });
+        const QStringList requests = b.mouse.firmware.memoryRequests();
+        QCOMPARE(requests.filter(QStringLiteral("write 4 at 0x4c")).size(), recordWrites);
+        QCOMPARE(b.mouse.pairedReceivers().left(4), hex("05040000"));
+        QCOMPARE(b.mouse.deviceId() == 0xA1B2C3D4u, written);
+        if (!written)
+            QVERIFY(lines.last().startsWith(QStringLiteral("[错误]")));
+        if (fault == 0)
+            QVERIFY(b.mouse.firmware.received().isEmpty());
+    }
+
+    // Setters with no unit open fail without a crash; the lists and lookups
+    // read the internet-bar group.
+    void internetBarListsAndIdleSetters()
+    {
+        FactoryPairingFor54InternetBar pairing;
+        QVERIFY(!pairing.setKeyType(1));
+        QVERIFY(!pairing.setRollerType(1));
+        QVERIFY(!pairing.setSendPackageType(1));
+        QVERIFY(!pairing.writeDongleMemory(0x20, le32(Rf)));
+        const QStringList mice = pairing.extract54InternetBarMsModels();
+        QVERIFY(mice.contains(CafeMouse));
+        QVERIFY(mice.contains(QStringLiteral("Ludex X1")));  // chip type 6
+        QVERIFY(!mice.contains(QStringLiteral("Ludex G1"))); // nRF52
+        QVERIFY(!mice.contains(CafeReceiver));
+        const QStringList receivers = pairing.extract54InternetBarDgModels();
+        QVERIFY(receivers.contains(CafeReceiver));
+        QVERIFY(!receivers.contains(CafeMouse));
+        QVERIFY(!receivers.contains(QStringLiteral("Ludex Station S1"))); // nRF52
+        QCOMPARE(pairing.getMsPidFromDeviceName(CafeMouse), quint16(0x50C8));
+        QCOMPARE(pairing.getChipTypeByDeviceName(CafeMouse), 11);
+        QCOMPARE(pairing.getDgPidFromDeviceName(QStringLiteral("Nobody")), quint16(0));
+        QCOMPARE(pairing.getChipTypeByDeviceName(QStringLiteral("ludex n8 ace")), -1);
+        QCOMPARE(pairing.extract54InternetBarMsModels(), mice);
+    }
+
+    // A pair type other than mouse or receiver ends the run silently.
+    void internetBarIgnoresOtherPairTypes()
+    {
+        InternetBarBench b {2};
+        const Run run = runToEnd(b.pairing);
+        QVERIFY(run.lines.isEmpty());
+        QVERIFY(run.outcomes.isEmpty());
+    }
+
+    void internetBarSensorCode()
+    {
+        InternetBarBench b {FactoryPairingFor54InternetBar::MouseMode, false};
+        b.mouse.setVersion(1, {1, 0, 0, 0x11});
+        const QStringList lines =
+            postedBy(b.pairing, [&] { QCOMPARE(b.pairing.getMouseSensorCode(), QStringLiteral("17")); });
+        QCOMPARE(lines, QStringList {QStringLiteral("[信息] 鼠标传感器类型获取成功 17")});
+    }
+
+    // The address field: the first six bytes, last first, at bytes 8-13.
+    void nearLinkAddressField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+        const QByteArray full = hex("665544332211");
+        QTest::newRow("colons") << QStringLiteral("11:22:33:44:55:66") << full;
+        QTest::newRow("spaces") << QStringLiteral("11 22 33 44 55 66") << full;
+        QTest::newRow("run together") << QStringLiteral("112233445566") << full;
+        QTest::newRow("tabs and lower case") << QStringLiteral("11\\t22:33 44\\n55:66") << full;
+        QTest::newRow("four bytes") << QStringLiteral("11 22 33 44") << hex("000044332211");
+        QTest::newRow("eight bytes") << QStringLiteral("1122334455667788") << full;
+        QTest::newRow("empty") << QString() << hex("000000000000");
+    }
+
+    void nearLinkAddressField()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+        QCOMPARE(FactoryPairingForNearLink::addressField(text), field);
+    }
+
+    void nearLinkHexToBytes()
+    {
+        QCOMPARE(FactoryPairingForNearLink::hexToBytes(QStringLiteral("0A:0b 0C"), false), hex("0a0b0c"));
+        QCOMPARE(FactoryPairingForNearLink::hexToBytes(QStringLiteral("0A:0b 0C"), true), hex("0c0b0a"));
+    }
+
+    // Receiver first: its address and broadcast mode, then the mouse's
+    // address and pairing state, then the polls until the pair shows.
+    void nearLinkPairsReceiverFirst()
+    {
+        NearLinkBench b;
+        const Run run = runToEnd(b.pairing);
+        QCOMPARE(run.outcomes, QList<bool> {true});
+        QCOMPARE(run.lines.first(), QStringLiteral("[信息] 开始星闪8K对码流程 (接收器优先模式)..."));
+        QVERIFY(run.lines.contains(QStringLiteral("[信息] 接收器写入RF: 11:22:33:44:55:66")));
+        QVERIFY(run.lines.contains(QStringLiteral("[信息] 鼠标写入RF: 11:22:33:44:55:66")));
+        QCOMPARE(run.lines.last(), QStringLiteral("<font color='#228B22'>[成功] 星闪对码成功</font>"));
+        QCOMPARE(b.receiver.firmware.memory(0x18, 6, Memory::Receiver), hex("665544332211"));
+        QCOMPARE(b.mouse.firmware.memory(0x2A, 6), hex("665544332211"));
+        QCOMPARE(b.receiver.firmware.received().first().bytes.left(14), hex("baa3a50618000000665544332211"));
+        QVERIFY(b.receiver.broadcasting());
+        QVERIFY(b.mouse.inPairingState());
+        QCOMPARE(b.receiver.pairingPolls(), 3);
+    }
+
+    void nearLinkFailures_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QStringList>("lastLines");
+        QTest::newRow("never paired") << 0
+                                      << QStringList {QStringLiteral("[信息] 正在验证对码结果..."),
+                                                      QStringLiteral("[错误] 对码超时 (未检测到配对成功标志)")};
+        QTest::newRow("no receiver") << 1
+                                     << QStringList {QStringLiteral("[错误] 未发现接收器!"),
+                                                     QStringLiteral("[错误] 接收器地址写入失败，流程终止")};
+        QTest::newRow("broadcast request lost")
+            << 2
+            << QStringList {QStringLiteral("[信息] 接收器写入RF: 11:22:33:44:55:66"),
+                            QStringLiteral("[错误] 接收器无法进入广播模式")};
+        QTest::newRow("mouse address request lost")
+            << 3
+            << QStringList {QStringLiteral("[信息] 鼠标写入RF: 11:22:33:44:55:66"),
+                            QStringLiteral("[错误] 鼠标配置失败")};
+    }
+
+    void nearLinkFailures()
+    {
+        QFETCH(int, fault);
+        QFETCH(QStringList, lastLines);
+        NearLinkBench b {fault == 0 ? -1 : 3};
+        if (fault == 1)
+            b.receiver.device->unplug();
+        // The address request's write and read go through, the broadcast
+        // request's write does not.
+        if (fault == 2)
+            b.receiver.device->unplugAfter(2);
+        if (fault == 3)
+            b.mouse.device->failWrites(1);
+
+        const Run run = runToEnd(b.pairing);
+        QCOMPARE(run.outcomes, QList<bool> {false});
+        QCOMPARE(run.lines.mid(run.lines.size() - lastLines.size()), lastLines);
+        QCOMPARE(b.receiver.pairingPolls(), fault == 0 ? FactoryTiming::DefaultPairPolls : 0);
+    }
+
+    // Before any step there is no receiver to switch, and nothing goes out;
+    // with no mouse at all the mouse step says so.
+    void nearLinkWithoutUnits()
+    {
+        LogCapture log {LogCapture::Quiet};
+        SimHidBackend backend;
+        FactoryPairingForNearLink pairing;
+        QVERIFY(!pairing.enterDonglePairMode());
+        const QStringList lines = postedBy(pairing, [&] {
+            QVERIFY(
+                !pairing.setDeviceRF(with(deviceParams(NearLinkModel), "rfAddress", QStringLiteral("112233445566"))));
+        });
+        QCOMPARE(lines, QStringList {QStringLiteral("[错误] 未发现鼠标!")});
+
+        QVERIFY(pairing.extractNearLinkMouseModels().contains(NearLinkModel));
+        QVERIFY(!pairing.extractNearLinkMouseModels().contains(QStringLiteral("Nimbra NL2"))); // chip type 10
+        QCOMPARE(pairing.getDgPidFromDeviceName(NearLinkModel), quint16(0x606B));
+        QCOMPARE(pairing.getDevicePidFromDeviceName(QStringLiteral("Nobody")), quint16(0));
+        QCOMPARE(pairing.getChipTypeByDeviceName(QStringLiteral("Nobody")), -1);
+    }
+
+    // A sample of the one-command family: the request, and the start and
+    // outcome lines by the unit's answer.
+    void consoleSendsOneCommand_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("startLine");
+        QTest::addColumn<QString>("success");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("mouse bootloader")
+            << 0 << hex("06ffa8") << start("[信息] 鼠标-执行进入bootload") << end("[信息] 鼠标-执行进入bootload成功")
+            << end("[错误] 鼠标-执行进入bootload失败");
+        QTest::newRow("receiver bootloader, report id BA")
+            << 1 << hex("bab100") << start("[信息] 接收器-执行进入bootload")
+            << end("[信息] 接收器-执行进入bootload成功") << end("[错误] 接收器-执行进入bootload失败");
+        QTest::newRow("NXP bootloader") << 2 << hex("06b100") << start("[信息] 接收器NXP-执行进入bootload")
+                                        << end("[信息] 接收器NXP-执行进入bootload成功")
+                                        << end("[错误] 接收器NXP-执行进入bootload失败");
+        QTest::newRow("-12 dBm, no start line")
+            << 3 << hex("06a28d") << QString() << end("[信息] 接收器-设定输出功率-12DBM成功")
+            << end("[错误] 接收器-设定输出功率-12DBM失败");
+        QTest::newRow("1 Mbps") << 4 << hex("06a293") << start("[信息] 接收器-切换到1MBPS")
+                                << end("[信息] 接收器-切换到1MBPS成功") << end("[错误] 接收器-进切换到1MBPS失败");
+    }
+
+    void consoleSendsOneCommand()
+    {
+        QFETCH(int, row);
+        QFETCH(QByteArray, request);
+        QFETCH(QString, startLine);
+        QFETCH(QString, success);
+        QFETCH(QString, failure);
+        using Operation = void (DeviceTestModeFor54::*)();
+        const Operation operations[] = {
+            &DeviceTestModeFor54::enterMouseBootload, &DeviceTestModeFor54::enterDongleBootload,
+            &DeviceTestModeFor54::enterNXPBootload, &DeviceTestModeFor54::writeWorkModelOutputReduce12dbm,
+            &DeviceTestModeFor54::writeWorkModel1Mbps};
+        ConsoleBench b;
+        QVERIFY(b.open());
+        for (bool answered : {true, false}) {
+            if (!answered)
+                b.unit.firmware.failNext(SimFirmware::StatusError);
+            QStringList expected {answered ? success : failure};
+            if (!startLine.isEmpty())
+                expected.prepend(startLine);
+            QCOMPARE(b.operate([&] { (b.console.*operations[row])(); }), expected);
+            QCOMPARE(b.sent(), QList<QByteArray> {request});
+        }
+    }
+
+    // FCC and mouse-test requests target the receiver's link only for the
+    // exact connection type "wireless"; the mouse test sends six bytes.
+    void consoleTargetsByConnection_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<int>("target");
+        QTest::newRow("wired") << QStringLiteral("wired") << 0xFF;
+        QTest::newRow("wireless") << QStringLiteral("wireless") << 0x05;
+        QTest::newRow("Wireless counts as wired") << QStringLiteral("Wireless") << 0xFF;
+    }
+
+    void consoleTargetsByConnection()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(int, target);
+        ConsoleBench b;
+        QVERIFY(b.open(connectType));
+        const QStringList fcc = b.operate([&] { QVERIFY(b.console.enterFCC()); });
+        QCOMPARE(fcc, (QStringList {start("[信息] 执行进入FCC"), end("[信息] 执行进入FCC成功")}));
+        QCOMPARE(b.sent(), QList<QByteArray> {hex("06") + char(target) + hex("a104")});
+        b.operate([&] { b.console.enterMouseTest(0x101, 2, 'c', 99); });
+        QCOMPARE(b.sent(), QList<QByteArray> {hex("06") + char(target) + hex("d1010263")});
+        b.unit.firmware.failNext(SimFirmware::StatusError);
+        QCOMPARE(b.operate([&] { QVERIFY(!b.console.enterFCC()); }).last(), end("[错误] 执行进入FCC失败"));
+    }
+
+    void consoleReadsTheReportRate_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QStringList>("rates");
+        QTest::addColumn<int>("hertz");
+        QTest::newRow("08 00 81") << hex("08008100") << QStringList {"125Hz", "125Hz", "8000Hz"} << 8000;
+        QTest::newRow("01 84 02") << hex("01840200") << QStringList {"1000Hz", "2000Hz", "500Hz"} << 500;
+        QTest::newRow("nothing listed") << hex("00000000") << QStringList {"", "", ""} << 0;
+    }
+
+    void consoleReadsTheReportRate()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(QStringList, rates);
+        QFETCH(int, hertz);
+        ConsoleBench b;
+        QVERIFY(b.open());
+        b.unit.firmware.writeMemory(SimInternetMouse::ReportRateWord, word);
+        const QStringList lines = b.operate([&] { QCOMPARE(b.console.getReportValue(), hertz); });
+        QCOMPARE(
+            lines,
+            (QStringList {start("[信息] 执行读取回报率"), QStringLiteral("[信息] 1K接收器回报率: %1\n").arg(rates[0]),
+                          QStringLiteral("[信息] 4K接收器回报率: %1\n").arg(rates[1]),
+                          QStringLiteral("[信息] USB回报率: %1\n").arg(rates[2])}));
+    }
+
+    // Index 0-7 picks a code for byte 0 and keeps the rest; any other index
+    // writes nothing.
+    void consoleSetsTheReportRate_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("index 3") << 3 << hex("01aabbcc");
+        QTest::newRow("index 7") << 7 << hex("81aabbcc");
+        QTest::newRow("index 8") << 8 << QByteArray();
+        QTest::newRow("index 9") << 9 << QByteArray();
+        QTest::newRow("index -1") << -1 << QByteArray();
+    }
+
+    void consoleSetsTheReportRate()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, after);
+        ConsoleBench b;
+        QVERIFY(b.open());
+        b.unit.firmware.writeMemory(SimInternetMouse::ReportRateWord, hex("08aabbcc"));
+        const QStringList lines = b.operate([&] { b.console.setReportValue(index); });
+        if (after.isEmpty()) {
+            QCOMPARE(b.word(SimInternetMouse::ReportRateWord), hex("08aabbcc"));
+            QVERIFY(b.sent().isEmpty());
+            QVERIFY(lines.last().startsWith(QStringLiteral("[错误] 执行修改回报率失败")));
+        } else {
+            QCOMPARE(b.word(SimInternetMouse::ReportRateWord), after);
+            QCOMPARE(lines.last(), end("[信息] 执行修改回报率成功"));
+        }
+    }
+
+    // The rate mode picks the byte and its cycle; a code outside the cycle
+    // is refused and nothing written.
+    void consoleCyclesTheReportRate_data()
+    {
+        QTest::addColumn<QByteArray>("rates");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("rate"); // empty: no rate line
+        QTest::newRow("1K code 8") << hex("08848100") << 0 << hex("04848100") << QStringLiteral("250Hz");
+        QTest::newRow("1K code 2 wraps to 1") << hex("02848100") << 0 << hex("01848100") << QStringLiteral("1000Hz");
+        QTest::newRow("4K code 82") << hex("01828100") << 1 << hex("01888100") << QStringLiteral("1000Hz");
+        QTest::newRow("4K code 88") << hex("01888100") << 1 << hex("01848100") << QStringLiteral("2000Hz");
+        QTest::newRow("mode 2") << hex("08848100") << 2 << hex("08848100") << QString();
+        QTest::newRow("1K code 3 unknown") << hex("03848100") << 0 << hex("03848100") << QString();
+        QTest::newRow("4K code 81 unknown") << hex("01818100") << 1 << hex("01818100") << QString();
+    }
+
+    void consoleCyclesTheReportRate()
+    {
+        QFETCH(QByteArray, rates);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, rate);
+        ConsoleBench b;
+        QVERIFY(b.open());
+        b.unit.firmware.writeMemory(SimInternetMouse::ReportRateWord, rates);
+        b.unit.firmware.writeMemory(SimInternetMouse::RateModeWord, QByteArray(1, 0x5A) + char(mode));
+        const QStringList lines = b.operate([&] { b.console.setReportValue_4k(); });
+        QCOMPARE(b.word(SimInternetMouse::ReportRateWord), after);
+        QCOMPARE(lines.first(), start("[信息] 执行切换回报率"));
+        if (!rate.isEmpty())
+            QCOMPARE(lines.mid(1), (QStringList {end("[信息] 执行切换回报率成功"), rate}));
+        else if (mode == 2)
+            QCOMPARE(lines.size(), 1);
+        else
+            QVERIFY(lines.last().startsWith(QStringLiteral("[错误] 执行切换回报率失败")));
+    }
+
+    void consoleSilentHeight()
+    {
+        ConsoleBench b;
+        QVERIFY(b.open());
+        b.unit.firmware.writeMemory(SimInternetMouse::SilentHeightWord, hex("06aabbcc"));
+        QCOMPARE(b.console.getSilentValue(), 1.5f);
+        QCOMPARE(b.operate([&] { b.console.setSlientValue(5); }).last(), end("[信息] 执行写入静默高度成功"));
+        QCOMPARE(b.word(SimInternetMouse::SilentHeightWord), hex("06aabbcc"));
+        b.console.setSlientValue(0);
+        QCOMPARE(b.word(SimInternetMouse::SilentHeightWord), hex("01aabbcc"));
+        QCOMPARE(b.console.getSilentValue(), 1.0f);
+        b.console.setSlight(0x104);
+        QCOMPARE(b.word(SimInternetMouse::SilentHeightWord), hex("04010003"));
+        // A failed read writes nothing.
+        b.unit.firmware.failNext(SimFirmware::StatusError);
+        QCOMPARE(b.operate([&] { b.console.setSlientValue(2); }).last(),
+                 end("[错误] 执行写入静默高度失败,读取内存失败"));
+        QCOMPARE(b.sent().size(), 1);
+        b.unit.firmware.failNext(SimFirmware::StatusError);
+        QCOMPARE(b.console.getSilentValue(), -1.0f);
+    }
+
+    // Written values read back through the EEPROM test.
+    void consoleEepromTests()
+    {
+        ConsoleBench b {true};
+        QVERIFY(b.open());
+        b.operate([&] { b.console.testWriteCmd2(); });
+        QCOMPARE(b.sent(),
+                 (QList<QByteArray> {hex("06a3a5041c000000023000"), hex("06a3a5043c000000023000"),
+                                     hex("06a3a50440000000023000")}));
+        const QStringList lines = b.operate([&] { b.console.testReadCmd1(); });
+        QCOMPARE(b.sent(), (QList<QByteArray> {hex("06a3a4041c"), hex("06a3a4043c"), hex("06a3a40440")}));
+        QCOMPARE(lines.mid(0, 2),
+                 (QStringList {start("[信息] 接收器-读取BOOTLOAD PID"),
+                               QStringLiteral("[信息] 读取成功,addr:0x1c 测试读取EEPROM命令:0x30 0x2")}));
+        b.unit.firmware.failNext(SimFirmware::StatusError);
+        QCOMPARE(b.operate([&] { b.console.testWriteCmdWithBootloadPid(0x1C, 0, 3, 0x30); }).last(),
+                 end("[错误] 测试写入EEPROM命令失败"));
+    }
+
+    void consoleClearsTheReceiverPairing()
+    {
+        ConsoleBench b {true};
+        QVERIFY(b.open());
+        const QStringList lines = b.operate([&] { b.console.clearDongleRFAddr(); });
+        QCOMPARE(lines.last(), end("[信息] 接收器将将对码地址置为0xFDEDB311 成功"));
+        QCOMPARE(b.sent().first().left(3), hex("06a085"));
+        for (quint32 flag : {0x08u, 0x24u, 0x2Cu})
+            QCOMPARE(b.unit.firmware.memory(flag, 4, Memory::Receiver), hex("ffffffff"));
+        for (quint32 address : {0x20u, 0x28u, 0x30u})
+            QCOMPARE(b.unit.firmware.memory(address, 4, Memory::Receiver), hex("11b3edfd"));
+
+        // A refused flag stops before any address.
+        ConsoleBench refused {true};
+        QVERIFY(refused.open());
+        refused.unit.firmware.failRequest(3, SimFirmware::StatusError);
+        QCOMPARE(refused.operate([&] { refused.console.clearDongleRFAddr(); }).last(),
+                 end("[错误] 接收器将对码标志设置为 0xffffffff 失败"));
+        QCOMPARE(refused.unit.firmware.memory(0x20, 4, Memory::Receiver), le32(0));
+    }
+
+    // Before a unit is open every operation posts its failure and sends
+    // nothing; two matching units are not opened.
+    void consoleNeedsAnOpenUnit()
+    {
+        ConsoleBench b;
+        const QList<std::function<void()>> operations {
+            [&] { b.console.enterDongleBootload(); },
+            [&] { b.console.writeWorkModelOutputReduce12dbm(); },
+            [&] { QVERIFY(!b.console.enterFCC()); },
+            [&] { b.console.enterMouseTest(1, 2, 3, 4); },
+            [&] { b.console.testReadCmd1(); },
+            [&] { b.console.testWriteCmd1(); },
+            [&] { b.console.clearDongleRFAddr(); },
+            [&] { b.console.setSlight(1); },
+            [&] { b.console.setSlientValue(1); },
+            [&] { QCOMPARE(b.console.getSilentValue(), -1.0f); },
+            [&] { b.console.setReportValue(1); },
+            [&] { b.console.setReportValue_4k(); },
+            [&] { QCOMPARE(b.console.getReportValue(), 0); },
+        };
+        for (const auto& operation : operations) {
+            const QStringList lines = b.operate(operation);
+            QVERIFY(!lines.isEmpty());
+            QVERIFY(lines.first().startsWith(QStringLiteral("[错误]")));
+        }
+        QVERIFY(b.unit.firmware.received().isEmpty());
+
+        SimInternetMouse second(b.backend, Nordic54Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim2"));
+        QCOMPARE(postedBy(b.console, [&] { QVERIFY(!b.open()); }), QStringList {QStringLiteral("[错误] 未检测到设备")});
+    }
+
+    void consoleListsChipModels()
+    {
+        DeviceTestModeFor54 console;
+        console.setCatalogue(rows());
+        QCOMPARE(console.extractChipModels({6}),
+                 (QStringList {QStringLiteral("Brisa XQ Pro"), QStringLiteral("Jesk XQ Board")}));
+        QCOMPARE(console.extractChipModels({17, 3}),
+                 (QStringList {QStringLiteral("Dovan XQ H"), QStringLiteral("Elmo XQ K")}));
+        QVERIFY(console.extractChipModels({15}).isEmpty());
     }
 };
 
