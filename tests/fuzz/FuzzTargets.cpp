@@ -104,6 +104,7 @@ const std::vector<Target>& targets()
         {"cloud_profile_list", FuzzTargets::cloudProfileList},
         {"secure_dfu_answers", FuzzTargets::secureDfuAnswers},
         {"cfu_package", FuzzTargets::cfuPackage},
+        {"payload_records", FuzzTargets::payloadRecords},
     };
     return list;
 }

@@ -56,5 +56,6 @@ void cloudProfileList(const QByteArray& bytes);
 
 void secureDfuAnswers(const QByteArray& bytes);
 void cfuPackage(const QByteArray& bytes);
+void payloadRecords(const QByteArray& bytes);
 
 } // namespace FuzzTargets
