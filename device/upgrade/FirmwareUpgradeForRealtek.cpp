@@ -100,8 +100,7 @@ FirmwareUpgradeForRealtek::~FirmwareUpgradeForRealtek()
 bool FirmwareUpgradeForRealtek::openDevice(QString path, QString reportPath)
 {
     startTransportThread();
-    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, cfuHid, &UHid::openDevice,
-            Qt::BlockingQueuedConnection);
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, cfuHid, &UHid::openDevice, Qt::BlockingQueuedConnection);
     emit emitOpenDevice(path, reportPath);
     return true;
 }
@@ -124,10 +123,8 @@ void FirmwareUpgradeForRealtek::startTransportThread()
     cfuHid->moveToThread(cfuThread);
     connect(cfuHid, &Passage::emitOpenSucceed, this, &FirmwareUpgradeForRealtek::deviceOpenSucceedSlot,
             Qt::DirectConnection);
-    connect(cfuHid, &Passage::emitOpenFail, this, &FirmwareUpgradeForRealtek::emitOpenDeviceFail,
-            Qt::DirectConnection);
-    connect(cfuHid, &Passage::emitDisconnect, this, &FirmwareUpgradeForRealtek::emitDisconnect,
-            Qt::DirectConnection);
+    connect(cfuHid, &Passage::emitOpenFail, this, &FirmwareUpgradeForRealtek::emitOpenDeviceFail, Qt::DirectConnection);
+    connect(cfuHid, &Passage::emitDisconnect, this, &FirmwareUpgradeForRealtek::emitDisconnect, Qt::DirectConnection);
     connect(this, &FirmwareUpgradeForRealtek::emitlistenDevice, cfuHid, &UHid::listenDevice, Qt::QueuedConnection);
     cfuThread->start();
 }

@@ -254,8 +254,8 @@ quint32 FirmwareUpgradeNordic52::binascii_crc32(const QByteArray& data, quint32 
     return crc32(data, crc);
 }
 
-quint16 FirmwareUpgradeNordic52::crc16(const QByteArray& data, int start, int end, quint16 polynomial,
-                                       quint16 initial, bool augment)
+quint16 FirmwareUpgradeNordic52::crc16(const QByteArray& data, int start, int end, quint16 polynomial, quint16 initial,
+                                       bool augment)
 {
     return Checksums::crc16(data, start, end, polynomial, initial, augment);
 }

@@ -34,8 +34,7 @@ public:
     static quint32 crc32(const QByteArray& data, quint32 crc = 0);
     static quint32 binascii_crc32(const QByteArray& data, quint32 crc = 0);
     // The generic bitwise CRC-16 over data[start, end).
-    static quint16 crc16(const QByteArray& data, int start, int end, quint16 polynomial, quint16 initial,
-                         bool augment);
+    static quint16 crc16(const QByteArray& data, int start, int end, quint16 polynomial, quint16 initial, bool augment);
     // SLIP: the bytes escaped and closed by the end byte; and back, from one
     // such frame.
     static QByteArray slipChangeData(const QByteArray& data);

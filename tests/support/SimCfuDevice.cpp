@@ -32,8 +32,7 @@ SimReply inputAnswer(QByteArray report)
 
 } // namespace
 
-SimCfuDevice::SimCfuDevice(SimHidBackend& backend, quint16 vid, quint16 pid, const QString& path,
-                           const QString& serial)
+SimCfuDevice::SimCfuDevice(SimHidBackend& backend, quint16 vid, quint16 pid, const QString& path, const QString& serial)
 {
     SimIdentity identity;
     identity.vendorId = vid;

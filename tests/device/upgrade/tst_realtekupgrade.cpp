@@ -294,8 +294,8 @@ private slots:
         QTest::newRow("53 bytes") << record(0x10, "ab") + record(0, filled(53, 'x')) << Records {{0x10, "ab"}} << 7
                                   << Cfu::RecordRead::Malformed;
         QTest::newRow("data past the end") << record(0, "short", 9) << Records {} << 0 << Cfu::RecordRead::Malformed;
-        QTest::newRow("header past the end") << record(0xA0B0C0D0, "ok") + "\x01\x02" << Records {{0xA0B0C0D0, "ok"}}
-                                             << 7 << Cfu::RecordRead::Malformed;
+        QTest::newRow("header past the end")
+            << record(0xA0B0C0D0, "ok") + "\x01\x02" << Records {{0xA0B0C0D0, "ok"}} << 7 << Cfu::RecordRead::Malformed;
     }
 
     // From the part's bytes and from a stream alike: length, address and

@@ -65,8 +65,7 @@ void payloadRecords(const QByteArray& bytes)
         }
         Fuzz::check(fromBytes.bytes() == fromStream.bytes(), "both readers fill the same command");
         Fuzz::check(fromBytes.bytes().size() == Cfu::ContentCommandSize, "a content command keeps its size");
-        Fuzz::check(fromBytes.length() > 0 && fromBytes.length() <= Cfu::RecordDataMax,
-                    "a record holds 1 to 52 bytes");
+        Fuzz::check(fromBytes.length() > 0 && fromBytes.length() <= Cfu::RecordDataMax, "a record holds 1 to 52 bytes");
         Fuzz::check(offset == before + Cfu::RecordHeaderSize + fromBytes.length() && offset <= quint32(bytes.size()),
                     "a record lies wholly in the file");
     }
