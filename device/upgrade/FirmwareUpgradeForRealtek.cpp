@@ -30,7 +30,8 @@ constexpr int RestStepMs = 50;
 struct Part
 {
     QByteArray offer;
-    QVector<Cfu::Record> records;
+    QByteArray payload;
+    int records = 0;
 };
 
 QByteArray readWhole(const QString& path, const char* openError, const char* emptyError)
@@ -54,12 +55,12 @@ std::optional<Part> readPart(const QString& offerPath, const QString& payloadPat
     const QByteArray payload = readWhole(payloadPath, "Open payload file error!", "DfuBufSize<=0.");
     if (offer.isEmpty() || payload.isEmpty())
         return std::nullopt;
-    std::optional<QVector<Cfu::Record>> records = Cfu::readPayload(payload);
+    const std::optional<QVector<Cfu::Record>> records = Cfu::readPayload(payload);
     if (Cfu::offerCommand(offer).isEmpty() || !records) {
         qCCritical(lcRealtek) << "Malformed part" << offerPath << payloadPath;
         return std::nullopt;
     }
-    return Part {offer, *records};
+    return Part {offer, payload, records->size()};
 }
 
 // Plain files with these names in this letter case.
@@ -72,6 +73,13 @@ bool holdsPartFiles(const QString& folder)
 QString inFolder(const QString& folder, const QString& name)
 {
     return folder + QLatin1Char('/') + name;
+}
+
+bool recordRead(Cfu::RecordRead read)
+{
+    if (read == Cfu::RecordRead::Malformed)
+        qCCritical(lcRealtek) << "Malformed payload record: over 52 bytes or past the end";
+    return read == Cfu::RecordRead::Record;
 }
 
 } // namespace
@@ -87,28 +95,44 @@ FirmwareUpgradeForRealtek::~FirmwareUpgradeForRealtek()
     closeDevice();
 }
 
+// The open is awaited, so the first exchange never races it; the loop
+// starts in cfuThread once the open succeeded there.
 bool FirmwareUpgradeForRealtek::openDevice(QString path, QString reportPath)
+{
+    startTransportThread();
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, cfuHid, &UHid::openDevice, Qt::BlockingQueuedConnection);
+    emit emitOpenDevice(path, reportPath);
+    return true;
+}
+
+bool FirmwareUpgradeForRealtek::openDeviceBySerial(int vid, int pid, QString serial)
+{
+    startTransportThread();
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, cfuHid, &UHid::openDeviceMac,
+            Qt::BlockingQueuedConnection);
+    emit emitOpenDeviceMac(vid, pid, serial);
+    return true;
+}
+
+void FirmwareUpgradeForRealtek::startTransportThread()
 {
     if (cfuThread)
         closeDevice();
     cfuThread = new JoinableThread;
     ensureTransport();
     cfuHid->moveToThread(cfuThread);
-    // The open is awaited, so the first exchange never races it; the loop
-    // starts in cfuThread once the open succeeded there.
-    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, cfuHid, &UHid::openDevice,
-            Qt::BlockingQueuedConnection);
     connect(cfuHid, &Passage::emitOpenSucceed, this, &FirmwareUpgradeForRealtek::deviceOpenSucceedSlot,
             Qt::DirectConnection);
+    connect(cfuHid, &Passage::emitOpenFail, this, &FirmwareUpgradeForRealtek::emitOpenDeviceFail, Qt::DirectConnection);
+    connect(cfuHid, &Passage::emitDisconnect, this, &FirmwareUpgradeForRealtek::emitDisconnect, Qt::DirectConnection);
     connect(this, &FirmwareUpgradeForRealtek::emitlistenDevice, cfuHid, &UHid::listenDevice, Qt::QueuedConnection);
     cfuThread->start();
-    emit emitOpenDevice(path, reportPath);
-    return true;
 }
 
 void FirmwareUpgradeForRealtek::deviceOpenSucceedSlot()
 {
     emit emitlistenDevice();
+    emit emitOpenDeviceSucceed();
 }
 
 bool FirmwareUpgradeForRealtek::closeDevice()
@@ -256,9 +280,12 @@ bool FirmwareUpgradeForRealtek::fileTransfer()
     if (!part)
         return false;
     offerData = part->offer;
-    payloadData = part->records;
+    payloadData = part->payload;
+    recordCount = part->records;
+    parseOffset = 0;
     const bool transferred = sendOffer() && sendRecords();
     payloadData.clear();
+    parseOffset = 0;
     return transferred;
 }
 
@@ -281,9 +308,16 @@ bool FirmwareUpgradeForRealtek::sendRecords()
 {
     static const ExchangeErrors errors {nullptr, 1204, "set contentdata MG_ERROR_TIMEOUT", 1205,
                                         "get contentdata error!"};
-    const int count = payloadData.size();
-    for (int index = 0; index < count && running; ++index) {
-        const std::optional<int> status = statusOf(Cfu::contentCommand(payloadData, index), &Cfu::contentStatus, errors);
+    quint32 firstAddress = 0;
+    for (int index = 0; index < recordCount && running; ++index) {
+        Cfu::ContentData content;
+        // The payload was checked when it was read.
+        if (!ProcessSrecBin(content))
+            return false;
+        if (index == 0)
+            firstAddress = content.address();
+        Cfu::placeRecord(content, index, recordCount, firstAddress);
+        const std::optional<int> status = statusOf(content.bytes(), &Cfu::contentStatus, errors);
         if (!status)
             return false;
         if (*status != Cfu::ContentSuccess) {
@@ -292,9 +326,19 @@ bool FirmwareUpgradeForRealtek::sendRecords()
             report(1202, QStringLiteral("ContentResponseReport status:%1").arg(*status));
             return false;
         }
-        reportProgress(index + 1, count);
+        reportProgress(index + 1, recordCount);
     }
     return running;
+}
+
+bool FirmwareUpgradeForRealtek::ProcessSrecBin(Cfu::ContentData& content)
+{
+    return recordRead(Cfu::readRecord(payloadData, parseOffset, content));
+}
+
+bool FirmwareUpgradeForRealtek::ProcessSrecBin(QIODevice& stream, Cfu::ContentData& content)
+{
+    return recordRead(Cfu::readRecord(stream, content));
 }
 
 // An answer too short for its status counts as none.

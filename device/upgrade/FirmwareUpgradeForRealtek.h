@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+class QIODevice;
+
 #include <optional>
 
 class JoinableThread;
@@ -25,16 +27,34 @@ public:
     ~FirmwareUpgradeForRealtek() override;
 
     // Opens the path in cfuThread, which then listens to it; replaces what
-    // was open.
+    // was open. The outcome comes as emitOpenDeviceSucceed or
+    // emitOpenDeviceFail, before this returns.
     bool openDevice(QString path, QString reportPath);
+    // The same for the interface with these ids and serial number.
+    bool openDeviceBySerial(int vid, int pid, QString serial);
     // Ends the listening and cfuThread and releases the transport.
     virtual bool closeDevice();
     // The current part: its offer, then its records; false on any failure.
     bool fileTransfer() override;
 
+    // The next payload record into content's length, address and data: from
+    // the current part's payload, or from a stream. False at the end of the
+    // payload, at a record of length 0, and at a record that is longer than
+    // 52 bytes or runs past the end, which is logged.
+    bool ProcessSrecBin(Cfu::ContentData& content);
+    bool ProcessSrecBin(QIODevice& stream, Cfu::ContentData& content);
+
 signals:
     void emitOpenDevice(QString path, QString reportPath);
+    void emitOpenDeviceMac(int vid, int pid, QString serial);
     void emitlistenDevice();
+    // From cfuThread: the transport opened (and listens), could not open, or
+    // its listening ended (a close, or the device gone).
+    void emitOpenDeviceSucceed();
+    void emitOpenDeviceFail();
+    void emitDisconnect(QString m_sPath);
+    // The CFU interface carries no battery report: never emitted.
+    void emitBattreyChange(QString battrey);
 
 protected:
     void run() override;
@@ -62,6 +82,9 @@ private:
     // Every part's files are there and well formed: checked before the
     // device hears anything.
     bool packageIsUsable() const;
+    // A new cfuThread with the transport moved into it, its open outcome
+    // and end relayed.
+    void startTransportThread();
     void pass(Failures& failures);
     void ensureTransport();
     void transferApp();
@@ -88,5 +111,8 @@ private:
     BaseProtocol* cfuProtocol = nullptr;
     JoinableThread* cfuThread = nullptr;
     QByteArray offerData;
-    QVector<Cfu::Record> payloadData;
+    QByteArray payloadData;
+    quint32 parseOffset = 0;
+    // Records in payloadData, counted when it was read.
+    int recordCount = 0;
 };

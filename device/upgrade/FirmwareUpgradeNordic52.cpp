@@ -91,7 +91,8 @@ bool FirmwareUpgradeNordic52::readBinFile(const QString& folder)
     }
     firmwareImage = image;
     initPacket = init;
-    expectedCrc = Checksums::crc32Continued(initPacket);
+    initPacketSlip = slipChangeData(initPacket);
+    expectedCrc = crc32(initPacket);
     qCInfo(lcNordic52) << "crcValue" << expectedCrc;
     return true;
 }
@@ -129,7 +130,7 @@ bool FirmwareUpgradeNordic52::sendFirmware()
         if (!createCommond(DataObject, quint32(size)))
             return false;
         const QByteArray object = firmwareImage.mid(offset, size);
-        expectedCrc = runningCrc = Checksums::crc32Continued(object, runningCrc);
+        expectedCrc = runningCrc = crc32(object, runningCrc);
         qCInfo(lcNordic52) << "crcValue" << expectedCrc;
         if (!sendObject(object, chunkSize()))
             return false;
@@ -176,11 +177,13 @@ bool FirmwareUpgradeNordic52::createCommond(quint8 type, quint32 size)
     return exchange(CreateObject, char(type) + littleEndian(size, 4));
 }
 
-// In frames the loader's MTU holds, as the image: a signed init packet can
-// be longer than one.
+// One frame when the loader's MTU holds it; cut as the image otherwise, as a
+// signed init packet can be longer.
 bool FirmwareUpgradeNordic52::sendDatFileData()
 {
-    return sendObject(initPacket, chunkSize());
+    if (initPacket.size() > chunkSize())
+        return sendObject(initPacket, chunkSize());
+    return write(char(WriteObject) + initPacketSlip);
 }
 
 bool FirmwareUpgradeNordic52::sendObject(const QByteArray& object, int chunk)
@@ -239,6 +242,32 @@ bool FirmwareUpgradeNordic52::write(const QByteArray& frame)
     if (!portError.isEmpty())
         return fail(2003, QStringLiteral("Bootloader serial port error: ") + portError);
     return true;
+}
+
+quint32 FirmwareUpgradeNordic52::crc32(const QByteArray& data, quint32 crc)
+{
+    return Checksums::crc32Continued(data, crc);
+}
+
+quint32 FirmwareUpgradeNordic52::binascii_crc32(const QByteArray& data, quint32 crc)
+{
+    return crc32(data, crc);
+}
+
+quint16 FirmwareUpgradeNordic52::crc16(const QByteArray& data, int start, int end, quint16 polynomial, quint16 initial,
+                                       bool augment)
+{
+    return Checksums::crc16(data, start, end, polynomial, initial, augment);
+}
+
+QByteArray FirmwareUpgradeNordic52::slipChangeData(const QByteArray& data)
+{
+    return slipEncode(data);
+}
+
+QByteArray FirmwareUpgradeNordic52::dataChangeSlip(const QByteArray& frame)
+{
+    return slipDecode(frame);
 }
 
 void FirmwareUpgradeNordic52::serialReadData(QByteArray data)

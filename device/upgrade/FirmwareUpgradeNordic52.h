@@ -29,6 +29,17 @@ public:
     bool readBinFile(const QString& folder);
     bool fileTransfer() override;
 
+    // The standard CRC-32 of data continued from crc, the CRC of what came
+    // before it; 0 starts afresh.
+    static quint32 crc32(const QByteArray& data, quint32 crc = 0);
+    static quint32 binascii_crc32(const QByteArray& data, quint32 crc = 0);
+    // The generic bitwise CRC-16 over data[start, end).
+    static quint16 crc16(const QByteArray& data, int start, int end, quint16 polynomial, quint16 initial, bool augment);
+    // SLIP: the bytes escaped and closed by the end byte; and back, from one
+    // such frame.
+    static QByteArray slipChangeData(const QByteArray& data);
+    static QByteArray dataChangeSlip(const QByteArray& frame);
+
 protected:
     void run() override;
 
@@ -61,6 +72,8 @@ private:
 
     QByteArray firmwareImage;
     QByteArray initPacket;
+    // initPacket SLIP-encoded, for a single write frame.
+    QByteArray initPacketSlip;
     SerialPortManager* serialPort;
     quint32 expectedCrc = 0;
     quint32 deviceCrc = 0;

@@ -280,6 +280,9 @@ void bootLoaderSeeds()
     seed("cfu_package", QStringLiteral("records"), piece(offer) + records);
     seed("cfu_package", QStringLiteral("offer-answer"), piece(offer) + hex("2d000000000000000000000000010000"));
     seed("cfu_package", QStringLiteral("too-long"), piece(offer) + hex("00000000" "3c" "00"));
+    seed("payload_records", QStringLiteral("records"), records + hex("ffffffff"));
+    seed("payload_records", QStringLiteral("too-long"), hex("00100000" "02" "6566" "00000000" "35") + QByteArray(53, 'x'));
+    seed("payload_records", QStringLiteral("past-the-end"), hex("00100000" "09" "616263"));
 }
 
 // Packages of both layouts, one whose header CRC is wrong, and a file that

@@ -105,6 +105,7 @@ const std::vector<Target>& targets()
         {"secure_dfu_answers", FuzzTargets::secureDfuAnswers},
         {"cfu_package", FuzzTargets::cfuPackage},
         {"factory_station_text", FuzzTargets::factoryStationText},
+        {"payload_records", FuzzTargets::payloadRecords},
     };
     return list;
 }

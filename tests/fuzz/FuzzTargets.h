@@ -56,6 +56,7 @@ void cloudProfileList(const QByteArray& bytes);
 
 void secureDfuAnswers(const QByteArray& bytes);
 void cfuPackage(const QByteArray& bytes);
+void payloadRecords(const QByteArray& bytes);
 
 void factoryStationText(const QByteArray& bytes);
 

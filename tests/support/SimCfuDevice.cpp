@@ -32,7 +32,7 @@ SimReply inputAnswer(QByteArray report)
 
 } // namespace
 
-SimCfuDevice::SimCfuDevice(SimHidBackend& backend, quint16 vid, quint16 pid, const QString& path)
+SimCfuDevice::SimCfuDevice(SimHidBackend& backend, quint16 vid, quint16 pid, const QString& path, const QString& serial)
 {
     SimIdentity identity;
     identity.vendorId = vid;
@@ -41,6 +41,7 @@ SimCfuDevice::SimCfuDevice(SimHidBackend& backend, quint16 vid, quint16 pid, con
     identity.usagePage = UsagePage;
     identity.usage = Usage;
     identity.path = path;
+    identity.serialNumber = serial;
     device = backend.plug(identity);
     device->setHandler([this](const QByteArray& request) { return answer(request); });
 }

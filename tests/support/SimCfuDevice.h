@@ -22,7 +22,7 @@ public:
     static constexpr quint16 Usage = 0x0104;
 
     SimCfuDevice(SimHidBackend& backend, quint16 vid, quint16 pid,
-                 const QString& path = QStringLiteral("/dev/hidraw-sim-cfu"));
+                 const QString& path = QStringLiteral("/dev/hidraw-sim-cfu"), const QString& serial = QString());
     ~SimCfuDevice();
 
     // The data of each accepted offer, in the order of the offers.

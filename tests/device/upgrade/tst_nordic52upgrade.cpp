@@ -158,6 +158,9 @@ private slots:
             (created.isEmpty() ? initWritten : written) += frame.mid(1);
         }
         QCOMPARE(initWritten, init);
+        // An init packet that fits goes as one frame of its SLIP form.
+        if (init.size() <= chunk)
+            QCOMPARE(bench.loader.rawFrames().at(4), char(SecureDfu::WriteObject) + SecureDfu::slipEncode(init));
         QCOMPARE(created, objects);
         QCOMPARE(written, image);
         QCOMPARE(bench.loader.opcodes().count(SecureDfu::ExecuteObject), 1 + objects.size());
@@ -174,6 +177,26 @@ private slots:
         const QList<QVariantList> progress = bench.log.arguments("progress");
         QCOMPARE(progress.first().first().toInt(), 1);
         QCOMPARE(progress.last().first().toInt(), 100);
+    }
+
+    // The upgrader's own checksums and SLIP are the shared ones: check values,
+    // a CRC continued over two pieces, escapes both ways.
+    void checksumsAndSlip()
+    {
+        const QByteArray check("123456789");
+        QCOMPARE(FirmwareUpgradeNordic52::crc32(check), 0xCBF43926u);
+        QCOMPARE(FirmwareUpgradeNordic52::binascii_crc32(check), 0xCBF43926u);
+        QCOMPARE(FirmwareUpgradeNordic52::crc32(check.mid(4), FirmwareUpgradeNordic52::crc32(check.left(4))),
+                 0xCBF43926u);
+        QCOMPARE(FirmwareUpgradeNordic52::binascii_crc32(check.mid(4),
+                                                         FirmwareUpgradeNordic52::binascii_crc32(check.left(4))),
+                 0xCBF43926u);
+        QCOMPARE(FirmwareUpgradeNordic52::crc16(check, 0, check.size(), 0x1021, 0, true), quint16(0x31C3));
+        QCOMPARE(FirmwareUpgradeNordic52::crc16("x" + check + "y", 1, 10, 0x1021, 0, true), quint16(0x31C3));
+        const QByteArray raw = QByteArray::fromHex("01c0db02");
+        const QByteArray slip = QByteArray::fromHex("01dbdcdbdd02c0");
+        QCOMPARE(FirmwareUpgradeNordic52::slipChangeData(raw), slip);
+        QCOMPARE(FirmwareUpgradeNordic52::dataChangeSlip(slip), raw);
     }
 
     // The init packet and the image by suffix: "bin.dat" is the init packet.

@@ -9,6 +9,8 @@
 #include "upgrade/FirmwareUpgradeForRealtek.h"
 #include "upgrade/RealtekTiming.h"
 
+#include <QBuffer>
+
 namespace {
 
 const QString Model = QStringLiteral("Astrel A1");
@@ -17,6 +19,7 @@ const QString OfferName = QStringLiteral("ImgPacketFile.offer.bin");
 const QString PayloadName = QStringLiteral("ImgPacketFile.payload.bin");
 
 using Errors = QList<QVariantList>;
+using Records = QList<QPair<quint32, QByteArray>>;
 
 QByteArray offerBytes()
 {
@@ -90,6 +93,8 @@ struct Upgrade
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Cfu::RecordRead)
 
 // The Realtek upgrader against a simulated CFU interface: one offer and a
 // content command per payload record, answered on the input stream; a stack
@@ -271,6 +276,89 @@ private slots:
         QVERIFY(upgrade.ended());
         QTRY_COMPARE(upgrade.log.arguments("error"), (Errors {{1001, "File error!"}}));
         QVERIFY(cfu.commands().isEmpty());
+    }
+
+    void payloadRecords_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<Records>("records");
+        // Bytes taken by the records read, and how reading ended.
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<Cfu::RecordRead>("end");
+        const QByteArray three = threeRecords();
+        QTest::newRow("end record, rest not read")
+            << three << Records {{0x1000, filled(52, 'a')}, {0x1034, filled(52, 'A')}, {0x1068, filled(10, '0')}}
+            << 3 * 5 + 52 + 52 + 10 << Cfu::RecordRead::End;
+        QTest::newRow("end of file") << record(0x10, "ab") << Records {{0x10, "ab"}} << 7 << Cfu::RecordRead::End;
+        QTest::newRow("empty") << QByteArray() << Records {} << 0 << Cfu::RecordRead::End;
+        QTest::newRow("53 bytes") << record(0x10, "ab") + record(0, filled(53, 'x')) << Records {{0x10, "ab"}} << 7
+                                  << Cfu::RecordRead::Malformed;
+        QTest::newRow("data past the end") << record(0, "short", 9) << Records {} << 0 << Cfu::RecordRead::Malformed;
+        QTest::newRow("header past the end")
+            << record(0xA0B0C0D0, "ok") + "\x01\x02" << Records {{0xA0B0C0D0, "ok"}} << 7 << Cfu::RecordRead::Malformed;
+    }
+
+    // From the part's bytes and from a stream alike: length, address and
+    // data of each record, bounded by 52 bytes and by the file.
+    void payloadRecords()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(Records, records);
+        QFETCH(int, taken);
+        QFETCH(Cfu::RecordRead, end);
+        FirmwareUpgradeForRealtek upgrader({}, "wired");
+        QBuffer stream(&payload);
+        QVERIFY(stream.open(QIODevice::ReadOnly));
+        quint32 offset = 0;
+        Records fromBytes;
+        Records fromStream;
+        Cfu::ContentData content;
+        Cfu::RecordRead read;
+        while ((read = Cfu::readRecord(payload, offset, content)) == Cfu::RecordRead::Record) {
+            QCOMPARE(int(content.length()), content.data().size());
+            fromBytes.append({content.address(), content.data()});
+        }
+        while (upgrader.ProcessSrecBin(stream, content))
+            fromStream.append({content.address(), content.data()});
+        QCOMPARE(fromBytes, records);
+        QCOMPARE(fromStream, records);
+        QCOMPARE(read, end);
+        QCOMPARE(int(offset), taken);
+        if (end == Cfu::RecordRead::End && taken < payload.size())
+            QCOMPARE(stream.pos(), qint64(taken + 5));
+    }
+
+    // The interface opened by its ids and serial number in a thread of its
+    // own, which then listens to it until it leaves.
+    void opensBySerial_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("its serial number") << "CFU-0042" << true;
+        QTest::newRow("another serial number") << "CFU-0043" << false;
+    }
+
+    void opensBySerial()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, opens);
+        SimHidBackend backend;
+        SimCfuDevice cfu(backend, ModelData::VendorId, ModelPid, "/dev/hidraw-sim-cfu", "CFU-0042");
+        FirmwareUpgradeForRealtek upgrader({}, "wired");
+        SignalLog log;
+        log.watch(&upgrader, &FirmwareUpgradeForRealtek::emitOpenDeviceSucceed, "opened");
+        log.watch(&upgrader, &FirmwareUpgradeForRealtek::emitOpenDeviceFail, "failed");
+        log.watch(&upgrader, &FirmwareUpgradeForRealtek::emitDisconnect, "gone");
+        QVERIFY(upgrader.openDeviceBySerial(ModelData::VendorId, ModelPid, serial));
+        QTRY_COMPARE(log.names(), QStringList {opens ? "opened" : "failed"});
+        QCOMPARE(cfu.device->openConnections(), opens ? 1 : 0);
+        cfu.device->unplug();
+        if (opens)
+            QTRY_COMPARE(log.arguments("gone"), (Errors {{"/dev/hidraw-sim-cfu"}}));
+        QVERIFY(upgrader.closeDevice());
+        QCOMPARE(cfu.device->openConnections(), 0);
+        QTest::qWait(20);
+        QCOMPARE(log.count("gone"), opens ? 1 : 0);
     }
 
     void deviceMissing_data()

@@ -6,6 +6,8 @@
 #include "upgrade/Cfu.h"
 #include "upgrade/SecureDfu.h"
 
+#include <QBuffer>
+
 namespace FuzzTargets {
 
 // Bytes as the boot loader's serial port delivers them, read as the answer
@@ -42,6 +44,31 @@ void cfuPackage(const QByteArray& bytes)
     }
     Cfu::offerAccepted(Cfu::offerStatus(payload));
     Cfu::contentStatus(payload);
+}
+
+// A payload file read record by record, from memory and as a stream.
+void payloadRecords(const QByteArray& bytes)
+{
+    QByteArray held = bytes;
+    QBuffer stream(&held);
+    stream.open(QIODevice::ReadOnly);
+    quint32 offset = 0;
+    Cfu::ContentData fromBytes;
+    Cfu::ContentData fromStream;
+    for (;;) {
+        const quint32 before = offset;
+        const Cfu::RecordRead read = Cfu::readRecord(bytes, offset, fromBytes);
+        Fuzz::check(read == Cfu::readRecord(stream, fromStream), "both readers see the same records");
+        if (read != Cfu::RecordRead::Record) {
+            Fuzz::check(offset == before, "the offset stays where no record was read");
+            break;
+        }
+        Fuzz::check(fromBytes.bytes() == fromStream.bytes(), "both readers fill the same command");
+        Fuzz::check(fromBytes.bytes().size() == Cfu::ContentCommandSize, "a content command keeps its size");
+        Fuzz::check(fromBytes.length() > 0 && fromBytes.length() <= Cfu::RecordDataMax, "a record holds 1 to 52 bytes");
+        Fuzz::check(offset == before + Cfu::RecordHeaderSize + fromBytes.length() && offset <= quint32(bytes.size()),
+                    "a record lies wholly in the file");
+    }
 }
 
 } // namespace FuzzTargets
