@@ -134,17 +134,17 @@ RecordRead readRecord(QIODevice& stream, ContentData& content)
     return readWith([&](int size) { return stream.read(size); }, content);
 }
 
-std::optional<QVector<Record>> readPayload(const QByteArray& payload)
+std::optional<int> recordCount(const QByteArray& payload)
 {
-    QVector<Record> records;
+    int count = 0;
     quint32 offset = 0;
     ContentData content;
     RecordRead read;
     while ((read = readRecord(payload, offset, content)) == RecordRead::Record)
-        records.append({content.address(), content.data()});
-    if (read == RecordRead::Malformed || records.isEmpty())
+        ++count;
+    if (read == RecordRead::Malformed || count == 0)
         return std::nullopt;
-    return records;
+    return count;
 }
 
 void placeRecord(ContentData& content, int index, int count, quint32 firstAddress)
@@ -161,15 +161,6 @@ QByteArray offerCommand(const QByteArray& offerFile)
     QByteArray command = char(OfferReportId) + offerFile.left(OfferSize);
     command[2] = char(command.at(2) | ForceResetAndVersion);
     return command;
-}
-
-QByteArray contentCommand(const QVector<Record>& records, int index)
-{
-    ContentData content;
-    content.setAddress(records.at(index).address);
-    content.setData(records.at(index).data);
-    placeRecord(content, index, records.size(), records.first().address);
-    return content.bytes();
 }
 
 int offerStatus(const QByteArray& answer)

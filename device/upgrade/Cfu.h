@@ -3,7 +3,6 @@
 #include "core/TavixDeviceGlobal.h"
 
 #include <QByteArray>
-#include <QVector>
 
 #include <optional>
 
@@ -31,14 +30,6 @@ constexpr unsigned char LastBlock = 0x40;
 constexpr int OfferAccepted = 1;
 constexpr int OfferCommandReady = 4;
 constexpr int ContentSuccess = 0;
-
-// A payload record: a 32-bit little-endian address, a length byte n and n
-// data bytes.
-struct Record
-{
-    quint32 address = 0;
-    QByteArray data;
-};
 
 // The 61 bytes of a content command: report id, flags, length, sequence
 // number (16-bit), address (32-bit), then the data zero-padded to 52 bytes,
@@ -76,9 +67,9 @@ TAVIX_DEVICE_EXPORT RecordRead readRecord(const QByteArray& payload, quint32& of
 // The same from a stream, which is read no further than the record.
 TAVIX_DEVICE_EXPORT RecordRead readRecord(QIODevice& stream, ContentData& content);
 
-// The records up to the first of length 0 or the end of the file. None when
-// a record is malformed, or when there is no record at all.
-TAVIX_DEVICE_EXPORT std::optional<QVector<Record>> readPayload(const QByteArray& payload);
+// The number of records up to the first of length 0 or the end of the file.
+// None when a record is malformed, or when there is no record at all.
+TAVIX_DEVICE_EXPORT std::optional<int> recordCount(const QByteArray& payload);
 
 // Record index of count, as read: its flags, sequence number and address
 // relative to the first record's.
@@ -86,8 +77,6 @@ TAVIX_DEVICE_EXPORT void placeRecord(ContentData& content, int index, int count,
 
 // The offer command of the file's first 16 bytes; empty when it has fewer.
 TAVIX_DEVICE_EXPORT QByteArray offerCommand(const QByteArray& offerFile);
-// The content command of records[index].
-TAVIX_DEVICE_EXPORT QByteArray contentCommand(const QVector<Record>& records, int index);
 
 // The status of an answer with its report id in byte 0; -1 when the answer
 // is too short to hold it.

@@ -55,12 +55,12 @@ std::optional<Part> readPart(const QString& offerPath, const QString& payloadPat
     const QByteArray payload = readWhole(payloadPath, "Open payload file error!", "DfuBufSize<=0.");
     if (offer.isEmpty() || payload.isEmpty())
         return std::nullopt;
-    const std::optional<QVector<Cfu::Record>> records = Cfu::readPayload(payload);
+    const std::optional<int> records = Cfu::recordCount(payload);
     if (Cfu::offerCommand(offer).isEmpty() || !records) {
         qCCritical(lcRealtek) << "Malformed part" << offerPath << payloadPath;
         return std::nullopt;
     }
-    return Part {offer, payload, records->size()};
+    return Part {offer, payload, *records};
 }
 
 // Plain files with these names in this letter case.

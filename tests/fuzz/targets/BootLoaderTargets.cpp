@@ -35,13 +35,8 @@ void cfuPackage(const QByteArray& bytes)
     const QByteArray payload = input.rest();
     const QByteArray command = Cfu::offerCommand(offer);
     Fuzz::check(command.isEmpty() == (offer.size() < Cfu::OfferSize), "an offer needs its 16 bytes");
-    if (const auto records = Cfu::readPayload(payload)) {
-        for (int index = 0; index < records->size(); ++index) {
-            const QByteArray content = Cfu::contentCommand(*records, index);
-            Fuzz::check(content.size() == Cfu::ContentCommandSize, "a content command keeps its size");
-            Fuzz::check(quint8(content.at(2)) <= Cfu::RecordDataMax, "a record holds at most 52 bytes");
-        }
-    }
+    if (const auto records = Cfu::recordCount(payload))
+        Fuzz::check(*records > 0 && *records <= payload.size() / 6, "a record takes at least 6 bytes");
     Cfu::offerAccepted(Cfu::offerStatus(payload));
     Cfu::contentStatus(payload);
 }
