@@ -161,7 +161,7 @@ bool FirmwareUpgradeNordicL15::deviceReadSlotInfo()
 
 QList<slot_info_t> FirmwareUpgradeNordicL15::slotInfoTable() const
 {
-    const QMutexLocker locker(&slotInfoMutex);
+    const std::lock_guard<std::mutex> locker(slotInfoMutex);
     return slotInfo;
 }
 
@@ -576,7 +576,7 @@ void FirmwareUpgradeNordicL15::receive_ok(const smp_message& answer)
         QList<slot_info_t> images;
         SmpAnswer::parseSlotInfo(answer.contents(), images);
         {
-            const QMutexLocker locker(&slotInfoMutex);
+            const std::lock_guard<std::mutex> locker(slotInfoMutex);
             slotInfo = images;
         }
         stepDone();

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class QCborMap;
@@ -168,7 +169,8 @@ private:
     quint8 smpVersion = 1;
     int activeSlot = 0;
     std::optional<smp_error_t> imageSetError;
-    mutable QMutex slotInfoMutex;
+    // A standard mutex, so that the thread checker sees the hand-over.
+    mutable std::mutex slotInfoMutex;
     QList<slot_info_t> slotInfo;
     bool reported = false;
     bool reportedError = false;
