@@ -1,9 +1,12 @@
 #include "DeviceInfo.h"
 
+#include "HomeListTiming.h"
 #include "core/BaseDevice.h"
 #include "shell/SafeName.h"
+#include "shell/TimedSteps.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 
@@ -62,6 +65,14 @@ void DeviceInfo::openDevice()
     connect(m_device, &BaseDevice::emitInternetChange, this, &DeviceInfo::onInternetChange, Qt::UniqueConnection);
     m_device->openDevice(m_dataInfo.devicePath, m_dataInfo.deviceReportPath, m_dataInfo.address,
                          m_dataInfo.connectType);
+}
+
+void DeviceInfo::gateOnOpen(TimedSteps& steps)
+{
+    const QPointer<DeviceInfo> held(this);
+    steps.addGate(
+        m_device, &BaseDevice::emitOpenDeviceSucceed, [held] { return !held || held->m_dataInfo.isOpen; },
+        HomeListTiming::current().openLimitMs);
 }
 
 void DeviceInfo::onOpenDeviceSucceed()

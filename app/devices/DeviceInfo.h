@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class BaseDevice;
+class TimedSteps;
 
 // The program's record of one discovered device: it owns the library's
 // device object and the device's row of the device list, opens the device
@@ -33,6 +34,11 @@ public:
     // Asks the device object to open the row's device and follows its
     // reports; the outcome arrives later, on this thread.
     void openDevice();
+    // Holds the steps added after it back until the device is open or the
+    // record is gone: the list shows a device before its open ends, and what
+    // asks it earlier gets failures. One that never opens is asked after the
+    // home list's open limit, and answers with failures.
+    void gateOnOpen(TimedSteps& steps);
 
     // The "Name" of the entry with "ID" id in a device's configuration list
     // (getConfigInfo); empty when the list has none.

@@ -42,7 +42,7 @@ void DeviceManager::checkForUpdate(const QVariantMap& map)
     m_currentDevice = record->getDevice();
     // Quietly: the page that shows the name is not open.
     m_deviceName = row.deviceName;
-    m_versionCheck->checkForUpdate(m_currentDevice, row.deviceName, row.deviceType);
+    m_versionCheck->checkForUpdate(m_currentDevice, row.deviceName, row.deviceType, record);
     // The page may have shown a station's type since the check last saw this one.
     setDeviceType(m_versionCheck->deviceType());
 }

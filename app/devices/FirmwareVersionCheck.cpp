@@ -2,6 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "devices/DeviceInfo.h"
 #include "dataengine/ReadDataHandler.h"
 #include "dataengine/ReaderResults.h"
 #include "devices/ReceiverFolders.h"
@@ -193,7 +194,8 @@ FirmwareVersionCheck::FirmwareVersionCheck(ReadDataHandler* engine, QObject* par
     }
 }
 
-void FirmwareVersionCheck::checkForUpdate(BaseDevice* device, const QString& deviceName, int deviceType)
+void FirmwareVersionCheck::checkForUpdate(BaseDevice* device, const QString& deviceName, int deviceType,
+                                          DeviceInfo* record)
 {
     abandonCheck();
     m_device = device;
@@ -215,6 +217,8 @@ void FirmwareVersionCheck::checkForUpdate(BaseDevice* device, const QString& dev
 
     if (m_engine)
         m_engine->setDevice(m_device);
+    if (record)
+        record->gateOnOpen(m_steps);
     m_steps.add(Timing::current().engineSettleMs, [this] { askForVersions(); });
     m_steps.start();
 }

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class BaseDevice;
+class DeviceInfo;
 class ReadDataHandler;
 
 // Tells whether newer firmware exists for the selected device and for the
@@ -63,8 +64,9 @@ public:
     // Starts a check for the device of the selected row, forgetting the
     // outcome of the previous one; a version file still loading for an
     // earlier device is no longer evaluated. No device ends the check there.
-    // The versions are asked for after a pause, from the event loop.
-    void checkForUpdate(BaseDevice* device, const QString& deviceName, int deviceType);
+    // The versions are asked for after a pause, from the event loop, and
+    // after the device of the listed record, if given, is open.
+    void checkForUpdate(BaseDevice* device, const QString& deviceName, int deviceType, DeviceInfo* record = nullptr);
     // What a check does before it looks at its device: for a selected row
     // that matches no device. A check still pausing stops there.
     void abandonCheck();

@@ -173,10 +173,7 @@ void DeviceListManager::prepareDevice(DeviceInfo* record)
         steps.append({0, &DeviceListManager::setTestModes});
     if (steps.isEmpty())
         return;
-    const QPointer<DeviceInfo> held(record);
-    m_rebuild.addGate(
-        record->getDevice(), &BaseDevice::emitOpenDeviceSucceed,
-        [held] { return !held || held->getDeviceDataInfo().isOpen; }, timing.openLimitMs);
+    record->gateOnOpen(m_rebuild);
     for (const Step& step : qAsConst(steps))
         queueStep(m_rebuild, step.first, record, step.second);
 }

@@ -112,6 +112,7 @@ void ConfigureManager::connectEngine()
 void ConfigureManager::initDevice(const QVariantMap& map)
 {
     ++m_bindGeneration;
+    m_openWait.clear();
     m_awaitedSwitches.clear();
     setCurConfigName(QString());
     setDeviceName(QString());
@@ -131,12 +132,26 @@ void ConfigureManager::initDevice(const QVariantMap& map)
     m_currentConfigId = NoConfiguration;
     m_lastReportedConfigId = NoConfiguration;
 
-    if (!getDevice(m_boundDevicePath)) {
+    DeviceInfo* record = bindRecord(m_boundDevicePath);
+    if (!record) {
         // The previous device may be gone with its record.
         m_currentDevice = nullptr;
         forgetConfigurations();
         return;
     }
+    // The home list binds a device as soon as it is listed, which may be
+    // before its open has ended.
+    const QPointer<DeviceInfo> held(record);
+    record->gateOnOpen(m_openWait);
+    m_openWait.add(0, [this, held, type] {
+        if (held && m_currentDevice)
+            readBoundDevice(type);
+    });
+    m_openWait.start();
+}
+
+void ConfigureManager::readBoundDevice(int type)
+{
     if (m_readDataHandler)
         m_readDataHandler->setDevice(m_currentDevice);
     const QVariantMap support = m_currentDevice->getSupportParaInfo();
@@ -164,18 +179,18 @@ void ConfigureManager::setCurrentDeviceInfo(const QVariantMap& map)
     m_boundDevicePath = map.value(QStringLiteral("devicePath")).toString();
 }
 
-bool ConfigureManager::getDevice(const QString& path)
+DeviceInfo* ConfigureManager::bindRecord(const QString& path)
 {
     if (!m_deviceHandler)
-        return false;
+        return nullptr;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         if (!record || record->getDeviceDataInfo().devicePath != path || !record->getDevice())
             continue;
         m_currentDevice = record->getDevice();
         connect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
-        return true;
+        return record;
     }
-    return false;
+    return nullptr;
 }
 
 void ConfigureManager::loadDeviceParams()

@@ -2,6 +2,7 @@
 
 #include "AppBindingFile.h"
 #include "core/BaseDevice.h"
+#include "shell/TimedSteps.h"
 #include "shell/models/ConfigureModel.h"
 #include "shell/models/SubConfigModel.h"
 
@@ -19,6 +20,7 @@ class QIcon;
 class QJsonDocument;
 class CloudProfileModel;
 class DeviceHandler;
+class DeviceInfo;
 class MQuickView;
 class PromptManager;
 class ReadDataHandler;
@@ -250,7 +252,10 @@ signals:
 
 private:
     void connectEngine();
-    bool getDevice(const QString& path);
+    // Binds the listed record of path's device; null when none is listed.
+    DeviceInfo* bindRecord(const QString& path);
+    // What a bind reads from the device, once it is open.
+    void readBoundDevice(int type);
     void loadDeviceParams();
     void forgetConfigurations();
     void publishNewList();
@@ -283,6 +288,8 @@ private:
     const QPointer<PromptManager> m_promptManager;
     // A device object goes with its record when the device is unplugged.
     QPointer<BaseDevice> m_currentDevice;
+    // A bind's reads, held back until the device is open.
+    TimedSteps m_openWait;
     QPointer<ConfigureModel> m_configModel;
     AppModel* m_appModel = nullptr;
     CloudProfileModel* m_cloudProfileModel = nullptr;

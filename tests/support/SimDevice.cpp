@@ -209,10 +209,20 @@ QByteArray SimDevice::status(unsigned char status, int size)
     return report({status}, size);
 }
 
-std::unique_ptr<HidConnection> SimDevice::open()
+void SimDevice::holdOpens(bool held)
 {
     {
         std::lock_guard<std::mutex> locker(m_lock);
+        m_opensHeld = held;
+    }
+    m_inputArrived.notify_all();
+}
+
+std::unique_ptr<HidConnection> SimDevice::open()
+{
+    {
+        std::unique_lock<std::mutex> locker(m_lock);
+        m_inputArrived.wait(locker, [this] { return !m_opensHeld || !m_plugged; });
         if (!m_plugged || !m_openable)
             return nullptr;
     }

@@ -98,6 +98,9 @@ public:
     void unplugAfter(int reports);
     // A device the system lists but refuses to open.
     void setOpenable(bool openable);
+    // While held, an open waits (on the opening thread) until it is let go
+    // or the device leaves: a device the system lists before it is ready.
+    void holdOpens(bool held);
     // The reports this device sends in answer to a request go out on another
     // interface of the same device, as on one with a separate report
     // interface.
@@ -149,6 +152,7 @@ private:
     int m_inputReportRequests = 0;
     bool m_plugged = true;
     bool m_openable = true;
+    bool m_opensHeld = false;
     QList<QByteArray> m_writes;
     QMap<unsigned char, QByteArray> m_featureReports;
     QList<std::shared_ptr<InputQueue>> m_queues;

@@ -27,6 +27,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <list>
@@ -67,22 +68,29 @@ class tst_DeviceManager : public QObject
     {
         static constexpr const char* Path = "/dev/hidraw-sim0";
 
-        explicit ListedMouse(const QString& connectType)
+        // Held: the mouse is listed, and its open waits until the test lets it go.
+        explicit ListedMouse(const QString& connectType, bool opensHeld = false)
         {
             handler.setDeviceMaker([this](const QString& name, const QString& connect) {
                 auto* device = new FakeDevice(name, connect);
                 made.append(device);
                 return device;
             });
-            handler.start();
             sims.emplace_back(hid, QStringLiteral("Astrel A1"), connectType, QString::fromLatin1(Path));
+            sims.front().device->holdOpens(opensHeld);
+            handler.start();
+            m_opensHeld = opensHeld;
         }
-        // The listed device object, once there is one.
+        // The listed device object, once there is one and, unless its open
+        // is held, once it is open.
         FakeDevice* device()
         {
-            if (!QTest::qWaitFor([this] { return handler.getDevicesInfoList().size() == 1 && !made.isEmpty(); }, 3000))
-                return nullptr;
-            return made.value(0);
+            const auto ready = [this] {
+                const QList<QPointer<DeviceInfo>> records = handler.getDevicesInfoList();
+                return records.size() == 1 && records.first() && !made.isEmpty()
+                    && (m_opensHeld || records.first()->getDeviceDataInfo().isOpen);
+            };
+            return QTest::qWaitFor(ready, 3000) ? made.value(0) : nullptr;
         }
 
         SimHidBackend hid;
@@ -90,6 +98,7 @@ class tst_DeviceManager : public QObject
         std::list<SimModel> sims;
         DeviceHandler handler {1};
         QList<QPointer<FakeDevice>> made;
+        bool m_opensHeld = false;
     };
 
     // A wired mouse at "/dev/hidraw-sim0" and a wired keyboard at
@@ -564,6 +573,26 @@ private slots:
         QCOMPARE(manager.deviceType(), 1);
         QCOMPARE(manager.chipType(), 2);
         QCOMPARE(manager.connectType(), connectType);
+    }
+
+    // The home list checks a device once it is listed, before its open may
+    // have ended: the versions are asked for once it is open.
+    void checkWaitsForTheOpen()
+    {
+        ListedMouse list(QStringLiteral("wired"), true);
+        // A held open would keep the device's thread from ending.
+        const auto releaseOnFailure = qScopeGuard([&] { list.sims.front().device->holdOpens(false); });
+        QVERIFY(list.device());
+        Page page;
+        DeviceManager manager(&page.view, &list.handler, &page.engine, nullptr, nullptr);
+        QSignalSpy asked(manager.firmwareVersionCheck(), &FirmwareVersionCheck::emitGetFwVersion);
+
+        manager.checkForUpdate({{"devicePath", ListedMouse::Path}, {"deviceName", "Astrel A1"}});
+        QTest::qWait(FirmwareVersionCheck::Timing::DefaultEngineSettleMs + 100);
+        QCOMPARE(asked.count(), 0);
+
+        list.sims.front().device->holdOpens(false);
+        QTRY_COMPARE(asked.count(), 1);
     }
 
     // A row that matches no listed device: the flags of the last check go,

@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <list>
@@ -76,7 +77,9 @@ class tst_ConfigureManager : public QObject
     // object as fake device objects, and the page's manager.
     struct Page
     {
-        Page()
+        enum Opening { OpensAtOnce, MouseOpensHeld };
+
+        explicit Page(Opening opening = OpensAtOnce)
         {
             handler.setDeviceMaker([this](const QString& name, const QString& connectType) {
                 auto* device = new FakeDevice(name, connectType);
@@ -92,9 +95,10 @@ class tst_ConfigureManager : public QObject
                 made.insert(name, device);
                 return device;
             });
-            handler.start();
             sims.emplace_back(hid, MouseName, "wired", MousePath);
             sims.emplace_back(hid, KeyboardName, "wired", KeyboardPath);
+            sims.front().device->holdOpens(opening == MouseOpensHeld);
+            handler.start();
         }
 
         // Builds the manager, as the program does at start, once both
@@ -189,6 +193,25 @@ private slots:
         page.manager->changeTip();
         QTest::qWait(50);
         QCOMPARE(reload.count(), reloadNotices);
+    }
+
+    // The home list binds a device once it is listed, before its open may
+    // have ended: the bind reads it once it is open, not before.
+    void bindWaitsForTheOpen()
+    {
+        Page page(Page::MouseOpensHeld);
+        // A held open would keep the device's thread from ending.
+        const auto releaseOnFailure = qScopeGuard([&] { page.sims.front().device->holdOpens(false); });
+        QVERIFY(page.start());
+        page.manager->initDevice(
+            {{"devicePath", MousePath}, {"deviceName", MouseName}, {"deviceType", 1}, {"connectType", "wired"}});
+        QTest::qWait(100);
+        QCOMPARE(page.device()->callCount("getSupportParaInfo"), 0);
+        QCOMPARE(page.device()->callCount("getConfigInfo"), 0);
+
+        page.sims.front().device->holdOpens(false);
+        QTRY_COMPARE(page.manager->curConfigName(), QStringLiteral("CFG1"));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
     }
 
     void makeDefault()
