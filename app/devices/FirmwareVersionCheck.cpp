@@ -2,9 +2,9 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
-#include "devices/DeviceInfo.h"
 #include "dataengine/ReadDataHandler.h"
 #include "dataengine/ReaderResults.h"
+#include "devices/DeviceInfo.h"
 #include "devices/ReceiverFolders.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
