@@ -6,13 +6,16 @@
 # compiled in, so a clone in any folder, and CI, reuse what another compiled.
 # These settings travel with the build, not with the user's ccache setup.
 # Precompiled headers need the pch sloppiness and, in preprocessor mode,
-# GCC's -fpch-preprocess.
+# GCC's -fpch-preprocess. The cache hashes the checksum file beside the
+# precompiled header instead of the header image itself (over 100 MB, read
+# again for every source that uses it).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(TAVIX_COMPILER_LAUNCHER
         "${CMAKE_COMMAND}" -E env
         "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
         CCACHE_NOHASHDIR=1
+        CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         "${CCACHE_PROGRAM}")
     set(CMAKE_C_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
@@ -50,11 +53,18 @@ if(TAVIX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         <QJsonObject> <QList> <QMap> <QMutex> <QObject> <QPointer> <QSet>
         <QString> <QStringList> <QThread> <QTimer> <QVariant> <QVariantMap>
         <QVector> <QtEndian> <functional> <memory> <vector>)
+    set(image "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/TavixPch.dir/cmake_pch.hxx.gch")
+    add_custom_command(OUTPUT "${image}.sum"
+        COMMAND "${CMAKE_COMMAND}" "-DIMAGE=${image}" -P "${CMAKE_CURRENT_LIST_DIR}/TavixPchSum.cmake"
+        DEPENDS TavixPch "${image}"
+        VERBATIM)
+    add_custom_target(TavixPchSum DEPENDS "${image}.sum")
 endif()
 
 function(tavix_precompile_headers target)
     if(TAVIX_PCH_ENABLED)
         target_precompile_headers(${target} REUSE_FROM TavixPch)
+        add_dependencies(${target} TavixPchSum)
     endif()
 endfunction()
 
