@@ -76,13 +76,20 @@ void FactoryPairingForNearLink::renewObjects(const QVariantMap& framing, int pau
     replaceObjects(framing);
 }
 
-QString FactoryPairingForNearLink::firstPath(const QVariantMap& params, const char* pidKey, const char* ifaceKey,
-                                             const char* usageKey)
+bool FactoryPairingForNearLink::openFirst(const QVariantMap& params, const char* pidKey, const char* ifaceKey,
+                                          const char* usageKey, const char* notFound, const char* openFailed)
 {
-    const QList<QVariant> entries =
-        m_hid->getDeviceList(quint16(intParam(params, "Vid")), quint16(intParam(params, pidKey)),
-                             intParam(params, ifaceKey), quint16(intParam(params, usageKey)));
-    return entries.isEmpty() ? QString() : entries.first().toMap().value(QStringLiteral("path")).toString();
+    const QString path = unitPaths(params, pidKey, ifaceKey, usageKey).value(0);
+    if (path.isEmpty()) {
+        post(QString::fromUtf8(notFound));
+        resetConnection();
+        return false;
+    }
+    if (!m_hid->openSingleDevice(path)) {
+        post(QString::fromUtf8(openFailed));
+        return false;
+    }
+    return true;
 }
 
 bool FactoryPairingForNearLink::sendRequest(const QByteArray& head, const QByteArray& field)
@@ -98,16 +105,9 @@ bool FactoryPairingForNearLink::sendRequest(const QByteArray& head, const QByteA
 bool FactoryPairingForNearLink::setDongleRFAddress(QMap<QString, QVariant> params)
 {
     renewObjects(m_receiverParams, FactoryTiming::current().nearLinkStepMs);
-    const QString path = firstPath(params, "WirelessPid", "WirelessIface", "WirelessUsage");
-    if (path.isEmpty()) {
-        post(QStringLiteral("[错误] 未发现接收器!"));
-        resetConnection();
+    if (!openFirst(params, "WirelessPid", "WirelessIface", "WirelessUsage", "[错误] 未发现接收器!",
+                   "[错误] 打开接收器失败!"))
         return false;
-    }
-    if (!m_hid->openSingleDevice(path)) {
-        post(QStringLiteral("[错误] 打开接收器失败!"));
-        return false;
-    }
     const QString address = params.value(QStringLiteral("rfAddress")).toString();
     post(QStringLiteral("[信息] 接收器写入RF: ") + address);
     return sendRequest(ReceiverAddress, addressField(address));
@@ -122,16 +122,8 @@ bool FactoryPairingForNearLink::setDeviceRF(QMap<QString, QVariant> params)
 {
     const FactoryTiming timing = FactoryTiming::current();
     renewObjects(m_deviceParams, timing.settleMs);
-    const QString path = firstPath(params, "Pid", "Iface", "Usage");
-    if (path.isEmpty()) {
-        post(QStringLiteral("[错误] 未发现鼠标!"));
-        resetConnection();
+    if (!openFirst(params, "Pid", "Iface", "Usage", "[错误] 未发现鼠标!", "[错误] 打开鼠标失败!"))
         return false;
-    }
-    if (!m_hid->openSingleDevice(path)) {
-        post(QStringLiteral("[错误] 打开鼠标失败!"));
-        return false;
-    }
     const QString address = params.value(QStringLiteral("rfAddress")).toString();
     post(QStringLiteral("[信息] 鼠标写入RF: ") + address);
     if (!sendRequest(MouseAddress, addressField(address)))
@@ -148,7 +140,7 @@ bool FactoryPairingForNearLink::checkDonglePairState(QMap<QString, QVariant> par
     const FactoryTiming timing = FactoryTiming::current();
     renewObjects(m_receiverParams, timing.settleMs);
     for (int scan = 0; scan < timing.pairScans; ++scan) {
-        const QString path = firstPath(params, "WirelessPid", "WirelessIface", "WirelessUsage");
+        const QString path = unitPaths(params, "WirelessPid", "WirelessIface", "WirelessUsage").value(0);
         if (!path.isEmpty()) {
             // A receiver that will not open fails its polls below.
             m_hid->openSingleDevice(path);

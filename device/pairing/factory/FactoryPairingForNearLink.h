@@ -42,9 +42,11 @@ protected:
     void run() override;
 
 private:
-    // The path of the first interface these keys of the map name; empty
-    // when none is listed.
-    QString firstPath(const QVariantMap& params, const char* pidKey, const char* ifaceKey, const char* usageKey);
+    // Opens the first interface these keys of the map name: false after
+    // its line when none is listed (the connection reset too) or it does
+    // not open.
+    bool openFirst(const QVariantMap& params, const char* pidKey, const char* ifaceKey, const char* usageKey,
+                   const char* notFound, const char* openFailed);
     // Releases the unit, pauses, and makes fresh objects framed by the map.
     void renewObjects(const QVariantMap& framing, int pauseMs);
     // A 32-byte request with report id 0xBA: head, then (when given) the

@@ -142,14 +142,24 @@ void FactoryPairingForRealtek::logIds(const char* head, int vid, const char* pid
     qCDebug(lcDevice).nospace() << head << "vid:" << vid << pidName << pid << "iface:" << iface;
 }
 
-QString FactoryPairingForRealtek::findSingle(const QVariantMap& params, const char* pidKey, const char* ifaceKey,
-                                             const char* usageKey, int* found)
+QStringList FactoryPairingForRealtek::unitPaths(const QVariantMap& params, const char* pidKey, const char* ifaceKey,
+                                                const char* usageKey)
 {
+    QStringList paths;
     const QList<QVariant> entries =
         m_hid->getDeviceList(quint16(intParam(params, "Vid")), quint16(intParam(params, pidKey)),
                              intParam(params, ifaceKey), quint16(intParam(params, usageKey)));
-    *found = entries.size();
-    return entries.size() == 1 ? entries.first().toMap().value(QStringLiteral("path")).toString() : QString();
+    for (const QVariant& entry : entries)
+        paths.append(entry.toMap().value(QStringLiteral("path")).toString());
+    return paths;
+}
+
+QString FactoryPairingForRealtek::findSingle(const QVariantMap& params, const char* pidKey, const char* ifaceKey,
+                                             const char* usageKey, int* found)
+{
+    const QStringList paths = unitPaths(params, pidKey, ifaceKey, usageKey);
+    *found = paths.size();
+    return paths.size() == 1 ? paths.first() : QString();
 }
 
 bool FactoryPairingForRealtek::openWiredUnit(const QVariantMap& params, const UnitSearch& search)

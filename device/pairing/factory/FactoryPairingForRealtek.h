@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVariant>
 
@@ -75,6 +76,9 @@ protected:
     // A transport and a protocol object framed by the map, replacing any.
     void replaceObjects(const QVariantMap& framing);
     void releaseObjects();
+    // The paths of the interfaces with these ids in the map's keys, in the
+    // listing's order.
+    QStringList unitPaths(const QVariantMap& params, const char* pidKey, const char* ifaceKey, const char* usageKey);
     // The "path" of the single interface with these ids in the map's keys;
     // found counts the interfaces listed.
     QString findSingle(const QVariantMap& params, const char* pidKey, const char* ifaceKey, const char* usageKey,
