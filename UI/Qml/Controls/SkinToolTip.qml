@@ -21,5 +21,8 @@ ToolTip {
         color: Skin.current.color2
     }
 
+    // Whole pixels: a width a fraction short of the text's own wraps it,
+    // which changes the width again (a binding loop with some font setups).
+    implicitWidth: Math.ceil(contentItem.implicitWidth) + leftPadding + rightPadding
     background: PopupBackground {}
 }
