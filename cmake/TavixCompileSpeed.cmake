@@ -1,28 +1,23 @@
-# What keeps a fresh build short: a compiler cache that any checkout shares,
-# the common Qt headers parsed once per build instead of once per source, and
-# sources compiled in small batches.
+# What keeps a fresh build short: a compiler cache that any checkout shares
+# and sources compiled in small batches.
+#
+# No precompiled header: each compiler loads its image (over 100 MB) anew,
+# and with a job per core that loading made every compile slower than
+# parsing the headers it stands for.
 
 # The cache sees paths relative to the checkout and ignores the folder it is
 # compiled in, so a clone in any folder, and CI, reuse what another compiled.
 # These settings travel with the build, not with the user's ccache setup.
-# Precompiled headers need the pch sloppiness and, in preprocessor mode,
-# GCC's -fpch-preprocess. The cache hashes the checksum file beside the
-# precompiled header instead of the header image itself (over 100 MB, read
-# again for every source that uses it).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(TAVIX_COMPILER_LAUNCHER
         "${CMAKE_COMMAND}" -E env
         "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
         CCACHE_NOHASHDIR=1
-        CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
         "${CCACHE_PROGRAM}")
     set(CMAKE_C_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        add_compile_options(-fpch-preprocess)
-    endif()
 endif()
 
 # QtTest names the build folder in every test object for QFINDTESTDATA, which
@@ -32,39 +27,6 @@ function(tavix_drop_test_build_dir)
     if(definitions)
         list(FILTER definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
         set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${definitions}")
-    endif()
-endfunction()
-
-# One precompiled header serves every target: the QtCore and standard headers
-# most sources include, made with only the definitions all targets share.
-# GCC checks each use and parses the headers instead where the header does
-# not fit; clang stops instead, so its builds (fuzzing) go without. Only
-# headers that never change belong here: an edit to one recompiles all.
-option(TAVIX_PCH "Precompile the common Qt headers (GCC)" ON)
-set(TAVIX_PCH_ENABLED OFF)
-if(TAVIX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(TAVIX_PCH_ENABLED ON)
-    tavix_write_if_changed("${CMAKE_BINARY_DIR}/TavixPch.cpp" "")
-    add_library(TavixPch OBJECT "${CMAKE_BINARY_DIR}/TavixPch.cpp")
-    target_link_libraries(TavixPch PRIVATE Qt5::Core)
-    set_target_properties(TavixPch PROPERTIES AUTOMOC OFF)
-    target_precompile_headers(TavixPch PRIVATE
-        <QByteArray> <QDebug> <QElapsedTimer> <QHash> <QJsonArray> <QJsonDocument>
-        <QJsonObject> <QList> <QMap> <QMutex> <QObject> <QPointer> <QSet>
-        <QString> <QStringList> <QThread> <QTimer> <QVariant> <QVariantMap>
-        <QVector> <QtEndian> <functional> <memory> <vector>)
-    set(image "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/TavixPch.dir/cmake_pch.hxx.gch")
-    add_custom_command(OUTPUT "${image}.sum"
-        COMMAND "${CMAKE_COMMAND}" "-DIMAGE=${image}" -P "${CMAKE_CURRENT_LIST_DIR}/TavixPchSum.cmake"
-        DEPENDS TavixPch "${image}"
-        VERBATIM)
-    add_custom_target(TavixPchSum DEPENDS "${image}.sum")
-endif()
-
-function(tavix_precompile_headers target)
-    if(TAVIX_PCH_ENABLED)
-        target_precompile_headers(${target} REUSE_FROM TavixPch)
-        add_dependencies(${target} TavixPchSum)
     endif()
 endfunction()
 
