@@ -20,6 +20,14 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
 endif()
 
+# gold links a test against the program's and Qt's libraries about five
+# times faster than the default linker, and there are over 200 test links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold" TAVIX_HAS_GOLD)
+if(TAVIX_HAS_GOLD)
+    add_link_options(-fuse-ld=gold)
+endif()
+
 # QtTest names the build folder in every test object for QFINDTESTDATA, which
 # no test uses; it would keep each checkout's objects apart in the cache.
 function(tavix_drop_test_build_dir)
