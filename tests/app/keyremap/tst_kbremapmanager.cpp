@@ -18,6 +18,7 @@
 #include "keyremap/MacroInfoModel.h"
 #include "keyremap/MacroManager.h"
 #include "profiles/KbKeyInfoSchema.h"
+#include "protocol/ProtocolTiming.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -204,6 +205,11 @@ private slots:
     void initTestCase()
     {
         KeyboardTiming::setWaitsForTest(false);
+        // The simulated keyboard answers at once; the connection's pauses
+        // around each of the page's hundreds of exchanges would only spin.
+        ProtocolTiming protocol;
+        protocol.framingDelayPercent = 0;
+        ProtocolTiming::setForTest(protocol);
         view = harness.start();
         QVERIFY(view);
         log.watch(view->promptManager(), &PromptManager::displayPromptPopup, "toast");
