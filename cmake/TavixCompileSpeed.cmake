@@ -22,10 +22,14 @@ endif()
 
 # gold links a test against the program's and Qt's libraries about five
 # times faster than the default linker, and there are over 200 test links.
-include(CheckLinkerFlag)
-check_linker_flag(CXX "-fuse-ld=gold" TAVIX_HAS_GOLD)
-if(TAVIX_HAS_GOLD)
-    add_link_options(-fuse-ld=gold)
+# Checking builds keep the default: gold warns on every link against
+# clang's address-checking runtime.
+if(NOT TAVIX_SANITIZE)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=gold" TAVIX_HAS_GOLD)
+    if(TAVIX_HAS_GOLD)
+        add_link_options(-fuse-ld=gold)
+    endif()
 endif()
 
 # QtTest names the build folder in every test object for QFINDTESTDATA, which
