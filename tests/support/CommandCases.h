@@ -2,7 +2,7 @@
 
 #include "SimConnection.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <functional>

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 QByteArray LocalHttpServer::Request::header(const QByteArray& name) const
 {

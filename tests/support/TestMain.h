@@ -1,32 +1,15 @@
 #pragma once
 
-#include "core/BaseDevice.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 // Standard paths in test mode, and a private runtime folder inside the test's
 // home, so sockets and lock files of parallel tests never meet, nor those of
 // a program running on the desktop. A runtime folder inherited from the
 // desktop is replaced; child processes inherit the private one. Device lock
 // checks stop the test.
-inline void prepareTestProcess()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    // A device reached without its lock is a fault a test must not pass over.
-    BaseDevice::setLockViolationHandler(
-        [](const char* access) { qFatal("Device accessed without its lock: %s", access); });
-    const QString home = QDir::homePath();
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::cleanPath(QDir(home).absoluteFilePath(runtime)).startsWith(home + QLatin1Char('/')))
-        runtime = home + QStringLiteral("/.qttest/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-}
+void prepareTestProcess();
 
 // The main function of a test executable. Standard paths run in test mode, so
 // no test reads or writes the user's real folders.

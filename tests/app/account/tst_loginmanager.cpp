@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 
 using Response = LocalHttpServer::Response;
 Q_DECLARE_METATYPE(Response)

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QThread>
 
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <vector>

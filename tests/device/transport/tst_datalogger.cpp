@@ -7,6 +7,7 @@
 #include "transport/WorkerThread.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <QTemporaryDir>

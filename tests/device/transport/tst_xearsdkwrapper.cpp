@@ -3,6 +3,7 @@
 
 #include "transport/CXearSdkWrapper.h"
 
+#include <QRegularExpression>
 #include <cstring>
 #include <functional>
 #include <memory>

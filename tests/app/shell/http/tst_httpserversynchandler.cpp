@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QSslConfiguration>
+#include <QTimer>
 
 using Response = LocalHttpServer::Response;
 

@@ -11,6 +11,7 @@
 #include "upgrade/nearlink/Global.h"
 #include "upgrade/nearlink/NearLinkTiming.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace {
