@@ -66,7 +66,9 @@ DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptMana
     , m_advertisements(new HomeAdvertisements(this))
 {
     connect(m_advertisements, &HomeAdvertisements::fetched, this, &DeviceListManager::appendAdvertisements);
-    getHomeAdInfo();
+    // Asked once the event loop runs: the first request loads the network
+    // and TLS libraries, which the window need not wait for.
+    QTimer::singleShot(0, this, &DeviceListManager::getHomeAdInfo);
     connectDiscovery();
     m_deviceHandler->start();
     // The worker starts with the first device: without one it has nothing
