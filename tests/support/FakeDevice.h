@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "core/BaseDevice.h"
 
 #include <QHash>
@@ -318,7 +319,7 @@ private:
                         const std::function<QVariantMap()>& baseAnswer);
     void play(const UpgradeRun& run);
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     std::condition_variable m_changed;
     QHash<QString, QVariant> m_answers;
     QHash<QString, QVariantList> m_queued;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBlePeripheral.h"
 
 #include "platform/BleBackend.h"
@@ -30,7 +31,7 @@ public:
 private:
     QList<std::shared_ptr<SimBlePeripheral>> peripherals() const;
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     BleAdapterState m_state = BleAdapterState::PoweredOn;
     QList<std::shared_ptr<SimBlePeripheral>> m_peripherals;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixtureMutex.h"
+
 #include <QBluetoothUuid>
 #include <QByteArray>
 #include <QList>
@@ -85,7 +87,7 @@ private:
 
     const QString m_identifier;
     const QString m_name;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QList<SimGattService> m_services;
     bool m_listedConnected = true;
     ConnectAnswer m_answer = ConnectAnswer::Accept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimFlash.h"
 #include "SimHidBackend.h"
 
@@ -54,7 +55,7 @@ private:
     // Lives on the creating thread, whose events end the busy time.
     QObject m_timers;
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     std::shared_ptr<SimDevice> m_boot;
     int m_headsetFlag = -1;
     bool m_refuse = false;

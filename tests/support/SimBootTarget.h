@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBootloader.h"
 #include "SimFlash.h"
 #include "SimModel.h"
@@ -67,7 +68,7 @@ private:
     SimModel& m_running;
     SimFlash m_flash;
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     bool m_inLoader = false;
     bool m_silent = false;
     int m_unplugAfter = -1;

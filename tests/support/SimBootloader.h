@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "platform/SerialPortList.h"
 
 #include <QByteArray>
@@ -54,7 +55,7 @@ private:
     // Held open so that the far end stays readable while no port is open.
     int m_slave = -1;
     QString m_portName;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     Handler m_handler;
     QByteArray m_pending;
     QList<QByteArray> m_requests;
@@ -76,7 +77,7 @@ public:
 private:
     struct Listed
     {
-        std::mutex lock;
+        FixtureMutex lock;
         QList<SerialPortEntry> ports;
     };
     std::shared_ptr<Listed> m_listed = std::make_shared<Listed>();

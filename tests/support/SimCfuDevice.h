@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimHidBackend.h"
 
 #include <QByteArray>
@@ -47,7 +48,7 @@ private:
     SimReply content(const QByteArray& request);
     void restartLater();
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     int m_offerStatus = 1;
     int m_contentStatus = 0;
     bool m_silent = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBootTarget.h"
 
 #include <QList>
@@ -69,7 +70,7 @@ private:
     SimFlash& m_flash;
     const quint16 m_productId;
     const bool m_singleBank;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QList<QByteArray> m_frames;
     QByteArray m_selectFields;
     bool m_failVerify = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimDevice.h"
 
 #include <QByteArray>
@@ -84,7 +85,7 @@ private:
     const QByteArray m_expected;
     std::shared_ptr<SimDevice> m_device;
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     Parameters m_parameters;
     quint16 m_version = 0x1203;
     bool m_refuseGuid = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "core/ModelData.h"
 
 #include <QByteArray>
@@ -139,7 +140,7 @@ private:
     void unplugLocked();
 
     const SimIdentity m_identity;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     std::condition_variable m_inputArrived;
     Handler m_handler;
     FeatureHandler m_featureHandler;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimDevice.h"
 
 #include "protocol/MessageManager.h"
@@ -154,7 +155,7 @@ private:
     const ProtocolFraming m_framing;
     const CommandTable m_table;
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QMap<unsigned short, Command> m_handlers;
     QMap<QByteArray, Command> m_requestHandlers;
     // Statuses of the coming requests; -1 answers as usual.

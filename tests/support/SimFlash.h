@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixtureMutex.h"
+
 #include <QByteArray>
 
 #include <mutex>
@@ -33,7 +35,7 @@ public:
 
 private:
     const int m_size;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QByteArray m_bytes;
     bool m_valid = true;
     bool m_wrongChecksum = false;

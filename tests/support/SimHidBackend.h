@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimDevice.h"
 
 #include "platform/HidBackend.h"
@@ -27,8 +28,8 @@ public:
     std::unique_ptr<HidConnection> openPath(const QString& path) override;
 
 private:
-    std::mutex m_lock;
+    FixtureMutex m_lock;
     QList<std::shared_ptr<SimDevice>> m_devices;
-    std::mutex m_hookLock;
+    FixtureMutex m_hookLock;
     std::map<const void*, std::function<void()>> m_scanHooks;
 };

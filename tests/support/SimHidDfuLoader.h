@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimDevice.h"
 
 #include <QByteArray>
@@ -53,7 +54,7 @@ private:
     static SimReply reply(const QByteArray& bytes);
     SimReply refuse();
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QList<QByteArray> m_frames;
     QList<int> m_chunkLengths;
     int m_refused = 0;

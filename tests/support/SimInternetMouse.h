@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimNordic54Mouse.h"
 
 // An internet-bar mouse plugged in, with its receiver: the nRF54 mouse's
@@ -57,7 +58,7 @@ struct SimInternetMouse : SimNordic54Mouse
 private:
     struct Receiver
     {
-        mutable std::mutex lock;
+        mutable FixtureMutex lock;
         unsigned char mode = NormalMode;
         bool refuseChannel = false;
     };

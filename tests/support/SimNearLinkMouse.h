@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBootTarget.h"
 #include "SimHidDfuLoader.h"
 #include "SimModel.h"
@@ -78,13 +79,13 @@ struct SimNearLinkMouse : SimModel
 private:
     struct VersionAnswer
     {
-        std::mutex lock;
+        FixtureMutex lock;
         Version version;
     };
     void answerVersion(unsigned short commandId, std::shared_ptr<VersionAnswer> answer);
     struct FactoryPairing
     {
-        mutable std::mutex lock;
+        mutable FixtureMutex lock;
         bool broadcasting = false;
         bool pairingState = false;
         int polls = 0;

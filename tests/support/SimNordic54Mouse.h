@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimModel.h"
 
 #include <QMap>
@@ -70,7 +71,7 @@ struct SimNordic54Mouse : SimModel
 private:
     struct Versions
     {
-        std::mutex lock;
+        FixtureMutex lock;
         QMap<int, Version> bySelector;
     };
     void answerVersions(unsigned short commandId, std::shared_ptr<Versions> versions);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimFirmware.h"
 #include "SimHidBackend.h"
 
@@ -76,7 +77,7 @@ private:
     void reappear();
 
     SimHidBackend& m_backend;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     std::shared_ptr<SimDevice> m_device;
     QList<quint16> m_productIds;
     quint16 m_restartPid = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimDevice.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ public:
 private:
     SimReply answer(const QByteArray& request);
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QByteArray m_image;
     int m_records = 0;
     bool m_silent = false;

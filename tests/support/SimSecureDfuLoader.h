@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBootTarget.h"
 
 #include <QByteArray>
@@ -53,7 +54,7 @@ private:
     QByteArray checksum(SimBootTarget& target) const;
     QByteArray received() const;
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     Limits m_limits;
     QByteArray m_pending;
     QList<QByteArray> m_raw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBootloader.h"
 #include "SimDevice.h"
 
@@ -97,7 +98,7 @@ private:
     int refusedUpload(const QCborMap& body) const;
     QByteArray tunnelFeature(const QByteArray& report, const std::weak_ptr<SimDevice>& tunnel);
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     Slot m_slots[2];
     int m_active = 0;
     QByteArray m_receiving;

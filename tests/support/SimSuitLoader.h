@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimDevice.h"
 #include "SimFlash.h"
 
@@ -50,7 +51,7 @@ private:
     const std::shared_ptr<SimDevice> m_device;
     const int m_reportLength;
     SimFlash m_flash;
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QList<Frame> m_frames;
     bool m_inUpdate = false;
     QByteArray m_received;

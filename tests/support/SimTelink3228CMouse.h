@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimModel.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ struct SimTelink3228CMouse : SimModel
 private:
     struct State
     {
-        std::mutex lock;
+        FixtureMutex lock;
         QMap<unsigned short, Answer> answers;
         int status = 1;
         int level = 80;

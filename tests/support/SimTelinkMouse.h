@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimModel.h"
 
 #include <mutex>
@@ -47,6 +48,6 @@ struct SimTelinkMouse : SimModel
     QByteArray links() const;
 
 private:
-    mutable std::mutex m_matrixLock;
+    mutable FixtureMutex m_matrixLock;
     QByteArray m_links;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimFlash.h"
 #include "SimHidBackend.h"
 
@@ -36,7 +37,7 @@ public:
 private:
     struct State
     {
-        std::mutex lock;
+        FixtureMutex lock;
         SimFlash flash {0x10000};
         QByteArray received;
         int nextIndex = 0;

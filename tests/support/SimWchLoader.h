@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixtureMutex.h"
 #include "SimBootTarget.h"
 
 #include <QList>
@@ -41,7 +42,7 @@ private:
     SimReply answer(const QByteArray& request, SimBootTarget& target);
     SimReply write(const QByteArray& request, SimBootTarget& target);
 
-    mutable std::mutex m_lock;
+    mutable FixtureMutex m_lock;
     QList<QByteArray> m_requests;
     QList<int> m_writeEnds;
     // Where the bytes written since the erase end.
