@@ -28,7 +28,6 @@ constexpr int BootloadPayloadAt = 14;
 constexpr unsigned short UsagePage = 0xFFEF;
 constexpr unsigned short Usage = 0;
 constexpr int PacketData = 16;
-constexpr int PacketLength = 20;
 constexpr int PacketsPerReport = 3;
 constexpr int FindAttempts = 5;
 constexpr int OpenAttempts = 5;

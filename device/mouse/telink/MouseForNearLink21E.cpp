@@ -35,7 +35,6 @@ constexpr int MaxBattery = 100;
 
 // Kind 0x07 records: the disabled one, and the wheel's tilt.
 constexpr int DisabledKind = 0x07;
-constexpr int TiltKeyType = 7;
 constexpr unsigned char TiltSteps[] = {1, 2, 8};
 struct TiltKey
 {

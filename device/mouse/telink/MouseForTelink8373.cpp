@@ -28,7 +28,6 @@ constexpr quint32 ConfigName = 0x38;
 
 // One rate code in byte 0 of the rate word, for the four rates it has.
 constexpr int RateCodeByte = 0;
-constexpr int WordLength = 4;
 
 // The DPI block: count − 1, current − 1, seven 16-bit values. Reads take
 // the name's first four bytes with it.

@@ -28,7 +28,7 @@ constexpr quint32 NinthSlot = 0x20;
 enum KeyType { Disabled = 0, KeyCode = 2, VerticalWheel = 6, HorizontalWheel = 7, Shortcut = 15, DpiFunction = 50 };
 
 constexpr unsigned char StatusReportId = 0xBC;
-constexpr int StatusReportLength = 9;
+constexpr int StatusLength = 9;
 constexpr int StatusCodeByte = 1;
 constexpr MouseStatusReport::Layout StatusLayout {/*dpiLevel*/ 2, /*batteryStatus*/ 5, /*battery*/ 6, /*rate*/ 7,
                                                   /*configuration*/ 8};
@@ -113,7 +113,7 @@ QVariantMap MouseForTelink8373::getKeyInfoList(QVariantList keyIds, int)
 void MouseForTelink8373::RecvSlot(unsigned char* report)
 {
     static const ReportLayout<MouseForTelink8373> Layouts[] = {
-        {StatusReportId, AnySubcode, StatusReportLength, &MouseForTelink8373::decodeStatus},
+        {StatusReportId, AnySubcode, StatusLength, &MouseForTelink8373::decodeStatus},
     };
     if (report[0] != StatusReportId)
         qCDebug(lcDevice).noquote() << "未处理" << QString::number(report[0], 16).toUpper();
