@@ -32,7 +32,7 @@ const QList<PlainReader>& plainReaders()
         {"trigger list",
          [](ReadDataHandler& e) { e.setReadTriggerInfoList(Keys); },
          "getTriggerInfoList",
-         {Keys},
+         {QVariant(Keys)},
          "emitTriggerInfoListChanged"},
         {"dynamic lighting",
          [](ReadDataHandler& e) { e.setDynamicLightList(); },

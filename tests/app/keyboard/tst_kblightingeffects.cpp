@@ -122,7 +122,7 @@ private slots:
         for (int k = 0; k < 10; ++k)
             row.append(key());
         row.append(key(0, 1.25));
-        const KeyPositionGrid grid = KeyPositionGrid::fromLayout(QJsonArray {row});
+        const KeyPositionGrid grid = KeyPositionGrid::fromLayout(QJsonArray {QJsonValue(row)});
         QCOMPARE(grid.cols, 45);
         QCOMPARE(grid.band(4), 0);
         QCOMPARE(grid.band(5), 1);
@@ -146,7 +146,7 @@ private slots:
         for (int k = 0; k < 23; ++k)
             row.append(key());
         row.append(key(0, 0.75));
-        const KeyPositionGrid grid = KeyPositionGrid::fromLayout(QJsonArray {row});
+        const KeyPositionGrid grid = KeyPositionGrid::fromLayout(QJsonArray {QJsonValue(row)});
         QCOMPARE(grid.cols, 95);
         KeyItems items(24);
         KBLightingEffectsManager::setKeyboardLeftToRightGradient(grid, items.keys(), Red, Blue);

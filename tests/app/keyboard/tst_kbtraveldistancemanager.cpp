@@ -202,7 +202,7 @@ private slots:
         build(series);
         manager->loadInfo(5);
         if (series.isEmpty())
-            QCOMPARE(log.arguments("read keys"), (QList<QVariantList> {{QVariantList {7, 3, 12}}}));
+            QCOMPARE(log.arguments("read keys"), (QList<QVariantList> {{QVariant(QVariantList {7, 3, 12})}}));
         else
             QCOMPARE(log.count("read presets"), 1);
         QCOMPARE(manager->physicalTravel(), 350);

@@ -353,7 +353,7 @@ private slots:
         device().setAnswer("getKeyScanRate", 0);
         device().setAnswer("getSendPackageType", -1);
         const QVariantMap profile = readProfile();
-        QCOMPARE(argumentsOf("getKeyInfoList"), (QVariantList {QVariantList {0, 1, 4}}));
+        QCOMPARE(argumentsOf("getKeyInfoList"), (QVariantList {QVariant(QVariantList {0, 1, 4})}));
         QVERIFY(profile.isEmpty());
         QCOMPARE(readError(), QStringLiteral("读取RF发包类型失败"));
         QCOMPARE(log().count("readProgressChanged"), 2);
@@ -532,10 +532,10 @@ private slots:
         QTest::addColumn<QVariantMap>("rates");
         QTest::addColumn<QVariantList>("written");
         const QVariantMap all {{"wiredReturnRate", 1}, {"wirelessReturnRate", 4}, {"returnRate", 6}};
-        QTest::newRow("wired") << "wired" << all << QVariantList {QVariantList {0, 1}};
-        QTest::newRow("wireless") << "wireless" << all << QVariantList {QVariantList {0, 4}};
+        QTest::newRow("wired") << "wired" << all << QVariantList {QVariant(QVariantList {0, 1})};
+        QTest::newRow("wireless") << "wireless" << all << QVariantList {QVariant(QVariantList {0, 4})};
         QTest::newRow("ble, one rate") << "ble" << QVariantMap {{"wiredReturnRate", 1}, {"returnRate", 6}}
-                                       << QVariantList {QVariantList {0, 6}};
+                                       << QVariantList {QVariant(QVariantList {0, 6})};
         QTest::newRow("wireless profile, wired mouse")
             << "wired" << QVariantMap {{"wirelessReturnRate", 4}} << QVariantList();
     }

@@ -249,7 +249,7 @@ private slots:
         QTest::addColumn<QVariantList>("arguments");
         const QByteArray calibration0C = CalibrationRecords::report(0x0C, calibrationSample());
         const QByteArray calibration07 = CalibrationRecords::report(0x07, calibrationSample());
-        const QVariantList sample {QVariantList {calibrationSample()}};
+        const QVariantList sample {QVariant(QVariantList {calibrationSample()})};
 
         QTest::newRow("CH585 calibration") << false << calibration0C << QStringList {"calibration"} << sample;
         QTest::newRow("CH585 calibration cut short")
