@@ -1,24 +1,48 @@
-# What keeps a fresh build short: a compiler cache that any checkout shares
-# and sources compiled in small batches.
-#
-# No precompiled header: each compiler loads its image (over 100 MB) anew,
-# and with a job per core that loading made every compile slower than
-# parsing the headers it stands for.
+# What keeps a fresh build short: a compiler cache that any checkout shares,
+# sources compiled in small batches and, with clang, precompiled headers.
 
-# The cache sees paths relative to the checkout and ignores the folder it is
-# compiled in, so a clone in any folder, and CI, reuse what another compiled.
-# These settings travel with the build, not with the user's ccache setup.
+# The cache settings travel with the build (cmake/tavix-ccache).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(TAVIX_COMPILER_LAUNCHER
-        "${CMAKE_COMMAND}" -E env
-        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
-        CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
-        "${CCACHE_PROGRAM}")
+        "${PROJECT_SOURCE_DIR}/cmake/tavix-ccache" "${PROJECT_SOURCE_DIR}" "${CCACHE_PROGRAM}")
     set(CMAKE_C_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVIX_COMPILER_LAUNCHER})
 endif()
+
+# The Qt and standard headers most sources include, compiled once per target
+# and reused by every test. Only with clang, which reads what a source uses
+# from a precompiled header of about 20 MB; GCC maps its 120 MB whole into
+# every compiler, and with a job per core that made each compile slower
+# than parsing the headers it stands for. A precompiled header carries no
+# timestamp, so the compiler cache can compare it by content.
+option(TAVIX_PCH "Precompile the headers most sources include (clang)" ON)
+if(TAVIX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(TAVIX_USE_PCH ON)
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+endif()
+set(TAVIX_PCH_CORE_HEADERS
+    <algorithm> <functional> <memory> <optional> <vector>
+    <QByteArray> <QCoreApplication> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
+    <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLoggingCategory> <QMap>
+    <QMutex> <QObject> <QPointer> <QString> <QStringList> <QThread> <QTimer> <QUrl>
+    <QVariant> <QVariantMap> <QVector> <QtEndian>)
+set(TAVIX_PCH_UI_HEADERS ${TAVIX_PCH_CORE_HEADERS}
+    <QGuiApplication> <QQmlContext> <QQmlEngine> <QQuickItem>)
+set(TAVIX_PCH_TEST_HEADERS ${TAVIX_PCH_UI_HEADERS}
+    <QQmlComponent> <QRegularExpression> <QSignalSpy> <QTemporaryDir> <QTest>)
+
+# tavix_precompile_headers(<target> <header>...)
+# tavix_precompile_headers(<target> REUSE_FROM <target with the same flags>)
+function(tavix_precompile_headers target)
+    if(TAVIX_USE_PCH)
+        if(ARGV1 STREQUAL "REUSE_FROM")
+            target_precompile_headers(${target} ${ARGN})
+        else()
+            target_precompile_headers(${target} PRIVATE ${ARGN})
+        endif()
+    endif()
+endfunction()
 
 # gold links a test against the program's and Qt's libraries about five
 # times faster than the default linker, and there are over 200 test links.
