@@ -32,15 +32,12 @@ set(TAVIX_PCH_UI_HEADERS ${TAVIX_PCH_CORE_HEADERS}
 set(TAVIX_PCH_TEST_HEADERS ${TAVIX_PCH_UI_HEADERS}
     <QQmlComponent> <QRegularExpression> <QSignalSpy> <QTemporaryDir> <QTest>)
 
-# tavix_precompile_headers(<target> <header>...)
-# tavix_precompile_headers(<target> REUSE_FROM <target with the same flags>)
+# target_precompile_headers() where precompiled headers are used:
+#   tavix_precompile_headers(<target> PRIVATE <header>...)
+#   tavix_precompile_headers(<target> REUSE_FROM <target with the same flags>)
 function(tavix_precompile_headers target)
     if(TAVIX_USE_PCH)
-        if(ARGV1 STREQUAL "REUSE_FROM")
-            target_precompile_headers(${target} ${ARGN})
-        else()
-            target_precompile_headers(${target} PRIVATE ${ARGN})
-        endif()
+        target_precompile_headers(${target} ${ARGN})
     endif()
 endfunction()
 
