@@ -39,6 +39,16 @@
 
 namespace {
 
+// A manager whose page reads one thing after another learns which page
+// shows, so that it ends its chain of reads when the user moves on.
+template<typename Manager>
+QObject* toldOfPages(DeviceManager& page, Manager* manager)
+{
+    QObject::connect(&page, &DeviceManager::pageIndexChanged, manager,
+                     [manager, &page] { manager->onPageIndexChanged(page.pageIndex()); });
+    return manager;
+}
+
 // Makes the manager of one slot for the device the page opens.
 using Maker = QObject* (*)(DeviceManager& page, BaseDevice* device, QObject* parent);
 
@@ -48,8 +58,8 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
         return new KBServiceManager(page.view(), page.promptManager(), page.deviceName(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
-                                     page.promptManager(), page.deviceName(), parent);
+        return toldOfPages(page, new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService),
+                                                       device, page.promptManager(), page.deviceName(), parent));
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new KBPerformanceManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
@@ -60,8 +70,10 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
                                            page.promptManager(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return new KBRemapManager(page.view(), page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
-                                  page.promptManager(), page.dataHandler(), page.deviceName(), parent);
+        return toldOfPages(page, new KBRemapManager(page.view(),
+                                                    page.pageManager<KBServiceManager>(DeviceManager::KBService),
+                                                    device, page.promptManager(), page.dataHandler(),
+                                                    page.deviceName(), parent));
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new KBSetManager(page.view(), page.deviceHandler(), device, page.promptManager(), page.languageManager(),

@@ -63,22 +63,26 @@ QString KBLightingManager::colorString(int red, int green, int blue)
 
 void KBLightingManager::initDynamicLightMode()
 {
+    m_chain.start();
     emit emitGetDynamicLightList();
 }
 
 void KBLightingManager::initFixedLightMode()
 {
-    emit emitGetFixedLightList();
+    if (m_chain.goesOn())
+        emit emitGetFixedLightList();
 }
 
 void KBLightingManager::getCurLightModel()
 {
-    emit emitGetCurLightModel();
+    if (m_chain.goesOn())
+        emit emitGetCurLightModel();
 }
 
 void KBLightingManager::getCountOfNonDeletableElements()
 {
-    emit emitGetFixedCustomLightNum();
+    if (m_chain.goesOn())
+        emit emitGetFixedCustomLightNum();
 }
 
 bool KBLightingManager::succeeded(const QVariantMap& retMap, const char* failure, const char* kind)
@@ -166,7 +170,8 @@ void KBLightingManager::onGetFixedCustomLightNum(int num)
         m_builtInFixedModes = num;
     setCountOfNonDeletableElements(m_builtInFixedModes + m_dynamicLightModes.size() + 1);
     setCurrentLightMode(m_index, false);
-    emit emitGetBacklightSwitch();
+    if (m_chain.goesOn())
+        emit emitGetBacklightSwitch();
 }
 
 const KBLightingManager::DynamicLightMode* KBLightingManager::dynamicModeAt(int row) const

@@ -116,8 +116,9 @@ void KBLightingManager::clearSelection()
         m_service->clearSelectedDeviceKey();
 }
 
-void KBLightingManager::loadInfo(int)
+void KBLightingManager::loadInfo(int pageIndex)
 {
+    m_chain.setModule(pageIndex);
     if (m_isFirmUpgrade) {
         setIsFirmUpgrade(false);
         return;

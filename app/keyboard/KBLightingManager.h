@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/AssignIfChanged.h"
+#include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"
 
 #include <QMap>
@@ -163,6 +164,7 @@ public:
 
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
     Q_INVOKABLE void loadInfo(int pageIndex);
+    void onPageIndexChanged(int pageIndex) { m_chain.onPageIndexChanged(pageIndex); }
     // Shows the mode of a grid row; with flag the keyboard switches to it
     // and the choice is stored.
     Q_INVOKABLE void setCurrentLightMode(int currentIndex, bool flag = true);
@@ -350,6 +352,7 @@ private:
     QString m_endColor;
     QString m_latestColor;
     int m_index = 0;
+    PageReadChain m_chain;
     int m_countOfNonDeletableElements = 0;
     bool m_endColorSet = false;
     int m_chargeLight = 0;

@@ -197,7 +197,8 @@ void KBRemapManager::onKeyInfoList(const QVariantMap& retMap)
             showKeyRecord(item, record.value(QStringLiteral("KeyType")).toInt(),
                           record.value(QStringLiteral("KeyInfo")).toMap());
     }
-    emit emitGetMacroInfoList();
+    if (m_chain.goesOn())
+        emit emitGetMacroInfoList();
 }
 
 void KBRemapManager::showKeyRecord(QQuickItem* item, int keyType, const QVariantMap& info)

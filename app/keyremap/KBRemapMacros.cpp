@@ -41,7 +41,8 @@ void KBRemapManager::onMacroInfoList(const QVariantMap& retMap)
         key->setProperty("tglText", names.value(key->property("macroID").toInt()));
     if (MacroManager* macros = macroManager())
         macros->getMacroInfo(list);
-    emit emitGetConfigInfoList();
+    if (m_chain.goesOn())
+        emit emitGetConfigInfoList();
 }
 
 void KBRemapManager::onMacroNameChanged(int id, const QString& name)

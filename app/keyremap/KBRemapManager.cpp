@@ -160,8 +160,10 @@ QString KBRemapManager::translate(const QString& str) const
     return QCoreApplication::translate(Context, str.toUtf8().constData());
 }
 
-void KBRemapManager::loadInfo(int, bool isCalledFromClass)
+void KBRemapManager::loadInfo(int pageIndex, bool isCalledFromClass)
 {
+    if (!isCalledFromClass)
+        m_chain.setModule(pageIndex);
     initSOCD();
     setDisplayed(false);
     readDeviceInfo();
@@ -254,6 +256,7 @@ void KBRemapManager::getKeyInfoList()
     QVariantList keys;
     for (const QPointer<QQuickItem>& item : m_service->deviceKeyItemList())
         keys.append(item ? item->property("layoutKey").toInt() : 0);
+    m_chain.start();
     emit emitGetKeyInfoList(keys, m_layerID);
 }
 
@@ -350,7 +353,8 @@ void KBRemapManager::onConfigInfoList(const QVariantMap& retMap)
     setProfileNameList(names);
     if (!m_knobs.any())
         return;
-    emit emitGetKeyRollerInfoList();
+    if (m_chain.goesOn())
+        emit emitGetKeyRollerInfoList();
     extractRollerKeyList(QStringLiteral("roller"));
     extractRollerKeyList(QStringLiteral("clicked"));
 }

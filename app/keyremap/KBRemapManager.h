@@ -3,6 +3,7 @@
 #include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/PageReadChain.h"
 
 #include <array>
 #include <optional>
@@ -345,6 +346,7 @@ public slots:
     void retranslateProfileNames();
     void onScaleFactorChanged(float scaleFactor);
     void onEmitCustomChange(const QVariantMap& customData);
+    void onPageIndexChanged(int pageIndex) { m_chain.onPageIndexChanged(pageIndex); }
     void onDeviceKeyClicked(QQuickItem* item);
     void onDeviceKeyHovered(QQuickItem* item);
     void onProfileControlClicked(QQuickItem* item);
@@ -573,6 +575,7 @@ private:
 
     QStringList m_submoduleNameList;
     int m_layerID = 0;
+    PageReadChain m_chain;
     QString m_moduleName = QStringLiteral("Common");
     int m_moduleID = Common;
     int m_type = 0;

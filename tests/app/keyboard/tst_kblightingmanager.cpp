@@ -279,6 +279,30 @@ private slots:
         QCOMPARE(manager->index(), 1);
     }
 
+    // Each read of the chain is the engine's newest request: once the user
+    // opened another page, one more would have that page's read dropped.
+    void leavingThePageEndsTheChain()
+    {
+        QSignalSpy fixedRequest(manager.get(), &KBLightingManager::emitGetFixedLightList);
+        QSignalSpy backlightRequest(manager.get(), &KBLightingManager::emitGetBacklightSwitch);
+        manager->loadInfo(0);
+        manager->onPageIndexChanged(0);
+        manager->onPageIndexChanged(1);
+        answerStandardChain(1);
+        QCOMPARE(fixedRequest.count(), 0);
+        QCOMPARE(backlightRequest.count(), 0);
+        // What was read still shows.
+        QCOMPARE(manager->lightModeModel()->rowCount(), 10);
+        QCOMPARE(manager->id(), 1);
+
+        // Back on the page, the chain runs again to its end.
+        manager->onPageIndexChanged(0);
+        manager->loadInfo(0);
+        answerStandardChain(1);
+        QCOMPARE(fixedRequest.count(), 1);
+        QCOMPARE(backlightRequest.count(), 1);
+    }
+
     void failedReadsEndTheChain_data()
     {
         QTest::addColumn<int>("step");

@@ -281,6 +281,22 @@ private slots:
         QCOMPARE(toasts(), QStringList());
     }
 
+    // The user moved to another page before the keys were read: the reads
+    // that would follow are not asked for, as each would have the read of
+    // the page now shown dropped. Back on the page, the chain runs whole.
+    void leavingThePageEndsTheChain()
+    {
+        manager->loadInfo(2);
+        manager->onPageIndexChanged(3);
+        QTRY_COMPARE(log.count("answer 0"), 1);
+        QTest::qWait(50);
+        QCOMPARE(log.count("request 4"), 0);
+
+        manager->onPageIndexChanged(2);
+        loadPage();
+        QCOMPARE(log.count("request 15"), 1);
+    }
+
     void keysShowTheirRecords_data()
     {
         QTest::addColumn<int>("keyType");
