@@ -70,8 +70,10 @@ private slots:
         QTRY_VERIFY(harness.item(QStringLiteral("noDevice")));
         QVERIFY(harness.item(QStringLiteral("noDevice"))->isVisible());
 
-        SimModel mouse(hid, QStringLiteral("Astrel A1"), QStringLiteral("wireless"));
+        SimModel mouse(hid, QStringLiteral("Astrel A1"), QStringLiteral("wireless"), SimModel::DefaultPath,
+                       SimModel::AtHand);
         mouse.firmware.answerWith(CommandId::Battery, QByteArray("\x01\x55", 2));
+        mouse.plugIn();
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         QTRY_VERIFY(strip() && strip()->isVisible());

@@ -113,7 +113,7 @@ private slots:
 
         // Breathing (101) is current, in one colour; two custom modes follow
         // the built-in ones.
-        SimModel keyboard(hid, Model, QStringLiteral("wired"));
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
         const quint32 page = SimFirmware::keyboardProfilePage(0);
@@ -121,6 +121,7 @@ private slots:
         keyboard.firmware.writeMemory(CustomHeaders, customHeader("Rainbow", 1, QByteArray::fromHex("ffff01ff0000")));
         keyboard.firmware.writeMemory(CustomHeaders + 32,
                                       customHeader("Sunset", 3, QByteArray::fromHex("ff00000000ff")));
+        keyboard.plugIn();
 
         QElapsedTimer clock;
         DeviceManager* devicePage = nullptr;
@@ -184,7 +185,7 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"));
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
         // Five built-in fixed modes, in slots 0-4; the profile selection
@@ -194,6 +195,7 @@ private slots:
             keyboard.firmware.writeMemory(
                 CustomHeaders + quint32(slot) * 32,
                 customHeader("Fixed" + QByteArray::number(slot), 1, QByteArray::fromHex("ffff01ffffff")));
+        keyboard.plugIn();
         DeviceManager* devicePage = nullptr;
         openLightingPage(view, &devicePage);
         QVERIFY(devicePage);
@@ -258,11 +260,13 @@ private slots:
         LogCapture log;
         ViewHandler* view = startWindow();
         QVERIFY(view);
-        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"));
+        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"), SimModel::DefaultPath,
+                          SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         // The switch word, where either chip keeps it: mode 1, lights on.
         const QByteArray sideWord = QByteArray::fromHex("00000101");
         keyboard.firmware.seedKeyboardProfiles(0, {{0x84, sideWord}, {0xB0, sideWord}});
+        keyboard.plugIn();
         DeviceManager* devicePage = nullptr;
         openLightingPage(view, &devicePage);
         QVERIFY(devicePage);

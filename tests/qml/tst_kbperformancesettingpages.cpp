@@ -53,10 +53,11 @@ class tst_KBPerformanceSettingPages : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(window.start(Model, QStringLiteral("wired")));
-        SimFirmware& firmware = window.keyboard().firmware;
-        firmware.seedKeyboardProfiles(0, {{SleepAndPerformanceOffset, Bytes::of({SleepMinutes, FireCode, 0, 0})}});
-        firmware.writeMemory(FirmwareVersionAddress, Bytes::le32(105));
+        QVERIFY(window.start(Model, QStringLiteral("wired"), [this] {
+            SimFirmware& firmware = window.keyboard().firmware;
+            firmware.seedKeyboardProfiles(0, {{SleepAndPerformanceOffset, Bytes::of({SleepMinutes, FireCode, 0, 0})}});
+            firmware.writeMemory(FirmwareVersionAddress, Bytes::le32(105));
+        }));
     }
 
     void cleanupTestCase() { window.stop(); }

@@ -114,10 +114,12 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
 
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {});
         keyboard.firmware.writeMemory(SystemModeAddress, QByteArray::fromHex("01000000"));
+        keyboard.plugIn();
 
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);

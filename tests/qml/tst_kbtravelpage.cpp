@@ -127,12 +127,14 @@ private slots:
         QFETCH(QString, theme);
         LogCapture log;
         openWindow(theme);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {});
         const int slotOfA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(slotOfA >= 0);
         keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
+        keyboard.plugIn();
         DeviceManager* page = openTravelPage();
         QVERIFY(page);
         QVERIFY(shown(QStringLiteral("travelSlider")));
@@ -184,12 +186,14 @@ private slots:
         LogCapture log;
         openWindow(ThemeManager::DarkTheme);
         const QString model = QStringLiteral("Morvi HE65");
-        SimModel keyboard(hid, model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        SimModel keyboard(hid, model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {});
         const int slotOfA = layoutKeyOf(QStringLiteral("A"), model);
         QVERIFY(slotOfA >= 0);
         keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
+        keyboard.plugIn();
         DeviceManager* page = openTravelPage();
         QVERIFY(page);
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
@@ -250,13 +254,15 @@ private slots:
     {
         LogCapture log;
         openWindow(ThemeManager::LightTheme);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {});
         QByteArray block = QByteArray::fromHex("03000000");
         for (const QVariantMap& preset : {record(100, 10, 30), record(52, 20, 40), record(200, 50, 60)})
             block += encoded(preset);
         keyboard.firmware.writeMemory(GlobalBlock, block);
+        keyboard.plugIn();
         DeviceManager* page = openTravelPage();
         QVERIFY(page);
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);

@@ -81,9 +81,10 @@ private slots:
         FirmwareUpdateFlow::Timing quick;
         quick.stepPauseMs = 50;
         FirmwareUpdateFlow::Timing::setForTest(quick);
-        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wired")));
-        window.mouse().setVersion(0, {1, 105, 0});
-        window.mouse().setVersion(1, {1, 210, 5});
+        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wired"), [this] {
+            window.mouse().setVersion(0, {1, 105, 0});
+            window.mouse().setVersion(1, {1, 210, 5});
+        }));
         QVERIFY(window.openPage(SettingsModule));
         QTRY_VERIFY(!manager()->curFWVersion().isEmpty());
     }

@@ -63,11 +63,12 @@ private slots:
     {
         // No test reaches the desktop's own pointer speed.
         FakeGsettings::absent();
-        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless")));
-        SimNordic54Mouse& mouse = window.mouse();
-        mouse.firmware.writeMemory(mouse.area(0) + MotionSyncOffset, QByteArray(1, MotionSyncOn));
-        mouse.firmware.writeMemory(mouse.area(0) + PressDelayOffset, QByteArray(1, PressDelayMs));
-        mouse.firmware.writeMemory(mouse.area(0) + LiftDelayOffset, QByteArray(1, LiftDelayMs));
+        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless"), [this] {
+            SimNordic54Mouse& mouse = window.mouse();
+            mouse.firmware.writeMemory(mouse.area(0) + MotionSyncOffset, QByteArray(1, MotionSyncOn));
+            mouse.firmware.writeMemory(mouse.area(0) + PressDelayOffset, QByteArray(1, PressDelayMs));
+            mouse.firmware.writeMemory(mouse.area(0) + LiftDelayOffset, QByteArray(1, LiftDelayMs));
+        }));
     }
 
     void cleanupTestCase()

@@ -125,8 +125,10 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
 
-        SimNordic54Mouse mouse(hid, QStringLiteral("Oskel X1"), QStringLiteral("wired"));
+        SimNordic54Mouse mouse(hid, QStringLiteral("Oskel X1"), QStringLiteral("wired"), SimModel::DefaultPath,
+                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
         mouse.firmware.writeMemory(KeyRecords, Records);
+        mouse.plugIn();
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(list->deviceHandler()->getDevicesInfoList().at(0)->getDeviceDataInfo().isOpen,

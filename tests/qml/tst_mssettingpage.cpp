@@ -44,13 +44,14 @@ private slots:
     // One program and one mouse for every test, as a user keeps them.
     void initTestCase()
     {
-        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless")));
-        SimNordic54Mouse& mouse = window.mouse();
-        mouse.setVersion(0, {1, 105, 0});
-        mouse.setVersion(1, {1, 210, 5});
-        mouse.setReceiverVersion(0, {1, 312, 0});
-        mouse.setReceiverVersion(1, {1, 204, 0x14});
-        mouse.firmware.writeMemory(mouse.area(0) + SleepTimeOffset, QByteArray(1, FactorySleepMinutes));
+        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless"), [this] {
+            SimNordic54Mouse& mouse = window.mouse();
+            mouse.setVersion(0, {1, 105, 0});
+            mouse.setVersion(1, {1, 210, 5});
+            mouse.setReceiverVersion(0, {1, 312, 0});
+            mouse.setReceiverVersion(1, {1, 204, 0x14});
+            mouse.firmware.writeMemory(mouse.area(0) + SleepTimeOffset, QByteArray(1, FactorySleepMinutes));
+        }));
     }
 
     void cleanupTestCase() { window.stop(); }

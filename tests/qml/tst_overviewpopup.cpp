@@ -107,12 +107,14 @@ class tst_OverviewPopup : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(window.start(Mouse, QStringLiteral("wireless")));
-        window.mouse().firmware.writeMemory(window.mouse().area(0), FactoryKeyRecords);
-        for (int selector : {0, 1}) {
-            window.mouse().setVersion(selector, {SimFirmware::StatusOk, 0x010203u + quint32(selector), 0});
-            window.mouse().setReceiverVersion(selector, {SimFirmware::StatusOk, 0x020100u + quint32(selector), 0});
-        }
+        QVERIFY(window.start(Mouse, QStringLiteral("wireless"), [this] {
+            SimNordic54Mouse& mouse = window.mouse();
+            mouse.firmware.writeMemory(mouse.area(0), FactoryKeyRecords);
+            for (int selector : {0, 1}) {
+                mouse.setVersion(selector, {SimFirmware::StatusOk, 0x010203u + quint32(selector), 0});
+                mouse.setReceiverVersion(selector, {SimFirmware::StatusOk, 0x020100u + quint32(selector), 0});
+            }
+        }));
     }
 
     void cleanupTestCase() { window.stop(); }

@@ -13,7 +13,7 @@ constexpr int OpenTimeoutMs = 5000;
 
 } // namespace
 
-bool DevicePageWindow::start(const QString& model, const QString& connectType)
+bool DevicePageWindow::start(const QString& model, const QString& connectType, const std::function<void()>& setUp)
 {
     m_model = model;
     m_registry = std::make_unique<SimUsbRegistry>(&m_hid);
@@ -25,7 +25,10 @@ bool DevicePageWindow::start(const QString& model, const QString& connectType)
     m_view->show();
     if (!QTest::qWaitForWindowExposed(m_view))
         return false;
-    plug(m_hid, model, connectType);
+    takeAtHand(m_hid, model, connectType);
+    if (setUp)
+        setUp();
+    plugIn();
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 class DeviceManager;
@@ -21,8 +23,9 @@ public:
     virtual ~DevicePageWindow() = default;
 
     // Shows the window and plugs the device in; false when the window did
-    // not show. The device's firmware may be set up before the page opens.
-    bool start(const QString& model, const QString& connectType);
+    // not show. What setUp does to the device's firmware is there before the
+    // program can read it, as with a device plugged in holding its settings.
+    bool start(const QString& model, const QString& connectType, const std::function<void()>& setUp = {});
     void stop();
 
     DeviceManager* page() const { return m_page; }
@@ -43,7 +46,10 @@ public:
     bool shoot(const QString& name) const;
 
 protected:
-    virtual void plug(SimHidBackend& hid, const QString& model, const QString& connectType) = 0;
+    // Makes the simulated devices, at hand (SimModel::AtHand); plugIn() then
+    // plugs them in.
+    virtual void takeAtHand(SimHidBackend& hid, const QString& model, const QString& connectType) = 0;
+    virtual void plugIn() = 0;
     virtual void unplug() = 0;
     virtual QString devicePath() const = 0;
     // 0 keyboard, 1 mouse.

@@ -7,7 +7,9 @@
 // in, for the window tests of the keyboard pages.
 //
 //     KeyboardPageWindow window;
-//     QVERIFY(window.start("Korrin K104", "wired"));
+//     QVERIFY(window.start("Korrin K104", "wired", [&] {
+//         window.keyboard().firmware.seedKeyboardProfiles(0, {});
+//     }));
 //     QVERIFY(window.openPage(PerformanceModule));
 class KeyboardPageWindow : public DevicePageWindow
 {
@@ -15,10 +17,11 @@ public:
     SimModel& keyboard() const { return *m_keyboard; }
 
 protected:
-    void plug(SimHidBackend& hid, const QString& model, const QString& connectType) override
+    void takeAtHand(SimHidBackend& hid, const QString& model, const QString& connectType) override
     {
-        m_keyboard = std::make_unique<SimModel>(hid, model, connectType);
+        m_keyboard = std::make_unique<SimModel>(hid, model, connectType, SimModel::DefaultPath, SimModel::AtHand);
     }
+    void plugIn() override { m_keyboard->plugIn(); }
     void unplug() override { m_keyboard.reset(); }
     QString devicePath() const override { return m_keyboard->path(); }
     int deviceType() const override { return 0; }

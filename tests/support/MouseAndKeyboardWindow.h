@@ -22,11 +22,17 @@ public:
     SimModel& keyboard() const { return *m_keyboard; }
 
 protected:
-    void plug(SimHidBackend& hid, const QString& model, const QString& connectType) override
+    void takeAtHand(SimHidBackend& hid, const QString& model, const QString& connectType) override
     {
-        m_mouse = std::make_unique<SimNordic54Mouse>(hid, model, connectType);
+        m_mouse = std::make_unique<SimNordic54Mouse>(hid, model, connectType, SimModel::DefaultPath,
+                                                     SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
         m_keyboard = std::make_unique<SimModel>(hid, m_keyboardModel, QStringLiteral("wired"),
-                                                QStringLiteral("/dev/hidraw-sim1"));
+                                                QStringLiteral("/dev/hidraw-sim1"), SimModel::AtHand);
+    }
+    void plugIn() override
+    {
+        m_mouse->plugIn();
+        m_keyboard->plugIn();
     }
     void unplug() override
     {

@@ -16,10 +16,12 @@ public:
     SimNordic54Mouse& mouse() const { return *m_mouse; }
 
 protected:
-    void plug(SimHidBackend& hid, const QString& model, const QString& connectType) override
+    void takeAtHand(SimHidBackend& hid, const QString& model, const QString& connectType) override
     {
-        m_mouse = std::make_unique<SimNordic54Mouse>(hid, model, connectType);
+        m_mouse = std::make_unique<SimNordic54Mouse>(hid, model, connectType, SimModel::DefaultPath,
+                                                     SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
     }
+    void plugIn() override { m_mouse->plugIn(); }
     void unplug() override { m_mouse.reset(); }
     QString devicePath() const override { return m_mouse->path(); }
     int deviceType() const override { return 1; }

@@ -12,7 +12,19 @@ SimHidBackend::~SimHidBackend()
 
 std::shared_ptr<SimDevice> SimHidBackend::plug(const SimIdentity& identity)
 {
+    return add(identity, true);
+}
+
+std::shared_ptr<SimDevice> SimHidBackend::hold(const SimIdentity& identity)
+{
+    return add(identity, false);
+}
+
+std::shared_ptr<SimDevice> SimHidBackend::add(const SimIdentity& identity, bool plugged)
+{
     auto device = std::make_shared<SimDevice>(identity);
+    if (!plugged)
+        device->unplug();
     std::lock_guard<std::mutex> locker(m_lock);
     m_devices.append(device);
     return device;

@@ -19,6 +19,9 @@ public:
     ~SimHidBackend() override;
 
     std::shared_ptr<SimDevice> plug(const SimIdentity& identity = SimIdentity());
+    // A device at hand, not yet plugged in: neither listed nor opened until
+    // its replug(), so what it holds can be set up before anything reads it.
+    std::shared_ptr<SimDevice> hold(const SimIdentity& identity);
     // Runs before each listing, outside the backend's lock: what happens on
     // the bus between two looks at it, such as a device back from a restart
     // under new ids. One hook per owner; a null hook removes the owner's.
@@ -28,6 +31,8 @@ public:
     std::unique_ptr<HidConnection> openPath(const QString& path) override;
 
 private:
+    std::shared_ptr<SimDevice> add(const SimIdentity& identity, bool plugged);
+
     FixtureMutex m_lock;
     QList<std::shared_ptr<SimDevice>> m_devices;
     FixtureMutex m_hookLock;

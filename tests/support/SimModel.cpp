@@ -6,8 +6,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-SimModel::SimModel(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
-    : device(backend.plug(SimIdentity::forModel(model, connectType, path)))
+const QString SimModel::DefaultPath = QStringLiteral("/dev/hidraw-sim0");
+
+SimModel::SimModel(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path,
+                   Arrival arrival)
+    : device(arrival == PluggedIn ? backend.plug(SimIdentity::forModel(model, connectType, path))
+                                  : backend.hold(SimIdentity::forModel(model, connectType, path)))
     , firmware(device, SimFirmware::Config::forModel(model, connectType))
 {
 }

@@ -17,12 +17,25 @@ class BaseDevice;
 //     SimModel keyboard(backend, "Korrin K104", "wired");
 //     std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice("Korrin K104", "wired"));
 //     QVERIFY(openAndWait(*device, keyboard.path()));
+//
+// Where the program is already looking for devices, a model whose firmware
+// is set up first is taken at hand and plugged in after, as a user plugs in
+// a keyboard that already holds its settings:
+//
+//     SimModel keyboard(backend, "Korrin K104", "wired", SimModel::DefaultPath, SimModel::AtHand);
+//     keyboard.firmware.seedKeyboardProfiles(0, {});
+//     keyboard.plugIn();
 struct SimModel
 {
+    enum Arrival { PluggedIn, AtHand };
+    static const QString DefaultPath;
+
     SimModel(SimHidBackend& backend, const QString& model, const QString& connectType,
-             const QString& path = QStringLiteral("/dev/hidraw-sim0"));
+             const QString& path = DefaultPath, Arrival arrival = PluggedIn);
 
     QString path() const { return device->identity().path; }
+    // Plugs in a model taken at hand.
+    void plugIn() { device->replug(); }
 
     std::shared_ptr<SimDevice> device;
     SimFirmware firmware;

@@ -15,8 +15,8 @@ const SimNordic54Mouse::Areas SimNordic54Mouse::Nordic54Areas {FirstArea, AreaSi
                                                                DpiRecord, YDpiRecord, ConfigName};
 
 SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
-                                   const QString& path, const Areas& areas)
-    : SimModel(backend, model, connectType, path)
+                                   const QString& path, const Areas& areas, Arrival arrival)
+    : SimModel(backend, model, connectType, path, AtHand)
     , m_connectType(connectType)
     , m_areas(areas)
 {
@@ -30,6 +30,8 @@ SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model,
     firmware.writeMemory(first + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
     answerVersions(CommandId::DeviceVersion, m_versions);
     answerVersions(CommandId::ReceiverVersion, m_receiverVersions);
+    if (arrival == PluggedIn)
+        plugIn();
 }
 
 quint32 SimNordic54Mouse::area(int index) const

@@ -55,8 +55,10 @@ struct SimNordic54Mouse : SimModel
         unsigned char sensorCode = 0;
     };
 
+    // Its memory is set up before it arrives.
     SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
-                     const QString& path = QStringLiteral("/dev/hidraw-sim0"), const Areas& areas = Nordic54Areas);
+                     const QString& path = DefaultPath, const Areas& areas = Nordic54Areas,
+                     Arrival arrival = PluggedIn);
 
     // The base of configuration area index (0-based) on this connection.
     quint32 area(int index) const;
