@@ -268,11 +268,12 @@ private slots:
         QList<QPointer<DeviceInfo>> seen;
         constexpr int Cycles = 200;
         for (int cycle = 0; cycle < Cycles; ++cycle) {
+            // qWaitFor looks every few milliseconds; QTRY_* every 50.
             SimModel& mouse = d.plug("Astrel A1", "wired", "/dev/hidraw-sim0");
-            QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before + 1, ScanTimeoutMs);
+            QVERIFY(QTest::qWaitFor([&] { return d.records().size() == before + 1; }, ScanTimeoutMs));
             seen.append(d.records().last());
             mouse.device->unplug();
-            QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), before, ScanTimeoutMs);
+            QVERIFY(QTest::qWaitFor([&] { return d.records().size() == before; }, ScanTimeoutMs));
             d.sims.pop_back();
         }
         QCOMPARE(d.devices.size(), Cycles);
