@@ -7,8 +7,9 @@ import QtQuick 2.15
 // The main window: the themed, rounded body with its shadow, the page
 // switcher with the title bar, the overlays (configurations, software
 // settings, user centre) each behind its mask, and every dialog that a
-// manager's notice opens. Pages, overlays and dialogs of other parts of the
-// program are loaded by file name and may be missing from a build.
+// manager's notice opens, made only while it shows. Pages, overlays and
+// dialogs of other parts of the program are loaded by file name and may be
+// missing from a build.
 Item {
     id: root
 
@@ -58,12 +59,9 @@ Item {
 
     // A notice: a title, a text and one button that closes it and its mask.
     function showNotice(mask, title, text, buttonText) {
-        notice.mask = mask
-        notice.titleText = title
-        notice.titleText2 = text
-        notice.titleText3 = buttonText || qsTr("Confirm")
         mask.show()
-        notice.open()
+        notice.open({ "mask": mask, "titleText": title, "titleText2": text,
+                      "titleText3": buttonText || qsTr("Confirm") })
     }
 
     function openConfigurations() {
@@ -92,8 +90,13 @@ Item {
     }
 
     function openDialog(dialog) {
+        openDialogWith(dialog, {})
+    }
+
+    // Opens a dialog with the given properties set on it.
+    function openDialogWith(dialog, properties) {
         dialogMask.show()
-        dialog.open()
+        dialog.open(properties)
     }
 
     function closeDialog(dialog) {
@@ -106,17 +109,16 @@ Item {
             closeDialog(progressDialog)
             return
         }
-        progressDialog.progress = progress
-        if (!progressDialog.visible)
-            openDialog(progressDialog)
+        if (progressDialog.shown)
+            progressDialog.item.progress = progress
+        else
+            openDialogWith(progressDialog, { "progress": progress })
     }
 
     function openNameEntry(title, action) {
-        nameEntry.action = action
-        nameEntry.titleText = title
-        nameEntry.titleText3 = qsTr("Confirm")
-        dialogMask.show()
-        nameEntry.openWith("")
+        openDialogWith(nameEntry, { "action": action, "titleText": title, "titleText3": qsTr("Confirm") })
+        // Opened again, it starts from an empty name.
+        nameEntry.item.openWith("")
     }
 
     function openUpload() {
@@ -124,10 +126,7 @@ Item {
     }
 
     function confirmDeletion(title, text, action) {
-        confirmation.action = action
-        confirmation.titleText = title
-        confirmation.titleText2 = text
-        openDialog(confirmation)
+        openDialogWith(confirmation, { "action": action, "titleText": title, "titleText2": text })
     }
 
     function openZoomConfirmation() {
@@ -135,7 +134,7 @@ Item {
     }
 
     function showUpdateLog() {
-        if (updateLog.visible)
+        if (updateLog.shown)
             return
         config_set_HL.getRemoteDriverUpdateLog()
         noticeMask.show()
@@ -148,7 +147,7 @@ Item {
         settingsMask.show()
         // Pages that do not say which version is offered show none.
         var offered = target === "device" ? manager.lastFWVersion : manager.lastDongleVersion
-        firmwareDialog.openFor(family, target, offered || "")
+        firmwareDialog.open({ "family": family, "target": target, "version": offered || "" })
     }
 
     // The upgrade's progress closes its dialog at 100; a failure keeps it
@@ -169,9 +168,8 @@ Item {
     }
 
     function openFirmwareLog(title) {
-        firmwareLog.title = title
         noticeMask.show()
-        firmwareLog.open()
+        firmwareLog.open({ "title": title })
     }
 
     // The body's outline casts the shadow, so the body itself needs no
@@ -332,22 +330,26 @@ Item {
             }
         }
 
-        FirmwareUpgradeDialog {
+        DialogHost {
             id: firmwareDialog
-            objectName: "firmwareDialog"
-            cybercafe: root.cybercafe
-            onStartAction: {
-                close()
-                firmwareStart.open()
-                root.firmwareManager.downloadFWUpgradeFile()
-            }
-            onCloseAction: {
-                close()
-                settingsMask.hide()
-            }
-            onCancelAction: {
-                close()
-                settingsMask.hide()
+            dialog: Component {
+                FirmwareUpgradeDialog {
+                    objectName: "firmwareDialog"
+                    cybercafe: root.cybercafe
+                    onStartAction: {
+                        close()
+                        firmwareStart.open()
+                        root.firmwareManager.downloadFWUpgradeFile()
+                    }
+                    onCloseAction: {
+                        close()
+                        settingsMask.hide()
+                    }
+                    onCancelAction: {
+                        close()
+                        settingsMask.hide()
+                    }
+                }
             }
         }
 
@@ -372,11 +374,11 @@ Item {
             objectName: "dialogMask"
             color: Qt.rgba(0, 0, 0, 0.2)
             onClicked: {
-                if (progressDialog.visible)
+                if (progressDialog.shown)
                     return
                 applicationDetails.close()
                 uploadDialog.close()
-                if (confirmation.action === "keyboard")
+                if (confirmation.item && confirmation.item.action === "keyboard")
                     confirmation.close()
                 downloadDialog.close()
                 if (weChatBindDialog.shown) {
@@ -391,54 +393,66 @@ Item {
             }
         }
 
-        AddConfigure {
+        DialogHost {
             id: nameEntry
-            objectName: "nameEntry"
+            dialog: Component {
+                AddConfigure {
+                    objectName: "nameEntry"
 
-            property string action: "add"
+                    property string action: "add"
 
-            onConfirmAction: function(name) {
-                root.closeDialog(nameEntry)
-                if (action === "add")
-                    configure_Manager.addDeviceConfigInfo({ "Name": name })
-                else if (action === "rename")
-                    configure_Manager.setDeviceConfigName(name)
+                    onConfirmAction: function(name) {
+                        root.closeDialog(nameEntry)
+                        if (action === "add")
+                            configure_Manager.addDeviceConfigInfo({ "Name": name })
+                        else if (action === "rename")
+                            configure_Manager.setDeviceConfigName(name)
+                    }
+                    onCancelAction: root.closeDialog(nameEntry)
+                    onTextIsZero: root.showNotice(dialogMask, qsTr("Input is empty"), qsTr("Name cannot be empty"))
+                }
             }
-            onCancelAction: root.closeDialog(nameEntry)
-            onTextIsZero: root.showNotice(dialogMask, qsTr("Input is empty"), qsTr("Name cannot be empty"))
         }
 
-        DeleteInfo {
+        DialogHost {
             id: confirmation
-            objectName: "confirmation"
+            dialog: Component {
+                DeleteInfo {
+                    objectName: "confirmation"
 
-            property string action
+                    property string action
 
-            onConfirmAction: {
-                root.closeDialog(confirmation)
-                if (action === "keyboard")
-                    configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
-                    configurations.item.deleteMouseConfiguration(root.selectedIndex)
-                else if (action === "application")
-                    configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
-                else if (action === "logout" && userCentre.item && userCentre.item.logOut)
-                    userCentre.item.logOut()
+                    onConfirmAction: {
+                        root.closeDialog(confirmation)
+                        if (action === "keyboard")
+                            configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                        else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
+                            configurations.item.deleteMouseConfiguration(root.selectedIndex)
+                        else if (action === "application")
+                            configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
+                        else if (action === "logout" && userCentre.item && userCentre.item.logOut)
+                            userCentre.item.logOut()
+                    }
+                    onCancelAction: root.closeDialog(confirmation)
+                }
             }
-            onCancelAction: root.closeDialog(confirmation)
         }
 
-        DeleteInfo {
+        DialogHost {
             id: zoomConfirmation
-            objectName: "zoomConfirmation"
-            titleText: qsTr("Save zoom ratio")
-            titleText2: qsTr("Whether to save the zoom ratio")
-            timerCalcutert: true
-            onConfirmAction: root.closeDialog(zoomConfirmation)
-            onCancelAction: {
-                window.setUserScale(window.previousScale)
-                window.setScale(window.previousScale)
-                root.closeDialog(zoomConfirmation)
+            dialog: Component {
+                DeleteInfo {
+                    objectName: "zoomConfirmation"
+                    titleText: qsTr("Save zoom ratio")
+                    titleText2: qsTr("Whether to save the zoom ratio")
+                    timerCalcutert: true
+                    onConfirmAction: root.closeDialog(zoomConfirmation)
+                    onCancelAction: {
+                        window.setUserScale(window.previousScale)
+                        window.setScale(window.previousScale)
+                        root.closeDialog(zoomConfirmation)
+                    }
+                }
             }
         }
 
@@ -505,15 +519,19 @@ Item {
             }
         }
 
-        CustomProgressBarPopup {
+        DialogHost {
             id: progressDialog
-            objectName: "progressDialog"
-            onCloseAction: root.closeDialog(progressDialog)
-            // The macro managers exist while a keyboard or mouse page is open.
-            cloudTransfer: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
-                                && kb_macro_manager.readyToExport)
-                               || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
-                                   && ms_macro_manager.readyToExport))
+            dialog: Component {
+                CustomProgressBarPopup {
+                    objectName: "progressDialog"
+                    onCloseAction: root.closeDialog(progressDialog)
+                    // The macro managers exist while a keyboard or mouse page is open.
+                    cloudTransfer: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
+                                        && kb_macro_manager.readyToExport)
+                                       || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
+                                           && ms_macro_manager.readyToExport))
+                }
+            }
         }
 
         Mask {
@@ -526,37 +544,47 @@ Item {
             }
         }
 
-        DeleteInfo {
+        DialogHost {
             id: cloudDeletion
-            objectName: "cloudDeletion"
-            titleText: qsTr("Delete cloud profile")
-            titleText2: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
-            onConfirmAction: {
-                close()
-                secondaryMask.hide()
-                configure_Manager.deleteConfig(root.selectedIndex)
-            }
-            onCancelAction: {
-                close()
-                secondaryMask.hide()
+            dialog: Component {
+                DeleteInfo {
+                    objectName: "cloudDeletion"
+                    titleText: qsTr("Delete cloud profile")
+                    titleText2: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
+                    onConfirmAction: {
+                        close()
+                        secondaryMask.hide()
+                        configure_Manager.deleteConfig(root.selectedIndex)
+                    }
+                    onCancelAction: {
+                        close()
+                        secondaryMask.hide()
+                    }
+                }
             }
         }
 
-        DeleteInfo {
+        DialogHost {
             id: notice
-            objectName: "notice"
+            dialog: Component {
+                DeleteInfo {
+                    objectName: "notice"
 
-            property Item mask
+                    property Item mask
 
-            showCancel: false
-            onConfirmAction: {
-                close()
-                if (mask)
-                    mask.hide()
+                    showCancel: false
+                    onConfirmAction: {
+                        close()
+                        if (mask)
+                            mask.hide()
+                    }
+                }
             }
         }
 
+        // Above the dialogs, which are made on top of what the body holds.
         PromptPopup {
+            z: 1
             scaleFactor: root.scaleFactor
         }
 
@@ -575,86 +603,119 @@ Item {
             }
         }
 
-        DeleteInfo {
+        DialogHost {
             id: failureNotice
-            objectName: "failureNotice"
-            showCancel: false
-            titleText: qsTr("Prompt")
-            titleText2: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
-            titleText3: qsTr("Confrim")
-            onConfirmAction: {
-                close()
-                noticeMask.hide()
+            dialog: Component {
+                DeleteInfo {
+                    objectName: "failureNotice"
+                    showCancel: false
+                    titleText: qsTr("Prompt")
+                    titleText2: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
+                    titleText3: qsTr("Confrim")
+                    onConfirmAction: {
+                        close()
+                        noticeMask.hide()
+                    }
+                }
             }
         }
 
-        DeleteInfo {
+        DialogHost {
             id: initNotice
-            objectName: "initNotice"
-            showCancel: false
-            titleText: qsTr("Prompt")
-            titleText2: qsTr("Device initialization failed. Please try again later.")
-            titleText3: qsTr("Confrim")
-            onConfirmAction: {
-                close()
-                noticeMask.hide()
+            dialog: Component {
+                DeleteInfo {
+                    objectName: "initNotice"
+                    showCancel: false
+                    titleText: qsTr("Prompt")
+                    titleText2: qsTr("Device initialization failed. Please try again later.")
+                    titleText3: qsTr("Confrim")
+                    onConfirmAction: {
+                        close()
+                        noticeMask.hide()
+                    }
+                }
             }
         }
 
-        UpdateLogPopup {
+        DialogHost {
             id: updateLog
-            objectName: "updateLog"
-            title: qsTr("Driver update log")
-            log: config_set_HL.latestUpdateLog
-            version: config_set_HL.softwareVersion
-            anchors.centerIn: undefined
-            anchors.top: parent.top
-            anchors.topMargin: 74 * root.scaleFactor
-            anchors.right: parent.right
-            anchors.rightMargin: 32 * root.scaleFactor
-            onVisibleChanged: if (!visible) noticeMask.hide()
-            onUpdateAction: {
-                close()
-                config_set_HL.performUpdate()
+            dialog: Component {
+                UpdateLogPopup {
+                    objectName: "updateLog"
+                    title: qsTr("Driver update log")
+                    log: config_set_HL.latestUpdateLog
+                    version: config_set_HL.softwareVersion
+                    anchors.centerIn: undefined
+                    anchors.top: parent.top
+                    anchors.topMargin: 74 * root.scaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 32 * root.scaleFactor
+                    onVisibleChanged: if (!visible) noticeMask.hide()
+                    onUpdateAction: {
+                        close()
+                        config_set_HL.performUpdate()
+                    }
+                }
             }
         }
 
-        UpdateLogPopup {
+        DialogHost {
             id: firmwareLog
-            objectName: "firmwareLog"
-            anchors.centerIn: undefined
-            anchors.top: parent.top
-            anchors.topMargin: 74 * root.scaleFactor
-            anchors.right: parent.right
-            anchors.rightMargin: 32 * root.scaleFactor
-            richText: true
-            actionText: qsTr("Confirm")
-            onVisibleChanged: if (!visible) noticeMask.hide()
-            onUpdateAction: close()
+            // What the manager logs while the dialog is closed too.
+            property string log
+
+            dialog: Component {
+                UpdateLogPopup {
+                    objectName: "firmwareLog"
+                    log: firmwareLog.log
+                    anchors.centerIn: undefined
+                    anchors.top: parent.top
+                    anchors.topMargin: 74 * root.scaleFactor
+                    anchors.right: parent.right
+                    anchors.rightMargin: 32 * root.scaleFactor
+                    richText: true
+                    actionText: qsTr("Confirm")
+                    onVisibleChanged: if (!visible) noticeMask.hide()
+                    onUpdateAction: close()
+                }
+            }
         }
 
-        UpdateLogPopup {
+        DialogHost {
             id: driverUpdateLog
-            objectName: "driverUpdateLog"
-            title: qsTr("Driver update log")
-            richText: true
-            actionText: qsTr("Confirm")
-            onVisibleChanged: if (!visible) noticeMask.hide()
-            onUpdateAction: close()
+            // What the manager logs while the dialog is closed too.
+            property string log
+
+            dialog: Component {
+                UpdateLogPopup {
+                    objectName: "driverUpdateLog"
+                    log: driverUpdateLog.log
+                    title: qsTr("Driver update log")
+                    richText: true
+                    actionText: qsTr("Confirm")
+                    onVisibleChanged: if (!visible) noticeMask.hide()
+                    onUpdateAction: close()
+                }
+            }
         }
 
-        SoftwareUpdatePopup {
+        DialogHost {
             id: softwareUpdate
-            objectName: "softwareUpdate"
-            log: config_set_HL.latestUpdateLog
-            version: config_set_HL.softwareVersion
-            onVisibleChanged: if (!visible) noticeMask.hide()
-            onUpdateAction: config_set_HL.performUpdate()
+            dialog: Component {
+                SoftwareUpdatePopup {
+                    objectName: "softwareUpdate"
+                    log: config_set_HL.latestUpdateLog
+                    version: config_set_HL.softwareVersion
+                    onVisibleChanged: if (!visible) noticeMask.hide()
+                    onUpdateAction: config_set_HL.performUpdate()
+                }
+            }
         }
 
         PageHost {
             id: welcomePage
             anchors.fill: parent
+            z: 1
             page: "qrc:/WelcomePage.qml"
             shown: config_set_HL.welcomePageVisible
         }
@@ -714,8 +775,8 @@ Item {
             noticeMask.show()
             softwareUpdate.open()
         }
-        function onDriverUpdateLogCleared() { driverUpdateLog.clearLog() }
-        function onDriverUpdateLogAppended(str) { driverUpdateLog.appendLog(str) }
+        function onDriverUpdateLogCleared() { driverUpdateLog.log = "" }
+        function onDriverUpdateLogAppended(str) { driverUpdateLog.log += str }
         function onDriverUpdateLogPopupOpened() {
             noticeMask.show()
             driverUpdateLog.open()
@@ -759,11 +820,11 @@ Item {
                 }
                 function onProgressNum(num) { root.showFirmwareProgress(num) }
                 function onUpdateError() { root.showFirmwareFailure() }
-                function onFirmwareUpdateLogCleared() { firmwareLog.clearLog() }
-                function onFirmwareUpdateLogAppended(str) { firmwareLog.appendLog(str) }
+                function onFirmwareUpdateLogCleared() { firmwareLog.log = "" }
+                function onFirmwareUpdateLogAppended(str) { firmwareLog.log += str }
                 function onFirmwareUpdateLogPopupOpened() { root.openFirmwareLog(qsTr("Firmware update log")) }
-                function onDongleUpdateLogCleared() { firmwareLog.clearLog() }
-                function onDongleUpdateLogAppended(str) { firmwareLog.appendLog(str) }
+                function onDongleUpdateLogCleared() { firmwareLog.log = "" }
+                function onDongleUpdateLogAppended(str) { firmwareLog.log += str }
                 function onDongleUpdateLogPopupOpened() { root.openFirmwareLog(qsTr("Dongle update log")) }
             }
         }

@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(shown("profileNameField")->property("text").toString(), FactoryName);
         window.click(shown("confirmUploadButton"));
         QTRY_COMPARE_WITH_TIMEOUT(cloud.requestCount("/v1/driver/config3/save"), 1, 20000);
-        QTRY_VERIFY(!shown("progressDialog")->isVisible());
+        QTRY_VERIFY(!shown("progressDialog"));
 
         QVERIFY(setMouseDpiLevels(ChangedLevels));
         window.click(cloudButton("downloadProfile"));
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(MainViewHarness::visualChild(row, "cloudProfileName")->property("text").toString(), FactoryName);
         window.click(shown("confirmDownloadButton"));
         QTRY_COMPARE_WITH_TIMEOUT(mouseDpiLevels(), UploadedLevels, 20000);
-        QTRY_VERIFY(!shown("progressDialog")->isVisible());
+        QTRY_VERIFY(!shown("progressDialog"));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 

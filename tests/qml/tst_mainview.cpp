@@ -54,9 +54,10 @@ private:
         return found;
     }
 
+    // Dialogs exist only while they show.
     bool shows(const QString& name) const
     {
-        QQuickItem* found = item(name);
+        QQuickItem* found = harness.item(name);
         return found && found->isVisible();
     }
 
@@ -187,6 +188,30 @@ private slots:
         QCOMPARE(view->skinMode(), 0);
     }
 
+    // The window at rest holds no dialog: each is made when it opens and
+    // dropped when it closes, and made again for the next notice.
+    void dialogsExistOnlyWhileShown()
+    {
+        showWindow();
+        for (const char* name : {"notice", "progressDialog", "confirmation", "firmwareDialog", "updateLog"})
+            QVERIFY2(!harness.item(name), name);
+
+        for (int round = 0; round < 2; ++round) {
+            emit view->configSetManager()->noVersion();
+            QVERIFY(shows("notice"));
+            QCOMPARE(noticeText(), QStringLiteral("No updates available"));
+            click(MainViewHarness::visualChild(item("notice"), "confirmButton"));
+            QVERIFY(!shows("dialogMask"));
+            QTRY_VERIFY(!harness.item("notice"));
+        }
+
+        emit view->deviceListManager()->deviceManager()->progressChanged(30);
+        emit view->deviceListManager()->deviceManager()->progressChanged(60);
+        QCOMPARE(item("progressDialog")->property("progress").toInt(), 60);
+        emit view->deviceListManager()->deviceManager()->progressChanged(100);
+        QTRY_VERIFY(!harness.item("progressDialog"));
+    }
+
     void progressDialogHoldsTheMask()
     {
         showWindow();
@@ -276,10 +301,10 @@ private slots:
         view->setScale(1.25f);
         QCOMPARE(view->previousScale(), 1.0f);
 
-        QQuickItem* confirmation = item("zoomConfirmation");
-        confirmation->setProperty("initialCountdown", 2);
         call("openZoomConfirmation");
         QVERIFY(shows("zoomConfirmation"));
+        QQuickItem* confirmation = item("zoomConfirmation");
+        confirmation->setProperty("countdown", 2);
         QCOMPARE(confirmation->findChild<QQuickItem*>("cancelButton")->property("text").toString(),
                  QStringLiteral("Cancel (2s)"));
         QTRY_VERIFY_WITH_TIMEOUT(!shows("zoomConfirmation"), 3000);
@@ -295,10 +320,10 @@ private slots:
         headset.isWired = false;
         view->rootContext()->setContextProperty("kb_set_manager", &keyboard);
         view->rootContext()->setContextProperty("hp_settings_manager", &headset);
-        QQuickItem* dialog = item("firmwareDialog");
 
         emit keyboard.lowFwVersionTip();
         QVERIFY(shows("firmwareDialog"));
+        QQuickItem* dialog = item("firmwareDialog");
         QVERIFY(shows("settingsMask"));
         QCOMPARE(dialog->property("family").toString(), QStringLiteral("keyboard"));
         QCOMPARE(dialog->property("target").toString(), QStringLiteral("device"));
