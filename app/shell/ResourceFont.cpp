@@ -44,8 +44,7 @@ QString ResourceFont::family(const QString& resourcePath)
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     if (family.isEmpty())
         qCritical().noquote() << "Cannot load font:" << resourcePath;
-    else
-        families.insert(resourcePath, family);
+    families.insert(resourcePath, family);
     return family;
 }
 
@@ -55,9 +54,10 @@ void ResourceFont::setSource(const QUrl& source)
         return;
     m_source = source;
     emit sourceChanged();
-    const QString name = family(QQmlFile::urlToLocalFileOrQrc(source));
-    if (name != m_name) {
-        m_name = name;
-        emit nameChanged();
-    }
+    emit nameChanged();
+}
+
+QString ResourceFont::name() const
+{
+    return m_source.isEmpty() ? QString() : family(QQmlFile::urlToLocalFileOrQrc(m_source));
 }

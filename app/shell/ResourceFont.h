@@ -7,7 +7,9 @@
 // A typeface from the program's resources, for QML: FontLoader's own form
 // ("source" in, "name" out) without its copies. FontLoader reads a resource
 // font into the heap, and the font engine reads it once more for each face it
-// draws with; this one hands the font database the resource's own bytes.
+// draws with; this one hands the font database the resource's own bytes, and
+// only once something asks for the face's name, so a face no page uses is
+// never read.
 class ResourceFont : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl& source);
-    QString name() const { return m_name; }
+    QString name() const;
 
     // The family of the font at a resource path (":/..."), registered with
     // the font database at the first call for that path; empty when the
@@ -35,5 +37,4 @@ signals:
 
 private:
     QUrl m_source;
-    QString m_name;
 };

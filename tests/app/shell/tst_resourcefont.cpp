@@ -52,16 +52,18 @@ private slots:
         QCOMPARE(ResourceFont::family(path), QString());
     }
 
-    // QML sets the source as a "qrc:" URL and reads the name.
-    void loadsFromQml()
+    // QML sets the source as a "qrc:" URL; the face is read only once its
+    // name is asked for.
+    void loadsFromQmlWhenNamed()
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import Tavix.Fonts 1.0\nResourceFont { source: \"qrc:/Font/Inter-Bold.otf\" }", QUrl());
+        component.setData("import Tavix.Fonts 1.0\nResourceFont { source: \"qrc:/Font/Inter-Light.otf\" }", QUrl());
         QScopedPointer<QObject> font(component.create());
         QVERIFY2(font, qPrintable(component.errorString()));
-        QCOMPARE(font->property("name").toString(), ResourceFont::family(QStringLiteral(":/Font/Inter-Bold.otf")));
-        QVERIFY(!font->property("name").toString().isEmpty());
+        QVERIFY(!QFontDatabase().families().contains(QStringLiteral("Inter Light")));
+        QCOMPARE(font->property("name").toString(), QStringLiteral("Inter Light"));
+        QVERIFY(QFontDatabase().families().contains(QStringLiteral("Inter Light")));
     }
 };
 
