@@ -60,8 +60,8 @@ Item {
     // A notice: a title, a text and one button that closes it and its mask.
     function showNotice(mask, title, text, buttonText) {
         mask.show()
-        notice.open({ "mask": mask, "titleText": title, "titleText2": text,
-                      "titleText3": buttonText || qsTr("Confirm") })
+        notice.mask = mask
+        notice.open({ "titleText": title, "titleText2": text, "titleText3": buttonText || qsTr("Confirm") })
     }
 
     function openConfigurations() {
@@ -116,7 +116,8 @@ Item {
     }
 
     function openNameEntry(title, action) {
-        openDialogWith(nameEntry, { "action": action, "titleText": title, "titleText3": qsTr("Confirm") })
+        nameEntry.action = action
+        openDialogWith(nameEntry, { "titleText": title, "titleText3": qsTr("Confirm") })
         // Opened again, it starts from an empty name.
         nameEntry.item.openWith("")
     }
@@ -126,7 +127,8 @@ Item {
     }
 
     function confirmDeletion(title, text, action) {
-        openDialogWith(confirmation, { "action": action, "titleText": title, "titleText2": text })
+        confirmation.action = action
+        openDialogWith(confirmation, { "titleText": title, "titleText2": text })
     }
 
     function openZoomConfirmation() {
@@ -332,24 +334,24 @@ Item {
 
         DialogHost {
             id: firmwareDialog
-            dialog: Component {
-                FirmwareUpgradeDialog {
-                    objectName: "firmwareDialog"
-                    cybercafe: root.cybercafe
-                    onStartAction: {
-                        close()
-                        firmwareStart.open()
-                        root.firmwareManager.downloadFWUpgradeFile()
-                    }
-                    onCloseAction: {
-                        close()
-                        settingsMask.hide()
-                    }
-                    onCancelAction: {
-                        close()
-                        settingsMask.hide()
-                    }
-                }
+            source: "qrc:/Controls/FirmwareUpgradeDialog.qml"
+            properties: ({ "objectName": "firmwareDialog", "cybercafe": Qt.binding(function() { return root.cybercafe }) })
+        }
+
+        Connections {
+            target: firmwareDialog.item
+            function onStartAction() {
+                firmwareDialog.close()
+                firmwareStart.open()
+                root.firmwareManager.downloadFWUpgradeFile()
+            }
+            function onCloseAction() {
+                firmwareDialog.close()
+                settingsMask.hide()
+            }
+            function onCancelAction() {
+                firmwareDialog.close()
+                settingsMask.hide()
             }
         }
 
@@ -378,7 +380,7 @@ Item {
                     return
                 applicationDetails.close()
                 uploadDialog.close()
-                if (confirmation.item && confirmation.item.action === "keyboard")
+                if (confirmation.action === "keyboard")
                     confirmation.close()
                 downloadDialog.close()
                 if (weChatBindDialog.shown) {
@@ -395,64 +397,66 @@ Item {
 
         DialogHost {
             id: nameEntry
-            dialog: Component {
-                AddConfigure {
-                    objectName: "nameEntry"
 
-                    property string action: "add"
+            property string action: "add"
 
-                    onConfirmAction: function(name) {
-                        root.closeDialog(nameEntry)
-                        if (action === "add")
-                            configure_Manager.addDeviceConfigInfo({ "Name": name })
-                        else if (action === "rename")
-                            configure_Manager.setDeviceConfigName(name)
-                    }
-                    onCancelAction: root.closeDialog(nameEntry)
-                    onTextIsZero: root.showNotice(dialogMask, qsTr("Input is empty"), qsTr("Name cannot be empty"))
-                }
+            source: "qrc:/Controls/AddConfigure.qml"
+            properties: ({ "objectName": "nameEntry" })
+        }
+
+        Connections {
+            target: nameEntry.item
+            function onConfirmAction(name) {
+                root.closeDialog(nameEntry)
+                if (nameEntry.action === "add")
+                    configure_Manager.addDeviceConfigInfo({ "Name": name })
+                else if (nameEntry.action === "rename")
+                    configure_Manager.setDeviceConfigName(name)
             }
+            function onCancelAction() { root.closeDialog(nameEntry) }
+            function onTextIsZero() { root.showNotice(dialogMask, qsTr("Input is empty"), qsTr("Name cannot be empty")) }
         }
 
         DialogHost {
             id: confirmation
-            dialog: Component {
-                DeleteInfo {
-                    objectName: "confirmation"
 
-                    property string action
+            property string action
 
-                    onConfirmAction: {
-                        root.closeDialog(confirmation)
-                        if (action === "keyboard")
-                            configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                        else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
-                            configurations.item.deleteMouseConfiguration(root.selectedIndex)
-                        else if (action === "application")
-                            configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
-                        else if (action === "logout" && userCentre.item && userCentre.item.logOut)
-                            userCentre.item.logOut()
-                    }
-                    onCancelAction: root.closeDialog(confirmation)
-                }
+            source: "qrc:/Controls/DeleteInfo.qml"
+            properties: ({ "objectName": "confirmation" })
+        }
+
+        Connections {
+            target: confirmation.item
+            function onConfirmAction() {
+                root.closeDialog(confirmation)
+                var action = confirmation.action
+                if (action === "keyboard")
+                    configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
+                    configurations.item.deleteMouseConfiguration(root.selectedIndex)
+                else if (action === "application")
+                    configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
+                else if (action === "logout" && userCentre.item && userCentre.item.logOut)
+                    userCentre.item.logOut()
             }
+            function onCancelAction() { root.closeDialog(confirmation) }
         }
 
         DialogHost {
             id: zoomConfirmation
-            dialog: Component {
-                DeleteInfo {
-                    objectName: "zoomConfirmation"
-                    titleText: qsTr("Save zoom ratio")
-                    titleText2: qsTr("Whether to save the zoom ratio")
-                    timerCalcutert: true
-                    onConfirmAction: root.closeDialog(zoomConfirmation)
-                    onCancelAction: {
-                        window.setUserScale(window.previousScale)
-                        window.setScale(window.previousScale)
-                        root.closeDialog(zoomConfirmation)
-                    }
-                }
+            source: "qrc:/Controls/DeleteInfo.qml"
+            properties: ({ "objectName": "zoomConfirmation", "titleText": qsTr("Save zoom ratio"),
+                           "titleText2": qsTr("Whether to save the zoom ratio"), "timerCalcutert": true })
+        }
+
+        Connections {
+            target: zoomConfirmation.item
+            function onConfirmAction() { root.closeDialog(zoomConfirmation) }
+            function onCancelAction() {
+                window.setUserScale(window.previousScale)
+                window.setScale(window.previousScale)
+                root.closeDialog(zoomConfirmation)
             }
         }
 
@@ -521,17 +525,19 @@ Item {
 
         DialogHost {
             id: progressDialog
-            dialog: Component {
-                CustomProgressBarPopup {
-                    objectName: "progressDialog"
-                    onCloseAction: root.closeDialog(progressDialog)
-                    // The macro managers exist while a keyboard or mouse page is open.
-                    cloudTransfer: !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
-                                        && kb_macro_manager.readyToExport)
-                                       || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
-                                           && ms_macro_manager.readyToExport))
-                }
-            }
+            source: "qrc:/Configure/CustomProgressBarPopup.qml"
+            // The macro managers exist while a keyboard or mouse page is open.
+            properties: ({ "objectName": "progressDialog", "cloudTransfer": Qt.binding(function() {
+                return !((typeof kb_macro_manager !== "undefined" && kb_macro_manager
+                          && kb_macro_manager.readyToExport)
+                         || (typeof ms_macro_manager !== "undefined" && ms_macro_manager
+                             && ms_macro_manager.readyToExport))
+            }) })
+        }
+
+        Connections {
+            target: progressDialog.item
+            function onCloseAction() { root.closeDialog(progressDialog) }
         }
 
         Mask {
@@ -546,39 +552,39 @@ Item {
 
         DialogHost {
             id: cloudDeletion
-            dialog: Component {
-                DeleteInfo {
-                    objectName: "cloudDeletion"
-                    titleText: qsTr("Delete cloud profile")
-                    titleText2: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
-                    onConfirmAction: {
-                        close()
-                        secondaryMask.hide()
-                        configure_Manager.deleteConfig(root.selectedIndex)
-                    }
-                    onCancelAction: {
-                        close()
-                        secondaryMask.hide()
-                    }
-                }
+            source: "qrc:/Controls/DeleteInfo.qml"
+            properties: ({ "objectName": "cloudDeletion", "titleText": qsTr("Delete cloud profile"),
+                           "titleText2": qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.") })
+        }
+
+        Connections {
+            target: cloudDeletion.item
+            function onConfirmAction() {
+                cloudDeletion.close()
+                secondaryMask.hide()
+                configure_Manager.deleteConfig(root.selectedIndex)
+            }
+            function onCancelAction() {
+                cloudDeletion.close()
+                secondaryMask.hide()
             }
         }
 
         DialogHost {
             id: notice
-            dialog: Component {
-                DeleteInfo {
-                    objectName: "notice"
 
-                    property Item mask
+            property Item mask
 
-                    showCancel: false
-                    onConfirmAction: {
-                        close()
-                        if (mask)
-                            mask.hide()
-                    }
-                }
+            source: "qrc:/Controls/DeleteInfo.qml"
+            properties: ({ "objectName": "notice", "showCancel": false })
+        }
+
+        Connections {
+            target: notice.item
+            function onConfirmAction() {
+                notice.close()
+                if (notice.mask)
+                    notice.mask.hide()
             }
         }
 
@@ -605,111 +611,99 @@ Item {
 
         DialogHost {
             id: failureNotice
-            dialog: Component {
-                DeleteInfo {
-                    objectName: "failureNotice"
-                    showCancel: false
-                    titleText: qsTr("Prompt")
-                    titleText2: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
-                    titleText3: qsTr("Confrim")
-                    onConfirmAction: {
-                        close()
-                        noticeMask.hide()
-                    }
-                }
+            source: "qrc:/Controls/DeleteInfo.qml"
+            properties: ({ "objectName": "failureNotice", "showCancel": false, "titleText": qsTr("Prompt"),
+                           "titleText2": qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake."),
+                           "titleText3": qsTr("Confrim") })
+        }
+
+        Connections {
+            target: failureNotice.item
+            function onConfirmAction() {
+                failureNotice.close()
+                noticeMask.hide()
             }
         }
 
         DialogHost {
             id: initNotice
-            dialog: Component {
-                DeleteInfo {
-                    objectName: "initNotice"
-                    showCancel: false
-                    titleText: qsTr("Prompt")
-                    titleText2: qsTr("Device initialization failed. Please try again later.")
-                    titleText3: qsTr("Confrim")
-                    onConfirmAction: {
-                        close()
-                        noticeMask.hide()
-                    }
-                }
+            source: "qrc:/Controls/DeleteInfo.qml"
+            properties: ({ "objectName": "initNotice", "showCancel": false, "titleText": qsTr("Prompt"),
+                           "titleText2": qsTr("Device initialization failed. Please try again later."),
+                           "titleText3": qsTr("Confrim") })
+        }
+
+        Connections {
+            target: initNotice.item
+            function onConfirmAction() {
+                initNotice.close()
+                noticeMask.hide()
             }
         }
 
         DialogHost {
             id: updateLog
-            dialog: Component {
-                UpdateLogPopup {
-                    objectName: "updateLog"
-                    title: qsTr("Driver update log")
-                    log: config_set_HL.latestUpdateLog
-                    version: config_set_HL.softwareVersion
-                    anchors.centerIn: undefined
-                    anchors.top: parent.top
-                    anchors.topMargin: 74 * root.scaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 32 * root.scaleFactor
-                    onVisibleChanged: if (!visible) noticeMask.hide()
-                    onUpdateAction: {
-                        close()
-                        config_set_HL.performUpdate()
-                    }
-                }
+            source: "qrc:/Controls/UpdateLogPopup.qml"
+            properties: ({ "objectName": "updateLog", "title": qsTr("Driver update log"), "besideTitleBar": true,
+                           "log": Qt.binding(function() { return config_set_HL.latestUpdateLog }),
+                           "version": Qt.binding(function() { return config_set_HL.softwareVersion }) })
+            onClosed: noticeMask.hide()
+        }
+
+        Connections {
+            target: updateLog.item
+            function onUpdateAction() {
+                updateLog.close()
+                config_set_HL.performUpdate()
             }
         }
 
         DialogHost {
             id: firmwareLog
+
             // What the manager logs while the dialog is closed too.
             property string log
 
-            dialog: Component {
-                UpdateLogPopup {
-                    objectName: "firmwareLog"
-                    log: firmwareLog.log
-                    anchors.centerIn: undefined
-                    anchors.top: parent.top
-                    anchors.topMargin: 74 * root.scaleFactor
-                    anchors.right: parent.right
-                    anchors.rightMargin: 32 * root.scaleFactor
-                    richText: true
-                    actionText: qsTr("Confirm")
-                    onVisibleChanged: if (!visible) noticeMask.hide()
-                    onUpdateAction: close()
-                }
-            }
+            source: "qrc:/Controls/UpdateLogPopup.qml"
+            properties: ({ "objectName": "firmwareLog", "besideTitleBar": true, "richText": true,
+                           "actionText": qsTr("Confirm"), "log": Qt.binding(function() { return firmwareLog.log }) })
+            onClosed: noticeMask.hide()
+        }
+
+        Connections {
+            target: firmwareLog.item
+            function onUpdateAction() { firmwareLog.close() }
         }
 
         DialogHost {
             id: driverUpdateLog
+
             // What the manager logs while the dialog is closed too.
             property string log
 
-            dialog: Component {
-                UpdateLogPopup {
-                    objectName: "driverUpdateLog"
-                    log: driverUpdateLog.log
-                    title: qsTr("Driver update log")
-                    richText: true
-                    actionText: qsTr("Confirm")
-                    onVisibleChanged: if (!visible) noticeMask.hide()
-                    onUpdateAction: close()
-                }
-            }
+            source: "qrc:/Controls/UpdateLogPopup.qml"
+            properties: ({ "objectName": "driverUpdateLog", "title": qsTr("Driver update log"), "richText": true,
+                           "actionText": qsTr("Confirm"), "log": Qt.binding(function() { return driverUpdateLog.log }) })
+            onClosed: noticeMask.hide()
+        }
+
+        Connections {
+            target: driverUpdateLog.item
+            function onUpdateAction() { driverUpdateLog.close() }
         }
 
         DialogHost {
             id: softwareUpdate
-            dialog: Component {
-                SoftwareUpdatePopup {
-                    objectName: "softwareUpdate"
-                    log: config_set_HL.latestUpdateLog
-                    version: config_set_HL.softwareVersion
-                    onVisibleChanged: if (!visible) noticeMask.hide()
-                    onUpdateAction: config_set_HL.performUpdate()
-                }
-            }
+            source: "qrc:/Controls/SoftwareUpdatePopup.qml"
+            properties: ({ "objectName": "softwareUpdate",
+                           "log": Qt.binding(function() { return config_set_HL.latestUpdateLog }),
+                           "version": Qt.binding(function() { return config_set_HL.softwareVersion }) })
+            onClosed: noticeMask.hide()
+        }
+
+        Connections {
+            target: softwareUpdate.item
+            function onUpdateAction() { config_set_HL.performUpdate() }
         }
 
         PageHost {

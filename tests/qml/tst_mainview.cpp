@@ -83,6 +83,21 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(view));
     }
 
+    static bool mapsLibrary(const char* name)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+    }
+
+    QObject* toolTip() const
+    {
+        for (QObject* object : view->rootObject()->findChildren<QObject*>()) {
+            if (object->inherits("QQuickToolTip"))
+                return object;
+        }
+        return nullptr;
+    }
+
     void click(QQuickItem* target, QPointF at = {})
     {
         const QPointF local = at.isNull() ? QPointF(target->width() / 2, target->height() / 2) : at;
@@ -133,6 +148,9 @@ private slots:
         view->themeManager()->setCurrentTheme(ThemeManager::LightTheme);
         QVERIFY2(log.texts(QtWarningMsg).filter("qrc:").isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
         QVERIFY2(log.texts(QtCriticalMsg).isEmpty(), qPrintable(log.texts(QtCriticalMsg).join('\n')));
+        // Dialogs and tool tips that use the controls module load it when
+        // they first show.
+        QVERIFY2(!mapsLibrary("qtquickcontrols2plugin"), "the controls module is loaded at rest");
 
         QTRY_VERIFY(harness.item("emptyTitle"));
         QCOMPARE(item("emptyTitle")->property("text").toString(), QStringLiteral("No device connected"));
@@ -210,6 +228,20 @@ private slots:
         QCOMPARE(item("progressDialog")->property("progress").toInt(), 60);
         emit view->deviceListManager()->deviceManager()->progressChanged(100);
         QTRY_VERIFY(!harness.item("progressDialog"));
+    }
+
+    // The title bar's tool tips load with the first rest of the pointer.
+    void titleBarButtonShowsItsToolTip()
+    {
+        showWindow();
+        QQuickItem* button = item("themeButton");
+        QTest::mouseMove(view, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QObject* tip = nullptr;
+        QTRY_VERIFY((tip = toolTip()));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Dark"));
+        QTest::mouseMove(view, QPoint(view->width() / 2, view->height() / 2));
+        QTRY_VERIFY(!toolTip());
     }
 
     void progressDialogHoldsTheMask()

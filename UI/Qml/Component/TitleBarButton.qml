@@ -35,9 +35,10 @@ Item {
         onClicked: button.clicked()
     }
 
-    SkinToolTip {
-        visible: area.containsMouse && button.toolTipText.length > 0
-        delay: 600
-        text: button.toolTipText
+    Loader {
+        anchors.fill: parent
+        active: area.containsMouse && button.toolTipText.length > 0
+        source: "qrc:/Component/TitleBarToolTip.qml"
+        onLoaded: item.text = Qt.binding(function() { return button.toolTipText })
     }
 }

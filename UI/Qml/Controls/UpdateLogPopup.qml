@@ -12,8 +12,17 @@ DialogFrame {
     // The offered program version; its line shows while it is known.
     property string version: ""
     property alias actionText: action.text
+    // At the window's top right, under the title bar's update button, in
+    // place of the middle.
+    property bool besideTitleBar: false
 
     signal updateAction()
+
+    anchors.centerIn: besideTitleBar ? undefined : parent
+    anchors.top: besideTitleBar ? parent.top : undefined
+    anchors.topMargin: 74 * s
+    anchors.right: besideTitleBar ? parent.right : undefined
+    anchors.rightMargin: 32 * s
 
     function clearLog() {
         log = ""
