@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlContext>
 #include <QScreen>
 #include <QTimer>
@@ -38,6 +39,21 @@ struct Picture
 };
 
 enum DeviceType { Keyboard = 0, Headset = 3 };
+
+// A tray shows its icon small. The icon file's larger pictures are left
+// unread: decoded, they would hold a third of a megabyte for as long as the
+// program runs.
+QIcon smallIcon(const QString& path)
+{
+    constexpr int LargestSide = 64;
+    QIcon icon;
+    QImageReader reader(path);
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        if (reader.size().width() <= LargestSide)
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon.isNull() ? QIcon(path) : icon;
+}
 
 Picture typePicture(int deviceType)
 {
@@ -149,7 +165,7 @@ void SystemTrayIcon::restoreDefaultTrayIcon()
 {
     m_lastBattery.clear();
     m_lastConnectType.clear();
-    m_trayIcon->setIcon(QIcon(m_iconPath));
+    m_trayIcon->setIcon(smallIcon(m_iconPath));
 }
 
 void SystemTrayIcon::handleBatteryUpdate(const DeviceDataInfo& dataInfo)

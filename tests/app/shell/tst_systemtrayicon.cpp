@@ -113,6 +113,9 @@ private slots:
         startWith();
         QVERIFY(tray());
         QVERIFY(showsApplicationIcon());
+        // Only the file's tray-sized pictures are kept.
+        const QList<QSize> sizes = tray()->trayIcon()->icon().availableSizes();
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
         QCOMPARE(tray()->trayIcon()->toolTip(), QStringLiteral("Orvel"));
         QCOMPARE(tray()->currentTheme(), ThemeManager::LightTheme);
     }
