@@ -420,30 +420,22 @@ Item {
             anchors.bottomMargin: 20 * home.s
             clip: true
             contentWidth: width
-            contentHeight: Math.max(keyboardPanel.childrenRect.height, mousePanel.childrenRect.height,
-                                    stationPanel.childrenRect.height)
+            contentHeight: panel.height
             boundsBehavior: Flickable.StopAtBounds
 
-            KbOverviewPanel {
-                id: keyboardPanel
-                objectName: "kbOverviewPanel"
+            // Only the panel the overview shows is made, and only while it
+            // shows.
+            Loader {
+                id: panel
                 width: parent.width
-                visible: overview.deviceType === 0
-            }
-
-            MsOverviewPanel {
-                id: mousePanel
-                objectName: "msOverviewPanel"
-                width: parent.width
-                visible: overview.deviceType === 1 && !overview.stationShown
-                compact: overview.throughStation
-            }
-
-            StationOverviewPanel {
-                id: stationPanel
-                objectName: "stationOverviewPanel"
-                width: parent.width
-                visible: overview.stationShown
+                active: overview.visible
+                source: overview.stationShown ? "qrc:/Overview/StationOverviewPanel.qml"
+                        : overview.deviceType === 0 ? "qrc:/Overview/KbOverviewPanel.qml"
+                        : overview.deviceType === 1 ? "qrc:/Overview/MsOverviewPanel.qml" : ""
+                onLoaded: {
+                    if (item.hasOwnProperty("compact"))
+                        item.compact = Qt.binding(function() { return overview.throughStation })
+                }
             }
         }
     }

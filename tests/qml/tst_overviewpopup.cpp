@@ -65,6 +65,12 @@ class tst_OverviewPopup : public QObject
     MouseAndKeyboardWindow window {Keyboard};
 
     QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
+    // The overview's panels exist only while they show.
+    bool visible(const QString& objectName) const
+    {
+        QQuickItem* item = shown(objectName);
+        return item && item->isVisible();
+    }
     OverviewManager* overview() const { return window.page()->overviewManager(); }
 
     // Selects the listed device of this model in the home page's strip.
@@ -91,10 +97,13 @@ class tst_OverviewPopup : public QObject
         return true;
     }
 
+    // Closed, the overview holds no panel.
     void close()
     {
         window.click(shown(QStringLiteral("overviewClose")));
-        QVERIFY(!shown(QStringLiteral("overviewPopup"))->isVisible());
+        QVERIFY(!visible(QStringLiteral("overviewPopup")));
+        for (const char* panel : {"kbOverviewPanel", "msOverviewPanel", "stationOverviewPanel"})
+            QVERIFY2(!shown(QString::fromLatin1(panel)), panel);
     }
 
     // The named section of a panel, drawn with rows.
@@ -135,10 +144,10 @@ private slots:
         QVERIFY(window.page()->currentDevice()->setSilentHeight(2));
         const QStringList writtenBefore = writes(window.mouse().firmware);
         QVERIFY(openOverview());
-        QVERIFY(shown(QStringLiteral("overviewPopup"))->isVisible());
-        QVERIFY(shown(QStringLiteral("msOverviewPanel"))->isVisible());
-        QVERIFY(!shown(QStringLiteral("kbOverviewPanel"))->isVisible());
-        QVERIFY(!shown(QStringLiteral("overviewFailure"))->isVisible());
+        QVERIFY(visible(QStringLiteral("overviewPopup")));
+        QVERIFY(visible(QStringLiteral("msOverviewPanel")));
+        QVERIFY(!visible(QStringLiteral("kbOverviewPanel")));
+        QVERIFY(!visible(QStringLiteral("overviewFailure")));
 
         BaseDevice* device = window.page()->currentDevice();
         const OverviewModel* basic = overview()->basicModel();
@@ -196,8 +205,8 @@ private slots:
         QVERIFY(window.page()->currentDevice()->changeCurSideLightModel(1));
         const QStringList writtenBefore = writes(window.keyboard().firmware);
         QVERIFY(openOverview());
-        QVERIFY(shown(QStringLiteral("kbOverviewPanel"))->isVisible());
-        QVERIFY(!shown(QStringLiteral("overviewFailure"))->isVisible());
+        QVERIFY(visible(QStringLiteral("kbOverviewPanel")));
+        QVERIFY(!visible(QStringLiteral("overviewFailure")));
 
         BaseDevice* device = window.page()->currentDevice();
         const OverviewModel* basic = overview()->basicModel();
@@ -244,16 +253,16 @@ private slots:
         QQuickItem* tabs = shown(QStringLiteral("overviewTabs"));
         QVERIFY(tabs->isVisible());
         window.click(MainViewHarness::visualChild(tabs, QStringLiteral("overviewStationTab")));
-        QVERIFY(shown(QStringLiteral("stationOverviewPanel"))->isVisible());
-        QVERIFY(!shown(QStringLiteral("msOverviewPanel"))->isVisible());
+        QVERIFY(visible(QStringLiteral("stationOverviewPanel")));
+        QVERIFY(!visible(QStringLiteral("msOverviewPanel")));
         StationOverviewManager* station = window.page()->stationOverviewManager();
         QCOMPARE(value(station->basicModel(), "Model"), Mouse);
         QVERIFY(drawn(QStringLiteral("stationOverviewPanel"), QStringLiteral("stationBasic")));
         QVERIFY(window.shoot(QStringLiteral("overview-station")));
 
         window.click(MainViewHarness::visualChild(tabs, QStringLiteral("overviewMouseTab")));
-        QVERIFY(shown(QStringLiteral("msOverviewPanel"))->isVisible());
-        QVERIFY(!shown(QStringLiteral("stationOverviewPanel"))->isVisible());
+        QVERIFY(visible(QStringLiteral("msOverviewPanel")));
+        QVERIFY(!visible(QStringLiteral("stationOverviewPanel")));
         QCOMPARE(writes(window.mouse().firmware), writtenBefore);
         close();
         QCOMPARE(tabs->property("currentIndex").toInt(), 0);
@@ -269,11 +278,11 @@ private slots:
         QVERIFY(openOverview());
         QQuickItem* failure = shown(QStringLiteral("overviewFailure"));
         QTRY_VERIFY(failure->isVisible());
-        QVERIFY(!shown(QStringLiteral("overviewPopup"))->isVisible());
+        QVERIFY(!visible(QStringLiteral("overviewPopup")));
         QCOMPARE(failure->property("m_prompt").toString(), QStringLiteral("Failed to obtain device information"));
         window.click(MainViewHarness::visualChild(failure, QStringLiteral("rightButton")));
         QVERIFY(!failure->isVisible());
-        QVERIFY(!shown(QStringLiteral("overviewMask"))->isVisible());
+        QVERIFY(!visible(QStringLiteral("overviewMask")));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };

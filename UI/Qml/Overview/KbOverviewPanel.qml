@@ -7,6 +7,9 @@ import QtQuick 2.15
 // charging lights belong to the DIY series alone.
 Item {
     id: panel
+    objectName: "kbOverviewPanel"
+    // As tall as what it shows, for the scrolling overview.
+    implicitHeight: childrenRect.height
 
     readonly property real s: Skin.scale
     readonly property var manager: overview_manager

@@ -5,6 +5,9 @@ import QtQuick 2.15
 // the button assignments in the middle, the parameters on the right.
 Item {
     id: panel
+    objectName: "msOverviewPanel"
+    // As tall as what it shows, for the scrolling overview.
+    implicitHeight: childrenRect.height
 
     readonly property real s: Skin.scale
     readonly property var manager: overview_manager

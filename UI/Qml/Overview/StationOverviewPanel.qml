@@ -6,6 +6,9 @@ import QtQuick 2.15
 // the station has. A station with neither leaves the right column empty.
 Item {
     id: panel
+    objectName: "stationOverviewPanel"
+    // As tall as what it shows, for the scrolling overview.
+    implicitHeight: childrenRect.height
 
     readonly property real s: Skin.scale
     readonly property var manager: station_overview_manager
