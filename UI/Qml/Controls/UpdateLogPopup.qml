@@ -24,14 +24,6 @@ DialogFrame {
     anchors.right: besideTitleBar ? parent.right : undefined
     anchors.rightMargin: 32 * s
 
-    function clearLog() {
-        log = ""
-    }
-
-    function appendLog(text) {
-        log = log.length > 0 && !richText ? log + "\n" + text : log + text
-    }
-
     title: qsTr("New version")
     closable: true
     width: 400 * s
