@@ -35,11 +35,7 @@ class tst_KBFirmwarePanels : public QObject
 
     KBSetManager* manager() const { return window.page()->pageManager<KBSetManager>(DeviceManager::KBSet); }
     QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
-    bool visible(const QString& objectName) const
-    {
-        QQuickItem* item = shown(objectName);
-        return item && item->isVisible();
-    }
+    bool visible(const QString& objectName) const { return window.visible(objectName); }
     static void noWarnings(const LogCapture& log)
     {
         const QStringList warnings = log.qmlWarnings();

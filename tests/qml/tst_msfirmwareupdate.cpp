@@ -43,11 +43,7 @@ class tst_MsFirmwareUpdate : public QObject
 
     QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
 
-    bool visible(const QString& objectName) const
-    {
-        QQuickItem* item = shown(objectName);
-        return item && item->isVisible();
-    }
+    bool visible(const QString& objectName) const { return window.visible(objectName); }
 
     // Newer firmware for both controllers of a mouse in its server folder.
     void serveNewerFirmware(const QString& folder)

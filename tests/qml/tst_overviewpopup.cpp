@@ -65,12 +65,7 @@ class tst_OverviewPopup : public QObject
     MouseAndKeyboardWindow window {Keyboard};
 
     QQuickItem* shown(const QString& objectName) const { return window.shown(objectName); }
-    // The overview's panels exist only while they show.
-    bool visible(const QString& objectName) const
-    {
-        QQuickItem* item = shown(objectName);
-        return item && item->isVisible();
-    }
+    bool visible(const QString& objectName) const { return window.visible(objectName); }
     OverviewManager* overview() const { return window.page()->overviewManager(); }
 
     // Selects the listed device of this model in the home page's strip.

@@ -70,6 +70,12 @@ QQuickItem* DevicePageWindow::shown(const QString& objectName) const
     return MainViewHarness::visualChild(m_view->rootObject(), objectName);
 }
 
+bool DevicePageWindow::visible(const QString& objectName) const
+{
+    QQuickItem* item = shown(objectName);
+    return item && item->isVisible();
+}
+
 // Scrolls the page that holds the item until the item is in its view, as a
 // user scrolls before clicking.
 void DevicePageWindow::bringIntoView(QQuickItem* target)

@@ -35,6 +35,9 @@ public:
     bool openPage(int module, const QString& series = QStringLiteral("Game"));
     // A visual item of the window by its objectName; null when none.
     QQuickItem* shown(const QString& objectName) const;
+    // Whether that item exists and is visible; dialogs and the overview's
+    // panels exist only while they show.
+    bool visible(const QString& objectName) const;
     // A left click at a fraction of the item's width, half way down, once
     // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
