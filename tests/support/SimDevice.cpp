@@ -3,9 +3,12 @@
 #include "core/DeviceInfoManager.h"
 #include "platform/HidBackend.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 SimIdentity SimIdentity::forModel(const QString& model, const QString& connectType, const QString& path)
 {
@@ -177,10 +180,29 @@ QList<QByteArray> SimDevice::writes() const
     return m_writes;
 }
 
+QList<Qt::HANDLE> SimDevice::writeThreads() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_writeThreads;
+}
+
+int SimDevice::writesOn(Qt::HANDLE thread) const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return int(m_writeThreads.count(thread));
+}
+
 void SimDevice::clearWrites()
 {
     std::lock_guard<std::mutex> locker(m_lock);
     m_writes.clear();
+    m_writeThreads.clear();
+}
+
+void SimDevice::setExchangeMs(int ms)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_exchangeMs = ms;
 }
 
 int SimDevice::openConnections() const
@@ -247,6 +269,7 @@ int SimDevice::write(const unsigned char* data, size_t length)
     Handler handler;
     SimReply reply;
     bool scripted = false;
+    int exchangeMs = 0;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         if (!m_plugged)
@@ -256,6 +279,8 @@ int SimDevice::write(const unsigned char* data, size_t length)
             return -1;
         }
         m_writes.append(request);
+        m_writeThreads.append(QThread::currentThreadId());
+        exchangeMs = m_exchangeMs;
         scripted = !m_script.empty();
         if (scripted) {
             reply = std::move(m_script.front());
@@ -264,6 +289,9 @@ int SimDevice::write(const unsigned char* data, size_t length)
             handler = m_handler;
         }
     }
+    // The round trip a real device takes, spent by the writer as on the bus.
+    if (exchangeMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(exchangeMs));
     // The firmware runs without the lock, so it may push reports itself.
     if (!scripted && handler)
         reply = handler(request);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QtGlobal>
 
 #include <condition_variable>
 #include <deque>
@@ -109,7 +110,16 @@ public:
 
     // Every output report written, byte for byte, oldest first.
     QList<QByteArray> writes() const;
+    // The thread each of those reports was written on, in the same order:
+    // tests check that an action left no exchange on the GUI thread.
+    QList<Qt::HANDLE> writeThreads() const;
+    // How many of them were written on thread.
+    int writesOn(Qt::HANDLE thread) const;
     void clearWrites();
+    // Each output report takes this long to go out and be answered, as a
+    // real device's exchange does (see SimModel::useRealTimings); 0 (the
+    // default) answers at once.
+    void setExchangeMs(int ms);
     int openConnections() const;
     int inputReportRequests() const;
 
@@ -155,6 +165,8 @@ private:
     bool m_openable = true;
     bool m_opensHeld = false;
     QList<QByteArray> m_writes;
+    QList<Qt::HANDLE> m_writeThreads;
+    int m_exchangeMs = 0;
     QMap<unsigned char, QByteArray> m_featureReports;
     QList<std::shared_ptr<InputQueue>> m_queues;
     std::weak_ptr<SimDevice> m_replyInterface;

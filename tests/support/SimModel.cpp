@@ -13,7 +13,15 @@ SimModel::SimModel(SimHidBackend& backend, const QString& model, const QString& 
     : device(arrival == PluggedIn ? backend.plug(SimIdentity::forModel(model, connectType, path))
                                   : backend.hold(SimIdentity::forModel(model, connectType, path)))
     , firmware(device, SimFirmware::Config::forModel(model, connectType))
+    , connectType(connectType)
 {
+}
+
+void SimModel::useRealTimings()
+{
+    constexpr int WiredExchangeMs = 4;
+    constexpr int WirelessExchangeMs = 10;
+    device->setExchangeMs(connectType == QLatin1String("wired") ? WiredExchangeMs : WirelessExchangeMs);
 }
 
 bool openAndWait(BaseDevice& device, const QString& path, int timeoutMs)

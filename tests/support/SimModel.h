@@ -36,9 +36,13 @@ struct SimModel
     QString path() const { return device->identity().path; }
     // Plugs in a model taken at hand.
     void plugIn() { device->replug(); }
+    // Every exchange takes as long as on real hardware: 4 ms wired, 10 ms
+    // through a receiver or over Bluetooth LE.
+    void useRealTimings();
 
     std::shared_ptr<SimDevice> device;
     SimFirmware firmware;
+    const QString connectType;
 };
 
 // Opens the device object by path and waits for the outcome: true when it
