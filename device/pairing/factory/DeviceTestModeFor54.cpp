@@ -467,8 +467,11 @@ float DeviceTestModeFor54::getSilentValue()
         return -1.0f;
     postStart("[信息] 执行读取静默高度");
     const MemoryWord word = readWord(SilentHeightWord);
-    if (!word.read)
+    if (!word.read) {
+        postEnd("[错误] 执行读取静默高度失败,读取内存失败");
         return -1.0f;
+    }
+    postEnd("[信息] 执行读取静默高度成功");
     return float(1.0 + 0.1 * (int(word.bytes[0]) - 1));
 }
 
@@ -503,8 +506,14 @@ void DeviceTestModeFor54::setReportValue_4k()
         postEnd("[错误] 执行切换回报率失败,写入内存失败-1");
         return;
     }
-    if (mode.bytes[1] >= std::size(RateCycles))
+    if (mode.bytes[1] >= std::size(RateCycles)) {
+        qCCritical(lcDevice) << "report-rate mode" << mode.bytes[1] << "has no rate cycle";
+        postEnd(QStringLiteral("[错误] 执行切换回报率失败,未知的回报率模式 0x%1")
+                    .arg(hex(mode.bytes[1]))
+                    .toUtf8()
+                    .constData());
         return;
+    }
     const RateCycle& cycle = RateCycles[mode.bytes[1]];
     const unsigned char current = rates.bytes[cycle.byte] & cycle.mask;
     const auto next =

@@ -1175,8 +1175,8 @@ private slots:
         }
     }
 
-    // The rate mode picks the byte and its cycle; a code outside the cycle
-    // is refused and nothing written.
+    // The rate mode picks the byte and its cycle; a mode or a code outside
+    // them is refused with an error line and nothing written.
     void consoleCyclesTheReportRate_data()
     {
         QTest::addColumn<QByteArray>("rates");
@@ -1208,7 +1208,7 @@ private slots:
         if (!rate.isEmpty())
             QCOMPARE(lines.mid(1), (QStringList {end("[信息] 执行切换回报率成功"), rate}));
         else if (mode == 2)
-            QCOMPARE(lines.size(), 1);
+            QCOMPARE(lines.mid(1), QStringList {end("[错误] 执行切换回报率失败,未知的回报率模式 0x2")});
         else
             QVERIFY(lines.last().startsWith(QStringLiteral("[错误] 执行切换回报率失败")));
     }
@@ -1231,8 +1231,12 @@ private slots:
         QCOMPARE(b.operate([&] { b.console.setSlientValue(2); }).last(),
                  end("[错误] 执行写入静默高度失败,读取内存失败"));
         QCOMPARE(b.sent().size(), 1);
+        // A read ends with its line either way.
+        QCOMPARE(b.operate([&] { QCOMPARE(b.console.getSilentValue(), 1.3f); }),
+                 (QStringList {start("[信息] 执行读取静默高度"), end("[信息] 执行读取静默高度成功")}));
         b.unit.firmware.failNext(SimFirmware::StatusError);
-        QCOMPARE(b.console.getSilentValue(), -1.0f);
+        QCOMPARE(b.operate([&] { QCOMPARE(b.console.getSilentValue(), -1.0f); }),
+                 (QStringList {start("[信息] 执行读取静默高度"), end("[错误] 执行读取静默高度失败,读取内存失败")}));
     }
 
     // Written values read back through the EEPROM test.
