@@ -126,6 +126,9 @@ void FirmwareUpgradeWCH585::run()
         finish();
         return;
     }
+    // An end the device refused, not one the upgrade was stopped before.
+    if (sent && failed())
+        fail(2005, QStringLiteral("Device Reset Fail!"));
     cleanDevice();
 }
 

@@ -159,6 +159,7 @@ void HidImageUpgrade::fail(int code, const QString& message)
 {
     qCCritical(lcDevice) << "Firmware upgrade failed:" << code << message;
     running = false;
+    m_failed = true;
     emit updateError(code, message);
 }
 

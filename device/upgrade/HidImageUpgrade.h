@@ -60,6 +60,8 @@ protected:
     bool exchange(const QByteArray& report, int replySize = 0);
     // Reports the error once and stops.
     void fail(int code, const QString& message);
+    // Whether an error was reported.
+    bool failed() const { return m_failed; }
     void progress(qint64 done, qint64 total, double scale = 1.0, int offset = 0);
     // Hands the image to send in chunks of chunkSize, reporting the progress
     // scaled by scale from progressOffset after each; false at the first
@@ -77,4 +79,5 @@ protected:
 private:
     const ExchangeErrors m_errors;
     QMutex m_hidMutex;
+    bool m_failed = false;
 };

@@ -90,6 +90,12 @@ void SimCh585Loader::failVerify(bool fail)
     m_failVerify = fail;
 }
 
+void SimCh585Loader::setEndStatus(quint8 status)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_endStatus = status;
+}
+
 void SimCh585Loader::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -166,6 +172,8 @@ quint8 SimCh585Loader::take(int command, const QByteArray& parameters)
         return holds ? Ok : Refused;
     }
     case End:
+        if (m_endStatus != Ok)
+            return m_endStatus;
         m_flash.setValid(m_erased && m_verified);
         m_restartPending = true;
         return Ok;
@@ -231,6 +239,8 @@ quint8 SimCh585Loader::takeUnframed(int command, int length, const QByteArray& r
         return holds ? Ok : Refused;
     }
     case End:
+        if (m_endStatus != Ok)
+            return m_endStatus;
         m_flash.setValid(m_erased && m_verified && m_writeClosed);
         m_restartPending = true;
         return Ok;

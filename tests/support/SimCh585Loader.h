@@ -48,9 +48,12 @@ public:
     // Runs at the restart after end (the chip leaves its loader).
     void onRestart(std::function<void()> restart);
 
-    // Faults: the select answer's ten field bytes; verify answered 0xFF.
+    // Faults: the select answer's ten field bytes; verify answered 0xFF;
+    // end answered with this status (0: none), the chip then staying in
+    // its loader with the image not valid.
     void setSelectFields(const QByteArray& fields);
     void failVerify(bool fail);
+    void setEndStatus(quint8 status);
     // A silent interface takes requests and never answers.
     void setSilent(bool silent);
 
@@ -74,6 +77,7 @@ private:
     QList<QByteArray> m_frames;
     QByteArray m_selectFields;
     bool m_failVerify = false;
+    quint8 m_endStatus = 0;
     bool m_silent = false;
     bool m_erased = false;
     bool m_verified = true;

@@ -261,6 +261,21 @@ private slots:
         QVERIFY(bench.flash.isValid());
     }
 
+    // An end answered with a status of its own: the update failed, and the
+    // chip was not restarted into the image.
+    void refusedEnd()
+    {
+        DoubleBank bench;
+        bench.folder.write("fw.bin", UpgraderRun::imageOf(100));
+        bench.loader.setEndStatus(0x01);
+        QVERIFY(bench.runUpgrade());
+        QCOMPARE(bench.run->errors(), (QStringList {"2006 Device Update Fail!", "2005 Device Reset Fail!"}));
+        QCOMPARE(bench.run->finished(), 0);
+        QCOMPARE(bench.loader.commands().last(), 0x83);
+        QVERIFY(!bench.flash.isValid());
+        QCOMPARE(bench.interface->openConnections(), 0);
+    }
+
     // The unframed reports: 65 bytes, the erase at the block the select
     // answer gave, 62-byte writes closed by one of length 0 and the stated
     // length, 56-byte verifies at that block plus their offset.
