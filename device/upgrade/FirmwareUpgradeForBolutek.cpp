@@ -28,6 +28,7 @@ constexpr int AppFindAttempts = 7;
 constexpr int AppOpenAttempts = 7;
 constexpr int BootFindAttempts = 7;
 constexpr int BootOpenAttempts = 4;
+constexpr int EnterRefused = 2027;
 
 const char* messageOf(int code)
 {
@@ -99,7 +100,8 @@ void FirmwareUpgradeForBolutek::run()
 
 void FirmwareUpgradeForBolutek::later(int ms, Step step)
 {
-    QTimer::singleShot(ms, stepContext, [this, step] { (this->*step)(); });
+    // A coarse timer may end a pause before a step up to 5% early.
+    QTimer::singleShot(ms, Qt::PreciseTimer, stepContext, [this, step] { (this->*step)(); });
 }
 
 bool FirmwareUpgradeForBolutek::alive() const
@@ -144,8 +146,12 @@ void FirmwareUpgradeForBolutek::doUpgradeStep()
             return later(UpgradeTiming::current().bolutekAppRetryMs, &FirmwareUpgradeForBolutek::doUpgradeStep);
         return fail(2004);
     }
-    if (const int error = setDeviceEnterUpdate())
-        return fail(error);
+    // An exchange that failed is reported before the refusal it ends in.
+    if (const int error = setDeviceEnterUpdate()) {
+        if (error != EnterRefused)
+            report(error);
+        return fail(EnterRefused);
+    }
     later(UpgradeTiming::current().bolutekEnterPauseMs, &FirmwareUpgradeForBolutek::doNextStepAfterEnterUpdate);
 }
 
@@ -167,7 +173,7 @@ int FirmwareUpgradeForBolutek::setDeviceEnterUpdate()
             return 2026;
     }
     lastReport = reply;
-    return quint8(reply.at(FlagByte)) == Accepted ? 0 : 2027;
+    return quint8(reply.at(FlagByte)) == Accepted ? 0 : EnterRefused;
 }
 
 void FirmwareUpgradeForBolutek::doNextStepAfterEnterUpdate()
@@ -261,7 +267,7 @@ void FirmwareUpgradeForBolutek::finishUpgrade()
     if (!std::exchange(active, false))
         return;
     pollTimer->stop();
-    QTimer::singleShot(UpgradeTiming::current().bolutekCloseDelayMs, stepContext, [this] {
+    QTimer::singleShot(UpgradeTiming::current().bolutekCloseDelayMs, Qt::PreciseTimer, stepContext, [this] {
         for (UHid* transport : {hid, updateHid}) {
             if (transport)
                 transport->closeDevice();
@@ -270,9 +276,14 @@ void FirmwareUpgradeForBolutek::finishUpgrade()
     });
 }
 
-void FirmwareUpgradeForBolutek::fail(int code)
+void FirmwareUpgradeForBolutek::report(int code)
 {
     qCCritical(lcDevice) << "Bolutek upgrade:" << code << messageOf(code);
     emit updateError(code, QString::fromLatin1(messageOf(code)));
+}
+
+void FirmwareUpgradeForBolutek::fail(int code)
+{
+    report(code);
     finishUpgrade();
 }

@@ -14,7 +14,8 @@ class QTimer;
 // polls the busy flag; on the boot interface the device shows after that, it
 // streams the image in 63-byte pieces. It runs an event loop in its thread
 // and advances by single-shot timer steps; every failure ends it with one
-// error, and clearing running ends it at the next step.
+// error (a failed enter-update exchange with its own, then the refusal), and
+// clearing running ends it at the next step.
 class TAVIX_DEVICE_EXPORT FirmwareUpgradeForBolutek : public FirmwareUpgrade
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ private:
     // 0 when the device accepted; otherwise the error code.
     int setDeviceEnterUpdate();
     bool sendDeviceDataNoResponce(const QByteArray& data);
+    void report(int code);
+    // Reports and ends the upgrade.
     void fail(int code);
 
     QMutex appMutex;

@@ -107,26 +107,29 @@ private slots:
         QCOMPARE(bench.device.headsetFlag(), 0);
     }
 
-    // One error, no end; without the fault a new upgrade puts the image in
-    // the flash.
+    // Its errors, no end; without the fault a new upgrade puts the image in
+    // the flash. A failed enter-update exchange ends in the refusal too.
     void faults_data()
     {
+        const QString refused = QStringLiteral("2027 Failed to enter update mode");
         QTest::addColumn<Fault>("fault");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("no image") << Fault::NoImage << "2028 Failed to read firmware file";
-        QTest::newRow("two files") << Fault::TwoFiles << "2028 Failed to read firmware file";
-        QTest::newRow("update mode refused") << Fault::Refused << "2027 Failed to enter update mode";
-        QTest::newRow("command not written") << Fault::WriteRefused << "2025 Write Update Data Fail!";
-        QTest::newRow("silent device") << Fault::Silent << "2026 Get Update Return Data Fail!";
-        QTest::newRow("unplugged mid-transfer") << Fault::Unplugged << "2025 Write Update Data Fail!";
-        QTest::newRow("no device") << Fault::NoDevice << "1002 getDeviceList error!";
-        QTest::newRow("application interface never opens") << Fault::NotOpenable << "2004 Open Bolutek Device Fail!";
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("no image") << Fault::NoImage << QStringList {"2028 Failed to read firmware file"};
+        QTest::newRow("two files") << Fault::TwoFiles << QStringList {"2028 Failed to read firmware file"};
+        QTest::newRow("update mode refused") << Fault::Refused << QStringList {refused};
+        QTest::newRow("command not written")
+            << Fault::WriteRefused << QStringList {"2025 Write Update Data Fail!", refused};
+        QTest::newRow("silent device") << Fault::Silent << QStringList {"2026 Get Update Return Data Fail!", refused};
+        QTest::newRow("unplugged mid-transfer") << Fault::Unplugged << QStringList {"2025 Write Update Data Fail!"};
+        QTest::newRow("no device") << Fault::NoDevice << QStringList {"1002 getDeviceList error!"};
+        QTest::newRow("application interface never opens")
+            << Fault::NotOpenable << QStringList {"2004 Open Bolutek Device Fail!"};
     }
 
     void faults()
     {
         QFETCH(Fault, fault);
-        QFETCH(QString, error);
+        QFETCH(QStringList, errors);
         Bench bench;
         const QByteArray image = imageOf(300);
         switch (fault) {
@@ -159,7 +162,7 @@ private slots:
         {
             UpgraderRun run(bench.upgrader);
             QVERIFY(run.run());
-            QCOMPARE(run.errors(), QStringList {error});
+            QCOMPARE(run.errors(), errors);
             QCOMPARE(run.finished(), 0);
             QVERIFY(!bench.device.flash().holds(0, image));
         }
