@@ -207,6 +207,7 @@ bool BurnCtrlHidDfu::LoaderPresent()
 
 unsigned int BurnCtrlHidDfu::Connect()
 {
+    lastTransferFault = TransferFault::None;
     const NearLinkTiming timing = NearLinkTiming::current();
     const QVariantList loaders = findLoader(timing.loaderRounds);
     if (loaders.isEmpty()) {
@@ -287,8 +288,14 @@ unsigned int BurnCtrlHidDfu::writeFrame(const QString& text)
     unsigned char frame[DataConvertor::MaxFrameBytes];
     unsigned int length = 0;
     if (DataConvertor::ByteStr2Buf(text, frame, length) != 0)
-        return WriteFailed;
+        return transferFailed(TransferFault::NotWritten);
     return hidWriteData(frame, int(length), false, 0);
+}
+
+unsigned int BurnCtrlHidDfu::transferFailed(TransferFault fault)
+{
+    lastTransferFault = fault;
+    return TransferFailed;
 }
 
 // Advances currentCommand unless the image goes again after a CRC mismatch.
@@ -401,16 +408,16 @@ unsigned int BurnCtrlHidDfu::DfuloadDoDnloadHidDfu(const dfu_file& image)
 unsigned int BurnCtrlHidDfu::hidWriteData(const unsigned char* data, int length, bool last, unsigned short crc)
 {
     if (!hid || length < 0 || length > ReportData)
-        return WriteFailed;
+        return transferFailed(TransferFault::NotWritten);
     unsigned char report[ReportSize];
     std::fill(std::begin(report), std::end(report), 0xFF);
     report[0] = 0;
     std::copy(data, data + length, report + 1);
     if (hid->writeDeviceData(report, ReportSize) < 0)
-        return WriteFailed;
+        return transferFailed(TransferFault::NotWritten);
     unsigned char answer[AnswerSize] = {};
     if (!hid->readTimeout(answer, AnswerSize, NearLinkTiming::current().answerTimeoutMs))
-        return NoAnswer;
+        return transferFailed(TransferFault::NotAnswered);
     if (!last)
         return Done;
     const unsigned short loaderCrc = qFromLittleEndian<quint16>(answer);

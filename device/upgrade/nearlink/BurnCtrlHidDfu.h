@@ -52,11 +52,15 @@ public:
         NothingToBurn = 0xFFFFFFFB,
         // The running flag was cleared.
         Stopped = 0xFFFFFFFC,
-        NoAnswer = 0xFFFFFFFD,
-        WriteFailed = 0xFFFFFFFE,
+        // A report not written or not answered in time; transferFault()
+        // tells which.
+        TransferFailed = 0xFFFFFFFF,
         // The fifth failed open of the loader.
         OpenGaveUp = 0xFFFFFFFF,
     };
+
+    // What the run's failed report exchange lacked.
+    enum class TransferFault { None, NotWritten, NotAnswered };
 
     // The package file of the running image, as SetFileInfo recorded it.
     struct FileInfo
@@ -134,6 +138,8 @@ public:
     // the chip; any other closes it without a frame, the loader staying.
     void SetEndMode(int endMode) { this->endMode = endMode; }
     bool IsBusy() const { return busy; }
+    // Of the last Connect(); None unless it ended with TransferFailed.
+    TransferFault transferFault() const { return lastTransferFault; }
     // The run ends between two reports once this flag is cleared.
     void SetRunningFlag(const std::atomic<bool>* running) { this->running = running; }
 
@@ -155,6 +161,7 @@ private:
     QVariantList findLoader(int rounds);
     unsigned int openLoader(const QVariantList& loaders);
     unsigned int writeFrame(const QString& text);
+    unsigned int transferFailed(TransferFault fault);
     unsigned int runImage();
     unsigned int stopReason() const;
     BurnFrame::Placement placementOf(const BIN_INFO& image, bool& eraseDone) const;
@@ -175,6 +182,7 @@ private:
     int currentCommand = 0;
     int crcRetryCount = 0;
     int openFailCount = 0;
+    TransferFault lastTransferFault = TransferFault::None;
     int enumFailCount = 0;
     bool autoBurn = true;
     bool loaderDfu = false;

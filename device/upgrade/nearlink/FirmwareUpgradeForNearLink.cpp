@@ -24,24 +24,28 @@ bool isBurned(const BIN_INFO& image)
     return image.type != 13 && image.type != 17;
 }
 
-// What a burner result tells the user; an unlisted one is a system error.
+using TransferFault = BurnCtrlHidDfu::TransferFault;
+
+// What a burner result tells the user, a failed transfer by what it lacked;
+// an unlisted one is a system error.
 struct BurnError
 {
     unsigned int result;
+    TransferFault fault;
     int code;
     const char* message;
 };
 
 constexpr BurnError BurnErrors[] = {
-    {BurnCtrlHidDfu::FileMissing, 2008, "Open Update Bin File Fail!"},
-    {DfuImageLoader::CannotOpen, 2008, "Open Update Bin File Fail!"},
-    {DfuImageLoader::EmptyName, 2008, "Open Update Bin File Fail!"},
-    {DfuImageLoader::CannotAllocate, 2008, "Open Update Bin File Fail!"},
-    {DfuImageLoader::ShortRead, 2008, "Open Update Bin File Fail!"},
-    {BurnCtrlHidDfu::WriteFailed, 2025, "Write Update Data Fail!"},
-    {BurnCtrlHidDfu::NoAnswer, 2026, "Read Update Data Fail!"},
-    {BurnCtrlHidDfu::CrcMismatch, 20018, "CRC error!"},
-    {BurnCtrlHidDfu::Cancelled, 1005, "Burn cancelled!"},
+    {BurnCtrlHidDfu::FileMissing, TransferFault::None, 2008, "Open Update Bin File Fail!"},
+    {DfuImageLoader::CannotOpen, TransferFault::None, 2008, "Open Update Bin File Fail!"},
+    {DfuImageLoader::EmptyName, TransferFault::None, 2008, "Open Update Bin File Fail!"},
+    {DfuImageLoader::CannotAllocate, TransferFault::None, 2008, "Open Update Bin File Fail!"},
+    {DfuImageLoader::ShortRead, TransferFault::None, 2008, "Open Update Bin File Fail!"},
+    {BurnCtrlHidDfu::TransferFailed, TransferFault::NotWritten, 2025, "Write Update Data Fail!"},
+    {BurnCtrlHidDfu::TransferFailed, TransferFault::NotAnswered, 2026, "Read Update Data Fail!"},
+    {BurnCtrlHidDfu::CrcMismatch, TransferFault::None, 20018, "CRC error!"},
+    {BurnCtrlHidDfu::Cancelled, TransferFault::None, 1005, "Burn cancelled!"},
 };
 
 } // namespace
@@ -286,7 +290,10 @@ void FirmwareUpgradeForNearLink::burn(bool accepted)
         emit emitUpdateFinished();
         return;
     }
-    if (result == BurnCtrlHidDfu::LoaderNotFound || result == BurnCtrlHidDfu::OpenGaveUp) {
+    // The loader never opened: the same result as a failed transfer, without its fault.
+    const bool unreached = result == BurnCtrlHidDfu::LoaderNotFound
+        || (result == BurnCtrlHidDfu::OpenGaveUp && burner->transferFault() == TransferFault::None);
+    if (unreached) {
         if (accepted)
             report(1002, "getDfuDeviceList error!");
         else
@@ -299,8 +306,11 @@ void FirmwareUpgradeForNearLink::burn(bool accepted)
 void FirmwareUpgradeForNearLink::reportBurnFailure(unsigned int result)
 {
     qCCritical(lcNearLink) << "Burn failed with result" << result;
-    const auto* known = std::find_if(std::begin(BurnErrors), std::end(BurnErrors),
-                                     [result](const BurnError& error) { return error.result == result; });
+    const TransferFault fault = burner ? burner->transferFault() : TransferFault::None;
+    const auto* known =
+        std::find_if(std::begin(BurnErrors), std::end(BurnErrors), [result, fault](const BurnError& error) {
+            return error.result == result && (error.fault == TransferFault::None || error.fault == fault);
+        });
     if (known == std::end(BurnErrors))
         report(1003, "systems error!");
     else

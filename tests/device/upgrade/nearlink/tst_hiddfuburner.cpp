@@ -417,19 +417,38 @@ private slots:
         NearLinkTiming::setForTest(NearLinkTiming());
     }
 
-    // A refused frame write ends the run before any image byte is sent.
-    void refusedWriteEndsTheRun()
+    // A frame write refused or left unanswered ends the run with 0xFFFFFFFF
+    // before any image byte is sent; the burner tells which it was.
+    void failedExchangeEndsTheRun_data()
     {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("write refused") << false << int(BurnCtrlHidDfu::TransferFault::NotWritten);
+        QTest::newRow("no answer") << true << int(BurnCtrlHidDfu::TransferFault::NotAnswered);
+    }
+
+    void failedExchangeEndsTheRun()
+    {
+        QFETCH(bool, silent);
+        QFETCH(int, fault);
+        NearLinkTiming timing;
+        timing.answerTimeoutMs = 50;
+        NearLinkTiming::setForTest(timing);
         SimHidBackend backend;
         const auto loader = backend.plug(SimHidDfuLoader::identity(ModelData::nearLinkLoaders().wireless));
-        loader->failWrites(1);
+        if (silent)
+            loader->setHandler([](const QByteArray&) { return SimReply {}; });
+        else
+            loader->failWrites(1);
         BurnCtrlHidDfu burner(loaderInfo(), "wireless");
         burner.InitBurnCmdByArray({{0, image(1)}});
         QSignalSpy finished(&burner, &BurnCtrlHidDfu::SignalBurnFileFinish);
         LogCapture quiet(LogCapture::Quiet);
-        QCOMPARE(burner.Connect(), unsigned(BurnCtrlHidDfu::WriteFailed));
-        QVERIFY(loader->writes().isEmpty());
+        QCOMPARE(burner.Connect(), 0xFFFFFFFFu);
+        QCOMPARE(int(burner.transferFault()), fault);
+        QCOMPARE(loader->writes().size(), silent ? 1 : 0);
         QCOMPARE(finished.size(), 0);
+        NearLinkTiming::setForTest(NearLinkTiming());
     }
 
     void loaderProductIds_data()
