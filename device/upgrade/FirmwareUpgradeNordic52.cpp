@@ -134,9 +134,12 @@ bool FirmwareUpgradeNordic52::sendFirmware()
         qCInfo(lcNordic52) << "crcValue" << expectedCrc;
         if (!sendObject(object, chunkSize()))
             return false;
-        offset += size;
-        if (offset == length)
+        // The last object is announced complete before its own share.
+        if (offset + size == length) {
             pause(Nordic52Timing::current().lastObjectPauseMs);
+            emit emitSendUpdateProgress(100);
+        }
+        offset += size;
         emit emitSendUpdateProgress(int(offset * 100.0 / length));
         if (!calculateChecksum() || !execute())
             return false;
@@ -292,6 +295,7 @@ void FirmwareUpgradeNordic52::pause(int ms)
     if (ms <= 0)
         return;
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    // A coarse timer may end the pause up to 5% early.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }

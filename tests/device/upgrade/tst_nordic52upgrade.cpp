@@ -108,9 +108,12 @@ private slots:
         QTest::addColumn<int>("mtu");
         QTest::addColumn<int>("objectSize");
         QTest::addColumn<QList<int>>("objects");
-        QTest::newRow("short last object") << 300 << 23 << 128 << QList<int> {128, 128, 44};
-        QTest::newRow("exact multiple") << 256 << 23 << 128 << QList<int> {128, 128};
-        QTest::newRow("shorter than one object") << 50 << 131 << 4096 << QList<int> {50};
+        // 1 after the init packet; 100 once the last object is sent, then its share.
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("short last object")
+            << 300 << 23 << 128 << QList<int> {128, 128, 44} << QList<int> {1, 42, 85, 100, 100};
+        QTest::newRow("exact multiple") << 256 << 23 << 128 << QList<int> {128, 128} << QList<int> {1, 50, 100, 100};
+        QTest::newRow("shorter than one object") << 50 << 131 << 4096 << QList<int> {50} << QList<int> {1, 100, 100};
     }
 
     // Frames 02 00 00, 07, 06 01, 01 01 len, 08 + init packet, 03, 04, 06 02,
@@ -122,6 +125,7 @@ private slots:
         QFETCH(int, mtu);
         QFETCH(int, objectSize);
         QFETCH(QList<int>, objects);
+        QFETCH(QList<int>, progress);
         Bench bench({mtu, 256, quint16(objectSize)});
         watch(bench.log, bench.device);
         QVERIFY(bench.open());
@@ -174,9 +178,10 @@ private slots:
             escapes += raw.count(QByteArray::fromHex("dbdc")) + raw.count(QByteArray::fromHex("dbdd"));
         }
         QVERIFY(escapes >= image.count(char(0xC0)) + image.count(char(0xDB)));
-        const QList<QVariantList> progress = bench.log.arguments("progress");
-        QCOMPARE(progress.first().first().toInt(), 1);
-        QCOMPARE(progress.last().first().toInt(), 100);
+        QList<int> reported;
+        for (const QVariantList& arguments : bench.log.arguments("progress"))
+            reported.append(arguments.first().toInt());
+        QCOMPARE(reported, progress);
     }
 
     // The upgrader's own checksums and SLIP are the shared ones: check values,
