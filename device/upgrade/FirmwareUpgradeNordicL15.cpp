@@ -85,6 +85,8 @@ FirmwareUpgradeNordicL15::FirmwareUpgradeNordicL15(QVariantMap deviceInfo, QStri
     , bridgePid(ModelData::NordicL15BridgePid)
 {
     responseTimer->setSingleShot(true);
+    // A coarse timer may end a wait up to 5% early.
+    responseTimer->setTimerType(Qt::PreciseTimer);
     connect(serialPort, &SerialPortManager::dataReceived, this, [this](const QByteArray& data) { serialReadData(data); });
     connect(responseTimer, &QTimer::timeout, this, [this] { message_timeout(); });
 }
@@ -109,7 +111,7 @@ bool FirmwareUpgradeNordicL15::updateFirmware(unsigned short vendorId, unsigned 
     bridgePid = productId;
     qCDebug(lcDevice) << "进入固件升级流程";
     runSerial(Step::ImageList, UpgradeTiming::current().nordicL15SerialPauseMs);
-    return true;
+    return false;
 }
 
 // Opens the port, sends the step's request and turns this thread's events
@@ -121,7 +123,7 @@ bool FirmwareUpgradeNordicL15::runSerial(Step step, int pauseMs)
     framing.reset();
     QEventLoop loop;
     serialRun = &loop;
-    QTimer::singleShot(pauseMs, &loop, [this, step] {
+    QTimer::singleShot(pauseMs, Qt::PreciseTimer, &loop, [this, step] {
         if (serialPort->searchDeviceSerialPort(bridgeVid, bridgePid)
             || serialPort->searchDeviceSerialPort(ModelData::VendorId, ModelData::NordicL15SerialPid))
             startStep(step);
@@ -438,7 +440,7 @@ bool FirmwareUpgradeNordicL15::matchesRequest(const smp_message& answer) const
     const smp_message& request = *messageInFlight;
     const auto differs = [](const char* what, int expected, int got) {
         if (expected != got)
-            qCDebug(lcDevice) << "Invalid" << what << ", expected" << expected << "got" << got;
+            qCDebug(lcDevice).nospace() << "Invalid " << what << ", expected " << expected << " got " << got;
         return expected != got;
     };
     return !differs("group", request.group(), answer.group())
@@ -558,7 +560,7 @@ void FirmwareUpgradeNordicL15::receive_ok(const smp_message& answer)
         return;
     }
     if (answer.group() != ImageGroup) {
-        qCDebug(lcDevice) << "Unexpected group" << answer.group() << ", not" << ImageGroup;
+        qCDebug(lcDevice).nospace() << "Unexpected group " << answer.group() << ", not " << ImageGroup;
         return;
     }
     smpVersion = answer.version();

@@ -39,7 +39,8 @@ public:
 
     void setUpdateMethod(bool hid) override;
     // The serial method: looks for the bridge (then the device's own serial
-    // interface) and runs the whole upgrade before it returns.
+    // interface) and runs the whole upgrade before it returns. Always false:
+    // the outcome comes by the signals.
     bool updateFirmware(unsigned short vid, unsigned short pid) override;
     // The HID method: the thread sends the first request once this is called.
     void Test() override;

@@ -258,7 +258,7 @@ QVariantMap BaseDevice::nordicL15Step(const QVariantMap& map)
         return answer(1, Started);
     }
     const QPointer<FirmwareUpgrade> upgrader = m_upgradeWorker;
-    QTimer::singleShot(UpgradeTiming::current().nordicL15TestPauseMs, this, [this, upgrader] {
+    QTimer::singleShot(UpgradeTiming::current().nordicL15TestPauseMs, Qt::PreciseTimer, this, [this, upgrader] {
         if (upgrader && upgrader == m_upgradeWorker)
             upgrader->Test();
     });
@@ -296,12 +296,13 @@ QVariantMap BaseDevice::enterBootLoaderThenStart(int pauseMs)
 }
 
 // The device needs the pause to come back as its boot loader; the caller's
-// events keep turning meanwhile.
+// events keep turning meanwhile. The dispatch's pauses are precise timers: a
+// coarse one may end up to 5% early.
 void BaseDevice::startUpgraderAfter(int pauseMs)
 {
     m_upgradeStartPending = true;
     const QPointer<FirmwareUpgrade> upgrader = m_upgradeWorker;
-    QTimer::singleShot(pauseMs, this, [this, upgrader] {
+    QTimer::singleShot(pauseMs, Qt::PreciseTimer, this, [this, upgrader] {
         m_upgradeStartPending = false;
         if (upgrader && upgrader == m_upgradeWorker)
             startUpgrader();

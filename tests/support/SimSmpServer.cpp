@@ -205,7 +205,7 @@ QByteArray SimSmpServer::answer(const QByteArray& message, int& chunks)
     header[0] = char((request.op == 0 ? 1 : 3) | (request.version << 3));
     header.replace(2, 2, bigEndian16(body.size()));
     header.replace(4, 2, bigEndian16(request.group));
-    header[6] = char(request.sequence);
+    header[6] = char(request.sequence + (m_skewed ? 1 : 0));
     header[7] = char(request.command);
     return header + body;
 }
@@ -359,6 +359,12 @@ QList<SimSmpServer::Request> SimSmpServer::requests() const
     return m_requests;
 }
 
+qint64 SimSmpServer::elapsedMs() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_clock.elapsed();
+}
+
 void SimSmpServer::silence()
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -389,6 +395,12 @@ void SimSmpServer::stallUploads()
     m_stalled = true;
 }
 
+void SimSmpServer::skewSequences()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_skewed = true;
+}
+
 void SimSmpServer::silenceTunnel()
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -410,7 +422,7 @@ QList<QByteArray> SimSmpServer::tunnelReports() const
 void SimSmpServer::heal()
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_silent = m_twoImages = m_stalled = m_tunnelSilent = false;
+    m_silent = m_twoImages = m_stalled = m_skewed = m_tunnelSilent = false;
     m_uploadRc = m_imageSetRc = 0;
     m_uploadHook = nullptr;
 }

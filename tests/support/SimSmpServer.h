@@ -55,6 +55,8 @@ public:
     void placeImage(int slot, const QByteArray& image);
     QByteArray slotImage(int slot) const;
     QList<Request> requests() const;
+    // The clock the requests' atMs read.
+    qint64 elapsedMs() const;
     // Every tunnel feature report taken, as sent.
     QList<QByteArray> tunnelReports() const;
 
@@ -65,6 +67,8 @@ public:
     void reportTwoImages();
     // Upload answers carry no "off".
     void stallUploads();
+    // Answers carry the sequence after the request's, as a stale answer would.
+    void skewSequences();
     // Tunnel pieces are never acknowledged.
     void silenceTunnel();
     // Called (outside the server's lock) with the number of chunks taken.
@@ -116,5 +120,6 @@ private:
     int m_imageSetRc = 0;
     bool m_twoImages = false;
     bool m_stalled = false;
+    bool m_skewed = false;
     bool m_tunnelSilent = false;
 };

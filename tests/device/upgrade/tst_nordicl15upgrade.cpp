@@ -1,6 +1,7 @@
 #include "FirmwareFolder.h"
 #include "LogCapture.h"
 #include "OpenedModel.h"
+#include "SecondBoundary.h"
 #include "SimHidBackend.h"
 #include "SimSmpServer.h"
 #include "TestMain.h"
@@ -271,6 +272,40 @@ private slots:
             QVERIFY2(requests[i].atMs - requests[i - 1].atMs >= TimeoutMs / 2,
                      qPrintable(QString::number(requests[i].atMs - requests[i - 1].atMs)));
         QVERIFY(requests.last().atMs - requests.first().atMs >= 3 * TimeoutMs - 100);
+    }
+
+    // An answer to another request is logged and left: the request goes
+    // again until its retries end.
+    void staleAnswers()
+    {
+        LogCapture log(LogCapture::Quiet);
+        SerialBench bench;
+        bench.server.skewSequences();
+        const Outcome reports = bench.run();
+        QCOMPARE(reports.errors, (QList<QPair<int, QString>> {{2003, NoAnswer}}));
+        const quint8 sent = bench.server.requests().first().sequence;
+        QVERIFY(log.texts(QtDebugMsg, QStringLiteral("tavix.device"))
+                    .contains(QStringLiteral("Invalid sequence, expected %1 got %2").arg(sent).arg(sent + 1)));
+    }
+
+    // The serial entry waits its whole pause before it looks for the port,
+    // and answers 0 however the upgrade ends: the signals carry that.
+    void serialEntryAtItsRealPause()
+    {
+        UpgradeTiming timing = UpgradeTiming::current();
+        timing.nordicL15SerialPauseMs = UpgradeTiming::DefaultNordicL15SerialPauseMs;
+        UpgradeTiming::setForTest(timing);
+        SerialBench bench;
+        qint64 calledAt = 0;
+        SecondBoundary::waitJustPast();
+        const Outcome outcome = bench.run([&](FirmwareUpgradeNordicL15& upgrader) {
+            calledAt = bench.server.elapsedMs();
+            return upgrader.updateFirmware(BridgeVid, BridgePid);
+        });
+        QCOMPARE(outcome.finishedCount, 1);
+        QVERIFY(!outcome.returned);
+        const qint64 pause = bench.server.requests().first().atMs - calledAt;
+        QVERIFY2(pause >= UpgradeTiming::DefaultNordicL15SerialPauseMs, qPrintable(QString::number(pause)));
     }
 
     void noPort()

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "OpenedModel.h"
+#include "SecondBoundary.h"
 #include "SimBootTarget.h"
 #include "SimWchMouse.h"
 #include "core/BaseDevice.h"
@@ -49,7 +50,11 @@ public:
     {
         return drive({vid, pid, secondPid});
     }
-    void Test() override { ++tests; }
+    void Test() override
+    {
+        ++tests;
+        testedAt.start();
+    }
     void setUpdateMethod(bool method) override { hidMethod = method; }
     void setUpdateDeviceIsHeadPhone(bool headset) override { headsetTarget = headset; }
     void run() override
@@ -71,6 +76,7 @@ public:
     bool bootLoader = false;
     int inits = 0;
     int tests = 0;
+    QElapsedTimer testedAt;
     bool hidMethod = false;
     bool headsetTarget = false;
     QList<int> driven;
@@ -576,6 +582,25 @@ private slots:
             QCOMPARE(stub->driven, (QList<int> {0x1A86, 0xFE0C}));
             QVERIFY(!stub->isRunning());
         }
+    }
+
+    // Over HID the upgrader gets its Test() no earlier than the whole pause
+    // after the dispatch, at the pause's real length.
+    void nordicL15TestAfterItsPause()
+    {
+        UpgradeTiming::setForTest({});
+        StubFactory stubs;
+        OpenedModel plugged("Oskel X1", "wired");
+        QVERIFY(plugged.open());
+        plugged.device.setNordicL15UpdateMethod(true);
+        const Package package({"transparent/a.bin", "transparent/b.bin"});
+        SecondBoundary::waitJustPast();
+        QElapsedTimer dispatched;
+        dispatched.start();
+        QCOMPARE(plugged.device.firmwareUpgrade(package.path(), -1, {}), answer(1, Started));
+        QTRY_COMPARE_WITH_TIMEOUT(stubs.last()->tests, 1, 10000);
+        const qint64 pause = stubs.last()->testedAt.msecsSinceReference() - dispatched.msecsSinceReference();
+        QVERIFY2(pause >= UpgradeTiming::DefaultNordicL15TestPauseMs, qPrintable(QString::number(pause)));
     }
 
     // An nRF54L15 of a base station is given its catalogue values alone.
