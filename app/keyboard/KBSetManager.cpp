@@ -46,6 +46,7 @@ KBSetManager::KBSetManager(MQuickView* view, DeviceHandler* handler, BaseDevice*
     FirmwareUpdateFlow::Options options;
     options.lightControllerStep = true;
     options.strictVersions = true;
+    options.keyboardLogLines = true;
     holdUpdateFlow(this, options);
     getDeviceInfo();
     loadProductColorTypeConfig();

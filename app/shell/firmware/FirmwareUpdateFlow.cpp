@@ -20,6 +20,8 @@
 #include <QJsonArray>
 #include <QUrl>
 
+#include <utility>
+
 using Version = FirmwareUpdatePage::Version;
 
 // The local files and the current versions of one side of the update.
@@ -33,6 +35,9 @@ struct FirmwareSide
     bool requireCurrent;
 };
 
+// Where a package's unpacking logs its success line.
+enum class LoggedOn { Never, DeviceSide, BothSides };
+
 // One package of a version file and what the flow does with it.
 struct FirmwarePackage
 {
@@ -42,6 +47,9 @@ struct FirmwarePackage
     int downloadType;
     const char* failureLine;
     const char* successLine;
+    // On the mice's pages and on the keyboards'.
+    LoggedOn mouseSuccess;
+    LoggedOn keyboardSuccess;
 };
 
 namespace {
@@ -52,10 +60,12 @@ constexpr FirmwareSide DongleSide {"/Dongle", "dongle_update_log.json", Version:
 
 // In download order.
 constexpr FirmwarePackage Packages[] = {
-    {"stack", "StackVersion", "StackURL", 2, "Stack extraction failed!", "Stack extraction successful!"},
-    {"app", "FirmwareVersion", "FirmwareURL", 3, "APP extraction failed!", nullptr},
+    {"stack", "StackVersion", "StackURL", 2, "Stack extraction failed!", "Stack extraction successful!",
+     LoggedOn::BothSides, LoggedOn::BothSides},
+    {"app", "FirmwareVersion", "FirmwareURL", 3, "APP extraction failed!", "APP extraction successful!",
+     LoggedOn::Never, LoggedOn::DeviceSide},
     {"transparent", "TransparentVersion", "TransparentURL", 4, "transparent extraction failed!",
-     "transparent extraction successful!"},
+     "transparent extraction successful!", LoggedOn::DeviceSide, LoggedOn::BothSides},
 };
 const FirmwarePackage& StackPackage = Packages[0];
 const FirmwarePackage& AppPackage = Packages[1];
@@ -155,6 +165,8 @@ FirmwareUpdateFlow::~FirmwareUpdateFlow()
 
 bool FirmwareUpdateFlow::compareVersion(const QString& a, const QString& b)
 {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
     const QStringList left = a.split(QLatin1Char('.'));
     const QStringList right = b.split(QLatin1Char('.'));
     for (int i = 0; i < qMax(left.size(), right.size()); ++i) {
@@ -190,9 +202,13 @@ int FirmwareUpdateFlow::lightControllerValue(const QString& version)
     return majorOk && minorOk && major <= 0xFF && minor <= 0xFF ? int(major << 8 | minor) : -1;
 }
 
+// The mice take a version the device did not give as 0: anything offered
+// above it is newer.
 bool FirmwareUpdateFlow::newer(const QString& a, const QString& b) const
 {
-    return m_options.strictVersions ? isNewerVersion(a, b) : compareVersion(a, b);
+    if (m_options.strictVersions)
+        return isNewerVersion(a, b);
+    return compareVersion(a, b.isEmpty() ? QStringLiteral("0") : b);
 }
 
 const FirmwareSide& FirmwareUpdateFlow::side() const
@@ -209,8 +225,7 @@ void FirmwareUpdateFlow::getRemoteFWVersion()
     QString& transparent = m_page->storedVersion(Version::Transparent);
     transparent.remove(QLatin1Char('V'));
     // A mouse's receiver must take the new radio first.
-    if (!m_options.lightControllerStep && m_page->chipType() == ReminderChip
-        && compareVersion(ReceiverFirstBelow, transparent))
+    if (!m_options.lightControllerStep && m_page->chipType() == ReminderChip && newer(ReceiverFirstBelow, transparent))
         ModalDialogs::instance()->information(
             tr("Important reminder: The receiver firmware needs to be upgraded first!"),
             tr("To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the "
@@ -273,10 +288,15 @@ void FirmwareUpdateFlow::getRemoteDongleUpdateLog()
     requestLog(Download::DongleLog);
 }
 
+// A log asked for while another download runs is fetched once that ends;
+// the same log already on its way fills the popup as it is.
 void FirmwareUpdateFlow::requestLog(Download log)
 {
-    if (m_request.kind != Download::None)
+    if (m_request.kind != Download::None) {
+        if (m_request.kind != log)
+            m_pendingLog = log;
         return;
+    }
     const bool dongle = log == Download::DongleLog;
     const FirmwareSide& files = dongle ? DongleSide : DeviceSide;
     fetch({log, nullptr, localPath(files.localFolder) + QLatin1Char('/') + QLatin1String(files.logFile)},
@@ -367,6 +387,8 @@ void FirmwareUpdateFlow::onDownloadComplete(bool ok)
     case Download::None:
         break;
     }
+    if (m_request.kind == Download::None && m_pendingLog != Download::None)
+        requestLog(std::exchange(m_pendingLog, Download::None));
 }
 
 void FirmwareUpdateFlow::onDownloadFinished(const Request& request, bool ok)
@@ -571,7 +593,8 @@ void FirmwareUpdateFlow::packageArrived(const Request& request)
         emit updateError();
         return;
     }
-    if (arrived->successLine && !(m_isDongleUpdate && arrived == &TransparentPackage))
+    const LoggedOn logged = m_options.keyboardLogLines ? arrived->keyboardSuccess : arrived->mouseSuccess;
+    if (logged == LoggedOn::BothSides || (logged == LoggedOn::DeviceSide && !m_isDongleUpdate))
         qDebug() << arrived->successLine;
     m_downloadUrlMap.remove(key);
     if (m_downloadUrlMap.isEmpty())

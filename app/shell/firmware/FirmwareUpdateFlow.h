@@ -65,6 +65,10 @@ public:
         // Versions count only as dotted numbers, a leading "V" dropped;
         // otherwise a part that is no number counts as 0 (the mice).
         bool strictVersions = false;
+        // The keyboards' log lines: they log the application package
+        // unpacked on the device's side and the transparent one on both; the
+        // mice log neither the application's nor the receiver's transparent.
+        bool keyboardLogLines = false;
     };
 
     FirmwareUpdateFlow(FirmwareUpdatePage* page, BaseDevice* device, DeviceHandler* handler, LanguageManager* language,
@@ -87,7 +91,8 @@ public:
     void noUpdatingPop();
 
     // Whether version a is newer than b: dotted parts compared as numbers, a
-    // missing or non-numeric part (such as "V1" or "") counting as 0.
+    // missing or non-numeric part (such as "V1" or "") counting as 0; an
+    // empty version is neither newer nor older.
     static bool compareVersion(const QString& a, const QString& b);
     // Whether version a is newer than b, both dotted numbers after an
     // optional leading "V"; anything else is never newer, nor older.
@@ -194,6 +199,8 @@ private:
     QString m_firmwareServer;
 
     Request m_request;
+    // A log asked for while another download ran.
+    Download m_pendingLog = Download::None;
     // The side the last version check was for.
     bool m_isDongleUpdate = false;
     // Package key to its file name in the server folder.

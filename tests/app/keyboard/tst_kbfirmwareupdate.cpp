@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "FirmwareUpdateWatch.h"
 #include "LocalHttpServer.h"
+#include "LogCapture.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -228,8 +229,10 @@ private slots:
         QVERIFY(checked());
         QCOMPARE(manager->curFWVersion(), QStringLiteral("1.2"));
 
+        LogCapture lines;
         manager->downloadFWUpgradeFile();
         QTRY_COMPARE(progress(), (QList<int> {0, 50, 100}));
+        QVERIFY(lines.texts(QtDebugMsg).contains(QStringLiteral("APP extraction successful!")));
         QCOMPARE(server.requestCount("/" + Model + "/app.zip"), 1);
         QCOMPARE(server.requestCount("/" + Model + "/stack.zip"), 0);
         const QString unpacked = base() + "/fw/firmwareUpgrade";
@@ -366,8 +369,12 @@ private slots:
         QTRY_COMPARE(tips(), QStringList {"lowFwVersionTip"});
         QCOMPARE(manager->lastDongleVersion(), QStringLiteral("1.1-0.2"));
 
+        LogCapture lines;
         manager->downloadDongleUpgradeFile();
         QTRY_COMPARE(progress().size(), 6);
+        // The receiver's application package is not logged, its transparent one is.
+        QVERIFY(!lines.texts(QtDebugMsg).contains(QStringLiteral("APP extraction successful!")));
+        QVERIFY(lines.texts(QtDebugMsg).contains(QStringLiteral("transparent extraction successful!")));
         QVERIFY(QFile::exists(base() + "/Dongle/app.zip"));
         QVERIFY(QFile::exists(base() + "/Dongle/transparent.zip"));
         QVERIFY(!QDir(base() + "/fw").exists());

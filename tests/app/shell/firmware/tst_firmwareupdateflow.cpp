@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "FirmwareUpdateWatch.h"
 #include "LocalHttpServer.h"
+#include "LogCapture.h"
 #include "ScriptedDialogs.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
@@ -128,8 +129,12 @@ private slots:
                                           << "1.2" << false;
         QTest::newRow("V2.0 reads as 0.0") << "V2.0"
                                            << "0.1" << false;
-        QTest::newRow("anything over empty") << "0.1"
-                                             << "" << true;
+        QTest::newRow("nothing over empty") << "2"
+                                            << "" << false;
+        QTest::newRow("empty over nothing") << ""
+                                            << "0.1" << false;
+        QTest::newRow("empty part counts 0") << "1..2"
+                                             << "1.0.1" << true;
         QTest::newRow("V1.5 under 0.12") << "V1.5"
                                          << "0.12" << false;
     }
@@ -369,9 +374,13 @@ private slots:
         QTRY_COMPARE(tips(), QStringList {"lowFwVersionTip"});
         QCOMPARE(manager->lastDongleVersion(), QStringLiteral("1.1-0.1"));
 
+        LogCapture lines;
         manager->downloadFWUpgradeFile();
         QTRY_COMPARE(progress().value(progress().size() - 1), 100);
         QTRY_COMPARE(device->calls().filter("Upgrade").size(), 2);
+        // A mouse logs neither the application's unpacking nor the receiver's transparent.
+        for (const char* line : {"APP extraction successful!", "transparent extraction successful!"})
+            QVERIFY(!lines.texts(QtDebugMsg).contains(QLatin1String(line)));
         QVERIFY(QFile::exists(base() + "/Dongle/app.zip"));
         QVERIFY(QFile::exists(base() + "/Dongle/transparent.zip"));
         QVERIFY(QFile::exists(base() + "/Dongle/firmwareUpgrade/app/app.bin"));
@@ -391,6 +400,28 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(tips().size(), 1);
         QCOMPARE(server.requestCount(), 1);
+    }
+
+    // "Update log" while the version file still loads: the check answers,
+    // then the log fills the popup.
+    void updateLogAfterTheCheck()
+    {
+        open(0, "wired", {{"CurFWVersion", "1.4"}});
+        server.on("/" + Folder + "/version.json",
+                  Response::json(200, versionFile({{"FirmwareVersion", "1.4"}})).delayed(300));
+        const QJsonObject entry {{"Version", "1.4"}, {"Date", "d"}, {"DescriptionEn", "fixed"}};
+        server.on("/" + Folder + "/firmware_update_log.json",
+                  Response::json(200, QJsonDocument(QJsonObject {{"Package", QJsonArray {entry}}}).toJson()));
+        SignalLog popup;
+        popup.watch(page(), &SettingsPageManager::firmwareUpdateLogCleared, "cleared");
+        popup.watch(page(), &SettingsPageManager::firmwareUpdateLogPopupOpened, "opened");
+        popup.watch(page(), &SettingsPageManager::firmwareUpdateLogAppended, "appended");
+        manager->getRemoteFWVersion();
+        manager->openFirmwareUpdateLogPopup();
+        QTRY_COMPARE(popup.names(), (QStringList {"cleared", "opened", "appended"}));
+        QCOMPARE(tips(), QStringList {"lastFwVersionTip"});
+        QCOMPARE(server.requestCount("/" + Folder + "/firmware_update_log.json"), 1);
+        QVERIFY(popup.arguments("appended").at(0).at(0).toString().contains("fixed"));
     }
 
     void updateLogShowsServerTextAsText_data()
