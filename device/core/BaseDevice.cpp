@@ -97,7 +97,9 @@ void BaseDevice::fillDeviceInfo(const QString& realName)
 BaseDevice::DeviceLock::DeviceLock(const BaseDevice* device)
     : m_device(device)
 {
+    ++m_device->m_lockWaiters;
     m_device->m_deviceMutex.lock();
+    --m_device->m_lockWaiters;
     enter();
 }
 
@@ -196,6 +198,7 @@ bool BaseDevice::readMemory(ReportSpan buffer, quint32 address, int count)
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
+    noteListRead(address, count);
     return m_protocol->getDeviceMemory(buffer, MemoryHeader);
 }
 
@@ -214,6 +217,7 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
     std::copy(data.cbegin(), data.cend(), buffer + MemoryHeader);
+    noteListWrite(address, std::max(count, int(data.size())));
     return m_protocol->setDeviceMemory(buffer, static_cast<unsigned char>(MemoryHeader + data.size()));
 }
 
@@ -422,7 +426,8 @@ void BaseDevice::resumeWaitingReports() const
             return;
     }
     auto* device = const_cast<BaseDevice*>(this);
-    QMetaObject::invokeMethod(device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
 }
 
 void BaseDevice::setRequestRunner(RequestRunner runner)
@@ -436,8 +441,8 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
     DeviceRequest request = [this, read = std::move(read), signal] {
         const QVariantMap answer = read();
         if (!answer.isEmpty())
-            QMetaObject::invokeMethod(this, [this, signal, answer] { emit(this->*signal)(answer); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
     };
     RequestRunner runner;
     {

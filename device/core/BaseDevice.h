@@ -33,6 +33,7 @@ struct UpgradeFamily;
 enum class UpgradeProcedure;
 class Passage;
 class JoinableThread;
+class ListRead;
 
 // The base of every device object and the program's one view of a device:
 // its identity from the catalogue, its connection, the decoding of the
@@ -46,9 +47,10 @@ class JoinableThread;
 // identifier gets the Bluetooth LE transport, on this object's thread.
 //
 // Operations come from the GUI thread and from the device-data thread. Every
-// one that talks to the device holds the device lock (DeviceLock) for its
-// whole run, read-modify-write included, so their exchanges, the request
-// buffer and the protocol object are never shared at the same time.
+// one that talks to the device holds the device lock (DeviceLock) for one
+// consistent unit, a read-modify-write or one record of a list, so their
+// exchanges, the request buffer and the protocol object are never shared at
+// the same time; a list read frees it between its records (readList).
 class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
 {
     Q_OBJECT
@@ -582,8 +584,8 @@ signals:
     void updatePictureCompleted();
 
 protected:
-    // The device lock, held for the whole of every operation that talks to
-    // the device. It is recursive: operations call one another. It knows its
+    // The device lock, held for one consistent unit of every operation that
+    // talks to the device. It is recursive: operations call one another. It knows its
     // owner, so that memory and protocol access can check the caller holds
     // it; what was deferred with afterUnlock runs once the outermost guard
     // has released it.
@@ -685,6 +687,28 @@ protected:
     // device fill the rest.
     bool writeMemory(quint32 address, const QByteArray& data, int count);
     const unsigned char* memoryData() const;
+
+    // What a list's records belong to: the device as a whole, or the current
+    // profile, whose list is read anew when the profile changes between two
+    // of its records.
+    enum class ListScope { Device, Profile };
+    // A list read: count records, each read whole under the device lock,
+    // which is freed between records, so that a setter waits at most one
+    // record. readRecord(record) reads one and keeps what it read at the
+    // record's position. It runs again for a record that a memory write
+    // reached after it was read (at the end, under one lock), and for every
+    // record of a profile's list when the profile changed. finish runs under
+    // that last lock, so what it caches is what the device holds. False, at
+    // once, when a record was not read. A caller that holds the lock already
+    // keeps it for the whole list.
+    bool readList(int count, ListScope scope, const std::function<bool(int record)>& readRecord,
+                  const std::function<void()>& finish = {});
+    // The rows {"ID", "Name"} of the names among the first count that are
+    // not empty, in ID order: what a list of named records answers.
+    static QVariantList namedRows(const QVector<QString>& names, int count);
+    // A read of device memory that is not readMemory (a frame of a link's
+    // own) tells the list read in progress what it read.
+    void noteListRead(quint32 address, int count);
 
     // A report a device sends on its own, by id and sub-code (byte 1), with
     // the bytes its layout needs and its decoder. A device class decodes
@@ -915,6 +939,12 @@ private:
     // After the outermost release: reports that waited are decoded on this
     // object's thread.
     void resumeWaitingReports() const;
+    // Marks the records of the list reads in progress that a write reaches.
+    void noteListWrite(quint32 address, int count);
+    // Between two records of a list read: the threads waiting for the lock
+    // take it first, as the lock alone, not being fair, would hand it back to
+    // the list read at once.
+    void handOverLock() const;
     mutable std::recursive_mutex m_deviceMutex;
     // Reports received while another thread held the device, oldest first.
     mutable std::mutex m_reportsLock;
@@ -924,7 +954,12 @@ private:
     // Guarded by m_deviceMutex but the owner, which other threads read.
     mutable std::atomic<std::thread::id> m_lockOwner {};
     mutable int m_lockDepth = 0;
+    // Threads blocked taking the device lock.
+    mutable std::atomic<int> m_lockWaiters {0};
     mutable std::vector<std::function<void()>> m_afterUnlock;
+    // The list reads in progress on any thread, guarded by the device lock:
+    // every memory write is checked against the records they read.
+    std::vector<ListRead*> m_listReads;
     // Guards the identity (m_deviceInfo, m_deviceName) apart from the device
     // lock: a writer holds both, so a reader needs either, and getDeviceInfo
     // never waits behind a device exchange.

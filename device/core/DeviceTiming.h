@@ -12,8 +12,13 @@ struct TAVIX_DEVICE_EXPORT DeviceTiming
     // After the device reports a profile switch, before its name is read.
     static constexpr int DefaultProfileNameDelayMs = 100;
 
+    // How often a list read, between two records, looks whether the threads
+    // waiting for the device lock have taken it.
+    static constexpr int DefaultLockHandOverPollUs = 50;
+
     int pairListPauseMs = DefaultPairListPauseMs;
     int profileNameDelayMs = DefaultProfileNameDelayMs;
+    int lockHandOverPollUs = DefaultLockHandOverPollUs;
 
     static DeviceTiming current() { return TimingHolder<DeviceTiming>::current(); }
     static void setForTest(const DeviceTiming& timing) { TimingHolder<DeviceTiming>::set(timing); }

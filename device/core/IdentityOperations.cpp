@@ -68,8 +68,8 @@ QVariantMap BaseDevice::readDeviceVersion(const std::function<QString(const unsi
     const DeviceLock lock(this);
     m_dataBuf.clear();
     const int result = m_protocol ? m_protocol->getFWVersion(m_dataBuf) : 0;
-    const QueryTexts texts {"getFWVersion", "获取版本信息失败！", "获版本信息超时！", "获版本信息成功！",
-                            "获版本信息失败！", false};
+    const QueryTexts texts {"getFWVersion",     "获取版本信息失败！", "获版本信息超时！",
+                            "获版本信息成功！", "获版本信息失败！",   false};
     return judgeQuery(result, m_dataBuf.bytes(), texts, [this, &format] {
         return QVariantMap {{QStringLiteral("Version"), format(m_dataBuf.bytes())}};
     });
@@ -204,18 +204,22 @@ BaseDevice::ProfileNameRecord BaseDevice::readProfileName(int index)
     return record;
 }
 
+// A name at a time, the lock freed between them. A failed read answers the
+// profiles below it.
 QVariantMap BaseDevice::getConfigInfo()
 {
-    const DeviceLock lock(this);
-    QVariantList profiles;
-    for (int index = 0; index < m_maxConfigNum; ++index) {
+    QVector<QString> names(m_maxConfigNum);
+    int unread = m_maxConfigNum;
+    const auto readName = [this, &names, &unread](int index) {
         const ProfileNameRecord record = readProfileName(index);
+        names[index] = record.name;
         if (!record.read)
-            return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), profiles);
-        if (!record.name.isEmpty())
-            profiles.append(QVariantMap {{QStringLiteral("ID"), index}, {QStringLiteral("Name"), record.name}});
-    }
-    return getReturnResults(Success, QStringLiteral("获取配置信息成功！"), profiles);
+            unread = index;
+        return record.read;
+    };
+    if (!readList(m_maxConfigNum, ListScope::Device, readName))
+        return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), namedRows(names, unread));
+    return getReturnResults(Success, QStringLiteral("获取配置信息成功！"), namedRows(names, m_maxConfigNum));
 }
 
 bool BaseDevice::addConfigInfo(QVariantMap map)

@@ -1,0 +1,83 @@
+// BaseDevice: list reads that free the device lock between their records.
+
+#include "BaseDevice.h"
+
+#include "core/DeviceTiming.h"
+#include "core/ListRead.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+bool BaseDevice::readList(int count, ListScope scope, const std::function<bool(int record)>& readRecord,
+                          const std::function<void()>& finish)
+{
+    ListRead list(count, std::this_thread::get_id());
+    {
+        const DeviceLock lock(this);
+        m_listReads.push_back(&list);
+    }
+    const auto unlisted = qScopeGuard([this, &list] {
+        const DeviceLock lock(this);
+        m_listReads.erase(std::remove(m_listReads.begin(), m_listReads.end(), &list), m_listReads.end());
+    });
+    const auto read = [&list, &readRecord](int record) {
+        list.enter(record);
+        const bool done = readRecord(record);
+        list.leave();
+        return done;
+    };
+    int profile = -1;
+    for (int record = 0;; ++record) {
+        if (record > 0)
+            handOverLock();
+        const DeviceLock lock(this);
+        if (record > 0 && scope == ListScope::Profile && m_curConfig != profile)
+            record = 0;
+        if (record == count) {
+            for (int stale : list.takeStale()) {
+                if (!read(stale))
+                    return false;
+            }
+            if (finish)
+                finish();
+            return true;
+        }
+        if (!read(record))
+            return false;
+        profile = m_curConfig;
+    }
+}
+
+QVariantList BaseDevice::namedRows(const QVector<QString>& names, int count)
+{
+    QVariantList rows;
+    for (int id = 0; id < std::min(count, int(names.size())); ++id) {
+        if (!names.at(id).isEmpty())
+            rows.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), names.at(id)}});
+    }
+    return rows;
+}
+
+void BaseDevice::handOverLock() const
+{
+    if (holdsDeviceLock())
+        return;
+    const std::chrono::microseconds poll(DeviceTiming::current().lockHandOverPollUs);
+    while (m_lockWaiters.load() > 0)
+        std::this_thread::sleep_for(poll);
+}
+
+void BaseDevice::noteListRead(quint32 address, int count)
+{
+    for (ListRead* list : m_listReads)
+        list->noteRead(address, count);
+}
+
+void BaseDevice::noteListWrite(quint32 address, int count)
+{
+    for (ListRead* list : m_listReads)
+        list->noteWritten(address, count);
+}
