@@ -8,6 +8,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 const DeviceClassRegistration<KeyBoard> registration {"KeyBoard"};
@@ -163,6 +165,41 @@ bool KeyBoard::knowsProfile()
 bool KeyBoard::reaches(const Word& word)
 {
     return !word.perProfile || knowsProfile();
+}
+
+QVector<KeyBoard::Chunk> KeyBoard::chunksOf(const Word& area, quint32 offset, int size, int chunk)
+{
+    QVector<Chunk> chunks;
+    for (int at = 0; at < size; at += chunk)
+        chunks.append({area, offset + quint32(at), std::min(chunk, size - at)});
+    return chunks;
+}
+
+std::optional<QByteArray> KeyBoard::readChunks(const QVector<Chunk>& chunks,
+                                               const std::function<void(const QByteArray&)>& finish)
+{
+    QVector<int> starts;
+    int size = 0;
+    bool perProfile = false;
+    for (const Chunk& chunk : chunks) {
+        starts.append(size);
+        size += chunk.count;
+        perProfile = perProfile || chunk.area.perProfile;
+    }
+    QByteArray bytes(size, '\0');
+    const auto readChunk = [this, &chunks, &starts, &bytes](int index) {
+        const Chunk& chunk = chunks.at(index);
+        if (!reaches(chunk.area) || !readMemory(m_addresses.*chunk.area.address + chunk.offset, chunk.count))
+            return false;
+        bytes.replace(starts.at(index), chunk.count, reinterpret_cast<const char*>(memoryData()), chunk.count);
+        return true;
+    };
+    const bool read =
+        readList(int(chunks.size()), perProfile ? ListScope::Profile : ListScope::Device, readChunk, [&finish, &bytes] {
+            if (finish)
+                finish(bytes);
+        });
+    return read ? std::optional<QByteArray>(bytes) : std::nullopt;
 }
 
 QVariantMap KeyBoard::readWord(const char* operation, const Word& word, const char* succeeded, const char* failed,

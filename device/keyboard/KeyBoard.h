@@ -274,6 +274,21 @@ protected:
     // refused unsent.
     bool patchByte(const char* operation, const Word& word, int readCount, int position, int value);
     bool writeWord(const char* operation, const Word& word, const QByteArray& data, int count);
+    // One read of a list: count bytes at offset from a word's area.
+    struct Chunk
+    {
+        Word area;
+        quint32 offset;
+        int count;
+    };
+    // size bytes from offset on in the word's area, in chunks of chunk bytes.
+    static QVector<Chunk> chunksOf(const Word& area, quint32 offset, int size, int chunk);
+    // The chunks as one list read (readList), each from where its area lies
+    // when it is read, their bytes one after the other; none when one was
+    // not read. A list with a profile's word belongs to the profile. finish
+    // takes the bytes under the lock of the last read.
+    std::optional<QByteArray> readChunks(const QVector<Chunk>& chunks,
+                                         const std::function<void(const QByteArray&)>& finish = {});
     // A protocol reset, the keyboard's pause, and the signal when accepted.
     bool reset(bool (BaseProtocol::*command)(), const char* failureLine);
 
@@ -348,8 +363,6 @@ private:
 
     // Lighting.
     bool isCustomSlot(const char* operation, int slot) const;
-    // size bytes from address in reads of chunk bytes; empty when one fails.
-    QByteArray readChunks(quint32 address, int size, int chunk);
     // The light record at index in the word's area.
     bool writeLightRecord(const char* operation, const Word& word, int index, const QVariantMap& light);
     // Colours of keys 0-131 of a slot's table; empty when a read fails.
@@ -361,7 +374,9 @@ private:
     // Analog keys.
     // Puts an editor's values into a record; false for one out of range.
     using TriggerChange = bool (*)(const QVariantMap& values, TriggerRecord& record);
-    bool readTriggerTable(QVariantList* records);
+    // The records of the table, in slot order, as a list read; finish takes
+    // them under the lock of the last read. Empty when a read failed.
+    QVariantList readTriggerTable(const std::function<void(const QVariantList&)>& finish = {});
     bool readTriggerRecord(int slot, TriggerRecord* record);
     bool writeTriggerRecord(int slot, const TriggerRecord& record);
     bool editCachedTriggers(const char* operation, TriggerChange change, unsigned char fill,

@@ -141,10 +141,12 @@ QByteArray shakeBlock(int value)
 
 QVariantMap KeyBoard::getTriggerInfoList()
 {
-    const DeviceLock lock(this);
-    m_triggerInfoCache.clear();
-    QVariantList table;
-    if (!readTriggerTable(&table))
+    {
+        const DeviceLock lock(this);
+        m_triggerInfoCache.clear();
+    }
+    const QVariantList table = readTriggerTable();
+    if (table.isEmpty())
         return failedTriggerList();
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(TriggerListRead), table);
 }
@@ -153,8 +155,10 @@ QVariantMap KeyBoard::getTriggerInfoList()
 // become the trigger cache.
 QVariantMap KeyBoard::getTriggerInfoList(QVariantList keySlots)
 {
-    const DeviceLock lock(this);
-    m_triggerInfoCache.clear();
+    {
+        const DeviceLock lock(this);
+        m_triggerInfoCache.clear();
+    }
     QVector<int> wanted;
     for (const QVariant& value : keySlots) {
         int slot = 0;
@@ -162,13 +166,15 @@ QVariantMap KeyBoard::getTriggerInfoList(QVariantList keySlots)
             return failedTriggerList();
         wanted.append(slot);
     }
-    QVariantList table;
-    if (!readTriggerTable(&table))
-        return failedTriggerList();
     QVariantList records;
-    for (int slot : wanted)
-        records.append(table.at(slot));
-    m_triggerInfoCache = {{QLatin1String(CacheState), QLatin1String(CacheValid)}, {QLatin1String(CacheList), records}};
+    const auto cache = [this, &wanted, &records](const QVariantList& table) {
+        for (int slot : qAsConst(wanted))
+            records.append(table.at(slot));
+        m_triggerInfoCache = {{QLatin1String(CacheState), QLatin1String(CacheValid)},
+                              {QLatin1String(CacheList), records}};
+    };
+    if (readTriggerTable(cache).isEmpty())
+        return failedTriggerList();
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(TriggerListRead), records);
 }
 
@@ -234,20 +240,21 @@ bool KeyBoard::setDeadZoneNoCache(QVariantList keys)
     return editStoredTriggers("setDeadZone", "getDeadZone", changeDeadZone, keys);
 }
 
-// The caller holds the device lock. A failed read leaves the list empty.
-bool KeyBoard::readTriggerTable(QVariantList* records)
+// Three records a read, the lock freed between reads.
+QVariantList KeyBoard::readTriggerTable(const std::function<void(const QVariantList&)>& finish)
 {
-    if (!reaches(TriggerTable))
-        return false;
-    for (int block = 0; block < TableReads; ++block) {
-        if (!readMemory(m_addresses.triggerInfo + quint32(block * TableReadSize), TableReadSize)) {
-            records->clear();
-            return false;
-        }
-        for (int record = 0; record < RecordsPerRead; ++record)
-            records->append(TriggerRecord::decode(memoryData() + record * TriggerRecord::Size).toMap());
-    }
-    return true;
+    QVariantList records;
+    const auto decode = [&records, &finish](const QByteArray& table) {
+        for (int slot = 0; slot < KeySlots; ++slot)
+            records.append(TriggerRecord::decode(reinterpret_cast<const unsigned char*>(table.constData())
+                                                 + slot * TriggerRecord::Size)
+                               .toMap());
+        if (finish)
+            finish(records);
+    };
+    if (!readChunks(chunksOf(TriggerTable, 0, TableReads * TableReadSize, TableReadSize), decode))
+        return QVariantList();
+    return records;
 }
 
 bool KeyBoard::readTriggerRecord(int slot, TriggerRecord* record)
@@ -292,8 +299,7 @@ bool KeyBoard::editCachedTriggers(const char* operation, TriggerChange change, u
         // A record forgotten at a profile switch is the new profile's own.
         TriggerRecord record;
         const QVariant known = cached.at(key.key());
-        if (known.isNull() ? !readTriggerRecord(key.value(), &record)
-                           : !TriggerRecord::fromMap(known.toMap(), &record))
+        if (known.isNull() ? !readTriggerRecord(key.value(), &record) : !TriggerRecord::fromMap(known.toMap(), &record))
             return failed(operation);
         change(values, record);
         record.reserved.fill(fill);

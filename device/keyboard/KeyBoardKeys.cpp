@@ -41,14 +41,6 @@ constexpr int ClicksType = 5;
 static_assert(RollerCount == std::tuple_size<decltype(KeyboardMemoryMap::rollerKeyOffsets)>::value,
               "one offset per roller position");
 
-// One roller position: its name and its record's offset in the profile
-// block, taken afresh on every read.
-struct RollerInfo
-{
-    QString name;
-    quint32 offset;
-};
-
 const char* const KeyListRead = "获取矩阵键值信息成功！";
 const char* const KeyListCached = "获取矩阵键值信息成功!";
 const char* const KeyListFailed = "获取矩阵键值信息失败！";
@@ -111,38 +103,48 @@ QVariantMap KeyBoard::bufTOFunc(int keyType, const unsigned char* payload)
     return m_keyRecords.decode(keyType, payload);
 }
 
+// A key record at a time, the lock freed between them; the cache takes the
+// rows as the keyboard holds them once the last is read.
 QVariantMap KeyBoard::getKeyInfoList(QVariantList keyIds, int layerID)
 {
-    const DeviceLock lock(this);
-    if (!isIndex(layerID, Layers)) {
-        refused("getKeyInfoList", "layer", layerID);
-        return keyListFailure();
-    }
-    if (!areKeyIds(keyIds))
-        return keyListFailure();
-    m_keyIdList = keyIds;
-    QVariantMap& cache = m_keyInfoCache[layerID];
-    if (m_useReadCache && m_useKeyCache && cache.value(QStringLiteral("state")).toString() == QLatin1String("1"))
-        return getReturnResults(QStringLiteral("1"), QString::fromUtf8(KeyListCached),
-                                cache.value(QStringLiteral("DataList")).toList());
-    cache.clear();
-    if (!knowsProfile())
-        return keyListFailure();
-    const quint32 table = m_addresses.keyTables[layerID];
-    QVariantList rows;
-    for (int row = 0; row < keyIds.size(); ++row) {
-        const int keyId = keyIds.at(row).toInt();
-        if (!readMemory(table + quint32(RecordSize * keyId), RecordSize)) {
-            logged(false, "getKeyInfoList Fail! ");
+    {
+        const DeviceLock lock(this);
+        if (!isIndex(layerID, Layers)) {
+            refused("getKeyInfoList", "layer", layerID);
             return keyListFailure();
         }
+        if (!areKeyIds(keyIds))
+            return keyListFailure();
+        m_keyIdList = keyIds;
+        QVariantMap& cache = m_keyInfoCache[layerID];
+        if (m_useReadCache && m_useKeyCache && cache.value(QStringLiteral("state")).toString() == QLatin1String("1"))
+            return getReturnResults(QStringLiteral("1"), QString::fromUtf8(KeyListCached),
+                                    cache.value(QStringLiteral("DataList")).toList());
+        cache.clear();
+        if (!knowsProfile())
+            return keyListFailure();
+    }
+    QVariantList rows;
+    for (int row = 0; row < keyIds.size(); ++row)
+        rows.append(QVariant());
+    const auto readKey = [this, &keyIds, &rows, layerID](int row) {
+        const int keyId = keyIds.at(row).toInt();
+        if (!readMemory(m_addresses.keyTables[layerID] + quint32(RecordSize * keyId), RecordSize)) {
+            logged(false, "getKeyInfoList Fail! ");
+            return false;
+        }
         const unsigned char* record = memoryData();
-        rows.append(QVariantMap {{QStringLiteral("ID"), row},
+        rows[row] = QVariantMap {{QStringLiteral("ID"), row},
                                  {QStringLiteral("KeyID"), keyId},
                                  {QStringLiteral("KeyType"), int(record[0])},
-                                 {QStringLiteral("KeyInfo"), bufTOFunc(record[0], record + 1)}});
-    }
-    cache = {{QStringLiteral("state"), QStringLiteral("1")}, {QStringLiteral("DataList"), rows}};
+                                 {QStringLiteral("KeyInfo"), bufTOFunc(record[0], record + 1)}};
+        return true;
+    };
+    const auto cache = [this, &rows, layerID] {
+        m_keyInfoCache[layerID] = {{QStringLiteral("state"), QStringLiteral("1")}, {QStringLiteral("DataList"), rows}};
+    };
+    if (!readList(int(keyIds.size()), ListScope::Profile, readKey, cache))
+        return keyListFailure();
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(KeyListRead), rows);
 }
 
@@ -229,24 +231,32 @@ bool KeyBoard::writeKey(const KeyWrite& write)
     return true;
 }
 
+// A roller record at a time, the lock freed between them. A record not
+// read leaves its row out.
 QVariantMap KeyBoard::getRollerKeyInfoList()
 {
-    const DeviceLock lock(this);
-    std::array<RollerInfo, RollerCount> rollers;
-    for (int roller = 0; roller < RollerCount; ++roller)
-        rollers[roller] = {QLatin1String(RollerNames[roller]), m_addresses.rollerKeyOffsets[roller]};
-    QVariantList rows;
-    for (const RollerInfo& roller : rollers) {
-        if (!knowsProfile() || !readMemory(m_addresses.currentPages[0] + roller.offset, RecordSize)) {
-            qCDebug(lcDevice).noquote() << "getRollerInfo Fail!" << roller.name;
-            continue;
+    QVector<QVariantMap> rollers(RollerCount);
+    const auto readRoller = [this, &rollers](int roller) {
+        const QString name = QLatin1String(RollerNames[roller]);
+        rollers[roller].clear();
+        if (!knowsProfile()
+            || !readMemory(m_addresses.currentPages[0] + m_addresses.rollerKeyOffsets[roller], RecordSize)) {
+            qCDebug(lcDevice).noquote() << "getRollerInfo Fail!" << name;
+            return true;
         }
         m_keyRollerType = true;
         const unsigned char* record = memoryData();
-        rows.append(QVariantMap {{QStringLiteral("KeyType"), int(record[0])},
-                                 {QStringLiteral("KeyName"), roller.name},
-                                 {QStringLiteral("KeyInfo"), rollerInfo(record)},
-                                 {QStringLiteral("keyRollerType"), m_keyRollerType}});
+        rollers[roller] = {{QStringLiteral("KeyType"), int(record[0])},
+                           {QStringLiteral("KeyName"), name},
+                           {QStringLiteral("KeyInfo"), rollerInfo(record)},
+                           {QStringLiteral("keyRollerType"), m_keyRollerType}};
+        return true;
+    };
+    readList(RollerCount, ListScope::Profile, readRoller);
+    QVariantList rows;
+    for (const QVariantMap& roller : qAsConst(rollers)) {
+        if (!roller.isEmpty())
+            rows.append(roller);
     }
     if (rows.isEmpty())
         return keyListFailure();

@@ -24,11 +24,14 @@ constexpr LightField LightFields[] = {{"Brightness", 0}, {"Speed", 1}, {"ColorTy
 
 constexpr KeyBoard::Word CurLightModel {&KeyboardMemoryMap::curLightModel, true};
 constexpr KeyBoard::Word TrendLight {&KeyboardMemoryMap::trendLight, true};
+constexpr KeyBoard::Word TrendLightExtra {&KeyboardMemoryMap::trendLightExtra, true};
 constexpr KeyBoard::Word KeyLock {&KeyboardMemoryMap::keyLock, true};
 constexpr KeyBoard::Word OtherLight {&KeyboardMemoryMap::otherLight, true};
 constexpr KeyBoard::Word ChargeLight {&KeyboardMemoryMap::chargeLight, true};
 constexpr KeyBoard::Word AtmosphereLight {&KeyboardMemoryMap::atmosphereLight, true};
 constexpr KeyBoard::Word SideLight {&KeyboardMemoryMap::sideLight, true};
+constexpr KeyBoard::Word CustomLightInfo {&KeyboardMemoryMap::customLightInfo, false};
+constexpr KeyBoard::Word CustomLight {&KeyboardMemoryMap::customLight, false};
 
 // The current-mode block: the mode, then the global brightness and speed.
 constexpr int ModeByte = 0;
@@ -230,22 +233,21 @@ bool KeyBoard::updateGlobalLightModel(QVariantMap map)
         && writeMemory(m_addresses.curLightModel + GlobalLightOffset, global, LightRecordSize);
 }
 
+// The trend area two records at a time, then the extra records, the lock
+// freed between reads.
 QVariantMap KeyBoard::getTrendLightModelInfo()
 {
-    const DeviceLock lock(this);
-    const TrendLayout& layout = trendLayout(m_deviceName);
-    const QByteArray area = reaches(TrendLight)
-        ? readChunks(m_addresses.trendLight, layout.areaModes * LightRecordSize, TrendChunk)
-        : QByteArray();
-    const QByteArray extra =
-        area.isEmpty() ? QByteArray() : readChunks(m_addresses.trendLightExtra, ExtraReadCount, ExtraReadCount);
-    if (extra.isEmpty()) {
+    const TrendLayout& layout = trendLayout(modelName());
+    const int areaSize = layout.areaModes * LightRecordSize;
+    const std::optional<QByteArray> records = readChunks(chunksOf(TrendLight, 0, areaSize, TrendChunk)
+                                                         + QVector<Chunk> {{TrendLightExtra, 0, ExtraReadCount}});
+    if (!records) {
         logged(false, "getTrendLightModelInfo Fail! ");
         return listResult("0", "获取动态灯效模式信息失败！");
     }
     return listResult("1", "获取动态灯效模式信息成功！",
-                      lightRows(area, layout.areaModes, FirstTrendId)
-                          + lightRows(extra, layout.extraModes, FirstTrendId + layout.areaModes));
+                      lightRows(records->left(areaSize), layout.areaModes, FirstTrendId)
+                          + lightRows(records->mid(areaSize), layout.extraModes, FirstTrendId + layout.areaModes));
 }
 
 // Saving a trend mode makes its brightness and speed the global ones.
@@ -260,15 +262,18 @@ bool KeyBoard::updateTrendLightModeInfo(QVariantMap map)
     return logged(updateGlobalLightModel(map), "updateGlobalLightModel Fail! ");
 }
 
+// A header at a time, the lock freed between them.
 QVariantMap KeyBoard::getCustomLightModelInfo()
 {
-    const DeviceLock lock(this);
+    QVector<Chunk> headers;
+    for (int slot = 0; slot < m_maxLightNum; ++slot)
+        headers.append({CustomLightInfo, quint32(slot * HeaderStride), HeaderReadCount});
+    const std::optional<QByteArray> read = readChunks(headers);
+    if (!read)
+        return listResult("0", "获取自定义灯效模式信息失败！");
     QVariantList rows;
-    for (int slot = 0; slot < m_maxLightNum; ++slot) {
-        const QByteArray header =
-            readChunks(m_addresses.customLightInfo + quint32(slot * HeaderStride), HeaderReadCount, HeaderReadCount);
-        if (header.isEmpty())
-            return listResult("0", "获取自定义灯效模式信息失败！");
+    for (int slot = 0; slot < headers.size(); ++slot) {
+        const QByteArray header = read->mid(slot * HeaderReadCount, HeaderReadCount);
         const int type = quint8(header.at(TypeByte));
         if (type >= SingleColour && type <= LastCustomType)
             rows.append(customRow(slot, header));
@@ -313,7 +318,6 @@ bool KeyBoard::updateCustomLightModeConfigInfo(QVariantMap map)
 
 QVariantMap KeyBoard::getCustomLightModel(int slot)
 {
-    const DeviceLock lock(this);
     const QVariantList colours = isCustomSlot("getCustomLightModel", slot) ? readKeyColours(slot) : QVariantList();
     if (colours.isEmpty()) {
         logged(false, "getCustomLightModel Fail! ");
@@ -329,7 +333,6 @@ QVariantMap KeyBoard::getCustomLightModel(int slot)
 // A key listed twice is answered twice.
 QVariantMap KeyBoard::getCustomLightModel(int slot, QVariantList keys)
 {
-    const DeviceLock lock(this);
     if (!isCustomSlot("getCustomLightModel", slot))
         return listResult("0", KeyColoursFailed);
     QVector<int> numbers;
@@ -438,15 +441,13 @@ bool KeyBoard::updateAtmosphereLightModeInfo(QVariantMap map)
 
 QVariantMap KeyBoard::getSideLightModelInfo()
 {
-    const DeviceLock lock(this);
-    const QByteArray records = reaches(SideLight)
-        ? readChunks(m_addresses.sideLight, SideLights * LightRecordSize, SideLightChunk)
-        : QByteArray();
-    if (records.isEmpty()) {
+    const std::optional<QByteArray> records =
+        readChunks(chunksOf(SideLight, 0, SideLights * LightRecordSize, SideLightChunk));
+    if (!records) {
         logged(false, "getSideLightModelInfo Fail! ");
         return listResult("0", "获取侧边灯效模式信息失败！");
     }
-    return listResult("1", "获取侧边灯效模式信息成功！", lightRows(records, SideLights, 0));
+    return listResult("1", "获取侧边灯效模式信息成功！", lightRows(*records, SideLights, 0));
 }
 
 bool KeyBoard::updateSideeLightModeInfo(QVariantMap map)
@@ -462,18 +463,6 @@ bool KeyBoard::isCustomSlot(const char* operation, int slot) const
     return (slot >= 0 && slot < m_maxLightNum) || refused(operation, "custom mode", slot);
 }
 
-QByteArray KeyBoard::readChunks(quint32 address, int size, int chunk)
-{
-    const DeviceLock lock(this);
-    QByteArray bytes;
-    for (int offset = 0; offset < size; offset += chunk) {
-        if (!readMemory(address + quint32(offset), chunk))
-            return QByteArray();
-        bytes.append(reinterpret_cast<const char*>(memoryData()), chunk);
-    }
-    return bytes;
-}
-
 bool KeyBoard::writeLightRecord(const char* operation, const Word& word, int index, const QVariantMap& light)
 {
     const DeviceLock lock(this);
@@ -483,11 +472,12 @@ bool KeyBoard::writeLightRecord(const char* operation, const Word& word, int ind
     return logged(written, (QByteArray(operation) + " Fail! ").constData());
 }
 
+// Six keys at a time, the lock freed between reads.
 QVariantList KeyBoard::readKeyColours(int slot)
 {
-    const DeviceLock lock(this);
     const QByteArray table =
-        readChunks(m_addresses.customLight + quint32(slot * TableStride), ReadKeys * ColourEntrySize, ColourChunk);
+        readChunks(chunksOf(CustomLight, quint32(slot * TableStride), ReadKeys * ColourEntrySize, ColourChunk))
+            .value_or(QByteArray());
     QVariantList colours;
     for (int key = 0; key < table.size() / ColourEntrySize; ++key) {
         QVariantMap colour;

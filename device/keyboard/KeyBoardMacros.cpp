@@ -24,27 +24,39 @@ bool isBlank(const QString& name)
 
 } // namespace
 
+// A name record at a time, the lock freed between them. A failed read
+// answers the macros of the ids below it.
 QVariantMap KeyBoard::getMacroInfo()
 {
-    const DeviceLock lock(this);
-    if (m_useReadCache && m_useMacroCache && !m_macroInfoCache.isEmpty()) {
-        if (m_macroInfoCache.value(QStringLiteral("state")).toString() == QLatin1String("1"))
-            return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功!"),
-                                    m_macroInfoCache.value(QStringLiteral("DataList")).toList());
-        m_macroInfoCache.clear();
-    }
-    QVariantList macros;
-    for (int id = 0; id < m_maxMacroNum; ++id) {
-        if (!readMemory(macroNameAddress(id), MacroCodec::NameSize)) {
-            logged(false, "getMacroInfo Fail! ");
-            return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), macros);
+    {
+        const DeviceLock lock(this);
+        if (m_useReadCache && m_useMacroCache && !m_macroInfoCache.isEmpty()) {
+            if (m_macroInfoCache.value(QStringLiteral("state")).toString() == QLatin1String("1"))
+                return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功!"),
+                                        m_macroInfoCache.value(QStringLiteral("DataList")).toList());
+            m_macroInfoCache.clear();
         }
-        const QString name =
-            MacroCodec::listedName(QByteArray(reinterpret_cast<const char*>(memoryData()), MacroCodec::NameSize));
-        if (!name.isEmpty())
-            macros.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), name}});
     }
-    m_macroInfoCache = {{QStringLiteral("state"), QStringLiteral("1")}, {QStringLiteral("DataList"), macros}};
+    QVector<QString> names(m_maxMacroNum);
+    int unread = m_maxMacroNum;
+    const auto readName = [this, &names, &unread](int id) {
+        if (!readMemory(macroNameAddress(id), MacroCodec::NameSize)) {
+            unread = id;
+            return false;
+        }
+        names[id] =
+            MacroCodec::listedName(QByteArray(reinterpret_cast<const char*>(memoryData()), MacroCodec::NameSize));
+        return true;
+    };
+    QVariantList macros;
+    const auto cache = [this, &names, &macros] {
+        macros = namedRows(names, names.size());
+        m_macroInfoCache = {{QStringLiteral("state"), QStringLiteral("1")}, {QStringLiteral("DataList"), macros}};
+    };
+    if (!readList(m_maxMacroNum, ListScope::Device, readName, cache)) {
+        logged(false, "getMacroInfo Fail! ");
+        return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), namedRows(names, unread));
+    }
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
 }
 
