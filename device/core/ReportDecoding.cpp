@@ -108,9 +108,16 @@ void BaseDevice::withDpiList(const std::function<QVariantMap(const QVariantMap& 
     }
     requestRead(
         [this, announce] {
-            const DeviceLock lock(this);
-            if (m_dpiListCache.isEmpty())
+            // The list read frees the lock between its records: it is not
+            // held around it.
+            bool cached = false;
+            {
+                const DeviceLock lock(this);
+                cached = !m_dpiListCache.isEmpty();
+            }
+            if (!cached)
                 getDPIListInfo();
+            const DeviceLock lock(this);
             return m_dpiListCache.isEmpty() ? QVariantMap() : announce(m_dpiListCache);
         },
         &BaseDevice::emitDpiChange);

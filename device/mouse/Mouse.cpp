@@ -142,6 +142,22 @@ bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* 
     return true;
 }
 
+bool Mouse::readTable(const std::function<quint32()>& base, int length, int wiredPiece, QByteArray* table)
+{
+    const int piece = isBle() ? BlePiece : wiredPiece;
+    if (length <= 0 || piece <= 0)
+        return false;
+    *table = QByteArray(length, '\0');
+    return readList((length + piece - 1) / piece, ListScope::Profile, [this, &base, length, piece, table](int index) {
+        const int offset = index * piece;
+        const int count = std::min(piece, length - offset);
+        if (!readMemory(base() + quint32(offset), count))
+            return false;
+        table->replace(offset, count, reinterpret_cast<const char*>(memoryData()), count);
+        return true;
+    });
+}
+
 bool Mouse::writeRecord(quint32 address, const QByteArray& record, int wiredPiece)
 {
     const DeviceLock lock(this);
@@ -261,22 +277,25 @@ bool Mouse::readConfigName(int index, QString* name)
     return true;
 }
 
+// A name at a time, the lock freed between them. A failed read answers the
+// configurations below it.
 QVariantMap Mouse::getConfigInfo()
 {
-    const DeviceLock lock(this);
     if (isBle()) {
         const QVariantMap factory {{QStringLiteral("ID"), 0}, {QStringLiteral("Name"), FactoryConfigName}};
         return getReturnResults(Success, QStringLiteral("获取默认配置成功！"), QVariantList {factory});
     }
-    QVariantList configurations;
-    for (int index = 0; index < m_maxConfigNum; ++index) {
-        QString name;
-        if (!readConfigName(index, &name))
-            return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), configurations);
-        if (!name.isEmpty())
-            configurations.append(QVariantMap {{QStringLiteral("ID"), index}, {QStringLiteral("Name"), name}});
-    }
-    return getReturnResults(Success, QStringLiteral("获取配置信息成功！"), configurations);
+    QVector<QString> names(m_maxConfigNum);
+    int unread = m_maxConfigNum;
+    const auto readName = [this, &names, &unread](int index) {
+        if (readConfigName(index, &names[index]))
+            return true;
+        unread = index;
+        return false;
+    };
+    if (!readList(m_maxConfigNum, ListScope::Device, readName))
+        return getReturnResults(Failure, QStringLiteral("获取配置信息失败！"), namedRows(names, unread));
+    return getReturnResults(Success, QStringLiteral("获取配置信息成功！"), namedRows(names, m_maxConfigNum));
 }
 
 bool Mouse::addConfigInfo(QVariantMap map)

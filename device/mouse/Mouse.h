@@ -224,6 +224,9 @@ protected:
     // A pause after each read paces a mouse that needs it.
     bool readRecord(quint32 address, int length, int wiredPiece, QByteArray* record, int pauseMs = 0);
     bool writeRecord(quint32 address, const QByteArray& record, int wiredPiece);
+    // A table of the current configuration read as a list of such pieces
+    // (readList), from the address base gives at each piece.
+    bool readTable(const std::function<quint32()>& base, int length, int wiredPiece, QByteArray* table);
     // A name field: its 16 bytes, then the request of no bytes at address + 1
     // that ends the text; each failure logged with its own line.
     bool writeNameField(quint32 address, const QString& name, const char* fieldFailed, const char* endFailed);

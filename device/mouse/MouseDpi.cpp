@@ -5,6 +5,8 @@
 #include "MouseDpiRecord.h"
 #include "core/DeviceLog.h"
 
+#include <iterator>
+
 namespace {
 
 // The X record is read with the word after it, wired in one piece.
@@ -13,6 +15,16 @@ constexpr int YReadLength = 20;
 
 // The DPI keys' KeyType.
 constexpr int DpiKeyType = 50;
+
+// The records of the DPI list, in the order they are read.
+struct DpiListRecord
+{
+    quint32 MouseMemoryMap::*address;
+    int length;
+};
+constexpr DpiListRecord DpiListRecords[] = {{&MouseMemoryMap::dpiList, XReadLength},
+                                            {&MouseMemoryMap::yDpiList, YReadLength}};
+constexpr int DpiListParts = int(std::size(DpiListRecords));
 
 const QString Success = QStringLiteral("1");
 const QString Failure = QStringLiteral("0");
@@ -64,29 +76,39 @@ bool Mouse::setDPIListInfo(QVariantMap map)
     return true;
 }
 
+// The X record, then the Y record, the lock freed between them; while a
+// list is being written, the levels being written.
 QVariantMap Mouse::getDPIListInfo()
 {
-    const DeviceLock lock(this);
-    if (!m_dpiListWriting.isEmpty())
-        return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), m_dpiListWriting);
-    const QString failed = QStringLiteral("获取DPI信息失败！");
-    QByteArray x;
-    QByteArray y;
-    if (!readRecord(m_mouseAddresses.dpiList, XReadLength, XReadLength, &x))
-        return getReturnResults(Failure, failed, QVariantMap());
-    // A stored count byte of 7 or more (unwritten memory, for one) ends the
-    // read before the Y record.
-    if (!MouseDpiRecord::holdsCount(x)) {
-        qCDebug(lcDevice) << "getDPIListInfo: no level count the records hold";
-        return getReturnResults(Failure, failed, QVariantMap());
+    const QString read = QStringLiteral("获取DPI信息成功！");
+    {
+        const DeviceLock lock(this);
+        if (!m_dpiListWriting.isEmpty())
+            return getReturnResults(Success, read, m_dpiListWriting);
     }
-    const std::optional<QVariantMap> levels = readRecord(m_mouseAddresses.yDpiList, YReadLength, YReadLength, &y)
-        ? MouseDpiRecord::decode(x, y, *m_dpiFormat)
-        : std::nullopt;
-    if (!levels)
-        return getReturnResults(Failure, failed, QVariantMap());
-    m_dpiListCache = *levels;
-    return getReturnResults(Success, QStringLiteral("获取DPI信息成功！"), *levels);
+    QByteArray records[DpiListParts];
+    const auto readPart = [this, &records](int part) {
+        const DpiListRecord& record = DpiListRecords[part];
+        if (!readRecord(m_mouseAddresses.*record.address, record.length, record.length, &records[part]))
+            return false;
+        // A stored count byte of 7 or more (unwritten memory, for one) ends
+        // the read before the Y record.
+        if (part == 0 && !MouseDpiRecord::holdsCount(records[part])) {
+            qCDebug(lcDevice) << "getDPIListInfo: no level count the records hold";
+            return false;
+        }
+        return true;
+    };
+    std::optional<QVariantMap> levels;
+    const auto cache = [this, &records, &levels] {
+        levels = m_dpiListWriting.isEmpty() ? MouseDpiRecord::decode(records[0], records[1], *m_dpiFormat)
+                                            : m_dpiListWriting;
+        if (levels && m_dpiListWriting.isEmpty())
+            m_dpiListCache = *levels;
+    };
+    if (!readList(DpiListParts, ListScope::Profile, readPart, cache) || !levels)
+        return getReturnResults(Failure, QStringLiteral("获取DPI信息失败！"), QVariantMap());
+    return getReturnResults(Success, read, *levels);
 }
 
 bool Mouse::setCurDPIGear(int level)
@@ -136,7 +158,6 @@ QVariantMap Mouse::getBleDPISupportInfo()
 
 QVariantMap Mouse::getDPIKeyInfoList(QVariantList keyIds, int layer)
 {
-    const DeviceLock lock(this);
     const QVariantMap keys = getKeyInfoList(keyIds, layer);
     if (keys.value(QStringLiteral("code")).toInt() == 0)
         return getReturnResults(Failure, QStringLiteral("获取DPI键列表信息失败！"), QVariantList());

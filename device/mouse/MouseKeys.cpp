@@ -86,14 +86,15 @@ QVariantMap Mouse::bufTOFunc(int& keyType, unsigned char* record, int keyId)
     return decoded.keyInfo;
 }
 
-// An empty list asks the mouse nothing.
+// An empty list asks the mouse nothing. The table is read a piece at a
+// time, the lock freed between pieces.
 QVariantMap Mouse::getKeyInfoList(QVariantList keyIds, int)
 {
     if (keyIds.isEmpty())
         return keyInfoRows(QByteArray(), keyIds);
-    const DeviceLock lock(this);
     QByteArray table;
-    if (!readRecord(m_mouseAddresses.keys[0], m_keyLayout->recordCount * MouseKeyRecord::Size, WiredKeyPiece, &table))
+    if (!readTable([this] { return m_mouseAddresses.keys[0]; }, m_keyLayout->recordCount * MouseKeyRecord::Size,
+                   WiredKeyPiece, &table))
         return keyListFailure();
     return keyInfoRows(table, keyIds);
 }

@@ -45,21 +45,26 @@ quint32 Mouse::macroNameAddress(int id) const
     return m_addresses.macroInfo + quint32(id * MacroCodec::NameSize);
 }
 
+// A name entry at a time, the lock freed between them. A failed read
+// answers the macros of the ids below it.
 QVariantMap Mouse::getMacroInfo()
 {
-    const DeviceLock lock(this);
-    QVariantList macros;
-    for (int id = 0; id < m_maxMacroNum; ++id) {
+    QVector<QString> names(m_maxMacroNum);
+    int unread = m_maxMacroNum;
+    const auto readName = [this, &names, &unread](int id) {
         if (!readMemory(macroNameAddress(id), MacroCodec::NameSize)) {
-            logged(false, "getMacroInfo Fail! ");
-            return getReturnResults(Failure, QStringLiteral("获取宏信息失败！"), macros);
+            unread = id;
+            return false;
         }
-        const QString name =
+        names[id] =
             MacroCodec::listedName(QByteArray(reinterpret_cast<const char*>(memoryData()), MacroCodec::NameSize));
-        if (!name.isEmpty())
-            macros.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), name}});
+        return true;
+    };
+    if (!readList(m_maxMacroNum, ListScope::Device, readName)) {
+        logged(false, "getMacroInfo Fail! ");
+        return getReturnResults(Failure, QStringLiteral("获取宏信息失败！"), namedRows(names, unread));
     }
-    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), namedRows(names, m_maxMacroNum));
 }
 
 QVariantMap Mouse::readMacro(quint32 base, int id)

@@ -37,23 +37,31 @@ std::optional<quint32> SingleBankMacros::slot(int id) const
     return m_mouse.m_mouseAddresses.macroData + quint32(id) * quint32(m_mouse.m_maxMacroBufLen);
 }
 
+// A slot's head at a time, in the link's pieces, the lock freed between
+// slots. A failed read answers the macros of the slots below it.
 QVariantMap SingleBankMacros::list()
 {
-    const Mouse::DeviceLock lock(&m_mouse);
-    QVariantList macros;
-    // A piece each, in the link's pieces.
-    QByteArray head;
-    for (int id = 0; id < m_mouse.m_maxMacroNum && (m_family->listsOverBle || !m_mouse.isBle()); ++id) {
+    const int listed = m_family->listsOverBle || !m_mouse.isBle() ? m_mouse.m_maxMacroNum : 0;
+    QVector<QString> names(listed);
+    int unread = listed;
+    const auto readHead = [this, &names, &unread](int id) {
+        QByteArray head;
         if (!m_mouse.readRecord(*slot(id), MacroPiece, MacroPiece, &head)) {
-            Mouse::logged(false, "getMacroInfo Fail! ");
-            return Mouse::getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), macros);
+            unread = id;
+            return false;
         }
         const int length = MacroCodec::length(head);
-        if (length >= 1 && length <= m_mouse.m_maxMacroBufLen)
-            macros.append(QVariantMap {{QStringLiteral("ID"), id},
-                                       {QStringLiteral("Name"), QStringLiteral("Macro%1").arg(id + 1)}});
+        names[id] =
+            length >= 1 && length <= m_mouse.m_maxMacroBufLen ? QStringLiteral("Macro%1").arg(id + 1) : QString();
+        return true;
+    };
+    if (!m_mouse.readList(listed, Mouse::ListScope::Device, readHead)) {
+        Mouse::logged(false, "getMacroInfo Fail! ");
+        return Mouse::getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"),
+                                       Mouse::namedRows(names, unread));
     }
-    return Mouse::getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+    return Mouse::getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"),
+                                   Mouse::namedRows(names, listed));
 }
 
 QVariantMap SingleBankMacros::read(int id)

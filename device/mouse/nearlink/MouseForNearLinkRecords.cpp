@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // The answer frame: the status in byte 2, the data from byte 4.
@@ -25,6 +27,7 @@ bool MouseForNearLink::readFrame(quint32 address, int count, QByteArray* data)
         return false;
     unsigned char request[HidReport::Size] = {static_cast<unsigned char>(count)};
     qToLittleEndian(address, request + 1);
+    noteListRead(address, count);
     unsigned char reply[HidReport::Size] = {};
     if (m_protocol->sendAsynMessageForNL(reply, request, ReadRequestSize, false) != 1
         || reply[FrameStatusByte] != FrameAccepted)
@@ -42,22 +45,24 @@ QVariantMap MouseForNearLink::getKeyInfoList(QVariantList keyIds, int)
     return keyInfoRows(table, keyIds);
 }
 
+// A frame of names at a time, the lock freed between frames.
 QVariantMap MouseForNearLink::getMacroInfo()
 {
-    const DeviceLock lock(this);
     const int size = m_maxMacroNum * MacroCodec::NameSize;
-    QByteArray names;
-    for (int offset = 0; offset < size; offset += NameFrameBytes) {
-        QByteArray frame;
-        if (!readFrame(m_addresses.macroInfo + quint32(offset), NameFrameBytes, &frame))
-            return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), QVariantList());
-        names += frame;
-    }
-    QVariantList macros;
-    for (int id = 0; id < m_maxMacroNum; ++id) {
-        const QString name = MacroCodec::listedName(names.mid(id * MacroCodec::NameSize, MacroCodec::NameSize));
-        if (!name.isEmpty())
-            macros.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), name}});
-    }
-    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), macros);
+    QByteArray names(size, '\0');
+    const auto readNames = [this, &names, size](int frame) {
+        const int offset = frame * NameFrameBytes;
+        QByteArray read;
+        if (!readFrame(m_addresses.macroInfo + quint32(offset), NameFrameBytes, &read))
+            return false;
+        const int kept = std::min(NameFrameBytes, size - offset);
+        names.replace(offset, kept, read.left(kept));
+        return true;
+    };
+    if (!readList((size + NameFrameBytes - 1) / NameFrameBytes, ListScope::Device, readNames))
+        return getReturnResults(QStringLiteral("0"), QStringLiteral("获取宏信息失败！"), QVariantList());
+    QVector<QString> listed(m_maxMacroNum);
+    for (int id = 0; id < m_maxMacroNum; ++id)
+        listed[id] = MacroCodec::listedName(names.mid(id * MacroCodec::NameSize, MacroCodec::NameSize));
+    return getReturnResults(QStringLiteral("1"), QStringLiteral("获取宏信息成功"), namedRows(listed, m_maxMacroNum));
 }
