@@ -20,9 +20,9 @@ struct TriggerRecord;
 // variants derive from it.
 //
 // Every operation holds the device lock for its whole run (read-patch-write
-// and caches included) and releases it before it pauses or signals. A
-// setting of the current profile is never read or written before the
-// keyboard has said which profile that is.
+// and caches included), a list read for one record at a time, and releases
+// it before it pauses or signals. A setting of the current profile is never
+// read or written before the keyboard has said which profile that is.
 class TAVIX_DEVICE_EXPORT KeyBoard : public BaseDevice
 {
     Q_OBJECT

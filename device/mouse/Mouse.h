@@ -20,7 +20,8 @@ struct MouseSensorParameter;
 // the entries that differ in its constructor and, where it keeps several
 // configurations, moves the per-configuration entries in getCurConfigAdd.
 // Every operation reads its entries when it runs, so it follows the map of
-// the class it runs in. Each holds the device lock for its whole run.
+// the class it runs in. Each holds the device lock for its whole run, but a
+// list read, which holds it for one record at a time.
 class TAVIX_DEVICE_EXPORT Mouse : public BaseDevice
 {
     Q_OBJECT
