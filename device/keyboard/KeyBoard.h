@@ -377,6 +377,7 @@ private:
     // The records of the table, in slot order, as a list read; finish takes
     // them under the lock of the last read. Empty when a read failed.
     QVariantList readTriggerTable(const std::function<void(const QVariantList&)>& finish = {});
+    QVariantMap triggerListFailure();
     bool readTriggerRecord(int slot, TriggerRecord* record);
     bool writeTriggerRecord(int slot, const TriggerRecord& record);
     bool editCachedTriggers(const char* operation, TriggerChange change, unsigned char fill,

@@ -139,31 +139,26 @@ QByteArray shakeBlock(int value)
 
 } // namespace
 
+// The cache stays as it is while the table is read, so that an edit meanwhile
+// finds it; the read leaves none behind.
 QVariantMap KeyBoard::getTriggerInfoList()
 {
-    {
-        const DeviceLock lock(this);
-        m_triggerInfoCache.clear();
-    }
-    const QVariantList table = readTriggerTable();
+    const QVariantList table = readTriggerTable([this](const QVariantList&) { m_triggerInfoCache.clear(); });
     if (table.isEmpty())
-        return failedTriggerList();
+        return triggerListFailure();
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(TriggerListRead), table);
 }
 
 // The records in the order asked, the same slot as often as asked; they
-// become the trigger cache.
+// become the trigger cache once the table is read, the old one serving the
+// edits made meanwhile.
 QVariantMap KeyBoard::getTriggerInfoList(QVariantList keySlots)
 {
-    {
-        const DeviceLock lock(this);
-        m_triggerInfoCache.clear();
-    }
     QVector<int> wanted;
     for (const QVariant& value : keySlots) {
         int slot = 0;
         if (!indexIn(value, KeySlots, &slot))
-            return failedTriggerList();
+            return triggerListFailure();
         wanted.append(slot);
     }
     QVariantList records;
@@ -174,8 +169,16 @@ QVariantMap KeyBoard::getTriggerInfoList(QVariantList keySlots)
                               {QLatin1String(CacheList), records}};
     };
     if (readTriggerTable(cache).isEmpty())
-        return failedTriggerList();
+        return triggerListFailure();
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(TriggerListRead), records);
+}
+
+// A refused or failed read leaves no cache.
+QVariantMap KeyBoard::triggerListFailure()
+{
+    const DeviceLock lock(this);
+    m_triggerInfoCache.clear();
+    return failedTriggerList();
 }
 
 bool KeyBoard::setTriggerInfoList(QVariantList records)

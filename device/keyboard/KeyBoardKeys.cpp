@@ -103,8 +103,9 @@ QVariantMap KeyBoard::bufTOFunc(int keyType, const unsigned char* payload)
     return m_keyRecords.decode(keyType, payload);
 }
 
-// A key record at a time, the lock freed between them; the cache takes the
-// rows as the keyboard holds them once the last is read.
+// A key record at a time, the lock freed between them. The cache takes the
+// rows as the keyboard holds them once the last is read; until then it
+// serves the key writes made meanwhile. A failed read leaves none.
 QVariantMap KeyBoard::getKeyInfoList(QVariantList keyIds, int layerID)
 {
     {
@@ -120,9 +121,10 @@ QVariantMap KeyBoard::getKeyInfoList(QVariantList keyIds, int layerID)
         if (m_useReadCache && m_useKeyCache && cache.value(QStringLiteral("state")).toString() == QLatin1String("1"))
             return getReturnResults(QStringLiteral("1"), QString::fromUtf8(KeyListCached),
                                     cache.value(QStringLiteral("DataList")).toList());
-        cache.clear();
-        if (!knowsProfile())
+        if (!knowsProfile()) {
+            cache.clear();
             return keyListFailure();
+        }
     }
     QVariantList rows;
     for (int row = 0; row < keyIds.size(); ++row)
@@ -143,8 +145,11 @@ QVariantMap KeyBoard::getKeyInfoList(QVariantList keyIds, int layerID)
     const auto cache = [this, &rows, layerID] {
         m_keyInfoCache[layerID] = {{QStringLiteral("state"), QStringLiteral("1")}, {QStringLiteral("DataList"), rows}};
     };
-    if (!readList(int(keyIds.size()), ListScope::Profile, readKey, cache))
+    if (!readList(int(keyIds.size()), ListScope::Profile, readKey, cache)) {
+        const DeviceLock lock(this);
+        m_keyInfoCache[layerID].clear();
         return keyListFailure();
+    }
     return getReturnResults(QStringLiteral("1"), QString::fromUtf8(KeyListRead), rows);
 }
 

@@ -412,8 +412,8 @@ private slots:
     }
 
     // The data thread reads the travel page's keys while the GUI thread
-    // edits them: every list read stays its 44 reads in a row, and every
-    // edit finds a valid cache.
+    // edits them between the list's reads: every edit finds a valid cache,
+    // and the cache ends as the keyboard holds the records.
     void editsRaceReads()
     {
         readIntoCache({9, 10});
@@ -439,15 +439,8 @@ private slots:
 
         QCOMPARE(failed, 0);
         QCOMPARE(wrong.load(), 0);
-        int run = 0;
-        for (const QString& request : requests()) {
-            if (request.startsWith("read")) {
-                ++run;
-                continue;
-            }
-            QCOMPARE(run % 44, 0);
-            run = 0;
-        }
+        const QVariantList cached = m_device->cached();
+        QCOMPARE(m_device->getTriggerInfoList({9, 10}).value("DataList").toList(), cached);
     }
 
     void readsPresets()
