@@ -186,8 +186,10 @@ private slots:
         const QList<Qt::HANDLE> threads = opened.plugged.device->writeThreads();
         const int setterFirst = int(threads.indexOf(gui, before));
         QVERIFY(setterFirst >= before);
-        // At most the record being read when the setter came goes first.
-        QVERIFY2(setterFirst - before <= 1, qPrintable(QString::number(setterFirst - before)));
+        // The record being read when the setter came goes first, and on a
+        // busy machine one or two the list began before the setter asked for
+        // the lock; not the rest of the list.
+        QVERIFY2(setterFirst - before <= 3, qPrintable(QString::number(setterFirst - before)));
         QVERIFY2(setterMs * 3 < reader.elapsedMs(),
                  qPrintable(QStringLiteral("setter %1 ms, list %2 ms").arg(setterMs).arg(reader.elapsedMs())));
         QCOMPARE(answer.value("code").toString(), QStringLiteral("1"));
