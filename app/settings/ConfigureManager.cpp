@@ -538,24 +538,30 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
         }
         showCurrent(0, 0);
     }
-    tryDelete(id, 1);
-    return true;
+    return tryDelete(id, 1);
 }
 
-void ConfigureManager::tryDelete(int id, int attempt)
+bool ConfigureManager::tryDelete(int id, int attempt)
 {
-    if (!m_currentDevice)
-        return;
+    if (!m_currentDevice) {
+        emit deviceConfigDeleted(id, false);
+        return false;
+    }
     if (m_currentDevice->deleteConfigInfo(id)) {
         finishDelete(id);
-        return;
+        emit deviceConfigDeleted(id, true);
+        return true;
     }
     if (attempt >= ConfigureTiming::DeleteTries) {
         qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
-        return;
+        emit deviceConfigDeleted(id, false);
+        return false;
     }
-    qDebug().noquote() << "删除失败，重试中... 尝试次数: " << attempt + 1;
-    later(ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); });
+    qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
+    later(
+        ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); },
+        [this, id] { emit deviceConfigDeleted(id, false); });
+    return false;
 }
 
 void ConfigureManager::finishDelete(int id)
@@ -571,12 +577,14 @@ void ConfigureManager::finishDelete(int id)
     changeTip();
 }
 
-void ConfigureManager::later(int ms, const std::function<void()>& step)
+void ConfigureManager::later(int ms, const std::function<void()>& step, const std::function<void()>& dropped)
 {
     const int generation = m_bindGeneration;
-    QTimer::singleShot(ms, this, [this, generation, step] {
+    QTimer::singleShot(ms, this, [this, generation, step, dropped] {
         if (generation == m_bindGeneration)
             step();
+        else if (dropped)
+            dropped();
     });
 }
 

@@ -135,8 +135,10 @@ public:
     // Renames the device's current configuration and its bindings.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
-    // when it is the current or default one. A refused delete is tried
-    // again; true while it is done or still being tried.
+    // when it is the current or default one. True when the device deleted
+    // it at once. A refused delete is tried again on timers and answers
+    // false meanwhile; deviceConfigDeleted carries the final result of
+    // every delete that reached the device.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     // Whether one more configuration fits; a toast at the limit.
     Q_INVOKABLE bool getMaxConfigure();
@@ -189,7 +191,7 @@ public:
     // The 32 x 32 PNG of an icon in Base64, the form of "appIcon".
     static QString convertIconToBase64(const QIcon& icon);
     // No source of applications exists here: both do nothing.
-    Q_INVOKABLE void addGameAppFromFile() {}
+    Q_INVOKABLE void addGameAppFromFile() { }
     QString getProductNameFromExe(const QString& path) const
     {
         Q_UNUSED(path)
@@ -249,6 +251,8 @@ signals:
     // Percent of a whole-profile read or write; 100 at the end.
     void progressChanged(int progress);
     void errorOccur();
+    // The final result of a delete of configuration id, after its retries.
+    void deviceConfigDeleted(int id, bool success);
 
 private:
     void connectEngine();
@@ -268,10 +272,12 @@ private:
     void showCurrent(int id, int defaultId);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
-    // Runs step after ms unless the page was bound anew meanwhile.
-    void later(int ms, const std::function<void()>& step);
+    // Runs step after ms unless the page was bound anew meanwhile; then
+    // dropped runs instead, when given.
+    void later(int ms, const std::function<void()>& step, const std::function<void()>& dropped = {});
     void finishAdd();
-    void tryDelete(int id, int attempt);
+    // One try of a delete; false when refused or still being retried.
+    bool tryDelete(int id, int attempt);
     void finishDelete(int id);
     AppBindingFile::Device boundDevice() const;
     void fillApps(const QJsonArray& apps);

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "FakeDevice.h"
+#include "LogCapture.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
@@ -19,10 +20,10 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -332,21 +333,39 @@ private slots:
         QVERIFY(page.manager->setDeviceDefaultConfig(4));
         device->clearCalls();
 
+        // A device that refuses every time: the final result is failure.
+        QSignalSpy results(page.manager.get(), &ConfigureManager::deviceConfigDeleted);
+        LogCapture log(LogCapture::Quiet);
         device->setAnswer("deleteConfigInfo", false);
-        QVERIFY(page.manager->deleteDeviceConfigInfo(4));
+        QVERIFY(!page.manager->deleteDeviceConfigInfo(4));
         QCOMPARE(device->callsOf("setDefaultConfig").value(0).arguments, QVariantList {0});
         QCOMPARE(page.manager->currentConfigId(), 0);
         QCOMPARE(page.manager->defaultConfigID(), 0);
         QCOMPARE(page.manager->selectedIndex(), 1);
         QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG0"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(device->callCount("deleteConfigInfo"), 4, 3000);
+        QVERIFY(results.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 3000);
+        QCOMPARE(results.at(0), (QVariantList {3, false}));
         QTest::qWait(300);
+        QCOMPARE(results.size(), 1);
         const QList<FakeDevice::Call> tries = device->callsOf("deleteConfigInfo");
         QCOMPARE(tries.size(), 4);
         for (int i = 1; i < tries.size(); ++i)
             QVERIFY2(tries.at(i).atMs - tries.at(i - 1).atMs >= 190, qPrintable(QString::number(i)));
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
+        QCOMPARE(log.texts(QtDebugMsg),
+                 (QStringList {"删除失败，重试中... 尝试次数: 2", "删除失败，重试中... 尝试次数: 3",
+                               "删除失败，重试中... 尝试次数: 4", "删除配置失败，已重试 4 次，退出删除操作"}));
+
+        // Refused once, then done: the final result is success.
+        results.clear();
+        device->setAnswer("deleteConfigInfo", true);
+        device->queueAnswers("deleteConfigInfo", {false});
+        QVERIFY(!page.manager->deleteDeviceConfigInfo(4));
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 3000);
+        QCOMPARE(results.at(0), (QVariantList {3, true}));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2}));
 
         // Configuration 0 and the add tile cannot go.
         QVERIFY(!page.manager->deleteDeviceConfigInfo(0));
@@ -494,11 +513,11 @@ private slots:
         Page page;
         AppBindingFile file;
         const QJsonObject keyboardBinding = binding(KeyboardName, 0, 1, "CFG1");
-        QVERIFY(file.write({{"apps",
-                             QJsonArray {QJsonObject {{"appName", "Game"},
-                                                      {"devices", QJsonArray {binding(MouseName, 1, 0, "CFG0"),
-                                                                              keyboardBinding}}},
-                                         QJsonObject {{"appName", "Editor"}, {"devices", QJsonArray {}}}}}}));
+        QVERIFY(file.write(
+            {{"apps",
+              QJsonArray {QJsonObject {{"appName", "Game"},
+                                       {"devices", QJsonArray {binding(MouseName, 1, 0, "CFG0"), keyboardBinding}}},
+                          QJsonObject {{"appName", "Editor"}, {"devices", QJsonArray {}}}}}}));
         QVERIFY(page.start());
         QVERIFY(page.bind(MouseName));
 
@@ -533,9 +552,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("same");
-        QTest::newRow("blanks, case, separators") << "  C:\\A\\B " << "c:/a/b" << true;
-        QTest::newRow("trailing separator") << "/opt/game/" << "/opt/game" << false;
-        QTest::newRow("other file") << "/opt/game" << "/opt/games" << false;
+        QTest::newRow("blanks, case, separators") << "  C:\\A\\B "
+                                                  << "c:/a/b" << true;
+        QTest::newRow("trailing separator") << "/opt/game/"
+                                            << "/opt/game" << false;
+        QTest::newRow("other file") << "/opt/game"
+                                    << "/opt/games" << false;
     }
 
     void fuzzyComparePaths()
@@ -552,10 +574,11 @@ private slots:
     {
         Page page;
         AppBindingFile file;
-        QVERIFY(file.write({{"apps",
-                             QJsonArray {QJsonObject {{"appName", "Game"},
-                                                      {"devices", QJsonArray {binding(MouseName, 1, 2, "CFG2"),
-                                                                              binding(KeyboardName, 0, 3, "CFG3")}}}}}}));
+        QVERIFY(file.write(
+            {{"apps",
+              QJsonArray {QJsonObject {
+                  {"appName", "Game"},
+                  {"devices", QJsonArray {binding(MouseName, 1, 2, "CFG2"), binding(KeyboardName, 0, 3, "CFG3")}}}}}}));
         QVERIFY(page.start());
         page.device(KeyboardName)->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 1}}));
         page.device()->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
