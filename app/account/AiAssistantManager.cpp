@@ -154,8 +154,14 @@ QString AiAssistantManager::getAiAssistantUrl()
 bool AiAssistantManager::isAcceptedInstaller(const QString& address) const
 {
     const QUrl url = QUrl::fromUserInput(address);
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    if (!web || url.host() != QUrl(server()).host()) {
+    // The server sends no digest: the checked connection is all that
+    // vouches for the program the desktop is asked to open.
+    if (url.scheme() != QLatin1String("https")) {
+        qCritical().noquote() << "AiAssistantManager: refused an installer address that is not https:"
+                              << HttpPolicy::loggable(url);
+        return false;
+    }
+    if (url.host() != QUrl(server()).host()) {
         qCritical().noquote() << "AiAssistantManager: refused an installer that is not from the assistant server:"
                               << HttpPolicy::loggable(url);
         return false;

@@ -59,8 +59,8 @@ public slots:
     void slot_SortFinished();
 
 private:
-    // An installer address the launcher fetches: http or https from the
-    // assistant server's host, with a safe file name.
+    // An installer address the launcher fetches: https from the assistant
+    // server's host, with a safe file name.
     bool isAcceptedInstaller(const QString& address) const;
 
     HttpDownload m_downloader;

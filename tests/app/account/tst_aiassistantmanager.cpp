@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -39,7 +40,10 @@ private:
     std::unique_ptr<TestAppEnvironment> env;
     std::unique_ptr<FakeLauncher> launcher;
     std::unique_ptr<LocalHttpServer> server;
+    // Serves the installers: they are taken over https only.
+    std::unique_ptr<LocalHttpServer> secure;
     std::unique_ptr<PromptManager> prompt;
+    QSslConfiguration untrusting = QSslConfiguration::defaultConfiguration();
 
     static QString installerFolder() { return HttpDownload::downloadRoot() + QStringLiteral("/aiSortware"); }
 
@@ -56,6 +60,10 @@ private slots:
         env = std::make_unique<TestAppEnvironment>();
         launcher = std::make_unique<FakeLauncher>();
         server = std::make_unique<LocalHttpServer>();
+        secure = std::make_unique<LocalHttpServer>(LocalHttpServer::Mode::Tls);
+        QSslConfiguration trusting = untrusting;
+        trusting.addCaCertificate(LocalHttpServer::certificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
         prompt = std::make_unique<PromptManager>();
         PointerCenter::instance().initPromptManager(prompt.get());
         AiAssistantManager::setServerForTests(server->baseUrl());
@@ -68,6 +76,8 @@ private slots:
         AiAssistantManager::setServerForTests({});
         PointerCenter::instance().initPromptManager(nullptr);
         prompt.reset();
+        QSslConfiguration::setDefaultConfiguration(untrusting);
+        secure.reset();
         server.reset();
         launcher.reset();
         env.reset();
@@ -126,8 +136,8 @@ private slots:
 
     void aCompleteDownloadIsHandedToTheDesktop()
     {
-        server->on("/files/AI Setup.deb", Response::ok(Installer).paced(16 * 1024, 20));
-        offer(server->url("/files/AI%20Setup.deb"));
+        secure->on("/files/AI Setup.deb", Response::ok(Installer).paced(16 * 1024, 20));
+        offer(secure->url("/files/AI%20Setup.deb"));
         AiAssistantManager assistant;
         QSignalSpy done(&assistant, &AiAssistantManager::downloadSuccessed);
         QSignalSpy progress(&assistant, &AiAssistantManager::progressValueChanged);
@@ -163,9 +173,9 @@ private slots:
     void failedOrCancelledDownloadsOpenNothing()
     {
         QFETCH(bool, cancel);
-        server->on("/files/setup.deb",
+        secure->on("/files/setup.deb",
                    cancel ? Response::ok(Installer).paced(4 * 1024, 30) : Response::status(500, "gone"));
-        offer(server->url("/files/setup.deb"));
+        offer(secure->url("/files/setup.deb"));
         AiAssistantManager assistant;
         QSignalSpy errors(&assistant, &AiAssistantManager::downloadError);
         QSignalSpy done(&assistant, &AiAssistantManager::downloadSuccessed);
@@ -186,25 +196,52 @@ private slots:
     void unacceptableAddressesFetchNothing_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("parent step") << "/files/..%2Fx";
-        QTest::newRow("parent") << "/files/..";
-        QTest::newRow("other host") << "http://localhost:1/files/setup.deb";
-        QTest::newRow("file") << "file:///etc/passwd";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("plain http") << "http:/files/setup.deb"
+                                    << "not https";
+        QTest::newRow("no scheme") << "127.0.0.1/files/setup.deb"
+                                   << "not https";
+        QTest::newRow("parent step") << "https:/files/..%2Fx"
+                                     << "file name";
+        QTest::newRow("parent") << "https:/files/.."
+                                << "file name";
+        QTest::newRow("other host") << "https://localhost:1/files/setup.deb"
+                                    << "not from the assistant server";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "not https";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
+    // An address with a path alone ("http:/files/x") names that path on
+    // whichever local server speaks the scheme, where the installer waits.
     void unacceptableAddressesFetchNothing()
     {
         QFETCH(QString, address);
-        offer(address.startsWith('/') ? server->url(address) : address);
+        QFETCH(QString, refusal);
+        server->on("/files/setup.deb", Response::ok(Installer));
+        secure->on("/files/setup.deb", Response::ok(Installer));
+        if (address.startsWith("http:/f"))
+            address = server->url(address.mid(5));
+        else if (address.startsWith("https:/f"))
+            address = secure->url(address.mid(6));
+        offer(address);
+        LogCapture log(LogCapture::Quiet);
         AiAssistantManager assistant;
         QSignalSpy errors(&assistant, &AiAssistantManager::downloadError);
         assistant.downloadAiAssistant();
         QTest::qWait(50);
         QCOMPARE(server->requestCount(), 1);
+        QCOMPARE(secure->requestCount(), 0);
         QVERIFY(errors.isEmpty());
         QVERIFY(!assistant.installed());
         QVERIFY(launcher->openedFiles().isEmpty());
+        QVERIFY(!QFile::exists(installerFolder() + QStringLiteral("/setup.deb")));
+        if (!refusal.isEmpty()) {
+            const QStringList critical = log.texts(QtCriticalMsg);
+            QCOMPARE(critical.size(), 1);
+            QVERIFY2(critical.first().contains(refusal), qPrintable(critical.first()));
+        }
     }
 
     void noAddressWithoutAnAnswer_data()
