@@ -56,7 +56,7 @@ QNetworkReply* WebAccessManager::createRequest(Operation operation, const QNetwo
 QNetworkReply* WebAccessManager::counted(QNetworkReply* reply)
 {
     ++m_replies;
-    connect(reply, &QObject::destroyed, this, [this] {
+    connect(reply, &QObject::destroyed, &m_replyWatch, [this] {
         if (--m_replies == 0)
             emit lastReplyGone();
     });

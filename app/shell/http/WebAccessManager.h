@@ -25,4 +25,8 @@ private:
     QNetworkReply* counted(QNetworkReply* reply);
 
     int m_replies = 0;
+    // The context of the replies' handlers. It goes before the base class
+    // deletes the replies still alive, so none of them reaches the count of
+    // a manager that is half destroyed.
+    QObject m_replyWatch {this};
 };

@@ -44,7 +44,8 @@ private slots:
         server.on("/choose", Response::status(300, "pick one"));
         server.on("/stall", Response::ok(package).stalledAfter(1000));
         secure.on("/fw.zip", Response::ok(package));
-        server.on("/tofile", Response::redirect(302, "file://" + TestPaths::source(QStringLiteral("README.md")).toUtf8()));
+        server.on("/tofile",
+                  Response::redirect(302, "file://" + TestPaths::source(QStringLiteral("README.md")).toUtf8()));
     }
 
     void cleanup() { HttpPolicy::setStallTimeoutMsForTests(0); }
@@ -132,6 +133,36 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(1).toString(), folder.filePath("fw.zip"));
         QVERIFY(!QFile::exists(folder.filePath("slow.zip")));
+    }
+
+    // A handler that goes while its exchange runs takes it along: its
+    // replies go with the network access, and the target keeps its old file.
+    void handlerGoesWithAnExchangeRunning_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("post") << false;
+        QTest::newRow("download") << true;
+    }
+
+    void handlerGoesWithAnExchangeRunning()
+    {
+        QFETCH(bool, download);
+        server.on("/silent", Response::silence());
+        server.clearRequests();
+        QTemporaryDir folder;
+        const QString target = folder.filePath("fw.zip");
+        writeFile(target, "old package");
+        {
+            HttpServerHandler client;
+            if (download)
+                client.downloadFile(server.url("/silent"), target);
+            else
+                client.httpRequest(server.url("/silent"), "{}");
+            QVERIFY(server.waitForRequests(1));
+        }
+        QTest::qWait(50);
+        QCOMPARE(readFile(target), QByteArray("old package"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"fw.zip"});
     }
 
     void post_data()

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSignalSpy>
+
+#include <memory>
 
 using Response = LocalHttpServer::Response;
 
@@ -37,6 +40,7 @@ private slots:
     {
         server.on("/ok", Response::ok("hello"));
         server.on("/late", Response::ok("late").delayed(300));
+        server.on("/silent", Response::silence());
     }
 
     void managerLivesWithItsReplies()
@@ -70,6 +74,21 @@ private slots:
         QCOMPARE(again->readAll(), QByteArray("hello"));
         again->deleteLater();
         QTRY_VERIFY(!access.isOpen());
+    }
+
+    // An owner that goes while a reply runs takes the manager and the reply
+    // along; the reply's end no longer counts on a manager being destroyed.
+    void ownerGoesWithAReplyRunning()
+    {
+        server.clearRequests();
+        auto access = std::make_unique<WebAccess>();
+        WebAccessManager* manager = access->manager();
+        QPointer<QNetworkReply> reply = manager->get(QNetworkRequest(QUrl(server.url("/silent"))));
+        QVERIFY(server.waitForRequests(1));
+        QSignalSpy gone(manager, &WebAccessManager::lastReplyGone);
+        access.reset();
+        QVERIFY(!reply);
+        QVERIFY(gone.isEmpty());
     }
 
     // A refused address counts as a reply as well.
