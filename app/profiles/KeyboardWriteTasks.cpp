@@ -71,14 +71,18 @@ bool writeGlobalRTConfigs(BaseDevice& device, const QVariantMap& data)
     return eachEntry(QStringLiteral("globalRTConfigInfo"), &BaseDevice::setGlobalRTConfigInfo)(device, data);
 }
 
-// The records of one element of "key", each with its layer: a key record
-// keeps its own, the records of a layer group take the group's. False for a
-// group whose name no layer has: its records would land on another layer.
+// The records of one element of "key", each with its layer as a number: a
+// key record keeps its own (0 when it has none), the records of a layer
+// group take the group's. False for a group whose name no layer has: its
+// records would land on another layer.
 bool recordsOf(const QVariantMap& element, const KeyLayers& layers, QVariantList& records)
 {
     if (element.contains(QStringLiteral("KeyID"))) {
-        qDebug() << "layoutID: " << element.value(QStringLiteral("LayoutID")).toInt();
-        records.append(element);
+        const int layer = element.value(QStringLiteral("LayoutID")).toInt();
+        qDebug() << "layoutID: " << layer;
+        QVariantMap record = element;
+        record.insert(QStringLiteral("LayoutID"), layer);
+        records.append(record);
         return true;
     }
     for (auto group = element.cbegin(); group != element.cend(); ++group) {

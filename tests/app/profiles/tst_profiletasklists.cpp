@@ -399,7 +399,8 @@ private slots:
     }
 
     // Records land on the layer their group names, by the keyboard's layer
-    // list or else the four names; an unknown name writes nothing.
+    // list or else the four names, or on their own as a number (0 when they
+    // name none); an unknown name writes nothing.
     void keyLayerWrites_data()
     {
         QTest::addColumn<QVariantList>("keys");
@@ -412,6 +413,12 @@ private slots:
             {"Win Fn", QVariantList {keyRecord(1, 0)}}, {"Mac Fn", QVariantList {keyRecord(2, 0)}}}}
                                                    << QVariantList {3, 1} << true;
         QTest::newRow("records") << QVariantList {keyRecord(1, 0), keyRecord(1, 1)} << QVariantList {0, 1} << true;
+        QVariantMap withoutLayer = keyRecord(1, 0);
+        withoutLayer.remove("LayoutID");
+        QVariantMap textLayer = keyRecord(2, 0);
+        textLayer.insert("LayoutID", "2");
+        QTest::newRow("record without a layer, or with its number as text")
+            << QVariantList {withoutLayer, textLayer} << QVariantList {0, 2} << true;
         QTest::newRow("unknown layer") << QVariantList {keyRecord(1, 0), QVariantMap {{"Fn 2", QVariantList {}}},
                                                         keyRecord(2, 0)}
                                        << QVariantList {0} << false;
