@@ -505,11 +505,10 @@ void ConfigSetManager::onDownloadRemoteLatestUpdateLog(const QString& filePath)
             UpdateLogText::localized(entry, QStringLiteral("Description"), QString(), languageName())));
     }
     entry.insert(DisplayedKey, false);
-    if (!writeJson(majorUpdateLogPath(), {{PackageKey, QJsonArray {entry}}})) {
+    // The welcome page reads this copy at the next start; the version shown
+    // stays as the log gives it.
+    if (!writeJson(majorUpdateLogPath(), {{PackageKey, QJsonArray {entry}}}))
         qDebug() << "[Error]ConfigSetManager::onDownloadRemoteLatestUpdateLog(): Failed to open target file.";
-        return;
-    }
-    checkIfWelcomePageVisible();
 }
 
 void ConfigSetManager::onDownloadRemoteUpdateLog(const QString& filePath)

@@ -287,6 +287,39 @@ private slots:
         QVERIFY(!settings.welcomePageVisible());
     }
 
+    // The newest entry's version shows as the log gives it; a log without
+    // entries leaves the version shown as it was.
+    void newestEntryVersionShowsAsLogged_data()
+    {
+        QTest::addColumn<QJsonArray>("packages");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("entry") << QJsonArray {QJsonObject {{"Version", "V1.2.0"}, {"DescriptionEn", "a"}}} << "V1.2.0";
+        QTest::newRow("no entry") << QJsonArray {} << "1.1.0";
+    }
+
+    void newestEntryVersionShowsAsLogged()
+    {
+        QFETCH(QJsonArray, packages);
+        QFETCH(QString, version);
+        server->on(VersionPath, LocalHttpServer::Response::status(404));
+        server->on(LogPath, LocalHttpServer::Response::ok(json(logWith(packages))));
+        startWith({});
+        TestAppEnvironment::writeFile(ConfigSetManager::majorUpdateLogPath(),
+                                      json(logWith({QJsonObject {{"Version", "V1.1.0"}}})));
+        ConfigSetManager settings(view.get(), nullptr);
+        QCOMPARE(settings.softwareVersion(), QStringLiteral("1.1.0"));
+
+        settings.getRemoteDriverUpdateLog(true);
+        QJsonObject stored = packages.isEmpty() ? QJsonObject() : packages.first().toObject();
+        stored.insert("Displayed", false);
+        QTRY_COMPARE(QJsonDocument::fromJson(TestAppEnvironment::readFile(ConfigSetManager::majorUpdateLogPath()))
+                         .object()
+                         .value("Package")
+                         .toArray(),
+                     QJsonArray {stored});
+        QCOMPARE(settings.softwareVersion(), version);
+    }
+
     void wholeLogIsEscapedRichText()
     {
         server->on(VersionPath, LocalHttpServer::Response::status(404));
