@@ -88,6 +88,8 @@ CloudProfileClient::Reply CloudProfileClient::send(const QString& path, const QV
     request.base = profileApiBase();
     request.path = path;
     request.method = post ? AccountRequest::Method::Post : AccountRequest::Method::Get;
+    // The service expects it on every request, the bodiless delete too.
+    request.contentType = QByteArrayLiteral("application/json;charset=UTF-8");
     request.body = QJsonObject::fromVariantMap(body);
     request.withLanguage = true;
     request.bearerToken = m_token;

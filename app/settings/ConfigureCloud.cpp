@@ -127,12 +127,14 @@ void ConfigureManager::downloadConfig(int index)
     const ModelRows::CloudProfile row = m_cloudProfileModel->rows().at(index);
     const QString name = isSafePathName(row.profile) ? row.profile : QStringLiteral("profile_%1").arg(row.ID);
 
+    // A failed download leaves no older file of that name for the translator.
+    const QString path = cloudFilePath(name, DownloadSuffix);
+    QFile::remove(path);
     const QJsonDocument document = CloudProfileClient(token()).download(row.path);
     if (document.isNull()) {
         cloudFailure(QT_TR_NOOP("Failed to download the profile"));
         return;
     }
-    const QString path = cloudFilePath(name, DownloadSuffix);
     if (!writeDownload(path, document)) {
         cloudFailure(QT_TR_NOOP("Failed to save the downloaded profile"));
         return;

@@ -74,7 +74,8 @@ class tst_CloudProfiles : public QObject, private AccountSession
             const QByteArray& body = request.body;
             QMutexLocker locker(&storedLock);
             stored = body.mid(body.indexOf('{'), body.lastIndexOf('}') - body.indexOf('{') + 1);
-            return LocalHttpServer::Response::json(200, envelope(0, QJsonObject {{"filePath", server->url("files/p1")}}));
+            return LocalHttpServer::Response::json(200,
+                                                   envelope(0, QJsonObject {{"filePath", server->url("files/p1")}}));
         });
         server->on("/v1/driver/config3/save", LocalHttpServer::Response::json(200, envelope(0)));
         server->on("/files/p1", [this](const LocalHttpServer::Request&) {
@@ -182,7 +183,8 @@ private slots:
         QCOMPARE(written.size(), 1);
         QCOMPARE(written.at(0).at(1).toInt(), 0);
         QVERIFY(QFile::exists(tempFile("P1_download.json")));
-        QVERIFY2(waitForToast("normal: Succeed to write the profile of device"), qPrintable(toasts->shown().join("|") + manager->error()));
+        QVERIFY2(waitForToast("normal: Succeed to write the profile of device"),
+                 qPrintable(toasts->shown().join("|") + manager->error()));
         QCOMPARE(dpiLevels(mouse->device), UploadedLevels);
     }
 
@@ -251,15 +253,15 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("saved");
         const QString failed = "error: Failed to download the profile";
-        QTest::newRow("file scheme") << "file:///x/y" << 200 << QByteArray("{}") << failed;
-        QTest::newRow("other host") << "http://example.invalid/files/p1" << 200 << QByteArray("{}") << failed;
-        QTest::newRow("server error") << "files/p1" << 500 << QByteArray("{}") << failed;
-        QTest::newRow("not JSON") << "files/p1" << 200 << QByteArray("<html/>") << failed;
-        QTest::newRow("array") << "files/p1" << 200 << QByteArray("[1]") << failed;
-        QTest::newRow("nothing to write")
-            << "files/p1" << 200 << QByteArray("{\"unknown\":1}")
-            << "error: The downloaded profile holds no settings of this device";
+        QTest::newRow("file scheme") << "file:///x/y" << 200 << QByteArray("{}") << failed << false;
+        QTest::newRow("other host") << "http://example.invalid/files/p1" << 200 << QByteArray("{}") << failed << false;
+        QTest::newRow("server error") << "files/p1" << 500 << QByteArray("{}") << failed << false;
+        QTest::newRow("not JSON") << "files/p1" << 200 << QByteArray("<html/>") << failed << false;
+        QTest::newRow("array") << "files/p1" << 200 << QByteArray("[1]") << failed << false;
+        QTest::newRow("nothing to write") << "files/p1" << 200 << QByteArray("{\"unknown\":1}")
+                                          << "error: The downloaded profile holds no settings of this device" << true;
     }
 
     void downloadFailures()
@@ -268,9 +270,13 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, document);
         QFETCH(QString, toast);
+        QFETCH(bool, saved);
         server->on("/files/p1", LocalHttpServer::Response::json(status, document));
         const bool local = !path.contains(':');
         listRows({row(7, "P1_upload.json", local ? server->url(path) : path)});
+        // What an earlier download of the same name left.
+        const QString file = tempFile("P1_download.json");
+        TestAppEnvironment::writeFile(file, R"({"DeviceName":"Oskel X1","stale":true})");
         server->clearRequests();
         QSignalSpy written(PointerCenter::instance().getConfigManager(), &ConfigManager::writeDeviceData);
         QSignalSpy failed(manager.get(), &ConfigureManager::errorOccur);
@@ -279,6 +285,9 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(written.size(), 0);
         QCOMPARE(server->requestCount(), local ? 1 : 0);
+        QCOMPARE(QFile::exists(file), saved);
+        if (saved)
+            QVERIFY(!TestAppEnvironment::readFile(file).contains("stale"));
     }
 
     // A server's name never leaves the device's temporary folder.
@@ -353,9 +362,12 @@ private slots:
 
         manager->renameConfig(1, "Night");
         QCOMPARE(bodyOf(server->lastRequest()), (QJsonObject {{"id", 8}, {"name", "Night"}}));
+        QCOMPARE(server->lastRequest().header("Content-Type"), QByteArray("application/json;charset=UTF-8"));
         QCOMPARE(rows()->rows().at(1).profile, changed ? QStringLiteral("Night") : QStringLiteral("P2"));
         manager->deleteConfig(0);
         QCOMPARE(server->requestCount("/v1/driver/config3/delete/7"), 1);
+        QCOMPARE(server->lastRequest().method, QByteArray("GET"));
+        QCOMPARE(server->lastRequest().header("Content-Type"), QByteArray("application/json;charset=UTF-8"));
         QCOMPARE(rows()->rowCount(), changed ? 1 : 2);
         QCOMPARE(toasts->shown().last(),
                  changed ? QStringLiteral("normal: Succeed to delete the profile")
