@@ -25,6 +25,7 @@ const QString LightTypeKey = QStringLiteral("LightType");
 const QString FileNameKey = QStringLiteral("FileName");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
+const QString PlanKey = QStringLiteral("Plan");
 
 constexpr int CloudWriteType = 0;
 constexpr int LocalWriteType = 1;
@@ -94,6 +95,7 @@ const ReadDataHandler::Handler ReadDataHandler::Handlers[TaskType::Count] = {
     [](ReadDataHandler& e, const QVariantMap&) { e.getHpSetInfo(); },
     [](ReadDataHandler& e, const QVariantMap&) { e.getMsCrossInfo(); },
     [](ReadDataHandler&, const QVariantMap& r) { r.value(DeviceRequestKey).value<BaseDevice::DeviceRequest>()(); },
+    [](ReadDataHandler& e, const QVariantMap& r) { e.getOverviewInfo(r.value(PlanKey).value<OverviewReadPlan>()); },
 };
 
 ReadDataHandler::DeviceIdentity ReadDataHandler::DeviceIdentity::of(const QVariantMap& info)
@@ -257,6 +259,9 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
             emit writeDataError(message);
         else if (kind == TaskType::Kind::Write)
             emit forwardedWriteError(message);
+        else if (taskType == TaskType::OverviewInfo)
+            emit emitOverviewInfoChanged(
+                OverviewReads::failed(request.map.value(PlanKey).value<OverviewReadPlan>(), message));
     }
 }
 
@@ -597,4 +602,21 @@ void ReadDataHandler::getDeviceData(QString fileName)
         m_requestList.append({{{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}}, m_device});
     }
     m_workChanged.notify_all();
+}
+
+void ReadDataHandler::setReadOverviewInfo(BaseDevice* device, const OverviewReadPlan& plan)
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        // Made for the overview's device, it never runs on another one.
+        m_requestList.append({{{TaskTypeKey, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}}, device});
+    }
+    m_workChanged.notify_all();
+}
+
+// The overview waits for its answer, even without a device.
+void ReadDataHandler::getOverviewInfo(const OverviewReadPlan& plan)
+{
+    emit emitOverviewInfoChanged(m_servedDevice ? OverviewReads::gather(*m_servedDevice, plan)
+                                                : OverviewReads::failed(plan, tr("No device is connected.")));
 }

@@ -2,6 +2,7 @@
 
 #include "TaskInitializer.h"
 #include "TaskType.h"
+#include "overview/OverviewReads.h"
 
 #include <QList>
 #include <QString>
@@ -108,6 +109,10 @@ public:
     void setReadHpSetInfo();
     // Queues nothing while one is waiting or in service.
     void setReadMsCrossInfo();
+    // Everything the overview shows of device, as plan says; answered on
+    // emitOverviewInfoChanged, with a failure when device is not the current
+    // device by the time it is served.
+    void setReadOverviewInfo(BaseDevice* device, const OverviewReadPlan& plan);
 
     // Whether the support map sets flag (present and true), and whether map
     // holds key: the tests of the profile tasks.
@@ -159,6 +164,8 @@ signals:
     void emitGetScreenBackGround(QVariantMap retMap);
     void emitGetBacklightSwitch(QVariantMap retMap);
     void emitGetMsCrossInfoChanged(QVariantMap retMap);
+    // The answer to setReadOverviewInfo (see OverviewReads).
+    void emitOverviewInfoChanged(QVariantMap retMap);
     void emitReadDeviceData(QVariantMap retMap, QString fileName);
     void readProgressChanged(int percent, QString msg);
     void readDataError(QString msg);
@@ -280,6 +287,8 @@ private:
     void readScreenBackGround();
     void getStSetInfo();
     void getHpSetInfo();
+    // The overview.
+    void getOverviewInfo(const OverviewReadPlan& plan);
 
     // Whole-profile runs.
     void readDeviceProfile(const QString& fileName);

@@ -50,14 +50,17 @@ enum : int {
     MsCrossInfo = 42,
     // A read a device's report decoder asked for (BaseDevice::requestRead).
     DeviceRequest = 43,
-    Count = 44
+    // Everything the overview of a keyboard or mouse shows, read in one go.
+    OverviewInfo = 44,
+    Count = 45
 };
 
 // What a request does to the device: page reads are dropped when the engine
 // resumes after a pause; writes and whole-profile runs never are, nor the
 // reads a device asked for, which nobody waits on when they are dropped with
-// their device.
-enum class Kind { PageRead, Write, ProfileRun, DeviceRead };
+// their device, nor a read whose asker shows nothing until it is answered,
+// and is told when it is dropped.
+enum class Kind { PageRead, Write, ProfileRun, DeviceRead, AwaitedRead };
 
 struct Rule
 {
@@ -117,6 +120,8 @@ constexpr Rule Rules[Count] = {
     {true, true, false, Kind::PageRead},    // 41 headset settings
     {true, true, false, Kind::PageRead},    // 42 receiver cross-device information
     {false, false, false, Kind::DeviceRead}, // 43 a device's own read
+    // Served in turn: it displaces no page's read, and none displaces it.
+    {false, false, false, Kind::AwaitedRead}, // 44 the overview
 };
 
 constexpr bool isKnown(int type)

@@ -70,6 +70,8 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_stationOverviewManager(new StationOverviewManager(this))
 {
     relayVersionCheck();
+    // The overview reads the device it shows on the engine's worker.
+    m_overviewManager->setDataEngine(dataHandler);
     // A vanished device's record goes once this page does not show it; the
     // engine lets go of the device first.
     if (m_deviceHandler) {

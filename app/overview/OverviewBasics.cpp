@@ -4,7 +4,6 @@
 #include "OverviewManager.h"
 
 #include "OverviewResults.h"
-#include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "shell/NameMapping.h"
 #include "shell/models/OverviewModel.h"
@@ -29,17 +28,25 @@ QString joinedVersion(const QVariantMap& version)
 
 void OverviewManager::initBasicModel()
 {
-    if (!m_device || !m_basicModel || (m_deviceType != Mouse && m_deviceType != Keyboard))
-        return;
-    if (m_deviceType == Keyboard && !basicsShownForKeyboard())
+    const OverviewReadPlan::Basics basics = basicsShown();
+    if (!m_basicModel || basics == OverviewReadPlan::Basics::None)
         return;
     const std::optional<QString> configuration = configurationName();
     if (!configuration)
         return;
-    if (m_deviceType == Mouse)
-        addMouseBasics(*configuration, connectionText());
+    if (basics == OverviewReadPlan::Basics::Mouse)
+        addMouseBasics(*configuration, basicsConnection());
     else
-        addKeyboardBasics(*configuration, connectionText());
+        addKeyboardBasics(*configuration, basicsConnection());
+}
+
+OverviewReadPlan::Basics OverviewManager::basicsShown() const
+{
+    if (m_deviceType == Mouse)
+        return OverviewReadPlan::Basics::Mouse;
+    if (m_deviceType == Keyboard && basicsShownForKeyboard())
+        return OverviewReadPlan::Basics::Keyboard;
+    return OverviewReadPlan::Basics::None;
 }
 
 bool OverviewManager::basicsShownForKeyboard() const
@@ -49,13 +56,13 @@ bool OverviewManager::basicsShownForKeyboard() const
 
 std::optional<QString> OverviewManager::configurationName()
 {
-    const QVariantMap defaultConfig = m_device->getDefaultConfig();
+    const QVariantMap defaultConfig = answered("getDefaultConfig");
     if (!succeeded(defaultConfig)) {
         fail("getDefaultConfig");
         return std::nullopt;
     }
     const int current = dataMap(defaultConfig).value(QStringLiteral("ID")).toInt();
-    const QVariantMap configs = m_device->getConfigInfo();
+    const QVariantMap configs = answered("getConfigInfo");
     if (!succeeded(configs)) {
         fail("getConfigInfo");
         return std::nullopt;
@@ -71,19 +78,23 @@ std::optional<QString> OverviewManager::configurationName()
 
 QString OverviewManager::connectionText() const
 {
-    return m_device->getDeviceInfo()
-        .value(QStringLiteral("ConnectType"))
+    return m_info.value(QStringLiteral("ConnectType"))
         .toString()
         .replace(QLatin1Char('w'), QLatin1Char('W'), Qt::CaseSensitive);
 }
 
-void OverviewManager::addMouseBasics(const QString& configuration, QString connection)
+QString OverviewManager::basicsConnection() const
 {
-    if (StationDeviceTypes.contains(m_device->getDeviceInfo().value(QStringLiteral("OldDeviceType")).toInt()))
-        connection = Wireless;
+    if (m_deviceType == Mouse && StationDeviceTypes.contains(m_info.value(QStringLiteral("OldDeviceType")).toInt()))
+        return Wireless;
+    return connectionText();
+}
+
+void OverviewManager::addMouseBasics(const QString& configuration, const QString& connection)
+{
     const bool wireless = connection == Wireless;
     const bool splitVersion = m_chipType == SplitVersionChip;
-    const QVariantMap firmware = m_device->getFWVersion();
+    const QVariantMap firmware = answered("getFWVersion");
     if (!succeeded(firmware)) {
         fail("getFWVersion");
         return;
@@ -95,7 +106,7 @@ void OverviewManager::addMouseBasics(const QString& configuration, QString conne
     QString dongleVersion;
     if (wireless) {
         // A receiver that does not answer only leaves its version empty.
-        const QVariantMap dongle = dataMap(m_device->getDgFWVersion());
+        const QVariantMap dongle = dataMap(answered("getDgFWVersion"));
         dongleVersion = splitVersion ? joinedVersion(dongle) : text(dongle, "Version");
     }
     m_basicModel->append(tr("Model"), m_nameMapping->GetName(m_deviceName), {}, {});
@@ -108,23 +119,23 @@ void OverviewManager::addMouseBasics(const QString& configuration, QString conne
 
 void OverviewManager::addKeyboardBasics(const QString& configuration, const QString& connection)
 {
-    const QVariantMap firmware = m_device->getFWVersion();
+    const QVariantMap firmware = answered("getFWVersion");
     if (!succeeded(firmware)) {
         fail("getFWVersion");
         return;
     }
-    const QString dongleVersion = text(dataMap(m_device->getDgFWVersion()), "Version");
-    const QVariantMap winLock = m_device->getWinLock();
+    const QString dongleVersion = text(dataMap(answered("getDgFWVersion")), "Version");
+    const QVariantMap winLock = answered("getWinLock");
     if (!succeeded(winLock)) {
         fail("getWinLock");
         return;
     }
-    const QVariantMap sleepTime = m_device->getSleepTime();
+    const QVariantMap sleepTime = answered("getSleepTime");
     if (!succeeded(sleepTime)) {
         fail("getSleepTime");
         return;
     }
-    const QVariantMap returnRate = m_device->getReturnRate();
+    const QVariantMap returnRate = answered("getReturnRate");
     if (!succeeded(returnRate)) {
         fail("getReturnRate");
         return;

@@ -4,13 +4,27 @@
 #include "OverviewManager.h"
 
 #include "OverviewResults.h"
-#include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "shell/models/OverviewModel.h"
 
 #include <algorithm>
 
 using namespace OverviewResults;
+
+namespace {
+
+// The modes of a table that belong to the profile.
+QList<int> profileModes(const LightModeTable::Modes& modes)
+{
+    QList<int> numbers;
+    for (auto mode = modes.cbegin(); mode != modes.cend(); ++mode) {
+        if (mode->index != -1)
+            numbers << mode.key();
+    }
+    return numbers;
+}
+
+} // namespace
 
 void OverviewManager::loadUnderSwitchLEDConfig()
 {
@@ -22,9 +36,30 @@ void OverviewManager::loadSideLightConfig()
     m_sideLightModes = LightModeTable::load(m_deviceName, QStringLiteral("sidelightMode"));
 }
 
+bool OverviewManager::showsUnderSwitchLight() const
+{
+    const QStringList& shown = ModelData::underSwitchOverviewKeyboards();
+    return m_deviceType == Keyboard && std::any_of(shown.cbegin(), shown.cend(), [this](const QString& text) {
+               return m_deviceName.contains(text);
+           });
+}
+
 bool OverviewManager::isDiyKeyboard() const
 {
-    return m_device && m_deviceType == Keyboard && m_deviceName.contains(ModelData::diySeriesText());
+    return m_deviceType == Keyboard && m_deviceName.contains(ModelData::diySeriesText());
+}
+
+void OverviewManager::planLights(OverviewReadPlan& plan)
+{
+    if (showsUnderSwitchLight()) {
+        loadUnderSwitchLEDConfig();
+        plan.underSwitchModes = profileModes(m_underSwitchLightModes);
+    }
+    if (isDiyKeyboard()) {
+        loadSideLightConfig();
+        plan.sideModes = profileModes(m_sideLightModes);
+        plan.diyLights = true;
+    }
 }
 
 QVariantMap OverviewManager::entryWithId(const QVariantMap& answer, int modelId)
@@ -46,15 +81,12 @@ void OverviewManager::appendLightRows(OverviewModel* model, const QString& mode,
     model->append(tr("Speed"), speed, {}, {});
 }
 
+// The mode tables were loaded with the plan of the reads.
 void OverviewManager::initUnderSwitchLEDModel()
 {
-    const QStringList& shown = ModelData::underSwitchOverviewKeyboards();
-    if (!m_device || m_deviceType != Keyboard
-        || std::none_of(shown.cbegin(), shown.cend(),
-                        [this](const QString& text) { return m_deviceName.contains(text); }))
+    if (!showsUnderSwitchLight())
         return;
-    loadUnderSwitchLEDConfig();
-    const QVariantMap current = m_device->getCurLightModel();
+    const QVariantMap current = answered("getCurLightModel");
     if (!succeeded(current)) {
         fail("getCurLightModel");
         return;
@@ -63,7 +95,7 @@ void OverviewManager::initUnderSwitchLEDModel()
     const LightEffectInfo mode = m_underSwitchLightModes.value(modelId);
     if (mode.index == -1) {
         // Not a profile mode: one of the keyboard's own.
-        const QVariantMap custom = m_device->getCustomLightModelInfo();
+        const QVariantMap custom = answered("getCustomLightModelInfo");
         if (!succeeded(custom)) {
             fail("getCustomLightModelInfo");
             return;
@@ -72,7 +104,7 @@ void OverviewManager::initUnderSwitchLEDModel()
         appendLightRows(m_underSwitchLightModel, text(entry, "Name"), text(entry, "Brightness"), {});
         return;
     }
-    const QVariantMap trend = m_device->getTrendLightModelInfo();
+    const QVariantMap trend = answered("getTrendLightModelInfo");
     if (!succeeded(trend)) {
         fail("getTrendLightModelInfo");
         return;
@@ -85,8 +117,7 @@ void OverviewManager::initSideLightModel()
 {
     if (!isDiyKeyboard())
         return;
-    loadSideLightConfig();
-    const QVariantMap current = m_device->getCurSideLightModel();
+    const QVariantMap current = answered("getCurSideLightModel");
     if (!succeeded(current)) {
         fail("getCurSideLightModel");
         return;
@@ -97,7 +128,7 @@ void OverviewManager::initSideLightModel()
         appendLightRows(m_sideLightModel, {}, {}, {});
         return;
     }
-    const QVariantMap settings = m_device->getSideLightModelInfo();
+    const QVariantMap settings = answered("getSideLightModelInfo");
     if (!succeeded(settings)) {
         fail("getSideLightModelInfo");
         return;
@@ -106,12 +137,11 @@ void OverviewManager::initSideLightModel()
     appendLightRows(m_sideLightModel, mode.text, text(entry, "Brightness"), text(entry, "Speed"));
 }
 
-void OverviewManager::appendSingleBrightness(OverviewModel* model, QVariantMap (BaseDevice::*read)(),
-                                             const char* operation)
+void OverviewManager::appendSingleBrightness(OverviewModel* model, const char* operation)
 {
     if (!isDiyKeyboard())
         return;
-    const QVariantMap answer = (m_device->*read)();
+    const QVariantMap answer = answered(operation);
     if (!succeeded(answer)) {
         fail(operation);
         return;
@@ -121,11 +151,10 @@ void OverviewManager::appendSingleBrightness(OverviewModel* model, QVariantMap (
 
 void OverviewManager::initDecorativeLightModel()
 {
-    appendSingleBrightness(m_decorativeLightModel, &BaseDevice::getAtmosphereLightModelInfo,
-                           "getAtmosphereLightModelInfo");
+    appendSingleBrightness(m_decorativeLightModel, "getAtmosphereLightModelInfo");
 }
 
 void OverviewManager::initChargingLightModel()
 {
-    appendSingleBrightness(m_chargingLightModel, &BaseDevice::getChargeLightModelInfo, "getChargeLightModelInfo");
+    appendSingleBrightness(m_chargingLightModel, "getChargeLightModelInfo");
 }

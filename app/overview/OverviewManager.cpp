@@ -1,6 +1,8 @@
 #include "OverviewManager.h"
 
+#include "OverviewResults.h"
 #include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "mouse/MouseKeyLayout.h"
 #include "shell/AssignIfChanged.h"
@@ -11,11 +13,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <utility>
-
 namespace {
 
-// The lists' builders, in the order a bound device runs them. Each decides
+// The lists' builders, in the order they run on the answer. Each decides
 // from the device whether it adds rows; one that fails leaves the others.
 using Builder = void (OverviewManager::*)();
 const Builder Builders[] = {
@@ -74,6 +74,15 @@ OverviewManager::~OverviewManager()
     delete m_nameMapping;
 }
 
+void OverviewManager::setDataEngine(ReadDataHandler* engine)
+{
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+    m_engine = engine;
+    if (engine)
+        connect(engine, &ReadDataHandler::emitOverviewInfoChanged, this, &OverviewManager::onReadAnswered);
+}
+
 void OverviewManager::setDevice(BaseDevice* device)
 {
     clearModel();
@@ -81,21 +90,71 @@ void OverviewManager::setDevice(BaseDevice* device)
     m_mouseKeys.clear();
     m_keyboardConfig = KeyboardConfigInfo();
     m_keyCodes = m_tableKeyCodes;
-    m_failed = false;
-    m_device = device;
-    if (!device)
+    m_underSwitchLightModes.clear();
+    m_sideLightModes.clear();
+    // What an earlier binding asked for is no longer awaited.
+    ++m_requestId;
+    if (!device) {
+        setBusy(false);
         return;
-    const QVariantMap info = device->getDeviceInfo();
-    setDeviceName(info.value(QStringLiteral("DeviceName")).toString());
-    m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
-    setChipType(info.value(QStringLiteral("ChipType")).toInt());
+    }
+    m_info = device->getDeviceInfo();
+    setDeviceName(m_info.value(QStringLiteral("DeviceName")).toString());
+    m_deviceType = m_info.value(QStringLiteral("DeviceType")).toInt();
+    setChipType(m_info.value(QStringLiteral("ChipType")).toInt());
     if (m_deviceType == Mouse) {
         loadMsConfig();
         m_host->read();
     } else if (m_deviceType == Keyboard)
         m_keyboardConfig = KeyBoardDataHandler::loadKeyBoardConfig(m_deviceName);
+    setBusy(true);
+    const OverviewReadPlan plan = readPlan();
+    if (m_engine)
+        m_engine->setReadOverviewInfo(device, plan);
+    else
+        onReadAnswered(OverviewReads::failed(plan, QStringLiteral("no data engine")));
+}
+
+OverviewReadPlan OverviewManager::readPlan()
+{
+    OverviewReadPlan plan;
+    plan.requestId = m_requestId;
+    plan.basics = basicsShown();
+    plan.dongleVersion =
+        plan.basics == OverviewReadPlan::Basics::Keyboard || basicsConnection() == QLatin1String("Wireless");
+    planLights(plan);
+    plan.keyNumbers = layoutKeyNumbers();
+    plan.dpi = m_deviceType == Mouse;
+    planParameters(plan);
+    return plan;
+}
+
+void OverviewManager::onReadAnswered(const QVariantMap& answer)
+{
+    if (!m_busy || OverviewReads::requestId(answer) != m_requestId)
+        return;
+    if (!OverviewResults::succeeded(answer)) {
+        qDebug().noquote() << "OverviewManager: the device was not read:" << OverviewResults::text(answer, "msg");
+        setBusy(false);
+        emit errorOccured();
+        return;
+    }
+    m_answers = OverviewResults::dataMap(answer);
     for (const Builder builder : Builders)
         (this->*builder)();
+    m_answers.clear();
+    setBusy(false);
+}
+
+void OverviewManager::setBusy(bool busy)
+{
+    if (assignIfChanged(m_busy, busy))
+        emit busyChanged();
+}
+
+QVariant OverviewManager::answer(const char* operation) const
+{
+    return m_answers.value(QLatin1String(operation));
 }
 
 void OverviewManager::clearModel()
@@ -143,11 +202,10 @@ QString OverviewManager::translated(const QString& source)
     return QCoreApplication::translate("OverviewManager", source.toUtf8().constData());
 }
 
+// Each list that fails tells it: one binding may tell several.
 void OverviewManager::fail(const char* operation)
 {
     qDebug().noquote() << QLatin1String(operation) + QStringLiteral(" error!");
-    if (std::exchange(m_failed, true))
-        return;
     emit errorOccured();
 }
 

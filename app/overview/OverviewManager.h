@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LightModeTable.h"
+#include "OverviewReads.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "shell/HostPointerSettings.h"
 #include "shell/models/KeyModel.h"
@@ -17,11 +18,13 @@ class BaseDevice;
 class MQuickView;
 class NameMapping;
 class OverviewModel;
+class ReadDataHandler;
 
 // The read-only overview of the selected keyboard or mouse: ten row lists,
-// rebuilt from the device each time one is bound. Every value is read
-// synchronously from the device, its profile and the settings; nothing is
-// ever written to the device.
+// rebuilt each time a device is bound. What the lists show of the device is
+// read in one request on the device-data worker; the lists are built from
+// its answer, from the device's profile and from the settings. Until the
+// answer comes the manager is busy. Nothing is ever written to the device.
 class OverviewManager : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ class OverviewManager : public QObject
                    softwareSettingsModelChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     // The remap list counts at most this many rows of key functions.
     static constexpr int RemapRowLimit = 24;
@@ -49,9 +53,15 @@ public:
     OverviewManager(MQuickView* view, QObject* parent = nullptr);
     ~OverviewManager() override;
 
-    // Binds a device and rebuilds every list from it. Null clears the lists.
+    // The engine that reads the bound devices; it must serve them as its
+    // current device. Without one a bound device cannot be read.
+    void setDataEngine(ReadDataHandler* engine);
+    // Binds a device and asks for its values; the lists are rebuilt once
+    // they are read. Null clears the lists.
     void setDevice(BaseDevice* device);
     void clearModel();
+    // The bound device's values are being read.
+    bool busy() const { return m_busy; }
 
     OverviewModel* basicModel() const;
     void setbasicModel(OverviewModel* model);
@@ -117,6 +127,7 @@ signals:
     void chipTypeChanged();
     void softwareSettingsModelChanged();
     void deviceNameChanged();
+    void busyChanged();
 
 private:
     enum DeviceType { Keyboard = 0, Mouse = 1 };
@@ -147,13 +158,30 @@ private:
     };
     static const QVector<RemapKind> RemapKinds;
 
-    // Logs "operation error!" and tells the QML once per bound device.
+    // What the lists read of the bound device, each list's part decided by
+    // the rules that decide its rows; the light-mode tables are loaded here.
+    OverviewReadPlan readPlan();
+    void planLights(OverviewReadPlan& plan);
+    void planParameters(OverviewReadPlan& plan) const;
+    // Builds the lists from the answer to the newest request.
+    void onReadAnswered(const QVariantMap& answer);
+    void setBusy(bool busy);
+    // What the bound device answered to operation; nothing, which reads as a
+    // failure, when it was not read.
+    QVariant answer(const char* operation) const;
+    QVariantMap answered(const char* operation) const { return answer(operation).toMap(); }
+
+    // Logs "operation error!" and tells the QML.
     void fail(const char* operation);
+    OverviewReadPlan::Basics basicsShown() const;
     // The name of the bound device's default configuration; nothing when the
     // device did not answer.
     std::optional<QString> configurationName();
     QString connectionText() const;
-    void addMouseBasics(const QString& configuration, QString connection);
+    // As the basic list shows it: a mouse reached through its station counts
+    // as wireless.
+    QString basicsConnection() const;
+    void addMouseBasics(const QString& configuration, const QString& connection);
     void addKeyboardBasics(const QString& configuration, const QString& connection);
     bool basicsShownForKeyboard() const;
 
@@ -170,13 +198,14 @@ private:
     std::optional<RemapValue> assistantRow(int kind, const QVariantMap& info, const LayoutKey& key) const;
     QString composedShortcut(const QVariantList& modifiers, const QVariantList& keys) const;
 
+    bool showsUnderSwitchLight() const;
     bool isDiyKeyboard() const;
     // Appends the three rows of a light: its mode's name, brightness and speed.
     void appendLightRows(OverviewModel* model, const QString& mode, const QString& brightness, const QString& speed);
     // The entry of a "DataList" answer whose "ID" is modelId (the last such);
     // an empty map when none is.
     static QVariantMap entryWithId(const QVariantMap& answer, int modelId);
-    void appendSingleBrightness(OverviewModel* model, QVariantMap (BaseDevice::*read)(), const char* operation);
+    void appendSingleBrightness(OverviewModel* model, const char* operation);
 
     // The values of the parameter rows of a mouse.
     struct ParameterTexts
@@ -185,8 +214,9 @@ private:
             sensorAngle, pointer, roller, sleep;
     };
     using ParameterText = QString ParameterTexts::*;
-    // Reads what the general case shows; false, told, when a read failed.
-    bool readParameters(ParameterTexts& texts);
+    // Takes what the general case shows; false, told, when a read failed.
+    bool takeParameters(ParameterTexts& texts);
+    bool isOfficeMouse() const;
     // Appends the rows that show for the bound mouse, or only those listed.
     void appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only = {});
     QString pollingText(const QVariantMap& rates) const;
@@ -195,8 +225,10 @@ private:
     void onHostRead(const HostPointerSettings::Values& values);
 
     MQuickView* const m_view;
+    QPointer<ReadDataHandler> m_engine;
     QPointer<OverviewModel> m_basicModel;
-    QPointer<BaseDevice> m_device;
+    // The bound device's identity.
+    QVariantMap m_info;
     QString m_deviceName;
     int m_deviceType = -1;
     OverviewModel* m_underSwitchLightModel;
@@ -216,8 +248,11 @@ private:
     const QString m_region;
     NameMapping* const m_nameMapping;
     int m_chipType = -1;
-    // A failure was told for the bound device.
-    bool m_failed = false;
+    // The newest request: answers to earlier ones are dropped.
+    int m_requestId = 0;
+    bool m_busy = false;
+    // The answers the lists are being built from.
+    QVariantMap m_answers;
     LightModeTable::Modes m_underSwitchLightModes;
     LightModeTable::Modes m_sideLightModes;
     // The host's pointer and scroll settings, read as a mouse is bound; the

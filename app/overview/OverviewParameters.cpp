@@ -3,7 +3,6 @@
 #include "OverviewManager.h"
 
 #include "OverviewResults.h"
-#include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
@@ -45,14 +44,14 @@ QString settingText(ConfigEngine* config, const char* key)
 
 void OverviewManager::initDpiModel()
 {
-    if (!m_device || m_deviceType != Mouse)
+    if (m_deviceType != Mouse)
         return;
-    const QVariantMap answer = m_device->getDPIListInfo();
-    if (!succeeded(answer)) {
+    const QVariantMap gears = answered("getDPIListInfo");
+    if (!succeeded(gears)) {
         fail("getDPIListInfo");
         return;
     }
-    const QVariantMap dpi = dataMap(answer);
+    const QVariantMap dpi = dataMap(gears);
     const int size = number(dpi, "Size");
     const int gear = number(dpi, "CurDpiGear");
     const QVariantList xs = dpi.value(QStringLiteral("DPIListX")).toList();
@@ -70,20 +69,36 @@ void OverviewManager::initDpiModel()
     m_dpiModel->append(tr("Current gear"), current, {}, {});
 }
 
+void OverviewManager::planParameters(OverviewReadPlan& plan) const
+{
+    if (m_deviceType != Mouse)
+        return;
+    plan.parameters = isOfficeMouse() || m_chipType == PollingOnlyChip ? OverviewReadPlan::Parameters::PollingRate
+                                                                       : OverviewReadPlan::Parameters::All;
+    plan.performanceMode = ModeChips.contains(m_chipType);
+    plan.packetType = ProtocolChips.contains(m_chipType);
+    plan.liftOff = !NoLiftOffChips.contains(m_chipType);
+}
+
+bool OverviewManager::isOfficeMouse() const
+{
+    return m_deviceName.contains(ModelData::officeSeriesPrefix());
+}
+
 void OverviewManager::initParameterModel()
 {
-    if (!m_device || m_deviceType != Mouse)
+    if (m_deviceType != Mouse)
         return;
     ParameterTexts texts;
     texts.pointer = QString::number(m_hostValues.speed);
     texts.roller = hostScrollText();
-    const QVariantMap rates = m_device->getReturnRate();
+    const QVariantMap rates = answered("getReturnRate");
     if (!succeeded(rates)) {
         fail("getReturnRate");
         return;
     }
     texts.polling = pollingText(dataMap(rates));
-    if (m_deviceName.contains(ModelData::officeSeriesPrefix())) {
+    if (isOfficeMouse()) {
         appendParameters(texts, {&ParameterTexts::polling, &ParameterTexts::pointer, &ParameterTexts::roller});
         return;
     }
@@ -91,7 +106,7 @@ void OverviewManager::initParameterModel()
         appendParameters(texts, {&ParameterTexts::polling});
         return;
     }
-    if (readParameters(texts))
+    if (takeParameters(texts))
         appendParameters(texts);
 }
 
@@ -103,11 +118,11 @@ QString OverviewManager::pollingText(const QVariantMap& rates) const
     return reportRate(number(rates, key));
 }
 
-bool OverviewManager::readParameters(ParameterTexts& texts)
+bool OverviewManager::takeParameters(ParameterTexts& texts)
 {
-    const int keyScan = m_device->getKeyScanRate();
+    const int keyScan = answer("getKeyScanRate").toInt();
     texts.keyScan = reportRate(keyScan).isEmpty() ? reportRate(DefaultKeyScanCode) : reportRate(keyScan);
-    const QVariantMap sleep = m_device->getSleepTime();
+    const QVariantMap sleep = answered("getSleepTime");
     if (!succeeded(sleep)) {
         fail("getSleepTime");
         return false;
@@ -115,22 +130,22 @@ bool OverviewManager::readParameters(ParameterTexts& texts)
     const int minutes = number(dataMap(sleep), "SleepTime");
     texts.sleep = minutes == SleepNever ? tr("Close") : QString::number(minutes) + QStringLiteral("min");
     if (ModeChips.contains(m_chipType))
-        texts.mode = m_device->getCurPerformanceModeName();
+        texts.mode = answer("getCurPerformanceModeName").toString();
     if (ProtocolChips.contains(m_chipType))
-        texts.protocol = m_device->getSendPackageType() == 0 ? QStringLiteral("Efficient protocol turbo")
-                                                             : QStringLiteral("Initial protocol");
-    const QVariantMap rf = m_device->getRFStrengthenSwitch();
+        texts.protocol = answer("getSendPackageType").toInt() == 0 ? QStringLiteral("Efficient protocol turbo")
+                                                                   : QStringLiteral("Initial protocol");
+    const QVariantMap rf = answered("getRFStrengthenSwitch");
     if (!succeeded(rf)) {
         fail("getRFStrengthenSwitch");
         return false;
     }
     texts.rf = number(dataMap(rf), "RFSwitchState") == 0 ? tr("Adative") : tr("Maximum RF");
-    const QVariantMap answer = m_device->getParameterListInfo();
-    if (!succeeded(answer)) {
+    const QVariantMap listed = answered("getParameterListInfo");
+    if (!succeeded(listed)) {
         fail("getParameterListInfo");
         return false;
     }
-    const QVariantMap parameters = dataMap(answer);
+    const QVariantMap parameters = dataMap(listed);
     texts.motionSync = flagText(parameters, "MotionSync");
     texts.linear = flagText(parameters, "Linear");
     texts.ripple = flagText(parameters, "Ripple");
@@ -149,7 +164,7 @@ bool OverviewManager::readParameters(ParameterTexts& texts)
 
 std::optional<QString> OverviewManager::liftOffText(int level)
 {
-    const QVariantMap support = m_device->getSupportParameterInfo();
+    const QVariantMap support = answered("getSupportParameterInfo");
     if (!succeeded(support)) {
         fail("getSupportParameterInfo");
         return std::nullopt;
@@ -217,8 +232,6 @@ void OverviewManager::onHostRead(const HostPointerSettings::Values& values)
 
 void OverviewManager::initSoftwareSettingsModel()
 {
-    if (!m_device)
-        return;
     ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
     QString windowMode = tr("Automatic");
     if (settingText(config, "IsUserControlSize") == QLatin1String("true")) {

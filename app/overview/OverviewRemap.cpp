@@ -3,7 +3,6 @@
 
 #include "OverviewManager.h"
 
-#include "core/BaseDevice.h"
 #include "shell/models/OverviewModel.h"
 
 #include <algorithm>
@@ -20,9 +19,6 @@ constexpr int NextProfileCode = 39;
 constexpr int PreviousProfileCode = 40;
 const QStringList ProfilePictures {QStringLiteral("profile1"), QStringLiteral("profile2"), QStringLiteral("profile3"),
                                    QStringLiteral("profile4")};
-
-// The base layer, the only one shown.
-constexpr int BaseLayer = 0;
 
 int number(const QVariantMap& info, const char* key)
 {
@@ -51,11 +47,10 @@ void OverviewManager::initRemapModel()
     if (!m_remapModel)
         return;
     m_remapModel->clearAll();
-    // Without a layout there is no key to ask for.
-    const QVariantList numbers = layoutKeyNumbers();
-    if (!m_device || numbers.isEmpty())
+    // Without a layout there was no key to ask for.
+    if (layoutLength() == 0)
         return;
-    const QVariantMap answer = m_device->getKeyInfoList(numbers, BaseLayer);
+    const QVariantMap answer = answered("getKeyInfoList");
     if (answer.value(QStringLiteral("code")).toInt() == 0) {
         fail("getKeyInfoList");
         return;

@@ -68,6 +68,7 @@ EngineUnderTest::EngineUnderTest(const QVariantMap& info, const QString& deviceN
     WATCH(emitGetScreenBackGround);
     WATCH(emitGetBacklightSwitch);
     WATCH(emitGetMsCrossInfoChanged);
+    WATCH(emitOverviewInfoChanged);
     WATCH(emitReadDeviceData);
     WATCH(readProgressChanged);
     WATCH(readDataError);

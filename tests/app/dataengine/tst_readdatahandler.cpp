@@ -453,6 +453,40 @@ private slots:
         engine().releaseDevice(&asking);
     }
 
+    // The overview's read is served in turn: a newer page read does not
+    // displace it, and it displaces none. Made for a device that is not the
+    // current one, it reads nothing and answers that it failed.
+    void overviewReadIsServedInTurn()
+    {
+        OverviewReadPlan plan;
+        plan.requestId = 7;
+        plan.dpi = true;
+        occupyWorker();
+        ask({"14"});
+        engine().setReadOverviewInfo(&device(), plan);
+        ask({"18"});
+        engine().setReadOverviewInfo(&device(), plan);
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(deviceCalls(), (QStringList {"getCurConfig", "getDPIListInfo", "getCurLightModel", "getDPIListInfo"}));
+        QCOMPARE(log().names(),
+                 (QStringList {"emitCurConfigInfoChanged", "emitOverviewInfoChanged", "emitCurLightModelChanged",
+                               "emitOverviewInfoChanged"}));
+        const QVariantMap answer = log().arguments("emitOverviewInfoChanged").at(0).at(0).toMap();
+        QCOMPARE(answer.value("code").toString(), QString("1"));
+        QCOMPARE(OverviewReads::requestId(answer), 7);
+        QCOMPARE(answer.value("DataMap").toMap().keys(), QStringList {"getDPIListInfo"});
+
+        FakeDevice other;
+        log().clear();
+        device().clearCalls();
+        engine().setReadOverviewInfo(&other, plan);
+        QTRY_COMPARE(log().names(), QStringList {"emitOverviewInfoChanged"});
+        QCOMPARE(log().arguments("emitOverviewInfoChanged").at(0).at(0).toMap().value("code").toString(), QString("0"));
+        QCOMPARE(other.callCount("getDPIListInfo"), 0);
+        QCOMPARE(deviceCalls(), QStringList());
+    }
+
     // The configuration translator's profile read goes through the queue
     // beside the pages' reads and displaces none of them.
     void translatorReadLeavesPageReadsAlone()

@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "FakeGsettings.h"
 #include "OverviewRows.h"
+#include "OverviewUnderTest.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
@@ -152,10 +153,11 @@ private slots:
         QFETCH(int, modelId);
         QFETCH(Rows, expected);
 
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
         auto keyboard = litKeyboard(name, modelId);
-        overview.setDevice(keyboard.get());
+        QVERIFY(fixture.bind(keyboard.get()));
         QCOMPARE(errors.count(), 0);
         QCOMPARE(rows(overview.underSwitchLightModel()), expected);
         // The side, decorative and charging lights are the DIY series' own.
@@ -167,9 +169,10 @@ private slots:
 
     void diyKeyboardLights()
     {
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         auto keyboard = litKeyboard(DiyKeyboard, 101);
-        overview.setDevice(keyboard.get());
+        QVERIFY(fixture.bind(keyboard.get()));
         QCOMPARE(rows(overview.sideLightModel()),
                  (Rows {row("Lighting effect", "Flow"), row("Brightness", "5"), row("Speed", "1")}));
         QCOMPARE(rows(overview.decorativeLightModel()), Rows {row("Brightness", "2")});
@@ -178,57 +181,67 @@ private slots:
         // A side-light mode outside the profile shows empty values, read no further.
         keyboard->setAnswer("getCurSideLightModel", FakeDevice::success({{"ModelID", 40}}));
         keyboard->clearCalls();
-        overview.setDevice(keyboard.get());
+        QVERIFY(fixture.bind(keyboard.get()));
         QCOMPARE(rows(overview.sideLightModel()),
                  (Rows {row("Lighting effect", ""), row("Brightness", ""), row("Speed", "")}));
         QCOMPARE(keyboard->callCount("getSideLightModelInfo"), 0);
     }
 
-    void aFailedLightReadEmptiesItsListAndPromptsOnce_data()
+    // Each light whose read fails tells it, and only its list stays empty.
+    void failedLightReads_data()
     {
-        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("operations");
         QTest::addColumn<int>("modelId");
-        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QStringList>("emptied");
 
-        QTest::newRow("trend") << "getTrendLightModelInfo" << 101 << "underSwitchLightModel";
-        QTest::newRow("custom") << "getCustomLightModelInfo" << 5 << "underSwitchLightModel";
-        QTest::newRow("current") << "getCurLightModel" << 101 << "underSwitchLightModel";
-        QTest::newRow("side") << "getSideLightModelInfo" << 101 << "sideLightModel";
-        QTest::newRow("decorative") << "getAtmosphereLightModelInfo" << 101 << "decorativeLightModel";
-        QTest::newRow("charging") << "getChargeLightModelInfo" << 101 << "chargingLightModel";
+        QTest::newRow("trend") << QStringList {"getTrendLightModelInfo"} << 101
+                               << QStringList {"underSwitchLightModel"};
+        QTest::newRow("custom") << QStringList {"getCustomLightModelInfo"} << 5
+                                << QStringList {"underSwitchLightModel"};
+        QTest::newRow("current") << QStringList {"getCurLightModel"} << 101 << QStringList {"underSwitchLightModel"};
+        QTest::newRow("side") << QStringList {"getSideLightModelInfo"} << 101 << QStringList {"sideLightModel"};
+        QTest::newRow("decorative") << QStringList {"getAtmosphereLightModelInfo"} << 101
+                                    << QStringList {"decorativeLightModel"};
+        QTest::newRow("charging") << QStringList {"getChargeLightModelInfo"} << 101
+                                  << QStringList {"chargingLightModel"};
+        QTest::newRow("two lights") << QStringList {"getTrendLightModelInfo", "getChargeLightModelInfo"} << 101
+                                    << QStringList {"underSwitchLightModel", "chargingLightModel"};
     }
 
-    void aFailedLightReadEmptiesItsListAndPromptsOnce()
+    void failedLightReads()
     {
-        QFETCH(QString, operation);
+        QFETCH(QStringList, operations);
         QFETCH(int, modelId);
-        QFETCH(QString, emptied);
+        QFETCH(QStringList, emptied);
 
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
         auto keyboard = litKeyboard(DiyKeyboard, modelId);
-        keyboard->setAnswer(operation, FakeDevice::failed());
-        overview.setDevice(keyboard.get());
-        QCOMPARE(errors.count(), 1);
+        for (const QString& operation : operations)
+            keyboard->setAnswer(operation, FakeDevice::failed());
+        QVERIFY(fixture.bind(keyboard.get()));
+        QCOMPARE(errors.count(), operations.size());
         for (const char* list :
              {"underSwitchLightModel", "sideLightModel", "decorativeLightModel", "chargingLightModel"}) {
             const auto* model = overview.property(list).value<OverviewModel*>();
-            QCOMPARE(model->rowCount() == 0, emptied == QLatin1String(list));
+            QCOMPARE(model->rowCount() == 0, emptied.contains(QLatin1String(list)));
         }
     }
 
     void aMouseHasNoLightsAndAKeyboardNoDpiOrParameters()
     {
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         auto mouse = parameterMouse(ParameterMouse, 6, "wired");
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
         for (const OverviewModel* model : {overview.underSwitchLightModel(), overview.sideLightModel(),
                                            overview.decorativeLightModel(), overview.chargingLightModel()})
             QCOMPARE(model->rowCount(), 0);
         QCOMPARE(mouse->callCount("getCurLightModel"), 0);
 
         auto keyboard = litKeyboard(DiyKeyboard, 101);
-        overview.setDevice(keyboard.get());
+        QVERIFY(fixture.bind(keyboard.get()));
         QCOMPARE(overview.dpiModel()->rowCount(), 0);
         QCOMPARE(overview.parameterModel()->rowCount(), 0);
         QCOMPARE(overview.softwareSettingsModel()->rowCount(), 4);
@@ -264,25 +277,28 @@ private slots:
         QFETCH(QVariantList, ys);
         QFETCH(QString, current);
 
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         auto mouse = device(ParameterMouse, 1);
         mouse->setAnswer(
             "getDPIListInfo",
             FakeDevice::success({{"Size", size}, {"CurDpiGear", gear}, {"DPIListX", xs}, {"DPIListY", ys}}));
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
         QCOMPARE(rows(overview.dpiModel()),
                  (Rows {row("Number of gears", QString::number(size)), row("Current gear", current)}));
     }
 
     void aFailedDpiReadPrompts()
     {
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
-        auto mouse = device(ParameterMouse, 1);
+        auto mouse = parameterMouse(ParameterMouse, 6, "wired");
         mouse->setAnswer("getDPIListInfo", FakeDevice::failed());
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
         QCOMPARE(overview.dpiModel()->rowCount(), 0);
-        QVERIFY(errors.count() >= 1);
+        QCOMPARE(overview.parameterModel()->rowCount(), 16);
+        QCOMPARE(errors.count(), 1);
     }
 
     void parameters_data()
@@ -393,7 +409,8 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QVariantMap, expected);
 
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
         auto mouse = parameterMouse(name, chipType, connectType);
         QVariantMap list = mouse->getParameterListInfo().value("DataMap").toMap();
@@ -402,7 +419,7 @@ private slots:
         mouse->setAnswer("getParameterListInfo", FakeDevice::success(list));
         for (auto it = answers.cbegin(); it != answers.cend(); ++it)
             mouse->setAnswer(it.key(), it.value());
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
 
         QCOMPARE(::keys(overview.parameterModel()), keys);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -423,11 +440,12 @@ private slots:
     void aFailedParameterReadLeavesTheListEmpty()
     {
         QFETCH(QString, operation);
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         auto mouse = parameterMouse(ParameterMouse, 6, "wired");
         mouse->setAnswer(operation, FakeDevice::failed());
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
         QCOMPARE(overview.parameterModel()->rowCount(), 0);
         QCOMPARE(errors.count(), 1);
     }
@@ -451,13 +469,14 @@ private slots:
         QFETCH(QString, scroll);
 
         TestAppEnvironment::writeFile(HostPointerSettings::keptValuesPath(), QJsonDocument(kept).toJson());
-        OverviewManager overview(nullptr);
+        OverviewUnderTest fixture;
+        OverviewManager& overview = fixture.overview;
         auto mouse = parameterMouse(ParameterMouse, 6, "wired");
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
         QTRY_COMPARE(value(overview.parameterModel(), "Pointer speed"), speed);
         QTRY_COMPARE(value(overview.parameterModel(), "Roller speed"), scroll);
         // A second mouse shows them at once.
-        overview.setDevice(mouse.get());
+        QVERIFY(fixture.bind(mouse.get()));
         QCOMPARE(value(overview.parameterModel(), "Pointer speed"), speed);
         QCOMPARE(value(overview.parameterModel(), "Roller speed"), scroll);
     }
@@ -495,9 +514,10 @@ private slots:
         config.setAppInfo(appInfoConstants());
         MQuickView view(0, 0);
         view.setConfig(&config);
-        OverviewManager overview(&view);
+        OverviewUnderTest fixture(&view);
+        OverviewManager& overview = fixture.overview;
         auto keyboard = device(QStringLiteral("Korrin K87"), 0);
-        overview.setDevice(keyboard.get());
+        QVERIFY(fixture.bind(keyboard.get()));
         QCOMPARE(rows(overview.softwareSettingsModel()), expected);
     }
 };

@@ -1,5 +1,6 @@
 #include "FakeDevice.h"
 #include "OverviewRows.h"
+#include "OverviewUnderTest.h"
 #include "TestMain.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "overview/OverviewManager.h"
@@ -65,7 +66,7 @@ class TestOverviewManager : public QObject
 private slots:
     void mouseBasics_data();
     void mouseBasics();
-    void failedReadLeavesTheListEmptyAndPromptsOnce();
+    void eachFailedListPrompts();
     void bindingTwiceDoublesNothing();
     void keyboardOutsideTheSeriesIsNotRead();
     void diyKeyboardBasics_data();
@@ -76,6 +77,9 @@ private slots:
     void aMouseWithoutProfileShowsNoKeysOfThePrevious();
     void noDeviceClearsTheLists();
     void diyFollowsTheBoundMouse();
+    void readsRunOnTheWorkerWhileTheListsWait();
+    void anEarlierBindingsAnswerIsDropped();
+    void aDeviceThatCannotBeReadIsTold();
 };
 
 void TestOverviewManager::mouseBasics_data()
@@ -120,44 +124,52 @@ void TestOverviewManager::mouseBasics()
     QFETCH(int, oldDeviceType);
     QFETCH(Rows, expected);
 
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto mouse = device(TestMouse, 1, connectType, chipType);
     if (oldDeviceType)
         mouse->setInfo({{"OldDeviceType", oldDeviceType}});
-    overview.setDevice(mouse.get());
+    QVERIFY(fixture.bind(mouse.get()));
     QCOMPARE(rows(overview.basicModel()), expected);
     QCOMPARE(overview.chipType(), chipType);
     QCOMPARE(overview.deviceName(), TestMouse);
 }
 
-void TestOverviewManager::failedReadLeavesTheListEmptyAndPromptsOnce()
+void TestOverviewManager::eachFailedListPrompts()
 {
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     QSignalSpy errors(&overview, &OverviewManager::errorOccured);
     auto mouse = device(TestMouse, 1, "wired");
+    mouse->setAnswer("getDPIListInfo", FakeDevice::success({{"Size", 0}}));
+    for (const char* read : {"getRFStrengthenSwitch", "getParameterListInfo", "getSupportParameterInfo"})
+        mouse->setAnswer(read, FakeDevice::success({}));
     mouse->setAnswer("getDefaultConfig", FakeDevice::failed());
     mouse->setAnswer("getKeyInfoList", FakeDevice::failed());
-    overview.setDevice(mouse.get());
+    QVERIFY(fixture.bind(mouse.get()));
     QVERIFY(rows(overview.basicModel()).isEmpty());
     QVERIFY(rows(overview.remapModel()).isEmpty());
-    QCOMPARE(errors.count(), 1);
-
-    // The next bound device may tell its own failure.
-    overview.setDevice(mouse.get());
+    // The basic list stopped at its first failure; the others still read.
+    QCOMPARE(mouse->callCount("getConfigInfo"), 0);
+    QCOMPARE(mouse->callCount("getDPIListInfo"), 1);
     QCOMPARE(errors.count(), 2);
+
+    QVERIFY(fixture.bind(mouse.get()));
+    QCOMPARE(errors.count(), 4);
 }
 
 void TestOverviewManager::bindingTwiceDoublesNothing()
 {
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto mouse = device(TestMouse, 1, "wireless");
     mouse->setAnswer("getKeyInfoList", FakeDevice::successList({record(8, {{"MacroID", 2}})}));
-    overview.setDevice(mouse.get());
+    QVERIFY(fixture.bind(mouse.get()));
     const Rows basic = rows(overview.basicModel());
     const Rows remap = rows(overview.remapModel());
     QSignalSpy names(&overview, &OverviewManager::deviceNameChanged);
     QSignalSpy chips(&overview, &OverviewManager::chipTypeChanged);
-    overview.setDevice(mouse.get());
+    QVERIFY(fixture.bind(mouse.get()));
     QCOMPARE(rows(overview.basicModel()), basic);
     QCOMPARE(rows(overview.remapModel()), remap);
     QCOMPARE(basic.size(), 5);
@@ -168,12 +180,15 @@ void TestOverviewManager::bindingTwiceDoublesNothing()
 
 void TestOverviewManager::keyboardOutsideTheSeriesIsNotRead()
 {
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     QSignalSpy errors(&overview, &OverviewManager::errorOccured);
     auto keyboard = device(QStringLiteral("Plain Board 104"), 0, "wired");
-    overview.setDevice(keyboard.get());
+    QVERIFY(fixture.bind(keyboard.get()));
     QVERIFY(rows(overview.basicModel()).isEmpty());
-    QCOMPARE(keyboard->calls(), QStringList {"getDeviceInfo"});
+    QStringList reads = keyboard->calls();
+    reads.removeAll("getDeviceInfo");
+    QCOMPARE(reads, QStringList());
     QCOMPARE(errors.count(), 0);
 }
 
@@ -201,11 +216,12 @@ void TestOverviewManager::diyKeyboardBasics()
     QFETCH(QString, connection);
     QFETCH(QString, polling);
 
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto keyboard = device(DiyKeyboard, 0, connectType);
     keyboard->setAnswer("getReturnRate",
                         FakeDevice::success({{"WiredReturnRate", rate}, {"WirelessReturnRate", rate}}));
-    overview.setDevice(keyboard.get());
+    QVERIFY(fixture.bind(keyboard.get()));
     QCOMPARE(rows(overview.basicModel()),
              (Rows {{"Model", DiyKeyboard, "", ""},
                     {"Configuration", "Game", "", ""},
@@ -255,10 +271,11 @@ void TestOverviewManager::remapRows()
     QFETCH(int, count);
     QFETCH(QStringList, first);
 
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto keyboard = device(DiyKeyboard, 0, "wired");
     keyboard->setAnswer("getKeyInfoList", FakeDevice::successList(records));
-    overview.setDevice(keyboard.get());
+    QVERIFY(fixture.bind(keyboard.get()));
     const Rows remap = rows(overview.remapModel());
     QCOMPARE(remap.size(), count);
     if (!first.isEmpty())
@@ -272,10 +289,11 @@ void TestOverviewManager::remapRows()
 
 void TestOverviewManager::anAnswerLongerThanTheLayoutStopsAtItsEnd()
 {
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto mouse = device(TestMouse, 1, "wired");
     mouse->setAnswer("getKeyInfoList", FakeDevice::successList(repeated(record(8, {{"MacroID", 1}}), 10)));
-    overview.setDevice(mouse.get());
+    QVERIFY(fixture.bind(mouse.get()));
     const Rows remap = rows(overview.remapModel());
     QCOMPARE(remap.size(), 3);
     QCOMPARE(remap.at(0).at(0), QStringLiteral("Left"));
@@ -285,25 +303,27 @@ void TestOverviewManager::anAnswerLongerThanTheLayoutStopsAtItsEnd()
 
 void TestOverviewManager::aMouseWithoutProfileShowsNoKeysOfThePrevious()
 {
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto first = device(TestMouse, 1, "wired");
     first->setAnswer("getKeyInfoList", FakeDevice::successList(repeated(record(8, {{"MacroID", 1}}), 3)));
-    overview.setDevice(first.get());
+    QVERIFY(fixture.bind(first.get()));
     QCOMPARE(rows(overview.remapModel()).size(), 3);
 
     auto second = device(QStringLiteral("Unprofiled Mouse"), 1, "wired");
     second->setAnswer("getKeyInfoList", FakeDevice::successList(repeated(record(8, {{"MacroID", 1}}), 3)));
-    overview.setDevice(second.get());
+    QVERIFY(fixture.bind(second.get()));
     QVERIFY(rows(overview.remapModel()).isEmpty());
     QCOMPARE(second->callCount("getKeyInfoList"), 0);
 }
 
 void TestOverviewManager::noDeviceClearsTheLists()
 {
-    OverviewManager overview(nullptr);
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
     auto mouse = device(TestMouse, 1, "wired");
     mouse->setAnswer("getKeyInfoList", FakeDevice::successList({record(8, {{"MacroID", 1}})}));
-    overview.setDevice(mouse.get());
+    QVERIFY(fixture.bind(mouse.get()));
     QVERIFY(!rows(overview.basicModel()).isEmpty());
     overview.setDevice(nullptr);
     QVERIFY(rows(overview.basicModel()).isEmpty());
@@ -322,6 +342,75 @@ void TestOverviewManager::diyFollowsTheBoundMouse()
     QCOMPARE(diy.type, 52);
     QCOMPARE(diy.code, 0);
     QCOMPARE(diy.alias, QStringLiteral("DIY"));
+}
+
+// Binding returns at once: the reads wait on the engine's worker, and the
+// manager is busy with empty lists until their answer.
+void TestOverviewManager::readsRunOnTheWorkerWhileTheListsWait()
+{
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
+    QSignalSpy busy(&overview, &OverviewManager::busyChanged);
+    auto mouse = device(TestMouse, 1, "wired");
+    mouse->hold("getDefaultConfig");
+    fixture.engine.setDevice(mouse.get());
+    overview.setDevice(mouse.get());
+    QVERIFY(overview.busy());
+    QVERIFY(mouse->waitUntilHeld("getDefaultConfig"));
+    QVERIFY(rows(overview.basicModel()).isEmpty());
+    QCOMPARE(overview.softwareSettingsModel()->rowCount(), 0);
+    mouse->release("getDefaultConfig");
+    QTRY_VERIFY(!overview.busy());
+    QCOMPARE(rows(overview.basicModel()).size(), 4);
+    QCOMPARE(overview.softwareSettingsModel()->rowCount(), 4);
+    QCOMPARE(busy.count(), 2);
+}
+
+// Bound again while its first read is under way, the manager shows the
+// second device alone.
+void TestOverviewManager::anEarlierBindingsAnswerIsDropped()
+{
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
+    auto first = device(TestMouse, 1, "wired");
+    first->setAnswer("getConfigInfo", FakeDevice::successList({QVariantMap {{"ID", 1}, {"Name", "First"}}}));
+    first->hold("getConfigInfo");
+    fixture.engine.setDevice(first.get());
+    overview.setDevice(first.get());
+    QVERIFY(first->waitUntilHeld("getConfigInfo"));
+
+    auto second = device(TestMouse, 1, "wireless");
+    fixture.engine.setDevice(second.get());
+    overview.setDevice(second.get());
+    first->release("getConfigInfo");
+    QTRY_VERIFY(!overview.busy());
+    QCOMPARE(OverviewRows::value(overview.basicModel(), "Configuration"), QStringLiteral("Game"));
+    QCOMPARE(OverviewRows::value(overview.basicModel(), "Connection type"), QStringLiteral("Wireless"));
+    QCOMPARE(rows(overview.basicModel()).size(), 5);
+}
+
+// A read the engine drops (the device is not its device any more) or cannot
+// make (no engine) is told once, and the lists stay empty.
+void TestOverviewManager::aDeviceThatCannotBeReadIsTold()
+{
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
+    QSignalSpy errors(&overview, &OverviewManager::errorOccured);
+    auto mouse = device(TestMouse, 1, "wired");
+    auto other = device(DiyKeyboard, 0, "wired");
+    fixture.engine.setDevice(other.get());
+    overview.setDevice(mouse.get());
+    QTRY_VERIFY(!overview.busy());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(rows(overview.basicModel()).isEmpty());
+    QCOMPARE(overview.softwareSettingsModel()->rowCount(), 0);
+    QCOMPARE(mouse->callCount("getDefaultConfig") + other->callCount("getDefaultConfig"), 0);
+
+    OverviewManager alone(nullptr);
+    QSignalSpy told(&alone, &OverviewManager::errorOccured);
+    alone.setDevice(mouse.get());
+    QVERIFY(!alone.busy());
+    QCOMPARE(told.count(), 1);
 }
 
 TAVIX_TEST_MAIN(TestOverviewManager)

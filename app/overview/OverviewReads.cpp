@@ -1,0 +1,123 @@
+#include "OverviewReads.h"
+
+#include "OverviewResults.h"
+#include "core/BaseDevice.h"
+
+using namespace OverviewResults;
+
+namespace {
+
+const QString RequestIdKey = QStringLiteral("RequestID");
+// The remap list shows the base layer alone.
+constexpr int BaseLayer = 0;
+
+// The answers gathered so far, each under its operation's name.
+class Reads
+{
+public:
+    explicit Reads(BaseDevice& device)
+        : device(device)
+    {
+    }
+
+    // Reads and keeps the answer; false when the read failed.
+    bool read(const char* operation, QVariantMap (BaseDevice::*call)())
+    {
+        const QVariantMap result = (device.*call)();
+        keep(operation, result);
+        return succeeded(result);
+    }
+    void keep(const char* operation, const QVariant& answer) { answers.insert(QLatin1String(operation), answer); }
+    // The mode a light's current-mode read gave.
+    int modeOf(const char* operation) const
+    {
+        return number(dataMap(answers.value(QLatin1String(operation)).toMap()), "ModelID");
+    }
+
+    BaseDevice& device;
+    QVariantMap answers;
+};
+
+// The key is the operation's own name: the builders take the answer and name
+// a failed read by it.
+#define READ(reads, operation) (reads).read(#operation, &BaseDevice::operation)
+
+void readBasics(Reads& reads, const OverviewReadPlan& plan)
+{
+    if (plan.basics == OverviewReadPlan::Basics::None)
+        return;
+    if (!READ(reads, getDefaultConfig) || !READ(reads, getConfigInfo) || !READ(reads, getFWVersion))
+        return;
+    // The receiver's version never fails the list.
+    if (plan.dongleVersion)
+        READ(reads, getDgFWVersion);
+    if (plan.basics == OverviewReadPlan::Basics::Keyboard && READ(reads, getWinLock) && READ(reads, getSleepTime))
+        READ(reads, getReturnRate);
+}
+
+void readLights(Reads& reads, const OverviewReadPlan& plan)
+{
+    if (plan.underSwitchModes && READ(reads, getCurLightModel)) {
+        // A mode outside the profile is one of the keyboard's own.
+        if (plan.underSwitchModes->contains(reads.modeOf("getCurLightModel")))
+            READ(reads, getTrendLightModelInfo);
+        else
+            READ(reads, getCustomLightModelInfo);
+    }
+    if (plan.sideModes && READ(reads, getCurSideLightModel)
+        && plan.sideModes->contains(reads.modeOf("getCurSideLightModel")))
+        READ(reads, getSideLightModelInfo);
+    if (plan.diyLights) {
+        READ(reads, getAtmosphereLightModelInfo);
+        READ(reads, getChargeLightModelInfo);
+    }
+}
+
+void readParameters(Reads& reads, const OverviewReadPlan& plan)
+{
+    if (plan.parameters == OverviewReadPlan::Parameters::None || !READ(reads, getReturnRate)
+        || plan.parameters == OverviewReadPlan::Parameters::PollingRate)
+        return;
+    reads.keep("getKeyScanRate", reads.device.getKeyScanRate());
+    if (!READ(reads, getSleepTime))
+        return;
+    if (plan.performanceMode)
+        reads.keep("getCurPerformanceModeName", reads.device.getCurPerformanceModeName());
+    if (plan.packetType)
+        reads.keep("getSendPackageType", reads.device.getSendPackageType());
+    if (READ(reads, getRFStrengthenSwitch) && READ(reads, getParameterListInfo) && plan.liftOff)
+        READ(reads, getSupportParameterInfo);
+}
+
+} // namespace
+
+namespace OverviewReads {
+
+QVariantMap gather(BaseDevice& device, const OverviewReadPlan& plan)
+{
+    Reads reads(device);
+    readBasics(reads, plan);
+    readLights(reads, plan);
+    if (!plan.keyNumbers.isEmpty())
+        reads.keep("getKeyInfoList", device.getKeyInfoList(plan.keyNumbers, BaseLayer));
+    if (plan.dpi)
+        READ(reads, getDPIListInfo);
+    readParameters(reads, plan);
+    return {{QStringLiteral("code"), QStringLiteral("1")},
+            {RequestIdKey, plan.requestId},
+            {QStringLiteral("DataMap"), reads.answers}};
+}
+
+QVariantMap failed(const OverviewReadPlan& plan, const QString& message)
+{
+    return {{QStringLiteral("code"), QStringLiteral("0")},
+            {QStringLiteral("msg"), message},
+            {RequestIdKey, plan.requestId}};
+}
+
+int requestId(const QVariantMap& answer)
+{
+    return answer.value(RequestIdKey).toInt();
+}
+
+} // namespace OverviewReads
