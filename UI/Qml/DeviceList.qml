@@ -124,7 +124,10 @@ Item {
 
     Connections {
         target: overview_manager
+        // A read that fails after the user closed the overview tells nothing.
         function onErrorOccured() {
+            if (!overview.visible)
+                return
             overview.visible = false
             overviewFailure.open()
         }

@@ -15,6 +15,10 @@ Item {
     readonly property var manager: overview_manager
     readonly property bool diySeries: !!manager && manager.deviceName.indexOf("K680diy") >= 0
 
+    OverviewBusy {
+        manager: panel.manager
+    }
+
     OverviewSection {
         id: basic
         objectName: "overviewBasic"

@@ -15,6 +15,10 @@ Item {
     property bool compact: false
     readonly property real rowSpacing: (compact ? 5 : 10) * s
 
+    OverviewBusy {
+        manager: panel.manager
+    }
+
     Column {
         x: 30 * panel.s
         spacing: 24 * panel.s
