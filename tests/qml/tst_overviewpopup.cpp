@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceManager.h"
 #include "overview/OverviewManager.h"
 #include "overview/StationOverviewManager.h"
@@ -12,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThread>
+
 #include <algorithm>
 
 namespace {
@@ -19,6 +23,8 @@ namespace {
 const QString Keyboard = QStringLiteral("K680diy 61");
 const QString Mouse = QStringLiteral("Oskel X1");
 constexpr int OpenTimeoutMs = 5000;
+// A whole-profile read at a real device's pace comes first.
+constexpr int BusyWorkerTimeoutMs = 60000;
 // The mouse's buttons as they leave the factory: left, right, middle, back,
 // forward, and the wheel's two directions.
 const QByteArray FactoryKeyRecords = QByteArray::fromHex("03000100"
@@ -82,14 +88,25 @@ class tst_OverviewPopup : public QObject
         return false;
     }
 
+    SimModel& simulated(const QString& model) const
+    {
+        return model == Mouse ? static_cast<SimModel&>(window.mouse()) : window.keyboard();
+    }
+
     // Presses the Overview button of the selected device.
-    bool openOverview()
+    bool pressOverview()
     {
         QQuickItem* button = shown(QStringLiteral("overviewButton"));
         if (!button || !QTest::qWaitFor([&] { return button->isVisible(); }, OpenTimeoutMs))
             return false;
         window.click(button);
         return true;
+    }
+
+    // Presses it and waits until the device is read.
+    bool openOverview(int timeoutMs = OpenTimeoutMs)
+    {
+        return pressOverview() && QTest::qWaitFor([this] { return !overview()->busy(); }, timeoutMs);
     }
 
     // Closed, the overview holds no panel.
@@ -126,6 +143,8 @@ private slots:
     // What a test left open is closed as a user does, by a click beside it.
     void cleanup()
     {
+        window.mouse().device->setExchangeMs(0);
+        window.keyboard().device->setExchangeMs(0);
         QQuickItem* mask = shown(QStringLiteral("overviewMask"));
         if (mask->isVisible())
             window.click(mask, 0.02);
@@ -233,6 +252,78 @@ private slots:
         qInfo("Binding the keyboard held the GUI thread for %lld ms", held.elapsed());
         close();
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // At a real device's pace: the panel says the device is being read until
+    // its values arrive, and none of the overview's exchanges runs on the
+    // GUI thread.
+    void opensWithoutReadingOnTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("basicRows");
+        QTest::newRow("mouse") << Mouse << 5;
+        QTest::newRow("keyboard") << Keyboard << 8;
+    }
+
+    void opensWithoutReadingOnTheGuiThread()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, basicRows);
+
+        LogCapture log;
+        QVERIFY(select(model));
+        SimDevice& device = *simulated(model).device;
+        simulated(model).useRealTimings();
+        device.clearWrites();
+        QElapsedTimer opened;
+        opened.start();
+        QVERIFY(pressOverview());
+        QVERIFY(overview()->busy());
+        QVERIFY(visible(QStringLiteral("overviewBusy")));
+        QCOMPARE(overview()->basicModel()->rowCount(), 0);
+        QVERIFY(QTest::qWaitFor([this] { return !overview()->busy(); }, OpenTimeoutMs));
+        qInfo("The %s's values showed %lld ms after the click", qPrintable(model), opened.elapsed());
+        QVERIFY(!visible(QStringLiteral("overviewBusy")));
+        QCOMPARE(overview()->basicModel()->rowCount(), basicRows);
+        QVERIFY(!device.writes().isEmpty());
+        QCOMPARE(device.writesOn(QThread::currentThreadId()), 0);
+        QVERIFY(!visible(QStringLiteral("overviewFailure")));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // Opened while the worker reads a whole profile or the macro list, the
+    // overview waits its turn and fills; the other read is answered too.
+    void fillsWhileTheWorkerIsBusy_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("profile");
+        QTest::newRow("mouse, profile read") << Mouse << true;
+        QTest::newRow("mouse, macro list") << Mouse << false;
+        QTest::newRow("keyboard, profile read") << Keyboard << true;
+        QTest::newRow("keyboard, macro list") << Keyboard << false;
+    }
+
+    void fillsWhileTheWorkerIsBusy()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, profile);
+
+        QVERIFY(select(model));
+        SimDevice& device = *simulated(model).device;
+        simulated(model).useRealTimings();
+        ReadDataHandler* engine = window.page()->dataHandler();
+        QSignalSpy profiles(engine, &ReadDataHandler::emitReadDeviceData);
+        QSignalSpy macros(engine, &ReadDataHandler::emitMacroInfoListChanged);
+        device.clearWrites();
+        if (profile)
+            engine->getDeviceData(QStringLiteral("overview-meanwhile"));
+        else
+            engine->setReadTypeToMacroInfo();
+        QVERIFY(openOverview(BusyWorkerTimeoutMs));
+        QVERIFY(overview()->basicModel()->rowCount() > 0);
+        QVERIFY(!visible(QStringLiteral("overviewFailure")));
+        QTRY_COMPARE((profile ? profiles : macros).count(), 1);
+        QCOMPARE(device.writesOn(QThread::currentThreadId()), 0);
     }
 
     // A mouse reached through its station offers the station's tab: it
