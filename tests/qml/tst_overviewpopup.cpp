@@ -355,6 +355,23 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
+    // Closed before the device was read, the overview prompts nothing when
+    // the read then fails.
+    void aFailureAfterClosingIsNotTold()
+    {
+        QVERIFY(select(Keyboard));
+        window.keyboard().useRealTimings();
+        window.keyboard().firmware.failNext(SimFirmware::StatusError, 3);
+        QVERIFY(pressOverview());
+        QVERIFY(overview()->busy());
+        close();
+        QSignalSpy errors(overview(), &OverviewManager::errorOccured);
+        QVERIFY(QTest::qWaitFor([this] { return !overview()->busy(); }, OpenTimeoutMs));
+        QVERIFY(errors.count() > 0);
+        QVERIFY(!visible(QStringLiteral("overviewFailure")));
+        QVERIFY(!visible(QStringLiteral("overviewMask")));
+    }
+
     // A device that does not answer closes the overview with one prompt.
     void anUnreadableDeviceIsTold()
     {
