@@ -199,8 +199,9 @@ private:
     bool m_pressed = false;
 };
 
-// Modes other than the three leave the word 0, or are refused.
-std::optional<quint16> cycleWord(const QVariantMap& macro, const Policy& policy)
+// Modes other than the three leave the word 0; a repeat count that would
+// read as a mode is refused.
+std::optional<quint16> cycleWord(const QVariantMap& macro)
 {
     switch (macro.value(QStringLiteral("PlayType")).toInt()) {
     case MacroPlayMode::Repeat:
@@ -210,8 +211,6 @@ std::optional<quint16> cycleWord(const QVariantMap& macro, const Policy& policy)
     case MacroPlayMode::WhilePressed:
         return MacroPlayMode::WhilePressedWord;
     default:
-        if (policy.playTypesOnly)
-            return std::nullopt;
         return quint16(0);
     }
 }
@@ -248,7 +247,7 @@ std::optional<QVariantMap> eventAt(const QByteArray& record, int at, int code, i
 
 std::optional<QByteArray> MacroCodec::encode(const QVariantMap& macro, int capacity, const Policy& policy)
 {
-    const std::optional<quint16> cycles = cycleWord(macro, policy);
+    const std::optional<quint16> cycles = cycleWord(macro);
     if (!cycles || capacity < HeaderSize)
         return std::nullopt;
     Writer writer(capacity, macro.value(QStringLiteral("IgnoreDelay")).toBool(), policy);

@@ -44,8 +44,6 @@ struct Policy
     // A move with a delay after it has bit 0 set while the last key or
     // button is held, as a drag.
     bool movesCarryPress = false;
-    // A play type outside 1-3 is refused rather than stored as word 0.
-    bool playTypesOnly = false;
 };
 // Keyboards and the mouse base.
 constexpr Policy Standard {25, false, Policy::DelayRun::OwnUnit, 3, Policy::EmptyList::HeaderOnly};
@@ -53,9 +51,9 @@ constexpr Policy Standard {25, false, Policy::DelayRun::OwnUnit, 3, Policy::Empt
 // nRF54 and NearLink mice.
 constexpr Policy MouseSlot {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::HeaderOnly};
 // The Telink mice: an empty macro is one empty unit.
-constexpr Policy Telink {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::EmptyUnit, false, true};
+constexpr Policy Telink {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::EmptyUnit};
 // The NearLink BS21E mouse.
-constexpr Policy NearLink21E {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::HeaderOnly, true, true};
+constexpr Policy NearLink21E {2, true, Policy::DelayRun::Added, 3, Policy::EmptyList::HeaderOnly, true};
 
 // The record of the macro map's "PlayType", "CycleNumber", "IgnoreDelay"
 // and "InfoList", at most capacity bytes. None when it does not fit, or when

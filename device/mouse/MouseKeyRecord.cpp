@@ -130,10 +130,15 @@ QVariantMap rollerInfo(int code, int vertical, int horizontal)
 const MouseKeyRecord::Layout MouseKeyRecord::MouseBase {15, 1, 1, false, false, {-1, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::Nordic54 {15, 3, 3, true, true, {10, Back}};
 const MouseKeyRecord::Layout MouseKeyRecord::NearLink {14, 3, 3, true, true, {-1, Forward}};
-// Keys 0-7, the wheel's steps on keys 6 and 7.
-const MouseKeyRecord::Layout MouseKeyRecord::Telink8373 {8, 3, 3, false, true, {7, Back}, {6, 7, -1, -1}, true, true};
-
 namespace {
+
+// Keys 0-7, the wheel's steps on keys 6 and 7.
+MouseKeyRecord::Layout telink8373Layout()
+{
+    MouseKeyRecord::Layout layout {8, 3, 3, false, true, {7, Back}, {6, 7, -1, -1}, true, true};
+    layout.rollerKeyCode = false;
+    return layout;
+}
 
 // One key per record, beside any of the eight modifiers; erased records read
 // as the wheel's directions on keys 9 and 10 (vertical) and 7 and 8.
@@ -149,6 +154,7 @@ MouseKeyRecord::Layout telinkLayout(int records, unsigned char horizontalByte3, 
 
 } // namespace
 
+const MouseKeyRecord::Layout MouseKeyRecord::Telink8373 = telink8373Layout();
 const MouseKeyRecord::Layout MouseKeyRecord::Telink = telinkLayout(11, 0xFF, false);
 const MouseKeyRecord::Layout MouseKeyRecord::NearLink21E = telinkLayout(12, 0x00, false);
 const MouseKeyRecord::Layout MouseKeyRecord::TelinkAi = telinkLayout(11, 0xFF, true);
@@ -367,6 +373,9 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
         if (const std::optional<Decoded> roller = steppedRoller(r))
             return *roller;
     }
+    // A family whose keys are kind 0x01 has no kind 0x00: it reads as itself.
+    if (r[0] == KindKey && m_layout.keyKind != KindKey)
+        return {KindKey, {}};
     switch (r[0]) {
     case KindKey:
     case KindKeyAlt:
@@ -396,9 +405,10 @@ MouseKeyRecord::Decoded MouseKeyRecord::decode(const unsigned char* r, int keyId
     }
     if ((m_layout.wideShortcuts || m_layout.combinedShortcuts) && r[0] == KindKeyTriple)
         return {Shortcut, shortcutInfo(r)};
+    const int flagCode = m_layout.rollerKeyCode ? r[2] : -1;
     if (m_layout.rollerRecords && r[0] == KindVerticalRoller)
-        return {VerticalWheel, rollerInfo(r[2], rollerDirection(r[2], keyId, true), 0)};
+        return {VerticalWheel, rollerInfo(flagCode, rollerDirection(r[2], keyId, true), 0)};
     if (m_layout.rollerRecords && r[0] == KindHorizontalRoller)
-        return {HorizontalWheel, rollerInfo(r[2], 0, rollerDirection(r[2], keyId, false))};
+        return {HorizontalWheel, rollerInfo(flagCode, 0, rollerDirection(r[2], keyId, false))};
     return {int(r[0]), {}};
 }

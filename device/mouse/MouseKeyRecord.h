@@ -70,6 +70,8 @@ public:
         bool fireAsButtons = false;
         // AI functions (KeyType 55) as kind 0x0D with "Type" and "SubType".
         bool aiFunctions = false;
+        // A roller record's "KeyInfo" carries its flag or step as "KeyCode".
+        bool rollerKeyCode = true;
     };
     static const Layout MouseBase;
     static const Layout Nordic54;

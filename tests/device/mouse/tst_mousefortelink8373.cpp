@@ -352,7 +352,13 @@ private slots:
         QCOMPARE(row(0).value("KeyInfo").toMap(),
                  (QVariantMap {{"ModifyKeyList", QVariantList {0xE0}}, {"KeyCodeList", QVariantList {4, 5}}}));
         QCOMPARE(row(1).value("KeyInfo").toMap().value("VerticalRoller").toInt(), 1);
-        QCOMPARE(row(2).value("KeyInfo").toMap().value("VerticalRoller").toInt(), 255);
+        // A roller record reads as its direction alone.
+        QCOMPARE(row(2).value("KeyInfo").toMap(),
+                 (QVariantMap {{"MouseKeyList", QVariantList()},
+                               {"X", 0},
+                               {"Y", 0},
+                               {"VerticalRoller", 255},
+                               {"HorizontalRoller", 0}}));
         QCOMPARE(row(3).value("KeyType").toInt(), 50);
         QCOMPARE(row(4).value("KeyID").toInt(), 20);
         QCOMPARE(row(4).value("KeyInfo").toMap().value("KeyCode").toInt(), 0x2A);

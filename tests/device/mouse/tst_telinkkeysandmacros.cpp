@@ -102,7 +102,9 @@ private slots:
 
         for (const QString& model : {Telink, NearLink21E, TelinkAi}) {
             const char* name = model == Telink ? "Telink" : model == TelinkAi ? "AI" : "BS21E";
-            auto row = [name](const char* what) -> QTestData& { return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, what))); };
+            auto row = [name](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, what)));
+            };
             row("disabled") << model << 3 << keyMap(3, 0) << Bytes::of({0x07, 0, 0, 0}) << 0
                             << QVariantMap {{"KeyCode", 0}};
             row("no KeyType") << model << 3 << QVariantMap {{"KeyID", 3}} << Bytes::of({0x07, 0, 0, 0}) << 0
@@ -114,8 +116,7 @@ private slots:
             row("buttons") << model << 0 << keyMap(0, 4, {{"MouseKeyList", QVariantList {0xF0, 0xF1}}})
                            << Bytes::of({0x03, 0, 0x03, 0}) << 4
                            << QVariantMap {{"MouseKeyList", QVariantList {0xF0, 0xF1}}};
-            row("button past the table") << model << 1
-                                         << keyMap(1, 4, {{"MouseKeyList", QVariantList {0x20, 0xF3}}})
+            row("button past the table") << model << 1 << keyMap(1, 4, {{"MouseKeyList", QVariantList {0x20, 0xF3}}})
                                          << Bytes::of({0x03, 0, 0x08, 0}) << 4
                                          << QVariantMap {{"MouseKeyList", QVariantList {0xF3}}};
             row("shortcut") << model << 2
@@ -134,16 +135,19 @@ private slots:
             row("DPI cycle") << model << 8 << keyMap(8, 50, {{"KeyCode", 3}}) << Bytes::of({0x08, 0, 3, 0}) << 50
                              << QVariantMap {{"KeyCode", 3}};
             row("erased") << model << 9 << keyMap(9, 53) << Bytes::of({0xFF, 0xFF, 0xFF, 0xFF}) << 6
-                          << QVariantMap {{"MouseKeyList", QVariantList()}, {"X", 0}, {"Y", 0},
-                                          {"VerticalRoller", 1}, {"HorizontalRoller", 0}};
+                          << QVariantMap {{"MouseKeyList", QVariantList()},
+                                          {"X", 0},
+                                          {"Y", 0},
+                                          {"VerticalRoller", 1},
+                                          {"HorizontalRoller", 0}};
             if (model == TelinkAi) {
-                row("fire button") << model << 3 << keyMap(3, 51, {{"KeyCode", 2}}) << Bytes::of({0x09, 0, 2, 0})
-                                   << 51 << QVariantMap {{"KeyCode", 2}};
+                row("fire button") << model << 3 << keyMap(3, 51, {{"KeyCode", 2}}) << Bytes::of({0x09, 0, 2, 0}) << 51
+                                   << QVariantMap {{"KeyCode", 2}};
                 row("AI function") << model << 10 << keyMap(10, 55, {{"Type", 7}, {"SubType", 9}})
                                    << Bytes::of({0x0D, 0, 7, 9}) << 55 << QVariantMap {{"Type", 7}, {"SubType", 9}};
             } else {
-                row("fire button") << model << 3 << keyMap(3, 51, {{"KeyCode", 2}}) << Bytes::of({0x03, 0, 1, 1})
-                                   << 51 << QVariantMap {{"KeyCode", 2}};
+                row("fire button") << model << 3 << keyMap(3, 51, {{"KeyCode", 2}}) << Bytes::of({0x03, 0, 1, 1}) << 51
+                                   << QVariantMap {{"KeyCode", 2}};
             }
             const int tail = model == NearLink21E ? 0x00 : 0xFF;
             row("horizontal wheel") << model << 7 << keyMap(7, 7, {{"HorizontalRoller", 1}})
@@ -231,11 +235,14 @@ private slots:
         QTest::addColumn<int>("keyType");
         QTest::addColumn<QVariantMap>("keyInfo");
         const QByteArray erased = Bytes::of({0xFF, 0xFF, 0xFF, 0xFF});
-        const QVariantMap wheelLeft {{"MouseKeyList", QVariantList()}, {"X", 0}, {"Y", 0},
-                                     {"VerticalRoller", 0}, {"HorizontalRoller", 255}};
+        const QVariantMap wheelLeft {
+            {"MouseKeyList", QVariantList()}, {"X", 0}, {"Y", 0}, {"VerticalRoller", 0}, {"HorizontalRoller", 255}};
         QTest::newRow("erased, key 8") << Telink << 8 << erased << 7 << wheelLeft;
         QTest::newRow("byte 1 set") << Telink << 0 << Bytes::of({0x05, 1, 3, 0}) << 53 << QVariantMap();
         QTest::newRow("kind 0x0D off the AI mouse") << Telink << 0 << Bytes::of({0x0D, 0, 3, 4}) << 13 << QVariantMap();
+        QTest::newRow("kind 0x00") << Telink << 0 << Bytes::of({0x00, 0, 4, 0}) << 0 << QVariantMap();
+        QTest::newRow("kind 0x00 on the BS21E mouse")
+            << NearLink21E << 1 << Bytes::of({0x00, 0, 4, 0}) << 0 << QVariantMap();
         QTest::newRow("fire button record on the AI mouse")
             << TelinkAi << 0 << Bytes::of({0x03, 0, 1, 1}) << 4 << QVariantMap {{"MouseKeyList", QVariantList {0xF0}}};
         QTest::newRow("BS21E tilt, key 7") << NearLink21E << 7 << Bytes::of({0x07, 0, 2, 0}) << 7 << roller(2, 0, 255);
@@ -278,9 +285,8 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QVariantMap>("macro");
         QTest::addColumn<QVariantList>("events");
-        const QVariantList mixed {key(4, 1),     delay(50),        key(4, 0),     key(0xF1, 1, 1), delay(20),
-                                  move(-1, 2),   delay(10),        key(0xF1, 0, 1), wheel(5, -1),  wheel(4, 1),
-                                  delay(30000)};
+        const QVariantList mixed {key(4, 1), delay(50),       key(4, 0),    key(0xF1, 1, 1), delay(20),   move(-1, 2),
+                                  delay(10), key(0xF1, 0, 1), wheel(5, -1), wheel(4, 1),     delay(30000)};
         // Without a pause the macro reads as one that ignores them.
         const QVariantList pressRelease {key(4, 1), key(4, 0)};
         for (const QString& model : {Telink, NearLink21E}) {
@@ -289,9 +295,8 @@ private slots:
             QTest::addRow("%s, toggled", name) << model << macro(0, mixed, 2, 0) << mixed;
             QTest::addRow("%s, while held", name) << model << macro(11, pressRelease, 3, 0, true) << pressRelease;
             QTest::addRow("%s, press and release", name) << model << macro(1, pressRelease, 1, 1, true) << pressRelease;
-            QTest::addRow("%s, pauses add up", name)
-                << model << macro(1, {key(4, 1), delay(10), delay(15), key(4, 0)})
-                << QVariantList {key(4, 1), delay(25), key(4, 0)};
+            QTest::addRow("%s, pauses add up", name) << model << macro(1, {key(4, 1), delay(10), delay(15), key(4, 0)})
+                                                     << QVariantList {key(4, 1), delay(25), key(4, 0)};
             QTest::addRow("%s, ignored pauses", name)
                 << model << macro(1, {delay(300), key(4, 1), delay(300), key(4, 0), delay(5)}, 1, 1, true)
                 << QVariantList {key(4, 1), delay(2), key(4, 0), delay(2)};
@@ -360,8 +365,6 @@ private slots:
         QTest::addColumn<QVariantMap>("macro");
         QTest::newRow("ID 12") << macro(12, presses(1));
         QTest::newRow("ID -1") << macro(-1, presses(1));
-        QTest::newRow("play type 0") << macro(0, presses(1), 0);
-        QTest::newRow("play type 4") << macro(0, presses(1), 4);
         QTest::newRow("65534 cycles") << macro(0, presses(1), 1, 65534);
         QTest::newRow("4099 bytes") << macro(0, presses(1365));
     }
@@ -384,6 +387,28 @@ private slots:
         QCOMPARE(memoryRequests().last(), QStringLiteral("write 2 at 0x6000: 00 00"));
         QVERIFY(rows(device().getMacroInfo()).isEmpty());
         QCOMPARE(device().getMacro(5).value("msg").toString(), QStringLiteral("获取的宏信息不存在！"));
+    }
+
+    // A play type outside the three is stored as play word 0, which reads
+    // back as play mode 1 with no cycle count.
+    void playTypeOutsideTheModes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("playType");
+        QTest::newRow("Telink, play type 0") << Telink << 0;
+        QTest::newRow("Telink, play type 4") << Telink << 4;
+        QTest::newRow("BS21E, play type -1") << NearLink21E << -1;
+    }
+    void playTypeOutsideTheModes()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, playType);
+        plug(model);
+        QVERIFY(device().setMacro(macro(3, presses(1), playType, 7)));
+        QCOMPARE(firmware().memory(macroSlot(3) + 2, 2), Bytes::of({0, 0}));
+        const QVariantMap read = device().getMacro(3);
+        QCOMPARE(read.value("PlayType").toInt(), 1);
+        QCOMPARE(read.value("CycleNumber").toInt(), 0);
     }
 
     void deleteMacro()
