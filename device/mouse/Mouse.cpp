@@ -59,7 +59,12 @@ bool Mouse::isConfiguration(int index) const
 
 bool Mouse::isRateIndex(int index) const
 {
-    return index >= 0 && index < int(MouseStatusReport::RatesHz.size()) && index < m_returnRateCodes.codes.size();
+    return index >= 0 && index < m_rateCount;
+}
+
+int Mouse::rateIndexOf(int code) const
+{
+    return m_returnRateCodes.indexes.value(code, MouseStatusReport::UnknownRate);
 }
 
 quint32 Mouse::configNameAddress(int index) const

@@ -193,8 +193,13 @@ protected:
 
     bool isBle() const;
     bool isConfiguration(int index) const;
-    // A report-rate index this mouse has a code for.
+    // A report-rate index this mouse takes and announces.
     bool isRateIndex(int index) const;
+    // The report-rate index of a code of the device base's table, whatever
+    // rates the mouse takes; MouseStatusReport::UnknownRate for any other
+    // code, which says nothing of the rate.
+    int rateIndexOf(int code) const;
+    bool isKeyId(int keyId) const;
     // Where configuration index keeps its name.
     quint32 configNameAddress(int index) const;
     // Writes position as the mouse's current and default configuration,
@@ -287,6 +292,12 @@ protected:
     // Whether setReturnRate keeps the other bytes of the rate word, reading
     // it first, or writes them as 0.
     bool m_keepRateWord = true;
+    // The report-rate indexes the mouse takes and announces: 0 to
+    // m_rateCount − 1.
+    int m_rateCount = int(MouseStatusReport::RatesHz.size());
+    // The count the reads of the rate word and of the current DPI level ask
+    // for; the writes carry the word alone.
+    int m_wordReadLength = WordLength;
     // How the DPI records fill the levels past the count and how many levels
     // getDPIListInfo answers.
     const MouseDpiRecord::Format* m_dpiFormat = &MouseDpiRecord::MouseBase;
@@ -307,7 +318,6 @@ private:
     bool sendCalibrationStep(bool (BaseProtocol::*step)(ReportSpan, unsigned char), const char* log);
 
     MouseKeyRecord keyCodec() const;
-    bool isKeyId(int keyId) const;
     // The macro record of id in the area at base; none when id is refused.
     std::optional<quint32> macroRecord(quint32 base, int id) const;
     quint32 macroNameAddress(int id) const;

@@ -109,19 +109,20 @@ bool Mouse::setReturnRate(int, int rateIndex)
     return true;
 }
 
+// A code the table lacks reads as no rate (-1), and leaves none cached, so
+// that the next choice of a rate is written.
 QVariantMap Mouse::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, DoubleWord,
                        {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
                        [this](const unsigned char* data) {
-                           const QHash<int, int>& index = m_returnRateCodes.indexes;
                            if (m_rateCodeBytes.size() == 1) {
-                               m_curReturnRateIndex = index.value(data[m_rateCodeBytes.front()], 0);
+                               m_curReturnRateIndex = rateIndexOf(data[m_rateCodeBytes.front()]);
                                return QVariantMap {{QStringLiteral("ReturnRate"), m_curReturnRateIndex}};
                            }
-                           m_curReturnRateIndex = index.value(data[WiredRateByte], 0);
+                           m_curReturnRateIndex = rateIndexOf(data[WiredRateByte]);
                            return QVariantMap {
-                               {QStringLiteral("WirelessReturnRate"), index.value(data[WirelessRateByte], 0)},
+                               {QStringLiteral("WirelessReturnRate"), rateIndexOf(data[WirelessRateByte])},
                                {QStringLiteral("Wireless8KSwitch"), int(data[ScanRateByte])},
                                {QStringLiteral("WiredReturnRate"), m_curReturnRateIndex},
                            };
@@ -222,7 +223,8 @@ QVariantMap Mouse::getSensorModeMapping(int)
     return getReturnResults(QStringLiteral("1"), QStringLiteral("获取性能模式映射表成功！"), names);
 }
 
-// The mode of the wireless report rate, by name.
+// The mode of the wireless report rate, by name; none at a rate the mouse
+// does not have.
 QString Mouse::getCurPerformanceModeName()
 {
     const DeviceLock lock(this);
@@ -230,7 +232,11 @@ QString Mouse::getCurPerformanceModeName()
         logged(false, "getCurPerformanceModeName Fail! ");
         return {};
     }
-    const int rateIndex = m_returnRateCodes.indexes.value(memoryData()[WirelessRateByte], 0);
+    const int rateIndex = rateIndexOf(memoryData()[WirelessRateByte]);
+    if (!isRateIndex(rateIndex)) {
+        qCDebug(lcDevice) << "getCurPerformanceModeName: no report rate the mouse has";
+        return {};
+    }
     if (!readMemory(m_mouseAddresses.sensorModes, SensorModeBlock)) {
         logged(false, "getCurPerformanceModeName Fail! ", LogTail::True);
         return {};

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int MaxBattery = 100;
 
-constexpr MouseStatusReport::Layout SharedLayout {
-    /*dpiLevel*/ 2, /*batteryStatus*/ 7, /*battery*/ 8, /*rate*/ 11, /*configuration*/ 12};
+constexpr MouseStatusReport::Layout SharedLayout {/*dpiLevel*/ 2, /*batteryStatus*/ 7, /*battery*/ 8, /*rate*/ 11,
+                                                  /*configuration*/ 12};
 
 } // namespace
 
@@ -26,7 +26,7 @@ MouseStatusReport Mouse::readStatusReport(const QByteArray& report, const MouseS
     MouseStatusReport status;
     status.configuration = bytes[layout.configuration];
     status.dpiLevel = bytes[layout.dpiLevel];
-    status.rateIndex = m_returnRateCodes.indexes.value(bytes[layout.rate], MouseStatusReport::UnknownRate);
+    status.rateIndex = rateIndexOf(bytes[layout.rate]);
     status.battery = bytes[layout.battery];
     status.batteryStatus = bytes[layout.batteryStatus];
     return status;
@@ -41,9 +41,10 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
         qCDebug(lcDevice) << "Status report of level" << report.dpiLevel << "which the mouse cannot have";
         return;
     }
-    // A rate code the mouse's table lacks says nothing: the rate becomes
-    // unknown, so that the next choice of a rate is written.
-    const bool rateKnown = isRateIndex(report.rateIndex);
+    // A rate code the table lacks says nothing: the rate becomes unknown, so
+    // that the next choice of a rate is written. A rate the mouse does not
+    // offer is cached, not announced.
+    const bool rateKnown = report.rateIndex != MouseStatusReport::UnknownRate;
     if (!rateKnown)
         qCDebug(lcDevice) << "Status report of a rate code the mouse does not have";
     const bool known = isConfiguration(report.configuration);
@@ -61,7 +62,7 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     } else {
         if (m_curDpiGear != -1 && m_curDpiGear != level)
             announceDpiLevel(report);
-        if (rateKnown && m_curReturnRateIndex != -1 && m_curReturnRateIndex != report.rateIndex) {
+        if (isRateIndex(report.rateIndex) && m_curReturnRateIndex != -1 && m_curReturnRateIndex != report.rateIndex) {
             const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
                                       {QStringLiteral("ReturnRate"), MouseStatusReport::RatesHz[report.rateIndex]}};
             afterUnlock([this, change] { emit emitReturnRateChange(change); });
@@ -73,10 +74,11 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     m_curReturnRateIndex = rateKnown ? report.rateIndex : -1;
 
     const QString battery = QString::number(std::min(report.battery, MaxBattery));
-    QVariantMap status {
-        {QStringLiteral("Electricity"), battery},     {QStringLiteral("BatStatus"), report.batteryStatus},
-        {QStringLiteral("DpiCurrentLevel"), level},   {QStringLiteral("CurConfigID"), report.configuration},
-        {QStringLiteral("DeviceName"), m_deviceName}};
+    QVariantMap status {{QStringLiteral("Electricity"), battery},
+                        {QStringLiteral("BatStatus"), report.batteryStatus},
+                        {QStringLiteral("DpiCurrentLevel"), level},
+                        {QStringLiteral("CurConfigID"), report.configuration},
+                        {QStringLiteral("DeviceName"), m_deviceName}};
     if (rateKnown)
         status.insert(QStringLiteral("ReturnRate"), report.rateIndex);
     for (const QVariantMap* extra : {&report.chipStatus, &report.internetStatus}) {

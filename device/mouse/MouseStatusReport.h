@@ -13,7 +13,7 @@ struct MouseStatusReport
 {
     int configuration = 0; // 0-based
     int dpiLevel = 0;      // 0-based
-    int rateIndex = 0;     // report-rate index 0-6, UnknownRate for a code the mouse lacks
+    int rateIndex = 0;     // report-rate index 0-6, UnknownRate for a code outside the table
     int battery = 0;       // percent as reported
     int batteryStatus = 0;
 

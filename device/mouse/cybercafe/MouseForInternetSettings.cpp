@@ -169,8 +169,7 @@ QVariantMap MouseForInternet::getSensorModeInfo()
     return getReturnResults(Success, QStringLiteral("获取传感器模式信息成功！"), modes);
 }
 
-// The mode of the report rate in use; a rate code the table lacks counts as
-// 125 Hz.
+// The mode of the report rate in use; none at a rate outside the four.
 QString MouseForInternet::getCurPerformanceModeName()
 {
     const DeviceLock lock(this);
@@ -178,7 +177,11 @@ QString MouseForInternet::getCurPerformanceModeName()
         logged(false, "getCurPerformanceModeName Fail! ");
         return {};
     }
-    const int rateIndex = m_returnRateCodes.indexes.value(memoryData()[RateCodeByte], 0);
+    const int rateIndex = rateIndexOf(memoryData()[RateCodeByte]);
+    if (rateIndex < 0 || rateIndex >= RateCount) {
+        qCDebug(lcDevice) << "getCurPerformanceModeName: no report rate the mouse has";
+        return {};
+    }
     if (!readMemory(m_mouseAddresses.sensorModes, DoubleWord)) {
         logged(false, "getCurPerformanceModeName Fail! ", LogTail::True);
         return {};

@@ -105,18 +105,21 @@ void MouseForNearLink21E::RecvSlot(unsigned char* report)
         decodeReport(report, Receiver);
 }
 
-// The level goes out as reported; the cached one waits for a read.
+// The level goes out as reported; the cached one waits for a read. A rate
+// code outside the table says nothing of the rate.
 void MouseForNearLink21E::decodeReceiverStatus(const QByteArray& report)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
     const QString battery = QString::number(std::min<int>(bytes[BatteryByte], MaxBattery));
-    const QVariantMap status {
+    QVariantMap status {
         {QStringLiteral("Electricity"), battery},
         {QStringLiteral("BatStatus"), int(bytes[BatteryStatusByte])},
         {QStringLiteral("DeviceName"), m_deviceName},
         {QStringLiteral("DpiCurrentLevel"), (bytes[DpiByte] + 1) % 256},
-        {QStringLiteral("ReturnRate"), m_returnRateCodes.indexes.value(bytes[RateByte], 0)},
     };
+    const int rate = rateIndexOf(bytes[RateByte]);
+    if (rate != MouseStatusReport::UnknownRate)
+        status.insert(QStringLiteral("ReturnRate"), rate);
     afterUnlock([this, battery, status] {
         emit emitBattreyChange(battery);
         emit emitCustomChange(status);
@@ -138,7 +141,8 @@ QVariantMap MouseForNearLink21E::bufTOFunc(int& keyType, unsigned char* record, 
         keyType = 0;
         return {{QStringLiteral("KeyCode"), 0}};
     }
-    const bool tilt = record[0] == 0 && record[2] == 0 && std::find(std::begin(TiltSteps), std::end(TiltSteps), step) != std::end(TiltSteps);
+    const bool tilt = record[0] == 0 && record[2] == 0
+        && std::find(std::begin(TiltSteps), std::end(TiltSteps), step) != std::end(TiltSteps);
     if (!tilt)
         return {};
     for (const TiltKey& key : TiltKeys) {

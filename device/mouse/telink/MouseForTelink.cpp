@@ -103,10 +103,9 @@ QVariantMap MouseForTelink::getReturnRate()
     return readSetting(m_mouseAddresses.returnRate, RateReadLength,
                        {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
                        [this](const unsigned char* word) {
-                           const QHash<int, int>& index = m_returnRateCodes.indexes;
-                           m_curReturnRateIndex = index.value(word[WiredRateByte], 0);
+                           m_curReturnRateIndex = rateIndexOf(word[WiredRateByte]);
                            return QVariantMap {
-                               {QStringLiteral("WirelessReturnRate"), index.value(word[WirelessRateByte], 0)},
+                               {QStringLiteral("WirelessReturnRate"), rateIndexOf(word[WirelessRateByte])},
                                {QStringLiteral("WiredReturnRate"), m_curReturnRateIndex},
                                {QStringLiteral("ReturnRate"), m_curReturnRateIndex},
                            };

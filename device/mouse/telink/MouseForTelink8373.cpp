@@ -26,8 +26,10 @@ constexpr quint32 RateWord = 0x24;
 constexpr quint32 DpiBlock = 0x28;
 constexpr quint32 ConfigName = 0x38;
 
-// One rate code in byte 0 of the rate word, for the four rates it has.
+// One rate code in byte 0 of the rate word; the mouse takes the four
+// lowest rates.
 constexpr int RateCodeByte = 0;
+constexpr int RateCount = 4;
 
 // The DPI block: count − 1, current − 1, seven 16-bit values. Reads take
 // the name's first four bytes with it.
@@ -93,7 +95,7 @@ MouseForTelink8373::MouseForTelink8373(QString name, QString connectType, QObjec
     m_mouseAddresses.sendPackageType = MemoryEnd;
     m_keyLayout = &MouseKeyRecord::Telink8373;
     m_rateCodeBytes = {RateCodeByte};
-    m_returnRateCodes = CodeTable {0x08, 0x04, 0x02, 0x01};
+    m_rateCount = RateCount;
     moveToBlock(1);
 }
 
@@ -173,13 +175,13 @@ QVariantMap MouseForTelink8373::getParameterListInfo()
     return getReturnResults(Success, QStringLiteral("获取参数列表信息成功"), QVariantMap());
 }
 
-// One rate for every link; a code the mouse's four lack reads as 125 Hz.
+// One rate for every link; a code outside the table reads as no rate (-1).
 QVariantMap MouseForTelink8373::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, WordLength,
                        {"获取回报率信息成功！", "获取回报率信息失败！", "getReturnRate Fail!"},
                        [this](const unsigned char* data) {
-                           m_curReturnRateIndex = m_returnRateCodes.indexes.value(data[RateCodeByte], 0);
+                           m_curReturnRateIndex = rateIndexOf(data[RateCodeByte]);
                            return QVariantMap {{QStringLiteral("WirelessReturnRate"), m_curReturnRateIndex},
                                                {QStringLiteral("WiredReturnRate"), m_curReturnRateIndex}};
                        });

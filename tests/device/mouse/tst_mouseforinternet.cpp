@@ -254,7 +254,8 @@ private slots:
         QTest::newRow("1000 Hz") << 0x01 << word << "Gaming hyper core";
         QTest::newRow("125 Hz") << 0x08 << word << "Fire";
         QTest::newRow("250 Hz") << 0x04 << word << "Balance";
-        QTest::newRow("unknown code reads 125 Hz") << 0x03 << word << "Fire";
+        QTest::newRow("no mode at an unknown code") << 0x03 << word << "";
+        QTest::newRow("no mode at 2000 Hz") << 0x84 << word << "";
         QTest::newRow("stored mode 0") << 0x04 << Bytes::of({2, 0xFF, 1, 3}) << "Office";
         QTest::newRow("no such mode") << 0x08 << Bytes::of({5, 0, 1, 3}) << "";
     }

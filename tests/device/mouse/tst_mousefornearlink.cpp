@@ -321,12 +321,12 @@ private slots:
         QCOMPARE(device().getReturnRate().value("DataMap").toMap(), (QVariantMap {{"ReturnRate", 2}}));
         QCOMPARE(device().cachedReturnRate(), 2);
         firmware().writeMemory(0x880, Bytes::of({0x03}));
-        QCOMPARE(device().getReturnRate().value("DataMap").toMap(), (QVariantMap {{"ReturnRate", 0}}));
+        QCOMPARE(device().getReturnRate().value("DataMap").toMap(), (QVariantMap {{"ReturnRate", -1}}));
         QCOMPARE(memoryRequests().last(), QString("read 8 at 0x880"));
 
         firmware().failNext(SimFirmware::StatusError);
         QVERIFY(!device().setReturnRate(0, 3));
-        QCOMPARE(device().cachedReturnRate(), 0);
+        QCOMPARE(device().cachedReturnRate(), -1);
     }
 
     // Delays are stored as given and read back so, alone and in the list.

@@ -296,7 +296,7 @@ private slots:
         QTest::newRow("1000 Hz") << 0x01 << 3;
         QTest::newRow("2000 Hz") << 0x84 << 4;
         QTest::newRow("8000 Hz") << 0x81 << 6;
-        QTest::newRow("unknown") << 0x03 << 0;
+        QTest::newRow("unknown: no rate") << 0x03 << -1;
     }
     void rateCodes()
     {

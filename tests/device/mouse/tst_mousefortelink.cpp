@@ -203,9 +203,10 @@ private slots:
         QVERIFY(!device().setReturnRate(0, -1));
         QCOMPARE(memoryRequests().size(), 4);
 
+        // A code the table lacks is no rate.
         firmware().writeMemory(SimTelinkMouse::ReturnRate, QByteArray::fromHex("0302"));
         QCOMPARE(dataOf(device().getReturnRate()),
-                 (QVariantMap {{"WiredReturnRate", 0}, {"WirelessReturnRate", 2}, {"ReturnRate", 0}}));
+                 (QVariantMap {{"WiredReturnRate", -1}, {"WirelessReturnRate", 2}, {"ReturnRate", -1}}));
         QCOMPARE(memoryRequests().last(), QString("read 8 at 0x630"));
         QCOMPARE(log.count("rate"), 1);
     }
@@ -365,6 +366,9 @@ private slots:
         QTest::newRow("wireless, level 0xFF at 2000 Hz")
             << "wireless" << SimTelinkMouse::statusReport(0xFF, 0, 1, 0xC8, 0x84)
             << Signals {{"battery", "100"}, {"custom", receiverStatus}};
+        QTest::newRow("wireless, a rate code outside the table")
+            << "wireless" << SimTelinkMouse::statusReport(0xFF, 0, 1, 0xC8, 0x77)
+            << Signals {{"battery", "100"}, {"custom", status(0)}};
         QTest::newRow("wired, profile switch of another family")
             << "wired" << SimDevice::report({0x07, 0x01, 1, 0, 0, 0, 0, 1, 50}) << Signals {};
     }

@@ -267,8 +267,11 @@ private slots:
                  (QVariantMap {{"DeviceName", Model}, {"ReturnRate", 500}}));
         const QVariantMap rates {{"WirelessReturnRate", 2}, {"WiredReturnRate", 2}};
         QCOMPARE(device().getReturnRate().value("DataMap").toMap(), rates);
+        // 2000 Hz is read as such; a code outside the table is no rate.
+        firmware().writeMemory(0x34, Bytes::of({0x84}));
+        QCOMPARE(device().getReturnRate().value("DataMap").toMap().value("WiredReturnRate").toInt(), 4);
         firmware().writeMemory(0x34, Bytes::of({0x10}));
-        QCOMPARE(device().getReturnRate().value("DataMap").toMap().value("WiredReturnRate").toInt(), 0);
+        QCOMPARE(device().getReturnRate().value("DataMap").toMap().value("WiredReturnRate").toInt(), -1);
     }
 
     // Settings the mouse keeps nowhere, or in block 2's key slots, are
@@ -381,6 +384,9 @@ private slots:
                                                     {"battery", "70"},
                                                     {"custom", status("70", 3, 0, 2)}}
                                         << QStringList();
+        QTest::newRow("2000 Hz: cached, not announced")
+            << Sim::statusReport(0, 1, 70, 1, 0x84) << Signals {{"battery", "70"}, {"custom", status("70", 2, 0, 4)}}
+            << QStringList();
         QTest::newRow("battery above 100")
             << Sim::statusReport(0, 1, 120, 1, 0x01) << Signals {{"battery", "100"}, {"custom", status("100", 2, 0, 3)}}
             << QStringList();
@@ -403,6 +409,21 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(memoryRequests().mid(before), requests);
+    }
+
+    // A rate the mouse does not offer is cached: the next report of an
+    // offered one announces it; one outside the table leaves no rate.
+    void unofferedRates()
+    {
+        plug();
+        device().cacheSettings(0, 2, 3);
+        SignalLog log;
+        watchStatusSignals(&log, &device());
+        for (unsigned char code : {0x81, 0x01, 0x77, 0x02})
+            plugged().sendStatus(0, 1, 70, 1, code);
+        QTRY_COMPARE(device().cachedReturnRate(), 2);
+        QCOMPARE(log.count("rate"), 1);
+        QCOMPARE(log.arguments("rate").at(0).at(0).toMap().value("ReturnRate").toInt(), 1000);
     }
 
     // A named configuration is announced after the wait, then the battery;

@@ -224,9 +224,11 @@ private slots:
                                                 return answer(m.getRightKeyRTSwitch(), "rightKeyRTSwitchState");
                                             })
                                          << QVariant(7);
-        QTest::newRow("left motor")
-            << Setter([](Mouse& m) { return m.setLeftKeyMotorLevel(7); }) << request(4, 0x8F4, Bytes::of({7}))
-            << Getter([](Mouse& m) { return answer(m.getLeftKeyMotorLevel(), "LeftMotorLevel"); }) << QVariant(7);
+        QTest::newRow("left motor") << Setter([](Mouse& m) { return m.setLeftKeyMotorLevel(7); })
+                                    << request(4, 0x8F4, Bytes::of({7})) << Getter([](Mouse& m) {
+                                           return answer(m.getLeftKeyMotorLevel(), "LeftMotorLevel");
+                                       })
+                                    << QVariant(7);
         QTest::newRow("right motor") << Setter([](Mouse& m) { return m.setRightKeyMotorLevel(7); })
                                      << request(4, 0x8F8, Bytes::of({7})) << Getter([](Mouse& m) {
                                             return answer(m.getRightKeyMotorLevel(), "RightMotorLevel");
@@ -279,9 +281,8 @@ private slots:
         for (const auto& setter : setters) {
             for (int value : {256, -1, 300}) {
                 const Set set = setter.second;
-                QTest::addRow("%s %d", setter.first, value) << value << Setter([set, value](Mouse& m) {
-                    return set(m, value);
-                });
+                QTest::addRow("%s %d", setter.first, value)
+                    << value << Setter([set, value](Mouse& m) { return set(m, value); });
             }
         }
         // The delays are stored with the mouse's bias added.
@@ -363,9 +364,13 @@ private slots:
         QCOMPARE(device().cachedReturnRate(), 6);
         QCOMPARE(sent().last(), request(8, SimMouse::ReturnRate));
 
-        // A code the table lacks reads as the first rate.
+        // A code the table lacks reads as no rate, and none is cached.
         firmware().writeMemory(SimMouse::ReturnRate, Bytes::of({0x33}));
-        QCOMPARE(answer(device().getReturnRate(), "WirelessReturnRate"), QVariant(0));
+        QCOMPARE(answer(device().getReturnRate(), "WirelessReturnRate"), QVariant(-1));
+        QCOMPARE(device().cachedReturnRate(), 6);
+        firmware().writeMemory(SimMouse::ReturnRate + 2, Bytes::of({0x33}));
+        QCOMPARE(answer(device().getReturnRate(), "WiredReturnRate"), QVariant(-1));
+        QCOMPARE(device().cachedReturnRate(), -1);
 
         LogCapture log(LogCapture::Quiet);
         firmware().failNext(SimFirmware::StatusError);
@@ -418,7 +423,7 @@ private slots:
         QTest::newRow("own names, 1000 Hz mode 4") << true << 0x01 << Bytes::of({0, 0, 0, 4}) << "Gaming hyper core";
         QTest::newRow("own names, 1000 Hz mode 3") << true << 0x01 << Bytes::of({0, 0, 0, 3}) << "Gaming hyper core";
         QTest::newRow("own names, mode 0 shifted") << true << 0x02 << Bytes::of({0, 0, 0}) << "";
-        QTest::newRow("unknown code reads as 125 Hz") << false << 0x33 << Bytes::of({5}) << "Fury gaming";
+        QTest::newRow("no mode at an unknown code") << false << 0x33 << Bytes::of({5}) << "";
         QTest::newRow("mode without a name") << false << 0x08 << Bytes::of({6}) << "";
     }
 
