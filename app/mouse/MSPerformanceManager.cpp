@@ -74,8 +74,8 @@ MSPerformanceManager::MSPerformanceManager(BaseDevice* device, PromptManager* pr
     , m_productSeries(productSeries)
 {
     // The identity first, so that a chip without a battery-life table is
-    // never asked for one.
-    getDeviceInfo();
+    // never asked for one; the page shows it once it loads.
+    readIdentity();
     setReturnRate(-1, false);
     setRfStrengthSwitch(0, false);
     if (device)
@@ -93,12 +93,19 @@ void MSPerformanceManager::getDeviceInfo()
 {
     if (!m_device)
         return;
+    readIdentity();
+    setWired(m_connectType == Wired);
+    setHideRFStrength(m_chipType == NearLinkChip);
+}
+
+void MSPerformanceManager::readIdentity()
+{
+    if (!m_device)
+        return;
     const QVariantMap info = m_device->getDeviceInfo();
     m_connectType = info.value(QStringLiteral("ConnectType")).toString();
     m_chipType = info.value(QStringLiteral("ChipType")).toInt();
     m_deviceName = info.value(QStringLiteral("DeviceName")).toString();
-    setWired(m_connectType == Wired);
-    setHideRFStrength(m_chipType == NearLinkChip);
 }
 
 void MSPerformanceManager::onMsPerformanceInfo(QVariantMap retMap)
@@ -147,8 +154,10 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
     if (m_device)
         setSensorModeList(
             m_device->getSensorModeMapping(m_returnRate).value(QStringLiteral("DataList")).toStringList());
+    // No rate read yet (-1) is no fault.
     if (value < 0 || value >= m_modeList.size()) {
-        qCritical() << "setReturnRate: value out of range:" << value;
+        if (value != -1)
+            qCritical() << "setReturnRate: value out of range:" << value;
         return;
     }
     const int mode = m_modeList.at(value);

@@ -99,6 +99,8 @@ signals:
     void visiblePackageTypeChanged();
 
 private:
+    // Keeps the connection type, chip type and name of the device.
+    void readIdentity();
     // What an empty battery-life text does to the shown one.
     enum class EmptyText { Clears, Ignored };
     void updateBatteryLife(int rate, int mode, int rfSwitch, int scanRate, int packageType, EmptyText empty);

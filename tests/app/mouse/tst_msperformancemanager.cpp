@@ -150,6 +150,30 @@ private slots:
         QVERIFY(PointerCenter::instance().getConfigManager()->configuration().isEmpty());
     }
 
+    // Loading tells the page whether the RF controls hide; a rate not read
+    // yet is no fault to log.
+    void opening_data()
+    {
+        QTest::addColumn<int>("chip");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("NearLink mouse") << 4 << true;
+        QTest::newRow("other mouse") << 6 << false;
+    }
+    void opening()
+    {
+        QFETCH(int, chip);
+        QFETCH(bool, hidden);
+        LogCapture log(LogCapture::Quiet);
+        device = std::make_unique<FakeDevice>(Name, QStringLiteral("wireless"));
+        device->setInfo({{"ChipType", chip}, {"DeviceName", Name}});
+        manager = std::make_unique<MSPerformanceManager>(device.get(), prompt.get(), QStringLiteral("Game"));
+        QSignalSpy announced(manager.get(), &MSPerformanceManager::hideRFStrengthChanged);
+        manager->loadInfo(0);
+        QCOMPARE(manager->hideRFStrength(), hidden);
+        QCOMPARE(announced.size(), hidden ? 1 : 0);
+        QCOMPARE(log.texts(QtWarningMsg) + log.texts(QtCriticalMsg), QStringList());
+    }
+
     void nearLinkHasNoBatteryLife()
     {
         open(4);

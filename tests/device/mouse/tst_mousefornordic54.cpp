@@ -469,6 +469,24 @@ private slots:
         QCOMPARE(cachedStatus(device()), cachedAfter);
     }
 
+    // A reset mouse has its factory levels: a level chosen afterwards is
+    // never announced with a value of the levels read before the reset.
+    void levelsAfterAFactoryReset()
+    {
+        MouseTiming::setForTest(MouseTiming {0});
+        const auto timing = qScopeGuard([] { MouseTiming::setForTest(MouseTiming {}); });
+        plug(Chip6, "wired");
+        device().cacheSettings(0, 2, 3, levels({400, 800, 1600, 9000}, {400, 800, 1600, 9000}));
+        QVERIFY(device().resDefaultSet());
+        SignalLog log;
+        watch(&log);
+        QVERIFY(device().setCurDPIGear(4));
+        QCOMPARE(device().getDPIListInfo().value("code").toString(), QString("1"));
+        QVERIFY(device().setCurDPIGear(3));
+        QTRY_COMPARE(log.count("dpi"), 1);
+        QCOMPARE(log.arguments("dpi").at(0).at(0).toMap().value("DpiLevel").toInt(), 3);
+    }
+
     // The switched mouse is given a moment before its name is read, without
     // holding anything up; the levels cached are the old configuration's.
     void configurationSwitchWaits()
