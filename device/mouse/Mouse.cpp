@@ -72,17 +72,18 @@ quint32 Mouse::configNameAddress(int index) const
     return m_mouseAddresses.configBases[0] + quint32(index) * quint32(m_configStride) + m_addresses.profileNameOffset;
 }
 
-bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log)
+bool Mouse::patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log,
+                        int readCount)
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(address, count), log.readFailed, log.tail))
+    if (!logged(readMemory(address, std::max(count, readCount)), log.readFailed, log.tail))
         return false;
     QByteArray bytes(reinterpret_cast<const char*>(memoryData()), count);
     patch(bytes);
     return logged(writeMemory(address, bytes), log.writeFailed, log.tail);
 }
 
-bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log)
+bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log, int readCount)
 {
     if (byte < 0 || byte >= WordLength || !isByte(log.writeFailed, value))
         return false;
@@ -95,7 +96,7 @@ bool Mouse::rewriteWord(quint32 address, int byte, int value, unsigned kept, con
             }
             word[byte] = char(value);
         },
-        log);
+        log, readCount);
 }
 
 QVariantMap Mouse::readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode)

@@ -209,11 +209,14 @@ protected:
     // Reads the word at address and writes it back with byte (0-3) set to
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
     // partial-word write otherwise. Nothing is written after a failed read,
-    // nor for a value outside a byte.
-    bool rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log);
-    // Reads count bytes at address and writes them back as patch left them.
-    // Nothing is written after a failed read.
-    bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log);
+    // nor for a value outside a byte. The read asks for readCount bytes where
+    // that is more than the word.
+    bool rewriteWord(quint32 address, int byte, int value, unsigned kept, const SetterLog& log, int readCount = 0);
+    // Reads count bytes at address (readCount where that is more) and writes
+    // the first count back as patch left them. Nothing is written after a
+    // failed read.
+    bool patchMemory(quint32 address, int count, const std::function<void(QByteArray&)>& patch, const SetterLog& log,
+                     int readCount = 0);
     // Reads count bytes at address: their "DataMap" as decode makes it, or
     // the failure map with an empty one.
     QVariantMap readSetting(quint32 address, int count, const ReadTexts& texts, const Decoder& decode);

@@ -60,7 +60,7 @@ QVariantMap rangesMap(const DpiRanges& ranges)
 bool Mouse::setDPIListInfo(QVariantMap map)
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "setDPIListInfo Fail 0! ", LogTail::None))
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, m_wordReadLength), "setDPIListInfo Fail 0! ", LogTail::None))
         return false;
     const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
     const std::optional<MouseDpiRecord::Records> records = MouseDpiRecord::encode(map, kept, *m_dpiFormat);
@@ -119,7 +119,7 @@ bool Mouse::setCurDPIGear(int level)
     if (level == m_curDpiGear)
         return true;
     const SetterLog log {"setDPIGearInfo Fail! ", "setDPIGearInfo Fail! ", LogTail::None};
-    if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log))
+    if (!rewriteWord(m_mouseAddresses.dpiLevel, 0, level - 1, KeepByte1 | KeepByte2 | KeepByte3, log, m_wordReadLength))
         return false;
     m_curDpiGear = level;
     const QVariantList x = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();
@@ -137,7 +137,7 @@ bool Mouse::setCurDPIGear(int level)
 QVariantMap Mouse::getCurDPIGear()
 {
     const DeviceLock lock(this);
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, WordLength), "getCurDPIGear Fail! ", LogTail::None))
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, m_wordReadLength), "getCurDPIGear Fail! ", LogTail::None))
         return getReturnResults(Failure, QStringLiteral("获取DPI当前档位错误！"), QVariantMap());
     m_curDpiGear = memoryData()[0] + 1;
     return getReturnResults(Success, QStringLiteral("获取DPI当前档位成功！"),

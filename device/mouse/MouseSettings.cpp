@@ -94,7 +94,7 @@ bool Mouse::setReturnRate(int, int rateIndex)
     };
     if (m_keepRateWord) {
         if (!patchMemory(m_mouseAddresses.returnRate, WordLength, putCode,
-                         {"setReturnRate Fail 0! ", "setReturnRate Fail! ", LogTail::None}))
+                         {"setReturnRate Fail 0! ", "setReturnRate Fail! ", LogTail::None}, m_wordReadLength))
             return false;
     } else {
         QByteArray word(WordLength, '\0');

@@ -119,8 +119,9 @@ bool SingleBankMacros::remove(int id)
     const std::optional<quint32> address = slot(id);
     if (!address)
         return false;
+    // One request of a whole piece, of which the family clears its bytes.
     const Mouse::DeviceLock lock(&m_mouse);
-    return Mouse::logged(m_mouse.writeRecord(*address, QByteArray(m_family->clearedBytes, '\0'), MacroPiece),
+    return Mouse::logged(m_mouse.writeMemory(*address, QByteArray(MacroPiece, '\0'), m_family->clearedBytes),
                          "DeleteMacro Fail! ")
         && Mouse::logged(refreshKeys(), "setMacro Fail! ");
 }

@@ -191,6 +191,24 @@ void SimFirmware::stopAnswering()
     m_answering = false;
 }
 
+void SimFirmware::checkMemoryRequests(MemoryCheck accepts)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_memoryCheck = std::move(accepts);
+}
+
+bool SimFirmware::memoryRequestTaken(unsigned short commandId, const QByteArray& written, int templateLength) const
+{
+    const bool write = commandId == CommandId::WriteDeviceMemory;
+    if (!m_memoryCheck || (!write && commandId != CommandId::ReadDeviceMemory))
+        return true;
+    const QByteArray payload = written.mid(templateLength);
+    int count = 0;
+    quint32 address = 0;
+    return memoryHeader(payload.leftJustified(MemoryHeader, '\0'), &count, &address)
+        && m_memoryCheck({write, count, address, int(payload.size())});
+}
+
 void SimFirmware::busyFor(int polls)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -399,11 +417,13 @@ SimReply SimFirmware::handle(const QByteArray& written)
     int busyPolls = 0;
     int failure = -1;
     int nearLinkStatus = StatusOk;
+    bool taken = true;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         if (!nearLink) {
             id = recognise(request, &templateLength);
             handler = m_handlers.value(id);
+            taken = memoryRequestTaken(id, written, templateLength);
         }
         const QByteArray prefix = requestPrefix(request);
         if (!prefix.isEmpty()) {
@@ -427,6 +447,8 @@ SimReply SimFirmware::handle(const QByteArray& written)
     SimReply reply;
     if (failure >= 0) {
         reply = answer(static_cast<unsigned char>(failure), request);
+    } else if (!taken) {
+        reply = answer(StatusError, request);
     } else if (nearLink && !handler) {
         // Its payload is a memory read; the answer comes as an input report.
         int count = 0;

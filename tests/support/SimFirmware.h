@@ -51,6 +51,16 @@ public:
     };
     // Gets the report and its bytes after the template.
     using Command = std::function<SimReply(const QByteArray& request, const QByteArray& payload)>;
+    // A device-memory request as it arrived: the count and address it
+    // names, and the length of what followed the command's template.
+    struct MemoryRequest
+    {
+        bool write;
+        int count;
+        quint32 address;
+        int length;
+    };
+    using MemoryCheck = std::function<bool(const MemoryRequest& request)>;
 
     static constexpr unsigned char StatusOk = 1;
     static constexpr unsigned char StatusError = 3;
@@ -96,6 +106,10 @@ public:
     // From now on requests arrive and are logged but never answered: a
     // device that hangs while still plugged in.
     void stopAnswering();
+    // Device-memory requests the check refuses are answered with the error
+    // status and change nothing: a firmware that takes only the counts and
+    // lengths its exchanges have.
+    void checkMemoryRequests(MemoryCheck accepts);
 
     void writeMemory(quint32 address, const QByteArray& bytes, Memory memory = Memory::Device);
     // What the bytes never written read as: 0 by default, 0xFF for erased
@@ -147,6 +161,8 @@ private:
     unsigned short recognise(const QByteArray& request, int* templateLength) const;
     QByteArray requestPrefix(const QByteArray& request) const;
     static bool isNearLinkFrame(const QByteArray& request);
+    // Whether the memory check, if any, takes the request as it arrived.
+    bool memoryRequestTaken(unsigned short commandId, const QByteArray& written, int templateLength) const;
     SimReply readMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
     SimReply storeMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
 
@@ -166,6 +182,7 @@ private:
     int m_busyPolls = 0;
     int m_writeRefusals = 0;
     bool m_answering = true;
+    MemoryCheck m_memoryCheck;
     QHash<quint32, char> m_memories[3];
     char m_fills[3] = {};
     QList<Received> m_received;

@@ -16,6 +16,50 @@ constexpr int LinkCount = 8;
 constexpr int FirstWrittenLink = 3;
 constexpr int SwitchIndexByte = 7;
 
+// A memory request: the count and the address, then a write's data.
+constexpr int RequestHeader = 5;
+constexpr int MacroSlotSize = 4096;
+// A delete clears a slot's length word in a request of a whole piece.
+constexpr int ClearedBytes = 4;
+constexpr int DeleteLength = 29;
+
+// The exchanges whose counts the firmware fixes, at records of 4 bytes from
+// first: a read asks for readCount bytes, a write carries writeCount.
+struct FixedExchange
+{
+    quint32 first;
+    int records;
+    int readCount;
+    int writeCount;
+};
+constexpr int RecordSize = 4;
+constexpr FixedExchange FixedExchanges[] = {
+    {SimTelinkMouse::KeyRecords, 12, 16, 4},
+    {SimTelinkMouse::ReturnRate, 1, 8, 4},
+    {SimTelinkMouse::DpiBlock + SimTelinkMouse::LevelByte, 1, 8, 4},
+    {SimTelinkMouse::BleDpiBlock + SimTelinkMouse::LevelByte, 1, 8, 4},
+};
+
+bool isMacroDelete(const SimFirmware::MemoryRequest& request)
+{
+    return request.write && request.address >= SimTelinkMouse::MacroSlots
+        && (request.address - SimTelinkMouse::MacroSlots) % MacroSlotSize == 0 && request.count == ClearedBytes
+        && request.length == DeleteLength;
+}
+
+bool takes(const SimFirmware::MemoryRequest& request)
+{
+    const int length = RequestHeader + (request.write ? request.count : 0);
+    if (request.length != length && !isMacroDelete(request))
+        return false;
+    for (const FixedExchange& fixed : FixedExchanges) {
+        const quint32 offset = request.address - fixed.first;
+        if (request.address >= fixed.first && offset < quint32(RecordSize * fixed.records) && offset % RecordSize == 0)
+            return request.count == (request.write ? fixed.writeCount : fixed.readCount);
+    }
+    return true;
+}
+
 } // namespace
 
 SimTelinkMouse::SimTelinkMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
@@ -24,6 +68,7 @@ SimTelinkMouse::SimTelinkMouse(SimHidBackend& backend, const QString& model, con
     , m_links(LinkCount, '\0')
 {
     firmware.fillMemory(char(0xFF));
+    firmware.checkMemoryRequests(takes);
     firmware.onCommand(CommandId::GetMatrix, [this](const QByteArray&, const QByteArray&) {
         QByteArray report = SimDevice::status(SimFirmware::StatusOk);
         report.replace(1, LinkCount, links());

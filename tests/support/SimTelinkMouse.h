@@ -11,6 +11,12 @@
 // links, and on each link's DPI block five levels (400, 800, 1600, 3200,
 // 4000 DPI) in 50-DPI steps with the second current. Its version request,
 // and its receiver's, answer V1.0.0.0 unless told otherwise.
+//
+// It refuses, as its firmware does, a memory request whose length is not
+// its count's (a read is the header alone), and the counts it does not take
+// for a key record (read 16, write 4), the rate word and the current DPI
+// level (read 8, write 4). A macro delete clears the length word in a request
+// of a whole piece, 29 bytes.
 struct SimTelinkMouse : SimModel
 {
     static constexpr quint32 ReturnRate = 0x630;

@@ -21,16 +21,17 @@ constexpr quint32 LevelInBlock = 16;
 // The rate word: the wired code, then the wireless one.
 constexpr int WiredRateByte = 0;
 constexpr int WirelessRateByte = 1;
-constexpr int RateReadLength = 8;
+// The firmware answers the rate word and the current level as 8 bytes, and
+// a key record with the three after it.
+constexpr int WordReadLength = 8;
+constexpr int KeyReadLength = 16;
 
 // The version's four numbers in reply bytes 1-4, shown the last first.
 constexpr int VersionByte = 1;
 constexpr int VersionLength = 4;
 
-// The block with the word after it, read whole on the receiver links; the
-// current level with the seven bytes after it.
+// The block with the word after it, read whole on the receiver links.
 constexpr int DpiReadLength = 24;
-constexpr int LevelReadLength = 8;
 
 const QString Success = QStringLiteral("1");
 
@@ -52,6 +53,7 @@ MouseForTelink::MouseForTelink(QString name, QString connectType, QObject* paren
     m_mouseAddresses.dpiLevel = m_mouseAddresses.dpiList + LevelInBlock;
     m_rateCodeBytes = {WiredRateByte, WirelessRateByte};
     m_keepRateWord = true;
+    m_wordReadLength = WordReadLength;
     m_keyLayout = &MouseKeyRecord::Telink;
     setMacroFamily(SingleBankMacros::Telink);
 }
@@ -100,7 +102,7 @@ QVariantMap MouseForTelink::getSleepTime()
 
 QVariantMap MouseForTelink::getReturnRate()
 {
-    return readSetting(m_mouseAddresses.returnRate, RateReadLength,
+    return readSetting(m_mouseAddresses.returnRate, m_wordReadLength,
                        {"获取汇报率信息成功！", "获取汇报率信息失败！", "getReturnRate Fail! "},
                        [this](const unsigned char* word) {
                            m_curReturnRateIndex = rateIndexOf(word[WiredRateByte]);
@@ -127,11 +129,26 @@ QVariantMap MouseForTelink::getSupportParameterInfo()
     return capabilities(Offered);
 }
 
-QVariantMap MouseForTelink::getKeyInfoList(QVariantList keyIds, int layer)
+// One record per key asked, in the order asked, each under the device lock
+// and the lock let go between them, so a setter waits one record at most
+// and the list shows what it wrote. The first read that fails ends the
+// list.
+QVariantMap MouseForTelink::getKeyInfoList(QVariantList keyIds, int)
 {
-    const QVariantMap result = Mouse::getKeyInfoList(std::move(keyIds), layer);
-    logged(result.value(QStringLiteral("code")).toString() == QLatin1String("1"), "getKeyInfoList Fail! ");
-    return result;
+    QByteArray table(m_keyLayout->recordCount * MouseKeyRecord::Size, '\0');
+    for (const QVariant& key : keyIds) {
+        const int keyId = key.toInt();
+        if (!isKeyId(keyId))
+            continue;
+        const int offset = keyId * MouseKeyRecord::Size;
+        const DeviceLock lock(this);
+        if (!readMemory(m_mouseAddresses.keys[0] + quint32(offset), KeyReadLength)) {
+            logged(false, "getKeyInfoList Fail! ");
+            return keyListFailure();
+        }
+        table.replace(offset, MouseKeyRecord::Size, reinterpret_cast<const char*>(memoryData()), MouseKeyRecord::Size);
+    }
+    return keyInfoRows(table, keyIds);
 }
 
 // The mouse base's flags, each on only where the family offers it; its lists
@@ -177,7 +194,7 @@ bool MouseForTelink::setDPIListInfo(QVariantMap map)
     }
     const DeviceLock lock(this);
     const DpiTransfers transfers = dpiTransfers();
-    if (!logged(readMemory(m_mouseAddresses.dpiLevel, LevelReadLength), "setDPIListInfo Fail 0! ", LogTail::None))
+    if (!logged(readMemory(m_mouseAddresses.dpiLevel, m_wordReadLength), "setDPIListInfo Fail 0! ", LogTail::None))
         return false;
     const QByteArray kept(reinterpret_cast<const char*>(memoryData()) + 1, MouseDpiRecord::KeptSize);
     const std::optional<MouseDpiRecord::Records> block = MouseDpiRecord::encode(map, kept, *transfers.format);

@@ -32,7 +32,7 @@ public:
     QVariantMap getReturnRate() override;
     QVariantMap getParameterListInfo() override;
     QVariantMap getSupportParameterInfo() override;
-    // The mouse base's table read, with the family's failure line.
+    // A record per key asked, read one at a time.
     QVariantMap getKeyInfoList(QVariantList keyIds, int layer) override;
 
     // A list of levels outside the support map of the link, or one the block

@@ -193,7 +193,7 @@ private slots:
         firmware().refuseWrites();
         QVERIFY(!device().setReturnRate(1, 4));
         QVERIFY(device().setReturnRate(1, 4));
-        QCOMPARE(memoryRequests().mid(2), (QStringList {"read 4 at 0x630", "write 4 at 0x630: 84 84 aa 55"}));
+        QCOMPARE(memoryRequests().mid(2), (QStringList {"read 8 at 0x630", "write 4 at 0x630: 84 84 aa 55"}));
         QTRY_COMPARE(log.count("rate"), 1);
         QCOMPARE(log.entries().first().arguments.at(0),
                  QVariant(QVariantMap {{"DeviceName", Telink}, {"ReturnRate", 2000}}));
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(firmware().memory(SimTelinkMouse::DpiBlock + SimTelinkMouse::LevelByte, 1), Bytes::of({2}));
         const int before = memoryRequests().size();
         QVERIFY(device().setCurDPIGear(2));
-        QCOMPARE(memoryRequests().mid(before), (QStringList {"read 4 at 0x648", "write 4 at 0x648: 01 00 00 00"}));
+        QCOMPARE(memoryRequests().mid(before), (QStringList {"read 8 at 0x648", "write 4 at 0x648: 01 00 00 00"}));
         QTRY_COMPARE(log.count("dpi"), 1);
         QCOMPARE(log.entries().first().arguments.at(0),
                  QVariant(QVariantMap {{"DeviceName", Telink}, {"DpiLevel", 2}, {"DpiX", 800}, {"DpiY", 800}}));

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "LogCapture.h"
 #include "MacroMaps.h"
 #include "PluggedTelinkMouse.h"
 #include "mouse/MouseTiming.h"
@@ -206,9 +207,13 @@ private slots:
         plug(Telink);
         firmware().writeMemory(keyRecord(2), Bytes::of({0x01, 0, 0x04, 0}));
         firmware().failRequest(2, SimFirmware::StatusError);
+        LogCapture log(LogCapture::Quiet);
         const QVariantMap failed = device().getKeyInfoList({1, 2, 3}, 0);
         QCOMPARE(failed.value("code").toString(), QStringLiteral("0"));
         QVERIFY(rows(failed).isEmpty());
+        // The keys after the failed one are not read.
+        QCOMPARE(memoryRequests(), (QStringList {"read 16 at 0x604", "read 16 at 0x608"}));
+        QVERIFY(log.texts(QtDebugMsg).contains("getKeyInfoList Fail!  false"));
 
         const int before = memoryRequests().size();
         const QVariantMap empty = device().getKeyInfoList({}, 0);
@@ -217,6 +222,8 @@ private slots:
         QCOMPARE(memoryRequests().size(), before);
 
         const QVariantList read = rows(device().getKeyInfoList({2, 11, 3}, 0));
+        // A record per key asked, in the order asked.
+        QCOMPARE(memoryRequests().mid(before), (QStringList {"read 16 at 0x608", "read 16 at 0x60c"}));
         QCOMPARE(read.size(), 2);
         QCOMPARE(read.at(0).toMap().value("ID").toInt(), 0);
         QCOMPARE(read.at(0).toMap().value("KeyType").toInt(), 1);
@@ -411,13 +418,22 @@ private slots:
         QCOMPARE(read.value("CycleNumber").toInt(), 0);
     }
 
+    // One request of a whole piece that clears the length word.
+    void deleteMacro_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("Telink") << Telink;
+        QTest::newRow("BS21E") << NearLink21E;
+    }
     void deleteMacro()
     {
-        plug(Telink);
+        QFETCH(QString, model);
+        plug(model);
         QVERIFY(device().setMacro(macro(2, presses(4))));
         const int before = memoryRequests().size();
         QVERIFY(device().deleteMacro(2));
-        QCOMPARE(memoryRequests().mid(before), QStringList {"write 4 at 0x3000: 00 00 00 00"});
+        const QString zeros = QString::fromLatin1(QByteArray(24, '\0').toHex(' '));
+        QCOMPARE(memoryRequests().mid(before), QStringList {"write 4 at 0x3000: " + zeros});
         QVERIFY(rows(device().getMacroInfo()).isEmpty());
     }
 
