@@ -129,24 +129,27 @@ QVariantMap MouseForTelink::getSupportParameterInfo()
     return capabilities(Offered);
 }
 
-// One record per key asked, in the order asked, each under the device lock
-// and the lock let go between them, so a setter waits one record at most
-// and the list shows what it wrote. The first read that fails ends the
-// list.
+// One record per key asked, in the order asked, as a list read: a setter
+// waits one record at most, and the list shows what it wrote. The first
+// read that fails ends the list.
 QVariantMap MouseForTelink::getKeyInfoList(QVariantList keyIds, int)
 {
-    QByteArray table(m_keyLayout->recordCount * MouseKeyRecord::Size, '\0');
+    QVector<int> listed;
     for (const QVariant& key : keyIds) {
-        const int keyId = key.toInt();
-        if (!isKeyId(keyId))
-            continue;
-        const int offset = keyId * MouseKeyRecord::Size;
-        const DeviceLock lock(this);
-        if (!readMemory(m_mouseAddresses.keys[0] + quint32(offset), KeyReadLength)) {
-            logged(false, "getKeyInfoList Fail! ");
-            return keyListFailure();
-        }
+        if (isKeyId(key.toInt()))
+            listed.append(key.toInt());
+    }
+    QByteArray table(m_keyLayout->recordCount * MouseKeyRecord::Size, '\0');
+    const auto readKey = [this, &listed, &table](int record) {
+        const int offset = listed.at(record) * MouseKeyRecord::Size;
+        if (!readMemory(m_mouseAddresses.keys[0] + quint32(offset), KeyReadLength))
+            return false;
         table.replace(offset, MouseKeyRecord::Size, reinterpret_cast<const char*>(memoryData()), MouseKeyRecord::Size);
+        return true;
+    };
+    if (!readList(int(listed.size()), ListScope::Device, readKey)) {
+        logged(false, "getKeyInfoList Fail! ");
+        return keyListFailure();
     }
     return keyInfoRows(table, keyIds);
 }

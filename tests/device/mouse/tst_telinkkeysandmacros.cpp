@@ -6,6 +6,12 @@
 #include "PluggedTelinkMouse.h"
 #include "mouse/MouseTiming.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <future>
+
 using namespace MacroMaps;
 using namespace TelinkModels;
 
@@ -230,6 +236,30 @@ private slots:
         QCOMPARE(read.at(1).toMap().value("ID").toInt(), 2);
         // Erased, key 3 is no wheel direction.
         QCOMPARE(read.at(1).toMap().value("KeyType").toInt(), 0);
+    }
+
+    // The list lets go of the mouse between its records: a key written
+    // meanwhile waits a record or two, not the list, and the list shows it.
+    void keyListLetsAWriteIn()
+    {
+        plug(Telink);
+        sim().useRealTimings();
+        QVariantList keys;
+        for (int key = 0; key < 11; ++key)
+            keys.append(key);
+        auto list = std::async(std::launch::async, [this, keys] { return device().getKeyInfoList(keys, 0); });
+        QElapsedTimer started;
+        started.start();
+        while (memoryRequests().isEmpty() && started.elapsed() < 1000)
+            QThread::usleep(200);
+        const int before = int(memoryRequests().size());
+        QVERIFY(device().setKey(keyMap(10, 1, {{"KeyCodeList", QVariantList {0x04}}})));
+        const QVariantList read = rows(list.get());
+        const QStringList requests = memoryRequests();
+        const int written = int(requests.indexOf(QRegularExpression("write 4 at 0x628: .*")));
+        QVERIFY2(written >= before && written - before <= 3, qPrintable(requests.join(", ")));
+        QCOMPARE(read.size(), 11);
+        QCOMPARE(read.last().toMap().value("KeyInfo").toMap(), (QVariantMap {{"KeyCodeList", QVariantList {0x04}}}));
     }
 
     // What the mice read that they do not write: erased records on the
