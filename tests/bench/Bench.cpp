@@ -41,7 +41,7 @@ void Bench::measure(const Action& action)
         fail(action.name, QStringLiteral("the action is not among its scene's names"));
         return;
     }
-    for (int run = 0; run < m_runs; ++run)
+    for (int run = 0; run < (action.firstOnly ? 1 : m_runs); ++run)
         runOnce(action);
 }
 

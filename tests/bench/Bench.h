@@ -25,6 +25,8 @@ struct Action
     // switchMs, the part of it past that page switch's own timer.
     bool timed = false;
     int switchMs = 0;
+    // Runs once a program: what it measures happens the first time only.
+    bool firstOnly = false;
     int timeoutMs = 30000;
 };
 

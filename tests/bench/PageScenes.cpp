@@ -85,34 +85,39 @@ Action setterDuringListRead(BenchWindow& window, const QString& name, const std:
 }
 
 // The device page opened from the home page's Settings button, timed from
-// the click until the page shows the device's values.
-bool pageOpen(Bench& bench, const BenchWindow::Device& device, const char* name, Values values)
+// the click until the page shows the device's values: the first time in the
+// program, and again after going home.
+bool pageOpen(Bench& bench, const BenchWindow::Device& device, const QString& kind, Values values)
 {
     BenchWindow window({device});
     StallProbe& probe = bench.probe();
+    // The home page with the device selected: the page shown anew selects
+    // none until the device list changes, so the user clicks the card.
     const auto home = [&window, &probe] {
         return probe.until([&] { return window.visible(QStringLiteral("enterDevice")); }, ShowTimeoutMs)
-            && window.quiet(probe);
+            && window.select(Device, probe) && window.quiet(probe);
     };
     if (!window.start() || !setOnce(window, probe) || !home())
         return false;
     bench.countGuiExchanges([&window] { return window.guiExchanges(); });
-    QQuickItem* switcher = window.shown(QStringLiteral("switchView"));
-    Action action;
-    action.name = QLatin1String(name);
-    action.timed = true;
-    // The page switch's own fade, which the page waits for by design.
-    action.switchMs = switcher ? switcher->property("fadeMs").toInt() : 0;
-    action.prepare = home;
-    action.act = [&window] { window.click(window.shown(QStringLiteral("enterDevice"))); };
-    action.shown = [&window, values] { return values(window); };
-    // Back home, as the title bar's home button goes.
-    action.after = [&window, switcher, home] {
-        switcher->setProperty("currentIndexID", 0);
-        window.page()->setPageIndex(DeviceManager::HomePage);
-        return home();
-    };
-    bench.measure(action);
+    const QQuickItem* switcher = window.shown(QStringLiteral("switchView"));
+    for (const bool first : {true, false}) {
+        Action action;
+        action.name = QStringLiteral("page %1 %2").arg(first ? QStringLiteral("open") : QStringLiteral("reopen"), kind);
+        action.timed = true;
+        action.firstOnly = first;
+        // The page switch's own fade, which the page waits for by design.
+        action.switchMs = switcher ? switcher->property("fadeMs").toInt() : 0;
+        action.prepare = home;
+        action.act = [&window] { window.click(window.shown(QStringLiteral("enterDevice"))); };
+        action.shown = [&window, values] { return values(window); };
+        // Back home through the title bar.
+        action.after = [&window, home] {
+            window.click(window.shown(QStringLiteral("homeButton")));
+            return home();
+        };
+        bench.measure(action);
+    }
     return true;
 }
 
@@ -182,10 +187,10 @@ bool mousePageScene(Bench& bench)
 
 bool keyboardPageOpenScene(Bench& bench)
 {
-    return pageOpen(bench, Keyboard, "page open keyboard", &PageValues::keyboardLighting);
+    return pageOpen(bench, Keyboard, QStringLiteral("keyboard"), &PageValues::keyboardLighting);
 }
 
 bool mousePageOpenScene(Bench& bench)
 {
-    return pageOpen(bench, Mouse, "page open mouse", &PageValues::mouseDpi);
+    return pageOpen(bench, Mouse, QStringLiteral("mouse"), &PageValues::mouseDpi);
 }

@@ -32,8 +32,8 @@ const QList<Scene>& scenes()
          &keyboardPageScene},
         {"mouse page", false, {"DPI level during macro list read"}, &mousePageScene},
         {"pairing", false, {"pairing report deleting a configuration during profile read"}, &pairingScene},
-        {"keyboard page open", true, {"page open keyboard"}, &keyboardPageOpenScene},
-        {"mouse page open", true, {"page open mouse"}, &mousePageOpenScene},
+        {"keyboard page open", true, {"page open keyboard", "page reopen keyboard"}, &keyboardPageOpenScene},
+        {"mouse page open", true, {"page open mouse", "page reopen mouse"}, &mousePageOpenScene},
     };
     return all;
 }
