@@ -14,6 +14,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,6 +38,7 @@ const Background Backgrounds[] = {
 constexpr int SteadyMs = 1000;
 constexpr int SteadyTimeoutMs = 30000;
 constexpr int PopupTimeoutMs = 5000;
+constexpr int RestMs = 1000;
 
 // The overview's panels as the popup shows them: the rows each holds, and
 // whether any changed since the last look. The rows the overview opened idle
@@ -97,6 +99,7 @@ public:
         if (!m_window.start() || !m_window.listed(probe))
             return false;
         bench.countGuiExchanges([this] { return m_window.guiExchanges(); });
+        bench.measure(atRest(probe));
         Panels panels(m_window.page()->overviewManager());
         for (const int device : {Keyboard, Mouse}) {
             const QString prefix = QStringLiteral("overview %1 ").arg(QLatin1String(DeviceNames[device]));
@@ -116,6 +119,19 @@ public:
     }
 
 private:
+    // The home page while nothing happens: what the machine's load alone
+    // stalls, beside which the other figures read.
+    Action atRest(StallProbe& probe)
+    {
+        auto clock = std::make_shared<QElapsedTimer>();
+        Action action;
+        action.name = QStringLiteral("home page at rest");
+        action.prepare = [this, &probe] { return m_window.quiet(probe); };
+        action.act = [clock] { clock->start(); };
+        action.shown = [clock] { return clock->elapsed() >= RestMs; };
+        return action;
+    }
+
     // Opens the overview once, unmeasured, and keeps the rows it fills.
     bool learn(Panels& panels, StallProbe& probe, std::vector<int>* full)
     {

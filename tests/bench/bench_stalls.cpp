@@ -17,8 +17,9 @@ const QList<Scene>& scenes()
     static const QList<Scene> all {
         {"overview",
          false,
-         {"overview keyboard idle", "overview keyboard during profile read", "overview keyboard during macro list read",
-          "overview mouse idle", "overview mouse during profile read", "overview mouse during macro list read"},
+         {"home page at rest", "overview keyboard idle", "overview keyboard during profile read",
+          "overview keyboard during macro list read", "overview mouse idle", "overview mouse during profile read",
+          "overview mouse during macro list read"},
          &overviewScene},
         {"sign-in", false, {"sign-in one internet-bar keyboard", "sign-in two internet-bar keyboards"}, &signInScene},
         {"switching sign-in",
