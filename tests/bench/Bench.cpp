@@ -3,8 +3,6 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <cstdio>
-
 namespace {
 
 // After the outcome shows, the window may still lay out and draw it: that
@@ -60,7 +58,10 @@ void Bench::runOnce(const Action& action)
     const qint64 shownMs = clock.elapsed();
     if (!shown) {
         fail(action.name,
-             QStringLiteral("the outcome did not show within %1 ms %2").arg(action.timeoutMs).arg(action.explain()));
+             QStringLiteral("the outcome did not show within %1 ms %2")
+                 .arg(action.timeoutMs)
+                 .arg(action.explain())
+                 .trimmed());
     } else {
         m_probe.pass(SettleMs);
         report(action.name, "stall ms", m_probe.longestMs());

@@ -14,6 +14,9 @@
 // stall from act() until a short while after shown() held.
 struct Action
 {
+    // Long enough for an outcome queued behind a whole-profile read.
+    static constexpr int DefaultTimeoutMs = 30000;
+
     QString name;
     std::function<bool()> prepare = [] { return true; };
     std::function<void()> act;
@@ -27,7 +30,7 @@ struct Action
     int switchMs = 0;
     // Runs once a program: what it measures happens the first time only.
     bool firstOnly = false;
-    int timeoutMs = 30000;
+    int timeoutMs = DefaultTimeoutMs;
 };
 
 // Runs the actions of a scene, each as often as asked, and prints one line
