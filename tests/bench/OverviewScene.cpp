@@ -48,7 +48,8 @@ class Panels
 {
 public:
     explicit Panels(OverviewManager* overview)
-        : m_models({overview->basicModel(), overview->underSwitchLightModel(), overview->sideLightModel(),
+        : m_overview(overview)
+        , m_models({overview->basicModel(), overview->underSwitchLightModel(), overview->sideLightModel(),
                     overview->decorativeLightModel(), overview->chargingLightModel(), overview->remapModel(),
                     overview->oledSettingsModel(), overview->dpiModel(), overview->parameterModel(),
                     overview->softwareSettingsModel()})
@@ -76,8 +77,11 @@ public:
     }
     void forget() { m_changed = false; }
     bool changed() const { return m_changed; }
+    // Whether the overview says it still reads, where it says so.
+    bool busy() const { return m_overview->property("busy").toBool(); }
 
 private:
+    OverviewManager* const m_overview;
     const std::vector<OverviewModel*> m_models;
     bool m_changed = false;
     // Its connections end with it.
@@ -147,7 +151,7 @@ private:
                     seen = now;
                     steady.restart();
                 }
-                return !panels.empty() && steady.elapsed() >= SteadyMs;
+                return !panels.empty() && !panels.busy() && steady.elapsed() >= SteadyMs;
             },
             SteadyTimeoutMs);
         *full = seen;
@@ -166,7 +170,7 @@ private:
             return !read.start || read.start(m_window, device, probe);
         };
         action.act = [this] { call("openOverview"); };
-        action.shown = [&panels, full] { return panels.changed() && panels.rows() == full; };
+        action.shown = [&panels, full] { return panels.changed() && !panels.busy() && panels.rows() == full; };
         action.explain = [this, &panels, full] {
             return QStringLiteral("(rows %1 of %2%3)")
                 .arg(text(panels.rows()), text(full),
