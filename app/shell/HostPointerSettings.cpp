@@ -2,14 +2,30 @@
 
 #include "ConfigEngine.h"
 #include "SettingsDocument.h"
+#include "SpawnedCommand.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMutex>
-#include <QProcess>
+#include <QThread>
+#include <QThreadPool>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -21,7 +37,6 @@ constexpr double DesktopLowest = -1.0;
 constexpr double DesktopHighest = 1.0;
 // %g, as the host's own settings are written.
 constexpr int WrittenDigits = 6;
-constexpr int ReapTimeoutMs = 200;
 
 QMutex s_mutex;
 QString s_program = kGsettings;
@@ -42,24 +57,31 @@ const char* keptKey(HostPointerSettings::Setting setting)
 
 } // namespace
 
+struct HostPointerSettings::Launch
+{
+    std::atomic<bool> cancelled {false};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+};
+
 HostPointerSettings::HostPointerSettings(QObject* parent)
     : QObject(parent)
     , m_kept(SettingsDocument::forFile(keptValuesPath()))
 {
     qRegisterMetaType<HostPointerSettings::Values>();
     qRegisterMetaType<HostPointerSettings::Setting>();
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { finish(m_process, false); });
 }
 
-// A killed process ends at once; it is given a moment to go.
+// The running command is killed; its thread is waited for, so that its
+// answer, posted to this object, goes with it.
 HostPointerSettings::~HostPointerSettings()
 {
-    for (QProcess* process : findChildren<QProcess*>()) {
-        process->disconnect(this);
-        process->kill();
-        process->waitForFinished(ReapTimeoutMs);
-    }
+    if (!m_launch)
+        return;
+    m_launch->cancelled = true;
+    std::unique_lock<std::mutex> locker(m_launch->lock);
+    m_launch->ended.wait(locker, [this] { return m_launch->done; });
 }
 
 void HostPointerSettings::setCommand(const QString& program, const QStringList& leadingArguments)
@@ -138,7 +160,7 @@ void HostPointerSettings::run(const QStringList& arguments, int timeoutMs, Done 
 
 void HostPointerSettings::startNext()
 {
-    if (m_process || m_jobs.isEmpty())
+    if (m_launch || m_jobs.isEmpty())
         return;
     QString program;
     QStringList arguments;
@@ -147,36 +169,25 @@ void HostPointerSettings::startNext()
         program = s_program;
         arguments = s_leading;
     }
-    auto* process = new QProcess(this);
-    m_process = process;
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            [this, process](int code, QProcess::ExitStatus status) {
-                finish(process, status == QProcess::NormalExit && code == 0);
-            });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(process, false);
+    arguments += m_jobs.head().arguments;
+    auto launch = std::make_shared<Launch>();
+    m_launch = launch;
+    QThreadPool::globalInstance()->start([this, launch, program, arguments, timeoutMs = m_jobs.head().timeoutMs] {
+        const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, timeoutMs, &launch->cancelled);
+        if (!launch->cancelled)
+            QMetaObject::invokeMethod(
+                this, [this, outcome] { finish(outcome.ok, outcome.output); }, Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> locker(launch->lock);
+            launch->done = true;
+        }
+        launch->ended.notify_all();
     });
-    m_deadline.start(m_jobs.head().timeoutMs);
-    process->start(program, arguments + m_jobs.head().arguments, QIODevice::ReadOnly);
 }
 
-// Ends the job of the running process; a process still running at its
-// time-out is killed and goes once it ended.
-void HostPointerSettings::finish(QProcess* process, bool ok)
+void HostPointerSettings::finish(bool ok, const QByteArray& output)
 {
-    if (!process || process != m_process)
-        return;
-    m_deadline.stop();
-    m_process = nullptr;
-    process->disconnect(this);
-    const QByteArray output = ok ? process->readAllStandardOutput() : QByteArray();
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
-    } else {
-        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
-        process->kill();
-    }
+    m_launch.reset();
     const Job job = m_jobs.dequeue();
     job.done(ok, output);
     startNext();

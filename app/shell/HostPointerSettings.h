@@ -6,11 +6,10 @@
 #include <QQueue>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 
-class QProcess;
 class SettingsDocument;
 
 // The host's pointer speed and scroll settings that the mouse parameter page
@@ -18,8 +17,9 @@ class SettingsDocument;
 // offers one (GNOME's "speed", -1 to 1, over which the page's 1 to 20 are
 // spread evenly); elsewhere, and for the scroll value and mode, which the
 // desktop does not have, the program keeps the values itself. Commands run
-// one at a time and asynchronously, and are killed at their time-out: the
-// GUI thread never waits for them.
+// one at a time on a pool thread, and are killed at their time-out: the GUI
+// thread neither waits for them nor starts them (starting a program copies
+// the whole program's memory map, tens of milliseconds on a busy machine).
 class HostPointerSettings : public QObject
 {
     Q_OBJECT
@@ -83,17 +83,18 @@ private:
         int timeoutMs;
         Done done;
     };
+    // The running job's end, shared with the pool thread that runs it.
+    struct Launch;
 
     void run(const QStringList& arguments, int timeoutMs, Done done);
     void startNext();
-    void finish(QProcess* process, bool ok);
+    void finish(bool ok, const QByteArray& output);
     void onDesktopSpeed(bool ok, const QByteArray& output);
     void keep(Setting setting, int value);
     int kept(Setting setting, int fallback) const;
 
     QQueue<Job> m_jobs;
-    QProcess* m_process = nullptr;
-    QTimer m_deadline;
+    std::shared_ptr<Launch> m_launch;
     bool m_desktopSpeed = false;
     QSharedPointer<SettingsDocument> m_kept;
 };

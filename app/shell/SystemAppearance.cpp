@@ -1,9 +1,10 @@
 #include "SystemAppearance.h"
 
+#include "SpawnedCommand.h"
+
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPalette>
-#include <QProcess>
 
 #include <optional>
 
@@ -70,16 +71,10 @@ SystemAppearance::Scheme SystemAppearance::probeColorScheme()
         program = s_program;
         arguments = s_arguments;
     }
-    QProcess process;
-    process.start(program, arguments, QIODevice::ReadOnly);
-    if (!process.waitForFinished(ProbeTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(ReapTimeoutMs);
+    const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, ProbeTimeoutMs);
+    if (!outcome.ok)
         return Scheme::Unknown;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return Scheme::Unknown;
-    return schemeName(process.readAllStandardOutput()) == kPreferDark ? Scheme::Dark : Scheme::Light;
+    return schemeName(outcome.output) == kPreferDark ? Scheme::Dark : Scheme::Light;
 }
 
 // Dark text on a light window is the light theme.

@@ -12,8 +12,6 @@ class SystemAppearance
 {
 public:
     static constexpr int ProbeTimeoutMs = 2000;
-    // How long a killed probe is given to go.
-    static constexpr int ReapTimeoutMs = 200;
 
     // The kept answer, probing once if there is none yet.
     static bool isDark();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// Runs a program, without a shell, to its end and takes what it writes to
+// its standard output; it reads nothing and what it writes to its error
+// output is dropped. The caller waits: run it on a worker thread where the
+// GUI must not wait.
+namespace SpawnedCommand {
+
+struct Outcome
+{
+    // It ran and exited with 0.
+    bool ok = false;
+    // Its output; empty unless ok.
+    QByteArray output;
+};
+
+// A program still running at timeoutMs, or once cancelled turns true, is
+// killed, and the outcome is a failure.
+Outcome run(const QString& program, const QStringList& arguments, int timeoutMs,
+            const std::atomic<bool>* cancelled = nullptr);
+
+} // namespace SpawnedCommand
