@@ -1,0 +1,90 @@
+#include "TestMain.h"
+
+#include "shell/SpawnedCommand.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+// A program run without a shell: its output when it exits with 0, a
+// failure otherwise, and never longer than its time-out or its cancelling.
+class tst_SpawnedCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("output");
+
+        const QString sh = QStringLiteral("sh");
+        const QString c = QStringLiteral("-c");
+        QTest::newRow("output") << sh << QStringList {c, QStringLiteral("printf '0.25\\n'")} << true
+                                << QByteArray("0.25\n");
+        QTest::newRow("arguments stay words")
+            << sh << QStringList {c, QStringLiteral("printf '%s' \"$0\""), "a; b"} << true << QByteArray("a; b");
+        QTest::newRow("error output dropped")
+            << sh << QStringList {c, QStringLiteral("echo no >&2; printf yes")} << true << QByteArray("yes");
+        QTest::newRow("exit code") << sh << QStringList {c, QStringLiteral("printf partial; exit 3")} << false
+                                   << QByteArray();
+        QTest::newRow("killed") << sh << QStringList {c, QStringLiteral("kill -9 $$")} << false << QByteArray();
+        QTest::newRow("no such program") << QStringLiteral("tavix-no-such-program") << QStringList() << false
+                                         << QByteArray();
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, output);
+        const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, 5000);
+        QCOMPARE(outcome.ok, ok);
+        QCOMPARE(outcome.output, output);
+    }
+
+    // A program that keeps its output open, or closes it and goes on, is
+    // killed at the time-out.
+    void hangingProgramsEndAtTheirTimeOut_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("output open") << QStringLiteral("printf x; sleep 30");
+        QTest::newRow("output closed") << QStringLiteral("exec >&-; sleep 30");
+    }
+
+    void hangingProgramsEndAtTheirTimeOut()
+    {
+        QFETCH(QString, script);
+        QElapsedTimer clock;
+        clock.start();
+        const SpawnedCommand::Outcome outcome =
+            SpawnedCommand::run(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 300);
+        QVERIFY(!outcome.ok);
+        QVERIFY(outcome.output.isEmpty());
+        QVERIFY2(clock.elapsed() >= 300 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void cancellingEndsARunningProgram()
+    {
+        std::atomic<bool> cancelled {false};
+        std::thread canceller([&cancelled] {
+            QThread::msleep(200);
+            cancelled = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const SpawnedCommand::Outcome outcome =
+            SpawnedCommand::run(QStringLiteral("sleep"), {QStringLiteral("30")}, 30000, &cancelled);
+        canceller.join();
+        QVERIFY(!outcome.ok);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+};
+
+TAVIX_TEST_MAIN(tst_SpawnedCommand)
+#include "tst_spawnedcommand.moc"
