@@ -29,3 +29,17 @@ function(tavix_write_if_changed file content)
         set(${ARGV2} ${changed} PARENT_SCOPE)
     endif()
 endfunction()
+
+# Writes one batch file, touching it only when its list changed, and leaves
+# its sources in the target for moc and IDEs without compiling them again.
+#   tavix_write_batch(<file> <sources...>)
+function(tavix_write_batch file)
+    get_filename_component(dir "${file}" DIRECTORY)
+    set(content "// Generated: a batch of sources compiled together.\n")
+    foreach(source IN LISTS ARGN)
+        file(RELATIVE_PATH rel "${dir}" "${source}")
+        string(APPEND content "#include \"${rel}\"\n")
+    endforeach()
+    tavix_write_if_changed("${file}" "${content}")
+    set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
