@@ -50,9 +50,11 @@ endfunction()
 # into the object library <target>. The engine takes such a file compiled, by
 # its resource path, and never compares it with the source or its date; so
 # each file is compiled again whenever it changes, and after the next build
-# an edited file runs as edited. Their C++ is compiled a folder at a time.
-# The loader, made from <name>_qml.qrc, the list of the compiled files,
-# registers them as the program starts, and the resource <name> with them.
+# an edited file runs as edited. The sources stay in the resource: an engine
+# of another Qt version refuses the compiled files and compiles those.
+# Their C++ is compiled a folder at a time. The loader, made from
+# <name>_qml.qrc, the list of the compiled files, registers them as the
+# program starts, and the resource <name> with them.
 function(_tavix_compile_qml target name base)
     set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_qml")
     set(folders "")
