@@ -2,6 +2,7 @@
 #include "TestPaths.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -86,7 +87,15 @@ class tst_QmlRebuild : public QObject
         return false;
     }
 
-    bool build() const { return run("cmake", {"--build", path("build")}, BuildTimeoutMs); }
+    // The compiler cache, where there is one, spares later runs the C++: it
+    // sees the paths in this folder as relative ones.
+    bool build() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CCACHE_BASEDIR", dir.path());
+        environment.insert("CCACHE_NOHASHDIR", "1");
+        return run("cmake", {"--build", path("build")}, BuildTimeoutMs, nullptr, environment);
+    }
 
     // What the program printed, with the engine saying what it compiled from
     // source; its disk cache is an empty one.
@@ -107,7 +116,10 @@ private slots:
         QVERIFY(write("CMakeLists.txt", QByteArray(ProjectFile).replace("@CHECKOUT@", TestPaths::source().toUtf8())));
         QVERIFY(write("main.cpp", MainFile));
         QVERIFY(write("qml/Pages/Probe.qml", probeQml("before")));
-        QVERIFY(run("cmake", {"-S", path(""), "-B", path("build"), "-G", "Ninja"}, BuildTimeoutMs));
+        QStringList configure = {"-S", path(""), "-B", path("build"), "-G", "Ninja"};
+        if (!QStandardPaths::findExecutable("ccache").isEmpty())
+            configure << "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache";
+        QVERIFY(run("cmake", configure, BuildTimeoutMs));
         QVERIFY(build());
     }
 
