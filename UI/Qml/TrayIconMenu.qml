@@ -44,6 +44,10 @@ Item {
 
     function buildRows() {
         device_list_HL.initCurConfig()
+        fillRows()
+    }
+
+    function fillRows() {
         trayMenuModel.clear()
         addAction(0, qsTr("Open Orvel"))
         manager.updateDeviceList()
@@ -60,6 +64,8 @@ Item {
         target: device_list_HL.deviceModel
         function onRowsInserted() { root.rebuild() }
         function onRowsRemoved() { root.rebuild() }
+        // The configuration names come once the worker has read them.
+        function onDataChanged() { root.fillRows() }
     }
 
     function rebuild() {

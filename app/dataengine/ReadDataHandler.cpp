@@ -176,8 +176,9 @@ QList<int> ReadDataHandler::queuedTaskTypes() const
     return types;
 }
 
-// Requests made for the previous device never run on this one: its reads are
-// dropped, its writes and profile runs reported as failed.
+// Requests made for the previous device never run on this one: its page
+// reads are dropped, its writes and profile runs reported as failed. Its own
+// requests stay its own.
 void ReadDataHandler::setDevice(BaseDevice* device)
 {
     if (!device) {
@@ -192,20 +193,33 @@ void ReadDataHandler::setDevice(BaseDevice* device)
         m_cached = identity;
         dropped = takeForeignLocked();
     }
-    // The reads its report decoders need run here, queued for it alone.
-    // A device that outlives the engine finds it gone and is left without.
+    serveDevice(device);
+    reportDropped(dropped, tr("The device changed before the request was served."));
+}
+
+// A device that outlives the engine finds it gone and is left without.
+void ReadDataHandler::serveDevice(BaseDevice* device)
+{
+    if (!device)
+        return;
     device->setRequestRunner([engine = QPointer<ReadDataHandler>(this), device](BaseDevice::DeviceRequest request) {
         if (engine)
             engine->queueDeviceRequest(device, std::move(request));
     });
-    reportDropped(dropped, tr("The device changed before the request was served."));
+}
+
+void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job)
+{
+    if (device)
+        queueDeviceRequest(device, std::move(job));
 }
 
 void ReadDataHandler::queueDeviceRequest(BaseDevice* device, std::function<void()> request)
 {
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(request)}},
+        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest},
+                               {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(request)))}},
                               device});
     }
     m_workChanged.notify_all();
@@ -222,8 +236,8 @@ void ReadDataHandler::releaseDevice(BaseDevice* device)
         if (m_device == device) {
             m_device = nullptr;
             m_cached = DeviceIdentity();
-            dropped = takeForeignLocked();
         }
+        dropped = takeOfDeviceLocked(device);
         m_serviceDone.wait(locker, [this, device] { return !(m_inService && m_servedDevice == device); });
     }
     reportDropped(dropped, tr("The device was disconnected."));
@@ -233,10 +247,23 @@ QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
 {
     QList<Request> foreign;
     QList<Request> kept;
-    for (Request& request : m_requestList)
-        (request.device == m_device ? kept : foreign).append(std::move(request));
+    for (Request& request : m_requestList) {
+        const bool own = TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::DeviceRead;
+        const bool belongs = own ? !request.device.isNull() : request.device == m_device;
+        (belongs ? kept : foreign).append(std::move(request));
+    }
     m_requestList.swap(kept);
     return foreign;
+}
+
+QList<ReadDataHandler::Request> ReadDataHandler::takeOfDeviceLocked(const BaseDevice* device)
+{
+    QList<Request> taken;
+    QList<Request> kept;
+    for (Request& request : m_requestList)
+        (request.device == device ? taken : kept).append(std::move(request));
+    m_requestList.swap(kept);
+    return taken;
 }
 
 BaseDevice* ReadDataHandler::getDevice()
@@ -346,9 +373,13 @@ bool ReadDataHandler::serveNext()
         locker.lock();
     }
     // The device is fixed for the whole request only now, so that releasing
-    // it during the wait above costs no waiting. A switch meanwhile drops it.
-    const bool foreign = request.device != m_device;
-    m_servedDevice = foreign ? nullptr : m_device;
+    // it during the wait above costs no waiting. A switch meanwhile drops a
+    // page's request; a device's own request runs on its device, while it is
+    // there.
+    BaseDevice* const madeFor = request.device.data();
+    const bool own = TaskType::Rules[taskType].kind == TaskType::Kind::DeviceRead;
+    const bool foreign = own ? !madeFor : madeFor != m_device;
+    m_servedDevice = foreign ? nullptr : madeFor;
     m_served = m_cached;
     locker.unlock();
 

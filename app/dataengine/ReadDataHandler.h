@@ -5,6 +5,7 @@
 #include "overview/OverviewReads.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QVariant>
@@ -60,6 +61,19 @@ public:
     // that follow find no device.
     void releaseDevice(BaseDevice* device);
     BaseDevice* getDevice();
+    // Serves device's own requests from now on, until it is released: the
+    // reads its report decoders ask for and the jobs queued for it below. They
+    // run on the worker, in turn with the pages' requests, on that device
+    // whatever the page's device is. Every listed device is served.
+    void serveDevice(BaseDevice* device);
+    // Runs job on the worker for a served device; dropped unrun when the
+    // device is released first.
+    void runForDevice(BaseDevice* device, std::function<void()> job);
+    // The same for a read whose result is wanted on the GUI thread: read
+    // runs on the worker with the device, answer on the GUI thread with what
+    // it returned, unless receiver is gone by then.
+    template<typename Read, typename Answer>
+    void askDevice(BaseDevice* device, QObject* receiver, Read read, Answer answer);
     // The runner of this engine's whole-profile reads and writes; the task
     // lists add to it while a run is prepared.
     TaskInitializer& taskRunner() { return m_runner; }
@@ -202,17 +216,20 @@ private:
     struct Request
     {
         QVariantMap map;
-        BaseDevice* device = nullptr;
+        QPointer<BaseDevice> device;
     };
 
-    // A read a report decoder of device asked for: served in turn, never
-    // displaced, dropped with its device.
+    // A device's own request: served in turn, never displaced, dropped with
+    // its device.
     void queueDeviceRequest(BaseDevice* device, std::function<void()> request);
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
     void appendLocked(int taskType, QVariantMap request);
-    // Takes out the requests made for another device than the current one.
+    // Takes out the page requests made for another device than the current
+    // one, and the requests of every device that is gone.
     QList<Request> takeForeignLocked();
+    // Takes out every request made for device.
+    QList<Request> takeOfDeviceLocked(const BaseDevice* device);
     bool isNewestLocked(int taskType, int layerId) const;
     bool isQueuedLocked(int taskType) const;
     // Tells whoever waits for a profile, or for a single write, that its
@@ -338,3 +355,20 @@ private:
     std::condition_variable m_workChanged;
     TaskInitializer m_runner;
 };
+
+template<typename Read, typename Answer>
+void ReadDataHandler::askDevice(BaseDevice* device, QObject* receiver, Read read, Answer answer)
+{
+    const QPointer<QObject> guard(receiver);
+    runForDevice(device, [this, device, guard, read = std::move(read), answer = std::move(answer)] {
+        auto result = read(*device);
+        // The engine object lives on the GUI thread as long as the worker.
+        QMetaObject::invokeMethod(
+            this,
+            [guard, answer, result] {
+                if (guard)
+                    answer(result);
+            },
+            Qt::QueuedConnection);
+    });
+}

@@ -92,7 +92,7 @@ signals:
     void updateDeviceDataInfo(DeviceDataInfo dataInfo);
     void updateInternetDeviceDataInfo(DeviceDataInfo dataInfo, int mousePid, bool connectStatus);
     void devicePairChanged();
-    void deleteDeviceConfig(QString deviceName, int configID);
+    void deleteDeviceConfig(QString deviceName, QString configName);
 
 protected:
     void run() override;

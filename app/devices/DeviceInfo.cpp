@@ -63,6 +63,7 @@ void DeviceInfo::openDevice()
     connect(m_device, &BaseDevice::emitOpenDeviceSucceed, this, &DeviceInfo::onOpenDeviceSucceed, Qt::UniqueConnection);
     connect(m_device, &BaseDevice::emitCustomChange, this, &DeviceInfo::onCustomChange, Qt::UniqueConnection);
     connect(m_device, &BaseDevice::emitInternetChange, this, &DeviceInfo::onInternetChange, Qt::UniqueConnection);
+    connect(m_device, &BaseDevice::emitConfigChange, this, &DeviceInfo::onConfigChange, Qt::UniqueConnection);
     m_device->openDevice(m_dataInfo.devicePath, m_dataInfo.deviceReportPath, m_dataInfo.address,
                          m_dataInfo.connectType);
 }
@@ -75,10 +76,12 @@ void DeviceInfo::gateOnOpen(TimedSteps& steps)
         HomeListTiming::current().openLimitMs);
 }
 
+// The device's set-up talks to it, with pauses: where its requests run.
 void DeviceInfo::onOpenDeviceSucceed()
 {
     m_dataInfo.isOpen = true;
-    m_device->loadDevice();
+    BaseDevice* device = m_device;
+    device->runRequest([device] { device->loadDevice(); });
     emit updateDeviceDataInfo(m_dataInfo);
 }
 
@@ -98,12 +101,17 @@ void DeviceInfo::onInternetChange(const QVariantMap& internetData)
         return;
     const int mousePid = internetData.value(QStringLiteral("MousePid")).toInt();
     if (code->paired) {
-        // The name comes from the device and becomes a folder name.
+        // The name comes from the device and becomes a folder name. The
+        // configuration is the one this receiver's mouse used, as its card
+        // shows it: no other device's, and nothing asked of the device.
         const QString deviceName = internetData.value(QStringLiteral("DeviceName")).toString();
-        if (isSafePathName(deviceName))
-            emit deleteDeviceConfig(deviceName, 0);
-        else
+        if (!isSafePathName(deviceName))
             qCritical().noquote() << "DeviceInfo: a receiver reported an unusable device name; nothing deleted";
+        else if (m_dataInfo.curConfigName.isEmpty())
+            qCritical().noquote() << "DeviceInfo:" << deviceName
+                                  << "reported a new pairing before its configuration was known; nothing deleted";
+        else
+            emit deleteDeviceConfig(deviceName, m_dataInfo.curConfigName);
         emit devicePair();
     }
     emit updateInternetDeviceDataInfo(m_dataInfo, mousePid, code->connected);
@@ -119,6 +127,21 @@ void DeviceInfo::takeBattery(const QVariantMap& report)
     const auto level = report.constFind(QStringLiteral("Electricity"));
     if (level != report.constEnd())
         m_dataInfo.batteryValue = level->toString();
+}
+
+void DeviceInfo::takeConfigName(const QString& name)
+{
+    m_dataInfo.curConfigName = name;
+}
+
+// The device's own notice of a configuration it switched to.
+void DeviceInfo::onConfigChange(const QVariantMap& change)
+{
+    const auto name = change.constFind(QStringLiteral("ConfigName"));
+    if (name == change.constEnd())
+        return;
+    takeConfigName(name->toString());
+    emit updateDeviceDataInfo(m_dataInfo);
 }
 
 QString DeviceInfo::configNameInList(const QVariantMap& configInfo, int id)

@@ -40,6 +40,10 @@ public:
     // home list's open limit, and answers with failures.
     void gateOnOpen(TimedSteps& steps);
 
+    // The name of the configuration the device uses now, as the program last
+    // learnt it: its card shows it.
+    void takeConfigName(const QString& name);
+
     // The "Name" of the entry with "ID" id in a device's configuration list
     // (getConfigInfo); empty when the list has none.
     static QString configNameInList(const QVariantMap& configInfo, int id);
@@ -51,13 +55,14 @@ signals:
     void updateInternetDeviceDataInfo(DeviceDataInfo dataInfo, int mousePid, bool connnectStatus);
     // An internet-bar receiver was paired with another mouse.
     void devicePair();
-    // The stored configuration configID of the named device is to go.
-    void deleteDeviceConfig(QString deviceName, int configID);
+    // The stored configuration configName of the named device is to go.
+    void deleteDeviceConfig(QString deviceName, QString configName);
 
 private:
     void onOpenDeviceSucceed();
     void onCustomChange(const QVariantMap& customData);
     void onInternetChange(const QVariantMap& internetData);
+    void onConfigChange(const QVariantMap& change);
     void takeBattery(const QVariantMap& report);
 
     BaseDevice* m_device = nullptr;

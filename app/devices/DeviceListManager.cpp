@@ -52,6 +52,25 @@ const LogRule* logRule(bool in, int configType)
     return nullptr;
 }
 
+// On the worker; the results are not checked.
+void applyLogRule(BaseDevice& device, const LogRule& rule)
+{
+    switch (rule.action) {
+    case LogAction::Config:
+        device.setCurConfig(rule.config);
+        break;
+    case LogAction::Admin:
+        device.restoreAdminSettings();
+        device.inAdminConfigMode();
+        break;
+    case LogAction::LeaveAdmin:
+        device.exitAdminConfigMode();
+        break;
+    case LogAction::None:
+        break;
+    }
+}
+
 } // namespace
 
 DeviceListManager::DeviceListManager(MQuickView* view, PromptManager* promptManager, LanguageManager* languageManager,
@@ -217,6 +236,8 @@ QString DeviceListManager::reCurConfigure() const
     return m_configureManager ? m_configureManager->curConfigName() : QString();
 }
 
+// Each device is restored on the worker, one after another with the pauses
+// of its class, and shows the configuration it then uses.
 void DeviceListManager::onLogStateChanged(int permission, bool in)
 {
     if (permission == GuestPermission)
@@ -229,21 +250,18 @@ void DeviceListManager::onLogStateChanged(int permission, bool in)
         const LogRule* rule = logRule(in, configType);
         if (!rule)
             continue;
-        switch (rule->action) {
-        case LogAction::Config:
-            device->setCurConfig(rule->config);
-            emit logStateChanged(permission, in);
-            break;
-        case LogAction::Admin:
-            device->restoreAdminSettings();
-            device->inAdminConfigMode();
-            break;
-        case LogAction::LeaveAdmin:
-            device->exitAdminConfigMode();
-            break;
-        case LogAction::None:
-            break;
-        }
+        m_dataHandler->askDevice(
+            device, this,
+            [rule = *rule, offset = usesAccountOffset()](BaseDevice& device) {
+                applyLogRule(device, rule);
+                return readCurrentConfigName(device, offset);
+            },
+            [this, record, permission, in, action = rule->action](const std::optional<QString>& name) {
+                if (action == LogAction::Config)
+                    emit logStateChanged(permission, in);
+                if (record && name)
+                    showConfigName(record, *name);
+            });
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <optional>
+
 class AiAssistantManager;
 class BaseDevice;
 class ConfigEngine;
@@ -89,14 +91,17 @@ public:
     // arrive later, after the device rows.
     Q_INVOKABLE void getHomeAdInfo();
     Q_INVOKABLE void clearHomeAdInfo();
-    // Writes each listed device's current configuration name into its row.
+    // Writes each listed device's current configuration name into its row,
+    // once the worker has read it.
     Q_INVOKABLE void initCurConfig();
 
 public slots:
     void slotDeviceListChanged();
     void slotDeviceDataChanged(DeviceDataInfo dataInfo);
     void slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, int pid, bool connectStatus);
-    void slotDeleteDeviceConfig(QString deviceName, int configID);
+    void slotDeleteDeviceConfig(QString deviceName, QString configName);
+    // Switches each device by its profile's configuration scheme, on the
+    // worker; logStateChanged follows each configuration switch.
     void onLogStateChanged(int permission, bool in);
 
 signals:
@@ -145,7 +150,9 @@ private:
     bool relabel(DeviceInfo* record, DeviceDataInfo& row, int pid);
     void restoreReceiver(DeviceDataInfo& row);
     void showInternetUpdate(const DeviceDataInfo& dataInfo);
-    QString configurationName(const QString& deviceName, int configID) const;
+    static std::optional<QString> readCurrentConfigName(BaseDevice& device, bool accountOffset);
+    bool usesAccountOffset() const;
+    void showConfigName(DeviceInfo* record, const QString& name);
 
     bool isSignedInAdministrator() const;
     int permission() const;

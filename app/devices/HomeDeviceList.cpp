@@ -28,6 +28,9 @@ const QString BatteryKey = QStringLiteral("battery");
 constexpr int KeyboardType = 0;
 constexpr int HiddenType = 2;
 constexpr int InternetChipType = 11;
+// How many places on an administrator's configurations of an internet-bar
+// mouse lie.
+constexpr int AccountConfigOffset = 5;
 // A receiver's own type to the type of the device it stands for.
 const QHash<int, int> PairedTypes {{6, 3}, {5, 1}};
 // Type icons by device type; "%1" is the connection.
@@ -91,6 +94,8 @@ void DeviceListManager::slotDeviceListChanged()
     setAdCount(0);
     bool openedListed = false;
     for (const QPointer<DeviceInfo>& record : records) {
+        if (record)
+            m_dataHandler->serveDevice(record->getDevice());
         if (!record || !isListed(record->getDeviceDataInfo()))
             continue;
         openedListed |= record->getDeviceDataInfo().devicePath == m_currentPath;
@@ -178,9 +183,11 @@ void DeviceListManager::prepareDevice(DeviceInfo* record)
         queueStep(m_rebuild, step.first, record, step.second);
 }
 
+// The answer comes as the device's battery signals.
 void DeviceListManager::askBattery(DeviceInfo* record)
 {
-    record->getDevice()->getElectricity();
+    BaseDevice* device = record->getDevice();
+    m_dataHandler->runForDevice(device, [device] { device->getElectricity(); });
 }
 
 void DeviceListManager::takeBleName(DeviceInfo* record)
@@ -268,7 +275,7 @@ void DeviceListManager::applyConfigOffset(DeviceInfo* record)
         return;
     const int configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
     if (isSignedInAdministrator())
-        device->getCurConfigAdd(configId + 5);
+        device->getCurConfigAdd(configId + AccountConfigOffset);
 }
 
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
@@ -281,6 +288,7 @@ void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
             continue;
         m_deviceModel->updateItem(row, dataInfo.batteryValue, DeviceModel::BatteryValueRole);
         m_deviceModel->updateItem(row, dataInfo.batteryStatus, DeviceModel::BatteryStatusRole);
+        m_deviceModel->updateItem(row, dataInfo.curConfigName, DeviceModel::CurConfigNameRole);
     }
 }
 
@@ -353,60 +361,58 @@ void DeviceListManager::restoreReceiver(DeviceDataInfo& row)
         record->setDeviceDataInfo(row);
 }
 
-void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
+void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, QString configName)
 {
-    // Configuration configID of the device that reported, in its own folder:
-    // never the configuration some page happens to show.
-    const QString configName = configurationName(deviceName, configID);
-    if (configName.isEmpty()) {
-        qCritical().noquote() << "DeviceListManager: configuration" << configID << "of" << deviceName
-                             << "has no name on a listed device; nothing deleted";
-    } else {
-        // The store itself, not the page's translator: there is none while
-        // no keyboard or mouse page is open.
-        DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, configName, 0);
-    }
+    // The store itself, not the page's translator: there is none while no
+    // keyboard or mouse page is open.
+    DeviceConfigEngine::instance().deleteDeviceConfig(deviceName, configName, 0);
     // The device went away: its versions no longer hold.
     if (m_deviceManager)
         m_deviceManager->resetDeviceFWVersion();
 }
 
-// The name the listed device deviceName gives its configuration configID;
-// empty when no listed device has that name or it names none.
-QString DeviceListManager::configurationName(const QString& deviceName, int configID) const
+// Read on the worker: the name of the configuration the device uses now;
+// nothing for a device without configurations. An internet-bar mouse of an
+// administrator's account uses the configurations five places on.
+std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& device, bool accountOffset)
 {
-    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
-        BaseDevice* device = record ? record->getDevice() : nullptr;
-        if (!device || device->getDeviceInfo().value(QStringLiteral("DeviceName")).toString() != deviceName)
-            continue;
-        const QString name = device->getConfigName(configID);
-        return name.isEmpty() ? DeviceInfo::configNameInList(device->getConfigInfo(), configID) : name;
+    const QVariantMap limits = device.getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
+    if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
+        return std::nullopt;
+    int config = device.getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+    if (accountOffset && device.getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
+        config += AccountConfigOffset;
+        device.getCurConfigAdd(config);
     }
-    return QString();
+    return device.getConfigName(config);
 }
 
+bool DeviceListManager::usesAccountOffset() const
+{
+    return isCybercafe() && isSignedInAdministrator();
+}
+
+// By path: two devices of one model each get their own name.
+void DeviceListManager::showConfigName(DeviceInfo* record, const QString& name)
+{
+    record->takeConfigName(name);
+    const int at = rowOfPath(record->getDeviceDataInfo().devicePath);
+    if (m_deviceModel && at >= 0)
+        m_deviceModel->updateItem(at, name, DeviceModel::CurConfigNameRole);
+}
+
+// Each device's name is read on the worker and shown once it is.
 void DeviceListManager::initCurConfig()
 {
-    if (!m_deviceModel)
-        return;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
-        BaseDevice* device = record ? record->getDevice() : nullptr;
-        if (!device)
+        if (!record || !record->getDevice())
             continue;
-        const QVariantMap limits = device->getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
-        if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
-            continue;
-        int config =
-            device->getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
-        if (isCybercafe() && isSignedInAdministrator()
-            && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
-            config += 5;
-            device->getCurConfigAdd(config);
-        }
-        const QString name = device->getConfigName(config);
-        // By path: two devices of one model each get their own name.
-        const int at = rowOfPath(record->getDeviceDataInfo().devicePath);
-        if (at >= 0)
-            m_deviceModel->updateItem(at, name, DeviceModel::CurConfigNameRole);
+        m_dataHandler->askDevice(
+            record->getDevice(), this,
+            [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
+            [this, record](const std::optional<QString>& name) {
+                if (record && name)
+                    showConfigName(record, *name);
+            });
     }
 }

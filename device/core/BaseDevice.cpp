@@ -444,6 +444,11 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
             QMetaObject::invokeMethod(
                 this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
     };
+    runRequest(std::move(request));
+}
+
+void BaseDevice::runRequest(DeviceRequest request)
+{
     RequestRunner runner;
     {
         const std::lock_guard<std::mutex> guard(m_runnerLock);
@@ -453,6 +458,15 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
         runner(std::move(request));
     else
         QMetaObject::invokeMethod(this, std::move(request), Qt::QueuedConnection);
+}
+
+void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)> done)
+{
+    runRequest([this, index, done = std::move(done)] {
+        const bool switched = setCurConfig(index);
+        if (done)
+            QMetaObject::invokeMethod(this, [done, switched] { done(switched); }, Qt::QueuedConnection);
+    });
 }
 
 bool BaseDevice::closeDevice()

@@ -186,6 +186,11 @@ public:
     // Emits the battery signals when the device answered.
     virtual bool getElectricity();
     virtual bool setCurConfig(int index);
+    // The profile switch for a caller on the GUI thread, which must not wait
+    // for it: setCurConfig, pause included, runs where the request runner
+    // puts the device's requests, and done hears on this object's thread
+    // whether it switched.
+    void setCurConfigAsync(int index, std::function<void(bool switched)> done = {});
     virtual QVariantMap getCurConfig();
     virtual int getCurConfigRecord();
     // Makes index the current and the default profile.
@@ -550,6 +555,10 @@ public:
     using DeviceRequest = std::function<void()>;
     using RequestRunner = std::function<void(DeviceRequest request)>;
     void setRequestRunner(RequestRunner runner);
+    // Runs request where the device's requests run: through the request
+    // runner, or without one on this object's event loop. For work with the
+    // device that its owner's thread must not wait for.
+    void runRequest(DeviceRequest request);
 
 signals:
     // To the transport, in its thread.

@@ -169,7 +169,8 @@ void FakeDevice::clearCalls()
 QVariant FakeDevice::enter(const QString& operation, QVariantList arguments)
 {
     std::unique_lock<std::mutex> locker(m_lock);
-    m_calls.append(Call {operation, std::move(arguments), QDeadlineTimer::current().deadline()});
+    m_calls.append(
+        Call {operation, std::move(arguments), QDeadlineTimer::current().deadline(), QThread::currentThreadId()});
     if (m_held.contains(operation)) {
         ++m_blocked[operation];
         m_changed.notify_all();

@@ -69,8 +69,9 @@ public:
     {
         QString operation;
         QVariantList arguments;
-        // When it was made, in monotonic milliseconds.
+        // When it was made, in monotonic milliseconds, and on which thread.
         qint64 atMs;
+        Qt::HANDLE thread;
     };
 
     explicit FakeDevice(const QString& name = QStringLiteral("Fake Device"),

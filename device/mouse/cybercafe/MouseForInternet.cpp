@@ -186,18 +186,18 @@ void MouseForInternet::decodeReceiverStatus(const QByteArray& report)
     });
 }
 
-// The levels are read once, when the first change finds none cached.
+// The levels are read once, when the first change finds none cached, where
+// the device's requests run.
 void MouseForInternet::announceLevel(int index)
 {
-    if (m_dpiListCache.isEmpty() && getDPIListInfo().value(QStringLiteral("code")).toString() != Success)
-        return;
-    const QVariantList xs = m_dpiListCache.value(QStringLiteral("DPIListX")).toList();
-    const QVariantList ys = m_dpiListCache.value(QStringLiteral("DPIListY")).toList();
-    if (index >= xs.size() || index >= ys.size())
-        return;
-    const QVariantMap change {{QStringLiteral("DeviceName"), m_deviceName},
-                              {QStringLiteral("DpiLevel"), index + 1},
-                              {QStringLiteral("DpiX"), xs.at(index)},
-                              {QStringLiteral("DpiY"), ys.at(index)}};
-    afterUnlock([this, change] { emit emitDpiChange(change); });
+    withDpiList([this, index](const QVariantMap& list) {
+        const QVariantList xs = list.value(QStringLiteral("DPIListX")).toList();
+        const QVariantList ys = list.value(QStringLiteral("DPIListY")).toList();
+        if (index >= xs.size() || index >= ys.size())
+            return QVariantMap();
+        return QVariantMap {{QStringLiteral("DeviceName"), m_deviceName},
+                            {QStringLiteral("DpiLevel"), index + 1},
+                            {QStringLiteral("DpiX"), xs.at(index)},
+                            {QStringLiteral("DpiY"), ys.at(index)}};
+    });
 }

@@ -51,8 +51,11 @@ private slots:
 
         emit f.device->emitOpenDeviceSucceed();
 
+        // The set-up talks to the device: it runs where the device's
+        // requests run, after the row is updated.
         QCOMPARE(f.log.names(), QStringList {"update"});
-        QCOMPARE(loadsBeforeUpdate, 1);
+        QCOMPARE(loadsBeforeUpdate, 0);
+        QTRY_COMPARE(f.device->callCount("loadDevice"), 1);
         QVERIFY(f.log.arguments("update").at(0).at(0).value<DeviceDataInfo>().isOpen);
         QVERIFY(f.record.getDeviceDataInfo().isOpen);
 
@@ -61,7 +64,7 @@ private slots:
         QVERIFY(!f.record.getDeviceDataInfo().isOpen);
         emit f.device->emitOpenDeviceSucceed();
         QCOMPARE(f.log.count("update"), 2);
-        QCOMPARE(f.device->callCount("loadDevice"), 2);
+        QTRY_COMPARE(f.device->callCount("loadDevice"), 2);
     }
 
     void customChangeTakesTheBatteryKeysGiven_data()
@@ -98,16 +101,20 @@ private slots:
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QStringList>("emitted");
         QTest::addColumn<bool>("connected");
+        // What the receiver's card shows.
+        QTest::addColumn<QString>("configName");
 
         const QStringList paired {"delete", "pair", "internet"};
-        QTest::newRow("mouse connected") << 0xB0 << "Ludex G1" << QStringList {"internet"} << true;
-        QTest::newRow("other mouse paired") << 0xB1 << "Ludex G1" << paired << true;
-        QTest::newRow("mouse disconnected") << 0xB3 << "Ludex G1" << QStringList {"internet"} << false;
-        QTest::newRow("other code") << 0xB2 << "Ludex G1" << QStringList() << false;
+        QTest::newRow("mouse connected") << 0xB0 << "Ludex G1" << QStringList {"internet"} << true << "Game";
+        QTest::newRow("other mouse paired") << 0xB1 << "Ludex G1" << paired << true << "Game";
+        QTest::newRow("mouse disconnected") << 0xB3 << "Ludex G1" << QStringList {"internet"} << false << "Game";
+        QTest::newRow("other code") << 0xB2 << "Ludex G1" << QStringList() << false << "Game";
         // The name comes from the device and names a folder: one that could
         // leave the configurations folder deletes nothing.
-        QTest::newRow("paired, name with separator") << 0xB1 << "../../x" << QStringList {"pair", "internet"} << true;
-        QTest::newRow("paired, no name") << 0xB1 << "" << QStringList {"pair", "internet"} << true;
+        QTest::newRow("paired, name with separator") << 0xB1 << "../../x" << QStringList {"pair", "internet"} << true << "Game";
+        QTest::newRow("paired, no name") << 0xB1 << "" << QStringList {"pair", "internet"} << true << "Game";
+        QTest::newRow("paired, configuration not known yet")
+            << 0xB1 << "Ludex G1" << QStringList {"pair", "internet"} << true << QString();
     }
 
     void internetChange()
@@ -116,7 +123,9 @@ private slots:
         QFETCH(QString, deviceName);
         QFETCH(QStringList, emitted);
         QFETCH(bool, connected);
+        QFETCH(QString, configName);
         Fixture f;
+        f.record.takeConfigName(configName);
         LogCapture quiet(LogCapture::Quiet);
 
         emit f.device->emitInternetChange({{"code", code},
@@ -133,7 +142,7 @@ private slots:
         QCOMPARE(row.oldDeviceName, QStringLiteral("Ludex Station S1"));
         QCOMPARE(row.oldDeviceType, 5);
         if (emitted.contains("delete"))
-            QCOMPARE(f.log.arguments("delete").at(0), (QVariantList {deviceName, 0}));
+            QCOMPARE(f.log.arguments("delete").at(0), (QVariantList {deviceName, configName}));
         if (emitted.contains("internet")) {
             const QVariantList arguments = f.log.arguments("internet").at(0);
             QCOMPARE(arguments.at(0).value<DeviceDataInfo>().oldDeviceName, QStringLiteral("Ludex Station S1"));

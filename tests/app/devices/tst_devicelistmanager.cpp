@@ -416,34 +416,28 @@ private slots:
         QCOMPARE(record->getDeviceDataInfo().isOpen, opens);
     }
 
-    // A pairing report deletes configuration configID of the device that
-    // reported, from that device's own folder, whatever the configurations
-    // page shows; one that cannot be named deletes nothing.
-    void pairingReportDeletesItsOwnConfiguration_data()
+    // A pairing report deletes, from the reported model's folder, the
+    // configuration its receiver's card shows, whatever the configurations
+    // page shows; without a known name, or for a name that is no file name,
+    // nothing.
+    void pairingReportDeletesTheCardsConfiguration_data()
     {
         QTest::addColumn<QString>("reported");
-        QTest::addColumn<QString>("nameInMemory");
-        QTest::addColumn<QVariantMap>("configList");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("left");
-        const QVariantMap noList = FakeDevice::failed();
         const QStringList all {"Astrel A1/Game.json", "Astrel A2/Game.json", "Astrel A2/Work.json"};
-        QTest::newRow("named by the device") << "Astrel A2"
-                                             << "Work" << noList
-                                             << QStringList {"Astrel A1/Game.json", "Astrel A2/Game.json"};
-        QTest::newRow("named in its list")
+        QTest::newRow("its card's configuration")
             << "Astrel A2"
-            << "" << FakeDevice::successList({QVariantMap {{"ID", 0}, {"Name", "Game"}}, QVariantMap {{"ID", 1}, {"Name", "Work"}}})
-            << QStringList {"Astrel A1/Game.json", "Astrel A2/Game.json"};
-        QTest::newRow("no name") << "Astrel A2"
-                                 << "" << noList << all;
-        QTest::newRow("device not listed") << "Astrel A9"
-                                           << "Work" << noList << all;
+            << "Work" << QStringList {"Astrel A1/Game.json", "Astrel A2/Game.json"};
+        QTest::newRow("no name known") << "Astrel A2"
+                                       << "" << all;
+        QTest::newRow("a name that is a path") << "Astrel A2"
+                                               << "../Astrel A1/Game" << all;
     }
-    void pairingReportDeletesItsOwnConfiguration()
+    void pairingReportDeletesTheCardsConfiguration()
     {
         QFETCH(QString, reported);
-        QFETCH(QString, nameInMemory);
-        QFETCH(QVariantMap, configList);
+        QFETCH(QString, shown);
         QFETCH(QStringList, left);
         Program p(Response::json(200, adReply("[]")));
         p.fakeDevices();
@@ -455,18 +449,17 @@ private slots:
             TestAppEnvironment::writeFile(folder + "/" + file, "{}");
         DeviceInfo* mouse = p.records().at(1);
         auto* device = static_cast<FakeDevice*>(mouse->getDevice());
-        QCOMPARE(device->getDeviceInfo().value("DeviceName").toString(), "Astrel A2");
-        device->setAnswer("getConfigName", nameInMemory);
-        device->setAnswer("getConfigInfo", configList);
+        mouse->takeConfigName(shown);
         // The configurations page shows the other device's "Game".
         p.list->configureManager()->setCurConfigName("Game");
+        device->clearCalls();
         LogCapture logs;
 
-        emit mouse->deleteDeviceConfig(reported, 1);
+        emit device->emitInternetChange({{"code", 0xB1}, {"DeviceName", reported}, {"MousePid", 0}});
 
         QCOMPARE(TestAppEnvironment::filesBelow(folder).filter(QRegularExpression("^Astrel A")), left);
-        const bool kept = left.size() == 3;
-        QCOMPARE(logs.texts(QtCriticalMsg).filter("nothing deleted").size(), kept ? 1 : 0);
+        QCOMPARE(logs.texts(QtCriticalMsg).filter("nothing deleted").size(), shown.isEmpty() ? 1 : 0);
+        QCOMPARE(device->calls().filter(QRegularExpression("Config")), QStringList());
     }
 
     // The rebuild's pauses (a Bluetooth LE device's name, a receiver's
@@ -537,7 +530,7 @@ private slots:
     }
 
     // A sign-in or sign-out switches each device by its profile's
-    // configuration scheme; a guest account touches nothing.
+    // configuration scheme, on the worker; a guest account touches nothing.
     void signInSwitchesConfigurations_data()
     {
         QTest::addColumn<int>("permission");
@@ -575,18 +568,26 @@ private slots:
         log.watch(p.list, &DeviceListManager::logStateChanged, "log");
 
         p.list->onLogStateChanged(permission, in);
+        const QRegularExpression switching("^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)");
         for (int i = 0; i < 3; ++i) {
-            QStringList made;
-            for (const FakeDevice::Call& call : static_cast<FakeDevice*>(p.records().at(i)->getDevice())->callLog()) {
-                made.append(call.arguments.isEmpty() ? call.operation
-                                                     : call.operation + " " + call.arguments.at(0).toString());
-            }
-            QCOMPARE(made.filter(QRegularExpression(
-                                     "^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)"))
-                         .join(' '),
-                     calls.at(i));
+            auto* device = static_cast<FakeDevice*>(p.records().at(i)->getDevice());
+            const auto made = [device, &switching] {
+                QStringList named;
+                for (const FakeDevice::Call& call : device->callLog()) {
+                    if (call.operation.contains(switching))
+                        named.append(call.arguments.isEmpty() ? call.operation
+                                                              : call.operation + " " + call.arguments.at(0).toString());
+                }
+                return named.join(' ');
+            };
+            QTRY_COMPARE(made(), calls.at(i));
+            for (const FakeDevice::Call& call : device->callLog())
+                QVERIFY2(!call.operation.contains(switching) || call.thread != QThread::currentThreadId(),
+                         qPrintable(call.operation));
         }
         QTRY_COMPARE(log.count("log"), notices);
+        QTest::qWait(50);
+        QCOMPARE(log.count("log"), notices);
     }
 
     // A saved sign-in, 1000 ms after start, needs "IsLogin" exactly "true"

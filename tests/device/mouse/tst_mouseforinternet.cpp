@@ -458,12 +458,13 @@ private slots:
                         {"internet", lowest}}
             << 1;
         const QVariantMap second = paired("40", 0xB0, 0, 2, 3, 0x50A0);
+        // The read is no part of the decoding: its answer comes after.
         QTest::newRow("levels read from the mouse")
             << 3 << QVariantMap() << report(0xB0, 1, 3, 0, 40, 0x50A0)
-            << Signals {{"dpi", QVariantMap {{"DeviceName", Wireless}, {"DpiLevel", 2}, {"DpiX", 800}, {"DpiY", 800}}},
-                        {"battery", "40"},
+            << Signals {{"battery", "40"},
                         {"custom", second},
-                        {"internet", second}}
+                        {"internet", second},
+                        {"dpi", QVariantMap {{"DeviceName", Wireless}, {"DpiLevel", 2}, {"DpiX", 800}, {"DpiY", 800}}}}
             << 2;
         const QVariantMap beyond = paired("100", 0xB0, 2, 4, 4, 0x50A0);
         QTest::newRow("level beyond the list, battery above 100")
