@@ -29,6 +29,7 @@ QVector<SubConfigModel::SubConfig> bindingRows(const SubConfigModel* bindings)
 }
 
 // A device with a single slot has no other configuration to go back from.
+// Where the device's requests run: a keyboard's switch pauses.
 void restoreDefault(BaseDevice* device)
 {
     if (dataMapOf(device->getSupportParaInfo()).value(QStringLiteral("MaxConfigNum")).toInt() < 2)
@@ -97,8 +98,10 @@ void ConfigureManager::setAllDeviceConfig(int index)
                 bound.insert(binding.deviceName);
         }
         for (const QPointer<DeviceInfo>& record : records) {
-            if (record && record->getDevice() && bound.contains(record->getDeviceDataInfo().deviceName))
-                restoreDefault(record->getDevice());
+            if (record && record->getDevice() && bound.contains(record->getDeviceDataInfo().deviceName)) {
+                BaseDevice* device = record->getDevice();
+                device->runRequest([device] { restoreDefault(device); });
+            }
         }
         return;
     }
@@ -107,7 +110,7 @@ void ConfigureManager::setAllDeviceConfig(int index)
             continue;
         for (const QPointer<DeviceInfo>& record : records) {
             if (record && record->getDevice() && record->getDeviceDataInfo().deviceName == binding.deviceName)
-                record->getDevice()->setCurConfig(binding.configID);
+                record->getDevice()->setCurConfigAsync(binding.configID);
         }
     }
 }

@@ -184,7 +184,8 @@ public:
     Q_INVOKABLE void updateGameAppConfigure(int index, int deviceConfigId, const QString& configName);
     // Switches the listed devices to the configurations bound to application
     // row index; a negative index restores their default configurations.
-    // Nothing watches the application in front, so nothing calls it yet.
+    // The switches run where each device's requests run. Nothing watches the
+    // application in front, so nothing calls it yet.
     void setAllDeviceConfig(int index);
     // Same file, ignoring blanks around, letter case and separator kind.
     Q_INVOKABLE bool fuzzyComparePaths(const QString& str1, const QString& str2) const;

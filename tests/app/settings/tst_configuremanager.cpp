@@ -584,20 +584,25 @@ private slots:
         page.device()->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
         page.device(KeyboardName)->setAnswer("getDefaultConfig", FakeDevice::success({{"ID", 1}}));
 
+        // The switches run where the devices' requests run, after the call.
         page.manager->setAllDeviceConfig(0);
+        QCOMPARE(page.device()->callsOf("setCurConfig").size(), 0);
+        QTRY_COMPARE(page.device()->callsOf("setCurConfig").size(), 1);
         QCOMPARE(page.device()->callsOf("setCurConfig").last().arguments, QVariantList {2});
+        QTRY_COMPARE(page.device(KeyboardName)->callsOf("setCurConfig").size(), 1);
         QCOMPARE(page.device(KeyboardName)->callsOf("setCurConfig").last().arguments, QVariantList {3});
 
         // Back to the defaults: the single-slot keyboard is left alone.
-        const int keyboardCalls = page.device(KeyboardName)->callsOf("setCurConfig").size();
         page.manager->setAllDeviceConfig(-1);
+        QTRY_COMPARE(page.device()->callsOf("setCurConfig").size(), 2);
         QCOMPARE(page.device()->callsOf("setCurConfig").last().arguments, QVariantList {1});
-        QCOMPARE(page.device(KeyboardName)->callsOf("setCurConfig").size(), keyboardCalls);
+        QTest::qWait(50);
+        QCOMPARE(page.device(KeyboardName)->callsOf("setCurConfig").size(), 1);
 
         // An application row that does not exist switches nothing.
-        const int mouseCalls = page.device()->callsOf("setCurConfig").size();
         page.manager->setAllDeviceConfig(4);
-        QCOMPARE(page.device()->callsOf("setCurConfig").size(), mouseCalls);
+        QTest::qWait(50);
+        QCOMPARE(page.device()->callsOf("setCurConfig").size(), 2);
     }
 
     void iconBecomesBase64Png()
