@@ -14,6 +14,9 @@ Item {
     readonly property var model: device_list_HL.deviceModel
     readonly property int deviceCount: model ? model.count - device_list_HL.adCount : 0
     property string selectedPath: ""
+    // The page module an internet-bar device opens on once a retried version
+    // read finds it answering; -1 while no open waits for one.
+    property int openAfterRetry: -1
     // Counts the model's changes, so that the selected row's copy follows.
     property int revision: 0
     readonly property var selected: revision >= 0 && strip.currentIndex >= 0 && model ? model.get(strip.currentIndex)
@@ -98,28 +101,41 @@ Item {
     // Opens the selected device's page on its first module, or on its last
     // (the settings, where firmware is updated).
     function openDevicePage(lastModule) {
+        openAfterRetry = -1
         device_list_HL.setCurrentPath(selected.devicePath)
         if (!device_manager_HL || !device_manager_HL.initDevice(selected))
             return
-        if (device_list_HL.productSeries === "Cybercafe" && !internetBarPageMayOpen())
+        if (device_list_HL.productSeries === "Cybercafe" && !internetBarPageMayOpen(lastModule))
             return
         device_manager_HL.enterModuleID = lastModule ? device_manager_HL.findLastModuleID() : 0
         switcher.convertPage()
         switcher.currentIndexID = 1
     }
 
-    // An internet-bar device must answer first; one that must be upgraded
-    // gets its upgrade instead of its page, and a stored profile being
-    // written back keeps the page shut.
-    function internetBarPageMayOpen() {
-        if (!device_manager_HL.isDeviceResponsive && !device_manager_HL.retryGetDeviceVersion())
+    // An internet-bar device must answer first (the page opens once a
+    // retried read finds it answering); one that must be upgraded gets its
+    // upgrade instead of its page, and a stored profile being written back
+    // keeps the page shut.
+    function internetBarPageMayOpen(lastModule) {
+        if (!device_manager_HL.isDeviceResponsive && !device_manager_HL.retryGetDeviceVersion()) {
+            openAfterRetry = lastModule ? 1 : 0
             return false
+        }
         if (device_manager_HL.isForceUpgrade) {
             if (ms_set_manager)
                 ms_set_manager.getRemoteFWVersion()
             return false
         }
         return !device_manager_HL.writeDeviceData()
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onDeviceVersionRetried() {
+            if (home.openAfterRetry >= 0)
+                home.openDevicePage(home.openAfterRetry === 1)
+        }
+        function onCommunicationFailure() { home.openAfterRetry = -1 }
     }
 
     Connections {

@@ -204,22 +204,18 @@ void ReadDataHandler::serveDevice(BaseDevice* device)
         return;
     device->setRequestRunner([engine = QPointer<ReadDataHandler>(this), device](BaseDevice::DeviceRequest request) {
         if (engine)
-            engine->queueDeviceRequest(device, std::move(request));
+            engine->runForDevice(device, std::move(request));
     });
 }
 
 void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job)
 {
-    if (device)
-        queueDeviceRequest(device, std::move(job));
-}
-
-void ReadDataHandler::queueDeviceRequest(BaseDevice* device, std::function<void()> request)
-{
+    if (!device)
+        return;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
         m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest},
-                               {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(request)))}},
+                               {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
                               device});
     }
     m_workChanged.notify_all();

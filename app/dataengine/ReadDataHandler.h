@@ -61,19 +61,15 @@ public:
     // that follow find no device.
     void releaseDevice(BaseDevice* device);
     BaseDevice* getDevice();
-    // Serves device's own requests from now on, until it is released: the
-    // reads its report decoders ask for and the jobs queued for it below. They
-    // run on the worker, in turn with the pages' requests, on that device
-    // whatever the page's device is. Every listed device is served.
+    // Serves device's own requests from now on, until it is released: its
+    // request runner (BaseDevice::runRequest) brings them here, the reads its
+    // report decoders ask for among them. They run on the worker, in turn
+    // with the pages' requests, on that device whatever the page's device is.
+    // Every listed device is served.
     void serveDevice(BaseDevice* device);
-    // Runs job on the worker for a served device; dropped unrun when the
-    // device is released first.
+    // Runs job on the worker for device; dropped unrun when the device is
+    // released first.
     void runForDevice(BaseDevice* device, std::function<void()> job);
-    // The same for a read whose result is wanted on the GUI thread: read
-    // runs on the worker with the device, answer on the GUI thread with what
-    // it returned, unless receiver is gone by then.
-    template<typename Read, typename Answer>
-    void askDevice(BaseDevice* device, QObject* receiver, Read read, Answer answer);
     // The runner of this engine's whole-profile reads and writes; the task
     // lists add to it while a run is prepared.
     TaskInitializer& taskRunner() { return m_runner; }
@@ -219,9 +215,6 @@ private:
         QPointer<BaseDevice> device;
     };
 
-    // A device's own request: served in turn, never displaced, dropped with
-    // its device.
-    void queueDeviceRequest(BaseDevice* device, std::function<void()> request);
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
     void appendLocked(int taskType, QVariantMap request);
@@ -356,19 +349,3 @@ private:
     TaskInitializer m_runner;
 };
 
-template<typename Read, typename Answer>
-void ReadDataHandler::askDevice(BaseDevice* device, QObject* receiver, Read read, Answer answer)
-{
-    const QPointer<QObject> guard(receiver);
-    runForDevice(device, [this, device, guard, read = std::move(read), answer = std::move(answer)] {
-        auto result = read(*device);
-        // The engine object lives on the GUI thread as long as the worker.
-        QMetaObject::invokeMethod(
-            this,
-            [guard, answer, result] {
-                if (guard)
-                    answer(result);
-            },
-            Qt::QueuedConnection);
-    });
-}

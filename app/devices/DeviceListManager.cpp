@@ -250,8 +250,8 @@ void DeviceListManager::onLogStateChanged(int permission, bool in)
         const LogRule* rule = logRule(in, configType);
         if (!rule)
             continue;
-        m_dataHandler->askDevice(
-            device, this,
+        device->askRequest(
+            this,
             [rule = *rule, offset = usesAccountOffset()](BaseDevice& device) {
                 applyLogRule(device, rule);
                 return readCurrentConfigName(device, offset);

@@ -145,8 +145,9 @@ public:
     // its receiver against the firmware server; the flags follow. A row that
     // matches no listed device only clears the flags.
     Q_INVOKABLE void checkForUpdate(const QVariantMap& map);
-    // Reads the checked device's versions again; true when it answered now
-    // or had answered already, else communicationFailure().
+    // True when the checked device has answered already; otherwise reads its
+    // versions again off the GUI thread and answers false, and
+    // deviceVersionRetried() or communicationFailure() follows.
     Q_INVOKABLE bool retryGetDeviceVersion();
     // Re-evaluates isForceUpgrade from the checked device's version.
     Q_INVOKABLE void requiresForcedUpgrade();
@@ -226,6 +227,7 @@ signals:
     void isForceUpgradeChanged();
     void isDeviceResponsiveChanged();
     void communicationFailure();
+    void deviceVersionRetried();
     void rtChanged(QVariantMap map);
     void stationEnterChanged();
     void initFailed();

@@ -14,6 +14,7 @@ void DeviceManager::relayVersionCheck()
     connect(check, &FirmwareVersionCheck::isForceUpgradeChanged, this, &DeviceManager::isForceUpgradeChanged);
     connect(check, &FirmwareVersionCheck::isDeviceResponsiveChanged, this, &DeviceManager::isDeviceResponsiveChanged);
     connect(check, &FirmwareVersionCheck::communicationFailure, this, &DeviceManager::communicationFailure);
+    connect(check, &FirmwareVersionCheck::deviceVersionRetried, this, &DeviceManager::deviceVersionRetried);
     // What the check learns of the device, the page shows as well.
     connect(check, &FirmwareVersionCheck::deviceTypeChanged, this,
             [this] { setDeviceType(m_versionCheck->deviceType()); });

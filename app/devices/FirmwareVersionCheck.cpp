@@ -234,6 +234,8 @@ void FirmwareVersionCheck::askForVersions()
 void FirmwareVersionCheck::abandonCheck()
 {
     m_steps.clear();
+    ++m_checkNumber;
+    m_retrying = false;
     setFirmwareUpdated(false);
     setDongleUpdated(false);
     setIsForceUpgrade(false);
@@ -260,39 +262,57 @@ bool FirmwareVersionCheck::readsDirectly() const
 
 void FirmwareVersionCheck::readVersionsDirectly()
 {
-    QVariantMap versions;
-    if (!m_device || !readVersions(versions, false)) {
+    if (!m_device) {
         setIsDeviceResponsive(false);
         return;
     }
-    setIsDeviceResponsive(true);
-    onGetFwVersion(versions);
-    m_storedVersionMap = versions;
-    setDeviceType(deviceInfo().value(QStringLiteral("DeviceType")).toInt());
-    requiresForcedUpgrade();
+    askVersions(false, [this](const std::optional<QVariantMap>& versions) {
+        if (!versions) {
+            setIsDeviceResponsive(false);
+            return;
+        }
+        setIsDeviceResponsive(true);
+        onGetFwVersion(*versions);
+        m_storedVersionMap = *versions;
+        setDeviceType(deviceInfo().value(QStringLiteral("DeviceType")).toInt());
+        requiresForcedUpgrade();
+    });
 }
 
-bool FirmwareVersionCheck::readVersions(QVariantMap& versions, bool forRetry)
+// The reads run where the device's requests run; an answer for a check that
+// was abandoned meanwhile is not taken.
+void FirmwareVersionCheck::askVersions(bool forRetry, std::function<void(const std::optional<QVariantMap>&)> take)
+{
+    m_device->askRequest(
+        this, [forRetry](BaseDevice& device) { return readVersions(device, forRetry); },
+        [this, take = std::move(take), check = m_checkNumber](const std::optional<QVariantMap>& versions) {
+            if (check == m_checkNumber)
+                take(versions);
+        });
+}
+
+std::optional<QVariantMap> FirmwareVersionCheck::readVersions(BaseDevice& device, bool forRetry)
 {
     const ReadTexts& texts = forRetry ? RetryReadTexts : CheckReadTexts;
-    const QVariantMap device = m_device->getFWVersion();
-    if (!succeeded(device)) {
+    QVariantMap versions;
+    const QVariantMap own = device.getFWVersion();
+    if (!succeeded(own)) {
         qCritical() << texts.deviceFailed;
-        return false;
+        return std::nullopt;
     }
-    putStrings(versions, dataOf(device), {DeviceVersion, DeviceSecondVersion, DeviceChipId});
+    putStrings(versions, dataOf(own), {DeviceVersion, DeviceSecondVersion, DeviceChipId});
     qInfo().noquote() << texts.deviceRead << versions.value(QLatin1String(DeviceVersion.to)).toString();
 
-    if (deviceInfo().value(QStringLiteral("ConnectType")).toString() != WirelessConnection)
-        return true;
-    const QVariantMap receiver = m_device->getDgFWVersion();
+    if (device.getDeviceInfo().value(QStringLiteral("ConnectType")).toString() != WirelessConnection)
+        return versions;
+    const QVariantMap receiver = device.getDgFWVersion();
     if (!succeeded(receiver)) {
         qCritical() << texts.receiverFailed;
-        return false;
+        return std::nullopt;
     }
     putStrings(versions, dataOf(receiver), {ReceiverVersion, ReceiverSecondVersion, ReceiverChipId});
     qInfo().noquote() << texts.receiverRead << versions.value(QLatin1String(ReceiverVersion.to)).toString();
-    return true;
+    return versions;
 }
 
 void FirmwareVersionCheck::onGetFwVersion(QVariantMap retMap)
@@ -431,28 +451,42 @@ bool FirmwareVersionCheck::retryGetDeviceVersion()
 {
     if (m_isDeviceResponsive)
         return true;
-    QVariantMap versions;
     if (!m_device) {
         qCritical() << "retry error device empty";
-    } else if (readVersions(versions, true)) {
-        takeVersions(versions);
-        applyNordicReceiverRule(deviceInfo().value(QStringLiteral("WirelessChipType")).toInt());
-
-        setIsDeviceResponsive(true);
-        requiresForcedUpgrade();
-        const auto yesNo = [](bool value) { return value ? "true" : "false"; };
-        qInfo() << "m_isForceUpgrede: " << yesNo(m_isForceUpgrade);
-        qInfo() << "m_isDeviceResponsive: " << yesNo(m_isDeviceResponsive);
-        qInfo().noquote() << "retryGetDeviceVersion: " << m_versions.device;
-        if (m_isForceUpgrade) {
-            qInfo() << "fwmap: " << versions;
-            m_storedVersionMap = versions;
-            emit forcedUpgradeVersions(versions);
-        }
-        return true;
+        emit communicationFailure();
+        return false;
     }
-    emit communicationFailure();
+    if (m_retrying)
+        return false;
+    m_retrying = true;
+    askVersions(true, [this](const std::optional<QVariantMap>& versions) {
+        m_retrying = false;
+        takeRetriedVersions(versions);
+    });
     return false;
+}
+
+void FirmwareVersionCheck::takeRetriedVersions(const std::optional<QVariantMap>& versions)
+{
+    if (!versions) {
+        emit communicationFailure();
+        return;
+    }
+    takeVersions(*versions);
+    applyNordicReceiverRule(deviceInfo().value(QStringLiteral("WirelessChipType")).toInt());
+
+    setIsDeviceResponsive(true);
+    requiresForcedUpgrade();
+    const auto yesNo = [](bool value) { return value ? "true" : "false"; };
+    qInfo() << "m_isForceUpgrede: " << yesNo(m_isForceUpgrade);
+    qInfo() << "m_isDeviceResponsive: " << yesNo(m_isDeviceResponsive);
+    qInfo().noquote() << "retryGetDeviceVersion: " << m_versions.device;
+    if (m_isForceUpgrade) {
+        qInfo() << "fwmap: " << *versions;
+        m_storedVersionMap = *versions;
+        emit forcedUpgradeVersions(*versions);
+    }
+    emit deviceVersionRetried();
 }
 
 void FirmwareVersionCheck::resetDeviceFWVersion()

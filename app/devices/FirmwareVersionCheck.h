@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <optional>
+
 class BaseDevice;
 class DeviceInfo;
 class ReadDataHandler;
@@ -27,9 +30,9 @@ class ReadDataHandler;
 //     if (!check.isDeviceResponsive() && !check.retryGetDeviceVersion())
 //         return; // communicationFailure() told the user
 //
-// Everything runs on the GUI thread. The pauses before the version reads run
-// as timers, so the window goes on meanwhile; the direct path's device reads
-// themselves still run here.
+// It lives on the GUI thread. The pauses before the version reads run as
+// timers, and the direct reads run where the device's requests run (the data
+// engine's worker), so the window goes on meanwhile.
 class FirmwareVersionCheck : public QObject
 {
     Q_OBJECT
@@ -76,9 +79,10 @@ public:
     void setDevice(BaseDevice* device);
     void setDeviceType(int type);
     void setChipType(int type);
-    // Reads the versions again, directly and without waits; true when the
-    // device answered now or had answered already. Emits
-    // communicationFailure() when it does not answer.
+    // True when the device has answered already. Otherwise reads the
+    // versions again, directly and without waits, unless such a read is under
+    // way, and answers false: deviceVersionRetried() follows when the device
+    // answers, communicationFailure() when it does not.
     Q_INVOKABLE bool retryGetDeviceVersion();
     // Re-evaluates isForceUpgrade from the current device version.
     Q_INVOKABLE void requiresForcedUpgrade();
@@ -140,6 +144,8 @@ signals:
     void emitGetFwVersion();
     // A direct version read failed; the user should re-plug the device.
     void communicationFailure();
+    // A retried version read found the device answering.
+    void deviceVersionRetried();
     // A forced upgrade is due: the versions for the mouse settings page,
     // which starts the upgrade from them.
     void forcedUpgradeVersions(QVariantMap versions);
@@ -165,8 +171,12 @@ private:
     void askForVersions();
     void readVersionsDirectly();
     // The device's and, when wireless, the receiver's versions as a version
-    // map; false when a read failed. The retry logs in words of its own.
-    bool readVersions(QVariantMap& versions, bool forRetry);
+    // map; nothing when a read failed. The retry logs in words of its own.
+    static std::optional<QVariantMap> readVersions(BaseDevice& device, bool forRetry);
+    // Reads them where the device's requests run and hands them to take, for
+    // this check only.
+    void askVersions(bool forRetry, std::function<void(const std::optional<QVariantMap>&)> take);
+    void takeRetriedVersions(const std::optional<QVariantMap>& versions);
     // The device's and the receiver's versions of a version map.
     void takeVersions(const QVariantMap& versions);
     void applyNordicReceiverRule(int wirelessChipType);
@@ -185,6 +195,9 @@ private:
     QString m_firmwareServer;
 
     QPointer<BaseDevice> m_device;
+    // Counts the checks begun, so that a read's late answer knows its own.
+    quint64 m_checkNumber = 0;
+    bool m_retrying = false;
     QString m_deviceName;
     int m_deviceType = 0;
     int m_chipType = 0;

@@ -187,7 +187,7 @@ void DeviceListManager::prepareDevice(DeviceInfo* record)
 void DeviceListManager::askBattery(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    m_dataHandler->runForDevice(device, [device] { device->getElectricity(); });
+    device->runRequest([device] { device->getElectricity(); });
 }
 
 void DeviceListManager::takeBleName(DeviceInfo* record)
@@ -407,8 +407,8 @@ void DeviceListManager::initCurConfig()
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         if (!record || !record->getDevice())
             continue;
-        m_dataHandler->askDevice(
-            record->getDevice(), this,
+        record->getDevice()->askRequest(
+            this,
             [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
             [this, record](const std::optional<QString>& name) {
                 if (record && name)

@@ -462,11 +462,12 @@ void BaseDevice::runRequest(DeviceRequest request)
 
 void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)> done)
 {
-    runRequest([this, index, done = std::move(done)] {
-        const bool switched = setCurConfig(index);
-        if (done)
-            QMetaObject::invokeMethod(this, [done, switched] { done(switched); }, Qt::QueuedConnection);
-    });
+    askRequest(
+        this, [index](BaseDevice& device) { return device.setCurConfig(index); },
+        [done = std::move(done)](bool switched) {
+            if (done)
+                done(switched);
+        });
 }
 
 bool BaseDevice::closeDevice()

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -559,6 +560,11 @@ public:
     // runner, or without one on this object's event loop. For work with the
     // device that its owner's thread must not wait for.
     void runRequest(DeviceRequest request);
+    // The same for a read whose result is wanted here: read(device) runs
+    // where the device's requests run, answer(result) on this object's
+    // thread, unless receiver is gone by then.
+    template<typename Read, typename Answer>
+    void askRequest(QObject* receiver, Read read, Answer answer);
 
 signals:
     // To the transport, in its thread.
@@ -993,4 +999,21 @@ void BaseDevice::decodeReport(const unsigned char* report, const ReportLayout<De
         (static_cast<Device*>(this)->*layout.decode)(copy);
         return;
     }
+}
+
+template<typename Read, typename Answer>
+void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer)
+{
+    const QPointer<QObject> guard(receiver);
+    // The request runs while this device is there, so it can post here.
+    runRequest([this, guard, read = std::move(read), answer = std::move(answer)] {
+        auto result = read(*this);
+        QMetaObject::invokeMethod(
+            this,
+            [guard, answer, result] {
+                if (guard)
+                    answer(result);
+            },
+            Qt::QueuedConnection);
+    });
 }

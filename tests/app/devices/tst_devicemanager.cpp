@@ -425,9 +425,13 @@ private slots:
         Page page;
         DeviceManager manager(&page.view, &listed.handler, &page.engine, nullptr, nullptr);
         FirmwareVersionCheck* check = manager.firmwareVersionCheck();
+        // Both are listed: the engine serves both.
+        page.engine.serveDevice(mouse);
+        page.engine.serveDevice(keyboard);
         manager.checkForUpdate({{"devicePath", "/dev/hidraw-sim0"}, {"deviceType", 1}});
-        QVERIFY(manager.retryGetDeviceVersion());
-        QVERIFY(manager.isForceUpgrade());
+        page.engine.start();
+        QVERIFY(!manager.retryGetDeviceVersion());
+        QTRY_VERIFY(manager.isForceUpgrade());
 
         // What the binding does as the keyboard's page opens.
         manager.setDeviceType(0);
@@ -440,11 +444,19 @@ private slots:
         // The mouse's outcome does not hold for the keyboard.
         QVERIFY(!manager.isForceUpgrade());
         QVERIFY(!manager.isDeviceResponsive());
-        QVERIFY(manager.retryGetDeviceVersion());
+        const int mouseReads = mouse->callCount("getFWVersion");
+        QVERIFY(!manager.retryGetDeviceVersion());
+        QTRY_COMPARE(check->deviceVersion(), "V0.21");
         QCOMPARE(keyboard->callCount("getFWVersion"), 1);
-        QCOMPARE(mouse->callCount("getFWVersion"), 1);
-        QCOMPARE(check->deviceVersion(), "V0.21");
+        QCOMPARE(mouse->callCount("getFWVersion"), mouseReads);
         QVERIFY(!manager.isForceUpgrade());
+        // Neither retry read the device on the GUI thread.
+        for (FakeDevice* device : {mouse, keyboard}) {
+            for (const FakeDevice::Call& call : device->callsOf("getFWVersion"))
+                QVERIFY(call.thread != QThread::currentThreadId());
+        }
+        page.engine.releaseDevice(mouse);
+        page.engine.releaseDevice(keyboard);
     }
 
     void nothingStoredNothingWritten()
@@ -644,16 +656,24 @@ private slots:
         device->setInfo({{"ChipType", 2}});
         device->setAnswer("getFWVersion", answer);
         Page page;
-        // The engine is not started: the selection's own read never comes.
         DeviceManager manager(&page.view, &list.handler, &page.engine, nullptr, nullptr);
         manager.checkForUpdate({{"devicePath", ListedMouse::Path}});
         QSignalSpy failures(&manager, &DeviceManager::communicationFailure);
+        QSignalSpy retried(&manager, &DeviceManager::deviceVersionRetried);
         QSignalSpy responsive(&manager, &DeviceManager::isDeviceResponsiveChanged);
         QSignalSpy mustUpgrade(&manager, &DeviceManager::isForceUpgradeChanged);
+        // The selection's own read is not served before the retry's.
+        page.engine.setStopTask(true);
+        page.engine.start();
+        page.engine.dropPageReads();
 
-        QCOMPARE(manager.retryGetDeviceVersion(), answered);
+        QVERIFY(!manager.retryGetDeviceVersion());
+        page.engine.setStopTask(false);
+        QTRY_COMPARE(failures.count() + retried.count(), 1);
 
         QCOMPARE(failures.count(), answered ? 0 : 1);
+        QCOMPARE(retried.count(), answered ? 1 : 0);
+        QVERIFY(device->callsOf("getFWVersion").first().thread != QThread::currentThreadId());
         QCOMPARE(manager.isDeviceResponsive(), answered);
         QCOMPARE(responsive.count(), answered ? 1 : 0);
         QCOMPARE(manager.isForceUpgrade(), forced);
@@ -683,13 +703,17 @@ private slots:
         manager.firmwareVersionCheck()->setFirmwareServer(m_server.baseUrl());
         manager.setProductSeries(QStringLiteral("Cybercafe"));
 
+        page.engine.start();
         manager.checkForUpdate({{"devicePath", ListedMouse::Path}});
 
-        QVERIFY(manager.isDeviceResponsive());
+        QTRY_VERIFY(manager.isDeviceResponsive());
         QVERIFY(manager.isForceUpgrade());
         QCOMPARE(device->callCount("getFWVersion"), 1);
+        QVERIFY(device->callsOf("getFWVersion").first().thread != QThread::currentThreadId());
         QVERIFY(manager.retryGetDeviceVersion());
+        QTest::qWait(20);
         QCOMPARE(device->callCount("getFWVersion"), 1);
+        page.engine.releaseDevice(device);
     }
 
     // Released managers read as null in the QML at once, and bindings that

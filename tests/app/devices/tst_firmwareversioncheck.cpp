@@ -523,8 +523,8 @@ private slots:
 
         fixture.start();
 
+        QTRY_VERIFY(fixture.check.isDeviceResponsive());
         QCOMPARE(asked.count(), 0);
-        QVERIFY(fixture.check.isDeviceResponsive());
         QVERIFY(fixture.check.isForceUpgrade());
         const QVariantMap expected {{"CurFWVersion", "V0.34"}, {"CurTransparentVersion", "V0.1"}, {"CurChipID", "7"}};
         QCOMPARE(fixture.check.storedVersionMap(), expected);
@@ -562,8 +562,9 @@ private slots:
 
         fixture.start();
 
+        QTRY_COMPARE(fixture.device.callCount("getFWVersion"), 1 - engineAsked);
         QCOMPARE(asked.count(), engineAsked);
-        QCOMPARE(fixture.device.callCount("getFWVersion"), 1 - engineAsked);
+        QTest::qWait(20);
         QVERIFY(!fixture.check.isDeviceResponsive());
     }
 
@@ -596,11 +597,19 @@ private slots:
         fixture.device.setAnswer("getDgFWVersion", dongle);
         fixture.start();
         QSignalSpy failures(&fixture.check, &FirmwareVersionCheck::communicationFailure);
+        QSignalSpy retried(&fixture.check, &FirmwareVersionCheck::deviceVersionRetried);
         QSignalSpy handOver(&fixture.check, &FirmwareVersionCheck::forcedUpgradeVersions);
 
-        QCOMPARE(fixture.check.retryGetDeviceVersion(), answered);
+        // The read is asked for; the answer comes later, and a second retry
+        // meanwhile reads nothing more.
+        QVERIFY(!fixture.check.retryGetDeviceVersion());
+        QVERIFY(!fixture.check.retryGetDeviceVersion());
+        QTRY_COMPARE(failures.count() + retried.count(), 1);
+        QTest::qWait(20);
+        QCOMPARE(fixture.device.callCount("getFWVersion"), 1);
 
         QCOMPARE(failures.count(), answered ? 0 : 1);
+        QCOMPARE(retried.count(), answered ? 1 : 0);
         QCOMPARE(fixture.check.isDeviceResponsive(), answered);
         QCOMPARE(fixture.check.isForceUpgrade(), forced);
         QCOMPARE(handOver.count(), forced ? 1 : 0);
@@ -613,7 +622,24 @@ private slots:
         // Once it answered, a retry reads nothing.
         fixture.device.clearCalls();
         QCOMPARE(fixture.check.retryGetDeviceVersion(), answered);
-        QCOMPARE(fixture.device.callCount("getFWVersion"), answered ? 0 : 1);
+        QTRY_COMPARE(fixture.device.callCount("getFWVersion"), answered ? 0 : 1);
+    }
+
+    // A check begun anew while a retried read was under way does not take
+    // its answer.
+    void retryOfAnAbandonedCheckIsNotTaken()
+    {
+        Checked fixture(server, "Vantri V2", {{"ConnectType", "wired"}});
+        fixture.device.setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.34"}}));
+        fixture.start();
+        QSignalSpy retried(&fixture.check, &FirmwareVersionCheck::deviceVersionRetried);
+        QVERIFY(!fixture.check.retryGetDeviceVersion());
+        fixture.check.abandonCheck();
+        QTRY_COMPARE(fixture.device.callCount("getFWVersion"), 1);
+        QTest::qWait(50);
+        QCOMPARE(retried.count(), 0);
+        QVERIFY(!fixture.check.isDeviceResponsive());
+        QVERIFY(!fixture.check.isForceUpgrade());
     }
 
     void retryWithoutDevice()
@@ -631,8 +657,8 @@ private slots:
         Checked fixture(server, "Vantri V2", {{"ConnectType", "wired"}});
         fixture.device.setAnswer("getFWVersion", FakeDevice::success({{"Version", "V0.34"}}));
         fixture.start();
-        QVERIFY(fixture.check.retryGetDeviceVersion());
-        QVERIFY(fixture.check.isForceUpgrade());
+        fixture.check.retryGetDeviceVersion();
+        QTRY_VERIFY(fixture.check.isForceUpgrade());
 
         fixture.check.resetDeviceFWVersion();
 
