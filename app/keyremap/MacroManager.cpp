@@ -370,9 +370,11 @@ KeyCodeConfigInfo MacroManager::getkeyConfigInfoByKeyCodeAndType(int code, int t
     return {};
 }
 
+// The device settles for a moment before the write, and both happen where
+// its requests run; the list follows once the device stored the macro.
 bool MacroManager::createMacro()
 {
-    if (!m_device)
+    if (!m_device || m_macroWritePending)
         return false;
     const QVariantMap support = m_device->getSupportParaInfo();
     if (support.value(CodeKey).toInt() == 0)
@@ -383,24 +385,47 @@ bool MacroManager::createMacro()
         toast(QStringLiteral("warn"), tr("Number of macros reached the limit"));
         return false;
     }
-    QThread::msleep(DeviceSettleMs);
-    const QString name = m_macroInfoModel->getFirstAvailableName();
     const QVariantMap macro {
-        {MacroMapKeys::Id, id},         {MacroMapKeys::PlayType, MacroModel::PlayTimes},
-        {MacroMapKeys::CycleNumber, 1}, {MacroMapKeys::IgnoreDelay, false},
-        {MacroMapKeys::Name, name},     {MacroMapKeys::InfoList, QVariantList()},
+        {MacroMapKeys::Id, id},
+        {MacroMapKeys::PlayType, MacroModel::PlayTimes},
+        {MacroMapKeys::CycleNumber, 1},
+        {MacroMapKeys::IgnoreDelay, false},
+        {MacroMapKeys::Name, m_macroInfoModel->getFirstAvailableName()},
+        {MacroMapKeys::InfoList, QVariantList()},
     };
-    if (!m_device->setMacro(macro)) {
+    writeAfterSettling([macro](BaseDevice& device) { return device.setMacro(macro); },
+                       [this, macro](bool stored) { finishCreating(macro, stored); });
+    return true;
+}
+
+void MacroManager::writeAfterSettling(std::function<bool(BaseDevice&)> write, std::function<void(bool)> done)
+{
+    m_macroWritePending = true;
+    m_device->askRequest(
+        this,
+        [write = std::move(write)](BaseDevice& device) {
+            QThread::msleep(DeviceSettleMs);
+            return write(device);
+        },
+        [this, done = std::move(done)](bool written) {
+            m_macroWritePending = false;
+            done(written);
+        });
+}
+
+void MacroManager::finishCreating(const QVariantMap& macro, bool stored)
+{
+    if (!stored) {
         toast(QStringLiteral("normal"), tr("Failed to add macro"));
-        return false;
+        return;
     }
-    m_macroInfoModel->append(id, name);
+    m_macroInfoModel->append(macro.value(MacroMapKeys::Id).toInt(), macro.value(MacroMapKeys::Name).toString());
     resetRecordedContentPanel();
     // The editor now shows the new macro as the device holds it.
-    m_loadedMacroId = id;
+    m_loadedMacroId = macro.value(MacroMapKeys::Id).toInt();
     setCurrentIndex(m_macroInfoModel->rowCount() - 1);
     storeInConfiguration(macro);
-    return true;
+    emit macroCreated(m_macroInfoModel->rowCount() - 1);
 }
 
 void MacroManager::resetRecordedContentPanel()
@@ -475,19 +500,30 @@ void MacroManager::setMacroName(int index, const QString& name)
 void MacroManager::deleteMacroInfoAtIndex(int index)
 {
     const int id = m_macroInfoModel->getMacroInfoAtIndex(index).id;
-    if (id >= 0) {
-        QThread::msleep(DeviceSettleMs);
-        if (m_device && m_device->deleteMacro(id)) {
-            m_macroInfoModel->deleteAtIndex(index);
-            if (m_loadedMacroId == id)
-                m_loadedMacroId = -1;
-            // The row the editor shows moves with the rows after the deleted one.
-            setCurrentIndex(index == m_currentIndex ? -1 : m_currentIndex - (index < m_currentIndex ? 1 : 0));
-            setRecordEnabled(m_macroInfoModel->rowCount() > 0);
-            return;
-        }
+    if (id < 0 || !m_device) {
+        toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
+        return;
     }
-    toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
+    if (m_macroWritePending)
+        return;
+    writeAfterSettling([id](BaseDevice& device) { return device.deleteMacro(id); },
+                       [this, index, id](bool deleted) { finishDeleting(index, id, deleted); });
+}
+
+// No other create or delete ran meanwhile: the row is still the macro's.
+void MacroManager::finishDeleting(int index, int id, bool deleted)
+{
+    if (!deleted) {
+        toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
+        return;
+    }
+    m_macroInfoModel->deleteAtIndex(index);
+    if (m_loadedMacroId == id)
+        m_loadedMacroId = -1;
+    // The row the editor shows moves with the rows after the deleted one.
+    setCurrentIndex(index == m_currentIndex ? -1 : m_currentIndex - (index < m_currentIndex ? 1 : 0));
+    setRecordEnabled(m_macroInfoModel->rowCount() > 0);
+    emit macroDeleted(index);
 }
 
 QVariantMap MacroManager::getMacroMapAtIndex(int index)

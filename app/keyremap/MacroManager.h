@@ -22,8 +22,10 @@ class ReadDataHandler;
 // The controller behind the macro editor of keyboards and mice: the device's
 // macro list, the macro being edited, recording from the host's keys, and
 // storing, renaming, deleting, exporting and importing macros on the device.
-// Device writes run on the calling (GUI) thread; reads go through the data
-// engine.
+// Saving, renaming and importing write on the calling (GUI) thread; creating
+// and deleting, which let the device settle first, run where the device's
+// requests run and report back (macroCreated, macroDeleted); reads go
+// through the data engine.
 //
 // Macro map, as the device's macro operations exchange it: {"ID", "Name"
 // (written only), "PlayType" 1-3, "CycleNumber", "IgnoreDelay", "InfoList"}
@@ -72,10 +74,15 @@ public:
     Q_INVOKABLE void appendDelay();
     Q_INVOKABLE void recordSingelKeyEvent(int insertionIndex, bool isAdded);
     Q_INVOKABLE void getMacroAtIndex(int index);
+    // True when a new macro is on its way to the device; macroCreated
+    // follows once it is stored. Refused while a create or delete is under
+    // way.
     Q_INVOKABLE bool createMacro();
     Q_INVOKABLE void resetRecordedContentPanel();
     Q_INVOKABLE bool saveMacroAtIndex(int index);
     Q_INVOKABLE void setMacroName(int index, const QString& name);
+    // macroDeleted follows once the device deleted it; ignored while a create
+    // or delete is under way.
     Q_INVOKABLE void deleteMacroInfoAtIndex(int index);
     Q_INVOKABLE void exportMacro();
     Q_INVOKABLE void importMacro(int index);
@@ -111,6 +118,10 @@ signals:
     void emitGetMacros(QVariantList ids);
     void macroNameChanged(int id, QString name);
     void macroChanged(int index, int id);
+    // A macro created at this row of the list, or the macro of this row
+    // deleted.
+    void macroCreated(int row);
+    void macroDeleted(int row);
     void keyToggleEvent(int type, int code, int scanCode, int state, int flags);
 
 private slots:
@@ -136,6 +147,11 @@ private:
     void toast(const QString& kind, const QString& text) const;
     void storeInConfiguration(const QVariantMap& macro) const;
     bool editorHolds(int id) const { return m_loadedMacroId == id && id >= 0; }
+    // Where the device's requests run: the settling pause, then write; done
+    // gets its result here.
+    void writeAfterSettling(std::function<bool(BaseDevice&)> write, std::function<void(bool)> done);
+    void finishCreating(const QVariantMap& macro, bool stored);
+    void finishDeleting(int index, int id, bool deleted);
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompts;
@@ -158,6 +174,8 @@ private:
     // saved from the editor.
     int m_loadedMacroId = -1;
     int m_requestedMacroId = -1;
+    // A create or delete is on its way to the device.
+    bool m_macroWritePending = false;
     QString m_exportFolder;
     QStringList m_exportNames;
     bool m_readyToExport = false;

@@ -55,18 +55,25 @@ Rectangle {
 
     function createMacro() {
         stopRecording()
-        if (manager.createMacro()) {
-            macroList.currentIndex = macroList.count - 1
-            macroList.positionViewAtEnd()
-        }
+        manager.createMacro()
     }
 
     function deleteMacro(row) {
         stopRecording()
-        var before = macroList.count
         manager.deleteMacroInfoAtIndex(row)
-        if (macroList.count === before)
-            return
+    }
+
+    // The device took the new macro, or deleted one.
+    Connections {
+        target: popup.manager
+        function onMacroCreated() {
+            macroList.currentIndex = macroList.count - 1
+            macroList.positionViewAtEnd()
+        }
+        function onMacroDeleted(row) { popup.afterDeleting(row) }
+    }
+
+    function afterDeleting(row) {
         var last = macroList.count - 1
         if (row === 0) {
             manager.resetRecordedContentPanel()

@@ -13,9 +13,12 @@
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -339,8 +342,18 @@ private slots:
         open({macroRow(0, "Macro1"), macroRow(1, "Fire"), macroRow(3, "Macro3")}, 0,
              storedMacro(0, {keyElement(HidA, 1), keyElement(HidA, 0)}));
         device().setAnswer("setMacro", true);
+        QSignalSpy created(manager.get(), &MacroManager::macroCreated);
+        const qint64 askedAt = QDeadlineTimer::current().deadline();
 
+        // The device settles, then takes the macro, off the GUI thread; the
+        // list follows.
         QVERIFY(manager->createMacro());
+        QCOMPARE(manager->macroInfoModel()->rowCount(), 3);
+        QTRY_COMPARE(created.count(), 1);
+        QCOMPARE(created.at(0).at(0).toInt(), 3);
+        const FakeDevice::Call write = device().callsOf("setMacro").last();
+        QVERIFY(write.thread != QThread::currentThreadId());
+        QVERIFY(write.atMs - askedAt >= MacroManager::DeviceSettleMs);
         const QVariantMap expected {{"ID", 2},          {"Name", "Macro2"},     {"PlayType", 1},
                                     {"CycleNumber", 1}, {"IgnoreDelay", false}, {"InfoList", QVariantList()}};
         QCOMPARE(lastWrite(), expected);
@@ -366,6 +379,7 @@ private slots:
                                        << QStringList {"normal: Failed to add macro"};
     }
 
+    // Only a write the device refuses gets under way, and reports later.
     void creatingIsRefused()
     {
         QFETCH(QVariant, support);
@@ -374,10 +388,30 @@ private slots:
         manager->getMacroInfo({macroRow(0, "Macro1"), macroRow(1, "Macro2")});
         device().setAnswer("getSupportParaInfo", support);
         device().setAnswer("setMacro", stored);
+        QSignalSpy created(manager.get(), &MacroManager::macroCreated);
 
-        QVERIFY(!manager->createMacro());
-        QCOMPARE(toastTexts(), toasts);
+        QCOMPARE(manager->createMacro(), !stored);
+        QTRY_COMPARE(toastTexts(), toasts);
         QCOMPARE(device().callCount("setMacro"), stored ? 0 : 1);
+        QCOMPARE(manager->macroInfoModel()->rowCount(), 2);
+        QCOMPARE(created.count(), 0);
+    }
+
+    // A second create or delete while one is on its way is not taken: both
+    // would count on the same list.
+    void oneMacroWriteAtATime()
+    {
+        manager->getMacroInfo({macroRow(0, "Macro1")});
+        device().setAnswer("setMacro", true);
+        device().setAnswer("deleteMacro", true);
+        QSignalSpy created(manager.get(), &MacroManager::macroCreated);
+        QVERIFY(manager->createMacro());
+        QVERIFY(!manager->createMacro());
+        manager->deleteMacroInfoAtIndex(0);
+        QTRY_COMPARE(created.count(), 1);
+        QTest::qWait(MacroManager::DeviceSettleMs * 2);
+        QCOMPARE(device().callCount("setMacro"), 1);
+        QCOMPARE(device().callCount("deleteMacro"), 0);
         QCOMPARE(manager->macroInfoModel()->rowCount(), 2);
     }
 
@@ -452,21 +486,32 @@ private slots:
     void deleting()
     {
         open({macroRow(0, "A"), macroRow(1, "B"), macroRow(2, "C")}, 2, storedMacro(2, {}));
+        QSignalSpy deleted(manager.get(), &MacroManager::macroDeleted);
         device().setAnswer("deleteMacro", false);
         manager->deleteMacroInfoAtIndex(0);
         manager->deleteMacroInfoAtIndex(7);
-        QCOMPARE(toastTexts(), twice("error: Failed to delete selected macro"));
+        QTRY_COMPARE(toastTexts(), twice("error: Failed to delete selected macro"));
         QCOMPARE(device().callCount("deleteMacro"), 1);
         QCOMPARE(manager->macroInfoModel()->rowCount(), 3);
 
+        // The delete waits for the device to settle, off the GUI thread.
         device().setAnswer("deleteMacro", true);
+        const qint64 askedAt = QDeadlineTimer::current().deadline();
         manager->deleteMacroInfoAtIndex(0);
-        QCOMPARE(device().callsOf("deleteMacro").last().arguments, QVariantList {0});
+        QCOMPARE(manager->macroInfoModel()->rowCount(), 3);
+        QTRY_COMPARE(deleted.count(), 1);
+        const FakeDevice::Call call = device().callsOf("deleteMacro").last();
+        QCOMPARE(call.arguments, QVariantList {0});
+        QVERIFY(call.thread != QThread::currentThreadId());
+        QVERIFY(call.atMs - askedAt >= MacroManager::DeviceSettleMs);
+        QCOMPARE(deleted.at(0).at(0).toInt(), 0);
         QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(0).name, QString("B"));
         // The open macro moved up a row with the others.
         QCOMPARE(manager->currentIndex(), 1);
         manager->deleteMacroInfoAtIndex(0);
+        QTRY_COMPARE(deleted.count(), 2);
         manager->deleteMacroInfoAtIndex(0);
+        QTRY_COMPARE(deleted.count(), 3);
         QVERIFY(!manager->recordEnabled());
         QCOMPARE(manager->currentIndex(), -1);
     }
@@ -723,7 +768,9 @@ private slots:
         macros.connectDataEngine(&engine);
         macros.getMacroInfo(device.getMacroInfo().value("DataList").toList());
 
+        QSignalSpy createdRow(&macros, &MacroManager::macroCreated);
         QVERIFY(macros.createMacro());
+        QTRY_COMPARE(createdRow.count(), 1);
         QCOMPARE(device.getMacroInfo().value("DataList").toList().at(2).toMap(), macroRow(2, "Macro2"));
         const QVariantMap created = device.getMacro(2);
         QCOMPARE(created.value("PlayType").toInt(), 1);
