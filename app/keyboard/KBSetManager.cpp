@@ -231,22 +231,33 @@ int KBSetManager::getUsbReport()
     return index;
 }
 
+// The reset and the keyboard's second after it run where the device's
+// requests run.
 bool KBSetManager::resetToDeviceDefaults()
 {
     if (!m_device)
         return false;
     const bool admin = loadConfigType() == AdminConfigType && m_view
         && m_view->permission() == AdminRestorePermission;
-    if (!(admin ? m_device->restoreAdminSettings() : m_device->resDefaultSet())) {
+    m_device->askRequest(
+        this, [admin](BaseDevice& device) { return admin ? device.restoreAdminSettings() : device.resDefaultSet(); },
+        [this](bool reset) { finishReset(reset); });
+    return true;
+}
+
+void KBSetManager::finishReset(bool reset)
+{
+    if (!reset) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Factory reset failed"));
-        return false;
+        emit factoryResetFinished(false);
+        return;
     }
     if (m_productSeries == CafeSeries) {
         if (ConfigManager* config = PointerCenter::instance().getConfigManager())
             config->clearDirectory();
     }
     toast(QStringLiteral("success"), QT_TR_NOOP("Factory reset successful"));
-    return true;
+    emit factoryResetFinished(true);
 }
 
 void KBSetManager::writeProdColorType(int newColorType)

@@ -117,7 +117,8 @@ public:
     Q_INVOKABLE int getFilterLevel();
     Q_INVOKABLE bool setEvlMode(int value);
     Q_INVOKABLE int getEvlMode();
-    // True only once the keyboard confirmed the reset.
+    // Starts the factory reset, off the GUI thread; false without a keyboard.
+    // factoryResetFinished tells whether the keyboard confirmed it.
     Q_INVOKABLE bool resetToDeviceDefaults();
     // Stores the 1-based colour for the model and shows it.
     Q_INVOKABLE void writeProdColorType(int newColorType);
@@ -141,6 +142,7 @@ public slots:
     void onKBSetInfo(const QVariantMap& retMap);
 
 signals:
+    void factoryResetFinished(bool reset);
     void emitGetKBSetInfoList();
     void wasdSwitchStateChanged();
     void winLockStateChanged();
@@ -168,6 +170,7 @@ private:
     bool writeSetting(Write write, int value, Setter show, const char* failure = nullptr);
     int readState(QVariantMap (BaseDevice::*read)(), const QString& key);
     void toast(const QString& kind, const char* text);
+    void finishReset(bool reset);
     // The receiver's folder on the firmware server, for the chips that have
     // one.
     void applyReceiverFolder(int wirelessChip);

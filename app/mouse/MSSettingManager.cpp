@@ -179,22 +179,32 @@ int MSSettingManager::readSleepTime()
     return result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SleepTime")).toInt();
 }
 
+// The reset and the mouse's second after it run where the device's requests
+// run.
 bool MSSettingManager::resetToDeviceDefaults()
 {
     if (!m_device)
         return false;
-    // Only a reset the mouse confirmed may cost the user the stored
-    // configuration, whatever its chip.
-    if (!m_device->resDefaultSet()) {
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.resDefaultSet(); }, [this](bool reset) { finishReset(reset); });
+    return true;
+}
+
+// Only a reset the mouse confirmed may cost the user the stored
+// configuration, whatever its chip.
+void MSSettingManager::finishReset(bool reset)
+{
+    if (!reset) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Factory reset failed"));
-        return false;
+        emit factoryResetFinished(false);
+        return;
     }
     if (m_productSeries == CafeSeries) {
         if (ConfigManager* config = PointerCenter::instance().getConfigManager())
             config->clearDirectory();
     }
     toast(QStringLiteral("success"), QT_TR_NOOP("Factory reset successful"));
-    return true;
+    emit factoryResetFinished(true);
 }
 
 QString& MSSettingManager::storedVersion(Version which)

@@ -80,7 +80,8 @@ public:
     // The sleep time the mouse gives now, read on the calling thread; -1
     // when it gives none.
     Q_INVOKABLE int readSleepTime();
-    // True only once the mouse confirmed the reset.
+    // Starts the factory reset, off the GUI thread; false without a mouse.
+    // factoryResetFinished tells whether the mouse confirmed it.
     Q_INVOKABLE bool resetToDeviceDefaults();
     // Stores the 1-based colour for the model and shows it.
     Q_INVOKABLE void writeProdColorType(int newColorType);
@@ -106,6 +107,7 @@ public slots:
     void onMsSetInfo(const QVariantMap& retMap);
 
 signals:
+    void factoryResetFinished(bool reset);
     void sleepTimeChanged();
     void curFWVersionChanged();
     void curTransparentVersionChanged();
@@ -132,6 +134,7 @@ private:
     void applyNordicReceiverRule();
     void setVisibilityFlags();
     void toast(const QString& kind, const char* text);
+    void finishReset(bool reset);
 
     const QString m_productSeries;
     QPointer<ProductColorModel> m_productColorModel;

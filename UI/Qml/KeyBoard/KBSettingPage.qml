@@ -42,6 +42,18 @@ Item {
         function onChangeConfigureTip() { page.load() }
     }
 
+    // The bindings of the keyboard's configurations go only once the
+    // keyboard itself was reset.
+    Connections {
+        target: page.manager
+        function onFactoryResetFinished(reset) {
+            if (!reset)
+                return
+            for (var id = 1; id <= 3; ++id)
+                configure_Manager.deleteGameConfigById(id)
+        }
+    }
+
     Flickable {
         anchors.fill: parent
         anchors.topMargin: 24 * page.s
@@ -131,12 +143,7 @@ Item {
         onConfirmAction: {
             close()
             mask.hide()
-            // The bindings of the keyboard's configurations go only once the
-            // keyboard itself was reset.
-            if (page.manager.resetToDeviceDefaults()) {
-                for (var id = 1; id <= 3; ++id)
-                    configure_Manager.deleteGameConfigById(id)
-            }
+            page.manager.resetToDeviceDefaults()
         }
         onCancelAction: {
             close()

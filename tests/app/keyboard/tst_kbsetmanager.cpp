@@ -12,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -179,11 +180,16 @@ private slots:
         open("wired", model);
         view->setPermission(permission);
         device->setAnswer(reset, true);
+        QSignalSpy finished(manager.get(), &KBSetManager::factoryResetFinished);
         QVERIFY(manager->resetToDeviceDefaults());
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(finished.at(0).at(0).toBool());
         QCOMPARE(toasts->shown(), QStringList {"success: Factory reset successful"});
 
         device->setAnswer(reset, false);
-        QVERIFY(!manager->resetToDeviceDefaults());
+        QVERIFY(manager->resetToDeviceDefaults());
+        QTRY_COMPARE(finished.count(), 2);
+        QVERIFY(!finished.at(1).at(0).toBool());
         QCOMPARE(device->callCount(reset), 2);
         QCOMPARE(device->callCount("restoreAdminSettings") + device->callCount("resDefaultSet"), 2);
         QCOMPARE(toasts->shown().last(), QStringLiteral("error: Factory reset failed"));

@@ -266,7 +266,10 @@ private slots:
         QVERIFY(QDir(deviceFolder()).exists());
         device->setAnswer("resDefaultSet", confirmed);
 
-        QCOMPARE(manager->resetToDeviceDefaults(), confirmed);
+        QSignalSpy finished(manager.get(), &MSSettingManager::factoryResetFinished);
+        QVERIFY(manager->resetToDeviceDefaults());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), confirmed);
         QCOMPARE(device->callCount("resDefaultSet"), 1);
         QFETCH(QString, toast);
         QCOMPARE(toasts->shown(), QStringList {toast});
