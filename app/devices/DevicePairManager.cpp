@@ -74,8 +74,10 @@ void DevicePairManager::devicePairing(QVariantMap map)
     if (!m_deviceHandler)
         return;
 
-    // Only the chosen device's receiver slots; none when it is gone.
-    QVariantList idSlots;
+    // Only the chosen device's receiver slots; none when it is gone. They
+    // are read, with the pause between the two halves, where the device's
+    // requests run.
+    const quint64 choice = ++m_choice;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         BaseDevice* device = record ? record->getDevice() : nullptr;
         if (!device)
@@ -83,14 +85,25 @@ void DevicePairManager::devicePairing(QVariantMap map)
         const QVariantMap info = device->getDeviceInfo();
         if (info.value(QStringLiteral("DeviceName")).toString() != m_pairDeviceName)
             continue;
-        idSlots = device->getDevicePairlistID();
         m_pairChipType = info.value(QStringLiteral("ChipType")).toInt();
         setChipType(m_pairChipType);
-        break;
+        device->askRequest(
+            this, [](BaseDevice& chosen) { return chosen.getDevicePairlistID(); },
+            [this, choice](const QVariantList& idSlots) {
+                if (choice == m_choice)
+                    awaitReceiver(idSlots);
+            });
+        return;
     }
-    setDeviceIdList(idSlots);
+    awaitReceiver({});
+}
 
-    // The receiver of the chosen device is listed beside its cable from now.
+// The receiver of the chosen device is listed beside its cable from now.
+void DevicePairManager::awaitReceiver(const QVariantList& idSlots)
+{
+    setDeviceIdList(idSlots);
+    if (!m_deviceHandler)
+        return;
     m_deviceHandler->removeWirelessDevice();
     m_deviceHandler->setIsFilterDevices(false);
 }

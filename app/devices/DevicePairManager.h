@@ -78,7 +78,8 @@ public:
 
     // Follows the discovery and lists the devices that can be paired.
     Q_INVOKABLE void init();
-    // Starts the flow for a row of deviceModel.
+    // Starts the flow for a row of deviceModel; the device's receiver slots
+    // are read off the GUI thread, and the flow goes on once they are.
     Q_INVOKABLE void devicePairing(QVariantMap map);
     // Starts the pairing thread, once per consent (firstPair), in the last
     // step of a flow; id is the chosen device id of the multi-device flow.
@@ -133,6 +134,7 @@ private:
     enum class Flow { Plain, MultiDevice };
 
     QList<ListedDevice> listed() const;
+    void awaitReceiver(const QVariantList& idSlots);
     Flow flow() const;
     void followPlainFlow();
     void followMultiDeviceFlow();
@@ -153,6 +155,9 @@ private:
     const QPointer<DeviceHandler> m_deviceHandler;
     const QPointer<DeviceModel> m_deviceModel;
     QString m_pairDeviceName;
+    // Counts the devices chosen, so that a late read of an earlier choice's
+    // slots is not taken.
+    quint64 m_choice = 0;
     int m_pairChipType = -1;
     QString m_dongleName;
     std::unique_ptr<DevicePairing> m_pairingThread;

@@ -95,7 +95,9 @@ private slots:
         QCOMPARE(p.manager.pairState(), 1);
         QCOMPARE(p.manager.deviceType(), 0);
         QCOMPARE(p.manager.chipType(), 2);
-        QVERIFY(!p.d.handler->isFilterDevices());
+        // Discovery lists the receiver beside its cable once the keyboard's
+        // receiver slots are read.
+        QTRY_VERIFY(!p.d.handler->isFilterDevices());
 
         const SimReceiver& receiver = p.d.plugReceiver("K680diy 61", 0, "/dev/hidraw-sim1");
         QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
@@ -155,7 +157,7 @@ private slots:
         const QVariantList idSlots {true, false, false, false, false, false, false, false};
         p.d.deviceOf(0)->setAnswer("getDevicePairlistID", idSlots);
         p.choose("Pellix P1");
-        QCOMPARE(p.manager.deviceIdList(), idSlots);
+        QTRY_COMPARE(p.manager.deviceIdList(), idSlots);
 
         p.d.plug("Pellix P1", "wireless", "/dev/hidraw-sim1");
         QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
