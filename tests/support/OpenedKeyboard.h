@@ -26,6 +26,8 @@ public:
 
     Keyboard& device() { return m_opened->device; }
     SimFirmware& firmware() { return m_opened->firmware(); }
+    // The simulated keyboard, for its exchanges.
+    SimDevice& simDevice() { return *m_opened->plugged.device; }
     // The device-memory requests received from the first-th on.
     QStringList requestsFrom(int first) { return firmware().memoryRequests().mid(first); }
     int requestCount() { return firmware().memoryRequests().size(); }

@@ -2,12 +2,16 @@
 
 #include "EngineUnderTest.h"
 #include "LogCapture.h"
+#include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
+#include "keyboard/KeyBoard.h"
+#include "keyboard/KeyboardTiming.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -289,8 +293,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         engine.reset();
-        QVERIFY2(timer.elapsed() <= 100,
-                 qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() <= 100, qPrintable(QString::number(timer.elapsed())));
     }
 
     // At the real pause: served requests are 5 ms apart; displaced ones cost
@@ -485,6 +488,78 @@ private slots:
         QCOMPARE(log().arguments("emitOverviewInfoChanged").at(0).at(0).toMap().value("code").toString(), QString("0"));
         QCOMPARE(other.callCount("getDPIListInfo"), 0);
         QCOMPARE(deviceCalls(), QStringList());
+    }
+
+    // A listed device that is not the page's, or no longer is, has its own
+    // requests served on the worker, on itself; the page's requests for it
+    // are still dropped when the page moves on. Releasing it drops what it
+    // still has queued.
+    void ownRequestsOfEveryServedDevice_data()
+    {
+        QTest::addColumn<bool>("wasPageDevice");
+        QTest::newRow("never the page's device") << false;
+        QTest::newRow("the page's device before") << true;
+    }
+    void ownRequestsOfEveryServedDevice()
+    {
+        QFETCH(bool, wasPageDevice);
+        AskingDevice listed;
+        listed.setInfo({{"DeviceType", 1}});
+        engine().serveDevice(&listed);
+        if (wasPageDevice) {
+            engine().setDevice(&listed);
+            engine().setDevice(&device());
+        }
+        QList<QThread*> ranOn;
+        QSignalSpy names(&listed, &BaseDevice::emitConfigChange);
+        const auto askName = [&listed, &ranOn] {
+            listed.requestRead(
+                [&listed, &ranOn] {
+                    ranOn.append(QThread::currentThread());
+                    return QVariantMap {{"ConfigName", listed.getConfigName(2)}};
+                },
+                &BaseDevice::emitConfigChange);
+        };
+        askName();
+        QTRY_COMPARE(names.count(), 1);
+        QCOMPARE(ranOn, QList<QThread*> {&engine()});
+        QCOMPARE(listed.callCount("getConfigName"), 1);
+        QCOMPARE(engine().getDevice(), static_cast<BaseDevice*>(&device()));
+
+        // Released while the worker is busy: what it asked for goes unread.
+        occupyWorker();
+        askName();
+        engine().releaseDevice(&listed);
+        device().release("getCurConfig");
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(listed.callCount("getConfigName"), 1);
+        QCOMPARE(names.count(), 1);
+    }
+
+    // A keyboard's switch asked for by the GUI thread: the call returns at
+    // once; the switch and its pause run on the worker, and the answer comes
+    // back after them.
+    void asynchronousSwitchRunsOnTheWorker()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        SimDevice& sim = keyboard.simDevice();
+        engine().serveDevice(&keyboard.device());
+        sim.clearWrites();
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<qint64> doneAfter;
+        keyboard.device().setCurConfigAsync(2, [&doneAfter, &clock](bool switched) {
+            if (switched)
+                doneAfter = clock.elapsed();
+        });
+        QVERIFY2(clock.elapsed() < KeyboardTiming::ProfileSwitchMs / 2, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(doneAfter.has_value(), 2000);
+        QVERIFY(*doneAfter >= KeyboardTiming::ProfileSwitchMs);
+        QCOMPARE(keyboard.device().getCurConfigRecord(), 2);
+        QVERIFY(!sim.writeThreads().isEmpty());
+        QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);
+        engine().releaseDevice(&keyboard.device());
     }
 
     // The configuration translator's profile read goes through the queue

@@ -1,27 +1,34 @@
 #include "FakeDevice.h"
 #include "FakeKeyring.h"
+#include "GuiStallWatch.h"
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SignalLog.h"
 #include "SimHidBackend.h"
+#include "SimInternetMouse.h"
 #include "SimModel.h"
+#include "SimTelink3228CMouse.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
 
 #include "account/LoginManager.h"
+#include "dataengine/DataEngineTiming.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/HomeAdvertisements.h"
 #include "devices/HomeListTiming.h"
+#include "keyboard/KeyboardTiming.h"
 #include "shell/BuildConstants.h"
 #include "shell/DeviceConfigEngine.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/ViewHandler.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +36,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 
@@ -38,6 +46,9 @@ namespace {
 
 const QString AdPath = QStringLiteral("/v1/ads/openApi/list");
 constexpr int ScanTimeoutMs = 5000;
+// A loaded machine stalls the GUI thread this long on its own now and then;
+// the device waits moved off it are longer.
+constexpr int BusyMachineStallMs = 200;
 
 QByteArray adReply(const QByteArray& data, int code = 0)
 {
@@ -64,6 +75,20 @@ QStringList rowNames(const DeviceModel* model)
     for (const DeviceDataInfo& row : model->dataList())
         names.append(row.deviceName);
     return names;
+}
+
+// The configuration name a keyboard keeps for profile 0-3.
+constexpr quint32 KeyboardProfileName = 0x10002000 + 0xF0;
+constexpr quint32 KeyboardProfileStep = 0x5000;
+
+void nameKeyboardProfile(SimFirmware& firmware, int profile, const QByteArray& name)
+{
+    firmware.writeMemory(KeyboardProfileName + quint32(profile) * KeyboardProfileStep, name);
+}
+
+QByteArray profileSwitchReport(int profile)
+{
+    return SimDevice::report({0x07, 0x01, profile, 0, 0, 0, 0, 1, 50});
 }
 
 } // namespace
@@ -106,6 +131,16 @@ private:
         {
             sims.emplace_back(hid, model, connectType, QStringLiteral("/dev/hidraw-sim%1").arg(sims.size()));
         }
+        // Whether count devices are listed, as rows, and open.
+        bool listedAndOpen(int count) const
+        {
+            if (list->deviceModel()->rowCount() != count)
+                return false;
+            const QList<DeviceInfo*> listed = records();
+            return std::all_of(listed.cbegin(), listed.cend(),
+                               [](DeviceInfo* record) { return record->getDeviceDataInfo().isOpen; });
+        }
+        QString cardConfigName(int row) const { return list->deviceModel()->at(row).curConfigName; }
         int adRequests() const { return server.requests().size(); }
         QList<DeviceInfo*> records() const
         {
@@ -491,12 +526,13 @@ private slots:
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\n"
-                          "Timer { interval: 16; repeat: true; running: true\n"
-                          "    property real last: 0; property real longest: 0\n"
-                          "    onTriggered: { var now = Date.now(); if (last > 0) longest = Math.max(longest, now - last);"
-                          " last = now } }",
-                          QUrl());
+        component.setData(
+            "import QtQuick 2.15\n"
+            "Timer { interval: 16; repeat: true; running: true\n"
+            "    property real last: 0; property real longest: 0\n"
+            "    onTriggered: { var now = Date.now(); if (last > 0) longest = Math.max(longest, now - last);"
+            " last = now } }",
+            QUrl());
         std::unique_ptr<QObject> frameTimer(component.create());
         QVERIFY2(frameTimer, qPrintable(component.errorString()));
         SignalLog log;
@@ -568,7 +604,8 @@ private slots:
         log.watch(p.list, &DeviceListManager::logStateChanged, "log");
 
         p.list->onLogStateChanged(permission, in);
-        const QRegularExpression switching("^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)");
+        const QRegularExpression switching(
+            "^(setCurConfig|restoreAdminSettings|inAdminConfigMode|exitAdminConfigMode)");
         for (int i = 0; i < 3; ++i) {
             auto* device = static_cast<FakeDevice*>(p.records().at(i)->getDevice());
             const auto made = [device, &switching] {
@@ -588,6 +625,158 @@ private slots:
         QTRY_COMPARE(log.count("log"), notices);
         QTest::qWait(50);
         QCOMPARE(log.count("log"), notices);
+    }
+
+    // Two keyboards listed, the page on the second: the first switches its
+    // configuration by itself, and its card shows the new name within a
+    // second, read on the worker, whether or not its page was open before.
+    void reportedSwitchShowsOnItsCard_data()
+    {
+        QTest::addColumn<bool>("wasPageDevice");
+        QTest::newRow("never the page's device") << false;
+        QTest::newRow("the page's device before") << true;
+    }
+    void reportedSwitchShowsOnItsCard()
+    {
+        QFETCH(bool, wasPageDevice);
+        Program p(Response::json(200, adReply("[]")));
+        p.plug("Korrin K104");
+        p.plug("Korrin K87");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(2), ScanTimeoutMs);
+        const QList<DeviceInfo*> records = p.records();
+        SimModel& first = p.sims.front();
+        nameKeyboardProfile(first.firmware, 2, "Work");
+        ReadDataHandler* engine = p.list->dataHandler();
+        if (wasPageDevice)
+            engine->setDevice(records.at(0)->getDevice());
+        engine->setDevice(records.at(1)->getDevice());
+        // The keyboard tells the profile it uses first.
+        first.device->pushInputReport(profileSwitchReport(0));
+        QTRY_COMPARE(records.at(0)->getDevice()->getCurConfigRecord(), 0);
+        for (SimModel& sim : p.sims) {
+            sim.useRealTimings();
+            sim.device->clearWrites();
+        }
+        GuiStallWatch watch;
+
+        first.device->pushInputReport(profileSwitchReport(2));
+
+        QTRY_COMPARE_WITH_TIMEOUT(p.cardConfigName(0), QString("Work"), 1000);
+        QCOMPARE(p.cardConfigName(1), QString());
+        QVERIFY(!first.device->writeThreads().isEmpty());
+        QCOMPARE(first.device->writesOn(QThread::currentThreadId()), 0);
+        QVERIFY2(watch.longestMs() < BusyMachineStallMs, qPrintable(QString::number(watch.longestMs())));
+    }
+
+    // Two receivers standing for mice of one model, their cards showing the
+    // mice's configurations (read on the worker): the second receiver's
+    // pairing report deletes the second's stored configuration, not the
+    // first's, and asks neither device.
+    void pairingReportDeletesItsReceiversConfiguration()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1", "wireless");
+        p.plug("Astrel A2", "wireless");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(2), ScanTimeoutMs);
+        const QString mouse = QStringLiteral("Astrel A5");
+        const QStringList names {"Alpha", "Beta"};
+        for (int i = 0; i < 2; ++i) {
+            DeviceInfo* record = p.records().at(i);
+            DeviceDataInfo row = record->getDeviceDataInfo();
+            row.deviceName = mouse;
+            record->setDeviceDataInfo(row);
+            FakeDevice* device = p.fakes.at(i);
+            device->setInfo({{"DeviceName", mouse}});
+            device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 2}}));
+            device->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}}));
+            device->setAnswer("getConfigName", names.at(i));
+        }
+        p.list->initCurConfig();
+        QTRY_COMPARE(p.cardConfigName(0), names.at(0));
+        QTRY_COMPARE(p.cardConfigName(1), names.at(1));
+        for (FakeDevice* device : p.fakes)
+            QVERIFY(device->callsOf("getConfigName").first().thread != QThread::currentThreadId());
+        const QString folder = DeviceConfigEngine::configurationsFolder() + "/" + mouse;
+        for (const QString& name : names)
+            TestAppEnvironment::writeFile(folder + "/" + name + ".json", "{}");
+        for (FakeDevice* device : p.fakes)
+            device->clearCalls();
+
+        emit p.fakes.at(1)->emitInternetChange({{"code", 0xB1}, {"DeviceName", mouse}, {"MousePid", 0}});
+
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {"Alpha.json"});
+        for (FakeDevice* device : p.fakes)
+            QCOMPARE(device->calls().filter("Config"), QStringList());
+    }
+
+    // The list asks a wireless keyboard for its battery as it takes it up:
+    // the read (here the 3228C's three interrupt exchanges, each waited for)
+    // runs on the worker, and the card shows what it answered.
+    void batteryReadRunsOnTheWorker()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        SimTelink3228CMouse mouse(p.hid, "Pellix C1", "wireless", "/dev/hidraw-sim0");
+        mouse.setBattery(1, 64);
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
+        DeviceInfo* record = p.records().at(0);
+        DeviceDataInfo row = record->getDeviceDataInfo();
+        row.deviceType = 0;
+        record->setDeviceDataInfo(row);
+        mouse.useRealTimings();
+        mouse.device->clearWrites();
+        GuiStallWatch watch;
+
+        p.list->slotDeviceListChanged();
+
+        QTRY_COMPARE(p.list->deviceModel()->at(0).batteryValue, QString("64"));
+        QCOMPARE(mouse.device->writeThreads().size(), 3);
+        QCOMPARE(mouse.device->writesOn(QThread::currentThreadId()), 0);
+        QVERIFY2(watch.longestMs() < BusyMachineStallMs, qPrintable(QString::number(watch.longestMs())));
+    }
+
+    // A sign-in restores each keyboard on the worker, one after another,
+    // with the pauses of its class (300 ms after a switch, 1000 ms after an
+    // administrator restore): the window keeps drawing, and each card shows
+    // the configuration its keyboard then uses.
+    void signInRestoresEachKeyboardOnTheWorker()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.plug("Korrin K104");
+        p.plug("Korrin K87");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(2), ScanTimeoutMs);
+        // Shown as models whose profiles switch the first keyboard (scheme 1)
+        // and restore the second's administrator settings (scheme 3).
+        const QStringList schemes {"Ludex G2", "Ludex K1"};
+        for (int i = 0; i < 2; ++i) {
+            DeviceInfo* record = p.records().at(i);
+            DeviceDataInfo row = record->getDeviceDataInfo();
+            row.deviceName = schemes.at(i);
+            record->setDeviceDataInfo(row);
+        }
+        nameKeyboardProfile(p.sims.front().firmware, 1, "Guest");
+        nameKeyboardProfile(p.sims.back().firmware, 0, "Counter");
+        for (SimModel& sim : p.sims) {
+            sim.useRealTimings();
+            sim.device->clearWrites();
+        }
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::logStateChanged, "log");
+        GuiStallWatch watch;
+        QElapsedTimer clock;
+        clock.start();
+
+        p.list->onLogStateChanged(1, true);
+
+        QTRY_COMPARE_WITH_TIMEOUT(p.cardConfigName(0), QString("Guest"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.cardConfigName(1), QString("Counter"), 5000);
+        QVERIFY(clock.elapsed() >= KeyboardTiming::ProfileSwitchMs + KeyboardTiming::ResetMs);
+        QCOMPARE(log.count("log"), 1);
+        for (SimModel& sim : p.sims) {
+            QVERIFY(!sim.device->writeThreads().isEmpty());
+            QCOMPARE(sim.device->writesOn(QThread::currentThreadId()), 0);
+        }
+        QVERIFY2(watch.longestMs() < BusyMachineStallMs, qPrintable(QString::number(watch.longestMs())));
     }
 
     // A saved sign-in, 1000 ms after start, needs "IsLogin" exactly "true"
