@@ -3,6 +3,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "keyboard/KBSetManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 
@@ -179,6 +181,11 @@ private slots:
         QFETCH(QString, reset);
         open("wired", model);
         view->setPermission(permission);
+        // Served by the data engine, as a listed keyboard is: the reset and
+        // its second of settling run on the worker.
+        ReadDataHandler engine;
+        engine.serveDevice(device.get());
+        engine.start();
         device->setAnswer(reset, true);
         QSignalSpy finished(manager.get(), &KBSetManager::factoryResetFinished);
         QVERIFY(manager->resetToDeviceDefaults());
@@ -193,6 +200,9 @@ private slots:
         QCOMPARE(device->callCount(reset), 2);
         QCOMPARE(device->callCount("restoreAdminSettings") + device->callCount("resDefaultSet"), 2);
         QCOMPARE(toasts->shown().last(), QStringLiteral("error: Factory reset failed"));
+        for (const FakeDevice::Call& call : device->callsOf(reset))
+            QVERIFY(call.thread != QThread::currentThreadId());
+        engine.releaseDevice(device.get());
     }
 
     // The colour is the application's, kept per model in its settings file.
