@@ -348,4 +348,3 @@ private:
     std::condition_variable m_workChanged;
     TaskInitializer m_runner;
 };
-

@@ -379,7 +379,8 @@ std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& devi
     const QVariantMap limits = device.getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
     if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
         return std::nullopt;
-    int config = device.getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+    int config =
+        device.getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
     if (accountOffset && device.getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
         config += AccountConfigOffset;
         device.getCurConfigAdd(config);
@@ -408,8 +409,7 @@ void DeviceListManager::initCurConfig()
         if (!record || !record->getDevice())
             continue;
         record->getDevice()->askRequest(
-            this,
-            [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
+            this, [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
             [this, record](const std::optional<QString>& name) {
                 if (record && name)
                     showConfigName(record, *name);

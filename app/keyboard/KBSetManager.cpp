@@ -237,8 +237,7 @@ bool KBSetManager::resetToDeviceDefaults()
 {
     if (!m_device)
         return false;
-    const bool admin = loadConfigType() == AdminConfigType && m_view
-        && m_view->permission() == AdminRestorePermission;
+    const bool admin = loadConfigType() == AdminConfigType && m_view && m_view->permission() == AdminRestorePermission;
     m_device->askRequest(
         this, [admin](BaseDevice& device) { return admin ? device.restoreAdminSettings() : device.resDefaultSet(); },
         [this](bool reset) { finishReset(reset); });

@@ -111,7 +111,8 @@ private slots:
         QTest::newRow("other code") << 0xB2 << "Ludex G1" << QStringList() << false << "Game";
         // The name comes from the device and names a folder: one that could
         // leave the configurations folder deletes nothing.
-        QTest::newRow("paired, name with separator") << 0xB1 << "../../x" << QStringList {"pair", "internet"} << true << "Game";
+        QTest::newRow("paired, name with separator")
+            << 0xB1 << "../../x" << QStringList {"pair", "internet"} << true << "Game";
         QTest::newRow("paired, no name") << 0xB1 << "" << QStringList {"pair", "internet"} << true << "Game";
         QTest::newRow("paired, configuration not known yet")
             << 0xB1 << "Ludex G1" << QStringList {"pair", "internet"} << true << QString();
