@@ -393,18 +393,20 @@ bool MacroManager::createMacro()
         {MacroMapKeys::Name, m_macroInfoModel->getFirstAvailableName()},
         {MacroMapKeys::InfoList, QVariantList()},
     };
-    writeAfterSettling([macro](BaseDevice& device) { return device.setMacro(macro); },
-                       [this, macro](bool stored) { finishCreating(macro, stored); });
+    writeMacro(
+        DeviceSettleMs, [macro](BaseDevice& device) { return device.setMacro(macro); },
+        [this, macro](bool stored) { finishCreating(macro, stored); });
     return true;
 }
 
-void MacroManager::writeAfterSettling(std::function<bool(BaseDevice&)> write, std::function<void(bool)> done)
+void MacroManager::writeMacro(int settleMs, std::function<bool(BaseDevice&)> write, std::function<void(bool)> done)
 {
     m_macroWritePending = true;
     m_device->askRequest(
         this,
-        [write = std::move(write)](BaseDevice& device) {
-            QThread::msleep(DeviceSettleMs);
+        [settleMs, write = std::move(write)](BaseDevice& device) {
+            if (settleMs > 0)
+                QThread::msleep(ulong(settleMs));
             return write(device);
         },
         [this, done = std::move(done)](bool written) {
@@ -442,10 +444,13 @@ void MacroManager::resetRecordedContentPanel()
     setRecordEnabled(m_macroInfoModel->rowCount() > 0);
 }
 
+// The write runs where the device's requests run (a single-bank mouse
+// settles after it); the snapshot becomes what was written once the device
+// stored it.
 bool MacroManager::saveMacroAtIndex(int index)
 {
     const MacroInfoModel::MacroInfo info = m_macroInfoModel->getMacroInfoAtIndex(index);
-    if (info.id < 0)
+    if (info.id < 0 || m_macroWritePending)
         return false;
     if (!editorHolds(info.id)) {
         toast(QStringLiteral("error"), tr("Open the macro before saving it"));
@@ -461,21 +466,33 @@ bool MacroManager::saveMacroAtIndex(int index)
     if (!m_macroModel->saveMacroList())
         return false;
     macro.insert(MacroMapKeys::InfoList, m_macroModel->getMacroList());
-    if (!m_device || !m_device->setMacro(macro)) {
-        // The model took its list as saved; it is not.
-        m_macroModel->setUnsaved(m_macroModel->isUnsaved());
-        toast(QStringLiteral("error"), tr("Failed to save macro"));
+    if (!m_device) {
+        failSaving();
         return false;
     }
-    if (m_macroModel->macroPlaybackMode() != m_macroModel->getOriginalMacroPlaybackMode()
-        || m_macroModel->timesOfCycle() != m_macroModel->getOriginalTimesOfCycle())
-        emit macroChanged(index, info.id);
-    m_macroModel->setOriginalMacroPlaybackMode();
-    m_macroModel->setOriginalTimesOfCycle();
-    m_macroModel->setOriginalIgnored();
-    m_macroModel->setOriginalMacroList();
-    storeInConfiguration(macro);
+    const MacroModel::Snapshot written = m_macroModel->current();
+    const bool settingsChanged = written.macroPlaybackMode != m_macroModel->getOriginalMacroPlaybackMode()
+        || written.timesOfCycle != m_macroModel->getOriginalTimesOfCycle();
+    writeMacro(
+        0, [macro](BaseDevice& device) { return device.setMacro(macro); },
+        [this, index, macro, written, settingsChanged](bool stored) {
+            if (!stored) {
+                failSaving();
+                return;
+            }
+            if (settingsChanged)
+                emit macroChanged(index, macro.value(MacroMapKeys::Id).toInt());
+            m_macroModel->setOriginal(written);
+            storeInConfiguration(macro);
+        });
     return true;
+}
+
+// The model took its list as saved; it is not.
+void MacroManager::failSaving()
+{
+    m_macroModel->setUnsaved(m_macroModel->isUnsaved());
+    toast(QStringLiteral("error"), tr("Failed to save macro"));
 }
 
 void MacroManager::setMacroName(int index, const QString& name)
@@ -506,8 +523,9 @@ void MacroManager::deleteMacroInfoAtIndex(int index)
     }
     if (m_macroWritePending)
         return;
-    writeAfterSettling([id](BaseDevice& device) { return device.deleteMacro(id); },
-                       [this, index, id](bool deleted) { finishDeleting(index, id, deleted); });
+    writeMacro(
+        DeviceSettleMs, [id](BaseDevice& device) { return device.deleteMacro(id); },
+        [this, index, id](bool deleted) { finishDeleting(index, id, deleted); });
 }
 
 // No other create or delete ran meanwhile: the row is still the macro's.
@@ -641,13 +659,20 @@ void MacroManager::importMacro(int index)
     }
     QVariantMap macro = reading.macro;
     macro.insert(MacroMapKeys::Id, target.id);
-    if (!m_device || !m_device->setMacro(macro)) {
+    if (!m_device || m_macroWritePending) {
         toast(QStringLiteral("error"), tr("Failed to import macro"));
         return;
     }
-    const QString name = macro.value(MacroMapKeys::Name).toString();
-    toast(QStringLiteral("normal"), tr("Succeed to import macro"));
-    m_macroInfoModel->setMacroName(index, name);
-    getMacroAtIndex(m_currentIndex);
-    emit macroNameChanged(target.id, name);
+    writeMacro(
+        0, [macro](BaseDevice& device) { return device.setMacro(macro); },
+        [this, index, id = target.id, name = macro.value(MacroMapKeys::Name).toString()](bool stored) {
+            if (!stored) {
+                toast(QStringLiteral("error"), tr("Failed to import macro"));
+                return;
+            }
+            toast(QStringLiteral("normal"), tr("Succeed to import macro"));
+            m_macroInfoModel->setMacroName(index, name);
+            getMacroAtIndex(m_currentIndex);
+            emit macroNameChanged(id, name);
+        });
 }

@@ -22,10 +22,10 @@ class ReadDataHandler;
 // The controller behind the macro editor of keyboards and mice: the device's
 // macro list, the macro being edited, recording from the host's keys, and
 // storing, renaming, deleting, exporting and importing macros on the device.
-// Saving, renaming and importing write on the calling (GUI) thread; creating
-// and deleting, which let the device settle first, run where the device's
-// requests run and report back (macroCreated, macroDeleted); reads go
-// through the data engine.
+// Creating, saving, deleting and importing write where the device's requests
+// run (creating and deleting let the device settle first), one at a time,
+// and the editor follows once the device answered; renaming writes on the
+// calling (GUI) thread; reads go through the data engine.
 //
 // Macro map, as the device's macro operations exchange it: {"ID", "Name"
 // (written only), "PlayType" 1-3, "CycleNumber", "IgnoreDelay", "InfoList"}
@@ -75,14 +75,15 @@ public:
     Q_INVOKABLE void recordSingelKeyEvent(int insertionIndex, bool isAdded);
     Q_INVOKABLE void getMacroAtIndex(int index);
     // True when a new macro is on its way to the device; macroCreated
-    // follows once it is stored. Refused while a create or delete is under
-    // way.
+    // follows once it is stored. Refused, as saving and deleting are, while
+    // another macro write is under way.
     Q_INVOKABLE bool createMacro();
     Q_INVOKABLE void resetRecordedContentPanel();
+    // True when the editor's macro is on its way to the device; a failure is
+    // told once the device refused it.
     Q_INVOKABLE bool saveMacroAtIndex(int index);
     Q_INVOKABLE void setMacroName(int index, const QString& name);
-    // macroDeleted follows once the device deleted it; ignored while a create
-    // or delete is under way.
+    // macroDeleted follows once the device deleted it.
     Q_INVOKABLE void deleteMacroInfoAtIndex(int index);
     Q_INVOKABLE void exportMacro();
     Q_INVOKABLE void importMacro(int index);
@@ -147,9 +148,10 @@ private:
     void toast(const QString& kind, const QString& text) const;
     void storeInConfiguration(const QVariantMap& macro) const;
     bool editorHolds(int id) const { return m_loadedMacroId == id && id >= 0; }
-    // Where the device's requests run: the settling pause, then write; done
+    // Where the device's requests run: settleMs of pause, then write; done
     // gets its result here.
-    void writeAfterSettling(std::function<bool(BaseDevice&)> write, std::function<void(bool)> done);
+    void writeMacro(int settleMs, std::function<bool(BaseDevice&)> write, std::function<void(bool)> done);
+    void failSaving();
     void finishCreating(const QVariantMap& macro, bool stored);
     void finishDeleting(int index, int id, bool deleted);
 
@@ -174,7 +176,7 @@ private:
     // saved from the editor.
     int m_loadedMacroId = -1;
     int m_requestedMacroId = -1;
-    // A create or delete is on its way to the device.
+    // A macro write is on its way to the device.
     bool m_macroWritePending = false;
     QString m_exportFolder;
     QStringList m_exportNames;

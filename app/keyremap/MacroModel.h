@@ -104,6 +104,19 @@ public:
     // Whether the list or the settings differ from the snapshot.
     bool isUnsaved() const;
 
+    // The list and the settings as the editor holds them, as the snapshot
+    // keeps them.
+    struct Snapshot
+    {
+        QVector<MacroListElement> list;
+        bool ignored = false;
+        int macroPlaybackMode = PlayTimes;
+        int timesOfCycle = 1;
+    };
+    Snapshot current() const { return {rows(), m_ignored, m_macroPlaybackMode, m_timesOfCycle}; }
+    // A save takes what it wrote once the device stored it.
+    void setOriginal(const Snapshot& saved) { m_original = saved; }
+
     void setOriginalIgnored() { m_original.ignored = m_ignored; }
     void setOriginalMacroPlaybackMode() { m_original.macroPlaybackMode = m_macroPlaybackMode; }
     int getOriginalMacroPlaybackMode() const { return m_original.macroPlaybackMode; }
@@ -126,14 +139,6 @@ signals:
     void maxDelayChanged();
 
 private:
-    struct Snapshot
-    {
-        QVector<MacroListElement> list;
-        bool ignored = false;
-        int macroPlaybackMode = PlayTimes;
-        int timesOfCycle = 1;
-    };
-
     void setMaximumByteCount();
     bool fitsInBuffer(const QVector<MacroListElement>& list);
     // Keyboards, and mice not in toggle playback, keep presses and releases

@@ -423,7 +423,12 @@ private slots:
         editor()->setMacroPlaybackMode(MacroModel::PlayWhilePressed);
         editor()->append(MacroModel::Delay, "", -1, false, 40, -1, -1);
 
+        // The write runs off the GUI thread; the keys hear of the new
+        // settings once the device took them.
         QVERIFY(manager->saveMacroAtIndex(0));
+        QCOMPARE(changed.count(), 0);
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(device().callsOf("setMacro").last().thread != QThread::currentThreadId());
         QCOMPARE(
             lastWrite(),
             (QVariantMap {{"ID", 5},
@@ -432,7 +437,6 @@ private slots:
                           {"CycleNumber", 1},
                           {"IgnoreDelay", false},
                           {"InfoList", QVariantList {keyElement(HidA, 1), keyElement(HidA, 0), delayElement(40)}}}));
-        QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0), (QVariantList {0, 5}));
         QVERIFY(!editor()->unsaved());
         QCOMPARE(manager->getCurrentMacroMap(0), (QVariantMap {{"SKeyType", 3}, {"MacroID", 5}, {"CycleNumber", 1}}));
@@ -440,13 +444,16 @@ private slots:
         // Elements alone leave the keys bound to the macro as they are.
         editor()->append(MacroModel::Delay, "", -1, false, 10, -1, -1);
         QVERIFY(manager->saveMacroAtIndex(0));
+        QTRY_COMPARE(device().callCount("setMacro"), 2);
+        QTest::qWait(20);
         QCOMPARE(changed.count(), 1);
 
         device().setAnswer("setMacro", false);
         editor()->setTimesOfCycle(4);
-        QVERIFY(!manager->saveMacroAtIndex(0));
-        QCOMPARE(toastTexts(), QStringList {"error: Failed to save macro"});
+        QVERIFY(manager->saveMacroAtIndex(0));
+        QTRY_COMPARE(toastTexts(), QStringList {"error: Failed to save macro"});
         QVERIFY(editor()->unsaved());
+        QCOMPARE(changed.count(), 1);
     }
 
     void renaming_data()
@@ -714,6 +721,7 @@ private slots:
             QJsonObject {{"Type", 4}, {"KeyCode", -1}},
         };
         importFile(macroFile(fileMacro(elements)), 1);
+        QTRY_COMPARE(toastTexts(), QStringList {"normal: Succeed to import macro"});
 
         const auto element = [](int type, int code, int action, int delay, int x, int y) {
             return QVariantMap {{"Type", type},   {"KeyCode", code}, {"Action", action},
@@ -729,7 +737,6 @@ private slots:
                                 QVariantList {element(0, HidQ, 1, 0, 0, 0), element(2, 0, 0, 30, 0, 0),
                                               element(3, 0, 0, 0, -999, 999), element(1, 0xF4, 0, 0, 0, 0),
                                               element(4, -1, 0, 0, 0, 0)}}}));
-        QCOMPARE(toastTexts(), QStringList {"normal: Succeed to import macro"});
         QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(1).name, QString("Imported"));
         QCOMPARE(renamed.count(), 1);
         QCOMPARE(renamed.at(0), (QVariantList {2, "Imported"}));
@@ -742,7 +749,7 @@ private slots:
         manager->getMacroInfo({macroRow(2, "Fire")});
         device().setAnswer("setMacro", false);
         importFile(macroFile(fileMacro()), 0);
-        QCOMPARE(toastTexts(), QStringList {"error: Failed to import macro"});
+        QTRY_COMPARE(toastTexts(), QStringList {"error: Failed to import macro"});
         QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(0).name, QString("Fire"));
     }
 
@@ -787,7 +794,8 @@ private slots:
         macros.exportMacro();
         QTRY_VERIFY(!macros.readyToExport());
         macros.importMacro(3);
-        QCOMPARE(toastTexts(), (QStringList {"normal: Succeed to export macros", "normal: Succeed to import macro"}));
+        QTRY_COMPARE(toastTexts(),
+                     (QStringList {"normal: Succeed to export macros", "normal: Succeed to import macro"}));
         QCOMPARE(device.getMacro(2).value("InfoList"), device.getMacro(0).value("InfoList"));
         QCOMPARE(device.getMacro(2).value("CycleNumber").toInt(), 2);
         QCOMPARE(device.getMacroInfo().value("DataList").toList().at(2).toMap(), macroRow(2, "Macro1"));
