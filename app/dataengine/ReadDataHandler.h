@@ -29,7 +29,9 @@ class BaseDevice;
 // drops those a newer request of another kind has displaced, serves the rest
 // one at a time, and answers through the signals, which reach receivers on
 // the GUI thread as queued calls. A reader whose request was displaced while
-// it talked to the device keeps its stale result to itself.
+// it talked to the device keeps its stale result to itself. Every listed
+// device's own requests (what its report decoders need, the work the window
+// hands it) are queued here too and run on that device, in turn.
 class ReadDataHandler : public QThread
 {
     Q_OBJECT
@@ -51,14 +53,15 @@ public:
     void pauseFor(int ms);
     // The task types of the requests that wait, oldest first.
     QList<int> queuedTaskTypes() const;
-    // Makes device the current device and caches its identity; a request in
-    // service goes on with what it has. Null releases the current device.
+    // Makes device the current device, serves it and caches its identity; a
+    // request in service goes on with what it has. Null releases the current
+    // device.
     void setDevice(BaseDevice* device);
-    // To be called before a device object is deleted. When it is the current
-    // device, the engine lets go of it and of every request queued for it (a
-    // profile run among them is answered with an error); in any case this
-    // returns only once the request in service no longer uses it. Requests
-    // that follow find no device.
+    // To be called before a device object is deleted. The engine stops
+    // serving it and drops every request queued for it (a profile run among
+    // them is answered with an error), and lets go of it when it is the
+    // current device; this returns only once the request in service no
+    // longer uses it. Requests that follow find no device.
     void releaseDevice(BaseDevice* device);
     BaseDevice* getDevice();
     // Serves device's own requests from now on, until it is released: its
