@@ -83,6 +83,7 @@ void DeviceInfo::onOpenDeviceSucceed()
     BaseDevice* device = m_device;
     device->runRequest([device] { device->loadDevice(); });
     emit updateDeviceDataInfo(m_dataInfo);
+    emit opened(this);
 }
 
 void DeviceInfo::onCustomChange(const QVariantMap& customData)

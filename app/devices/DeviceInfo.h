@@ -51,6 +51,8 @@ public:
 signals:
     // The row changed: the device opened, or its battery changed.
     void updateDeviceDataInfo(DeviceDataInfo dataInfo);
+    // The device has opened: it may be asked now.
+    void opened(DeviceInfo* record);
     // An internet-bar receiver or station reported on its mouse.
     void updateInternetDeviceDataInfo(DeviceDataInfo dataInfo, int mousePid, bool connnectStatus);
     // An internet-bar receiver was paired with another mouse.

@@ -152,6 +152,9 @@ private:
     void showInternetUpdate(const DeviceDataInfo& dataInfo);
     static std::optional<QString> readCurrentConfigName(BaseDevice& device, bool accountOffset);
     bool usesAccountOffset() const;
+    void learnConfigName(DeviceInfo* record);
+    // Reads the device's current configuration name and shows it.
+    void showCurrentConfig(DeviceInfo* record);
     void showConfigName(DeviceInfo* record, const QString& name);
 
     bool isSignedInAdministrator() const;

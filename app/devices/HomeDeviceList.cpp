@@ -126,8 +126,22 @@ void DeviceListManager::addRow(DeviceInfo* record)
     m_deviceModel->append(row);
     if (BaseDevice* device = record->getDevice()) {
         forwardNotices(device);
+        learnConfigName(record);
         prepareDevice(record);
     }
+}
+
+// Its card, and the record, hold the name of the configuration the device
+// uses from the start: read once it is open, where its requests run.
+void DeviceListManager::learnConfigName(DeviceInfo* record)
+{
+    const DeviceDataInfo row = record->getDeviceDataInfo();
+    if (!row.curConfigName.isEmpty())
+        return;
+    if (row.isOpen)
+        showCurrentConfig(record);
+    else
+        connect(record, &DeviceInfo::opened, this, &DeviceListManager::showCurrentConfig, Qt::UniqueConnection);
 }
 
 void DeviceListManager::forwardNotices(BaseDevice* device)
@@ -406,13 +420,20 @@ void DeviceListManager::showConfigName(DeviceInfo* record, const QString& name)
 void DeviceListManager::initCurConfig()
 {
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
-        if (!record || !record->getDevice())
-            continue;
-        record->getDevice()->askRequest(
-            this, [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
-            [this, record](const std::optional<QString>& name) {
-                if (record && name)
-                    showConfigName(record, *name);
-            });
+        if (record)
+            showCurrentConfig(record);
     }
+}
+
+void DeviceListManager::showCurrentConfig(DeviceInfo* record)
+{
+    BaseDevice* device = record->getDevice();
+    if (!device)
+        return;
+    device->askRequest(
+        this, [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
+        [this, held = QPointer<DeviceInfo>(record)](const std::optional<QString>& name) {
+            if (held && name)
+                showConfigName(held, *name);
+        });
 }

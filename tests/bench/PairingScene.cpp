@@ -1,14 +1,16 @@
 // A receiver reports that another mouse paired with it: the stored file of
-// the configuration the listed mouse left goes, while the data engine's
+// the configuration the listed mouse used goes, while the data engine's
 // worker reads that mouse's whole profile.
 
 #include "BackgroundReads.h"
 #include "Bench.h"
 #include "BenchWindow.h"
 #include "Scenes.h"
+#include "SimNordic54Mouse.h"
 #include "TestAppEnvironment.h"
 
 #include "core/BaseDevice.h"
+#include "core/NameField.h"
 #include "shell/DeviceConfigEngine.h"
 
 #include <QFile>
@@ -40,8 +42,13 @@ bool pairingScene(Bench& bench)
 {
     BenchWindow window({{Model, QStringLiteral("wireless"), BenchWindow::Kind::Nordic54Mouse}});
     StallProbe& probe = bench.probe();
-    if (!window.start() || !window.listed(probe) || !window.nameConfiguration(Mouse, Configuration)
-        || !window.select(Mouse, probe) || !window.quiet(probe))
+    // The configuration in use has its name before the mouse is listed, so
+    // that its card, and the record the report resolves it from, hold it.
+    const auto named = [&window] {
+        window.sim(Mouse).firmware.writeMemory(SimNordic54Mouse::FirstArea + SimNordic54Mouse::ConfigName,
+                                               Configuration.toLatin1().leftJustified(NameField::Length, '\0'));
+    };
+    if (!window.start(named) || !window.listed(probe) || !window.select(Mouse, probe) || !window.quiet(probe))
         return false;
     bench.countGuiExchanges([&window] { return window.guiExchanges(); });
     // <configurations folder>/<model>/<configuration>.json

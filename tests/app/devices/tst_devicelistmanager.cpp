@@ -141,6 +141,20 @@ private:
                                [](DeviceInfo* record) { return record->getDeviceDataInfo().isOpen; });
         }
         QString cardConfigName(int row) const { return list->deviceModel()->at(row).curConfigName; }
+        // Whether no simulated device exchanged anything for quietMs: what
+        // listing them started has run out.
+        bool quiet(int quietMs = 200)
+        {
+            const auto exchanges = [this] {
+                int count = 0;
+                for (const SimModel& sim : sims)
+                    count += sim.device->writeThreads().size();
+                return count;
+            };
+            const int before = exchanges();
+            QTest::qWait(quietMs);
+            return exchanges() == before;
+        }
         int adRequests() const { return server.requests().size(); }
         QList<DeviceInfo*> records() const
         {
@@ -627,7 +641,8 @@ private slots:
         QCOMPARE(log.count("log"), notices);
     }
 
-    // Two keyboards listed, the page on the second: the first switches its
+    // Two keyboards listed, the page on the second; the first's card shows
+    // the configuration it uses from the start. It switches its
     // configuration by itself, and its card shows the new name within a
     // second, read on the worker, whether or not its page was open before.
     void reportedSwitchShowsOnItsCard_data()
@@ -640,12 +655,14 @@ private slots:
     {
         QFETCH(bool, wasPageDevice);
         Program p(Response::json(200, adReply("[]")));
-        p.plug("Korrin K104");
+        SimModel& first = p.sims.emplace_back(p.hid, "Korrin K104", "wired", "/dev/hidraw-sim0", SimModel::AtHand);
+        nameKeyboardProfile(first.firmware, 0, "Home");
+        nameKeyboardProfile(first.firmware, 2, "Work");
+        first.plugIn();
         p.plug("Korrin K87");
         QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(2), ScanTimeoutMs);
+        QTRY_COMPARE(p.cardConfigName(0), QString("Home"));
         const QList<DeviceInfo*> records = p.records();
-        SimModel& first = p.sims.front();
-        nameKeyboardProfile(first.firmware, 2, "Work");
         ReadDataHandler* engine = p.list->dataHandler();
         if (wasPageDevice)
             engine->setDevice(records.at(0)->getDevice());
@@ -754,6 +771,9 @@ private slots:
             row.deviceName = schemes.at(i);
             record->setDeviceDataInfo(row);
         }
+        // Named once the list has read what the keyboards use: the cards
+        // change only with the restore.
+        QTRY_VERIFY(p.quiet());
         nameKeyboardProfile(p.sims.front().firmware, 1, "Guest");
         nameKeyboardProfile(p.sims.back().firmware, 0, "Counter");
         for (SimModel& sim : p.sims) {
