@@ -498,6 +498,8 @@ private slots:
             TestAppEnvironment::writeFile(folder + "/" + file, "{}");
         DeviceInfo* mouse = p.records().at(1);
         auto* device = static_cast<FakeDevice*>(mouse->getDevice());
+        // What the list read of it as it was listed is in.
+        QTRY_COMPARE(device->callCount("getConfigName"), 1);
         mouse->takeConfigName(shown);
         // The configurations page shows the other device's "Game".
         p.list->configureManager()->setCurConfigName("Game");
