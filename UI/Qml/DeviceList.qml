@@ -129,6 +129,13 @@ Item {
         return !device_manager_HL.writeDeviceData()
     }
 
+    // The page is made again each time the user comes back to it: the
+    // device whose page was left stays selected.
+    Component.onCompleted: {
+        selectedPath = device_list_HL.currentPath()
+        reselect()
+    }
+
     Connections {
         target: device_manager_HL
         function onDeviceVersionRetried() {
@@ -210,6 +217,7 @@ Item {
         }
 
         Text {
+            objectName: "selectedName"
             anchors.top: hero.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
@@ -307,6 +315,7 @@ Item {
         onCurrentIndexChanged: home.selectRow(currentIndex)
 
         delegate: DeviceCard {
+            objectName: "deviceCard" + index
             width: 220 * home.s
             height: strip.height
             selected: ListView.isCurrentItem

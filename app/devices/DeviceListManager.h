@@ -80,8 +80,9 @@ public:
     static QString getDeviceTypeImg(int deviceType, const QString& connectType);
 
     // The path of the device whose page is open: when it leaves the list,
-    // the page is closed.
+    // the page is closed. Back on the home page, it is the device just left.
     Q_INVOKABLE void setCurrentPath(const QString& path) { m_currentPath = path; }
+    Q_INVOKABLE QString currentPath() const { return m_currentPath; }
     // Whether discovery lists a device connected several ways once (the
     // receiver pairing page wants every connection).
     Q_INVOKABLE void setIsFilterDevices(bool isFilterDevices) { m_deviceHandler->setIsFilterDevices(isFilterDevices); }

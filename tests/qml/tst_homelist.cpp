@@ -1,4 +1,5 @@
 #include "LocalAdvertisements.h"
+#include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
@@ -20,7 +21,9 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,8 @@ private:
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
     MainViewHarness harness;
+    // The backend keeps what was plugged in until it is unplugged.
+    std::vector<std::unique_ptr<SimModel>> plugged;
 
     QQuickItem* strip() const { return harness.item(QStringLiteral("deviceStrip")); }
 
@@ -59,7 +64,72 @@ private:
         return found;
     }
 
+    // The window at its default size, shown.
+    ViewHandler* showWindow()
+    {
+        ViewHandler* view = harness.start();
+        if (!harness.loadFrame())
+            return nullptr;
+        view->setUserScale(1.0f);
+        view->setIsUserControlScale(true);
+        view->setScale(1.0f);
+        view->show();
+        return QTest::qWaitForWindowExposed(view) ? view : nullptr;
+    }
+
+    // Plugs in one simulated device per model, each on a path of its own,
+    // and waits until the home page lists them all, opened.
+    bool plugIn(ViewHandler* view, const QStringList& models)
+    {
+        // All at once, so that the list first shows them together.
+        const size_t first = plugged.size();
+        for (const QString& model : models) {
+            plugged.push_back(std::make_unique<SimModel>(hid, model, QStringLiteral("wired"),
+                                                         QStringLiteral("/dev/hidraw-sim%1").arg(plugged.size()),
+                                                         SimModel::AtHand));
+        }
+        for (size_t i = first; i < plugged.size(); ++i)
+            plugged[i]->plugIn();
+        DeviceListManager* list = view->deviceListManager();
+        return QTest::qWaitFor(
+            [&] {
+                const auto records = list->deviceHandler()->getDevicesInfoList();
+                return list->deviceModel()->rowCount() == models.size()
+                    && std::all_of(records.cbegin(), records.cend(),
+                                   [](const auto& record) { return record && record->getDeviceDataInfo().isOpen; });
+            },
+            ScanTimeoutMs);
+    }
+
+    QQuickItem* card(int index) const
+    {
+        return MainViewHarness::visualChild(strip(), QStringLiteral("deviceCard%1").arg(index));
+    }
+
+    QString pageSource() const { return harness.item(QStringLiteral("switchView"))->property("pageSource").toString(); }
+
+    // Opens the selected device's page by its Settings button and comes back
+    // by the title bar's home button, as a user does; true once the home
+    // page is back.
+    bool visitDevicePage()
+    {
+        harness.click(harness.shown(QStringLiteral("enterDevice")));
+        const QString devicePage = QStringLiteral("qrc:/DeviceManager.qml");
+        if (!QTest::qWaitFor([&] { return pageSource() == devicePage && harness.shown(QStringLiteral("devicePage")); }))
+            return false;
+        harness.click(harness.shown(QStringLiteral("homeButton")));
+        return QTest::qWaitFor([&] { return pageSource() == QStringLiteral("qrc:/DeviceList.qml") && strip(); });
+    }
+
 private slots:
+    void cleanup()
+    {
+        harness.reset();
+        for (const auto& device : plugged)
+            device->device->unplug();
+        plugged.clear();
+    }
+
     void pluggedMouseShowsWithItsBattery()
     {
         ViewHandler* view = harness.start();
@@ -70,8 +140,9 @@ private slots:
         QTRY_VERIFY(harness.item(QStringLiteral("noDevice")));
         QVERIFY(harness.item(QStringLiteral("noDevice"))->isVisible());
 
-        SimModel mouse(hid, QStringLiteral("Astrel A1"), QStringLiteral("wireless"), SimModel::DefaultPath,
-                       SimModel::AtHand);
+        plugged.push_back(std::make_unique<SimModel>(hid, QStringLiteral("Astrel A1"), QStringLiteral("wireless"),
+                                                     SimModel::DefaultPath, SimModel::AtHand));
+        SimModel& mouse = *plugged.back();
         mouse.firmware.answerWith(CommandId::Battery, QByteArray("\x01\x55", 2));
         mouse.plugIn();
         DeviceListManager* list = view->deviceListManager();
@@ -102,6 +173,39 @@ private slots:
         harness.reset();
     }
 
+    // The home page is made again when the user comes back to it; it shows
+    // the device whose page was left, not the one it starts with.
+    void returningHomeKeepsTheDeviceLeft()
+    {
+        LogCapture log;
+        ViewHandler* view = showWindow();
+        QVERIFY(view);
+        QVERIFY(plugIn(view, {QStringLiteral("Astrel A1"), QStringLiteral("K680diy 61")}));
+        const DeviceModel* model = view->deviceListManager()->deviceModel();
+        QTRY_COMPARE(strip()->property("currentIndex").toInt(), 1);
+        QTRY_VERIFY(card(0));
+        harness.click(card(0));
+        QCOMPARE(strip()->property("currentIndex").toInt(), 0);
+
+        QVERIFY(visitDevicePage());
+        QTRY_COMPARE(strip()->property("currentIndex").toInt(), 0);
+        QVERIFY(card(0)->property("selected").toBool());
+        QVERIFY(!card(1)->property("selected").toBool());
+        QQuickItem* picture = harness.shown(QStringLiteral("selectedImage"));
+        QVERIFY(picture);
+        QCOMPARE(picture->property("source").toUrl(), QUrl(model->at(0).imageSource));
+        QTRY_COMPARE(picture->property("status").toInt(), 1);
+        QQuickItem* name = harness.shown(QStringLiteral("selectedName"));
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), model->at(0).deviceName);
+        QTRY_VERIFY(harness.shown(QStringLiteral("overviewButton")));
+        QCOMPARE(view->deviceListManager()->currentIndex(), 0);
+        QTest::qWait(800);
+        QVERIFY(harness.shoot(QStringLiteral("home-after-device-page")));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+        harness.reset();
+    }
+
     // Selecting a mouse checks its firmware against the server; while an
     // update is offered for it or its receiver, "New version" shows.
     // (Whether a served file offers one is the check's own test.)
@@ -116,7 +220,7 @@ private slots:
         QQuickItem* button = harness.item(QStringLiteral("newVersion"));
         QVERIFY(!button->isVisible());
 
-        SimModel mouse(hid, QStringLiteral("Astrel A1"), QStringLiteral("wired"));
+        plugged.push_back(std::make_unique<SimModel>(hid, QStringLiteral("Astrel A1"), QStringLiteral("wired")));
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/Astrel A1/version.json")), 1, ScanTimeoutMs);
         QVERIFY(!button->isVisible());
 
