@@ -297,10 +297,34 @@ Item {
         links: home.adSelected ? home.selected.jumpUrls : []
     }
 
-    // Every device and card, in the list's order.
+    // Every device and card, in the list's order. More than the width holds
+    // scroll, by the arrows at its ends or the wheel.
     ListView {
         id: strip
         objectName: "deviceStrip"
+
+        readonly property real cardWidth: 220 * home.s
+        readonly property real step: cardWidth + spacing
+
+        function within(position) {
+            return Math.max(originX, Math.min(originX + contentWidth - width, position))
+        }
+
+        // Moves the view by the cards it shows whole, towards the first (-1)
+        // or the last (1).
+        function scrollPage(direction) {
+            var page = Math.max(1, Math.floor((width + spacing) / step)) * step
+            scroll.to = within(contentX + direction * page)
+            scroll.restart()
+        }
+
+        // A notch of the wheel, either way it turns, moves the view by a card.
+        function scrollByWheel(angleDelta) {
+            var turn = Math.abs(angleDelta.x) > Math.abs(angleDelta.y) ? angleDelta.x : angleDelta.y
+            scroll.stop()
+            contentX = within(contentX - turn / 120 * step)
+        }
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -310,13 +334,14 @@ Item {
         orientation: ListView.Horizontal
         spacing: 12 * home.s
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         model: home.model
         currentIndex: -1
         onCurrentIndexChanged: home.selectRow(currentIndex)
 
         delegate: DeviceCard {
             objectName: "deviceCard" + index
-            width: 220 * home.s
+            width: strip.cardWidth
             height: strip.height
             selected: ListView.isCurrentItem
             dark: home.dark
@@ -329,6 +354,41 @@ Item {
             batteryStatus: model._batteryStatus
             onClicked: strip.currentIndex = index
         }
+    }
+
+    // The strip itself turns only a sideways wheel.
+    MouseArea {
+        anchors.fill: strip
+        acceptedButtons: Qt.NoButton
+        onWheel: strip.scrollByWheel(wheel.angleDelta)
+    }
+
+    NumberAnimation {
+        id: scroll
+        target: strip
+        property: "contentX"
+        duration: 250
+        easing.type: Easing.OutCubic
+    }
+
+    StripScrollButton {
+        objectName: "stripBack"
+        direction: -1
+        anchors.left: strip.left
+        anchors.top: strip.top
+        anchors.bottom: strip.bottom
+        visible: strip.visible && !strip.atXBeginning
+        onClicked: strip.scrollPage(-1)
+    }
+
+    StripScrollButton {
+        objectName: "stripForward"
+        direction: 1
+        anchors.right: strip.right
+        anchors.top: strip.top
+        anchors.bottom: strip.bottom
+        visible: strip.visible && !strip.atXEnd
+        onClicked: strip.scrollPage(1)
     }
 
     // Last, so that it stays above the cards and the advertisements.

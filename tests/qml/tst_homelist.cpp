@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -105,6 +106,15 @@ private:
     {
         return MainViewHarness::visualChild(strip(), QStringLiteral("deviceCard%1").arg(index));
     }
+
+    // Whether the card lies wholly inside the strip's view.
+    bool inView(QQuickItem* card) const
+    {
+        const QRectF area = card->mapRectToItem(strip(), QRectF(0, 0, card->width(), card->height()));
+        return area.left() >= 0 && area.right() <= strip()->width();
+    }
+
+    qreal stripPosition() const { return strip()->property("contentX").toReal(); }
 
     QString pageSource() const { return harness.item(QStringLiteral("switchView"))->property("pageSource").toString(); }
 
@@ -202,6 +212,57 @@ private slots:
         QCOMPARE(view->deviceListManager()->currentIndex(), 0);
         QTest::qWait(800);
         QVERIFY(harness.shoot(QStringLiteral("home-after-device-page")));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+        harness.reset();
+    }
+
+    // With more devices than the window's width holds, the strip says that
+    // more are there, and its arrows and the wheel bring them into view.
+    void longStripScrolls()
+    {
+        LogCapture log;
+        ViewHandler* view = showWindow();
+        QVERIFY(view);
+        QCOMPARE(view->size(), QSize(1446, 906));
+        QVERIFY(plugIn(view,
+                       {QStringLiteral("Astrel A1"), QStringLiteral("Astrel A2"), QStringLiteral("Oskel X1"),
+                        QStringLiteral("Vantri V2"), QStringLiteral("Korrin K104"), QStringLiteral("Korrin K87"),
+                        QStringLiteral("Morvi HE87"), QStringLiteral("K680diy 61")}));
+        QTRY_COMPARE(strip()->property("count").toInt(), 8);
+        // The list selects the second of several devices first.
+        QTRY_COMPARE(strip()->property("currentIndex").toInt(), 1);
+        QTRY_VERIFY(card(0));
+        QVERIFY(inView(card(0)));
+        QVERIFY(!card(7) || !inView(card(7)));
+        QTRY_VERIFY(harness.shown(QStringLiteral("stripForward")));
+        QVERIFY(!harness.shown(QStringLiteral("stripBack")));
+        QVERIFY(harness.shoot(QStringLiteral("home-strip-start")));
+
+        harness.click(harness.shown(QStringLiteral("stripForward")));
+        QTRY_VERIFY(card(7) && inView(card(7)));
+        QTRY_VERIFY(!harness.shown(QStringLiteral("stripForward")));
+        QVERIFY(harness.shown(QStringLiteral("stripBack")));
+        QVERIFY(harness.shoot(QStringLiteral("home-strip-end")));
+        harness.click(harness.shown(QStringLiteral("stripBack")));
+        QTRY_VERIFY(inView(card(0)));
+        QTRY_VERIFY(!harness.shown(QStringLiteral("stripBack")));
+
+        // A turn of the wheel over the strip moves it along.
+        const QPoint over = strip()->mapToScene(QPointF(strip()->width() / 2, strip()->height() / 2)).toPoint();
+        QWheelEvent turn(over, view->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &turn);
+        QTRY_VERIFY(stripPosition() > 0);
+        QVERIFY(harness.shown(QStringLiteral("stripBack")));
+
+        // A card selected out of view is brought into it.
+        QMetaObject::invokeMethod(strip(), "positionViewAtBeginning");
+        strip()->setProperty("currentIndex", 7);
+        QTRY_VERIFY(card(7) && inView(card(7)));
+        // And back from its page, it is in view again.
+        QVERIFY(visitDevicePage());
+        QTRY_COMPARE(strip()->property("currentIndex").toInt(), 7);
+        QTRY_VERIFY(card(7) && inView(card(7)));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
         harness.reset();
     }
