@@ -58,10 +58,36 @@ Item {
     }
 
     // A notice: a title, a text and one button that closes it and its mask.
+    // A newer notice takes the place of one still shown, and its mask.
     function showNotice(mask, title, text, buttonText) {
+        var previous = notice.mask
         mask.show()
         notice.mask = mask
+        if (previous && previous !== mask)
+            release(previous)
         notice.open({ "titleText": title, "titleText2": text, "titleText3": buttonText || qsTr("Confirm") })
+    }
+
+    // The notice goes, and its mask with it unless a dialog stays on it.
+    function closeNotice() {
+        notice.close()
+        if (notice.mask)
+            release(notice.mask)
+    }
+
+    // A click beside the dialogs, or Escape, closes the notice on that mask
+    // first, and that is all it does; false when no notice is on it.
+    function dismissNotice(mask) {
+        if (!notice.shown || notice.mask !== mask)
+            return false
+        closeNotice()
+        return true
+    }
+
+    // Hides a mask once nothing lies on it.
+    function release(mask) {
+        if (!mask.inUse && !(notice.shown && notice.mask === mask))
+            mask.hide()
     }
 
     function openConfigurations() {
@@ -101,7 +127,7 @@ Item {
 
     function closeDialog(dialog) {
         dialog.close()
-        dialogMask.hide()
+        release(dialogMask)
     }
 
     function showProgress(progress) {
@@ -225,7 +251,10 @@ Item {
             id: profileMask
             objectName: "profileMask"
             color: Qt.rgba(0, 0, 0, 0.5)
+            dialogs: [configurations]
             onClicked: {
+                if (root.dismissNotice(profileMask))
+                    return
                 hide()
                 if (configurations.shown) {
                     configure_Manager.initDevice(device_list_HL.deviceModel.get(device_list_HL.currentIndex))
@@ -280,7 +309,10 @@ Item {
             id: settingsMask
             objectName: "settingsMask"
             color: Qt.rgba(0, 0, 0, 0.5)
+            held: firmwareDialog.shown || firmwareStart.shown
             onClicked: {
+                if (held)
+                    return
                 hide()
                 if (settings.shown) {
                     settings.close()
@@ -375,8 +407,14 @@ Item {
             id: dialogMask
             objectName: "dialogMask"
             color: Qt.rgba(0, 0, 0, 0.2)
+            dialogs: [progressDialog, nameEntry, confirmation, zoomConfirmation, applicationDialog, applicationDetails,
+                      uploadDialog, downloadDialog, productCorrection, pairGuide, officePairGuide, weChatLogin,
+                      weChatBindDialog, forgetPassword, passwordDialog, bindAccountDialog]
+            held: progressDialog.shown || nameEntry.shown || zoomConfirmation.shown || applicationDialog.shown
+                  || pairGuide.shown || officePairGuide.shown || weChatLogin.shown
+                  || (confirmation.shown && confirmation.action !== "keyboard")
             onClicked: {
-                if (progressDialog.shown)
+                if (root.dismissNotice(dialogMask) || held)
                     return
                 applicationDetails.close()
                 uploadDialog.close()
@@ -581,11 +619,7 @@ Item {
 
         Connections {
             target: notice.item
-            function onConfirmAction() {
-                notice.close()
-                if (notice.mask)
-                    notice.mask.hide()
-            }
+            function onConfirmAction() { root.closeNotice() }
         }
 
         // Above the dialogs, which are made on top of what the body holds.
@@ -598,6 +632,7 @@ Item {
             id: noticeMask
             objectName: "noticeMask"
             color: "#4D000000"
+            dialogs: [failureNotice, initNotice, updateLog, firmwareLog, driverUpdateLog, softwareUpdate]
             onClicked: {
                 failureNotice.close()
                 initNotice.close()
@@ -615,14 +650,12 @@ Item {
             properties: ({ "objectName": "failureNotice", "showCancel": false, "titleText": qsTr("Prompt"),
                            "titleText2": qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake."),
                            "titleText3": qsTr("Confrim") })
+            onClosed: root.release(noticeMask)
         }
 
         Connections {
             target: failureNotice.item
-            function onConfirmAction() {
-                failureNotice.close()
-                noticeMask.hide()
-            }
+            function onConfirmAction() { failureNotice.close() }
         }
 
         DialogHost {
@@ -631,14 +664,12 @@ Item {
             properties: ({ "objectName": "initNotice", "showCancel": false, "titleText": qsTr("Prompt"),
                            "titleText2": qsTr("Device initialization failed. Please try again later."),
                            "titleText3": qsTr("Confrim") })
+            onClosed: root.release(noticeMask)
         }
 
         Connections {
             target: initNotice.item
-            function onConfirmAction() {
-                initNotice.close()
-                noticeMask.hide()
-            }
+            function onConfirmAction() { initNotice.close() }
         }
 
         DialogHost {
@@ -647,7 +678,7 @@ Item {
             properties: ({ "objectName": "updateLog", "title": qsTr("Driver update log"), "besideTitleBar": true,
                            "log": Qt.binding(function() { return config_set_HL.latestUpdateLog }),
                            "version": Qt.binding(function() { return config_set_HL.softwareVersion }) })
-            onClosed: noticeMask.hide()
+            onClosed: root.release(noticeMask)
         }
 
         Connections {
@@ -667,7 +698,7 @@ Item {
             source: "qrc:/Controls/UpdateLogPopup.qml"
             properties: ({ "objectName": "firmwareLog", "besideTitleBar": true, "richText": true,
                            "actionText": qsTr("Confirm"), "log": Qt.binding(function() { return firmwareLog.log }) })
-            onClosed: noticeMask.hide()
+            onClosed: root.release(noticeMask)
         }
 
         Connections {
@@ -684,7 +715,7 @@ Item {
             source: "qrc:/Controls/UpdateLogPopup.qml"
             properties: ({ "objectName": "driverUpdateLog", "title": qsTr("Driver update log"), "richText": true,
                            "actionText": qsTr("Confirm"), "log": Qt.binding(function() { return driverUpdateLog.log }) })
-            onClosed: noticeMask.hide()
+            onClosed: root.release(noticeMask)
         }
 
         Connections {
@@ -698,7 +729,7 @@ Item {
             properties: ({ "objectName": "softwareUpdate",
                            "log": Qt.binding(function() { return config_set_HL.latestUpdateLog }),
                            "version": Qt.binding(function() { return config_set_HL.softwareVersion }) })
-            onClosed: noticeMask.hide()
+            onClosed: root.release(noticeMask)
         }
 
         Connections {
@@ -712,6 +743,16 @@ Item {
             z: 1
             page: "qrc:/WelcomePage.qml"
             shown: config_set_HL.welcomePageVisible
+        }
+    }
+
+    // Escape does what a click beside a notice does.
+    Shortcut {
+        sequence: "Esc"
+        enabled: notice.shown || noticeMask.visible
+        onActivated: {
+            if (!root.dismissNotice(notice.mask))
+                noticeMask.clicked()
         }
     }
 

@@ -270,6 +270,89 @@ private slots:
         QVERIFY(!shows("dialogMask"));
     }
 
+    // A notice goes with its dimming, by a click beside it or by Escape. That
+    // click goes no further; the next one reaches what lies beneath.
+    void noticeClosesWithItsMask_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("device page notice, click") << "profileMask" << false;
+        QTest::newRow("device page notice, Escape") << "profileMask" << true;
+        QTest::newRow("software update notice, click") << "dialogMask" << false;
+        QTest::newRow("initialisation notice, Escape") << "noticeMask" << true;
+    }
+
+    void noticeClosesWithItsMask()
+    {
+        QFETCH(QString, mask);
+        QFETCH(bool, byEscape);
+        LogCapture log;
+        showWindow();
+        DeviceManager* devicePage = view->deviceListManager()->deviceManager();
+        const QString notice = mask == "noticeMask" ? "initNotice" : "notice";
+        if (mask == "profileMask")
+            emit devicePage->communicationFailure();
+        else if (mask == "dialogMask")
+            emit view->configSetManager()->noVersion();
+        else
+            emit devicePage->initFailed();
+        QVERIFY(shows(notice));
+        QVERIFY(shows(mask));
+
+        if (byEscape)
+            QTest::keyClick(view, Qt::Key_Escape);
+        else
+            click(item("settingsButton"));
+        QTRY_VERIFY(!shows(notice));
+        QVERIFY(!shows(mask));
+        QVERIFY2(!shows("settings"), "the click that closed the notice went further");
+        click(item("settingsButton"));
+        QVERIFY(shows("settings"));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A dialog that only its own buttons close keeps its dimming: clicks
+    // beside it, on the title bar's buttons too, open nothing beneath it.
+    void dialogHoldsItsMask_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("zoom confirmation") << "zoomConfirmation"
+                                           << "dialogMask";
+        QTest::newRow("firmware upgrade") << "firmwareDialog"
+                                          << "settingsMask";
+    }
+
+    void dialogHoldsItsMask()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, mask);
+        showWindow();
+        FirmwareCheckStandIn keyboard;
+        view->rootContext()->setContextProperty("kb_set_manager", &keyboard);
+        if (dialog == "zoomConfirmation")
+            call("openZoomConfirmation");
+        else
+            emit keyboard.lowFwVersionTip();
+        QVERIFY(shows(dialog));
+
+        for (const char* button : {"settingsButton", "settingsButton", "profileButton", "newVersionButton"})
+            click(item(button));
+        QVERIFY(shows(dialog));
+        QVERIFY(shows(mask));
+        for (const char* beneath : {"settings", "configurations", "updateLog"})
+            QVERIFY2(!shows(beneath), beneath);
+
+        // A notice over it goes alone.
+        emit view->configSetManager()->noVersion();
+        QVERIFY(shows("notice"));
+        click(item("settingsButton"));
+        QTRY_VERIFY(!shows("notice"));
+        QVERIFY(shows(dialog));
+        QVERIFY(shows(mask));
+        view->rootContext()->setContextProperty("kb_set_manager", static_cast<QObject*>(nullptr));
+    }
+
     void macroExportHidesTheTransferMessage()
     {
         showWindow();
@@ -376,6 +459,9 @@ private slots:
         emit view->configSetManager()->failUpdate();
         QVERIFY(noticeText().startsWith("Could not check for updates"));
         QCOMPARE(item("notice")->property("title").toString(), QStringLiteral("Software updates"));
+        // The newer notice took the place of the other, and its dimming.
+        QVERIFY(shows("dialogMask"));
+        QVERIFY(!shows("profileMask"));
 
         view->rootContext()->setContextProperty("kb_set_manager", static_cast<QObject*>(nullptr));
         view->rootContext()->setContextProperty("hp_settings_manager", static_cast<QObject*>(nullptr));

@@ -5,6 +5,14 @@ import QtQuick 2.15
 Rectangle {
     id: mask
 
+    // The overlays and dialogs that lie on it (their hosts, each with
+    // `shown`), besides a notice.
+    property var dialogs: []
+    readonly property bool inUse: dialogs.some(function(dialog) { return dialog.shown })
+    // A dialog on it that only its own buttons close: a click beside it
+    // changes nothing.
+    property bool held: false
+
     signal clicked()
 
     function show() {
