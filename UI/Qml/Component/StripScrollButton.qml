@@ -17,8 +17,13 @@ Item {
 
     width: 36 * s
 
-    // Reaches over the cards beside the arrow.
+    // Solid under the arrow, fading out over the cards beside it.
     Rectangle {
+        id: fade
+
+        readonly property color clear: Qt.rgba(button.page.r, button.page.g, button.page.b, 0)
+        readonly property real solid: button.width / width
+
         x: button.forward ? button.width - width : 0
         width: 80 * button.s
         height: parent.height
@@ -26,11 +31,15 @@ Item {
             orientation: Gradient.Horizontal
             GradientStop {
                 position: 0
-                color: button.forward ? Qt.rgba(button.page.r, button.page.g, button.page.b, 0) : button.page
+                color: button.forward ? fade.clear : button.page
+            }
+            GradientStop {
+                position: button.forward ? 1 - fade.solid : fade.solid
+                color: button.page
             }
             GradientStop {
                 position: 1
-                color: button.forward ? button.page : Qt.rgba(button.page.r, button.page.g, button.page.b, 0)
+                color: button.forward ? button.page : fade.clear
             }
         }
     }
