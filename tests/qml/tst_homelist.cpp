@@ -216,6 +216,26 @@ private slots:
         harness.reset();
     }
 
+    // A device that leaves while its page is open takes the user home,
+    // where the list's own first choice stands.
+    void deviceLeavingFromItsPageLeavesTheListsChoice()
+    {
+        ViewHandler* view = showWindow();
+        QVERIFY(view);
+        QVERIFY(plugIn(view, {QStringLiteral("Astrel A1"), QStringLiteral("K680diy 61"), QStringLiteral("Oskel X1")}));
+        QTRY_VERIFY(card(0));
+        harness.click(card(0));
+        harness.click(harness.shown(QStringLiteral("enterDevice")));
+        QTRY_VERIFY(harness.shown(QStringLiteral("devicePage")));
+
+        plugged.front()->device->unplug();
+        QTRY_COMPARE(pageSource(), QStringLiteral("qrc:/DeviceList.qml"));
+        QTRY_VERIFY(strip() && strip()->property("count").toInt() == 2);
+        QTRY_COMPARE(strip()->property("currentIndex").toInt(), 1);
+        const DeviceModel* model = view->deviceListManager()->deviceModel();
+        QCOMPARE(harness.shown(QStringLiteral("selectedName"))->property("text").toString(), model->at(1).deviceName);
+    }
+
     // With more devices than the window's width holds, the strip says that
     // more are there, and its arrows and the wheel bring them into view.
     void longStripScrolls()
