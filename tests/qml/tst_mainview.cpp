@@ -311,6 +311,25 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
+    // Over the software settings, a notice goes alone; the next click beside
+    // it reaches the settings' own mask.
+    void noticeOverTheSettingsGoesAlone()
+    {
+        showWindow();
+        click(item("settingsButton"));
+        QTRY_VERIFY(harness.shown("settingsPanel"));
+        emit view->configSetManager()->noVersion();
+        QVERIFY(shows("notice"));
+        QQuickItem* beside = item("settingsMask");
+        click(beside, QPointF(4, 4));
+        QTRY_VERIFY(!shows("notice"));
+        QVERIFY(!shows("dialogMask"));
+        QVERIFY(harness.shown("settingsPanel"));
+        click(beside, QPointF(4, 4));
+        QVERIFY(!harness.shown("settingsPanel"));
+        QVERIFY(!shows("settingsMask"));
+    }
+
     // A dialog that only its own buttons close keeps its dimming: clicks
     // beside it, on the title bar's buttons too, open nothing beneath it.
     void dialogHoldsItsMask_data()
