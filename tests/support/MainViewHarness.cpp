@@ -4,8 +4,10 @@
 #include "shell/ViewHandler.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -116,5 +118,12 @@ bool MainViewHarness::enterModule(int module) const
 bool MainViewHarness::shoot(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-    return folder.isEmpty() || m_view->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    if (folder.isEmpty())
+        return true;
+    // The offscreen platform gives QQuickWindow::grabWindow() no picture
+    // under the software renderer; the screen has what the window flushed.
+    QImage picture = m_view->grabWindow();
+    if (picture.isNull())
+        picture = m_view->screen()->grabWindow(m_view->winId()).toImage();
+    return picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
