@@ -91,8 +91,8 @@ bool pageOpen(Bench& bench, const BenchWindow::Device& device, const QString& ki
 {
     BenchWindow window({device});
     StallProbe& probe = bench.probe();
-    // The home page with the device selected: the page shown anew selects
-    // none until the device list changes, so the user clicks the card.
+    // The home page with the device selected (shown anew, it selects the
+    // device whose page was left) and the window at rest.
     const auto home = [&window, &probe] {
         return probe.until([&] { return window.visible(QStringLiteral("enterDevice")); }, ShowTimeoutMs)
             && window.select(Device, probe) && window.quiet(probe);

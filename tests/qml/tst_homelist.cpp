@@ -114,19 +114,31 @@ private:
         return area.left() >= 0 && area.right() <= strip()->width();
     }
 
+    // The device object of a row of the list.
+    static BaseDevice* listedDevice(ViewHandler* view, const DeviceDataInfo& row)
+    {
+        for (const QPointer<DeviceInfo>& record : view->deviceListManager()->deviceHandler()->getDevicesInfoList()) {
+            if (record && record->getDeviceDataInfo().devicePath == row.devicePath)
+                return record->getDevice();
+        }
+        return nullptr;
+    }
+
     qreal stripPosition() const { return strip()->property("contentX").toReal(); }
 
     QString pageSource() const { return harness.item(QStringLiteral("switchView"))->property("pageSource").toString(); }
 
     // Opens the selected device's page by its Settings button and comes back
     // by the title bar's home button, as a user does; true once the home
-    // page is back.
-    bool visitDevicePage()
+    // page is back. The device whose page opened goes to `opened`.
+    bool visitDevicePage(BaseDevice** opened = nullptr)
     {
         harness.click(harness.shown(QStringLiteral("enterDevice")));
         const QString devicePage = QStringLiteral("qrc:/DeviceManager.qml");
         if (!QTest::qWaitFor([&] { return pageSource() == devicePage && harness.shown(QStringLiteral("devicePage")); }))
             return false;
+        if (opened)
+            *opened = harness.view()->deviceListManager()->deviceManager()->currentDevice();
         harness.click(harness.shown(QStringLiteral("homeButton")));
         return QTest::qWaitFor([&] { return pageSource() == QStringLiteral("qrc:/DeviceList.qml") && strip(); });
     }
@@ -212,6 +224,12 @@ private slots:
         QCOMPARE(view->deviceListManager()->currentIndex(), 0);
         QTest::qWait(800);
         QVERIFY(harness.shoot(QStringLiteral("home-after-device-page")));
+
+        // Its Settings button opens that device's page again.
+        BaseDevice* opened = nullptr;
+        QVERIFY(visitDevicePage(&opened));
+        QVERIFY(opened);
+        QCOMPARE(opened, listedDevice(view, model->at(0)));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
         harness.reset();
     }
@@ -220,6 +238,7 @@ private slots:
     // where the list's own first choice stands.
     void deviceLeavingFromItsPageLeavesTheListsChoice()
     {
+        LogCapture log;
         ViewHandler* view = showWindow();
         QVERIFY(view);
         QVERIFY(plugIn(view, {QStringLiteral("Astrel A1"), QStringLiteral("K680diy 61"), QStringLiteral("Oskel X1")}));
@@ -234,6 +253,7 @@ private slots:
         QTRY_COMPARE(strip()->property("currentIndex").toInt(), 1);
         const DeviceModel* model = view->deviceListManager()->deviceModel();
         QCOMPARE(harness.shown(QStringLiteral("selectedName"))->property("text").toString(), model->at(1).deviceName);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // With more devices than the window's width holds, the strip says that

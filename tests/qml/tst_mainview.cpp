@@ -315,6 +315,7 @@ private slots:
     // it reaches the settings' own mask.
     void noticeOverTheSettingsGoesAlone()
     {
+        LogCapture log;
         showWindow();
         click(item("settingsButton"));
         QTRY_VERIFY(harness.shown("settingsPanel"));
@@ -328,6 +329,7 @@ private slots:
         click(beside, QPointF(4, 4));
         QVERIFY(!harness.shown("settingsPanel"));
         QVERIFY(!shows("settingsMask"));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // A dialog that only its own buttons close keeps its dimming: clicks
@@ -346,6 +348,7 @@ private slots:
     {
         QFETCH(QString, dialog);
         QFETCH(QString, mask);
+        LogCapture log;
         showWindow();
         FirmwareCheckStandIn keyboard;
         view->rootContext()->setContextProperty("kb_set_manager", &keyboard);
@@ -369,6 +372,7 @@ private slots:
         QTRY_VERIFY(!shows("notice"));
         QVERIFY(shows(dialog));
         QVERIFY(shows(mask));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
         view->rootContext()->setContextProperty("kb_set_manager", static_cast<QObject*>(nullptr));
     }
 
