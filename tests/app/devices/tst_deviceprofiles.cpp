@@ -1,17 +1,24 @@
 #include "TestMain.h"
 
+#include "FakeDevice.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "TestPaths.h"
 #include "core/ModelData.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceProfileFile.h"
+#include "devices/InteractiveManager.h"
+#include "keyremap/KeyBoardDataHandler.h"
 #include "shell/ViewHandler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +42,130 @@ bool isCafeModel(const QString& name)
             return true;
     }
     return false;
+}
+
+// What a page reads from the profile, each check naming what it misses.
+using Check = QStringList (*)(const QString& model, const QJsonObject& profile);
+
+bool isKnownKey(const QJsonValue& entry)
+{
+    static const KeyCodeTable codes = KeyBoardDataHandler::loadKeyCodeConfig({{"country", "standard"}});
+    const QJsonObject key = entry.toObject();
+    return key.value("key").isDouble() && codes.contains(key.value("keywords").toString());
+}
+
+// The on-screen keyboard: rows of keys, each with its number and a legend of
+// the key-code table.
+QStringList keyboardKeys(const QString&, const QJsonObject& profile)
+{
+    const QJsonArray rows = profile.value("layout").toArray();
+    bool whole = !rows.isEmpty();
+    for (const QJsonValue& row : rows) {
+        const QJsonArray keys = row.toArray();
+        whole = whole && !keys.isEmpty() && std::all_of(keys.begin(), keys.end(), isKnownKey);
+    }
+    return whole ? QStringList() : QStringList {"layout"};
+}
+
+// The mouse picture's buttons, each with its key record and function.
+QStringList mouseButtons(const QString&, const QJsonObject& profile)
+{
+    const QJsonArray buttons = profile.value("layout").toArray();
+    const bool whole = !buttons.isEmpty() && std::all_of(buttons.begin(), buttons.end(), isKnownKey);
+    return whole ? QStringList() : QStringList {"layout"};
+}
+
+QStringList modes(const QJsonObject& profile, const char* key)
+{
+    const QJsonArray entries = profile.value(key).toArray();
+    const bool whole = !entries.isEmpty() && std::all_of(entries.begin(), entries.end(), [](const QJsonValue& entry) {
+        return entry.toObject().value("index").isDouble() && !entry.toObject().value("text").toString().isEmpty();
+    });
+    return whole ? QStringList() : QStringList {key};
+}
+
+QStringList lightModes(const QString&, const QJsonObject& profile)
+{
+    return modes(profile, "lightMode");
+}
+
+QStringList sideLightModes(const QString& model, const QJsonObject& profile)
+{
+    const bool offered = InteractiveManager::getLightSubmoduleNames(0, model).contains("SideLights");
+    return offered ? modes(profile, "sidelightMode") : QStringList();
+}
+
+// The layers the key-list read of a configuration covers.
+QStringList keyLayers(const QString&, const QJsonObject& profile)
+{
+    static const QStringList layers {"Win Default", "Win Fn", "Mac Default", "Mac Fn"};
+    const QJsonArray names = profile.value("keyboardLayoutHierarchy").toArray();
+    const bool whole = !names.isEmpty() && std::all_of(names.begin(), names.end(), [](const QJsonValue& name) {
+        return layers.contains(name.toString());
+    });
+    return whole ? QStringList() : QStringList {"keyboardLayoutHierarchy"};
+}
+
+// A knob the model has is drawn at its marker.
+QStringList knobMarkers(const QString&, const QJsonObject& profile)
+{
+    const QJsonObject support = profile.value("isSupport").toObject();
+    if (std::none_of(support.begin(), support.end(), [](const QJsonValue& flag) { return flag.toBool(); }))
+        return {};
+    QStringList missing;
+    for (const char* marker : {"lrRotateRec", "fbRotateRec"}) {
+        const QJsonObject at = profile.value(marker).toObject();
+        if (!at.value("x").isDouble() || !at.value("y").isDouble())
+            missing << marker;
+    }
+    return missing;
+}
+
+QStringList wallpapers(const QString&, const QJsonObject& profile)
+{
+    return profile.value("paramWallpaper").toArray().isEmpty() ? QStringList {"paramWallpaper"} : QStringList();
+}
+
+QStringList soundEffects(const QString&, const QJsonObject& profile)
+{
+    return profile.value("SoundEffects").toObject().isEmpty() ? QStringList {"SoundEffects"} : QStringList();
+}
+
+using M = InteractiveManager;
+const QHash<int, QVector<Check>> PageData {
+    {M::KbLighting, {keyboardKeys, lightModes, sideLightModes}},
+    {M::KbRemap, {keyboardKeys, keyLayers, knobMarkers}},
+    {M::KbTravel, {keyboardKeys}},
+    {M::MsDpi, {mouseButtons}},
+    {M::MsRemap, {mouseButtons}},
+    {M::ScreenLights, {lightModes}},
+    {M::ScreenPlayShow, {wallpapers}},
+    {M::HpAudio, {soundEffects}},
+    {M::HpSoundEffects, {soundEffects}},
+};
+
+// Every module the model's bar may offer: on each of its connections, in
+// either edition, to an administrator, with a screen where it has one.
+QVector<int> offeredModules(const ModelData::CatalogueEntry& entry)
+{
+    FakeDevice device(entry.name);
+    device.setAnswer("getBaseStationConfig", FakeDevice::success({{"isScreen", true}}));
+    const struct
+    {
+        const char* name;
+        std::size_t pid;
+    } connections[] = {{"wired", RowField::Pid}, {"wireless", RowField::WirelessPid}, {"ble", RowField::BlePid}};
+    QVector<int> modules;
+    for (const auto& connection : connections) {
+        if (entry.row[connection.pid] == 0)
+            continue;
+        for (const char* edition : {"", "Cybercafe"}) {
+            modules +=
+                InteractiveManager::getMenuConfig(entry.row[RowField::DeviceType], entry.name,
+                                                  entry.row[RowField::ChipType], connection.name, &device, 1, edition);
+        }
+    }
+    return modules;
 }
 
 } // namespace
@@ -80,6 +211,37 @@ private slots:
                 QVERIFY2(params.value("configType").toInt() >= 1 && params.value("configType").toInt() <= 3,
                          qPrintable(name));
         }
+    }
+
+    // Each shipped profile holds what the page of every module its model is
+    // offered reads: a Lighting module lists its modes, a Remap module its
+    // keys and layers, and so on.
+    void everyOfferedModuleHasItsData_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir folder(TestPaths::source("resource/DeviceProfile/Device"));
+        for (const QString& file : folder.entryList({"*.json"}, QDir::Files))
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+
+    void everyOfferedModuleHasItsData()
+    {
+        QFETCH(QString, file);
+        const std::optional<QJsonObject> profile = DeviceProfileFile::loadObject(file);
+        QVERIFY(profile);
+        const QString model = profile->value("deviceName").toString();
+        const ModelData::CatalogueEntry* entry = ModelData::findModel(model);
+        QVERIFY2(entry, qPrintable(model));
+        QStringList missing;
+        for (int module : offeredModules(*entry)) {
+            for (Check check : PageData.value(module)) {
+                for (const QString& key : check(model, *profile)) {
+                    if (!missing.contains(key))
+                        missing << key;
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(model + ": no " + missing.join(", ")));
     }
 
     void params_data()
