@@ -111,8 +111,9 @@ private slots:
         ViewHandler* view = startWindow();
         QVERIFY(view);
 
-        // Breathing (101) is current, in one colour; two custom modes follow
-        // the built-in ones.
+        // Breathing (101) is current, in one colour; the custom modes follow
+        // the trend ones: two of the test's in slots 0 and 1, then the
+        // built-in ones the keyboard left the factory with in slots 2-4.
         SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(manager->moduleName(), QStringLiteral("UnderShaft"));
         QVERIFY(!shown(QStringLiteral("lightingTabs")));
         QVERIFY(shown(QStringLiteral("lightModeGrid")));
-        QCOMPARE(manager->lightModeModel()->rowCount(), 10);
+        QCOMPARE(manager->lightModeModel()->rowCount(), 13);
         QQuickItem* breathing = shown(QStringLiteral("lightMode2"));
         QVERIFY(breathing);
         QCOMPARE(breathing->property("modeName").toString(), QStringLiteral("Breathing"));

@@ -1,6 +1,5 @@
 #include "DksSlot.h"
 #include "KeyItems.h"
-#include "KeyboardOwnFunctions.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -127,7 +126,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
         QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
         QVERIFY(record->getDevice()->setConfigName(2, QStringLiteral("Travel")));
-        QVERIFY(storeOwnFunctions(*record->getDevice(), Model, MacDefault));
         // "A" holds "B".
         const int keyA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(keyA >= 0);
@@ -252,7 +250,6 @@ private slots:
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
         BaseDevice& device = *record->getDevice();
-        QVERIFY(storeOwnFunctions(device, model, 0));
         const auto keyRecord = [&device, &model](const QString& keywords, int keyType, const QVariantMap& info) {
             const auto layout = KeyBoardDataHandler::loadKeyBoardConfig(model);
             for (int row = 0; row < layout.keys.size(); ++row) {

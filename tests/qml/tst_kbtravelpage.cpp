@@ -1,5 +1,6 @@
 #include "CalibrationRecords.h"
 #include "KeyItems.h"
+#include "KeyboardFactoryImage.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -271,8 +272,10 @@ private slots:
         // The panel follows the edition of the keyboard's profile.
         service->setProductSeries(QStringLiteral("Cybercafe"));
         QTRY_VERIFY(shown(QStringLiteral("presetCard")));
+        // Each key shows its own record, as the keyboard left the factory.
+        const QString ownTravel = QString::number(KeyboardFactoryImage::Travel / 100.0, 'f', 2);
         QQuickItem* key = service->deviceKeyItemList().first();
-        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.00"));
+        QTRY_COMPARE(key->property("traveltext").toString(), ownTravel);
 
         click(shown(QStringLiteral("presetButton1")));
         QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.50"));
@@ -290,7 +293,7 @@ private slots:
 
         click(shown(QStringLiteral("presetButton3")));
         QTRY_COMPARE(keyboard.firmware.memory(GlobalBlock, 1), QByteArray(1, '\x03'));
-        QTRY_COMPARE(key->property("traveltext").toString(), QStringLiteral("0.00"));
+        QTRY_COMPARE(key->property("traveltext").toString(), ownTravel);
         QVERIFY(!shown(QStringLiteral("presetCover")));
         QVERIFY(shown(QStringLiteral("keySelectionButtons")));
 

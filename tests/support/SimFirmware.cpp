@@ -229,6 +229,12 @@ void SimFirmware::fillMemory(char value, Memory memory)
     m_fills[int(memory)] = value;
 }
 
+void SimFirmware::forgetMemory(Memory memory)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_memories[int(memory)].clear();
+}
+
 void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words)
 {
     writeMemory(KeyboardProfileSelection, SimDevice::report({0xA5, current, current, 7}, 4));

@@ -115,6 +115,8 @@ public:
     // What the bytes never written read as: 0 by default, 0xFF for erased
     // flash.
     void fillMemory(char value, Memory memory = Memory::Device);
+    // Forgets every byte written: the memory reads as its fill again.
+    void forgetMemory(Memory memory = Memory::Device);
     // A keyboard's profiles: the profile-selection record with profile
     // `current` (0-based) selected, and each word at its offset in the
     // settings page of every profile, as given in the current one and

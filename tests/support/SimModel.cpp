@@ -1,5 +1,6 @@
 #include "SimModel.h"
 
+#include "KeyboardFactoryImage.h"
 #include "core/BaseDevice.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@ SimModel::SimModel(SimHidBackend& backend, const QString& model, const QString& 
     , firmware(device, SimFirmware::Config::forModel(model, connectType))
     , connectType(connectType)
 {
+    if (KeyboardFactoryImage::isKeyboard(model))
+        KeyboardFactoryImage::write(firmware, model, connectType);
 }
 
 void SimModel::useRealTimings()

@@ -11,7 +11,9 @@ class BaseDevice;
 
 // A catalogue model plugged into the simulated backend, its firmware
 // answering as the device object of that model frames its requests: what a
-// user plugs in. The backend must outlive it.
+// user plugs in. A keyboard holds what it leaves the factory with
+// (KeyboardFactoryImage); a test that needs its memory blank asks for it.
+// The backend must outlive it.
 //
 //     SimHidBackend backend;
 //     SimModel keyboard(backend, "Korrin K104", "wired");
@@ -36,6 +38,9 @@ struct SimModel
     QString path() const { return device->identity().path; }
     // Plugs in a model taken at hand.
     void plugIn() { device->replug(); }
+    // Its memory as if nothing had ever been written: zeros, or what the
+    // fixture fills it with.
+    void blank() { firmware.forgetMemory(); }
     // Every exchange takes as long as on real hardware: 4 ms wired, 10 ms
     // through a receiver or over Bluetooth LE.
     void useRealTimings();

@@ -736,13 +736,13 @@ private slots:
         const int before = keyboard.requestCount();
         QElapsedTimer clock;
         clock.start();
-        manager->setTriggerTravel(200);
+        manager->setTriggerTravel(150);
         const qint64 elapsedMs = clock.elapsed();
         const int exchanges = keyboard.requestCount() - before;
         const int saves = config->storedUnder("TriggerTravel").size();
         qInfo("travel of %d keys: %d exchanges, %d file saves, %lld ms", keys, exchanges, saves, elapsedMs);
         QCOMPARE(saves, keys);
-        QCOMPARE(labels("traveltext").count(QStringLiteral("2.00")), keys);
+        QCOMPARE(labels("traveltext").count(QStringLiteral("1.50")), keys);
         manager.reset();
         service.reset();
         keyboard.close();

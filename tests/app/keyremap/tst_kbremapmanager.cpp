@@ -1,7 +1,6 @@
 #include "DksSlot.h"
 #include "FakeDevice.h"
 #include "KeyItems.h"
-#include "KeyboardOwnFunctions.h"
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
 #include "SignalLog.h"
@@ -246,7 +245,6 @@ private slots:
     // before has answered, and reading writes nothing.
     void loadReadsInChain()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         QVERIFY(device().setKeyNotCache({{"ID", idOf(key("A"))},
                                          {"KeyID", key("A")->property("layoutKey")},
                                          {"LayoutID", MacDefault},
@@ -605,7 +603,6 @@ private slots:
     {
         QFETCH(int, keyType);
         QFETCH(QVariantMap, pending);
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         QQuickItem* a = key("A");
         service->slotDevKeyPress(QVariant::fromValue(a));
@@ -723,7 +720,6 @@ private slots:
     {
         QFETCH(int, moreFnKeys);
         QFETCH(bool, accepted);
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         QCOMPARE(key("Fn")->property("centerText").toString(), QStringLiteral("Fn"));
         const QStringList others {"F1", "F2", "F3"};
@@ -971,7 +967,6 @@ private slots:
     // only its own keys.
     void macroKeys()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         QQuickItem* a = key("A");
         QQuickItem* b = key("B");
@@ -1076,7 +1071,6 @@ private slots:
     // interval and both codes. Emptied, the editor writes nothing.
     void modTapEditor()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         QQuickItem* a = key("A");
         select(a);
@@ -1126,7 +1120,6 @@ private slots:
     // TGL: one character enables Apply; emptied, nothing is written.
     void toggleEditor()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         QQuickItem* a = key("A");
         select(a);
@@ -1153,7 +1146,6 @@ private slots:
     // other editors are emptied.
     void advancedKeysOpenTheirEditors()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         const auto action = [](int code) { return QVariantMap {{"SKeyType", 0}, {"KeyCode", code}}; };
         storeRecord("A", 10, {{"TimeInterval", 250}, {"SingleClick", action(5)}, {"LongPress", action(6)}});
         storeRecord("B", 11, {{"TimeInterval", 40}, {"SingleClick", action(7)}, {"LongPress", action(7)}});
@@ -1184,7 +1176,6 @@ private slots:
     // the same keys; switching it off gives the keys their own functions.
     void rapidTriggerOverSocd()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         manager->setSocdBtn1On(true);
         QVERIFY(manager->socdBtn1On());
@@ -1219,7 +1210,6 @@ private slots:
     // the pair on.
     void refusedSecondKey()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         QQuickItem* w = key("W");
         const QVariantMap before = stored(key("S"));
@@ -1287,7 +1277,6 @@ private slots:
     // SOCD priority by key; a setting re-sends only the pairs that are on.
     void socdSettings()
     {
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         loadPage();
         manager->setPriorityTrigger1(1);
         manager->setSocdBtn1On(true);
@@ -1335,7 +1324,6 @@ private slots:
     {
         QQuickItem host;
         manager->setCharacterControlsParentItem(&host);
-        QVERIFY(storeOwnFunctions(device(), Model, MacDefault));
         const auto slot = dksSlot;
         storeRecord("Q", 12,
                     {{"PressOne", 20},

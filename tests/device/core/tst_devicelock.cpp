@@ -63,9 +63,9 @@ private slots:
         const QStringList names {"Factory Config", "Game", "Work", "Travel"};
         SimHidBackend backend;
         SimModel keyboard(backend, Keyboard, QStringLiteral("wired"));
-        keyboard.firmware.writeMemory(nameAddress(0), QByteArray("Default"));
+        keyboard.firmware.writeMemory(nameAddress(0), QByteArray("Default").leftJustified(16, '\0'));
         for (int profile = 1; profile < names.size(); ++profile)
-            keyboard.firmware.writeMemory(nameAddress(profile), names[profile].toUtf8());
+            keyboard.firmware.writeMemory(nameAddress(profile), names[profile].toUtf8().leftJustified(16, '\0'));
         keyboard.firmware.writeMemory(ProfileSelection, Bytes::of({0xA5, 0, 0, 0x5A}));
         BaseDevice device(Keyboard, QStringLiteral("wired"));
         QVERIFY(openAndWait(device, keyboard.path()));

@@ -246,7 +246,7 @@ private slots:
         firmware().writeMemory(FirstProfileName, QByteArray("Default").leftJustified(16, '\0'));
         firmware().writeMemory(FirstProfileName + ProfileStride, QByteArray("  Game ").leftJustified(16, '\0'));
         firmware().writeMemory(FirstProfileName + 2 * ProfileStride, QByteArray(16, '\xFF'));
-        firmware().writeMemory(FirstProfileName + 3 * ProfileStride, QByteArray("Work"));
+        firmware().writeMemory(FirstProfileName + 3 * ProfileStride, QByteArray("Work").leftJustified(16, '\0'));
 
         const QVariantList expected {QVariantMap {{"ID", 0}, {"Name", "Factory Config"}},
                                      QVariantMap {{"ID", 1}, {"Name", "Game"}},
@@ -257,7 +257,8 @@ private slots:
         QCOMPARE(m_device->getConfigName(4), QString());
 
         // A factory name names no profile but the first.
-        firmware().writeMemory(FirstProfileName + 3 * ProfileStride, QByteArray("CFG_TABLE_01"));
+        firmware().writeMemory(FirstProfileName + 3 * ProfileStride,
+                               QByteArray("CFG_TABLE_01").leftJustified(16, '\0'));
         QCOMPARE(m_device->getConfigName(3), QString());
 
         // The list keeps what it read before a failed read.
@@ -300,7 +301,7 @@ private slots:
     // Names the firmware wrote in another encoding still read.
     void latin1NamesRead()
     {
-        firmware().writeMemory(FirstProfileName + ProfileStride, QByteArray("Caf\xE9"));
+        firmware().writeMemory(FirstProfileName + ProfileStride, QByteArray("Caf\xE9").leftJustified(16, '\0'));
         QCOMPARE(m_device->getConfigName(1), QStringLiteral("Café"));
     }
 

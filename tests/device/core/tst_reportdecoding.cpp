@@ -233,7 +233,7 @@ private slots:
     {
         SimHidBackend backend;
         SimModel keyboard(backend, Keyboard, QStringLiteral("wired"));
-        keyboard.firmware.writeMemory(0x10002000 + 0xF0 + 3 * 0x5000, QByteArray("Work"));
+        keyboard.firmware.writeMemory(0x10002000 + 0xF0 + 3 * 0x5000, QByteArray("Work").leftJustified(16, '\0'));
         DecodingDevice device(Keyboard, QStringLiteral("wired"));
         QVERIFY(openAndWait(device, keyboard.path()));
         device.record();

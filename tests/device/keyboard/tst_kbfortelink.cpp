@@ -242,7 +242,7 @@ private slots:
     {
         Keyboard keyboard(SystemMode, QStringLiteral("wired"));
         QVERIFY(keyboard.open());
-        keyboard.firmware().writeMemory(0x10002000 + 0xF0 + 2 * 0x5000, QByteArray("Work"));
+        keyboard.firmware().writeMemory(0x10002000 + 0xF0 + 2 * 0x5000, QByteArray("Work").leftJustified(16, '\0'));
         SignalLog log;
         const BaseDevice* device = &keyboard.device;
         log.watch(device, &BaseDevice::emitConfigChange, "config");

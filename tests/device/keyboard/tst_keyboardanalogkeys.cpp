@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "KeyboardFactoryImage.h"
 #include "OpenedModel.h"
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
@@ -133,7 +134,10 @@ private slots:
         readIntoCache({9});
         const QVariantList table = m_device->getTriggerInfoList().value("DataList").toList();
         QCOMPARE(table.size(), 132);
-        QCOMPARE(table[0].toMap(), recordMap(0, 0, 0, 0, 0, 0));
+        // Slot 0 as the keyboard left the factory.
+        using Factory = KeyboardFactoryImage;
+        QCOMPARE(table[0].toMap(),
+                 recordMap(Factory::Travel, Factory::Sensitivity, Factory::Sensitivity, 0, 0, Factory::DeadZone));
         QCOMPARE(table[9].toMap(), Map9);
         QCOMPARE(table[131].toMap(), recordMap(1, 0, 0, 0, 1, 255));
         QVERIFY(m_device->cacheEmpty());

@@ -206,13 +206,14 @@ private slots:
     void fnStopsAtTheFirstRefusal()
     {
         LogCapture log(LogCapture::Quiet);
+        const QByteArray kept = firmware().memory(keyRecord(2, 7), 16);
         firmware().failRequest(3, SimFirmware::StatusError);
         const int first = m_keyboard.requestCount();
         QVERIFY(!m_device->setKeyNotCache(keyRequest(2, 7, 9, {{"KeyCode", 1}})));
         QCOMPARE(m_keyboard.requestsFrom(first).size(), 3);
         QCOMPARE(firmware().memory(keyRecord(0, 7), 2), Bytes::of({9, 1}));
         QCOMPARE(firmware().memory(keyRecord(1, 7), 2), Bytes::of({9, 1}));
-        QCOMPARE(firmware().memory(keyRecord(2, 7), 2), Bytes::of({0, 0}));
+        QCOMPARE(firmware().memory(keyRecord(2, 7), 16), kept);
         QVERIFY(log.texts(QtDebugMsg).contains("setKey Fail Layout 3 FN! false"));
     }
 

@@ -219,10 +219,11 @@ private slots:
         QFETCH(Setter, setter);
         QFETCH(int, failing);
         QFETCH(int, requests);
+        const QByteArray kept = firmware().memory(KeyLock.address(), 4);
         firmware().failRequest(failing, SimFirmware::StatusError);
         QVERIFY(!setter(*m_device));
         QCOMPARE(firmware().memoryRequests().size(), requests);
-        QCOMPARE(firmware().memory(KeyLock.address(), 4), QByteArray(4, '\0'));
+        QCOMPARE(firmware().memory(KeyLock.address(), 4), kept);
     }
 
     void reads_data()
