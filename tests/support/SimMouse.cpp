@@ -1,7 +1,9 @@
 #include "SimMouse.h"
 
 #include "Bytes.h"
+#include "MouseFactoryKeys.h"
 #include "core/DeviceInfoManager.h"
+#include "protocol/CommandId.h"
 
 quint16 SimMouse::productId(const QString& model, const QString& connectType)
 {
@@ -37,4 +39,7 @@ SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& 
     firmware.writeMemory(YDpiRecord, dpiRecord(1).left(16));
     firmware.writeMemory(SleepTime, Bytes::of({10}));
     firmware.writeMemory(SensorModes, Bytes::of({1, 1, 1, 2, 2, 3, 3, 0}));
+    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::MouseBase, KeyRecords);
+    firmware.answerWith(CommandId::DeviceVersion, Bytes::le32(VersionNumber));
+    firmware.answerWith(CommandId::ReceiverVersion, Bytes::le32(VersionNumber));
 }

@@ -4,12 +4,15 @@
 
 // A catalogue mouse plugged in, its parameter memory laid out as a mouse of
 // the mouse base's map leaves the factory: one configuration named "CFG1",
-// current and default, a 1000 Hz report rate on both links, five DPI levels
-// with the second current, a sleep time and a sensor mode per report rate.
+// current and default, each button's own function, a 1000 Hz report rate on
+// both links, five DPI levels with the second current, a sleep time and a
+// sensor mode per report rate. Its version requests, and its receiver's,
+// answer V1.2.
 struct SimMouse : SimModel
 {
     // The factory values at their addresses.
     static constexpr quint32 ProductIdAddress = 0x4;
+    static constexpr quint32 KeyRecords = 0x600;
     static constexpr quint32 ConfigWord = 0x2C;
     static constexpr quint32 FirstConfigName = 0x600 + 0xF0;
     static constexpr quint32 ConfigStride = 0x400;
@@ -19,6 +22,7 @@ struct SimMouse : SimModel
     static constexpr quint32 YDpiRecord = 0x8C8;
     static constexpr quint32 SleepTime = 0x8C2;
     static constexpr quint32 SensorModes = 0x8DC;
+    static constexpr quint32 VersionNumber = 102;
 
     SimMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
              const QString& path = QStringLiteral("/dev/hidraw-sim0"));

@@ -1,6 +1,7 @@
 #include "SimNearLinkMouse.h"
 
 #include "Bytes.h"
+#include "MouseFactoryKeys.h"
 #include "SimMouse.h"
 #include "core/DeviceCatalogue.h"
 #include "core/DeviceInfoManager.h"
@@ -47,6 +48,7 @@ SimNearLinkMouse::SimNearLinkMouse(SimHidBackend& backend, const QString& model,
     firmware.writeMemory(first + ReturnRate, Bytes::of({0x01, 0, 0, 0}));
     firmware.writeMemory(first + DpiRecord, SimMouse::dpiRecord(1));
     firmware.writeMemory(first + YDpiRecord, SimMouse::dpiRecord(1).left(16));
+    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::NearLink, first);
     answerVersion(CommandId::DeviceVersion, m_version);
     answerVersion(CommandId::ReceiverVersion, m_receiverVersion);
 }

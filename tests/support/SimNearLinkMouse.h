@@ -9,8 +9,8 @@
 #include <mutex>
 
 // A NearLink mouse plugged in, its memory laid out as it leaves the factory:
-// configuration 1 current and default, named "CFG1", a 1000 Hz report rate,
-// five DPI levels with the second current. Its version request, and its
+// configuration 1 current and default, named "CFG1", each button's own
+// function, a 1000 Hz report rate, five DPI levels with the second current. Its version request, and its
 // receiver's, answer with the status and the three version bytes a test
 // gives (status 1 and V1.0.0 unless told otherwise).
 struct SimNearLinkMouse : SimModel

@@ -1,6 +1,7 @@
 #include "SimNordic54Mouse.h"
 
 #include "Bytes.h"
+#include "MouseFactoryKeys.h"
 #include "SimMouse.h"
 #include "protocol/CommandId.h"
 
@@ -28,8 +29,13 @@ SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model,
     firmware.writeMemory(first + areas.returnRate, Bytes::of({0x01, 0, 0, 0}));
     firmware.writeMemory(first + areas.dpiRecord, SimMouse::dpiRecord(1));
     firmware.writeMemory(first + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
+    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::Nordic54, first);
     answerVersions(CommandId::DeviceVersion, m_versions);
     answerVersions(CommandId::ReceiverVersion, m_receiverVersions);
+    for (int selector : {0, 1}) {
+        setVersion(selector, {1, VersionNumber});
+        setReceiverVersion(selector, {1, VersionNumber});
+    }
     if (arrival == PluggedIn)
         plugIn();
 }
@@ -43,6 +49,12 @@ void SimNordic54Mouse::setVersion(int selector, const Version& version)
 {
     std::lock_guard<std::mutex> locker(m_versions->lock);
     m_versions->bySelector.insert(selector, version);
+}
+
+void SimNordic54Mouse::leaveVersionUnanswered(int selector)
+{
+    std::lock_guard<std::mutex> locker(m_versions->lock);
+    m_versions->bySelector.remove(selector);
 }
 
 void SimNordic54Mouse::setReceiverVersion(int selector, const Version& version)

@@ -9,11 +9,12 @@
 #include <mutex>
 
 // An nRF54 mouse plugged in, its memory laid out as it leaves the factory:
-// configuration 1 current and default, named "CFG1", a 1000 Hz report rate,
-// five DPI levels with the second current. Its version request, and its
-// receiver's, answer per selector (0 the main firmware, 1 the second) with
-// the status, number and chip id a test gives; a selector without an answer
-// gets an error status. The mice of the family with other areas are
+// configuration 1 current and default, named "CFG1", each button's own
+// function, a 1000 Hz report rate, five DPI levels with the second current.
+// Its version request, and its receiver's, answer per selector (0 the main
+// firmware, 1 the second) with the status, number and chip id given, V1.2
+// on both until a test gives others; a selector without an answer gets an
+// error status. The mice of the family with other areas are
 // configurations of it (SimWchMouse).
 struct SimNordic54Mouse : SimModel
 {
@@ -45,6 +46,7 @@ struct SimNordic54Mouse : SimModel
     };
     static const Areas Nordic54Areas;
 
+    static constexpr quint32 VersionNumber = 102;
     struct Version
     {
         unsigned char status = 1;
@@ -63,6 +65,8 @@ struct SimNordic54Mouse : SimModel
     // The base of configuration area index (0-based) on this connection.
     quint32 area(int index) const;
     void setVersion(int selector, const Version& version);
+    // From now on the selector gets an error status.
+    void leaveVersionUnanswered(int selector);
     void setReceiverVersion(int selector, const Version& version);
 
     // A status report (id 7) as the mouse sends it.

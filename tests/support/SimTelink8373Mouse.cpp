@@ -1,6 +1,9 @@
 #include "SimTelink8373Mouse.h"
 
 #include "Bytes.h"
+#include "MouseFactoryKeys.h"
+#include "core/ModelData.h"
+#include "protocol/CommandId.h"
 
 SimTelink8373Mouse::SimTelink8373Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
                                        const QString& path)
@@ -11,6 +14,21 @@ SimTelink8373Mouse::SimTelink8373Mouse(SimHidBackend& backend, const QString& mo
     firmware.writeMemory(Blocks[0] + RateWord, Bytes::of({0x01, 0x04, 0, 0}));
     firmware.writeMemory(Blocks[0] + DpiBlock, dpiBlock({800, 1200, 1600, 2400, 3200}, 1));
     setConfigName(0, "CFG1");
+    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::Telink8373,
+                            [&model](int keyId) { return keyRecord(model, 0, keyId); });
+    const QByteArray version = Bytes::of({1, 0, 2});
+    firmware.answerWith(CommandId::DeviceVersion, version);
+    firmware.answerWith(CommandId::ReceiverVersion, version);
+}
+
+std::optional<quint32> SimTelink8373Mouse::keyRecord(const QString& model, int index, int keyId)
+{
+    if (keyId < 0 || keyId >= KeyCount)
+        return std::nullopt;
+    if (keyId != MovedKey)
+        return block(index) + quint32(4 * keyId);
+    const bool aux = ModelData::auxKeySlotModels().contains(model.section(QLatin1Char('_'), 0, 0));
+    return block(index) + (aux ? AuxSlot : NinthSlot);
 }
 
 QByteArray SimTelink8373Mouse::dpiBlock(std::initializer_list<quint16> values, int current)

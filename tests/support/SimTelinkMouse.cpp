@@ -1,7 +1,9 @@
 #include "SimTelinkMouse.h"
 
 #include "Bytes.h"
+#include "MouseFactoryKeys.h"
 #include "SimMouse.h"
+#include "core/ModelData.h"
 #include "protocol/CommandId.h"
 
 #include <QtEndian>
@@ -39,6 +41,28 @@ constexpr FixedExchange FixedExchanges[] = {
     {SimTelinkMouse::DpiBlock + SimTelinkMouse::LevelByte, 1, 8, 4},
     {SimTelinkMouse::BleDpiBlock + SimTelinkMouse::LevelByte, 1, 8, 4},
 };
+
+// The record layout of each class the fixture stands for.
+struct KeyFamily
+{
+    const char* deviceClass;
+    const MouseKeyRecord::Layout* layout;
+};
+const KeyFamily KeyFamilies[] = {
+    {"MouseForTelink", &MouseKeyRecord::Telink},
+    {"MouseForNearLink21E", &MouseKeyRecord::NearLink21E},
+    {"MouseForTelinkAi", &MouseKeyRecord::TelinkAi},
+};
+
+const MouseKeyRecord::Layout& keyLayout(const QString& model)
+{
+    const ModelData::CatalogueEntry* entry = ModelData::findModel(model);
+    for (const KeyFamily& family : KeyFamilies) {
+        if (entry && entry->deviceClass == QLatin1String(family.deviceClass))
+            return *family.layout;
+    }
+    return MouseKeyRecord::Telink;
+}
 
 bool isMacroDelete(const SimFirmware::MemoryRequest& request)
 {
@@ -88,6 +112,7 @@ SimTelinkMouse::SimTelinkMouse(SimHidBackend& backend, const QString& model, con
     const QByteArray factoryLevels = dpiBlock({400, 800, 1600, 3200, 4000}, 1);
     firmware.writeMemory(DpiBlock, factoryLevels);
     firmware.writeMemory(BleDpiBlock, factoryLevels);
+    MouseFactoryKeys::write(firmware, model, keyLayout(model), KeyRecords);
     setVersion(Bytes::of({0, 0, 0, 1}));
     setReceiverVersion(Bytes::of({0, 0, 0, 1}));
 }

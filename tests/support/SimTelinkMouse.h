@@ -6,10 +6,10 @@
 #include <mutex>
 
 // A Telink mouse plugged in (the NearLink BS21E and AI mice among them), its
-// memory erased (0xFF) but for what it leaves the factory with: a 1000 Hz
-// report rate on both
-// links, and on each link's DPI block five levels (400, 800, 1600, 3200,
-// 4000 DPI) in 50-DPI steps with the second current. Its version request,
+// memory erased (0xFF) but for what it leaves the factory with: each
+// button's own function in its class's record layout, a 1000 Hz report rate
+// on both links, and on each link's DPI block five levels (400, 800, 1600,
+// 3200, 4000 DPI) in 50-DPI steps with the second current. Its version request,
 // and its receiver's, answer V1.0.0.0 unless told otherwise.
 //
 // It refuses, as its firmware does, a memory request whose length is not

@@ -6,4 +6,6 @@ const SimNordic54Mouse::Areas SimWchMouse::WchAreas {FirstArea, AreaSize,   Firs
 SimWchMouse::SimWchMouse(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
     : SimNordic54Mouse(backend, model, connectType, path, WchAreas)
 {
+    setVersion(0, {1, VersionNumbers});
+    setReceiverVersion(0, {1, VersionNumbers});
 }

@@ -213,6 +213,8 @@ private slots:
         for (int selector = 0; selector < replies.size(); ++selector) {
             if (replies[selector].status != 0)
                 plugged().setVersion(selector, replies[selector]);
+            else
+                plugged().leaveVersionUnanswered(selector);
         }
         const QVariantMap result = device().getFWVersion();
         QCOMPARE(result.value("code").toString(), code);

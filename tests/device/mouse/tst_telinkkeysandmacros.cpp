@@ -212,6 +212,7 @@ private slots:
     {
         plug(Telink);
         firmware().writeMemory(keyRecord(2), Bytes::of({0x01, 0, 0x04, 0}));
+        firmware().writeMemory(keyRecord(3), QByteArray(4, char(0xFF)));
         firmware().failRequest(2, SimFirmware::StatusError);
         LogCapture log(LogCapture::Quiet);
         const QVariantMap failed = device().getKeyInfoList({1, 2, 3}, 0);
