@@ -1,0 +1,135 @@
+#include "KeyboardFactoryImage.h"
+#include "KeyboardPageWindow.h"
+#include "LogCapture.h"
+#include "MousePageWindow.h"
+#include "TestMain.h"
+
+#include "devices/DeviceManager.h"
+#include "devices/DeviceProfileFile.h"
+#include "keyboard/KBLightingManager.h"
+#include "keyboard/KBSetManager.h"
+#include "keyremap/KBServiceManager.h"
+#include "mouse/MSSettingManager.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+
+namespace {
+
+constexpr int KeyboardLighting = 0;
+constexpr int KeyboardRemap = 2;
+constexpr int KeyboardSettings = 4;
+constexpr int MouseRemap = 21;
+constexpr int MouseSettings = 24;
+constexpr int OpenTimeoutMs = 5000;
+const QString Keyboard = QStringLiteral("Korrin K104");
+const QString Mouse = QStringLiteral("Oskel X1");
+// The versions the simulated firmware answers with, as the pages show them.
+const QString FactoryVersion = QStringLiteral("V1.2");
+
+void noWarnings(const LogCapture& log)
+{
+    const QStringList warnings = log.qmlWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+} // namespace
+
+// The pages of a keyboard and a mouse plugged in as they leave the factory,
+// nothing set up: what a user sees on a new device. Every key and button
+// shows its own function, the lighting its mode and brightness, the settings
+// their versions.
+class tst_FactoryPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyboardPages()
+    {
+        KeyboardPageWindow window;
+        QVERIFY(window.start(Keyboard, QStringLiteral("wired")));
+        LogCapture log;
+
+        // The page reads the key list, then the macros: once these are asked
+        // for, the keys show what the keyboard holds.
+        const auto macroReads = [&window] {
+            return window.keyboard().firmware.memoryRequests().filter(QStringLiteral("at 0x1003")).size();
+        };
+        const int macrosBefore = macroReads();
+        QVERIFY(window.openPage(KeyboardRemap));
+        auto* service = window.page()->pageManager<KBServiceManager>(DeviceManager::KBService);
+        QVERIFY(service);
+        QTRY_VERIFY_WITH_TIMEOUT(macroReads() > macrosBefore, OpenTimeoutMs);
+        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
+        QVERIFY(keys.size() > 80);
+        // A key holding its own key code shows in the default state, another
+        // as remapped.
+        for (const QPointer<QQuickItem>& key : keys) {
+            const QString legend = key->property("name").toString();
+            if (key->property("type").toInt() == 1) {
+                QCOMPARE(key->property("funcType").toInt(), 1);
+                QVERIFY2(!key->property("centerText").toString().isEmpty(), qPrintable(legend));
+                QCOMPARE(key->property("state").toString(), QStringLiteral("default"));
+            } else {
+                QVERIFY2(!key->property("centerText").toString().isEmpty()
+                             || !key->property("url").toString().isEmpty(),
+                         qPrintable(legend));
+            }
+        }
+        QVERIFY(window.shoot("factory-keyboard-remap"));
+
+        QVERIFY(window.openPage(KeyboardLighting));
+        auto* lighting = window.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QTRY_COMPARE_WITH_TIMEOUT(lighting->lightModeName(), QStringLiteral("Wave"), OpenTimeoutMs);
+        QCOMPARE(lighting->brightness(), KeyboardFactoryImage::Brightness);
+        QVERIFY(window.shoot("factory-keyboard-lighting"));
+
+        QVERIFY(window.openPage(KeyboardSettings));
+        auto* settings = window.page()->pageManager<KBSetManager>(DeviceManager::KBSet);
+        QTRY_COMPARE_WITH_TIMEOUT(settings->curFWVersion(), FactoryVersion, OpenTimeoutMs);
+        QTRY_COMPARE(settings->sleepTime(), KeyboardFactoryImage::SleepMinutes);
+        QVERIFY(window.shoot("factory-keyboard-settings"));
+        noWarnings(log);
+        window.stop();
+    }
+
+    void mousePages()
+    {
+        MousePageWindow window;
+        QVERIFY(window.start(Mouse, QStringLiteral("wireless")));
+        LogCapture log;
+
+        // The page reads the key records, then the macro names.
+        const auto macroReads = [&window] {
+            return window.mouse().firmware.memoryRequests().filter(QStringLiteral("at 0xfd")).size();
+        };
+        const int macrosBefore = macroReads();
+        QVERIFY(window.openPage(MouseRemap));
+        const QJsonArray buttons = DeviceProfileFile::load(Mouse)->value("layout").toArray();
+        QVERIFY(!buttons.isEmpty());
+        const auto button = [&window](int index) { return window.shown(QStringLiteral("keyButton%1").arg(index)); };
+        const auto label = [&button](int index) {
+            QQuickItem* text = button(index) ? MainViewHarness::visualChild(button(index), "keyLabel") : nullptr;
+            return text ? text->property("text").toString() : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(macroReads() > macrosBefore, OpenTimeoutMs);
+        // Each button holds its own function: the default state, its name.
+        QCOMPARE(label(0), QStringLiteral("Left"));
+        for (int index = 0; index < buttons.size(); ++index) {
+            QVERIFY(button(index));
+            QVERIFY2(!label(index).isEmpty(), qPrintable(QString::number(index)));
+            QCOMPARE(button(index)->property("state").toString(), QStringLiteral("default"));
+        }
+        QVERIFY(window.shoot("factory-mouse-remap"));
+
+        QVERIFY(window.openPage(MouseSettings));
+        auto* settings = window.page()->pageManager<MSSettingManager>(DeviceManager::MSSetting);
+        QTRY_COMPARE_WITH_TIMEOUT(settings->curTransparentVersion(), FactoryVersion, OpenTimeoutMs);
+        QCOMPARE(settings->curDongleVersion(), FactoryVersion);
+        noWarnings(log);
+        window.stop();
+    }
+};
+
+TAVIX_TEST_MAIN(tst_FactoryPages)
+#include "tst_factorypages.moc"
