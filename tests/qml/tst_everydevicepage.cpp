@@ -1,8 +1,8 @@
+#include "FamilyModel.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
-#include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
 
@@ -123,8 +123,9 @@ private slots:
         QVERIFY(view);
 
         // A path of its own, so that no row finds the previous row's device.
-        SimModel device(hid, model, connectType, QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
-        const auto unplug = qScopeGuard([&device] { device.device->unplug(); });
+        const std::unique_ptr<SimModel> device =
+            plugFamilyModel(hid, model, connectType, QStringLiteral("/dev/hidraw-sim%1").arg(++plugged));
+        const auto unplug = qScopeGuard([&device] { device->device->unplug(); });
         DeviceListManager* list = view->deviceListManager();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
