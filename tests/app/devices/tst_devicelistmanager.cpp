@@ -13,6 +13,7 @@
 #include "TestMain.h"
 
 #include "account/LoginManager.h"
+#include "core/NameField.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
@@ -81,9 +82,10 @@ QStringList rowNames(const DeviceModel* model)
 constexpr quint32 KeyboardProfileName = 0x10002000 + 0xF0;
 constexpr quint32 KeyboardProfileStep = 0x5000;
 
-void nameKeyboardProfile(SimFirmware& firmware, int profile, const QByteArray& name)
+// The whole name field, as the keyboard keeps a name it was given.
+void nameKeyboardProfile(SimFirmware& firmware, int profile, const QString& name)
 {
-    firmware.writeMemory(KeyboardProfileName + quint32(profile) * KeyboardProfileStep, name);
+    firmware.writeMemory(KeyboardProfileName + quint32(profile) * KeyboardProfileStep, NameField::encode(name));
 }
 
 QByteArray profileSwitchReport(int profile)
@@ -664,6 +666,9 @@ private slots:
         p.plug("Korrin K87");
         QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(2), ScanTimeoutMs);
         QTRY_COMPARE(p.cardConfigName(0), QString("Home"));
+        // The other keyboard uses the profile it left the factory with.
+        const QString factoryProfile = QStringLiteral("Factory Config");
+        QTRY_COMPARE(p.cardConfigName(1), factoryProfile);
         const QList<DeviceInfo*> records = p.records();
         ReadDataHandler* engine = p.list->dataHandler();
         if (wasPageDevice)
@@ -681,7 +686,7 @@ private slots:
         first.device->pushInputReport(profileSwitchReport(2));
 
         QTRY_COMPARE_WITH_TIMEOUT(p.cardConfigName(0), QString("Work"), 1000);
-        QCOMPARE(p.cardConfigName(1), QString());
+        QCOMPARE(p.cardConfigName(1), factoryProfile);
         QVERIFY(!first.device->writeThreads().isEmpty());
         QCOMPARE(first.device->writesOn(QThread::currentThreadId()), 0);
         QVERIFY2(watch.longestMs() < BusyMachineStallMs, qPrintable(QString::number(watch.longestMs())));

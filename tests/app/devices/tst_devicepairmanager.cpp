@@ -132,10 +132,17 @@ private slots:
         Pairing p;
         p.d.plug("K680diy 61", "wired", "/dev/hidraw-sim0");
         p.choose("K680diy 61");
-        // Both are found by one scan.
+        // Receivers are listed once the keyboard's receiver slots are read.
+        QTRY_VERIFY(!p.d.handler->isFilterDevices());
+        // Both are found by one scan: set up at hand, they arrive together,
+        // whatever scan is under way.
+        SimModel& first =
+            p.d.sims.emplace_back(p.d.hid, "K680diy 61", "wireless", "/dev/hidraw-sim1", SimModel::AtHand);
+        SimModel& other =
+            p.d.sims.emplace_back(p.d.hid, "K680diy 68", "wireless", "/dev/hidraw-sim2", SimModel::AtHand);
         p.d.handler->setIsFindingDevices(false);
-        p.d.plug("K680diy 61", "wireless", "/dev/hidraw-sim1");
-        SimModel& other = p.d.plug("K680diy 68", "wireless", "/dev/hidraw-sim2");
+        first.plugIn();
+        other.plugIn();
         p.d.handler->setIsFindingDevices(true);
 
         QTRY_VERIFY_WITH_TIMEOUT(p.log.count("many") >= 1, ScanTimeoutMs);
