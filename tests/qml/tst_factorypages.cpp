@@ -4,12 +4,16 @@
 #include "MousePageWindow.h"
 #include "TestMain.h"
 
+#include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/DeviceProfileFile.h"
 #include "keyboard/KBLightingManager.h"
 #include "keyboard/KBSetManager.h"
+#include "keyboard/KBTravelDistanceManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "mouse/MSSettingManager.h"
+#include "shell/ViewHandler.h"
+#include "shell/models/LightModeModel.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -19,18 +23,28 @@ namespace {
 constexpr int KeyboardLighting = 0;
 constexpr int KeyboardRemap = 2;
 constexpr int KeyboardSettings = 4;
+constexpr int KeyboardTravel = 5;
 constexpr int MouseRemap = 21;
 constexpr int MouseSettings = 24;
 constexpr int OpenTimeoutMs = 5000;
 const QString Keyboard = QStringLiteral("Korrin K104");
+const QString AnalogKeyboard = QStringLiteral("Morvi HE75");
 const QString Mouse = QStringLiteral("Oskel X1");
 // The versions the simulated firmware answers with, as the pages show them.
 const QString FactoryVersion = QStringLiteral("V1.2");
+// How a card names the configuration a device leaves the factory with.
+const QString FactoryConfiguration = QStringLiteral("Factory Config");
 
 void noWarnings(const LogCapture& log)
 {
     const QStringList warnings = log.qmlWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+// The configuration its home card names.
+QString cardConfigName(const DevicePageWindow& window)
+{
+    return window.view()->deviceListManager()->deviceModel()->at(0).curConfigName;
 }
 
 } // namespace
@@ -49,6 +63,7 @@ private slots:
         KeyboardPageWindow window;
         QVERIFY(window.start(Keyboard, QStringLiteral("wired")));
         LogCapture log;
+        QTRY_COMPARE_WITH_TIMEOUT(cardConfigName(window), FactoryConfiguration, OpenTimeoutMs);
 
         // The page reads the key list, then the macros: once these are asked
         // for, the keys show what the keyboard holds.
@@ -98,6 +113,7 @@ private slots:
         MousePageWindow window;
         QVERIFY(window.start(Mouse, QStringLiteral("wireless")));
         LogCapture log;
+        QTRY_COMPARE_WITH_TIMEOUT(cardConfigName(window), FactoryConfiguration, OpenTimeoutMs);
 
         // The page reads the key records, then the macro names.
         const auto macroReads = [&window] {
@@ -126,6 +142,38 @@ private slots:
         auto* settings = window.page()->pageManager<MSSettingManager>(DeviceManager::MSSetting);
         QTRY_COMPARE_WITH_TIMEOUT(settings->curTransparentVersion(), FactoryVersion, OpenTimeoutMs);
         QCOMPARE(settings->curDongleVersion(), FactoryVersion);
+        noWarnings(log);
+        window.stop();
+    }
+
+    // A magnetic-switch keyboard: its lighting lists the modes of its
+    // profile, the current one among them, and every key shows the trigger
+    // travel it leaves the factory with.
+    void analogKeyboardPages()
+    {
+        KeyboardPageWindow window;
+        QVERIFY(window.start(AnalogKeyboard, QStringLiteral("wired")));
+        LogCapture log;
+
+        QVERIFY(window.openPage(KeyboardLighting));
+        auto* lighting = window.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(lighting);
+        QTRY_COMPARE_WITH_TIMEOUT(lighting->lightModeName(), QStringLiteral("Wave"), OpenTimeoutMs);
+        const LightModeModel* modes = lighting->lightModeModel();
+        QVERIFY(modes->rowCount() > KeyboardFactoryImage::BuiltInLightModes);
+        // Row 0 stands for no mode; the profile's modes follow.
+        QCOMPARE(modes->getLightModeInfo(1).name, QStringLiteral("Static"));
+        QCOMPARE(lighting->brightness(), KeyboardFactoryImage::Brightness);
+        QVERIFY(window.shoot("factory-analog-lighting"));
+
+        QVERIFY(window.openPage(KeyboardTravel));
+        auto* service = window.page()->pageManager<KBServiceManager>(DeviceManager::KBService);
+        QVERIFY(service);
+        const QString ownTravel = QString::number(KeyboardFactoryImage::Travel / 100.0, 'f', 2);
+        QTRY_VERIFY_WITH_TIMEOUT(service->deviceKeyItemList().size() > 60, OpenTimeoutMs);
+        for (const QPointer<QQuickItem>& key : service->deviceKeyItemList())
+            QTRY_COMPARE(key->property("traveltext").toString(), ownTravel);
+        QVERIFY(window.shoot("factory-analog-travel"));
         noWarnings(log);
         window.stop();
     }

@@ -42,6 +42,9 @@ const QHash<QString, Plug>& families()
         {QStringLiteral("MouseForTelink3228C"), plug<SimTelink3228CMouse>()},
         {QStringLiteral("MouseForRealtek"), plug<SimMouse>()},
         {QStringLiteral("MouseForNordic52"), plug<SimMouse>()},
+        // The stations keep the nRF54 mouse's memory map.
+        {QStringLiteral("BaseStation"), plug<SimNordic54Mouse>()},
+        {QStringLiteral("BaseStationForInternet"), plug<SimNordic54Mouse>()},
     };
     return table;
 }
