@@ -28,6 +28,8 @@ public:
     SimFirmware& firmware() { return m_opened->firmware(); }
     // The simulated keyboard, for its exchanges.
     SimDevice& simDevice() { return *m_opened->plugged.device; }
+    // Its memory as on a keyboard nothing was ever written to.
+    void blank() { m_opened->plugged.blank(); }
     // The device-memory requests received from the first-th on.
     QStringList requestsFrom(int first) { return firmware().memoryRequests().mid(first); }
     int requestCount() { return firmware().memoryRequests().size(); }

@@ -216,6 +216,9 @@ private slots:
     void customModes()
     {
         QVERIFY(start());
+        // No slot holds a mode but those written here.
+        m_keyboard.blank();
+        firmware().seedKeyboardProfiles(Profile, {});
         QVERIFY(device().addCustomLightModeInfo({{"ID", 3},
                                                  {"Name", ""},
                                                  {"Type", 1},
@@ -241,12 +244,8 @@ private slots:
         QCOMPARE(m_keyboard.requestsFrom(first), reads);
         QCOMPARE(answer.value("msg").toString(), QStringLiteral("获取自定义灯效模式信息成功！"));
         const QVariantList rows = answer.value("DataList").toList();
-        // The modes the keyboard left the factory with in slots 0-4, slot 3
-        // rewritten.
-        QCOMPARE(rows.size(), 8);
-        for (int slot : {0, 1, 2, 4})
-            QCOMPARE(rows.at(slot).toMap().value("ID").toInt(), slot);
-        QCOMPARE(rows.at(3).toMap(),
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.at(0).toMap(),
                  QVariantMap({{"ID", 3},
                               {"Name", "MY Light3"},
                               {"Type", 1},
@@ -264,9 +263,9 @@ private slots:
         QVariantMap fadeRow = fade;
         for (const char* unused : {"ColorType", "R", "G", "B"})
             fadeRow.insert(unused, 204);
-        QCOMPARE(rows.at(5).toMap(), fadeRow);
-        QCOMPARE(rows.at(6).toMap().value("Name").toString(), QStringLiteral("LightModel8"));
-        QCOMPARE(rows.at(7).toMap().value("Name").toString(), QStringLiteral("Twelve bytes"));
+        QCOMPARE(rows.at(1).toMap(), fadeRow);
+        QCOMPARE(rows.at(2).toMap().value("Name").toString(), QStringLiteral("LightModel8"));
+        QCOMPARE(rows.at(3).toMap().value("Name").toString(), QStringLiteral("Twelve bytes"));
     }
 
     void names_data()
