@@ -10,9 +10,10 @@
 
 // A NearLink mouse plugged in, its memory laid out as it leaves the factory:
 // configuration 1 current and default, named "CFG1", each button's own
-// function, a 1000 Hz report rate, five DPI levels with the second current. Its version request, and its
-// receiver's, answer with the status and the three version bytes a test
-// gives (status 1 and V1.0.0 unless told otherwise).
+// function, a 1000 Hz report rate, five DPI levels with the second current.
+// Its version request, and its receiver's, answer with the status and the
+// three version bytes a test gives (status 1 and V1.0.0 unless told
+// otherwise).
 struct SimNearLinkMouse : SimModel
 {
     static constexpr quint32 ConfigWord = 0x104;

@@ -9,8 +9,8 @@
 // memory erased (0xFF) but for what it leaves the factory with: each
 // button's own function in its class's record layout, a 1000 Hz report rate
 // on both links, and on each link's DPI block five levels (400, 800, 1600,
-// 3200, 4000 DPI) in 50-DPI steps with the second current. Its version request,
-// and its receiver's, answer V1.0.0.0 unless told otherwise.
+// 3200, 4000 DPI) in 50-DPI steps with the second current. Its version
+// request, and its receiver's, answer V1.0.0.0 unless told otherwise.
 //
 // It refuses, as its firmware does, a memory request whose length is not
 // its count's (a read is the header alone), and the counts it does not take
