@@ -273,30 +273,72 @@ bool MSDpiManager::levelsWritable()
     return false;
 }
 
-bool MSDpiManager::writeLevels(const QVariantMap& map, const char* failureText)
+bool MSDpiManager::edit(Edit edit)
 {
-    if (!m_device || !m_device->setDPIListInfo(map)) {
+    if (m_writing) {
+        m_edits.enqueue(std::move(edit));
+        return true;
+    }
+    return edit();
+}
+
+void MSDpiManager::nextEdit()
+{
+    while (!m_writing && !m_edits.isEmpty())
+        m_edits.dequeue()();
+}
+
+bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* failureText,
+                         std::function<void()> applied)
+{
+    if (!m_device) {
         toast(ErrorToast, failureText);
         return false;
     }
+    m_writing = true;
+    m_device->askRequest(this, std::move(request), [this, failureText, applied = std::move(applied)](bool written) {
+        m_writing = false;
+        if (written)
+            applied();
+        else
+            toast(ErrorToast, failureText);
+        nextEdit();
+    });
     return true;
+}
+
+bool MSDpiManager::writeLevels(const QVariantMap& map, const char* failureText, std::function<void()> applied)
+{
+    return write([map](BaseDevice& device) { return device.setDPIListInfo(map); }, failureText, std::move(applied));
 }
 
 bool MSDpiManager::setCurrentDpiLevel(int index)
 {
+    return edit([this, index] { return writeCurrentLevel(index); });
+}
+
+bool MSDpiManager::writeCurrentLevel(int index)
+{
     const char* failed = QT_TR_NOOP("Failed to set current DPI level");
     if (!levelsWritable())
         return false;
-    if (!isLevel(index) || !m_device || !m_device->setCurDPIGear(index)) {
+    if (!isLevel(index)) {
         toast(ErrorToast, failed);
         return false;
     }
-    setGridViewIndex(index);
-    store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), index}});
-    return true;
+    return write([index](BaseDevice& device) { return device.setCurDPIGear(index); }, failed,
+                 [this, index] {
+                     setGridViewIndex(index);
+                     store(QStringLiteral("dpiGear"), {{QStringLiteral("dpiGear"), index}});
+                 });
 }
 
 bool MSDpiManager::addDpiInfo()
+{
+    return edit([this] { return writeAddedLevel(); });
+}
+
+bool MSDpiManager::writeAddedLevel()
 {
     const char* failed = QT_TR_NOOP("Failed to add DPI level");
     if (m_dpiModel->rowCount() == 0) {
@@ -312,14 +354,19 @@ bool MSDpiManager::addDpiInfo()
     Levels changed = levels();
     changed.append({m_dpiModel->rowCount(), NewLevelDpi, NewLevelDpi, false});
     const QVariantMap map = levelMap(changed, m_gridViewIndex);
-    if (!writeLevels(map, failed))
-        return false;
-    m_dpiModel->append(NewLevelDpi, NewLevelDpi, false);
-    store(QStringLiteral("dpi"), map);
-    return true;
+    return writeLevels(map, failed, [this, map] {
+        m_dpiModel->append(NewLevelDpi, NewLevelDpi, false);
+        store(QStringLiteral("dpi"), map);
+        emit dpiLevelAdded(m_dpiModel->rowCount() - 1);
+    });
 }
 
 bool MSDpiManager::deleteDpiInfo(int index)
+{
+    return edit([this, index] { return writeDeletedLevel(index); });
+}
+
+bool MSDpiManager::writeDeletedLevel(int index)
 {
     const char* failed = QT_TR_NOOP("Failed to delete DPI level");
     if (m_dpiModel->rowCount() <= 2) {
@@ -337,12 +384,11 @@ bool MSDpiManager::deleteDpiInfo(int index)
     const int cur = m_gridViewIndex;
     const int newCurrent = cur >= index && cur > 1 ? cur - 1 : cur;
     const QVariantMap map = levelMap(changed, newCurrent);
-    if (!writeLevels(map, failed))
-        return false;
-    m_dpiModel->deleteAtIndex(index);
-    setGridViewIndex(newCurrent);
-    store(QStringLiteral("dpi"), map);
-    return true;
+    return writeLevels(map, failed, [this, map, index, newCurrent] {
+        m_dpiModel->deleteAtIndex(index);
+        setGridViewIndex(newCurrent);
+        store(QStringLiteral("dpi"), map);
+    });
 }
 
 bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
@@ -359,12 +405,11 @@ bool MSDpiManager::updatCurrentDpiValue(int level, int x, int y)
     rows[level].DpiY = y;
     QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
     map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
-    if (!writeLevels(map, failed))
-        return false;
-    m_dpiModel->setDpiInfoList(rows);
-    updatCurLevelValue(m_gridViewIndex);
-    store(QStringLiteral("dpi"), map);
-    return true;
+    return writeLevels(map, failed, [this, rows, map] {
+        m_dpiModel->setDpiInfoList(rows);
+        updatCurLevelValue(m_gridViewIndex);
+        store(QStringLiteral("dpi"), map);
+    });
 }
 
 bool MSDpiManager::writeAxisValue(int type, int x, int y, const char* typeError)
@@ -382,22 +427,29 @@ bool MSDpiManager::writeAxisValue(int type, int x, int y, const char* typeError)
     }
 }
 
+// A step goes from the values the edits before it left.
 bool MSDpiManager::reduceDpiValue(int type)
 {
-    return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, false), buttonChangeDpiIndex(m_curYValue, false),
-                          "ReduceDpiValue type error");
+    return edit([this, type] {
+        return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, false), buttonChangeDpiIndex(m_curYValue, false),
+                              "ReduceDpiValue type error");
+    });
 }
 
 bool MSDpiManager::addDpiValue(int type)
 {
-    return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, true), buttonChangeDpiIndex(m_curYValue, true),
-                          "AddDpiValue type error");
+    return edit([this, type] {
+        return writeAxisValue(type, buttonChangeDpiIndex(m_curValue, true), buttonChangeDpiIndex(m_curYValue, true),
+                              "AddDpiValue type error");
+    });
 }
 
 bool MSDpiManager::inputDpiValue(int type, int value)
 {
-    const int snapped = newTextChangeDpi(value);
-    return writeAxisValue(type, snapped, snapped, "inputValue type error");
+    return edit([this, type, value] {
+        const int snapped = newTextChangeDpi(value);
+        return writeAxisValue(type, snapped, snapped, "inputValue type error");
+    });
 }
 
 int MSDpiManager::buttonChangeDpiIndex(const int& value, bool up) const
@@ -421,6 +473,11 @@ int MSDpiManager::newTextChangeDpi(const int& value) const
 
 bool MSDpiManager::changeDpiXYOpen(int index)
 {
+    return edit([this, index] { return writeXYOpen(index); });
+}
+
+bool MSDpiManager::writeXYOpen(int index)
+{
     const char* failed = QT_TR_NOOP("Failed to independently set DPI for X and Y axes");
     if (!isLevel(index) || !isLevel(m_gridViewIndex)) {
         toast(ErrorToast, failed);
@@ -428,23 +485,26 @@ bool MSDpiManager::changeDpiXYOpen(int index)
     }
     Levels rows = m_dpiModel->getDpiInfoList();
     DpiModel::DpiInfo& row = rows[index];
-    if (row.OpenXY && row.DpiX != row.DpiY) {
-        // Back to one resolution: Y takes X on the mouse too.
-        if (!levelsWritable())
-            return false;
-        row.DpiY = row.DpiX;
-        row.OpenXY = false;
-        const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
-        if (!writeLevels(map, failed))
-            return false;
-        store(QStringLiteral("dpi"), map);
-    } else {
+    const auto show = [this](const Levels& shown) {
+        m_dpiModel->setDpiInfoList(shown);
+        updatCurLevelValue(m_gridViewIndex);
+    };
+    if (!row.OpenXY || row.DpiX == row.DpiY) {
         // The split shows on the mouse once X or Y is changed.
         row.OpenXY = !row.OpenXY;
+        show(rows);
+        return true;
     }
-    m_dpiModel->setDpiInfoList(rows);
-    updatCurLevelValue(m_gridViewIndex);
-    return true;
+    // Back to one resolution: Y takes X on the mouse too.
+    if (!levelsWritable())
+        return false;
+    row.DpiY = row.DpiX;
+    row.OpenXY = false;
+    const QVariantMap map = levelMap(rows.mid(1), m_gridViewIndex);
+    return writeLevels(map, failed, [this, show, rows, map] {
+        store(QStringLiteral("dpi"), map);
+        show(rows);
+    });
 }
 
 void MSDpiManager::store(const QString& key, const QVariantMap& value) const

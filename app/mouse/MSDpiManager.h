@@ -7,9 +7,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQueue>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 class BaseDevice;
 class PromptManager;
@@ -84,6 +87,10 @@ public:
     void setIsFirmUpgrade(bool skipNextLoad);
 
     Q_INVOKABLE void loadInfo();
+    // The edits go to the mouse one at a time, on the device's worker; each
+    // shows, and is stored, once the mouse took it (a refusal toasts). One
+    // made while another is on its way waits for it and is built on what it
+    // left. True when the edit was taken (written, or waiting its turn).
     Q_INVOKABLE bool setCurrentDpiLevel(int index);
     Q_INVOKABLE bool deleteDpiInfo(int index);
     Q_INVOKABLE bool addDpiInfo();
@@ -97,8 +104,11 @@ public:
     // Reads the level list from the mouse on this thread (no toast, no key
     // picture).
     void getDpiInfoList();
-    // Writes resolution x/y for one level.
+    // Writes resolution x/y for one level, not waiting for an edit on its
+    // way (the value edits call it in their turn).
     bool updatCurrentDpiValue(int level, int x, int y);
+    // An edit is on its way to the mouse.
+    bool writing() const { return m_writing; }
     int buttonChangeDpiIndex(const int& value, bool up) const;
     int contrastDpi(const int& value) const;
     // A typed or picked value as it would be written: clamped and snapped.
@@ -116,6 +126,8 @@ public slots:
     void slot_DPICurLevelInfoChanged(const QVariantMap& map);
 
 signals:
+    // The mouse took a level addDpiInfo added; the page makes it current.
+    void dpiLevelAdded(int level);
     void sigGetDPIInfoChanged();
     void sigGetDPICurLevelInfo();
     void sig_getKeyInfoList(QVariantList list, int layerID);
@@ -157,8 +169,18 @@ private:
     Levels levels() const;
     // False, with a toast, while the levels shown are not the mouse's own.
     bool levelsWritable();
-    // Writes the map to the mouse; on refusal toasts failureText.
-    bool writeLevels(const QVariantMap& map, const char* failureText);
+    using Edit = std::function<bool()>;
+    // Runs edit now, or queues it while another is on its way.
+    bool edit(Edit edit);
+    void nextEdit();
+    // Sends request to where the device's requests run; applied runs once
+    // it answers true, a false answer toasts failureText.
+    bool write(std::function<bool(BaseDevice&)> request, const char* failureText, std::function<void()> applied);
+    bool writeLevels(const QVariantMap& map, const char* failureText, std::function<void()> applied);
+    bool writeCurrentLevel(int index);
+    bool writeAddedLevel();
+    bool writeDeletedLevel(int index);
+    bool writeXYOpen(int index);
     bool writeAxisValue(int type, int x, int y, const char* typeError);
     void store(const QString& key, const QVariantMap& value) const;
     void toast(const QString& kind, const char* text) const;
@@ -188,4 +210,6 @@ private:
     // The levels shown came from the mouse (not the stand-in list of a failed
     // read), so edits of them may be written.
     bool m_levelsRead = false;
+    QQueue<Edit> m_edits;
+    bool m_writing = false;
 };

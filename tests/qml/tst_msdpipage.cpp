@@ -112,16 +112,20 @@ private slots:
         QVERIFY(cell(0));
         screenshot(QString());
 
+        // The page's writes run on the data engine's worker.
+        QTRY_VERIFY(!dpi->writing());
+        mouse.device->clearWrites();
         click(cell(3));
-        QTRY_COMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 2));
-        QCOMPARE(dpi->gridViewIndex(), 3);
+        QTRY_COMPARE(dpi->gridViewIndex(), 3);
+        QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 2));
         QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext(QStringLiteral("dpiGear")),
                  (QVariantMap {{"CurDpiGear", 3}}));
 
         // A level added becomes the current one; deleting the current one
         // makes the first current.
         click(cell(0));
-        QTRY_COMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 5));
+        QTRY_COMPARE(dpi->gridViewIndex(), 6);
+        QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 5));
         QCOMPARE(dpi->dpiModel()->rowCount(), 7);
         QCOMPARE(cellText(6), QStringLiteral("800"));
         QTest::mouseMove(view, cell(6)->mapToScene(QPointF(cell(6)->width() / 2, cell(6)->height() / 2)).toPoint());
@@ -131,6 +135,8 @@ private slots:
         QTRY_COMPARE(dpi->dpiModel()->rowCount(), 6);
         QCOMPARE(mouse.firmware.memory(CurrentLevelByte, 1), QByteArray(1, 0));
         QCOMPARE(dpi->gridViewIndex(), 1);
+        QVERIFY(!mouse.device->writeThreads().isEmpty());
+        QCOMPARE(mouse.device->writesOn(QThread::currentThreadId()), 0);
 
         view->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
         screenshot(QStringLiteral("-dark"));

@@ -1,9 +1,13 @@
+#include "EngineUnderTest.h"
 #include "FakeDevice.h"
+#include "GuiStallWatch.h"
+#include "OpenedNearLinkMouse.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "mouse/MSDpiManager.h"
+#include "mouse/MouseTiming.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
@@ -13,7 +17,7 @@
 
 namespace {
 
-constexpr int Mouse = 1;
+constexpr int MouseType = 1;
 
 const QVariantList Scale {400, 800, 1200, 1600, 2400, 3200, 6400};
 
@@ -83,6 +87,13 @@ private:
         return calls.isEmpty() ? QVariantMap() : calls.last().arguments.at(0).toMap();
     }
 
+    // Waits until the edits made have been answered: they run where the
+    // device's requests run, here its event loop.
+    static bool settled(const MSDpiManager& dpi)
+    {
+        return QTest::qWaitFor([&dpi] { return !dpi.writing(); });
+    }
+
     QStringList levels() const
     {
         QStringList shown;
@@ -99,7 +110,7 @@ private slots:
         prompts = std::make_unique<PromptManager>();
         toasts.clear();
         toasts.watch(prompts.get(), &PromptManager::displayPromptPopup, "toast");
-        PointerCenter::instance().initConfigManager(Mouse, "Oskel X1", 0, nullptr);
+        PointerCenter::instance().initConfigManager(MouseType, "Oskel X1", 0, nullptr);
         translator = PointerCenter::instance().getConfigManager();
         QVERIFY(translator->loadConfigForDevice("Default"));
         makeManager();
@@ -305,6 +316,7 @@ private slots:
 
         manager->slot_curDPIInfoListChanged(levelList({400, 800}, {400, 800}, 1, 2));
         QVERIFY(manager->inputDpiValue(0, 1600));
+        QVERIFY(settled(*manager));
         QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {1600, 800}));
     }
 
@@ -313,25 +325,28 @@ private slots:
     void setCurrentDpiLevel_data()
     {
         QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("taken");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("deviceCalls");
 
-        QTest::newRow("level 3") << 3 << true << 1;
-        QTest::newRow("the add cell") << 0 << false << 0;
-        QTest::newRow("past the levels") << 4 << false << 0;
-        QTest::newRow("refused by the mouse") << 1 << false << 1;
+        QTest::newRow("level 3") << 3 << true << true << 1;
+        QTest::newRow("the add cell") << 0 << false << false << 0;
+        QTest::newRow("past the levels") << 4 << false << false << 0;
+        QTest::newRow("refused by the mouse") << 1 << true << false << 1;
     }
 
     void setCurrentDpiLevel()
     {
         QFETCH(int, index);
+        QFETCH(bool, taken);
         QFETCH(bool, accepted);
         QFETCH(int, deviceCalls);
         open(2);
         if (QByteArray(QTest::currentDataTag()) == "refused by the mouse")
             device->setAnswer("setCurDPIGear", false);
 
-        QCOMPARE(manager->setCurrentDpiLevel(index), accepted);
+        QCOMPARE(manager->setCurrentDpiLevel(index), taken);
+        QVERIFY(settled(*manager));
         QCOMPARE(device->callCount("setCurDPIGear"), deviceCalls);
         QCOMPARE(manager->gridViewIndex(), accepted ? index : 2);
         QCOMPARE(manager->curValue(), accepted ? 1600 : 800);
@@ -343,17 +358,19 @@ private slots:
     void addDpiInfo_data()
     {
         QTest::addColumn<int>("maxGear");
+        QTest::addColumn<bool>("taken");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("toast");
 
-        QTest::newRow("at the maximum") << 3 << false << "normal: Adding reaches the maximum limit";
-        QTest::newRow("below it") << 4 << true << "";
-        QTest::newRow("refused by the mouse") << 4 << false << "error: Failed to add DPI level";
+        QTest::newRow("at the maximum") << 3 << false << false << "normal: Adding reaches the maximum limit";
+        QTest::newRow("below it") << 4 << true << true << "";
+        QTest::newRow("refused by the mouse") << 4 << true << false << "error: Failed to add DPI level";
     }
 
     void addDpiInfo()
     {
         QFETCH(int, maxGear);
+        QFETCH(bool, taken);
         QFETCH(bool, accepted);
         QFETCH(QString, toast);
         open(2, maxGear);
@@ -361,8 +378,13 @@ private slots:
         if (refused)
             device->setAnswer("setDPIListInfo", false);
         const QStringList before = levels();
+        QSignalSpy added(manager.get(), &MSDpiManager::dpiLevelAdded);
 
-        QCOMPARE(manager->addDpiInfo(), accepted);
+        QCOMPARE(manager->addDpiInfo(), taken);
+        QVERIFY(settled(*manager));
+        QCOMPARE(added.count(), accepted ? 1 : 0);
+        if (accepted)
+            QCOMPARE(added.at(0).at(0).toInt(), 4);
         QCOMPARE(toastTexts(), toast.isEmpty() ? QStringList() : QStringList {toast});
         const QVariantMap written {{"DPIListX", QVariantList {400, 800, 1600, 800}},
                                    {"DPIListY", QVariantList {400, 800, 1600, 800}},
@@ -397,6 +419,7 @@ private slots:
         open(current);
 
         QVERIFY(manager->deleteDpiInfo(index));
+        QVERIFY(settled(*manager));
         const QVariantMap written {{"DPIListX", x}, {"DPIListY", x}, {"CurDpiGear", newCurrent}, {"Size", 2}};
         QCOMPARE(lastWrite(), written);
         QCOMPARE(manager->dpiModel()->rowCount(), 3);
@@ -414,13 +437,33 @@ private slots:
         open(2);
         QVERIFY(!manager->deleteDpiInfo(0));
         device->setAnswer("setDPIListInfo", false);
-        QVERIFY(!manager->deleteDpiInfo(1));
+        QVERIFY(manager->deleteDpiInfo(1));
+        QVERIFY(settled(*manager));
         QCOMPARE(device->callCount("setDPIListInfo"), 1);
         QCOMPARE(toastTexts(),
                  (QStringList {"error: Failed to delete DPI level", "error: Failed to delete DPI level"}));
         QCOMPARE(levels().size(), 4);
         QCOMPARE(manager->gridViewIndex(), 2);
         QVERIFY(translator->deviceContext("dpi").isEmpty());
+    }
+
+    // The page deletes the current level after making level 1 current: the
+    // delete, made while that write is on its way, is built on level 1.
+    void editsWaitTheirTurn()
+    {
+        open(3);
+        QVERIFY(manager->setCurrentDpiLevel(1));
+        QVERIFY(manager->writing());
+        QVERIFY(manager->deleteDpiInfo(3));
+        QVERIFY(manager->inputDpiValue(0, 1200));
+        QCOMPARE(manager->gridViewIndex(), 3);
+        QVERIFY(settled(*manager));
+        QCOMPARE(device->calls(), (QStringList {"setCurDPIGear", "setDPIListInfo", "setDPIListInfo"}));
+        QCOMPARE(device->callsOf("setDPIListInfo").at(0).arguments.at(0).toMap().value("CurDpiGear"), QVariant(1));
+        QCOMPARE(lastWrite().value("DPIListX").toList(), (QVariantList {1200, 800}));
+        QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:1200/1200", "2:800/800"}));
+        QCOMPARE(manager->gridViewIndex(), 1);
+        QVERIFY(toastTexts().isEmpty());
     }
 
     // One value for both axes, or for one, snapped into the list.
@@ -462,6 +505,7 @@ private slots:
             : operation == "add"                  ? manager->addDpiValue(axis)
                                                   : manager->reduceDpiValue(axis);
         QVERIFY(written);
+        QVERIFY(settled(*manager));
         const QVariantMap expected {{"DPIListX", QVariantList {400, x, 1600}},
                                     {"DPIListY", QVariantList {400, y, 1600}},
                                     {"CurDpiGear", 2},
@@ -484,7 +528,8 @@ private slots:
         QVERIFY(device->calls().isEmpty());
 
         device->setAnswer("setDPIListInfo", false);
-        QVERIFY(!manager->inputDpiValue(0, 3200));
+        QVERIFY(manager->inputDpiValue(0, 3200));
+        QVERIFY(settled(*manager));
         QCOMPARE(toastTexts(), QStringList {"error: Failed to set DPI value"});
         QCOMPARE(manager->curValue(), 800);
         QCOMPARE(levels().at(2), QString("2:800/800"));
@@ -506,6 +551,7 @@ private slots:
         QVERIFY(device->calls().isEmpty());
 
         QVERIFY(manager->changeDpiXYOpen(2));
+        QVERIFY(settled(*manager));
         QCOMPARE(lastWrite().value("DPIListY").toList(), (QVariantList {400, 800, 1600}));
         QCOMPARE(levels().at(2), QString("2:800/800"));
         QVERIFY(!manager->curDpiXYOpen());
@@ -513,9 +559,45 @@ private slots:
 
         open(2, 7, {400, 800, 1600}, {400, 1600, 1600});
         device->setAnswer("setDPIListInfo", false);
-        QVERIFY(!manager->changeDpiXYOpen(2));
+        QVERIFY(manager->changeDpiXYOpen(2));
+        QVERIFY(settled(*manager));
         QCOMPARE(toastTexts(), QStringList {"error: Failed to independently set DPI for X and Y axes"});
         QCOMPARE(levels().at(2), QString("2:800/1600+"));
+    }
+
+    // On a mouse served by the data engine the edits run on its worker: no
+    // exchange, and not the NearLink mouse's pause between its two level
+    // records, holds the GUI thread.
+    void writesRunOnTheWorker()
+    {
+        OpenedNearLinkMouse mouse("Nimbra NL1", "wired");
+        QVERIFY(mouse.open());
+        EngineUnderTest fixture;
+        fixture.engine.serveDevice(&mouse.device);
+        MSDpiManager dpi(&mouse.device, prompts.get(), "Nimbra NL1", "wired");
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        QCOMPARE(dpi.gridViewIndex(), 2);
+        SimDevice& sim = *mouse.plugged.device;
+        sim.clearWrites();
+
+        GuiStallWatch watch;
+        QVERIFY(dpi.setCurrentDpiLevel(3));
+        QVERIFY(dpi.inputDpiValue(MSDpiManager::BothAxes, 1600));
+        QVERIFY(settled(dpi));
+        QVERIFY2(watch.longestMs() < MouseTiming::DefaultDpiListPauseMs / 2,
+                 qPrintable(QString::number(watch.longestMs())));
+        QVERIFY(!sim.writeThreads().isEmpty());
+        QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);
+        QVERIFY(toastTexts().isEmpty());
+        QCOMPARE(dpi.gridViewIndex(), 3);
+        QCOMPARE(dpi.curValue(), 1600);
+
+        fixture.engine.releaseDevice(&mouse.device);
+        const QVariantMap levels = mouse.device.getDPIListInfo().value("DataMap").toMap();
+        QCOMPARE(levels.value("CurDpiGear").toInt(), 3);
+        QCOMPARE(levels.value("DPIListX").toList().at(2).toInt(), 1600);
+        QCOMPARE(levels.value("DPIListY").toList().at(2).toInt(), 1600);
     }
 
     // The DPI-key picture ------------------------------------------------------

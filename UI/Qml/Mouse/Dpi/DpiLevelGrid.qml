@@ -12,9 +12,9 @@ GridView {
     readonly property real s: Skin.scale
     readonly property int current: dpi ? dpi.gridViewIndex : -1
 
+    // A level the mouse took is made current; the manager tells when.
     function addLevel() {
-        if (dpi.addDpiInfo())
-            dpi.setCurrentDpiLevel(count - 1)
+        dpi.addDpiInfo()
     }
 
     function deleteLevel(index) {
@@ -24,6 +24,11 @@ GridView {
     }
 
     model: dpi ? dpi.dpiModel : null
+
+    Connections {
+        target: grid.dpi
+        function onDpiLevelAdded(level) { grid.dpi.setCurrentDpiLevel(level) }
+    }
     interactive: false
     cellWidth: width / 3
     cellHeight: 76 * s

@@ -98,9 +98,9 @@ Item {
                     text = row.value
                     return
                 }
-                const clamped = Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed))
-                if (!row.dpi.inputDpiValue(row.axis, clamped) || row.value === clamped)
-                    text = row.value
+                // The value the mouse takes shows once it has it.
+                row.dpi.inputDpiValue(row.axis, Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed)))
+                text = row.value
             }
         }
 
