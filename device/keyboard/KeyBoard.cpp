@@ -6,6 +6,7 @@
 #include "core/ModelData.h"
 #include "core/QueryReply.h"
 
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -133,7 +134,7 @@ bool KeyBoard::setCurConfig(int index)
         if (switched)
             m_curConfig = index;
     }
-    KeyboardTiming::pause(KeyboardTiming::ProfileSwitchMs);
+    QThread::msleep(ulong(KeyboardTiming::current().profileSwitchMs));
     return switched;
 }
 
@@ -239,7 +240,7 @@ bool KeyBoard::writeWord(const char* operation, const Word& word, const QByteArr
 bool KeyBoard::reset(bool (BaseProtocol::*command)(), const char* failureLine)
 {
     const bool accepted = logged(forward(command), failureLine);
-    KeyboardTiming::pause(KeyboardTiming::ResetMs);
+    QThread::msleep(ulong(KeyboardTiming::current().resetMs));
     if (accepted)
         emit emitResDefaultSet();
     return accepted;

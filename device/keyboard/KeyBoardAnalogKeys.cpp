@@ -9,6 +9,7 @@
 #include "core/DeviceLog.h"
 
 #include <QMutexLocker>
+#include <QThread>
 #include <QVector>
 #include <QtEndian>
 
@@ -457,7 +458,7 @@ bool KeyBoard::setWASDShake(int value)
         if (!writeMemory(m_addresses.wasdShakeCopy, block))
             failed("setWASDShake1");
     }
-    KeyboardTiming::pause(KeyboardTiming::WasdShakeCopyMs);
+    QThread::msleep(ulong(KeyboardTiming::current().wasdShakeCopyMs));
     const DeviceLock lock(this);
     if (!writeMemory(m_addresses.wasdShake, block))
         return failed("setWASDShake2");

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "core/TavixDeviceGlobal.h"
+#include "core/TimingHolder.h"
 
-// The keyboard's waits in one place.
-namespace KeyboardTiming {
+// The keyboard's waits in one place. Tests may shorten them through
+// setForTest.
+struct TAVIX_DEVICE_EXPORT KeyboardTiming
+{
+    // The firmware moves to another profile before it answers again.
+    static constexpr int DefaultProfileSwitchMs = 300;
+    // A factory reset or admin restore rewrites the settings before the
+    // keyboard is read again.
+    static constexpr int DefaultResetMs = 1000;
+    // Between the two copies of the WASD anti-shake values.
+    static constexpr int DefaultWasdShakeCopyMs = 20;
 
-// The firmware moves to another profile before it answers again.
-constexpr int ProfileSwitchMs = 300;
-// A factory reset or admin restore rewrites the settings before the keyboard
-// is read again.
-constexpr int ResetMs = 1000;
-// Between the two copies of the WASD anti-shake values.
-constexpr int WasdShakeCopyMs = 20;
+    int profileSwitchMs = DefaultProfileSwitchMs;
+    int resetMs = DefaultResetMs;
+    int wasdShakeCopyMs = DefaultWasdShakeCopyMs;
 
-// Blocks the calling thread for the wait, unless a test switched waits off.
-TAVIX_DEVICE_EXPORT void pause(int ms);
-TAVIX_DEVICE_EXPORT void setWaitsForTest(bool enabled);
-
-} // namespace KeyboardTiming
+    static KeyboardTiming current() { return TimingHolder<KeyboardTiming>::current(); }
+    static void setForTest(const KeyboardTiming& timing) { TimingHolder<KeyboardTiming>::set(timing); }
+    // Every wait at 0, or (enabled) back at its default.
+    static void setWaitsForTest(bool enabled) { setForTest(enabled ? KeyboardTiming {} : KeyboardTiming {0, 0, 0}); }
+};

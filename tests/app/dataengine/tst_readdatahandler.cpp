@@ -553,9 +553,9 @@ private slots:
             if (switched)
                 doneAfter = clock.elapsed();
         });
-        QVERIFY2(clock.elapsed() < KeyboardTiming::ProfileSwitchMs / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < KeyboardTiming::DefaultProfileSwitchMs / 2, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(doneAfter.has_value(), 2000);
-        QVERIFY(*doneAfter >= KeyboardTiming::ProfileSwitchMs);
+        QVERIFY(*doneAfter >= KeyboardTiming::DefaultProfileSwitchMs);
         QCOMPARE(keyboard.device().getCurConfigRecord(), 2);
         QVERIFY(!sim.writeThreads().isEmpty());
         QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);

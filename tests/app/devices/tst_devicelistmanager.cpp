@@ -797,7 +797,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(p.cardConfigName(0), QString("Guest"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(p.cardConfigName(1), QString("Counter"), 5000);
-        QVERIFY(clock.elapsed() >= KeyboardTiming::ProfileSwitchMs + KeyboardTiming::ResetMs);
+        QVERIFY(clock.elapsed() >= KeyboardTiming::DefaultProfileSwitchMs + KeyboardTiming::DefaultResetMs);
         QCOMPARE(log.count("log"), 1);
         for (SimModel& sim : p.sims) {
             QVERIFY(!sim.device->writeThreads().isEmpty());

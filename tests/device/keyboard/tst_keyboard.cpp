@@ -159,12 +159,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(m_device->setCurConfig(1));
-        QVERIFY(clock.restart() >= KeyboardTiming::ProfileSwitchMs);
+        QVERIFY(clock.restart() >= KeyboardTiming::DefaultProfileSwitchMs);
         QVERIFY(m_device->setCurConfig(1));
-        QVERIFY(clock.restart() < KeyboardTiming::ProfileSwitchMs);
+        QVERIFY(clock.restart() < KeyboardTiming::DefaultProfileSwitchMs);
         firmware().failNext(SimFirmware::StatusError);
         QVERIFY(!m_device->setCurConfig(2));
-        QVERIFY(clock.elapsed() >= KeyboardTiming::ProfileSwitchMs);
+        QVERIFY(clock.elapsed() >= KeyboardTiming::DefaultProfileSwitchMs);
         KeyboardTiming::setWaitsForTest(false);
     }
 

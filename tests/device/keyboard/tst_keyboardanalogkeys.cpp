@@ -632,7 +632,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(m_device->setWASDShake(1));
-        QVERIFY(clock.elapsed() >= KeyboardTiming::WasdShakeCopyMs);
+        QVERIFY(clock.elapsed() >= KeyboardTiming::DefaultWasdShakeCopyMs);
         KeyboardTiming::setWaitsForTest(false);
     }
 };

@@ -394,7 +394,7 @@ private slots:
         QElapsedTimer clock;
         QSignalSpy announced(m_device, &BaseDevice::emitResDefaultSet);
         connect(m_device, &BaseDevice::emitResDefaultSet, this,
-                [&clock] { QVERIFY(clock.elapsed() >= KeyboardTiming::ResetMs); });
+                [&clock] { QVERIFY(clock.elapsed() >= KeyboardTiming::DefaultResetMs); });
         clock.start();
         QVERIFY(m_device->resDefaultSet());
         QCOMPARE(announced.size(), 1);
