@@ -20,8 +20,8 @@ public:
     // 2 the internet-cafe group.
     explicit QueryDevice(int kind);
 
-    // The attached USB devices of a model of this kind, one map per product
-    // id ("connectType", "path", "name", "type", "pid", "vid", "product",
+    // The attached USB devices of a model of this kind, one map per device
+    // ("connectType", "path", "name", "type", "pid", "vid", "product",
     // "serial", "iface", "pathID").
     QVariantList getDeviceList() const;
     // As above, with only the models whose cable chip type is listed.

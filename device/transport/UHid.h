@@ -75,9 +75,9 @@ public:
     // The maker's USB interfaces named by maps with "vid", "pid" and "iface"
     // (-1: any interface).
     virtual QList<QVariant> getDeviceList(QList<QVariant> filters);
-    // The maker's devices against the catalogue: one map per product id,
-    // with the model name and the connection ("wired", "wireless", "ble"),
-    // in the order of the product id as text.
+    // The maker's devices against the catalogue: one map per attached
+    // device, with the model name and the connection ("wired", "wireless",
+    // "ble"), in the order of the product id as text, then of the path.
     QList<QVariant> getDeviceList(unsigned short vid, const DeviceCatalogue& catalogue);
     // As above for the AI devices, Bluetooth entries included: those are
     // matched by product id and usage.

@@ -214,14 +214,14 @@ QList<QVariant> UHid::getDeviceList(QList<QVariant> filters)
     return result;
 }
 
+// Keyed by product id and path: two devices of one model (two receivers of
+// one mouse) are two devices, listed in the order of their id as text.
 QList<QVariant> UHid::getDeviceList(unsigned short vid, const DeviceCatalogue& catalogue)
 {
     QMap<QString, QVariantMap> found;
     for (const HidDeviceInfo& entry : interfaces(vid, 0)) {
-        const QString key = QString::number(entry.productId);
+        const QString key = QString::number(entry.productId) + QLatin1Char('\n') + entry.path;
         for (const auto& [name, row] : catalogue) {
-            if (found.contains(key))
-                break;
             const QString connectType = catalogueConnection(entry, row);
             if (connectType.isEmpty())
                 continue;
@@ -229,6 +229,7 @@ QList<QVariant> UHid::getDeviceList(unsigned short vid, const DeviceCatalogue& c
             if (ModelData::pathReportModels().contains(name))
                 map.insert(QStringLiteral("path_report"), entry.path);
             found.insert(key, map);
+            break;
         }
     }
     return listOf(found, true);

@@ -91,6 +91,21 @@ private slots:
         }
     }
 
+    // Two receivers of one mouse model are two devices, each opened by its
+    // own path.
+    void twoDevicesOfOneModel()
+    {
+        SimHidBackend backend;
+        for (const char* path : {"/dev/hidraw1", "/dev/hidraw0"})
+            backend.plug(SimIdentity::forModel("Oskel X3 Pro", "wireless", path));
+
+        const QVariantList devices = QueryDevice(1).getDeviceList();
+        QCOMPARE(::listed(devices), (QStringList {"Oskel X3 Pro|wireless", "Oskel X3 Pro|wireless"}));
+        QCOMPARE(devices.at(0).toMap().value("path").toString(), QStringLiteral("/dev/hidraw0"));
+        QCOMPARE(devices.at(1).toMap().value("path").toString(), QStringLiteral("/dev/hidraw1"));
+        QCOMPARE(devices.at(0).toMap().value("pathID"), devices.at(1).toMap().value("pathID"));
+    }
+
     void chipTypeFilter()
     {
         SimHidBackend backend;

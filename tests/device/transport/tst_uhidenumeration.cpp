@@ -103,8 +103,10 @@ private slots:
         QTest::newRow("ordered by the id as text")
             << QStringList {"65/1", "4352/1"}
             << QStringList {"Alpha Mouse|wired|4352|1|/dev/hidraw1", "Bravo Mouse|wired|65|1|/dev/hidraw0"};
-        QTest::newRow("one map per id") << QStringList {"4352/1", "4352/1"}
-                                        << QStringList {"Alpha Mouse|wired|4352|1|/dev/hidraw0"};
+        QTest::newRow("two of one model: two devices")
+            << QStringList {"3841/1", "4352/1", "3841/1"}
+            << QStringList {"Alpha Mouse|wireless|3841|1|/dev/hidraw0", "Alpha Mouse|wireless|3841|1|/dev/hidraw2",
+                            "Alpha Mouse|wired|4352|1|/dev/hidraw1"};
         QTest::newRow("wrong interface") << QStringList {"8704/1", "8705/1"} << QStringList {};
         QTest::newRow("a zero id is no connection") << QStringList {"0/1"} << QStringList {};
         QTest::newRow("another vendor") << QStringList {"4352/1/other"} << QStringList {};
