@@ -145,15 +145,22 @@ Item {
         function onCommunicationFailure() { home.openAfterRetry = -1 }
     }
 
+    // A read that fails after the user closed the overview tells nothing.
+    function overviewFailed() {
+        if (!overview.visible)
+            return
+        overview.visible = false
+        overviewFailure.open()
+    }
+
     Connections {
         target: overview_manager
-        // A read that fails after the user closed the overview tells nothing.
-        function onErrorOccured() {
-            if (!overview.visible)
-                return
-            overview.visible = false
-            overviewFailure.open()
-        }
+        function onErrorOccured() { home.overviewFailed() }
+    }
+
+    Connections {
+        target: station_overview_manager
+        function onErrorOccured() { home.overviewFailed() }
     }
 
     Connections {

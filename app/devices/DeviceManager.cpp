@@ -70,8 +70,9 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     , m_stationOverviewManager(new StationOverviewManager(this))
 {
     relayVersionCheck();
-    // The overview reads the device it shows on the engine's worker.
+    // The overviews read the device they show on the engine's worker.
     m_overviewManager->setDataEngine(dataHandler);
+    m_stationOverviewManager->setDataEngine(dataHandler);
     // A vanished device's record goes once this page does not show it; the
     // engine lets go of the device first.
     if (m_deviceHandler) {

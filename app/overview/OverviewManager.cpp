@@ -93,7 +93,7 @@ void OverviewManager::setDevice(BaseDevice* device)
     m_underSwitchLightModes.clear();
     m_sideLightModes.clear();
     // What an earlier binding asked for is no longer awaited.
-    ++m_requestId;
+    m_requestId = OverviewReads::nextRequestId();
     if (!device) {
         setBusy(false);
         return;

@@ -3,6 +3,8 @@
 #include "OverviewResults.h"
 #include "core/BaseDevice.h"
 
+#include <atomic>
+
 using namespace OverviewResults;
 
 namespace {
@@ -89,6 +91,48 @@ void readParameters(Reads& reads, const OverviewReadPlan& plan)
         READ(reads, getSupportParameterInfo);
 }
 
+// The screen is read through its controller: a station without one has no
+// screen rows.
+void readScreen(Reads& reads, bool controller)
+{
+    if (!controller)
+        return;
+    reads.keep("getScreenLight", reads.device.getScreenLight());
+    READ(reads, getImageName);
+}
+
+void readStation(Reads& reads, const OverviewReadPlan& plan)
+{
+    using Version = OverviewReadPlan::StationVersion;
+    if (!plan.station)
+        return;
+    if (plan.stationVersion == Version::Stand)
+        READ(reads, getBaseStandVersion);
+    else if (plan.stationVersion == Version::Receiver)
+        READ(reads, getDgFWVersion);
+    const bool controller = reads.device.isBaseScreenNull();
+    reads.keep("isBaseScreenNull", controller);
+    if (controller)
+        READ(reads, getScreenVersion);
+    if (!plan.stationLights)
+        return;
+    READ(reads, getDgCurLightModel);
+    reads.keep("getDgLightModelInfo", reads.device.getDgLightModelInfo(reads.modeOf("getDgCurLightModel")));
+    // A station whose configuration is unknown, or that has a screen, shows
+    // the screen.
+    if (!READ(reads, getBaseStationConfig)
+        || dataMap(reads.answers.value(QStringLiteral("getBaseStationConfig")).toMap())
+               .value(QStringLiteral("isScreen"))
+               .toBool()) {
+        readScreen(reads, controller);
+        return;
+    }
+    if (!plan.nameplate)
+        return;
+    READ(reads, getDgLogoCurLightModel);
+    reads.keep("getDgLogoLightModelInfo", reads.device.getDgLogoLightModelInfo(reads.modeOf("getDgLogoCurLightModel")));
+}
+
 } // namespace
 
 namespace OverviewReads {
@@ -103,6 +147,7 @@ QVariantMap gather(BaseDevice& device, const OverviewReadPlan& plan)
     if (plan.dpi)
         READ(reads, getDPIListInfo);
     readParameters(reads, plan);
+    readStation(reads, plan);
     return {{QStringLiteral("code"), QStringLiteral("1")},
             {RequestIdKey, plan.requestId},
             {QStringLiteral("DataMap"), reads.answers}};
@@ -118,6 +163,12 @@ QVariantMap failed(const OverviewReadPlan& plan, const QString& message)
 int requestId(const QVariantMap& answer)
 {
     return answer.value(RequestIdKey).toInt();
+}
+
+int nextRequestId()
+{
+    static std::atomic<int> last {0};
+    return ++last;
 }
 
 } // namespace OverviewReads

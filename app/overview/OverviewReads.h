@@ -36,6 +36,15 @@ struct OverviewReadPlan
     bool performanceMode = false;
     bool packetType = false;
     bool liftOff = false;
+
+    // A base station's overview, which reads none of the above: its
+    // version, then, unless it shows its basics alone, its light strip and
+    // its screen or (where it may have one) its nameplate light.
+    enum class StationVersion { None, Stand, Receiver };
+    bool station = false;
+    StationVersion stationVersion = StationVersion::None;
+    bool stationLights = false;
+    bool nameplate = false;
 };
 Q_DECLARE_METATYPE(OverviewReadPlan)
 
@@ -50,5 +59,8 @@ QVariantMap gather(BaseDevice& device, const OverviewReadPlan& plan);
 // The answer when the device could not be read at all: "code" "0" and "msg".
 QVariantMap failed(const OverviewReadPlan& plan, const QString& message);
 int requestId(const QVariantMap& answer);
+// A request id no other overview read has: the overviews share the engine's
+// answer signal.
+int nextRequestId();
 
 } // namespace OverviewReads

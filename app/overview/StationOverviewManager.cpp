@@ -3,10 +3,12 @@
 #include "OverviewResults.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/models/OverviewModel.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 using namespace OverviewResults;
 
@@ -32,36 +34,99 @@ StationOverviewManager::StationOverviewManager(QObject* parent)
     qRegisterMetaType<OverviewModel*>();
 }
 
+void StationOverviewManager::setDataEngine(ReadDataHandler* engine)
+{
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+    m_engine = engine;
+    if (engine)
+        connect(engine, &ReadDataHandler::emitOverviewInfoChanged, this, &StationOverviewManager::onReadAnswered);
+}
+
 void StationOverviewManager::setDevice(BaseDevice* device)
 {
     clearModel();
-    m_device = device;
+    // What an earlier binding asked for is no longer awaited.
+    m_requestId = OverviewReads::nextRequestId();
     if (!device) {
+        m_info.clear();
         setHasNameplate(false);
+        setBusy(false);
         return;
     }
-    const QVariantMap config = device->getBaseStationConfig();
+    m_info = device->getDeviceInfo();
+    const QString oldName = text(m_info, "OldName");
+    setDeviceName(oldName.isEmpty() ? text(m_info, "DeviceName") : oldName);
+    m_deviceType = number(m_info, "DeviceType");
+    m_chipType = number(m_info, "ChipType");
+    setBusy(true);
+    const OverviewReadPlan plan = readPlan();
+    if (m_engine)
+        m_engine->setReadOverviewInfo(device, plan);
+    else
+        onReadAnswered(OverviewReads::failed(plan, QStringLiteral("no data engine")));
+}
+
+OverviewReadPlan StationOverviewManager::readPlan() const
+{
+    using Version = OverviewReadPlan::StationVersion;
+    OverviewReadPlan plan;
+    plan.requestId = m_requestId;
+    plan.station = true;
+    plan.stationVersion = StandVersionChips.contains(m_chipType) ? Version::Stand
+        : ReceiverVersionChips.contains(m_chipType)              ? Version::Receiver
+                                                                 : Version::None;
+    plan.stationLights = !ModelData::basicOnlyStations().contains(m_deviceName);
+    plan.nameplate = !ModelData::plainStations().contains(m_deviceName);
+    return plan;
+}
+
+// Where the station's third column cannot be decided it shows none, never
+// the previous station's.
+void StationOverviewManager::onReadAnswered(const QVariantMap& answer)
+{
+    if (!m_busy || OverviewReads::requestId(answer) != m_requestId)
+        return;
+    if (!succeeded(answer)) {
+        qDebug().noquote() << "StationOverviewManager: the station was not read:" << text(answer, "msg");
+        setHasNameplate(false);
+        setBusy(false);
+        emit errorOccured();
+        return;
+    }
+    m_answers = dataMap(answer);
     initBasicModel();
-    // Where the station's third column cannot be decided it shows none,
-    // never the previous station's.
+    const QVariantMap config = answered("getBaseStationConfig");
     if (ModelData::basicOnlyStations().contains(m_deviceName)) {
         setHasNameplate(false);
-        return;
-    }
-    initLightStripModel();
-    if (!succeeded(config)) {
+    } else if (!succeeded(config) || dataMap(config).value(QStringLiteral("isScreen")).toBool()) {
+        initLightStripModel();
         setHasNameplate(false);
         initScreenModel();
-        return;
+    } else {
+        initLightStripModel();
+        setHasNameplate(!ModelData::plainStations().contains(m_deviceName));
+        if (m_hasNameplate)
+            initNameplateLightModel();
     }
-    if (dataMap(config).value(QStringLiteral("isScreen")).toBool()) {
-        setHasNameplate(false);
-        initScreenModel();
-        return;
-    }
-    setHasNameplate(!ModelData::plainStations().contains(m_deviceName));
-    if (m_hasNameplate)
-        initNameplateLightModel();
+    m_answers.clear();
+    setBusy(false);
+}
+
+void StationOverviewManager::setBusy(bool busy)
+{
+    if (assignIfChanged(m_busy, busy))
+        emit busyChanged();
+}
+
+QVariantMap StationOverviewManager::answered(const char* operation) const
+{
+    return m_answers.value(QLatin1String(operation)).toMap();
+}
+
+bool StationOverviewManager::hasScreenController() const
+{
+    return m_answers.value(QStringLiteral("isBaseScreenNull")).toBool();
 }
 
 void StationOverviewManager::clearModel()
@@ -74,14 +139,10 @@ void StationOverviewManager::clearModel()
 
 void StationOverviewManager::initBasicModel()
 {
-    if (!m_device)
+    if (m_answers.isEmpty())
         return;
-    const QVariantMap info = m_device->getDeviceInfo();
-    const QString oldName = text(info, "OldName");
-    setDeviceName(oldName.isEmpty() ? text(info, "DeviceName") : oldName);
-    m_deviceType = number(info, "DeviceType");
-    m_chipType = number(info, "ChipType");
-    const QString connection = text(info, "ConnectType").replace(QLatin1Char('w'), QLatin1Char('W'), Qt::CaseSensitive);
+    const QString connection =
+        text(m_info, "ConnectType").replace(QLatin1Char('w'), QLatin1Char('W'), Qt::CaseSensitive);
     m_basicModel->append(tr("Model"), m_deviceName, {}, {});
     m_basicModel->append(tr("Connection type"), translated(connection), {}, {});
     m_basicModel->append(tr("Station firmware version"), firmwareText(), {}, {});
@@ -89,14 +150,10 @@ void StationOverviewManager::initBasicModel()
 
 QString StationOverviewManager::firmwareText()
 {
-    QVariantMap version;
-    if (StandVersionChips.contains(m_chipType))
-        version = dataMap(m_device->getBaseStandVersion());
-    else if (ReceiverVersionChips.contains(m_chipType))
-        version = dataMap(m_device->getDgFWVersion());
-    // True when the station has a screen controller, whatever the name says.
-    const QString screen =
-        m_device->isBaseScreenNull() ? text(dataMap(m_device->getScreenVersion()), "Version") : QString();
+    const QVariantMap version =
+        dataMap(StandVersionChips.contains(m_chipType) ? answered("getBaseStandVersion") : answered("getDgFWVersion"));
+    // Shown when the station has a screen controller, whatever the name says.
+    const QString screen = hasScreenController() ? text(dataMap(answered("getScreenVersion")), "Version") : QString();
     QString firmware = text(version, "Version");
     for (const QString& part : {text(version, "VersionSec"), screen}) {
         if (!part.isEmpty())
@@ -116,13 +173,12 @@ void StationOverviewManager::appendLevels(OverviewModel* model, const LightEffec
 
 void StationOverviewManager::initLightStripModel()
 {
-    if (!m_device)
+    if (m_answers.isEmpty())
         return;
     loadLightStripConfig();
-    const QVariantMap current = dataMap(m_device->getDgCurLightModel());
-    const int modelId = number(current, "ModelID");
-    const LightEffectInfo mode = m_lightStripModes.value(modelId);
-    const QVariantMap settings = dataMap(m_device->getDgLightModelInfo(modelId));
+    const QVariantMap current = dataMap(answered("getDgCurLightModel"));
+    const LightEffectInfo mode = m_lightStripModes.value(number(current, "ModelID"));
+    const QVariantMap settings = dataMap(answered("getDgLightModelInfo"));
     m_lightStripModel->append(tr("Lighting"), number(current, "ONOFF") == 1 ? tr("ON") : tr("OFF"), {}, {});
     m_lightStripModel->append(tr("Lighting effect"), translated(mode.text), {}, {});
     if (m_deviceType != ChargerlessType)
@@ -133,26 +189,22 @@ void StationOverviewManager::initLightStripModel()
 
 void StationOverviewManager::initNameplateLightModel()
 {
-    if (!m_device)
+    if (m_answers.isEmpty())
         return;
     loadNameplateLightConfig();
-    const int modelId = number(dataMap(m_device->getDgLogoCurLightModel()), "ModelID");
-    const LightEffectInfo mode = m_nameplateLightModes.value(modelId);
-    const QVariantMap settings = dataMap(m_device->getDgLogoLightModelInfo(modelId));
+    const LightEffectInfo mode =
+        m_nameplateLightModes.value(number(dataMap(answered("getDgLogoCurLightModel")), "ModelID"));
     m_nameplateLightModel->append(tr("Lighting effect"), translated(mode.text), {}, {});
-    appendLevels(m_nameplateLightModel, mode, settings);
+    appendLevels(m_nameplateLightModel, mode, dataMap(answered("getDgLogoLightModelInfo")));
 }
 
-// The screen is read through its controller: a station without one shows
-// no screen rows.
 void StationOverviewManager::initScreenModel()
 {
-    if (!m_device || !m_device->isBaseScreenNull())
+    if (!hasScreenController())
         return;
-    const int brightness = m_device->getScreenLight();
-    const int images = dataList(m_device->getImageName()).size();
-    m_screenModel->append(tr("Screen brightness"), QString::number(brightness), {}, {});
-    m_screenModel->append(tr("Number of images"), QString::number(images), {}, {});
+    m_screenModel->append(tr("Screen brightness"),
+                          QString::number(m_answers.value(QStringLiteral("getScreenLight")).toInt()), {}, {});
+    m_screenModel->append(tr("Number of images"), QString::number(dataList(answered("getImageName")).size()), {}, {});
 }
 
 void StationOverviewManager::loadLightStripConfig()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LightModeTable.h"
+#include "OverviewReads.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,13 +9,17 @@
 
 class BaseDevice;
 class OverviewModel;
+class ReadDataHandler;
 
 // The read-only overview of a base station: its basics, its light strip, and
-// its screen or its nameplate light. Every value is read synchronously from
-// the device and its profile each time one is bound; nothing is written.
+// its screen or its nameplate light. Each binding reads the station in one
+// data-engine request on its worker (see OverviewReads); the lists fill from
+// the answer and stay empty, told by errorOccured, when it could not be
+// read. Nothing is written.
 class StationOverviewManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
     Q_PROPERTY(bool hasNameplate READ hasNameplate WRITE setHasNameplate NOTIFY hasNameplateChanged)
     Q_PROPERTY(OverviewModel* basicModel READ basicModel WRITE setBasicModel NOTIFY basicModelChanged)
@@ -26,9 +31,14 @@ class StationOverviewManager : public QObject
 public:
     explicit StationOverviewManager(QObject* parent = nullptr);
 
-    // Binds a station and rebuilds the lists from it. Null empties them.
+    // The engine that reads the bound stations; without one a binding fails.
+    void setDataEngine(ReadDataHandler* engine);
+    // Binds a station and asks for its values; busy until they came. Null
+    // empties the lists.
     Q_INVOKABLE void setDevice(BaseDevice* device);
+    bool busy() const { return m_busy; }
 
+    // The lists' builders, from the answer being taken.
     void initBasicModel();
     void initLightStripModel();
     void initScreenModel();
@@ -52,6 +62,9 @@ public:
     void setNameplateLightModel(OverviewModel* model);
 
 signals:
+    void busyChanged();
+    // The bound station could not be read.
+    void errorOccured();
     void basicModelChanged();
     // Of no property; kept for the QML that listens to it.
     void lightModelChanged();
@@ -62,12 +75,23 @@ signals:
     void deviceNameChanged();
 
 private:
+    OverviewReadPlan readPlan() const;
+    void onReadAnswered(const QVariantMap& answer);
+    void setBusy(bool busy);
+    // What the station answered to operation; empty when it was not read.
+    QVariantMap answered(const char* operation) const;
+    bool hasScreenController() const;
     static QString translated(const QString& source);
     QString firmwareText();
     // Appends the rows of the mode's speed and brightness, where it has them.
     void appendLevels(OverviewModel* model, const LightEffectInfo& mode, const QVariantMap& settings);
 
-    QPointer<BaseDevice> m_device;
+    QPointer<ReadDataHandler> m_engine;
+    int m_requestId = 0;
+    bool m_busy = false;
+    QVariantMap m_answers;
+    // The bound station's identity, as it was at binding.
+    QVariantMap m_info;
     QString m_deviceName;
     int m_deviceType = -1;
     int m_chipType = -1;

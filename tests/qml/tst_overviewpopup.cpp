@@ -327,7 +327,8 @@ private slots:
     }
 
     // A mouse reached through its station offers the station's tab: it
-    // binds the station overview and shows it in place of the mouse's.
+    // binds the station overview, read on the worker, and shows it in place
+    // of the mouse's.
     void theStationTabLoads()
     {
         LogCapture log;
@@ -338,10 +339,15 @@ private slots:
         popup->setProperty("throughStation", true);
         QQuickItem* tabs = shown(QStringLiteral("overviewTabs"));
         QVERIFY(tabs->isVisible());
+        SimDevice& device = *simulated(Mouse).device;
+        device.clearWrites();
         window.click(MainViewHarness::visualChild(tabs, QStringLiteral("overviewStationTab")));
         QVERIFY(visible(QStringLiteral("stationOverviewPanel")));
         QVERIFY(!visible(QStringLiteral("msOverviewPanel")));
         StationOverviewManager* station = window.page()->stationOverviewManager();
+        QTRY_VERIFY(!station->busy());
+        QVERIFY(!device.writeThreads().isEmpty());
+        QCOMPARE(device.writesOn(QThread::currentThreadId()), 0);
         QCOMPARE(value(station->basicModel(), "Model"), Mouse);
         QVERIFY(drawn(QStringLiteral("stationOverviewPanel"), QStringLiteral("stationBasic")));
         QVERIFY(window.shoot(QStringLiteral("overview-station")));

@@ -2,12 +2,13 @@
 
 #include "dataengine/ReadDataHandler.h"
 #include "overview/OverviewManager.h"
+#include "overview/StationOverviewManager.h"
 
 class BaseDevice;
 class MQuickView;
 
-// An overview manager whose reads a started data engine serves, as the device
-// page wires them.
+// The overview managers (a device's and a base station's) whose reads a
+// started data engine serves, as the device page wires them.
 //
 //     OverviewUnderTest fixture;
 //     QVERIFY(fixture.bind(device.get()));
@@ -19,7 +20,10 @@ struct OverviewUnderTest
     // Makes device the engine's device, binds it to the overview and waits
     // until the lists are built. False on a time-out.
     bool bind(BaseDevice* device);
+    // The same for the base-station overview.
+    bool bindStation(BaseDevice* device);
 
     ReadDataHandler engine;
     OverviewManager overview;
+    StationOverviewManager station;
 };

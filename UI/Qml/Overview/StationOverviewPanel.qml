@@ -14,6 +14,10 @@ Item {
     readonly property var manager: station_overview_manager
     readonly property bool nameplate: !!manager && manager.hasNameplate
 
+    OverviewBusy {
+        manager: panel.manager
+    }
+
     OverviewSection {
         objectName: "stationBasic"
         x: 30 * panel.s

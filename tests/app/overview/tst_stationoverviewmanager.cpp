@@ -1,5 +1,6 @@
 #include "FakeDevice.h"
 #include "OverviewRows.h"
+#include "OverviewUnderTest.h"
 #include "TestMain.h"
 
 #include "core/ModelData.h"
@@ -83,11 +84,12 @@ private slots:
         QFETCH(bool, screenController);
         QFETCH(Rows, expected);
 
-        StationOverviewManager overview;
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
         auto device = station(Station, 5, screenConfig(true), screenController);
         device->setInfo(info);
         QSignalSpy names(&overview, &StationOverviewManager::deviceNameChanged);
-        overview.setDevice(device.get());
+        QVERIFY(fixture.bindStation(device.get()));
         QCOMPARE(rows(overview.basicModel()), expected);
         QCOMPARE(overview.deviceName(), expected.first().at(1));
         QCOMPARE(names.count(), 1);
@@ -119,10 +121,11 @@ private slots:
         QFETCH(QVariantMap, current);
         QFETCH(Rows, expected);
 
-        StationOverviewManager overview;
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
         auto device = station(Station, type, screenConfig(true), true);
         device->setAnswer("getDgCurLightModel", FakeDevice::success(current));
-        overview.setDevice(device.get());
+        QVERIFY(fixture.bindStation(device.get()));
         QCOMPARE(rows(overview.lightStripModel()), expected);
         QCOMPARE(device->callsOf("getDgLightModelInfo").value(0).arguments, QVariantList {current.value("ModelID")});
     }
@@ -160,9 +163,10 @@ private slots:
         QFETCH(Rows, screen);
         QFETCH(Rows, nameplate);
 
-        StationOverviewManager overview;
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
         auto device = station(name, 5, config, screenController);
-        overview.setDevice(device.get());
+        QVERIFY(fixture.bindStation(device.get()));
         QCOMPARE(overview.hasNameplate(), hasNameplate);
         QCOMPARE(rows(overview.screenModel()), screen);
         QCOMPARE(rows(overview.nameplateLightModel()), nameplate);
@@ -187,13 +191,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QVariantMap, config);
 
-        StationOverviewManager overview;
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
         auto first = station(Station, 5, screenConfig(false), false);
-        overview.setDevice(first.get());
+        QVERIFY(fixture.bindStation(first.get()));
         QVERIFY(overview.hasNameplate());
         QSignalSpy changes(&overview, &StationOverviewManager::hasNameplateChanged);
         auto second = station(name, 5, config, false);
-        overview.setDevice(second.get());
+        QVERIFY(fixture.bindStation(second.get()));
         QVERIFY(!overview.hasNameplate());
         QCOMPARE(changes.count(), 1);
         QCOMPARE(rows(overview.nameplateLightModel()), Rows {});
@@ -202,9 +207,10 @@ private slots:
 
     void basicOnlyStationShowsItsBasics()
     {
-        StationOverviewManager overview;
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
         auto device = station(ModelData::basicOnlyStations().value(0), 5, screenConfig(true), true);
-        overview.setDevice(device.get());
+        QVERIFY(fixture.bindStation(device.get()));
         QCOMPARE(rows(overview.basicModel()).size(), 3);
         for (const OverviewModel* model :
              {overview.lightStripModel(), overview.screenModel(), overview.nameplateLightModel()})
@@ -213,9 +219,10 @@ private slots:
 
     void noDeviceOrAGoneOneClearsTheLists()
     {
-        StationOverviewManager overview;
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
         auto device = station(Station, 5, screenConfig(true), true);
-        overview.setDevice(device.get());
+        QVERIFY(fixture.bindStation(device.get()));
         QVERIFY(overview.screenModel()->rowCount() > 0);
         overview.setDevice(nullptr);
         for (const OverviewModel* model : {overview.basicModel(), overview.lightStripModel(), overview.screenModel(),
@@ -223,12 +230,45 @@ private slots:
             QCOMPARE(model->rowCount(), 0);
         QVERIFY(!overview.hasNameplate());
 
-        // A station unplugged after it was bound is not read again.
-        overview.setDevice(device.get());
-        device.reset();
+        // The builders outside an answer neither read nor add.
+        QVERIFY(fixture.bindStation(device.get()));
+        device->clearCalls();
         overview.initBasicModel();
         overview.initScreenModel();
         QCOMPARE(overview.basicModel()->rowCount(), 3);
+        QVERIFY(device->calls().isEmpty());
+    }
+
+    // The station is read on the engine's worker, the lists waiting busy;
+    // a station the engine does not serve is told as a failure, its lists
+    // empty.
+    void readsRunOnTheWorker()
+    {
+        OverviewUnderTest fixture;
+        StationOverviewManager& overview = fixture.station;
+        auto device = station(Station, 5, screenConfig(false), true);
+        fixture.engine.setDevice(device.get());
+        QSignalSpy busy(&overview, &StationOverviewManager::busyChanged);
+        QSignalSpy failures(&overview, &StationOverviewManager::errorOccured);
+        overview.setDevice(device.get());
+        QVERIFY(overview.busy());
+        QCOMPARE(overview.basicModel()->rowCount(), 0);
+        QTRY_VERIFY(!overview.busy());
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(rows(overview.nameplateLightModel()).size(), 3);
+        QVERIFY(device->calls().size() > 5);
+        for (const FakeDevice::Call& call : device->callLog()) {
+            if (call.operation != "getDeviceInfo")
+                QVERIFY2(call.thread != QThread::currentThreadId(), qPrintable(call.operation));
+        }
+        QCOMPARE(failures.count(), 0);
+
+        auto other = station(Station, 5, screenConfig(false), true);
+        overview.setDevice(other.get());
+        QTRY_VERIFY(!overview.busy());
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(overview.basicModel()->rowCount(), 0);
+        QVERIFY(!overview.hasNameplate());
     }
 };
 
