@@ -160,11 +160,21 @@ void DeviceListManager::queueStep(TimedSteps& steps, int pauseMs, DeviceInfo* re
                                   void (DeviceListManager::*step)(DeviceInfo*))
 {
     const QPointer<DeviceInfo> held(record);
-    steps.add(pauseMs, [this, held, step] {
+    // What a step asks of the device runs where its requests run; the next
+    // step waits until that is done and answered (the answers come back in
+    // order, before the one to the mark that follows them).
+    const auto run = [this, held, step](const std::function<void()>& done) {
         // The device may have left during the pause.
-        if (held && held->getDevice())
-            (this->*step)(held);
-    });
+        BaseDevice* device = held ? held->getDevice() : nullptr;
+        if (!device) {
+            done();
+            return;
+        }
+        (this->*step)(held);
+        device->askRequest(
+            this, [](BaseDevice&) { return true; }, [done](bool) { done(); });
+    };
+    steps.addAwaited(pauseMs, run, HomeListTiming::current().answerLimitMs);
 }
 
 // What a device needs when it is listed: its battery, its name, its mode.
@@ -215,34 +225,43 @@ void DeviceListManager::takeBleName(DeviceInfo* record)
 void DeviceListManager::enterAdminMode(DeviceInfo* record)
 {
     if (permission() != 3)
-        record->getDevice()->inAdminConfigMode();
+        record->getDevice()->runRequest([device = record->getDevice()] { device->inAdminConfigMode(); });
 }
 
 void DeviceListManager::setTestModes(DeviceInfo* record)
 {
-    BaseDevice* device = record->getDevice();
-    device->setSensorMode(3, 3);
-    device->setSensorMode(4, 3);
-    device->setReturnRate(0, 3);
+    record->getDevice()->runRequest([device = record->getDevice()] {
+        device->setSensorMode(3, 3);
+        device->setSensorMode(4, 3);
+        device->setReturnRate(0, 3);
+    });
 }
 
-// A receiver or station that a device is paired with shows as that device.
+// A receiver or station that a device is paired with shows as that device:
+// the one whose product id it answers, read where its requests run.
 void DeviceListManager::standForPairedDevice(DeviceInfo* record)
 {
-    BaseDevice* device = record->getDevice();
-    DeviceDataInfo row = record->getDeviceDataInfo();
-    const QVariantMap pidResult = device->getDevicePid();
-    const QVariantMap stationConfig = device->getBaseStationConfig();
-    if (stationConfig.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool())
-        device->setBaseScreenInit();
-    if (pidResult.value(QStringLiteral("code")).toString() != QLatin1String("1"))
-        return;
-    const int mousePid = pidResult.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("mousePid")).toInt();
-    if (!relabel(record, row, mousePid))
-        return;
-    const int at = rowOfPath(row.devicePath);
-    if (at >= 0)
-        m_deviceModel->replace(at, row);
+    const auto read = [](BaseDevice& device) {
+        const QVariantMap pidResult = device.getDevicePid();
+        const QVariantMap stationConfig = device.getBaseStationConfig();
+        if (stationConfig.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool())
+            device.setBaseScreenInit();
+        if (pidResult.value(QStringLiteral("code")).toString() != QLatin1String("1"))
+            return std::optional<int>();
+        return std::optional<int>(
+            pidResult.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("mousePid")).toInt());
+    };
+    const QPointer<DeviceInfo> held(record);
+    record->getDevice()->askRequest(this, read, [this, held](std::optional<int> mousePid) {
+        if (!held || !mousePid)
+            return;
+        DeviceDataInfo row = held->getDeviceDataInfo();
+        if (!relabel(held, row, *mousePid))
+            return;
+        const int at = rowOfPath(row.devicePath);
+        if (at >= 0)
+            m_deviceModel->replace(at, row);
+    });
 }
 // Shows row as the device of product id pid paired with its receiver;
 // false when the catalogue does not know pid.
@@ -284,12 +303,14 @@ bool DeviceListManager::hasConfigOffset(DeviceInfo* record)
 void DeviceListManager::applyConfigOffset(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    const QVariantMap current = device->getCurConfig();
-    if (current.value(QStringLiteral("code")).toInt() != 1)
-        return;
-    const int configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
-    if (isSignedInAdministrator())
-        device->getCurConfigAdd(configId + AccountConfigOffset);
+    device->runRequest([device, administrator = isSignedInAdministrator()] {
+        const QVariantMap current = device->getCurConfig();
+        if (current.value(QStringLiteral("code")).toInt() != 1)
+            return;
+        const int configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+        if (administrator)
+            device->getCurConfigAdd(configId + AccountConfigOffset);
+    });
 }
 
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)

@@ -16,6 +16,9 @@ struct HomeListTiming
     // The longest a device's steps wait for it to open; they run anyway
     // after it, as one that failed to open answers with failures.
     static constexpr int DefaultOpenLimitMs = 3000;
+    // The longest the steps after one wait for what it asked of the device,
+    // where the device's requests run, to be done.
+    static constexpr int DefaultAnswerLimitMs = 5000;
     // After start-up, before a saved sign-in is made.
     static constexpr int AutoLoginMs = 1000;
     // The advertisement request's limit.
@@ -25,6 +28,7 @@ struct HomeListTiming
     int receiverMs = DefaultReceiverMs;
     int configOffsetMs = DefaultConfigOffsetMs;
     int openLimitMs = DefaultOpenLimitMs;
+    int answerLimitMs = DefaultAnswerLimitMs;
 
     static HomeListTiming current() { return TimingHolder<HomeListTiming>::current(); }
     static void setForTest(const HomeListTiming& timing) { TimingHolder<HomeListTiming>::set(timing); }

@@ -1,5 +1,9 @@
 #include "TimedSteps.h"
 
+#include <QPointer>
+
+#include <memory>
+
 TimedSteps::TimedSteps(QObject* parent)
     : QObject(parent)
 {
@@ -12,6 +16,20 @@ TimedSteps::TimedSteps(QObject* parent)
 void TimedSteps::add(int pauseMs, std::function<void()> step)
 {
     m_steps.enqueue({pauseMs, std::move(step)});
+}
+
+void TimedSteps::addAwaited(int pauseMs, std::function<void(std::function<void()> done)> step, int limitMs)
+{
+    auto finished = std::make_shared<bool>(false);
+    add(pauseMs, [this, step = std::move(step), finished] {
+        step([guard = QPointer<TimedSteps>(this), finished] {
+            *finished = true;
+            if (guard)
+                emit guard->stepFinished();
+        });
+    });
+    addGate(
+        this, &TimedSteps::stepFinished, [finished] { return *finished; }, limitMs);
 }
 
 void TimedSteps::start()

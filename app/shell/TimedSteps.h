@@ -38,12 +38,19 @@ public:
         gate.arm = [this, sender, signal] { return connect(sender, signal, this, &TimedSteps::runDue); };
         m_steps.enqueue(std::move(gate));
     }
+    // Appends a step that finishes later, when it calls done: the steps
+    // after it wait for that, or for limitMs at the latest.
+    void addAwaited(int pauseMs, std::function<void(std::function<void()> done)> step, int limitMs);
     // Runs the steps added so far, and those added later, unless it already does.
     void start();
     // Forgets every step that has not run yet.
     void clear();
     // Steps wait, on a pause or to be started.
     bool isPending() const { return !m_steps.isEmpty(); }
+
+signals:
+    // An awaited step finished.
+    void stepFinished();
 
 private:
     struct Step

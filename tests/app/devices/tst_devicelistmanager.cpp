@@ -411,6 +411,53 @@ private slots:
         QCOMPARE(restored.typeImageSource, "qrc:/Image/Icon/hub_wired_");
     }
 
+    // What the list asks of a device as it takes it up runs where the
+    // device's requests run: the paired-device check of a receiver, the
+    // administrator mode of a keyboard series, a test model's sensor modes.
+    void listingStepsRunOnTheWorker_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("receiver") << "Caldo Dock" << 5 << QStringList {"getDevicePid", "getBaseStationConfig"};
+        QTest::newRow("administrator mode")
+            << ModelData::adminModeKeyboardSeries() + "1" << 0 << QStringList {"inAdminConfigMode"};
+        QTest::newRow("test model") << ModelData::sensorTestModel() << 1
+                                    << QStringList {"setSensorMode", "setSensorMode", "setReturnRate"};
+    }
+    void listingStepsRunOnTheWorker()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QStringList, calls);
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
+        DeviceInfo* record = p.records().at(0);
+        DeviceDataInfo row = record->getDeviceDataInfo();
+        row.deviceName = name;
+        row.deviceType = type;
+        record->setDeviceDataInfo(row);
+        auto* device = static_cast<FakeDevice*>(record->getDevice());
+        device->clearCalls();
+        // An account that may change the settings is signed in.
+        p.harness.view()->setPermission(1);
+        SignalLog log;
+        log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
+
+        p.list->slotDeviceListChanged();
+        QTRY_COMPARE(log.count("list"), 1);
+        QStringList made;
+        for (const FakeDevice::Call& call : device->callLog()) {
+            if (!calls.contains(call.operation))
+                continue;
+            made.append(call.operation);
+            QVERIFY2(call.thread != QThread::currentThreadId(), qPrintable(call.operation));
+        }
+        QCOMPARE(made, calls);
+    }
+
     void connectedReceiverWithoutMouse()
     {
         Program p(Response::json(200, adReply("[]")));
