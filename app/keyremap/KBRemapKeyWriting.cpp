@@ -220,9 +220,36 @@ bool KBRemapManager::setKeyInfo()
         toast(QStringLiteral("normal"), tr("Please choose a function for every slot first"));
         return false;
     }
-    const QVariantMap record = keyRecord(m_type, m_keyTypeInfoMap.value(m_type));
-    if (m_type == 8 && record.isEmpty())
+    const int type = m_type;
+    const QVariantMap pending = m_keyTypeInfoMap.value(type);
+    if (type == KeyTypes::Macro && !m_macroEdited)
+        return askMacroRecord(key, request, pending);
+    const QVariantMap record = keyRecord(type, pending);
+    if (type == KeyTypes::Macro && record.isEmpty())
         return false;
+    return writeKey(key, request, type, pending, record);
+}
+
+// The macro's record is read where the device's requests run; the key is
+// written once it came, unless the macro cannot be assigned (its manager
+// toasts that).
+bool KBRemapManager::askMacroRecord(QQuickItem* key, const QVariantMap& request, const QVariantMap& pending)
+{
+    MacroManager* macros = macroManager();
+    if (!macros)
+        return false;
+    const QPointer<QQuickItem> held(key);
+    macros->getMacroMapAtIndex(number(pending, "currentIndex"), this,
+                               [this, held, request, pending](const QVariantMap& record) {
+                                   if (held && !record.isEmpty())
+                                       writeKey(held, request, KeyTypes::Macro, pending, record);
+                               });
+    return true;
+}
+
+bool KBRemapManager::writeKey(QQuickItem* key, QVariantMap request, int type, const QVariantMap& pending,
+                              const QVariantMap& record)
+{
     if (!record.isEmpty())
         request.insert(QStringLiteral("KeyInfo"), record);
     if (!m_device || !m_device->setKey(request)) {
@@ -231,7 +258,7 @@ bool KBRemapManager::setKeyInfo()
     }
     if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
         translator->setDeviceContext(QStringLiteral("key"), request);
-    redrawKey(key, record);
+    redrawKey(key, type, pending, record);
     return true;
 }
 
@@ -256,16 +283,12 @@ QVariantMap KBRemapManager::keyRecord(int keyType, const QVariantMap& pending)
         return build(pending);
     switch (keyType) {
     case 8: {
-        MacroManager* macros = macroManager();
-        if (!macros)
-            return {};
-        const int index = number(pending, "currentIndex");
         // Keys rewritten after their macro's playback settings were saved
-        // take the settings as the editor holds them.
-        if (!m_macroEdited)
-            return macros->getMacroMapAtIndex(index);
+        // take the settings as the editor holds them; otherwise the record
+        // is read from the device (askMacroRecord).
+        MacroManager* macros = macroManager();
         m_macroEdited = false;
-        return macros->getCurrentMacroMap(index);
+        return macros ? macros->getCurrentMacroMap(number(pending, "currentIndex")) : QVariantMap();
     }
     case 13: {
         QVariantMap record = pairKey(pending);
@@ -287,17 +310,17 @@ QVariantMap KBRemapManager::keyRecord(int keyType, const QVariantMap& pending)
     }
 }
 
-void KBRemapManager::redrawKey(QQuickItem* item, const QVariantMap& sent)
+void KBRemapManager::redrawKey(QQuickItem* item, int type, const QVariantMap& pending, const QVariantMap& sent)
 {
-    const KeyDrawn key {item, m_keyTypeInfoMap.value(m_type), sent};
+    const KeyDrawn key {item, pending, sent};
     key.set("keyInfo", QVariantMap());
-    switch (m_type) {
+    switch (type) {
     case 8:
         drawMacro(key, macroManager());
         return;
     case 13:
     case 14: {
-        const QString mark = m_type == 13 ? QStringLiteral("RS") : QStringLiteral("SOCD");
+        const QString mark = type == 13 ? QStringLiteral("RS") : QStringLiteral("SOCD");
         key.set("centerText", key.own("name"));
         key.set("bottomText", mark);
         key.set("state", mark);
@@ -305,7 +328,7 @@ void KBRemapManager::redrawKey(QQuickItem* item, const QVariantMap& sent)
         return;
     }
     default:
-        if (Draw draw = drawerOf(m_type))
+        if (Draw draw = drawerOf(type))
             draw(key);
     }
 }

@@ -291,7 +291,8 @@ public:
     // Moves the on-screen keyboard into the page's keyboard area.
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
     // Writes the chosen function of `type` to the current key; false when
-    // none is selected or the keyboard refused it.
+    // none is selected or the keyboard refused it. A macro is read from the
+    // keyboard first, where its requests run: true then means asked.
     Q_INVOKABLE bool setKeyInfo();
     // Writes the character's function to the current key.
     void setNormalKey(QQuickItem* item);
@@ -551,7 +552,12 @@ private:
     // An MT record lacking a slot, or a TGL one lacking its click, would
     // write no function (code 0) to the key.
     bool lacksSlots(int keyType, const QVariantMap& pending) const;
-    void redrawKey(QQuickItem* item, const QVariantMap& sent);
+    void redrawKey(QQuickItem* item, int type, const QVariantMap& pending, const QVariantMap& sent);
+    bool askMacroRecord(QQuickItem* key, const QVariantMap& request, const QVariantMap& pending);
+    // Writes request (with record) to the key and draws it; false, told,
+    // when the device refused.
+    bool writeKey(QQuickItem* key, QVariantMap request, int type, const QVariantMap& pending,
+                  const QVariantMap& record);
 
     const QPointer<MQuickView> m_view;
     const QPointer<KBServiceManager> m_service;

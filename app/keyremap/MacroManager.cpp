@@ -544,19 +544,35 @@ void MacroManager::finishDeleting(int index, int id, bool deleted)
     emit macroDeleted(index);
 }
 
-QVariantMap MacroManager::getMacroMapAtIndex(int index)
+void MacroManager::getMacroMapAtIndex(int index, QObject* receiver, MacroMapAnswer answer)
 {
     const int id = m_macroInfoModel->getMacroInfoAtIndex(index).id;
-    if (id < 0)
-        return {};
-    const QVariantMap macro = m_device ? m_device->getMacro(id) : QVariantMap();
-    if (macro.value(MacroMapKeys::InfoList).toList().isEmpty()) {
-        toast(QStringLiteral("error"), tr("Remapping a blank macro is not supported"));
-        return {};
+    if (id < 0) {
+        answer({});
+        return;
     }
-    return {{QStringLiteral("SKeyType"), macro.value(MacroMapKeys::PlayType).toInt()},
-            {QStringLiteral("MacroID"), id},
-            {MacroMapKeys::CycleNumber, macro.value(MacroMapKeys::CycleNumber).toInt()}};
+    const QPointer<QObject> guard(receiver);
+    const auto refuse = [this, guard, answer] {
+        toast(QStringLiteral("error"), tr("Remapping a blank macro is not supported"));
+        if (guard)
+            answer({});
+    };
+    if (!m_device) {
+        refuse();
+        return;
+    }
+    m_device->askRequest(
+        this, [id](BaseDevice& device) { return device.getMacro(id); },
+        [guard, answer, refuse, id](const QVariantMap& macro) {
+            if (macro.value(MacroMapKeys::InfoList).toList().isEmpty()) {
+                refuse();
+                return;
+            }
+            if (guard)
+                answer({{QStringLiteral("SKeyType"), macro.value(MacroMapKeys::PlayType).toInt()},
+                        {QStringLiteral("MacroID"), id},
+                        {MacroMapKeys::CycleNumber, macro.value(MacroMapKeys::CycleNumber).toInt()}});
+        });
 }
 
 QVariantMap MacroManager::getCurrentMacroMap(int index) const

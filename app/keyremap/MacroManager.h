@@ -90,9 +90,11 @@ public:
 
     // The rows of the device's macro list: {"ID", "Name"}.
     void getMacroInfo(const QVariantList& list);
-    // The key record of the macro at a row, read from the device; empty when
-    // the macro has no elements or cannot be read.
-    QVariantMap getMacroMapAtIndex(int index);
+    // The key record of the macro at a row, read where the device's requests
+    // run and handed to answer here, unless receiver is gone by then; empty
+    // (with a toast) when the macro has no elements or cannot be read.
+    using MacroMapAnswer = std::function<void(const QVariantMap& record)>;
+    void getMacroMapAtIndex(int index, QObject* receiver, MacroMapAnswer answer);
     // The key record of the macro at a row with the editor's settings.
     QVariantMap getCurrentMacroMap(int index) const;
     // The first entry with this code, type and mCode; an empty entry when none.

@@ -383,27 +383,51 @@ bool MSRemapManager::setKeyInfo()
         toast(QStringLiteral("normal"), QT_TR_NOOP("Please retain at least one key as the \"Mouse left\" function"));
         return false;
     }
-    const std::optional<QVariantMap> info = keyInfoFor(function);
-    if (m_currentFunctionType == Macro && !info)
-        return false;
-    if (m_currentFunctionType == Shortcut && !completeShortcut(function)) {
+    const int type = m_currentFunctionType;
+    const QVariantMap keyMap {{QStringLiteral("ID"), target->property(IndexProperty).toInt()},
+                              {QStringLiteral("KeyID"), row->layoutID},
+                              {QStringLiteral("LayoutID"), 0},
+                              {QStringLiteral("KeyType"), type}};
+    if (type == Macro)
+        return askMacroAssignment(target, *row, function, keyMap);
+    if (type == Shortcut && !completeShortcut(function)) {
         toast(QStringLiteral("normal"),
               QT_TR_NOOP("The combination keys need to be set completely before they can take effect"));
         return false;
     }
-    QVariantMap keyMap {{QStringLiteral("ID"), target->property(IndexProperty).toInt()},
-                        {QStringLiteral("KeyID"), row->layoutID},
-                        {QStringLiteral("LayoutID"), 0},
-                        {QStringLiteral("KeyType"), m_currentFunctionType}};
+    return writeKey(target, *row, function, type, keyMap, keyInfo(type, function));
+}
+
+// The macro's record is read where the device's requests run; the button is
+// written once it came. An empty record is a blank or unreadable macro,
+// which the macro manager reports.
+bool MSRemapManager::askMacroAssignment(QQuickItem* target, const KeyRow& row, const QVariantMap& function,
+                                        const QVariantMap& keyMap)
+{
+    MacroManager* macros = macroManager();
+    if (!macros)
+        return false;
+    const QPointer<QQuickItem> held(target);
+    macros->getMacroMapAtIndex(function.value(IndexKey).toInt(), this,
+                               [this, held, row, function, keyMap](const QVariantMap& record) {
+                                   if (held && !record.isEmpty())
+                                       writeKey(held, row, function, Macro, keyMap, record);
+                               });
+    return true;
+}
+
+bool MSRemapManager::writeKey(QQuickItem* target, const KeyRow& row, const QVariantMap& function, int type,
+                              QVariantMap keyMap, const std::optional<QVariantMap>& info)
+{
     if (info)
         keyMap.insert(KeyInfoKey, *info);
-    if (!m_device->setKey(keyMap)) {
+    if (!m_device || !m_device->setKey(keyMap)) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set key"));
         return false;
     }
     if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
         translator->setDeviceContext(QStringLiteral("key"), keyMap);
-    showAssigned(target, *row, function);
+    showAssigned(target, row, function, type);
     return true;
 }
 
@@ -424,21 +448,9 @@ bool MSRemapManager::completeShortcut(const QVariantMap& function) const
         || (!function.value(CodeListKey).toList().isEmpty() && !function.value(ModifierListKey).toList().isEmpty());
 }
 
-std::optional<QVariantMap> MSRemapManager::keyInfoFor(const QVariantMap& function)
-{
-    if (m_currentFunctionType == Macro) {
-        // An empty map is a blank or unreadable macro, which the editor reports.
-        const QVariantMap macro =
-            macroManager() ? macroManager()->getMacroMapAtIndex(function.value(IndexKey).toInt()) : QVariantMap();
-        return macro.isEmpty() ? std::nullopt : std::optional<QVariantMap>(macro);
-    }
-    return keyInfo(m_currentFunctionType, function);
-}
-
-void MSRemapManager::showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function) const
+void MSRemapManager::showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function, int type) const
 {
     const QString alias = function.value(AliasKey).toString();
-    const int type = m_currentFunctionType;
     if (type == DeviceDefault
         || (function.value(CodeKey).toInt() == row.code && type == row.type
             && function.value(StypeKey).toInt() == row.stype)) {

@@ -198,8 +198,13 @@ private:
     bool setKeyInfo();
     bool keepsMouseLeft(QQuickItem* target) const;
     bool completeShortcut(const QVariantMap& function) const;
-    std::optional<QVariantMap> keyInfoFor(const QVariantMap& function);
-    void showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function) const;
+    bool askMacroAssignment(QQuickItem* target, const KeyRow& row, const QVariantMap& function,
+                            const QVariantMap& keyMap);
+    // Writes keyMap (with info) to the button and shows the function on it;
+    // false, told, when the mouse refused.
+    bool writeKey(QQuickItem* target, const KeyRow& row, const QVariantMap& function, int type, QVariantMap keyMap,
+                  const std::optional<QVariantMap>& info);
+    void showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function, int type) const;
     void toast(const QString& kind, const char* text) const;
 
     void initAICharControls();

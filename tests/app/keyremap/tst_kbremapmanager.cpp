@@ -1,6 +1,7 @@
 #include "DksSlot.h"
 #include "FakeDevice.h"
 #include "KeyItems.h"
+#include "MacroMaps.h"
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
 #include "SignalLog.h"
@@ -999,6 +1000,25 @@ private slots:
         }
         QCOMPARE(stored(c).value("KeyType").toInt(), 1);
         QCOMPARE(manager->currentKeyItem(), f1);
+    }
+
+    // A macro picked for the selected key is read where the keyboard's
+    // requests run; the key is written and drawn once it came.
+    void macroControlAssignsTheSelectedKey()
+    {
+        QVERIFY(device().setMacro(MacroMaps::macro(3, {MacroMaps::key(0x04, 1), MacroMaps::key(0x04, 0)}, 2, 1)));
+        loadPage();
+        manager->onMacroInfoList(answer({QVariantMap {{"ID", 3}, {"Name", "Burst"}}}));
+        QQuickItem* a = key("A");
+        select(a);
+        const auto macro = control({{"type", 8}, {"macroIndex", 0}});
+        manager->onMacroControlClicked(macro.get());
+        QTRY_COMPARE(a->state(), QStringLiteral("macro"));
+        QCOMPARE(a->property("tglText").toString(), QStringLiteral("Burst"));
+        const QVariantMap record = stored(a);
+        QCOMPARE(record.value("KeyType").toInt(), 8);
+        QCOMPARE(record.value("KeyInfo").toMap().value("MacroID").toInt(), 3);
+        QVERIFY(toasts().isEmpty());
     }
 
     void macroControlWithoutAKey()

@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -529,11 +530,20 @@ private slots:
         device().queueAnswers("getMacro",
                               {storedMacro(3, {}), FakeDevice::failed(),
                                storedMacro(4, {keyElement(HidA, 1), keyElement(HidA, 0)}, 2, 0)});
-        QCOMPARE(manager->getMacroMapAtIndex(0), QVariantMap());
-        QCOMPARE(manager->getMacroMapAtIndex(1), QVariantMap());
+        // The record as it is answered, read off the GUI thread.
+        const auto record = [this](int index) {
+            std::optional<QVariantMap> answered;
+            manager->getMacroMapAtIndex(index, this, [&answered](const QVariantMap& map) { answered = map; });
+            return QTest::qWaitFor([&answered] { return answered.has_value(); }) ? *answered : QVariantMap {{"", ""}};
+        };
+        QCOMPARE(record(0), QVariantMap());
+        QCOMPARE(record(1), QVariantMap());
         QCOMPARE(toastTexts(), twice("error: Remapping a blank macro is not supported"));
-        QCOMPARE(manager->getMacroMapAtIndex(1), (QVariantMap {{"SKeyType", 2}, {"MacroID", 4}, {"CycleNumber", 0}}));
-        QCOMPARE(manager->getMacroMapAtIndex(9), QVariantMap());
+        QCOMPARE(record(1), (QVariantMap {{"SKeyType", 2}, {"MacroID", 4}, {"CycleNumber", 0}}));
+        QCOMPARE(record(9), QVariantMap());
+        QCOMPARE(device().callCount("getMacro"), 3);
+        for (const FakeDevice::Call& read : device().callsOf("getMacro"))
+            QVERIFY(read.thread != QThread::currentThreadId());
         QCOMPARE(manager->getCurrentMacroMap(9), (QVariantMap {{"SKeyType", 1}, {"MacroID", -1}, {"CycleNumber", 1}}));
     }
 

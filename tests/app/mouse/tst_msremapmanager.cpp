@@ -999,7 +999,9 @@ private slots:
         bind.setProperty("type", 8);
         page.manager->setCurrentIndex(BackRow);
         page.manager->onMacroControlClicked(&bind);
-        QCOMPARE(page.written().value("KeyType").toInt(), 8);
+        // The macro is read where the device's requests run, then the
+        // button written.
+        QTRY_COMPARE(page.written().value("KeyType").toInt(), 8);
         QCOMPARE(page.written().value("KeyInfo").toMap().value("MacroID").toInt(), 4);
         QCOMPARE(page.state(BackRow), QString("macro"));
         QCOMPARE(page.name(BackRow), QString("Burst"));
