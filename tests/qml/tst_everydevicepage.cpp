@@ -13,7 +13,6 @@
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -41,11 +40,10 @@ class tst_EveryDevicePage : public QObject
 
     void shoot(const QString& name)
     {
-        const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-        if (folder.isEmpty())
+        if (qEnvironmentVariableIsEmpty("TAVIX_PAGE_SCREENSHOTS"))
             return;
         QTest::qWait(400);
-        QVERIFY(harness.view()->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(harness.shoot(name));
     }
 
     void click(QQuickItem* target)

@@ -70,7 +70,7 @@ private:
             return;
         path.insert(path.lastIndexOf(QLatin1Char('.')), suffix);
         QTest::qWait(500);
-        QVERIFY(harness.view()->grabWindow().save(path));
+        QVERIFY(harness.picture().save(path));
     }
 
 private slots:

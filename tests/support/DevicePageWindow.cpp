@@ -39,6 +39,15 @@ void DevicePageWindow::stop()
     m_registry.reset();
 }
 
+void DevicePageWindow::zoom(float scale)
+{
+    m_view->setUserScale(scale);
+    if (m_view->isUserControlScale())
+        m_view->setScale(scale);
+    else
+        m_view->setIsUserControlScale(true);
+}
+
 bool DevicePageWindow::openPage(int module, const QString& series)
 {
     const QString path = devicePath();

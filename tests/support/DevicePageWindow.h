@@ -27,6 +27,11 @@ public:
     bool start(const QString& model, const QString& connectType, const std::function<void()>& setUp = {});
     void stop();
 
+    // The window at this scale, as a user sets it in the software settings
+    // (1 is the default size, 1446 × 906): the offscreen platform's screen of
+    // 800 × 600 would otherwise shrink the window to fit it.
+    void zoom(float scale);
+
     DeviceManager* page() const { return m_page; }
     ViewHandler* view() const { return m_view; }
 
@@ -42,6 +47,7 @@ public:
     // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
     static void bringIntoView(QQuickItem* target);
+    QImage picture() const { return m_harness.picture(); }
     // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
     // as name.png, for a look at the page; true when nothing was asked or
     // the picture was written.

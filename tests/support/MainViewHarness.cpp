@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>
@@ -115,15 +116,17 @@ bool MainViewHarness::enterModule(int module) const
     return true;
 }
 
+QImage MainViewHarness::picture() const
+{
+    QCoreApplication::processEvents();
+    // The offscreen platform gives QQuickWindow::grabWindow() no picture
+    // under the software renderer; the screen has what the window flushed.
+    const QImage picture = m_view->grabWindow();
+    return picture.isNull() ? m_view->screen()->grabWindow(m_view->winId()).toImage() : picture;
+}
+
 bool MainViewHarness::shoot(const QString& name) const
 {
     const QString folder = qEnvironmentVariable("TAVIX_PAGE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return true;
-    // The offscreen platform gives QQuickWindow::grabWindow() no picture
-    // under the software renderer; the screen has what the window flushed.
-    QImage picture = m_view->grabWindow();
-    if (picture.isNull())
-        picture = m_view->screen()->grabWindow(m_view->winId()).toImage();
-    return picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return folder.isEmpty() || picture().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

@@ -2,6 +2,7 @@
 
 #include "TestAppEnvironment.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPointF>
@@ -46,6 +47,8 @@ public:
     // Clicks the device page's bar entry of a module once the bar stands
     // still; false when the bar offers no such module.
     bool enterModule(int module) const;
+    // What the window shows, under either renderer.
+    QImage picture() const;
     // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
     // as name.png; false when that failed.
     bool shoot(const QString& name) const;
