@@ -9,13 +9,21 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // How long a page takes to show what it read (the simulated devices answer
 // at once), and how long the home page's switch to the device page fades.
 constexpr int SettleMs = 400;
 constexpr int PageSwitchMs = 800;
+// Long enough for a tip over the character clicked to show.
+constexpr int PickSettleMs = 1000;
 constexpr int AppearTimeoutMs = 5000;
+// The palette's character a key is given: a letter on the keyboard ones.
+constexpr int PickedCharacter = 30;
+// A list smaller than this is no page.
+constexpr qreal MinScrolledHeight = 200;
 
 // The rows of tabs a page may show, outer ones first: each is walked from
 // its first tab, which the page opens on, and left there again.
@@ -103,7 +111,9 @@ void ScreenWalk::devicePages()
         }
         QTest::qWait(SettleMs);
         shoot(name);
+        shootScrolled(name);
         walkTabs(name);
+        pickInPalette(name);
     }
     click(QStringLiteral("homeButton"));
 }
@@ -125,6 +135,30 @@ void ScreenWalk::walkTabs(const QString& page)
     }
 }
 
+// A key of the device selected, then a character of the palette clicked
+// onto it, as a user remaps a key.
+void ScreenWalk::pickInPalette(const QString& page)
+{
+    // The mouse's keyboard palette.
+    if (click(QStringLiteral("paletteTab2")))
+        QTest::qWait(SettleMs);
+    QQuickItem* palette = visibleItem(QStringLiteral("characterHolder"));
+    QQuickItem* key = visibleItem(QStringLiteral("keyButton0"));
+    if (!palette) {
+        palette = visibleItem(QStringLiteral("characterContent"));
+        QQuickItem* label = visibleItem(QStringLiteral("centerText"));
+        key = label ? label->parentItem()->parentItem() : nullptr;
+    }
+    const QList<QQuickItem*> characters = palette ? palette->childItems() : QList<QQuickItem*>();
+    if (!key || characters.size() <= PickedCharacter)
+        return;
+    m_window.click(key);
+    QTest::qWait(SettleMs);
+    m_window.click(characters.at(PickedCharacter));
+    QTest::qWait(PickSettleMs);
+    shoot(page + QStringLiteral("-picked"));
+}
+
 void ScreenWalk::settings()
 {
     if (!click(QStringLiteral("settingsButton")) || !waitFor(QStringLiteral("settingsPanel")))
@@ -134,7 +168,9 @@ void ScreenWalk::settings()
             continue;
         m_window.click(entry);
         QTest::qWait(SettleMs);
-        shoot(QStringLiteral("%1-settings-%2").arg(index + 90).arg(fileSafe(captionOf(entry))));
+        const QString name = QStringLiteral("%1-settings-%2").arg(index + 90).arg(fileSafe(captionOf(entry)));
+        shoot(name);
+        shootScrolled(name);
     }
 }
 
@@ -156,6 +192,32 @@ bool ScreenWalk::click(const QString& objectName)
     if (item)
         m_window.click(item);
     return item != nullptr;
+}
+
+// The page again with what it scrolls brought to its end, where a page is
+// longer than its place.
+void ScreenWalk::shootScrolled(const QString& page)
+{
+    QList<QQuickItem*> scrolled;
+    std::function<void(QQuickItem*)> scroll = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const qreal end = child->property("contentHeight").toReal() - child->height();
+            if (child->inherits("QQuickFlickable") && child->height() >= MinScrolledHeight && end > 1) {
+                child->setProperty("contentY", end);
+                scrolled.append(child);
+            }
+            scroll(child);
+        }
+    };
+    scroll(m_window.view()->rootObject());
+    if (scrolled.isEmpty())
+        return;
+    QTest::qWait(SettleMs);
+    shoot(page + QStringLiteral("-end"));
+    for (QQuickItem* item : qAsConst(scrolled))
+        item->setProperty("contentY", 0);
 }
 
 void ScreenWalk::shoot(const QString& page)

@@ -31,7 +31,9 @@ private:
     QQuickItem* waitFor(const QString& objectName);
     bool click(const QString& objectName);
     void shoot(const QString& page);
+    void shootScrolled(const QString& page);
     void walkTabs(const QString& page);
+    void pickInPalette(const QString& page);
     void fail(const QString& what) { m_failures.append(m_prefix + QStringLiteral(": ") + what); }
 
     const DevicePageWindow& m_window;
