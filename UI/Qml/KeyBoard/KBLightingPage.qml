@@ -196,7 +196,7 @@ Item {
 
             CustomRGBPanel {
                 objectName: page.tab === "SideLights" ? "sideColourPanel" : "colourPanel"
-                width: 300 * page.s
+                room: parent.height
                 manager: page.manager
                 panelMode: page.tab === "SideLights" ? "side" : "plain"
             }

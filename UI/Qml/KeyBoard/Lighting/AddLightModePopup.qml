@@ -60,6 +60,8 @@ DialogFrame {
                     objectName: "addType" + modelData.type
                     text: modelData.text
                     font.pixelSize: 13 * popup.s
+                    // The label in the theme's text colour, readable on the dark cards.
+                    palette.windowText: Skin.current.color2
                     checked: popup.type === modelData.type
                     onClicked: popup.type = modelData.type
                 }

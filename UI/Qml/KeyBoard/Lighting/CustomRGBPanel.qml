@@ -28,6 +28,16 @@ Item {
     property real saturation: 0
     property real brightness: 1
 
+    // The height the panel may take, 0 for as much as it needs: the palette
+    // gives up what the rest does not leave it.
+    property real room: 0
+    readonly property real paletteHeight: {
+        var full = 120 * s
+        if (room <= 0)
+            return full
+        return Math.max(48 * s, Math.min(full, room - hueBar.height - picker.spacing))
+    }
+
     // The palette's colour, offered when it differs from the one shown.
     function pick() {
         var hsl = LightingColor.hsvToHsl(hue, saturation, brightness)
@@ -100,7 +110,7 @@ Item {
             channels.itemAt(i).value = String(values[i])
     }
 
-    implicitWidth: 320 * s
+    implicitWidth: content.width
     implicitHeight: content.height
 
     Component.onCompleted: showChannels()
@@ -110,272 +120,285 @@ Item {
         function onLatestColorChanged() { panel.showChannels() }
     }
 
-    Column {
+    // The palette and the hue bar beside the values, the current colour and
+    // the presets, so that the panel is as low as its card allows.
+    Row {
         id: content
-        width: parent.width
-        spacing: 12 * panel.s
+        spacing: 24 * panel.s
 
-        Rectangle {
-            id: palette
-            objectName: "colourPalette"
-            width: parent.width
-            height: 120 * panel.s
-            radius: 8 * panel.s
-            color: Qt.hsva(panel.hue, 1, 1, 1)
-
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#FFFFFFFF" }
-                    GradientStop { position: 1; color: "#00FFFFFF" }
-                }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "#00000000" }
-                    GradientStop { position: 1; color: "#FF000000" }
-                }
-            }
-
-            Rectangle {
-                width: 12 * panel.s
-                height: width
-                radius: width / 2
-                x: panel.saturation * palette.width - width / 2
-                y: (1 - panel.brightness) * palette.height - height / 2
-                color: "transparent"
-                border.width: 2 * panel.s
-                border.color: "#FFFFFF"
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                function follow(mouse) {
-                    panel.saturation = Math.max(0, Math.min(1, mouse.x / width))
-                    panel.brightness = 1 - Math.max(0, Math.min(1, mouse.y / height))
-                    panel.pick()
-                }
-                onPressed: follow(mouse)
-                onPositionChanged: follow(mouse)
-                onReleased: {
-                    panel.rainbowStep()
-                    panel.apply()
-                }
-            }
-        }
-
-        Rectangle {
-            id: hueBar
-            objectName: "hueBar"
-            width: parent.width
-            height: 12 * panel.s
-            radius: height / 2
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0 / 6; color: "#FF0000" }
-                GradientStop { position: 1 / 6; color: "#FFFF00" }
-                GradientStop { position: 2 / 6; color: "#00FF00" }
-                GradientStop { position: 3 / 6; color: "#00FFFF" }
-                GradientStop { position: 4 / 6; color: "#0000FF" }
-                GradientStop { position: 5 / 6; color: "#FF00FF" }
-                GradientStop { position: 6 / 6; color: "#FF0000" }
-            }
-
-            Rectangle {
-                width: 16 * panel.s
-                height: width
-                radius: width / 2
-                anchors.verticalCenter: parent.verticalCenter
-                x: panel.hue * hueBar.width - width / 2
-                color: "#FFFFFF"
-                border.width: 3 * panel.s
-                border.color: Skin.current.auxiliaryColor
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -6 * panel.s
-                function follow(mouse) {
-                    panel.hue = Math.max(0, Math.min(1, (mouse.x - 6 * panel.s) / hueBar.width))
-                    panel.pick()
-                }
-                onPressed: follow(mouse)
-                onPositionChanged: follow(mouse)
-                onReleased: {
-                    panel.rainbowStep()
-                    panel.apply()
-                }
-            }
-        }
-
-        Row {
-            spacing: 10 * panel.s
-
-            Repeater {
-                id: channels
-                model: ["R", "G", "B"]
-
-                Row {
-                    property alias value: field.text
-                    spacing: 4 * panel.s
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: modelData
-                        color: Skin.current.color2
-                        font.family: Skin.medium
-                        font.pixelSize: 13 * panel.s
-                    }
-
-                    TextField {
-                        id: field
-                        objectName: "channel" + modelData
-                        width: 56 * panel.s
-                        enabled: !panel.rainbowShown
-                        font.pixelSize: 13 * panel.s
-                        validator: IntValidator { bottom: 0; top: 255 }
-                        onEditingFinished: {
-                            var values = []
-                            for (var i = 0; i < 3; ++i)
-                                values.push(parseInt(channels.itemAt(i).value) || 0)
-                            panel.m.setLatestColor(LightingColor.hexOf(values[0], values[1], values[2]))
-                            panel.rainbowStep()
-                            panel.apply()
-                        }
-                    }
-                }
-            }
-        }
-
-        Row {
+        Column {
+            id: picker
+            width: 240 * panel.s
             spacing: 12 * panel.s
 
             Rectangle {
-                id: swatch
-                objectName: "currentSwatch"
-                width: 36 * panel.s
-                height: width
+                id: palette
+                objectName: "colourPalette"
+                width: parent.width
+                height: panel.paletteHeight
                 radius: 8 * panel.s
-                border.width: 1
-                border.color: Skin.current.color6
-                color: panel.rainbowShown || !panel.m || panel.m.latestColor === "" ? "transparent"
-                                                                                   : panel.m.latestColor
-                gradient: panel.gradient ? gradientFill : null
-
-                Gradient {
-                    id: gradientFill
-                    orientation: panel.m && panel.m.gradientType === 2 ? Gradient.Vertical : Gradient.Horizontal
-                    GradientStop { position: 0; color: panel.m ? panel.m.startColor : "transparent" }
-                    GradientStop { position: 1; color: panel.m ? panel.m.endColor : "transparent" }
-                }
-            }
-
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-
-                Text {
-                    textFormat: Text.PlainText
-                    text: qsTr("Current")
-                    color: Skin.current.color5
-                    font.family: Skin.medium
-                    font.pixelSize: 12 * panel.s
-                }
-
-                Text {
-                    objectName: "currentColourText"
-                    textFormat: Text.PlainText
-                    text: !panel.m ? "" : panel.rainbowShown ? qsTr("Rainbow") : panel.m.latestColor.toUpperCase()
-                    color: Skin.current.color1
-                    font.family: Skin.bold
-                    font.pixelSize: 14 * panel.s
-                }
-            }
-
-            // The two ends of a gradient; the end stays a colour wheel
-            // until it is chosen.
-            Repeater {
-                model: panel.gradient ? ["start", "end"] : []
+                color: Qt.hsva(panel.hue, 1, 1, 1)
 
                 Rectangle {
-                    objectName: modelData + "ColourButton"
-                    readonly property bool end: modelData === "end"
-                    readonly property bool chosen: panel.m.endColorSet === end
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 28 * panel.s
+                    anchors.fill: parent
+                    radius: parent.radius
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#FFFFFFFF" }
+                        GradientStop { position: 1; color: "#00FFFFFF" }
+                    }
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#00000000" }
+                        GradientStop { position: 1; color: "#FF000000" }
+                    }
+                }
+
+                Rectangle {
+                    width: 12 * panel.s
                     height: width
                     radius: width / 2
-                    border.width: chosen ? 3 * panel.s : 1
-                    border.color: chosen ? Skin.current.auxiliaryColor : Skin.current.color6
-                    color: end ? (panel.m.endColorDefined ? panel.m.endColor : "transparent") : panel.m.startColor
-                    gradient: end && !panel.m.endColorDefined ? wheel : null
+                    x: panel.saturation * palette.width - width / 2
+                    y: (1 - panel.brightness) * palette.height - height / 2
+                    color: "transparent"
+                    border.width: 2 * panel.s
+                    border.color: "#FFFFFF"
+                }
 
-                    Gradient {
-                        id: wheel
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF0000" }
-                        GradientStop { position: 0.5; color: "#00FF00" }
-                        GradientStop { position: 1; color: "#0000FF" }
+                MouseArea {
+                    anchors.fill: parent
+                    function follow(mouse) {
+                        panel.saturation = Math.max(0, Math.min(1, mouse.x / width))
+                        panel.brightness = 1 - Math.max(0, Math.min(1, mouse.y / height))
+                        panel.pick()
                     }
-
-                    MouseArea {
-                        id: endArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            panel.m.endColorSet = parent.end
-                            panel.m.setLatestColor(parent.end ? panel.m.endColor : panel.m.startColor)
-                            if (parent.end)
-                                panel.m.endColorDefined = true
-                        }
+                    onPressed: follow(mouse)
+                    onPositionChanged: follow(mouse)
+                    onReleased: {
+                        panel.rainbowStep()
+                        panel.apply()
                     }
+                }
+            }
 
-                    SkinToolTip {
-                        visible: parent.end && !panel.m.endColorDefined && endArea.containsMouse
-                        text: qsTr("Select Color from the Left")
+            Rectangle {
+                id: hueBar
+                objectName: "hueBar"
+                width: parent.width
+                height: 12 * panel.s
+                radius: height / 2
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0 / 6; color: "#FF0000" }
+                    GradientStop { position: 1 / 6; color: "#FFFF00" }
+                    GradientStop { position: 2 / 6; color: "#00FF00" }
+                    GradientStop { position: 3 / 6; color: "#00FFFF" }
+                    GradientStop { position: 4 / 6; color: "#0000FF" }
+                    GradientStop { position: 5 / 6; color: "#FF00FF" }
+                    GradientStop { position: 6 / 6; color: "#FF0000" }
+                }
+
+                Rectangle {
+                    width: 16 * panel.s
+                    height: width
+                    radius: width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: panel.hue * hueBar.width - width / 2
+                    color: "#FFFFFF"
+                    border.width: 3 * panel.s
+                    border.color: Skin.current.auxiliaryColor
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6 * panel.s
+                    function follow(mouse) {
+                        panel.hue = Math.max(0, Math.min(1, (mouse.x - 6 * panel.s) / hueBar.width))
+                        panel.pick()
+                    }
+                    onPressed: follow(mouse)
+                    onPositionChanged: follow(mouse)
+                    onReleased: {
+                        panel.rainbowStep()
+                        panel.apply()
                     }
                 }
             }
         }
 
-        Row {
-            spacing: 8 * panel.s
+        Column {
+            anchors.verticalCenter: picker.verticalCenter
+            spacing: 12 * panel.s
 
-            Repeater {
-                model: panel.presets
+            Row {
+                spacing: 10 * panel.s
 
-                Rectangle {
-                    objectName: "preset" + index
-                    readonly property bool rainbow: index === 0 && panel.m !== null
-                                                    && (panel.m.type === 1 || panel.rainbowMode)
-                    width: 24 * panel.s
-                    height: width
-                    radius: 6 * panel.s
-                    color: modelData
-                    gradient: rainbow ? presetRainbow : null
+                Repeater {
+                    id: channels
+                    model: ["R", "G", "B"]
 
-                    Gradient {
-                        id: presetRainbow
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF0000" }
-                        GradientStop { position: 0.33; color: "#FFF500" }
-                        GradientStop { position: 0.66; color: "#00F0FF" }
-                        GradientStop { position: 1; color: "#FA00FF" }
-                    }
+                    Row {
+                        property alias value: field.text
+                        spacing: 4 * panel.s
 
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: panel.choosePreset(index)
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: modelData
+                            color: Skin.current.color2
+                            font.family: Skin.medium
+                            font.pixelSize: 13 * panel.s
+                        }
+
+                        TextField {
+                            id: field
+                            objectName: "channel" + modelData
+                            width: 56 * panel.s
+                            enabled: !panel.rainbowShown
+                            font.pixelSize: 13 * panel.s
+                            validator: IntValidator { bottom: 0; top: 255 }
+                            onEditingFinished: {
+                                var values = []
+                                for (var i = 0; i < 3; ++i)
+                                    values.push(parseInt(channels.itemAt(i).value) || 0)
+                                panel.m.setLatestColor(LightingColor.hexOf(values[0], values[1], values[2]))
+                                panel.rainbowStep()
+                                panel.apply()
+                            }
+                        }
                     }
                 }
             }
+
+            Row {
+                spacing: 12 * panel.s
+
+                Rectangle {
+                    id: swatch
+                    objectName: "currentSwatch"
+                    width: 36 * panel.s
+                    height: width
+                    radius: 8 * panel.s
+                    border.width: 1
+                    border.color: Skin.current.color6
+                    color: panel.rainbowShown || !panel.m || panel.m.latestColor === "" ? "transparent"
+                                                                                       : panel.m.latestColor
+                    gradient: panel.gradient ? gradientFill : null
+
+                    Gradient {
+                        id: gradientFill
+                        orientation: panel.m && panel.m.gradientType === 2 ? Gradient.Vertical : Gradient.Horizontal
+                        GradientStop { position: 0; color: panel.m ? panel.m.startColor : "transparent" }
+                        GradientStop { position: 1; color: panel.m ? panel.m.endColor : "transparent" }
+                    }
+                }
+
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Text {
+                        textFormat: Text.PlainText
+                        text: qsTr("Current")
+                        color: Skin.current.color5
+                        font.family: Skin.medium
+                        font.pixelSize: 12 * panel.s
+                    }
+
+                    Text {
+                        objectName: "currentColourText"
+                        textFormat: Text.PlainText
+                        text: !panel.m ? "" : panel.rainbowShown ? qsTr("Rainbow") : panel.m.latestColor.toUpperCase()
+                        color: Skin.current.color1
+                        font.family: Skin.bold
+                        font.pixelSize: 14 * panel.s
+                    }
+                }
+
+                // The two ends of a gradient; the end stays a colour wheel
+                // until it is chosen.
+                Repeater {
+                    model: panel.gradient ? ["start", "end"] : []
+
+                    Rectangle {
+                        objectName: modelData + "ColourButton"
+                        readonly property bool end: modelData === "end"
+                        readonly property bool chosen: panel.m.endColorSet === end
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 28 * panel.s
+                        height: width
+                        radius: width / 2
+                        border.width: chosen ? 3 * panel.s : 1
+                        border.color: chosen ? Skin.current.auxiliaryColor : Skin.current.color6
+                        color: end ? (panel.m.endColorDefined ? panel.m.endColor : "transparent") : panel.m.startColor
+                        gradient: end && !panel.m.endColorDefined ? wheel : null
+
+                        Gradient {
+                            id: wheel
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#FF0000" }
+                            GradientStop { position: 0.5; color: "#00FF00" }
+                            GradientStop { position: 1; color: "#0000FF" }
+                        }
+
+                        MouseArea {
+                            id: endArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                panel.m.endColorSet = parent.end
+                                panel.m.setLatestColor(parent.end ? panel.m.endColor : panel.m.startColor)
+                                if (parent.end)
+                                    panel.m.endColorDefined = true
+                            }
+                        }
+
+                        SkinToolTip {
+                            visible: parent.end && !panel.m.endColorDefined && endArea.containsMouse
+                            text: qsTr("Select Color from the Left")
+                        }
+                    }
+                }
+            }
+
+            Row {
+                spacing: 8 * panel.s
+
+                Repeater {
+                    model: panel.presets
+
+                    Rectangle {
+                        objectName: "preset" + index
+                        readonly property bool rainbow: index === 0 && panel.m !== null
+                                                        && (panel.m.type === 1 || panel.rainbowMode)
+                        width: 24 * panel.s
+                        height: width
+                        radius: 6 * panel.s
+                        color: modelData
+                        gradient: rainbow ? presetRainbow : null
+
+                        Gradient {
+                            id: presetRainbow
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#FF0000" }
+                            GradientStop { position: 0.33; color: "#FFF500" }
+                            GradientStop { position: 0.66; color: "#00F0FF" }
+                            GradientStop { position: 1; color: "#FA00FF" }
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: panel.choosePreset(index)
+                        }
+                    }
+                }
+            }
+    
         }
     }
 

@@ -13,10 +13,12 @@ Item {
     property string chosen: "atmosphere"
 
     Column {
+        id: rows
         width: parent.width
         spacing: 20 * panel.s
 
         Row {
+            id: effects
             spacing: 24 * panel.s
 
             Repeater {
@@ -29,6 +31,8 @@ Item {
                     objectName: "indicator_" + modelData.effect
                     text: modelData.text
                     font.pixelSize: 13 * panel.s
+                    // The label in the theme's text colour, readable on the dark cards.
+                    palette.windowText: Skin.current.color2
                     checked: panel.manager !== null
                              && (modelData.effect === "charge" ? panel.manager.chargeLight
                                                                : panel.manager.atmosphereLight) !== 0
@@ -51,7 +55,7 @@ Item {
 
             CustomRGBPanel {
                 objectName: "indicatorColour"
-                width: 320 * panel.s
+                room: panel.height - effects.height - rows.spacing
                 manager: panel.manager
                 panelMode: "indicator"
             }
