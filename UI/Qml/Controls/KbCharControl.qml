@@ -62,7 +62,11 @@ Item {
             anchors.margins: 2 * control.s
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            // A long name ("Caps Lock", "Back Space", two-line keys) gets a
+            // smaller font rather than an ellipsis.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * control.s
             textFormat: Text.PlainText
             text: control.name
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
@@ -86,11 +90,19 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: control.m_clicked(control)
+        // Clicked since the pointer came.
+        property bool picked: false
+        onContainsMouseChanged: picked = false
+        onClicked: {
+            picked = true
+            control.m_clicked(control)
+        }
     }
 
+    // Not once the character was picked: a copy of it would float over its
+    // neighbours.
     SkinToolTip {
-        visible: control.style === "multimedia" && area.containsMouse && control.tip !== ""
+        visible: control.style === "multimedia" && area.containsMouse && !area.picked && control.tip !== ""
         delay: 600
         // The manager translated the tip already.
         text: control.tip

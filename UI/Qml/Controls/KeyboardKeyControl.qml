@@ -146,11 +146,16 @@ Button {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 4 * key.scaleFactor
+            height: parent.height
             visible: key.state !== "multimedia" && key.state !== "travel"
             text: key.centerText
             color: key.textColor
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            // "Delete" on a one-unit key gets a smaller font, not an ellipsis.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * key.scaleFactor
             font.family: Skin.medium
             font.pixelSize: 12 * key.scaleFactor
         }

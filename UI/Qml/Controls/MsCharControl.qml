@@ -57,7 +57,11 @@ Item {
             anchors.bottomMargin: 2 * control.s
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            // A long name ("Scroll", "Insert" on one key unit) gets a smaller
+            // font, or two lines, rather than an ellipsis.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * control.s
             textFormat: Text.PlainText
             text: qsTranslate("MSRemapManager", control.alias)
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
@@ -72,7 +76,13 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         pressAndHoldInterval: 400
-        onPressed: control.manager.moveDraggedRect()
+        // Clicked or dragged since the pointer came.
+        property bool picked: false
+        onContainsMouseChanged: picked = false
+        onPressed: {
+            picked = true
+            control.manager.moveDraggedRect()
+        }
         onPressAndHold: {
             control.manager.showDuplicateRect(control)
             control.manager.dragDuplicateRect()
@@ -94,9 +104,12 @@ Item {
     }
 
     SkinToolTip {
-        visible: area.containsMouse && !area.pressed && (control.tip !== "" || control.style !== "basic")
+        // Only what the caption does not say, and not once the character was
+        // picked: a copy of it would float over its neighbours.
+        visible: area.containsMouse && !area.pressed && !area.picked && control.tip !== ""
+                 && control.tip !== control.alias
         delay: 600
         // The manager translated the tip already.
-        text: control.tip !== "" ? control.tip : qsTranslate("MSRemapManager", control.alias)
+        text: control.tip
     }
 }

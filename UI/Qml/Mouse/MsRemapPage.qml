@@ -17,6 +17,9 @@ Item {
     readonly property real s: Skin.scale
     readonly property int moduleId: 21
     readonly property string picture: "qrc:/Image/Device/" + device_list_HL.getDeviceImg(manager ? manager.deviceName : "") + ".png"
+    // The function card holds the widest palette, the keyboard's: 24 units of
+    // 32 px, numeric keypad included, with the card's margins.
+    readonly property real functionCardWidth: (24 * 32 + 2 * 20) * s
     function load() {
         if (!manager || device_manager_HL.pageIndex !== moduleId)
             return
@@ -55,7 +58,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 24 * page.s
-        width: parent.width * 0.42
+        width: Math.min(parent.width * 0.42, parent.width - 2 * 24 * page.s - 16 * page.s - page.functionCardWidth)
         radius: 12 * page.s
         color: Skin.current.color7
 
@@ -82,6 +85,7 @@ Item {
 
     Rectangle {
         id: functionCard
+        objectName: "remapFunctionCard"
         anchors.left: mouseCard.right
         anchors.right: parent.right
         anchors.top: mouseCard.top
