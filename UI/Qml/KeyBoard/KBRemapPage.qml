@@ -34,6 +34,9 @@ Item {
     readonly property bool charactersShown: manager !== null && withCharacters.indexOf(manager.moduleName) >= 0
     // The knob position whose choices are open, 0 for none.
     property int checkedRoller: 0
+    readonly property real knobGap: 12 * s
+    readonly property bool turnKnob: manager !== null && manager.hasTurnKnob
+    readonly property bool rollKnob: manager !== null && manager.hasRollKnob
 
     // The layers a system mode offers: 0 Windows, 1 Mac, otherwise both.
     function layersOf(mode) {
@@ -146,39 +149,53 @@ Item {
             }
         }
 
-        // The on-screen keyboard moves in here when the page loads.
+        // The on-screen keyboard moves in here when the page loads. With
+        // knob panels beside it, the keyboard and the panels are centred
+        // together.
         Item {
             id: keyboardArea
             objectName: "keyboardArea"
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: knobs.visible ? -(knobs.width + page.knobGap) / 2 : 0
             anchors.top: layers.bottom
             anchors.topMargin: 16 * page.s
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
         }
 
-        KnobPanel {
-            objectName: "turnKnobPanel"
-            visible: page.manager !== null && page.manager.hasTurnKnob
-            x: keyboardArea.x + (page.manager ? page.manager.lRx : 0) * page.s
-            y: keyboardArea.y + (page.manager ? page.manager.lRy : 0) * page.s
+        // The knob panels, right of the keyboard rather than at the profile's
+        // anchors across, which lie on the keys of some layouts; they keep
+        // the profile's heights, one below the other.
+        Item {
+            id: knobs
+            visible: page.turnKnob || page.rollKnob
+            x: keyboardArea.x + keyboardArea.width + page.knobGap
+            y: keyboardArea.y
             z: 5
-            manager: page.manager
-            rollers: page.manager && page.manager.isSupportClickKnob ? [1, 2, 5] : [1, 2]
-            checkedRoller: page.checkedRoller
-            onRollerChecked: page.checkedRoller = roller
-        }
+            width: Math.max(page.turnKnob ? turnPanel.width : 0, page.rollKnob ? rollPanel.width : 0)
 
-        KnobPanel {
-            objectName: "rollKnobPanel"
-            visible: page.manager !== null && page.manager.hasRollKnob
-            x: keyboardArea.x + (page.manager ? page.manager.fBx : 0) * page.s
-            y: keyboardArea.y + (page.manager ? page.manager.fBy : 0) * page.s
-            z: 5
-            manager: page.manager
-            rollers: [3, 4]
-            checkedRoller: page.checkedRoller
-            onRollerChecked: page.checkedRoller = roller
+            KnobPanel {
+                id: turnPanel
+                objectName: "turnKnobPanel"
+                visible: page.turnKnob
+                y: (page.manager ? page.manager.lRy : 0) * page.s
+                manager: page.manager
+                rollers: page.manager && page.manager.isSupportClickKnob ? [1, 2, 5] : [1, 2]
+                checkedRoller: page.checkedRoller
+                onRollerChecked: page.checkedRoller = roller
+            }
+
+            KnobPanel {
+                id: rollPanel
+                objectName: "rollKnobPanel"
+                visible: page.rollKnob
+                y: Math.max((page.manager ? page.manager.fBy : 0) * page.s,
+                            page.turnKnob ? turnPanel.y + turnPanel.height + page.knobGap : 0)
+                manager: page.manager
+                rollers: [3, 4]
+                checkedRoller: page.checkedRoller
+                onRollerChecked: page.checkedRoller = roller
+            }
         }
     }
 

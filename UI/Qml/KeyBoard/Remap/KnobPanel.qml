@@ -27,6 +27,16 @@ Item {
 
     signal rollerChecked(int roller)
 
+    // "Rotate Left/Zoom In"; a position whose function is not known (not
+    // read, or none the lists name) shows its name alone, without the slash.
+    function caption(look) {
+        var prefix = qsTranslate("KBRemapManager", look.prefix)
+        var assigned = manager ? manager[look.text] : ""
+        if (assigned === "")
+            return prefix.replace(/\s*[\/\uFF0F]\s*$/, "")
+        return prefix + manager.translate(assigned)
+    }
+
     width: buttons.width
     height: buttons.height
 
@@ -70,8 +80,7 @@ Item {
                         width: button.width - 40 * panel.s
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: qsTranslate("KBRemapManager", button.look.prefix)
-                              + (panel.manager ? panel.manager.translate(panel.manager[button.look.text]) : "")
+                        text: panel.caption(button.look)
                         color: Skin.current.color2
                         font.family: Skin.medium
                         font.pixelSize: 12 * panel.s
