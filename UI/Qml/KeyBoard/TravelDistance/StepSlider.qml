@@ -23,6 +23,11 @@ Item {
     readonly property real shownValue: area.pressed ? dragValue : value
     readonly property real fraction: to > from ? Math.max(0, Math.min(1, (shownValue - from) / (to - from))) : 0
     property real dragValue: from
+    // Vertical: the end labels stand left of the track, the notes and the
+    // value right of it; the value stays between the notes and inside the
+    // slider, so that none covers another or runs past the card.
+    readonly property real labelsWidth: Math.max(fromLabelText.implicitWidth, toLabelText.implicitWidth)
+    readonly property real labelGap: 10 * s
 
     signal dragged(real value)
     signal released(real value)
@@ -44,7 +49,7 @@ Item {
         text: "-"
         width: (slider.vertical ? 20 : 24) * slider.s
         height: width
-        x: slider.vertical ? (slider.width - width) / 2 : 0
+        x: slider.vertical ? track.x + (track.width - width) / 2 : 0
         y: slider.vertical ? slider.height - height : track.y + track.height / 2 - height / 2
         onClicked: slider.stepped(-1)
     }
@@ -55,7 +60,7 @@ Item {
         text: "+"
         width: (slider.vertical ? 20 : 24) * slider.s
         height: width
-        x: slider.vertical ? (slider.width - width) / 2 : slider.width - width
+        x: slider.vertical ? track.x + (track.width - width) / 2 : slider.width - width
         y: slider.vertical ? 0 : track.y + track.height / 2 - height / 2
         onClicked: slider.stepped(1)
     }
@@ -64,7 +69,8 @@ Item {
         id: track
         objectName: slider.objectName + "Track"
         readonly property real length: slider.vertical ? height : width
-        x: slider.vertical ? (slider.width - width) / 2 : minus.width + 14 * slider.s
+        x: slider.vertical ? Math.max(slider.labelsWidth + slider.labelGap, (plus.width - width) / 2)
+                           : minus.width + 14 * slider.s
         y: slider.vertical ? plus.height + 6 * slider.s : 24 * slider.s
         width: slider.vertical ? 4 * slider.s : slider.width - 2 * x
         height: slider.vertical ? slider.height - 2 * y : 4 * slider.s
@@ -93,9 +99,18 @@ Item {
         }
 
         Text {
+            id: valueLabel
             objectName: slider.objectName + "Value"
+            // Vertical: between the notes, whatever the handle's place.
+            readonly property real lowest: fromNoteText.visible ? fromNoteText.y - track.y - height - 2 * slider.s
+                                                                : track.height - height
+            readonly property real highest: toNoteText.visible ? toNoteText.height + 2 * slider.s : 0
             x: slider.vertical ? handle.x + handle.width + 6 * slider.s : handle.x + handle.width / 2 - width / 2
-            y: slider.vertical ? handle.y + handle.height / 2 - height / 2 : handle.y - height - 4 * slider.s
+            y: slider.vertical ? Math.max(highest, Math.min(lowest, handle.y + handle.height / 2 - height / 2))
+                               : handle.y - height - 4 * slider.s
+            width: slider.vertical ? slider.width - track.x - x : implicitWidth
+            fontSizeMode: slider.vertical ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: 8 * slider.s
             textFormat: Text.PlainText
             text: slider.valueText
             color: Skin.current.color1
@@ -120,25 +135,23 @@ Item {
         }
     }
 
-    Repeater {
-        model: [
-            { "text": slider.fromLabel, "atEnd": false, "note": false },
-            { "text": slider.toLabel, "atEnd": true, "note": false },
-            { "text": slider.fromNote, "atEnd": false, "note": true },
-            { "text": slider.toNote, "atEnd": true, "note": true }
-        ]
-
-        Text {
-            visible: modelData.text !== ""
-            x: slider.vertical ? (modelData.note ? track.x + 14 * slider.s : track.x - width - 10 * slider.s)
-                               : (modelData.atEnd ? track.x + track.width - width : track.x)
-            y: slider.vertical ? (modelData.atEnd ? track.y : track.y + track.height - height)
-                               : track.y + track.height + 6 * slider.s
-            textFormat: Text.PlainText
-            text: modelData.text
-            color: Skin.current.color5
-            font.family: Skin.regular
-            font.pixelSize: 11 * slider.s
-        }
+    component EndText: Text {
+        property bool atEnd: false
+        property bool note: false
+        objectName: slider.objectName + (atEnd ? "To" : "From") + (note ? "Note" : "Label")
+        visible: text !== ""
+        x: slider.vertical ? (note ? track.x + 14 * slider.s : track.x - width - slider.labelGap)
+                           : (atEnd ? track.x + track.width - width : track.x)
+        y: slider.vertical ? (atEnd ? track.y : track.y + track.height - height)
+                           : track.y + track.height + 6 * slider.s
+        textFormat: Text.PlainText
+        color: Skin.current.color5
+        font.family: Skin.regular
+        font.pixelSize: 11 * slider.s
     }
+
+    EndText { id: fromLabelText; text: slider.fromLabel }
+    EndText { id: toLabelText; text: slider.toLabel; atEnd: true }
+    EndText { id: fromNoteText; text: slider.fromNote; note: true }
+    EndText { id: toNoteText; text: slider.toNote; atEnd: true; note: true }
 }
