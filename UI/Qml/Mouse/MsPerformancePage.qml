@@ -76,14 +76,31 @@ Item {
                 visible: page.manager ? page.manager.keyScanRate >= firstIndex : false
             }
 
-            MsRfStrengthPanel {
-                manager: page.manager
+            // The radio strategy beside the battery life it gives: below
+            // each other they ran under the module bar.
+            Row {
+                id: radioRow
+                readonly property real half: (width - spacing) / 2
+                readonly property real tallest: Math.max(radioCard.naturalHeight, batteryCard.naturalHeight)
                 visible: page.radio
-            }
+                width: parent.width
+                spacing: 16 * page.s
 
-            BatteryLifeCalculatorControl {
-                manager: page.manager
-                visible: page.radio
+                MsRfStrengthPanel {
+                    id: radioCard
+                    objectName: "rfStrategyCard"
+                    width: radioRow.half
+                    height: radioRow.tallest
+                    manager: page.manager
+                }
+
+                BatteryLifeCalculatorControl {
+                    id: batteryCard
+                    objectName: "batteryLifeCard"
+                    width: radioRow.half
+                    height: radioRow.tallest
+                    manager: page.manager
+                }
             }
         }
     }

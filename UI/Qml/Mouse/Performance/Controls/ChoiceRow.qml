@@ -31,7 +31,9 @@ Flow {
             radius: 8 * row.s
             color: selected ? Skin.current.auxiliaryColor : hover.containsMouse && usable ? Skin.current.themeOneColor9
                                                                                           : Skin.current.color6
-            opacity: usable ? 1 : 0.4
+            // The current option is drawn as chosen even where it does not
+            // suit the other settings (a sensor mode at another report rate).
+            opacity: usable || selected ? 1 : 0.4
 
             Column {
                 anchors.centerIn: parent

@@ -11,8 +11,11 @@ Rectangle {
     default property alias content: body.data
     readonly property real s: Skin.scale
 
+    // What its content needs; cards side by side take the taller one's.
+    readonly property real naturalHeight: column.implicitHeight + 40 * s
+
     width: parent ? parent.width : 0
-    height: column.implicitHeight + 40 * s
+    height: naturalHeight
     radius: 12 * s
     color: Skin.current.color7
 
