@@ -64,7 +64,7 @@ private slots:
         // A wireless chip-6 mouse runs its main firmware as the second one.
         QVERIFY(!manager()->curTransparentVersion().isEmpty());
         QVERIFY(!manager()->curDongleVersion().isEmpty());
-        QTRY_VERIFY(textOf("mouseFirmwareSecondVersion").contains(manager()->curTransparentVersion()));
+        QTRY_VERIFY(textOf("mouseFirmwareVersion").contains(manager()->curTransparentVersion()));
         QVERIFY(textOf("receiverFirmwareVersion").contains(manager()->curDongleVersion()));
         QVERIFY(shown("sleepTimePanel")->isVisible());
         QCOMPARE(textOf("sleepTimeValue"), QStringLiteral("20min"));

@@ -27,6 +27,12 @@ Item {
     }
     function load() { Qt.callLater(read) }
 
+    // A main and a second firmware version as one: either alone, or both
+    // joined by " - ".
+    function joined(main, second) {
+        return [main, second].filter(function (version) { return version !== "" }).join(" - ")
+    }
+
     onCurrentChanged: load()
     onManagerChanged: load()
     Component.onCompleted: load()
@@ -59,9 +65,8 @@ Item {
                 MsFirmwarePanel {
                     objectName: "mouseFirmware"
                     width: parent.wired ? parent.width : (parent.width - parent.spacing) / 2
-                    title: qsTr("Mouse firmware")
-                    version: page.manager ? page.manager.curFWVersion : ""
-                    secondVersion: page.manager ? page.manager.curTransFWVersion : ""
+                    title: qsTr("Firmware Update")
+                    version: page.manager ? page.joined(page.manager.curFWVersion, page.manager.curTransFWVersion) : ""
                     updatable: page.chip !== 13
                     onUpdateClicked: page.manager.getRemoteFWVersion()
                     onLogClicked: page.manager.openFirmwareUpdateLogPopup()
@@ -71,9 +76,9 @@ Item {
                     objectName: "receiverFirmware"
                     visible: !parent.wired
                     width: (parent.width - parent.spacing) / 2
-                    title: qsTr("Receiver firmware")
-                    version: page.manager ? page.manager.curDongleVersion : ""
-                    secondVersion: page.manager ? page.manager.curDongleTransVersion : ""
+                    title: qsTr("Dongle Firmware Update")
+                    version: page.manager ? page.joined(page.manager.curDongleVersion,
+                                                        page.manager.curDongleTransVersion) : ""
                     updatable: page.chip !== 13
                     onUpdateClicked: page.manager.getRemoteDongleVersion()
                     onLogClicked: page.manager.openDongleUpdateLogPopup()

@@ -2,13 +2,13 @@ import "qrc:/Controls"
 import "../Performance/Controls"
 import QtQuick 2.15
 
-// The firmware one part of the mouse runs: its main version and, where it
-// has one, the second, with the online update and its log.
+// The firmware one part of the device runs: its version as the page
+// composed it, with the online update and its log. A version the page could
+// not read shows as unknown.
 PanelCard {
     id: panel
 
     property string version: ""
-    property string secondVersion: ""
     property bool updatable: true
     // An update went in since the device was opened.
     property bool updated: false
@@ -31,19 +31,8 @@ PanelCard {
 
     Text {
         objectName: panel.objectName + "Version"
-        visible: panel.version !== ""
         textFormat: Text.PlainText
-        text: qsTr("Current version: %1").arg(panel.version)
-        color: Skin.current.color3
-        font.family: Skin.medium
-        font.pixelSize: 14 * panel.s
-    }
-
-    Text {
-        objectName: panel.objectName + "SecondVersion"
-        visible: panel.secondVersion !== ""
-        textFormat: Text.PlainText
-        text: qsTr("Second firmware: %1").arg(panel.secondVersion)
+        text: qsTr("Current Version: ") + (panel.version !== "" ? panel.version : qsTr("Unknown"))
         color: Skin.current.color3
         font.family: Skin.medium
         font.pixelSize: 14 * panel.s
