@@ -27,14 +27,21 @@ struct TabEntry
 };
 
 // Models whose under-switch and side-light tabs carry other captions.
+// The caption of each tab, and the one the models listed in ModelData give
+// it: words, as no translation file may cover the tab's name.
 struct TabCaption
 {
     const char* name;
     const char* caption;
+    const char* ownCaption;
 };
 constexpr TabCaption TabCaptions[] = {
-    {"UnderShaft", QT_TRANSLATE_NOOP("KBLightingManager", "Keyboard lighting")},
-    {"SideLights", QT_TRANSLATE_NOOP("KBLightingManager", "Status lighting")},
+    {"UnderShaft", QT_TRANSLATE_NOOP("KBLightingManager", "Key lighting"),
+     QT_TRANSLATE_NOOP("KBLightingManager", "Keyboard lighting")},
+    {"SideLights", QT_TRANSLATE_NOOP("KBLightingManager", "Side lights"),
+     QT_TRANSLATE_NOOP("KBLightingManager", "Status lighting")},
+    {"RgbIndicator", QT_TRANSLATE_NOOP("KBLightingManager", "Indicator light"),
+     QT_TRANSLATE_NOOP("KBLightingManager", "Indicator light")},
 };
 
 // An element without "index" is skipped; absent flags are false.
@@ -205,8 +212,8 @@ QString KBLightingManager::tabCaption(const QString& name) const
         std::any_of(ModelData::lightingCaptionKeyboards().cbegin(), ModelData::lightingCaptionKeyboards().cend(),
                     [this](const QString& model) { return m_deviceName.contains(model); });
     for (const TabCaption& entry : TabCaptions) {
-        if (ownCaptions && name == QLatin1String(entry.name))
-            return QLatin1String(entry.caption);
+        if (name == QLatin1String(entry.name))
+            return QLatin1String(ownCaptions ? entry.ownCaption : entry.caption);
     }
     return name;
 }
