@@ -1,6 +1,7 @@
 import "qrc:/Controls"
 import "qrc:/SoftwareSettings"
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 // The software settings over the main window: a sidebar of pages (theme,
 // language, receiver pairing, about the driver) and the page chosen.
@@ -131,6 +132,7 @@ Item {
 
         Flickable {
             id: pageArea
+            objectName: "settingsPageArea"
             anchors.left: sidebar.right
             anchors.leftMargin: 24 * settingsPage.s
             anchors.right: parent.right
@@ -142,11 +144,17 @@ Item {
             clip: true
             contentHeight: pageLoader.height
             boundsBehavior: Flickable.StopAtBounds
+            // A page longer than the panel (About) shows that it scrolls.
+            ScrollBar.vertical: ScrollBar {
+                id: scrollBar
+                objectName: "settingsScrollBar"
+                policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
             Loader {
                 id: pageLoader
                 objectName: "settingsPageLoader"
-                width: pageArea.width
+                width: pageArea.width - (scrollBar.policy === ScrollBar.AlwaysOn ? scrollBar.width + 8 * settingsPage.s : 0)
                 sourceComponent: settingsPage.entries[settingsPage.currentIndex].page
             }
         }

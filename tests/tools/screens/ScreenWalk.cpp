@@ -19,7 +19,9 @@ constexpr int SettleMs = 400;
 constexpr int PageSwitchMs = 800;
 // Long enough for a tip over the character clicked to show.
 constexpr int PickSettleMs = 1000;
-constexpr int AppearTimeoutMs = 5000;
+constexpr int AppearTimeoutMs = 10000;
+// An Image's status once its picture is loaded.
+constexpr int ImageReady = 1;
 // The palette's character a key is given: a letter on the keyboard ones.
 constexpr int PickedCharacter = 30;
 // A list smaller than this is no page.
@@ -72,7 +74,13 @@ ScreenWalk::ScreenWalk(const DevicePageWindow& window, const QString& folder, co
 
 bool ScreenWalk::home()
 {
-    if (!waitFor(QStringLiteral("enterDevice"))) {
+    // Listed, opened, and its picture shown.
+    const auto shown = [this] {
+        QQuickItem* picture = visibleItem(QStringLiteral("selectedImage"));
+        return picture && picture->property("status").toInt() == ImageReady
+               && visibleItem(QStringLiteral("enterDevice"));
+    };
+    if (!QTest::qWaitFor(shown, AppearTimeoutMs)) {
         fail(QStringLiteral("the device never showed on the home page"));
         return false;
     }
@@ -98,8 +106,10 @@ void ScreenWalk::devicePages()
 {
     if (!click(QStringLiteral("enterDevice")))
         return fail(QStringLiteral("no way into the device page"));
-    if (!waitFor(QStringLiteral("module0")))
+    if (!waitFor(QStringLiteral("module0"))) {
+        shoot(QStringLiteral("10-no-device-page"));
         return fail(QStringLiteral("the device page shows no module bar"));
+    }
     QTest::qWait(PageSwitchMs);
     QQuickItem* page = visibleItem(QStringLiteral("devicePage"));
     for (int index = 0; QQuickItem* entry = visibleItem(QStringLiteral("module%1").arg(index)); ++index) {
