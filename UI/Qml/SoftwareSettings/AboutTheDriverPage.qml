@@ -187,6 +187,7 @@ Column {
     }
 
     SettingSection {
+        objectName: "rightsSection"
         title: qsTr("All rights reserved")
 
         Row {

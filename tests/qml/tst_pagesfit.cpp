@@ -1,0 +1,357 @@
+#include "KeyboardPageWindow.h"
+#include "LocalAdvertisements.h"
+#include "LogCapture.h"
+#include "MousePageWindow.h"
+#include "TestMain.h"
+
+#include "shell/ViewHandler.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+constexpr int KeyboardLightingModule = 0;
+constexpr int KeyboardRemapModule = 2;
+constexpr int KeyboardTravelModule = 5;
+constexpr int MouseRemapModule = 21;
+constexpr int MousePerformanceModule = 22;
+// The smallest scale the software settings offer, and the default.
+constexpr float SmallestScale = 0.8f;
+constexpr float DefaultScale = 1.0f;
+// A page's layout after a switch, a tab or a zoom.
+constexpr int SettleMs = 400;
+// Past a tool tip's delay of 600 ms.
+constexpr int TipDelayMs = 1000;
+// Rounding of scaled geometry.
+constexpr qreal Slack = 1.0;
+// The mouse's keyboard palette's character given to a key: a letter.
+constexpr int PickedLetter = 30;
+
+QQuickItem* visibleBelow(QQuickItem* parent, const QString& objectName)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = visibleBelow(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+void forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible())
+            continue;
+        visit(child);
+        forEachVisible(child, visit);
+    }
+}
+
+// Where a text is painted, which a text too long for its item runs past;
+// a holder of no size of its own (a palette's), what its children cover;
+// any other item's own rectangle.
+QRectF sceneArea(QQuickItem* item)
+{
+    QRectF area(0, 0, item->width(), item->height());
+    if (area.isEmpty())
+        area = item->childrenRect();
+    if (item->inherits("QQuickText")) {
+        const qreal width = item->property("contentWidth").toReal();
+        const qreal height = item->property("contentHeight").toReal();
+        const int horizontal = item->property("horizontalAlignment").toInt();
+        const int vertical = item->property("verticalAlignment").toInt();
+        const qreal x = horizontal == Qt::AlignRight ? item->width() - width
+            : horizontal == Qt::AlignHCenter         ? (item->width() - width) / 2
+                                                     : 0;
+        const qreal y = vertical == Qt::AlignBottom ? item->height() - height
+            : vertical == Qt::AlignVCenter          ? (item->height() - height) / 2
+                                                    : 0;
+        area = QRectF(x, y, width, height);
+    }
+    return item->mapRectToScene(area);
+}
+
+QString describe(const QRectF& area)
+{
+    return QStringLiteral("(%1, %2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
+bool within(const QRectF& inner, const QRectF& outer)
+{
+    return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);
+}
+
+bool apart(const QRectF& one, const QRectF& other)
+{
+    return !one.adjusted(Slack, Slack, -Slack, -Slack).intersects(other);
+}
+
+// A caption cut short: ended in an ellipsis, or wider or taller than its
+// tile.
+bool cut(const QQuickItem* text)
+{
+    return text->property("truncated").toBool() || text->property("contentWidth").toReal() > text->width() + Slack
+        || text->property("contentHeight").toReal() > text->height() + Slack;
+}
+
+} // namespace
+
+// The pages of the window at the default size and at the smallest scale the
+// software settings offer, opened on simulated devices: each named panel
+// lies inside its card and inside the window, a palette's keys show whole
+// captions, and nothing is left floating once a key was given a character.
+// With TAVIX_PAGE_SCREENSHOTS naming a folder, each page is written there.
+class TestPagesFit : public QObject
+{
+    Q_OBJECT
+
+    LocalAdvertisements ads;
+
+    static void addScales()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("default size") << DefaultScale;
+        QTest::newRow("smallest scale") << SmallestScale;
+    }
+
+    static QString shotName()
+    {
+        return QString(QTest::currentTestFunction()) + QLatin1Char('-')
+            + QString(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), "-");
+    }
+
+    // The window on the device at the scale of the row, on a module.
+    static bool open(DevicePageWindow& window, const QString& model, const QString& connectType, int module)
+    {
+        QFETCH(float, scale);
+        if (!window.start(model, connectType))
+            return false;
+        window.zoom(scale);
+        if (!window.openPage(module))
+            return false;
+        QTest::qWait(SettleMs);
+        return true;
+    }
+
+    static QQuickItem* visible(const DevicePageWindow& window, const QString& objectName)
+    {
+        return visibleBelow(window.view()->rootObject(), objectName);
+    }
+
+    // Each named item shown, inside the card and inside the window.
+    static void verifyInside(const DevicePageWindow& window, const QStringList& names, const QString& cardName)
+    {
+        QQuickItem* card = visible(window, cardName);
+        QVERIFY2(card, qPrintable(cardName));
+        const QRectF cardArea = sceneArea(card);
+        const QRectF windowArea(0, 0, window.view()->width(), window.view()->height());
+        QVERIFY2(within(cardArea, windowArea), qPrintable(cardName + describe(cardArea)));
+        for (const QString& name : names) {
+            QQuickItem* item = visible(window, name);
+            QVERIFY2(item, qPrintable(name));
+            const QRectF area = sceneArea(item);
+            QVERIFY2(within(area, cardArea),
+                     qPrintable(name + describe(area) + QStringLiteral(" out of ") + cardName + describe(cardArea)));
+        }
+    }
+
+    static void verifyApart(const DevicePageWindow& window, const QString& one, const QString& other)
+    {
+        QQuickItem* first = visible(window, one);
+        QQuickItem* second = visible(window, other);
+        QVERIFY2(first && second, qPrintable(one + QStringLiteral(", ") + other));
+        QVERIFY2(apart(sceneArea(first), sceneArea(second)),
+                 qPrintable(one + describe(sceneArea(first)) + QStringLiteral(" covers ") + other
+                            + describe(sceneArea(second))));
+    }
+
+    static void verifyWholeCaptions(QQuickItem* palette)
+    {
+        QStringList cutCaptions;
+        forEachVisible(palette, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && cut(item))
+                cutCaptions.append(item->property("text").toString());
+        });
+        QVERIFY2(cutCaptions.isEmpty(), qPrintable(cutCaptions.join(QStringLiteral(", "))));
+    }
+
+    // A key clicked, then a character of the palette, as a user remaps; then
+    // nothing but the palette's own tiles shows: no tip, no carried copy.
+    static void verifyNoGhostAfterPick(const DevicePageWindow& window, QQuickItem* key, QQuickItem* palette,
+                                       int character)
+    {
+        const QList<QQuickItem*> characters = palette->childItems();
+        QVERIFY(characters.size() > character);
+        window.click(key);
+        QTest::qWait(SettleMs);
+        window.click(characters.at(character));
+        QTest::qWait(TipDelayMs);
+        QVERIFY(window.shoot(shotName() + QStringLiteral("-picked")));
+        QStringList floating;
+        for (QObject* object : window.view()->rootObject()->findChildren<QObject*>()) {
+            if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
+                floating.append(object->property("text").toString());
+        }
+        for (const char* name : {"carriedTile", "dragDuplicate"}) {
+            if (visible(window, QLatin1String(name)))
+                floating.append(QLatin1String(name));
+        }
+        QVERIFY2(floating.isEmpty(), qPrintable(floating.join(QStringLiteral(", "))));
+    }
+
+private slots:
+    void keyboardColourPanel_data() { addScales(); }
+    void keyboardColourPanel()
+    {
+        KeyboardPageWindow window;
+        QVERIFY(open(window, QStringLiteral("Korrin K104"), QStringLiteral("wired"), KeyboardLightingModule));
+        QVERIFY(window.shoot(shotName()));
+        QStringList panels {QStringLiteral("colourPanel"), QStringLiteral("colourPalette"),
+                            QStringLiteral("currentSwatch")};
+        for (int index = 0; visible(window, QStringLiteral("preset%1").arg(index)); ++index)
+            panels.append(QStringLiteral("preset%1").arg(index));
+        QVERIFY(panels.size() > 3);
+        verifyInside(window, panels, QStringLiteral("lightingSettingsCard"));
+        window.stop();
+    }
+
+    void mouseKeyboardPalette_data() { addScales(); }
+    void mouseKeyboardPalette()
+    {
+        LogCapture log;
+        MousePageWindow window;
+        QVERIFY(open(window, QStringLiteral("Oskel X1"), QStringLiteral("wireless"), MouseRemapModule));
+        QQuickItem* tab = visible(window, QStringLiteral("paletteTab2"));
+        QVERIFY(tab);
+        window.click(tab);
+        QTest::qWait(SettleMs);
+        QVERIFY(window.shoot(shotName()));
+        verifyInside(window, {QStringLiteral("characterHolder")}, QStringLiteral("remapFunctionCard"));
+        QQuickItem* palette = visible(window, QStringLiteral("characterHolder"));
+        verifyWholeCaptions(palette);
+        QQuickItem* key = visible(window, QStringLiteral("keyButton0"));
+        QVERIFY(key);
+        verifyNoGhostAfterPick(window, key, palette, PickedLetter);
+        window.stop();
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    void keyboardRemap_data() { addScales(); }
+    void keyboardRemap()
+    {
+        LogCapture log;
+        KeyboardPageWindow window;
+        QVERIFY(open(window, QStringLiteral("Morvi HE75"), QStringLiteral("wired"), KeyboardRemapModule));
+        QVERIFY(window.shoot(shotName()));
+        verifyInside(window, {QStringLiteral("characterContent")}, QStringLiteral("remapFunctionCard"));
+        verifyWholeCaptions(visible(window, QStringLiteral("characterContent")));
+        verifyInside(window, {QStringLiteral("keyboardArea"), QStringLiteral("turnKnobPanel")},
+                     QStringLiteral("remapKeyboardCard"));
+        verifyApart(window, QStringLiteral("turnKnobPanel"), QStringLiteral("keyboardArea"));
+        // A knob position whose function the keyboard did not name.
+        for (int roller = 1; QQuickItem* text = visible(window, QStringLiteral("knobText%1").arg(roller)); ++roller) {
+            const QString caption = text->property("text").toString();
+            QVERIFY2(!caption.isEmpty() && !caption.endsWith(QLatin1Char('/')), qPrintable(caption));
+        }
+        // Media keys, whose tiles carry tips.
+        QQuickItem* extended = visible(window, QStringLiteral("characterTab1"));
+        QVERIFY(extended);
+        window.click(extended);
+        QTest::qWait(SettleMs);
+        QQuickItem* label = visible(window, QStringLiteral("centerText"));
+        QVERIFY(label);
+        verifyNoGhostAfterPick(window, label->parentItem()->parentItem(),
+                               visible(window, QStringLiteral("characterContent")), 0);
+        window.stop();
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    void travelDeadZone_data() { addScales(); }
+    void travelDeadZone()
+    {
+        KeyboardPageWindow window;
+        QVERIFY(open(window, QStringLiteral("Morvi HE75"), QStringLiteral("wired"), KeyboardTravelModule));
+        QQuickItem* slider = visible(window, QStringLiteral("deadZoneLevelSlider"));
+        QVERIFY(slider);
+        // Level 0, where the value meets the lower end's note.
+        slider->setProperty("value", slider->property("from"));
+        QTest::qWait(SettleMs);
+        QVERIFY(window.shoot(shotName()));
+        const QString prefix = slider->objectName();
+        const QStringList texts {prefix + "Value", prefix + "FromLabel", prefix + "ToLabel", prefix + "FromNote",
+                                 prefix + "ToNote"};
+        verifyInside(window, texts, prefix);
+        verifyInside(window, {prefix}, QStringLiteral("deadZoneCard"));
+        for (int one = 0; one < texts.size(); ++one) {
+            verifyApart(window, texts.at(one), prefix + "Track");
+            for (int other = one + 1; other < texts.size(); ++other)
+                verifyApart(window, texts.at(one), texts.at(other));
+        }
+        QCOMPARE(visible(window, prefix + "Value")->property("text").toString(), QStringLiteral("0 (≈0.00mm)"));
+        window.stop();
+    }
+
+    void mousePerformanceCards_data() { addScales(); }
+    void mousePerformanceCards()
+    {
+        MousePageWindow window;
+        QVERIFY(open(window, QStringLiteral("Oskel X1"), QStringLiteral("wireless"), MousePerformanceModule));
+        QVERIFY(window.shoot(shotName()));
+        const QStringList cards {QStringLiteral("rfStrategyCard"), QStringLiteral("batteryLifeCard")};
+        verifyInside(window, cards, QStringLiteral("performancePanels"));
+        for (const QString& card : cards)
+            verifyApart(window, card, QStringLiteral("moduleBar"));
+        window.stop();
+    }
+
+    // One panel size for every entry; the last part of the longest page
+    // (About) reachable, whole, beside the scroll bar that says it scrolls.
+    void settingsDialog_data() { addScales(); }
+    void settingsDialog()
+    {
+        QFETCH(float, scale);
+        MousePageWindow window;
+        QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless")));
+        window.zoom(scale);
+        QTest::qWait(SettleMs);
+        QQuickItem* button = visible(window, QStringLiteral("settingsButton"));
+        QVERIFY(button);
+        window.click(button);
+        QTRY_VERIFY(visible(window, QStringLiteral("settingsPanel")));
+        QQuickItem* panel = visible(window, QStringLiteral("settingsPanel"));
+        QSet<QString> sizes;
+        int entries = 0;
+        for (int index = 0; QQuickItem* entry = window.shown(QStringLiteral("settingsEntry%1").arg(index)); ++index) {
+            if (!entry->isVisible())
+                continue;
+            ++entries;
+            window.click(entry);
+            QTest::qWait(SettleMs);
+            sizes.insert(describe(sceneArea(panel)));
+            verifyInside(window, {QStringLiteral("settingsPageArea")}, QStringLiteral("settingsPanel"));
+        }
+        QVERIFY(entries >= 3);
+        QCOMPARE(sizes.size(), 1);
+
+        // About, the last entry, scrolled to its end.
+        QQuickItem* area = visible(window, QStringLiteral("settingsPageArea"));
+        QVERIFY(visible(window, QStringLiteral("aboutPage")));
+        QVERIFY(visible(window, QStringLiteral("settingsScrollBar")));
+        area->setProperty("contentY", area->property("contentHeight").toReal() - area->height());
+        QTest::qWait(SettleMs);
+        QVERIFY(window.shoot(shotName() + QStringLiteral("-end")));
+        verifyInside(window, {QStringLiteral("rightsSection"), QStringLiteral("websiteLink")},
+                     QStringLiteral("settingsPageArea"));
+        verifyApart(window, QStringLiteral("rightsSection"), QStringLiteral("settingsScrollBar"));
+        window.stop();
+    }
+};
+
+TAVIX_TEST_MAIN(TestPagesFit)
+#include "tst_pagesfit.moc"
