@@ -193,10 +193,15 @@ class TestPagesFit : public QObject
         window.click(characters.at(character));
         QTest::qWait(TipDelayMs);
         QVERIFY(window.shoot(shotName() + QStringLiteral("-picked")));
+        // Shown pop-ups (tool tips among them) stand in the window's overlay.
         QStringList floating;
-        for (QObject* object : window.view()->rootObject()->findChildren<QObject*>()) {
-            if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
-                floating.append(object->property("text").toString());
+        for (QQuickItem* layer : window.view()->contentItem()->childItems()) {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            for (QQuickItem* popup : layer->childItems()) {
+                if (popup->isVisible())
+                    floating.append(QLatin1String(popup->metaObject()->className()));
+            }
         }
         for (const char* name : {"carriedTile", "dragDuplicate"}) {
             if (visible(window, QLatin1String(name)))
@@ -302,9 +307,14 @@ private slots:
     {
         MousePageWindow window;
         QVERIFY(open(window, QStringLiteral("Oskel X1"), QStringLiteral("wireless"), MousePerformanceModule));
+        // Every panel shows once the mouse's values are read.
+        QTRY_VERIFY(visible(window, QStringLiteral("keyScanRatePanel")));
+        QTest::qWait(SettleMs);
         QVERIFY(window.shoot(shotName()));
         const QStringList cards {QStringLiteral("rfStrategyCard"), QStringLiteral("batteryLifeCard")};
         verifyInside(window, cards, QStringLiteral("performancePanels"));
+        // All of them in view without scrolling.
+        verifyInside(window, cards, QStringLiteral("performanceView"));
         for (const QString& card : cards)
             verifyApart(window, card, QStringLiteral("moduleBar"));
         window.stop();

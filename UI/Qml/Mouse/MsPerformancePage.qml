@@ -47,6 +47,7 @@ Item {
     }
 
     Flickable {
+        objectName: "performanceView"
         anchors.fill: parent
         anchors.topMargin: 24 * page.s
         contentHeight: panels.height + 24 * page.s
@@ -72,6 +73,7 @@ Item {
             }
 
             KeyScanRatePanel {
+                objectName: "keyScanRatePanel"
                 manager: page.manager
                 visible: page.manager ? page.manager.keyScanRate >= firstIndex : false
             }
