@@ -74,7 +74,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>All rights reserved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,7 +133,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Cancel</source>
         <translation type="unfinished">Cancel</translation>
     </message>
@@ -363,7 +363,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+197"/>
         <source>（</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+62"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
         <translation type="unfinished">Setting</translation>
     </message>
@@ -394,7 +394,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+181"/>
         <source>Failed to get the current configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,12 +457,12 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Failed to download the profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -526,7 +526,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+284"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+305"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+162"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+188"/>
         <source>No device connected</source>
         <translation type="unfinished">No device connected</translation>
     </message>
@@ -603,23 +603,23 @@
         <translation type="unfinished">Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <location line="+156"/>
+        <location line="+57"/>
+        <location line="+217"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-188"/>
         <source>Settings</source>
         <translation type="unfinished">Settings</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+134"/>
         <source>New version</source>
         <translation>New version</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+126"/>
         <source>Failed to obtain device information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -739,7 +739,7 @@
         <translation>Cross-device</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+94"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+96"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -817,7 +817,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+215"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+230"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -827,7 +827,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>prompt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1035,7 +1035,7 @@
 <context>
     <name>IndicatorLightPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,8 +1144,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+36"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <source>Key lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Keyboard lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side lights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1154,7 +1164,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+112"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Indicator light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1169,7 +1185,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+112"/>
         <source>Failed to switch lighting effect</source>
         <translation type="unfinished"></translation>
@@ -1351,7 +1367,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+209"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+211"/>
         <source>Failed to get device parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1367,7 +1383,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+181"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1387,12 +1403,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Factory reset failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Factory reset successful</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1400,7 +1416,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+107"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1514,7 +1530,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1579,12 +1595,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+71"/>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Click:</source>
         <translation>Click:</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-245"/>
         <source>Key:</source>
         <translation>Key:</translation>
     </message>
@@ -1594,7 +1610,7 @@
         <translation>Original Key:</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+196"/>
         <location line="+73"/>
         <source>Restore</source>
         <translation>Restore</translation>
@@ -2106,7 +2122,7 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+113"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+120"/>
         <source>Failed to get polling rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2116,7 +2132,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Failed to get Return Rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2283,12 +2299,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Factory reset failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Factory reset successful</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2383,27 +2399,27 @@
         <translation>Failed to read macro</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Number of macros reached the limit</source>
         <translation>Number of macros reached the limit</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>Failed to add macro</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Open the macro before saving it</source>
         <translation>Open the macro before saving it</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+39"/>
         <source>Failed to save macro</source>
         <translation>Failed to save macro</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+7"/>
         <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
         <translation>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</translation>
     </message>
@@ -2413,12 +2429,13 @@
         <translation>Failed to modify macro name</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+11"/>
+        <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>Failed to delete selected macro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Remapping a blank macro is not supported</source>
         <translation>Remapping a blank macro is not supported</translation>
     </message>
@@ -2459,11 +2476,12 @@
     </message>
     <message>
         <location line="+11"/>
+        <location line="+7"/>
         <source>Failed to import macro</source>
         <translation>Failed to import macro</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Succeed to import macro</source>
         <translation>Succeed to import macro</translation>
     </message>
@@ -2585,7 +2603,7 @@
 <context>
     <name>MacroSettingPopup</name>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+101"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+108"/>
         <source>Macro settings</source>
         <translation>Macro settings</translation>
     </message>
@@ -2668,10 +2686,10 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+64"/>
-        <location line="+53"/>
-        <location line="+514"/>
-        <location line="+10"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+68"/>
+        <location line="+78"/>
+        <location line="+554"/>
+        <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
@@ -2684,7 +2702,7 @@
         <translation type="vanished">Upload</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-438"/>
         <source>Add new configuration package</source>
         <translation>Add new configuration package</translation>
     </message>
@@ -2722,7 +2740,7 @@
         <translation>Delete game/app configuration</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Log out of community account</source>
         <translation>Log out of community account</translation>
     </message>
@@ -2732,7 +2750,7 @@
         <translation>Confirm logout from community account; re-login required.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+96"/>
         <source>Input is empty</source>
         <translation>Input is empty</translation>
     </message>
@@ -2742,7 +2760,7 @@
         <translation>Name cannot be empty</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Save zoom ratio</source>
         <translation>Save zoom ratio</translation>
     </message>
@@ -2752,7 +2770,7 @@
         <translation>Whether to save the zoom ratio</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>Delete cloud profile</source>
         <translation>Delete cloud profile</translation>
     </message>
@@ -2762,19 +2780,19 @@
         <translation>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+13"/>
+        <location line="+55"/>
+        <location line="+14"/>
         <source>Prompt</source>
         <translation>Prompt</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
         <translation>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Confrim</source>
         <translation>Confirm</translation>
     </message>
@@ -2784,13 +2802,13 @@
         <translation>Device initialization failed. Please try again later.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+32"/>
+        <location line="+13"/>
+        <location line="+38"/>
         <source>Driver update log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>Add app</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2935,13 +2953,13 @@
 <context>
     <name>MsFirmwarePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+36"/>
-        <source>Current version: %1</source>
+        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+35"/>
+        <source>Current Version: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Second firmware: %1</source>
+        <location line="+0"/>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2971,7 +2989,7 @@
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+21"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3166,13 +3184,13 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+62"/>
-        <source>Mouse firmware</source>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+68"/>
+        <source>Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Receiver firmware</source>
+        <location line="+11"/>
+        <source>Dongle Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3218,9 +3236,17 @@
     </message>
 </context>
 <context>
+    <name>OverviewBusy</name>
+    <message>
+        <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
+        <source>Reading the device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+101"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
         <translation type="unfinished"></translation>
@@ -3275,12 +3301,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+176"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+191"/>
         <source>Polling rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewRemap.cpp" line="+71"/>
+        <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3290,23 +3316,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewLighting.cpp" line="+44"/>
+        <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-68"/>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-140"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-156"/>
         <source>true</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3326,7 +3352,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+62"/>
         <source>Close</source>
         <translation type="unfinished">Close</translation>
     </message>
@@ -3434,7 +3460,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3668,6 +3694,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+648"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -3677,13 +3704,13 @@ protocol</source>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+199"/>
-        <location line="+152"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-451"/>
+        <location line="+186"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-144"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
@@ -3944,7 +3971,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+17"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+20"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3988,7 +4015,7 @@ protocol</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+30"/>
+        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+31"/>
         <source>Factory Config</source>
         <translation>Factory Config</translation>
     </message>
@@ -4150,7 +4177,7 @@ protocol</source>
 <context>
     <name>TrayIconMenu</name>
     <message>
-        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+48"/>
+        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+52"/>
         <source>Open Orvel</source>
         <translation>Open Orvel</translation>
     </message>
@@ -4236,7 +4263,7 @@ protocol</source>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+26"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
         <source>New version</source>
         <translation>New version</translation>
     </message>

@@ -74,7 +74,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>All rights reserved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,7 +133,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Cancel</source>
         <translation type="unfinished">취소</translation>
     </message>
@@ -363,7 +363,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+197"/>
         <source>（</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,7 +376,7 @@
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+62"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
         <translation type="unfinished">설정</translation>
     </message>
@@ -394,7 +394,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+181"/>
         <source>Failed to get the current configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,12 +457,12 @@
     </message>
     <message>
         <location line="+16"/>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Failed to download the profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -526,7 +526,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+284"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+305"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+162"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+188"/>
         <source>No device connected</source>
         <translation type="unfinished">연결된 장치가 없습니다</translation>
     </message>
@@ -603,23 +603,23 @@
         <translation type="unfinished">케이블 또는 리시버로 장치를 연결하세요. 장치가 감지되면 바로 여기에 표시됩니다.</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <location line="+156"/>
+        <location line="+57"/>
+        <location line="+217"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-188"/>
         <source>Settings</source>
         <translation type="unfinished">설정</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+134"/>
         <source>New version</source>
         <translation>새 버전</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+126"/>
         <source>Failed to obtain device information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -739,7 +739,7 @@
         <translation>장치 간 연동</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+94"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+96"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -816,7 +816,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+215"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+230"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,7 +826,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>prompt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>IndicatorLightPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+24"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1143,8 +1143,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+36"/>
+        <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
+        <source>Key lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Keyboard lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side lights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1153,7 +1163,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+112"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Indicator light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1168,7 +1184,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+112"/>
         <source>Failed to switch lighting effect</source>
         <translation type="unfinished"></translation>
@@ -1350,7 +1366,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+209"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+211"/>
         <source>Failed to get device parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1366,7 +1382,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+181"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
         <source>Fail to set wireless sleep time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1386,12 +1402,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Factory reset failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Factory reset successful</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1399,7 +1415,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+95"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+107"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1513,7 +1529,7 @@
 <context>
     <name>KbOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1578,12 +1594,12 @@
     <name>KeyboardKeyControl</name>
     <message>
         <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+71"/>
-        <location line="+242"/>
+        <location line="+247"/>
         <source>Click:</source>
         <translation>클릭:</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-245"/>
         <source>Key:</source>
         <translation>키:</translation>
     </message>
@@ -1593,7 +1609,7 @@
         <translation>원래 키:</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+196"/>
         <location line="+73"/>
         <source>Restore</source>
         <translation>복원</translation>
@@ -2105,7 +2121,7 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+113"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+120"/>
         <source>Failed to get polling rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2115,7 +2131,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Failed to get Return Rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2282,12 +2298,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+34"/>
         <source>Factory reset failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Factory reset successful</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2382,27 +2398,27 @@
         <translation>매크로를 읽지 못했습니다</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>Number of macros reached the limit</source>
         <translation>매크로 수가 한도에 도달했습니다</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>매크로를 추가하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Open the macro before saving it</source>
         <translation>저장하기 전에 매크로를 여세요</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+39"/>
         <source>Failed to save macro</source>
         <translation>매크로를 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+7"/>
         <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
         <translation>매크로 이름은 비워 둘 수 없습니다(공백, 줄바꿈 등 공백 문자만으로도 불가)</translation>
     </message>
@@ -2412,12 +2428,13 @@
         <translation>매크로 이름을 바꾸지 못했습니다</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+11"/>
+        <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>선택한 매크로를 삭제하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Remapping a blank macro is not supported</source>
         <translation>빈 매크로는 할당할 수 없습니다</translation>
     </message>
@@ -2458,11 +2475,12 @@
     </message>
     <message>
         <location line="+11"/>
+        <location line="+7"/>
         <source>Failed to import macro</source>
         <translation>매크로를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Succeed to import macro</source>
         <translation>매크로를 가져왔습니다</translation>
     </message>
@@ -2584,7 +2602,7 @@
 <context>
     <name>MacroSettingPopup</name>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+101"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+108"/>
         <source>Macro settings</source>
         <translation>매크로 설정</translation>
     </message>
@@ -2667,10 +2685,10 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+64"/>
-        <location line="+53"/>
-        <location line="+514"/>
-        <location line="+10"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+68"/>
+        <location line="+78"/>
+        <location line="+554"/>
+        <location line="+17"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
@@ -2683,7 +2701,7 @@
         <translation type="vanished">업로드</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-438"/>
         <source>Add new configuration package</source>
         <translation>새 프로필 추가</translation>
     </message>
@@ -2721,7 +2739,7 @@
         <translation>게임/앱 프로필 삭제</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Log out of community account</source>
         <translation>커뮤니티 계정 로그아웃</translation>
     </message>
@@ -2731,7 +2749,7 @@
         <translation>커뮤니티 계정에서 로그아웃하시겠습니까? 다시 로그인해야 합니다.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+96"/>
         <source>Input is empty</source>
         <translation>입력된 내용이 없습니다</translation>
     </message>
@@ -2741,7 +2759,7 @@
         <translation>이름을 입력하세요</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Save zoom ratio</source>
         <translation>배율 저장</translation>
     </message>
@@ -2751,7 +2769,7 @@
         <translation>현재 배율을 저장하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+106"/>
         <source>Delete cloud profile</source>
         <translation>클라우드 프로필 삭제</translation>
     </message>
@@ -2761,19 +2779,19 @@
         <translation>이 클라우드 프로필을 삭제하시겠습니까? 삭제하면 복원할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+13"/>
+        <location line="+55"/>
+        <location line="+14"/>
         <source>Prompt</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-13"/>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
         <translation>장치와의 통신에 여러 번 실패했습니다. 장치가 2.4G 모드이며 절전 상태가 아닌지 확인하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Confrim</source>
         <translation>확인</translation>
     </message>
@@ -2783,13 +2801,13 @@
         <translation>장치 초기화에 실패했습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+32"/>
+        <location line="+13"/>
+        <location line="+38"/>
         <source>Driver update log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+46"/>
         <source>Add app</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2934,13 +2952,13 @@
 <context>
     <name>MsFirmwarePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+36"/>
-        <source>Current version: %1</source>
+        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+35"/>
+        <source>Current Version: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Second firmware: %1</source>
+        <location line="+0"/>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2970,7 +2988,7 @@
 <context>
     <name>MsOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+21"/>
+        <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3165,13 +3183,13 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+62"/>
-        <source>Mouse firmware</source>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+68"/>
+        <source>Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Receiver firmware</source>
+        <location line="+11"/>
+        <source>Dongle Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3217,9 +3235,17 @@
     </message>
 </context>
 <context>
+    <name>OverviewBusy</name>
+    <message>
+        <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
+        <source>Reading the device…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+101"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
         <translation type="unfinished"></translation>
@@ -3274,12 +3300,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+176"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+191"/>
         <source>Polling rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewRemap.cpp" line="+71"/>
+        <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3289,23 +3315,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewLighting.cpp" line="+44"/>
+        <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+74"/>
+        <location line="+69"/>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-68"/>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-140"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-156"/>
         <source>true</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3325,7 +3351,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+62"/>
         <source>Close</source>
         <translation type="unfinished">닫기</translation>
     </message>
@@ -3433,7 +3459,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3667,6 +3693,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+648"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -3676,13 +3703,13 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+199"/>
-        <location line="+152"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-451"/>
+        <location line="+186"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-144"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
     </message>
@@ -3943,7 +3970,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+17"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+20"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3987,7 +4014,7 @@ protocol</source>
 <context>
     <name>SystemTrayIcon</name>
     <message>
-        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+30"/>
+        <location filename="../../app/shell/SystemTrayIcon.cpp" line="+31"/>
         <source>Factory Config</source>
         <translation>공장 기본 프로필</translation>
     </message>
@@ -4149,7 +4176,7 @@ protocol</source>
 <context>
     <name>TrayIconMenu</name>
     <message>
-        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+48"/>
+        <location filename="../../UI/Qml/TrayIconMenu.qml" line="+52"/>
         <source>Open Orvel</source>
         <translation>Orvel 열기</translation>
     </message>
@@ -4235,7 +4262,7 @@ protocol</source>
 <context>
     <name>UpdateLogPopup</name>
     <message>
-        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+26"/>
+        <location filename="../../UI/Qml/Controls/UpdateLogPopup.qml" line="+27"/>
         <source>New version</source>
         <translation>새 버전</translation>
     </message>
