@@ -46,11 +46,13 @@ Item {
         function onEmitConfigChange() { page.load() }
     }
 
+    // Spaced tightly enough that a wireless mouse's cards, the radio's
+    // protocol choice among them, end above the module bar.
     Flickable {
         objectName: "performanceView"
         anchors.fill: parent
-        anchors.topMargin: 24 * page.s
-        contentHeight: panels.height + 24 * page.s
+        anchors.topMargin: 12 * page.s
+        contentHeight: panels.height + 12 * page.s
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -60,7 +62,7 @@ Item {
             visible: page.manager !== null
             width: Math.min(parent.width - 48 * page.s, 960 * page.s)
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16 * page.s
+            spacing: 10 * page.s
 
             PollingRatePanel {
                 manager: page.manager
@@ -86,7 +88,7 @@ Item {
                 readonly property real tallest: Math.max(radioCard.naturalHeight, batteryCard.naturalHeight)
                 visible: page.radio
                 width: parent.width
-                spacing: 16 * page.s
+                spacing: 10 * page.s
 
                 MsRfStrengthPanel {
                     id: radioCard
