@@ -30,19 +30,6 @@ constexpr qreal Slack = 1.0;
 // The mouse's keyboard palette's character given to a key: a letter.
 constexpr int PickedLetter = 30;
 
-QQuickItem* visibleBelow(QQuickItem* parent, const QString& objectName)
-{
-    for (QQuickItem* child : parent->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = visibleBelow(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 void forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit)
 {
     for (QQuickItem* child : parent->childItems()) {
@@ -141,7 +128,7 @@ class TestPagesFit : public QObject
 
     static QQuickItem* visible(const DevicePageWindow& window, const QString& objectName)
     {
-        return visibleBelow(window.view()->rootObject(), objectName);
+        return MainViewHarness::visibleBelow(window.view()->rootObject(), objectName);
     }
 
     // Each named item shown, inside the card and inside the window.

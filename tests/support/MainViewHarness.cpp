@@ -82,6 +82,19 @@ QQuickItem* MainViewHarness::visualChild(QQuickItem* parent, const QString& obje
     return nullptr;
 }
 
+QQuickItem* MainViewHarness::visibleBelow(QQuickItem* parent, const QString& objectName)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = visibleBelow(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 QQuickItem* MainViewHarness::shown(const QString& objectName) const
 {
     QQuickItem* root = m_view ? m_view->rootObject() : nullptr;

@@ -38,6 +38,8 @@ public:
     // The same among the visual children of parent (delegates are visual
     // children only), depth first; null when none or without a parent.
     static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName);
+    // The same among what is shown: a hidden item's children are passed over.
+    static QQuickItem* visibleBelow(QQuickItem* parent, const QString& objectName);
     // A visible item of the window by its objectName, depth first among the
     // visual children; null when none is shown.
     QQuickItem* shown(const QString& objectName) const;

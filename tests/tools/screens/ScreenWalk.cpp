@@ -31,19 +31,6 @@ constexpr qreal MinScrolledHeight = 200;
 // its first tab, which the page opens on, and left there again.
 const char* const TabRows[] = {"lightingTab", "remapTab", "paletteTab", "characterTab"};
 
-QQuickItem* visibleBelow(QQuickItem* parent, const QString& objectName)
-{
-    for (QQuickItem* child : parent->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = visibleBelow(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // The first text an item shows: the caption of a tab or a bar entry.
 QString captionOf(QQuickItem* item)
 {
@@ -186,7 +173,7 @@ void ScreenWalk::settings()
 
 QQuickItem* ScreenWalk::visibleItem(const QString& objectName) const
 {
-    return visibleBelow(m_window.view()->rootObject(), objectName);
+    return MainViewHarness::visibleBelow(m_window.view()->rootObject(), objectName);
 }
 
 QQuickItem* ScreenWalk::waitFor(const QString& objectName)
