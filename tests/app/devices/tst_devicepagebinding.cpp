@@ -91,18 +91,16 @@ class tst_DevicePageBinding : public QObject
                     const QMetaMethod method = meta->method(index);
                     if (method.methodType() != QMetaMethod::Signal)
                         continue;
-                    QVariantList list;
-                    int number = 0;
-                    if (method.parameterCount() == 0)
-                        method.invoke(pageManager, Qt::DirectConnection);
-                    else if (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::Int)
-                        method.invoke(pageManager, Qt::DirectConnection, Q_ARG(int, number));
-                    else if (method.parameterCount() == 1)
-                        method.invoke(pageManager, Qt::DirectConnection, Q_ARG(QVariantList, list));
-                    else if (method.parameterType(0) == QMetaType::Int)
-                        method.invoke(pageManager, Qt::DirectConnection, Q_ARG(int, number), Q_ARG(int, number));
-                    else
-                        method.invoke(pageManager, Qt::DirectConnection, Q_ARG(QVariantList, list), Q_ARG(int, number));
+                    // Each argument a default value of its parameter's own type.
+                    QVariant values[2];
+                    QByteArray names[2];
+                    QGenericArgument arguments[2];
+                    for (int i = 0; i < method.parameterCount() && i < 2; ++i) {
+                        values[i] = QVariant(method.parameterType(i), nullptr);
+                        names[i] = method.parameterTypeName(i);
+                        arguments[i] = QGenericArgument(names[i].constData(), values[i].constData());
+                    }
+                    method.invoke(pageManager, Qt::DirectConnection, arguments[0], arguments[1]);
                 }
             }
             // Writes stay queued on an engine that is not started.
