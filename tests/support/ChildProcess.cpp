@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "CheckingBuild.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -25,7 +27,7 @@ bool ChildProcess::waitForLine(const QString& text, int timeoutMs)
     timer.start();
     const QByteArray needle = text.toUtf8();
     while (!m_output.contains(needle)) {
-        const int left = timeoutMs - int(timer.elapsed());
+        const int left = timeoutMs * kCheckingBuildSlowdown - int(timer.elapsed());
         if (left <= 0 || m_process.state() == QProcess::NotRunning)
             break;
         m_process.waitForReadyRead(left);
@@ -37,7 +39,7 @@ bool ChildProcess::waitForLine(const QString& text, int timeoutMs)
 
 int ChildProcess::waitForExit(int timeoutMs)
 {
-    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs * kCheckingBuildSlowdown))
         return -1;
     m_output += m_process.readAll();
     if (m_process.exitStatus() != QProcess::NormalExit)

@@ -5,7 +5,8 @@
 
 // A second process of the running test binary in one of its child roles
 // (see TAVIX_TEST_MAIN_WITH_CHILD). Output of both channels is merged so a
-// test can wait for a line the child prints.
+// test can wait for a line the child prints. Its waits stretch in a checking
+// build (CheckingBuild.h).
 class ChildProcess
 {
 public:

@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "ChildProcess.h"
 #include "LogCapture.h"
 #include "TestAppEnvironment.h"
@@ -402,16 +403,17 @@ private slots:
                 probe.connectToServer(socket);
                 return probe.waitForConnected(100);
             }(),
-            10000);
+            10000 * kCheckingBuildSlowdown);
 
         QElapsedTimer timer;
         timer.start();
         QProcess second;
         second.start(TestPaths::bin(QStringLiteral("TavixDriver")), QStringList());
-        QVERIFY(second.waitForFinished(6000));
+        const int exitLimitMs = 6000 * kCheckingBuildSlowdown;
+        QVERIFY(second.waitForFinished(exitLimitMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QVERIFY(timer.elapsed() < 6000);
+        QVERIFY(timer.elapsed() < exitLimitMs);
 
         QVERIFY(first.state() == QProcess::Running);
         first.kill();

@@ -538,7 +538,8 @@ private slots:
         QElapsedTimer handling;
         handling.start();
         device().receiveReport(SimNordic54Mouse::statusReport(0, 3, 50, 0, 0x01));
-        QVERIFY2(handling.nsecsElapsed() < 1000000, qPrintable(QString::number(handling.nsecsElapsed())));
+        // Far below the 500 ms hold, with room for a checking build.
+        QVERIFY2(handling.elapsed() < 50, qPrintable(QString::number(handling.elapsed())));
 
         QTRY_COMPARE_WITH_TIMEOUT(log.count("dpi"), 1, 3000);
         QVERIFY(log.entries().last().atMs >= releasedAt);
