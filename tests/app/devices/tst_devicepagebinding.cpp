@@ -92,13 +92,12 @@ class tst_DevicePageBinding : public QObject
                     if (method.methodType() != QMetaMethod::Signal)
                         continue;
                     // Each argument a default value of its parameter's own type.
+                    const QList<QByteArray> names = method.parameterTypes();
                     QVariant values[2];
-                    QByteArray names[2];
                     QGenericArgument arguments[2];
-                    for (int i = 0; i < method.parameterCount() && i < 2; ++i) {
+                    for (int i = 0; i < names.size() && i < 2; ++i) {
                         values[i] = QVariant(method.parameterType(i), nullptr);
-                        names[i] = method.parameterTypeName(i);
-                        arguments[i] = QGenericArgument(names[i].constData(), values[i].constData());
+                        arguments[i] = QGenericArgument(names.at(i).constData(), values[i].constData());
                     }
                     method.invoke(pageManager, Qt::DirectConnection, arguments[0], arguments[1]);
                 }
