@@ -34,6 +34,8 @@ struct SimModel
 
     SimModel(SimHidBackend& backend, const QString& model, const QString& connectType,
              const QString& path = DefaultPath, Arrival arrival = PluggedIn);
+    // Families keep state of their own and are owned as SimModel.
+    virtual ~SimModel() = default;
 
     QString path() const { return device->identity().path; }
     // Plugs in a model taken at hand.

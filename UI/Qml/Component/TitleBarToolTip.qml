@@ -13,4 +13,8 @@ Item {
     }
 
     Component.onCompleted: tip.visible = true
+    // Let go by its loader when the pointer leaves (a popup opening over the
+    // button does that too), the tip loses its window at once but is deleted
+    // later: its delay must not run out in between and open it nowhere.
+    onParentChanged: if (!parent) tip.visible = false
 }
