@@ -158,6 +158,12 @@ void ReadDataHandler::dropPageReads()
                         m_requestList.end());
 }
 
+bool ReadDataHandler::busy() const
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    return m_inService || !m_requestList.isEmpty();
+}
+
 void ReadDataHandler::pauseFor(int ms)
 {
     {

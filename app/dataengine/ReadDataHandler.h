@@ -53,6 +53,9 @@ public:
     void pauseFor(int ms);
     // The task types of the requests that wait, oldest first.
     QList<int> queuedTaskTypes() const;
+    // Whether a request waits or is in service (the wait before a
+    // firmware-version read included).
+    bool busy() const;
     // Makes device the current device, serves it and caches its identity; a
     // request in service goes on with what it has. Null releases the current
     // device.

@@ -4,6 +4,7 @@
 #include "StallProbe.h"
 
 #include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
@@ -188,13 +189,19 @@ bool BenchWindow::quiet(StallProbe& probe, int quietMs) const
     return probe.until(
         [&] {
             const int now = exchangeCount();
-            if (now != seen) {
+            if (now != seen || engineBusy()) {
                 seen = now;
                 still.restart();
             }
             return still.elapsed() >= quietMs;
         },
         QuietTimeoutMs);
+}
+
+bool BenchWindow::engineBusy() const
+{
+    const ReadDataHandler* engine = page() ? page()->dataHandler() : nullptr;
+    return engine && engine->busy();
 }
 
 int BenchWindow::workerExchanges(int index) const

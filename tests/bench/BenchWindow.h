@@ -51,8 +51,9 @@ public:
     // opens on a named configuration only. False when the device is not
     // listed or refused.
     bool nameConfiguration(int index, const QString& name);
-    // Waits until no device exchanged anything for quietMs: what a step
-    // started has run out.
+    // Waits until no device exchanged anything for quietMs and the data
+    // engine has nothing to serve: what a step started has run out (a
+    // firmware-version read's wait, which exchanges nothing, included).
     bool quiet(StallProbe& probe, int quietMs = 300) const;
 
     LocalHttpServer& server() { return m_ads.server(); }
@@ -76,6 +77,7 @@ protected:
 private:
     QString pathOf(int index) const;
     int exchangeCount() const;
+    bool engineBusy() const;
 
     LocalAdvertisements m_ads;
     const QVector<Device> m_devices;
