@@ -55,10 +55,11 @@ public:
     // Also counts the device exchanges made on the GUI thread during each
     // run.
     void countGuiExchanges(std::function<int()> count) { m_guiExchanges = std::move(count); }
+    // Prints one figure of an action.
+    static void report(const QString& name, const char* figure, qint64 value);
 
 private:
     void runOnce(const Action& action);
-    static void report(const QString& name, const char* figure, qint64 value);
 
     StallProbe m_probe;
     std::function<int()> m_guiExchanges;

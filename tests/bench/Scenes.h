@@ -26,3 +26,4 @@ bool mousePageScene(Bench& bench);
 bool pairingScene(Bench& bench);
 bool keyboardPageOpenScene(Bench& bench);
 bool mousePageOpenScene(Bench& bench);
+bool pageVisitScene(Bench& bench);

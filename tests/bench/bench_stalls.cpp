@@ -35,6 +35,7 @@ const QList<Scene>& scenes()
         {"pairing", false, {"pairing report deleting a configuration during profile read"}, &pairingScene},
         {"keyboard page open", true, {"page open keyboard", "page reopen keyboard"}, &keyboardPageOpenScene},
         {"mouse page open", true, {"page open mouse", "page reopen mouse"}, &mousePageOpenScene},
+        {"page visits", true, {"memory at rest", "memory after page visits"}, &pageVisitScene},
     };
     return all;
 }
