@@ -90,6 +90,7 @@ Item {
             Loader {
                 readonly property string page: devicePage.pageOf(model.id_num)
                 readonly property bool present: page !== "" && window.resourceExists(page)
+                objectName: "modulePage" + index
                 anchors.fill: parent
                 visible: index === devicePage.selected
                 source: present ? page : ""
