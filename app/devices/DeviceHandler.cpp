@@ -8,6 +8,7 @@
 #include "core/QueryDevice.h"
 #include "platform/BleBackend.h"
 #include "platform/UsbRegistry.h"
+#include "transport/HandOffLocker.h"
 
 #include <QBluetoothUuid>
 #include <QDeadlineTimer>
@@ -29,6 +30,7 @@ DeviceHandler::DeviceHandler(int mode, QObject* parent)
     , m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     setObjectName(QStringLiteral("Discovery"));
+    announceEnds(this);
     // Queued even when emitted on the GUI thread: the reconciliation never
     // runs inside the caller that changed the list.
     connect(this, &DeviceHandler::deviceListChanged, this, &DeviceHandler::slotDeviceListChanged, Qt::QueuedConnection);
@@ -39,6 +41,7 @@ DeviceHandler::~DeviceHandler()
     m_isRunning = false;
     wake();
     wait();
+    announceJoined(this);
     if (m_wakeFd >= 0)
         close(m_wakeFd);
     for (const QPointer<DeviceInfo>& record : qAsConst(m_devicesInfoList))
@@ -129,7 +132,8 @@ void DeviceHandler::waitForChange(UsbRegistry* registry, quint64 wakeups)
     }
     // A change the counts may not show (a Bluetooth LE HID device, a
     // replugged one) is a change all the same.
-    if (waitFor(-1, [this, wakeups] { return !m_isRunning || wakeCount() != wakeups; }, notifier))
+    if (waitFor(
+            -1, [this, wakeups] { return !m_isRunning || wakeCount() != wakeups; }, notifier))
         m_rescan = true;
 }
 

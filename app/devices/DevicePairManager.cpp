@@ -8,6 +8,7 @@
 #include "core/ModelData.h"
 #include "pairing/DevicePairing.h"
 #include "shell/AssignIfChanged.h"
+#include "transport/HandOffLocker.h"
 
 #include <QDebug>
 #include <QThread>
@@ -272,6 +273,7 @@ void DevicePairManager::stopThread()
     m_pairingThread->m_running = false;
     m_pairingThread->quit();
     m_pairingThread->wait();
+    announceJoined(m_pairingThread.get());
     m_pairingThread.reset();
 }
 

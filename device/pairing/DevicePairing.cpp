@@ -6,6 +6,7 @@
 #include "core/ModelData.h"
 #include "protocol/BaseProtocol.h"
 #include "protocol/PollStop.h"
+#include "transport/HandOffLocker.h"
 #include "transport/UHid.h"
 
 #include <QElapsedTimer>
@@ -75,6 +76,7 @@ DevicePairing::DevicePairing(QString deviceName, QString connectType, QObject* p
 {
     m_pid = takeRow()[RowField::WirelessPid];
     fillDeviceInfo(true);
+    announceEnds(this);
 }
 
 void DevicePairing::fillDeviceInfo(bool withConnectType)

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
+#include <QThread>
 #include <QWaitCondition>
 
 #include <functional>
@@ -39,6 +40,21 @@ inline void announceReleased(void*)
 {
 }
 #endif
+
+// For a QThread whose run() is its own: the thread announces its end as it
+// finishes, and announceJoined() after QThread::wait() (which orders memory
+// through Qt's own lock) pairs with it, so that what the thread did is seen
+// to come before what the joining thread does next. Called before start().
+inline void announceEnds(QThread* thread)
+{
+    QObject::connect(
+        thread, &QThread::finished, thread, [thread] { announceReleased(thread); }, Qt::DirectConnection);
+}
+
+inline void announceJoined(QThread* thread)
+{
+    announceAcquired(thread);
+}
 
 // Holds the mutex shared by a listening loop and its requesters.
 class HandOffLocker
@@ -81,32 +97,66 @@ public:
     explicit OrderedWork(std::function<void()> work)
         : m_work(std::move(work))
     {
-        announceReleased(&s_order);
+        handed();
     }
     OrderedWork(OrderedWork&& other) noexcept
         : m_work(std::move(other.m_work))
     {
-        announceReleased(&s_order);
+        handed();
     }
     OrderedWork(const OrderedWork& other)
         : m_work(other.m_work)
     {
-        announceReleased(&s_order);
+        handed();
     }
     OrderedWork& operator=(const OrderedWork&) = delete;
 
     void operator()()
     {
-        announceAcquired(&s_order);
+        seen();
         m_work();
-        announceReleased(&s_order);
+        handed();
     }
 
+    static void handed() { announceReleased(&s_order); }
     static void seen() { announceAcquired(&s_order); }
 
 private:
     static inline char s_order = 0;
     std::function<void()> m_work;
+};
+
+// Work with a result handed to another thread (QtConcurrent::run), announced
+// as OrderedWork is.
+template<typename Work>
+class OrderedCall
+{
+public:
+    explicit OrderedCall(Work work)
+        : m_work(std::move(work))
+    {
+        OrderedWork::handed();
+    }
+    OrderedCall(OrderedCall&& other) noexcept
+        : m_work(std::move(other.m_work))
+    {
+        OrderedWork::handed();
+    }
+    OrderedCall(const OrderedCall& other)
+        : m_work(other.m_work)
+    {
+        OrderedWork::handed();
+    }
+    OrderedCall& operator=(const OrderedCall&) = delete;
+
+    auto operator()()
+    {
+        OrderedWork::seen();
+        return m_work();
+    }
+
+private:
+    Work m_work;
 };
 
 // Runs work on the context object's thread, as QMetaObject::invokeMethod
