@@ -2,6 +2,8 @@
 
 #include "SchemeHandlers.h"
 
+#include "transport/HandOffLocker.h"
+
 #include <QDesktopServices>
 #include <QFutureWatcher>
 #include <QPointer>
@@ -18,8 +20,10 @@ void DesktopLauncher::findSchemeHandler(const QString& scheme, QObject* context,
         answer(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(
-        [scheme, applications, configs] { return SchemeHandlers::hasHandler(scheme, applications, configs); }));
+    // Ordered: Qt's pool hands the call over under a lock the thread checker
+    // cannot see.
+    watcher->setFuture(QtConcurrent::run(OrderedCall(
+        [scheme, applications, configs] { return SchemeHandlers::hasHandler(scheme, applications, configs); })));
 }
 
 bool DesktopLauncher::openUrl(const QUrl& url)

@@ -4,6 +4,8 @@
 #include "SettingsDocument.h"
 #include "SpawnedCommand.h"
 
+#include "transport/HandOffLocker.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +174,10 @@ void HostPointerSettings::startNext()
     arguments += m_jobs.head().arguments;
     auto launch = std::make_shared<Launch>();
     m_launch = launch;
-    QThreadPool::globalInstance()->start([this, launch, program, arguments, timeoutMs = m_jobs.head().timeoutMs] {
+    // Ordered: Qt's pool hands the job over under a lock the thread checker
+    // cannot see.
+    QThreadPool::globalInstance()->start(OrderedWork([this, launch, program, arguments,
+                                                      timeoutMs = m_jobs.head().timeoutMs] {
         const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, timeoutMs, &launch->cancelled);
         if (!launch->cancelled)
             QMetaObject::invokeMethod(
@@ -182,7 +187,7 @@ void HostPointerSettings::startNext()
             launch->done = true;
         }
         launch->ended.notify_all();
-    });
+    }));
 }
 
 void HostPointerSettings::finish(bool ok, const QByteArray& output)
