@@ -1,11 +1,14 @@
 #include "LogCapture.h"
 
-#include <QMutex>
 #include <QStringList>
+
+#include <mutex>
 
 namespace {
 
-QMutex s_mutex;
+// Messages come from every thread; a standard lock, which the thread checker
+// sees, guards the captures' lines and their chain.
+std::mutex s_mutex;
 LogCapture* s_innermost = nullptr;
 QtMessageHandler s_original = nullptr;
 
@@ -14,7 +17,7 @@ QtMessageHandler s_original = nullptr;
 LogCapture::LogCapture(Mode mode)
     : m_mode(mode)
 {
-    QMutexLocker lock(&s_mutex);
+    const std::lock_guard<std::mutex> lock(s_mutex);
     m_outer = s_innermost;
     s_innermost = this;
     if (!m_outer)
@@ -23,7 +26,7 @@ LogCapture::LogCapture(Mode mode)
 
 LogCapture::~LogCapture()
 {
-    QMutexLocker lock(&s_mutex);
+    const std::lock_guard<std::mutex> lock(s_mutex);
     // Unlink wherever this capture sits, so captures may end in any order.
     for (LogCapture** link = &s_innermost; *link; link = &(*link)->m_outer) {
         if (*link == this) {
@@ -35,10 +38,23 @@ LogCapture::~LogCapture()
         qInstallMessageHandler(s_original);
 }
 
+QList<LogCapture::Line> LogCapture::lines() const
+{
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    return m_lines;
+}
+
+void LogCapture::clear()
+{
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    m_lines.clear();
+}
+
 QStringList LogCapture::texts(QtMsgType type) const
 {
     QStringList result;
-    for (const Line& line : m_lines) {
+    const QList<Line> all = lines();
+    for (const Line& line : all) {
         if (line.type == type)
             result << line.text;
     }
@@ -48,7 +64,8 @@ QStringList LogCapture::texts(QtMsgType type) const
 QStringList LogCapture::texts(QtMsgType type, const QString& category) const
 {
     QStringList result;
-    for (const Line& line : m_lines) {
+    const QList<Line> all = lines();
+    for (const Line& line : all) {
         if (line.type == type && line.category == category)
             result << line.text;
     }
@@ -59,7 +76,7 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, cons
 {
     QtMessageHandler forward;
     {
-        QMutexLocker lock(&s_mutex);
+        const std::lock_guard<std::mutex> lock(s_mutex);
         forward = s_original;
         for (LogCapture* capture = s_innermost; capture; capture = capture->m_outer) {
             capture->m_lines.append({type, QString::fromUtf8(context.category), message});
@@ -74,7 +91,8 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, cons
 QStringList LogCapture::qmlWarnings() const
 {
     QStringList found;
-    for (const Line& line : m_lines) {
+    const QList<Line> all = lines();
+    for (const Line& line : all) {
         if (line.type >= QtWarningMsg && (line.text.contains(QLatin1String(".qml:")) || line.category == "qml"))
             found << line.text;
     }

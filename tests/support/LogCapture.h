@@ -24,7 +24,8 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    QList<Line> lines() const { return m_lines; }
+    // Lines come from any thread; these take a snapshot under the lock.
+    QList<Line> lines() const;
     // The texts of the lines of one type.
     QStringList texts(QtMsgType type) const;
     // Those of one type and one logging category.
@@ -32,7 +33,7 @@ public:
     // The warnings and worse that QML gave: those naming a .qml file or of
     // the "qml" category.
     QStringList qmlWarnings() const;
-    void clear() { m_lines.clear(); }
+    void clear();
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
