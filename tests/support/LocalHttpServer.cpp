@@ -4,9 +4,8 @@
 #include "LocalHttpState.h"
 
 #include <QFile>
-#include <QMutexLocker>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 QByteArray LocalHttpServer::Request::header(const QByteArray& name) const
 {
@@ -149,19 +148,19 @@ void LocalHttpServer::on(const QString& path, const Handler& handler)
 
 QList<LocalHttpServer::Request> LocalHttpServer::requests() const
 {
-    QMutexLocker lock(&m_state->mutex);
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
     return m_state->requests;
 }
 
 LocalHttpServer::Request LocalHttpServer::lastRequest() const
 {
-    QMutexLocker lock(&m_state->mutex);
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
     return m_state->requests.isEmpty() ? Request() : m_state->requests.last();
 }
 
 int LocalHttpServer::requestCount(const QString& path) const
 {
-    QMutexLocker lock(&m_state->mutex);
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
     if (path.isEmpty())
         return m_state->requests.size();
     return int(std::count_if(m_state->requests.cbegin(), m_state->requests.cend(),
@@ -170,7 +169,7 @@ int LocalHttpServer::requestCount(const QString& path) const
 
 void LocalHttpServer::clearRequests()
 {
-    QMutexLocker lock(&m_state->mutex);
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
     m_state->requests.clear();
 }
 

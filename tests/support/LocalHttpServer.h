@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -111,7 +112,8 @@ public:
 
 private:
     Mode m_mode;
-    quint16 m_port = 0;
+    // Set on the server's thread while the constructor waits for it.
+    std::atomic<quint16> m_port {0};
     std::shared_ptr<LocalHttpState> m_state;
     QThread* m_thread;
     LocalHttpListener* m_listener;

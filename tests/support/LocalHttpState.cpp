@@ -1,10 +1,8 @@
 #include "LocalHttpState.h"
 
-#include <QMutexLocker>
-
 void LocalHttpState::addRoute(const QByteArray& method, const QString& path, const LocalHttpServer::Handler& handler)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     for (Route& route : routes) {
         if (route.method == method && route.path == path) {
             route.handler = handler;
@@ -18,7 +16,7 @@ LocalHttpServer::Response LocalHttpState::respond(const LocalHttpServer::Request
 {
     LocalHttpServer::Handler handler;
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         requests.append(request);
         // A route for the request's method comes before one for any method.
         for (const Route& route : routes) {

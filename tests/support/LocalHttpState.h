@@ -2,10 +2,10 @@
 
 #include "LocalHttpServer.h"
 
-#include <QMutex>
+#include "FixtureMutex.h"
 
 // What the test's thread and the server's thread share: the routes and the
-// request log, under one lock.
+// request log, under one lock (a standard one, which the thread checker sees).
 struct LocalHttpState
 {
     struct Route
@@ -19,7 +19,7 @@ struct LocalHttpState
     // Logs the request and picks the answer; the handler runs outside the lock.
     LocalHttpServer::Response respond(const LocalHttpServer::Request& request);
 
-    mutable QMutex mutex;
+    mutable FixtureMutex mutex;
     QList<Route> routes;
     QList<LocalHttpServer::Request> requests;
 };

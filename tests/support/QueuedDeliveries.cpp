@@ -1,11 +1,14 @@
 #include "QueuedDeliveries.h"
 
+#include "ThreadEnd.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaMethod>
 #include <QThread>
 #include <QVector>
 
+#include <limits>
 #include <memory>
 
 QueuedDeliveries::QueuedDeliveries()
@@ -60,8 +63,9 @@ void QueuedDeliveries::emitMethod(QObject* sender, int methodIndex)
         method.invoke(sender, Qt::DirectConnection, arguments[0], arguments[1], arguments[2], arguments[3],
                       arguments[4], arguments[5], arguments[6], arguments[7], arguments[8], arguments[9]);
     }));
+    ThreadEnd end(*thread);
     thread->start();
-    thread->wait();
+    end.wait(std::numeric_limits<int>::max());
     m_signal = QString::fromLatin1(method.name());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_signal.clear();
