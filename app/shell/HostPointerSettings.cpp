@@ -176,18 +176,21 @@ void HostPointerSettings::startNext()
     m_launch = launch;
     // Ordered: Qt's pool hands the job over under a lock the thread checker
     // cannot see.
-    QThreadPool::globalInstance()->start(OrderedWork([this, launch, program, arguments,
-                                                      timeoutMs = m_jobs.head().timeoutMs] {
-        const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, timeoutMs, &launch->cancelled);
-        if (!launch->cancelled)
-            QMetaObject::invokeMethod(
-                this, [this, outcome] { finish(outcome.ok, outcome.output); }, Qt::QueuedConnection);
-        {
-            const std::lock_guard<std::mutex> locker(launch->lock);
-            launch->done = true;
-        }
-        launch->ended.notify_all();
-    }));
+    QThreadPool::globalInstance()->start(
+        OrderedWork([this, launch, program, arguments, timeoutMs = m_jobs.head().timeoutMs] {
+            SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, timeoutMs, &launch->cancelled);
+            // The outcome moves to the GUI thread whole: nothing of it stays
+            // shared with this one.
+            if (!launch->cancelled)
+                invokeOrdered(
+                    this, [this, outcome = std::move(outcome)] { finish(outcome.ok, outcome.output); },
+                    Qt::QueuedConnection);
+            {
+                const std::lock_guard<std::mutex> locker(launch->lock);
+                launch->done = true;
+            }
+            launch->ended.notify_all();
+        }));
 }
 
 void HostPointerSettings::finish(bool ok, const QByteArray& output)

@@ -2,6 +2,7 @@
 
 #include "LocalHttpListener.h"
 #include "LocalHttpState.h"
+#include "transport/HandOffLocker.h"
 
 #include <QFile>
 #include <QTest>
@@ -98,7 +99,7 @@ LocalHttpServer::LocalHttpServer(Mode mode)
     m_thread->setObjectName(QStringLiteral("LocalHttpServer"));
     m_listener->moveToThread(m_thread);
     m_thread->start();
-    QMetaObject::invokeMethod(
+    invokeOrdered(
         m_listener,
         [this] {
             if (m_listener->listen(QHostAddress::LocalHost, 0))
@@ -110,7 +111,7 @@ LocalHttpServer::LocalHttpServer(Mode mode)
 LocalHttpServer::~LocalHttpServer()
 {
     // The listener and its connections live on the server's thread and end there.
-    QMetaObject::invokeMethod(
+    invokeOrdered(
         m_listener, [this] { delete m_listener; }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
