@@ -110,6 +110,9 @@ public:
         handed();
     }
     OrderedWork& operator=(const OrderedWork&) = delete;
+    // Qt may drop the last copy on the posting thread after the work ran on
+    // the other one.
+    ~OrderedWork() { seen(); }
 
     void operator()()
     {
