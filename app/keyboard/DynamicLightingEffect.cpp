@@ -1,5 +1,7 @@
 #include "DynamicLightingEffect.h"
 
+#include "transport/HandOffLocker.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -40,6 +42,7 @@ DynamicLightingEffect::DynamicLightingEffect(QObject* parent)
     , m_palette {QColor(255, 0, 0),   QColor(255, 125, 0), QColor(255, 255, 0), QColor(0, 255, 0),
                  QColor(0, 255, 125), QColor(0, 0, 255),   QColor(125, 0, 255), QColor(100, 255, 0)}
 {
+    announceEnds(this);
 }
 
 DynamicLightingEffect::~DynamicLightingEffect()
@@ -51,6 +54,7 @@ DynamicLightingEffect::~DynamicLightingEffect()
         m_wake.wakeAll();
     }
     wait();
+    announceJoined(this);
 }
 
 bool DynamicLightingEffect::Init(const QString& deviceName)
