@@ -206,6 +206,10 @@ protected:
     // the rest of the word 0; a failure is logged.
     bool writeDefaultWord(quint8 position);
 
+    // Announces DPI level (from 0) with its values from the DPI list, read
+    // where the device's requests run when none is cached.
+    void announceLevel(int level);
+
     // Reads the word at address and writes it back with byte (0-3) set to
     // value and the bytes not kept as 0: a read-modify-write with KeepWord, a
     // partial-word write otherwise. Nothing is written after a failed read,

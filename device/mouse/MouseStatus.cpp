@@ -110,10 +110,14 @@ void Mouse::announceConfigChange(int configuration, const std::optional<QString>
 
 void Mouse::announceDpiLevel(const MouseStatusReport& report)
 {
-    const int level = report.dpiLevel;
-    const QString deviceName = m_deviceName;
     // A list read for it comes from the reported configuration's area.
     getCurConfigAdd(report.configuration + 1);
+    announceLevel(report.dpiLevel);
+}
+
+void Mouse::announceLevel(int level)
+{
+    const QString deviceName = m_deviceName;
     withDpiList([level, deviceName](const QVariantMap& list) {
         const QVariantList xs = list.value(QStringLiteral("DPIListX")).toList();
         const QVariantList ys = list.value(QStringLiteral("DPIListY")).toList();

@@ -185,19 +185,3 @@ void MouseForInternet::decodeReceiverStatus(const QByteArray& report)
         emit emitInternetChange(status);
     });
 }
-
-// The levels are read once, when the first change finds none cached, where
-// the device's requests run.
-void MouseForInternet::announceLevel(int index)
-{
-    withDpiList([this, index](const QVariantMap& list) {
-        const QVariantList xs = list.value(QStringLiteral("DPIListX")).toList();
-        const QVariantList ys = list.value(QStringLiteral("DPIListY")).toList();
-        if (index >= xs.size() || index >= ys.size())
-            return QVariantMap();
-        return QVariantMap {{QStringLiteral("DeviceName"), m_deviceName},
-                            {QStringLiteral("DpiLevel"), index + 1},
-                            {QStringLiteral("DpiX"), xs.at(index)},
-                            {QStringLiteral("DpiY"), ys.at(index)}};
-    });
-}

@@ -74,7 +74,6 @@ private:
     QByteArray shortcutRecord(const QVariantMap& keyInfo) const;
 
     void decodeReceiverStatus(const QByteArray& report);
-    void announceLevel(int index);
 
     SingleBankMacros m_macros {*this};
 };
