@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <functional>
+#include <type_traits>
 
 // The distribution's Qt is not built for ThreadSanitizer, which therefore
 // cannot see that a QMutex, or a call posted to another thread, orders
@@ -87,50 +88,21 @@ inline bool waitHandingOff(QWaitCondition* condition, QMutex* mutex, QDeadlineTi
     return woken;
 }
 
-// Work handed to another thread. Qt stores it anew while posting; every
-// store announces itself once written, so the receiving thread, which
-// announces its side before it runs the work, is seen to read what was
-// posted. Its end is announced as well, for a caller that blocks on it.
-class OrderedWork
+// The order of hand-offs to other threads, for the thread checker.
+struct HandOffOrder
 {
-public:
-    explicit OrderedWork(std::function<void()> work)
-        : m_work(std::move(work))
-    {
-        handed();
-    }
-    OrderedWork(OrderedWork&& other) noexcept
-        : m_work(std::move(other.m_work))
-    {
-        handed();
-    }
-    OrderedWork(const OrderedWork& other)
-        : m_work(other.m_work)
-    {
-        handed();
-    }
-    OrderedWork& operator=(const OrderedWork&) = delete;
-    // Qt may drop the last copy on the posting thread after the work ran on
-    // the other one.
-    ~OrderedWork() { seen(); }
-
-    void operator()()
-    {
-        seen();
-        m_work();
-        handed();
-    }
-
     static void handed() { announceReleased(&s_order); }
     static void seen() { announceAcquired(&s_order); }
 
 private:
     static inline char s_order = 0;
-    std::function<void()> m_work;
 };
 
-// Work with a result handed to another thread (QtConcurrent::run), announced
-// as OrderedWork is.
+// Work handed to another thread (a posted call, QtConcurrent::run). Qt
+// stores it anew while posting; every store announces itself once written,
+// so the receiving thread, which announces its side before it runs the work,
+// is seen to read what was posted. Its end is announced as well, for a
+// caller that blocks on it or takes its result.
 template<typename Work>
 class OrderedCall
 {
@@ -138,29 +110,41 @@ public:
     explicit OrderedCall(Work work)
         : m_work(std::move(work))
     {
-        OrderedWork::handed();
+        HandOffOrder::handed();
     }
     OrderedCall(OrderedCall&& other) noexcept
         : m_work(std::move(other.m_work))
     {
-        OrderedWork::handed();
+        HandOffOrder::handed();
     }
     OrderedCall(const OrderedCall& other)
         : m_work(other.m_work)
     {
-        OrderedWork::handed();
+        HandOffOrder::handed();
     }
     OrderedCall& operator=(const OrderedCall&) = delete;
+    // Qt may drop the last copy on the posting thread after the work ran on
+    // the other one.
+    ~OrderedCall() { HandOffOrder::seen(); }
 
     auto operator()()
     {
-        OrderedWork::seen();
-        return m_work();
+        HandOffOrder::seen();
+        if constexpr (std::is_void_v<decltype(m_work())>) {
+            m_work();
+            HandOffOrder::handed();
+        } else {
+            auto result = m_work();
+            HandOffOrder::handed();
+            return result;
+        }
     }
 
 private:
     Work m_work;
 };
+
+using OrderedWork = OrderedCall<std::function<void()>>;
 
 // Runs work on the context object's thread, as QMetaObject::invokeMethod
 // does with a queued or blocking call; for a blocking one, what the work did
@@ -168,5 +152,5 @@ private:
 inline void invokeOrdered(QObject* context, std::function<void()> work, Qt::ConnectionType type)
 {
     QMetaObject::invokeMethod(context, OrderedWork(std::move(work)), type);
-    OrderedWork::seen();
+    HandOffOrder::seen();
 }
