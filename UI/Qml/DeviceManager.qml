@@ -87,14 +87,19 @@ Item {
         Repeater {
             model: barModel
 
+            // Only the selected module's page exists, made in steps between
+            // frames; a page left is let go.
             Loader {
                 readonly property string page: devicePage.pageOf(model.id_num)
                 readonly property bool present: page !== "" && window.resourceExists(page)
+                readonly property bool chosen: index === devicePage.selected
                 objectName: "modulePage" + index
                 anchors.fill: parent
-                visible: index === devicePage.selected
-                source: present ? page : ""
-                sourceComponent: present ? undefined : missingPage
+                active: chosen
+                visible: chosen
+                asynchronous: true
+                // Compiled on this thread; only the making is spread out.
+                sourceComponent: !chosen ? null : present ? Qt.createComponent(page) : missingPage
             }
         }
     }

@@ -18,7 +18,7 @@ class tst_DevicePage : public QObject
     ViewHandler* view = nullptr;
     DeviceManager* manager = nullptr;
 
-    // Opens the device page of a wired mouse.
+    // Opens the device page of a wired mouse, once it shows.
     QQuickItem* openMousePage()
     {
         manager->setDeviceType(1);
@@ -26,8 +26,8 @@ class tst_DevicePage : public QObject
         manager->setChipType(2);
         manager->setConnectType(QStringLiteral("wired"));
         harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
-        const bool loaded = QTest::qWaitFor([this] { return harness.item(QStringLiteral("devicePage")) != nullptr; });
-        return loaded ? harness.item(QStringLiteral("devicePage")) : nullptr;
+        const bool loaded = QTest::qWaitFor([this] { return harness.shown(QStringLiteral("devicePage")) != nullptr; });
+        return loaded ? harness.shown(QStringLiteral("devicePage")) : nullptr;
     }
 
     QQuickItem* module(int index) const

@@ -87,9 +87,10 @@ class TestMsRemapPage : public QObject
         return nullptr;
     }
     QQuickItem* shown(const QString& objectName) const { return visualChild(harness.view()->rootObject(), objectName); }
+    // Empty while the button is not made yet: pages are made in steps.
     static QString label(QQuickItem* button)
     {
-        QQuickItem* text = visualChild(button, QStringLiteral("keyLabel"));
+        QQuickItem* text = button ? visualChild(button, QStringLiteral("keyLabel")) : nullptr;
         return text ? text->property("text").toString() : QString();
     }
     void shoot(const QString& suffix) const

@@ -71,7 +71,7 @@ bool DevicePageWindow::openPage(int module, const QString& series)
     if (!QTest::qWaitFor(findEntry))
         return false;
     click(entry);
-    return m_page->pageIndex() == module;
+    return m_harness.modulePageMade(entry) && m_page->pageIndex() == module;
 }
 
 QQuickItem* DevicePageWindow::shown(const QString& objectName) const

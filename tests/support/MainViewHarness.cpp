@@ -13,6 +13,9 @@
 
 namespace {
 
+// Loader.Ready.
+constexpr int QQuickLoaderReady = 1;
+
 QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
 {
     for (QQuickItem* child : parent->childItems()) {
@@ -126,7 +129,16 @@ bool MainViewHarness::enterModule(int module) const
     // The bar slides in before it takes clicks.
     QTest::qWait(800);
     click(entry);
-    return true;
+    return modulePageMade(entry);
+}
+
+bool MainViewHarness::modulePageMade(const QQuickItem* entry) const
+{
+    const QString name = entry->objectName().replace(QStringLiteral("module"), QStringLiteral("modulePage"));
+    return QTest::qWaitFor([&] {
+        const QQuickItem* loader = shown(name);
+        return loader && loader->isVisible() && loader->property("status").toInt() == QQuickLoaderReady;
+    });
 }
 
 QImage MainViewHarness::picture() const

@@ -47,10 +47,14 @@ public:
     void click(QQuickItem* target) const;
     void clickAt(QQuickItem* target, const QPointF& point) const;
     // Clicks the device page's bar entry of a module once the bar stands
-    // still; false when the bar offers no such module.
+    // still, and waits for its page; false when the bar offers no such
+    // module or its page was not made.
     bool enterModule(int module) const;
     // What the window shows, under either renderer.
     QImage picture() const;
+    // Waits until the device page has made the page of a module entry of
+    // its bar ("module<i>"): pages are made in steps once chosen.
+    bool modulePageMade(const QQuickItem* entry) const;
     // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
     // as name.png; false when that failed.
     bool shoot(const QString& name) const;

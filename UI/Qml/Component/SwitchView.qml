@@ -12,6 +12,14 @@ Item {
     // The page the switcher shows (or, while the device page is not part of
     // the program, stands in for).
     property string pageSource: pages[0]
+    // The index of the page shown; the page of currentIndexID is made
+    // behind the cover while it fades in.
+    property int shownIndex: 0
+    // Pages after the first are made in steps between frames, so the fade
+    // goes on meanwhile.
+    property bool started: false
+    // The fade-in is over; the swap waits for the page still being made.
+    property bool swapDue: false
     property alias titleBar: titleBar
     readonly property real s: Skin.scale
     readonly property int fadeMs: 350
@@ -26,25 +34,33 @@ Item {
     signal exitUser()
     signal convertPage()
 
+    // The page behind the cover becomes the one shown.
     function showPage(index) {
-        pageSource = pages[index === 1 ? 1 : 0]
-        if (window.resourceExists(pageSource)) {
-            pageLoader.sourceComponent = null
-            pageLoader.source = pageSource
-        } else {
-            pageLoader.source = ""
-            pageLoader.sourceComponent = missingDevicePage
-        }
+        shownIndex = index === 1 ? 1 : 0
+        pageSource = pages[shownIndex]
+    }
+
+    function swapWhenMade() {
+        var next = currentIndexID === 1 ? devicePage : homePage
+        if (!swapDue || (next && next.status === Loader.Loading))
+            return
+        swapDue = false
+        showPage(currentIndexID)
+        fadeOut.restart()
     }
 
     onCurrentIndexIDChanged: {
         fadeOut.stop()
         fadeIn.restart()
+        swapDue = false
         swap.restart()
     }
     onExitUser: titleBar.userCentreClosed()
     onConvertPage: titleBar.homeChecked = false
-    Component.onCompleted: showPage(currentIndexID)
+    Component.onCompleted: {
+        showPage(currentIndexID)
+        started = true
+    }
 
     WindowTitleBar {
         id: titleBar
@@ -64,18 +80,39 @@ Item {
         onNewVersion: switcher.newVersion()
     }
 
-    Loader {
-        id: pageLoader
-        objectName: "pageLoader"
+    // One loader per page: the page shown, and the page asked for while it
+    // is made; every other page is let go.
+    component PageSlot: Loader {
+        property int index
+        readonly property string page: switcher.pages[index]
+        readonly property bool shown: index === switcher.shownIndex
+        readonly property bool present: window.resourceExists(page)
+        objectName: shown ? "pageLoader" : "nextPageLoader"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
+        active: shown || index === (switcher.currentIndexID === 1 ? 1 : 0)
+        visible: shown
+        asynchronous: switcher.started
+        // Compiled here, on this thread (the files are compiled ahead of
+        // time, so that is quick): only the making is spread out.
+        sourceComponent: !active ? null : present ? Qt.createComponent(page) : missingDevicePage
+        onStatusChanged: {
+            if (!shown)
+                switcher.swapWhenMade()
+        }
     }
+
+    PageSlot { id: homePage; index: 0 }
+    PageSlot { id: devicePage; index: 1 }
 
     Rectangle {
         id: cover
-        anchors.fill: pageLoader
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
         radius: window.radius * switcher.s
         color: Skin.current.backgroundColor
         opacity: 0
@@ -91,12 +128,13 @@ Item {
         easing.type: Easing.OutQuint
     }
 
+    // The cover stays until the page asked for has its frame.
     Timer {
         id: swap
         interval: switcher.fadeMs
         onTriggered: {
-            switcher.showPage(switcher.currentIndexID)
-            fadeOut.restart()
+            switcher.swapDue = true
+            switcher.swapWhenMade()
         }
     }
 

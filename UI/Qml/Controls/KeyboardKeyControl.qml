@@ -42,7 +42,9 @@ Button {
     readonly property var remapManager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property bool urlIsProfile: url.toLowerCase().indexOf("profile") >= 0
     readonly property bool popupWanted: remapManager !== null && !remapManager.displayed
-                                        && (hovered || oneElementHover.hovered || twoElementHover.hovered)
+                                        && (hovered || popupHovered)
+    // The pointer is on a popup of the key.
+    property bool popupHovered: false
 
     signal m_clicked(var item)
     signal m_hovered(var item)
@@ -234,117 +236,144 @@ Button {
         }
     }
 
-    // The key's original function, with a way back to it.
-    Popup {
-        objectName: "oneElementPopup"
-        y: -height - 4 * key.scaleFactor
-        x: (key.width - width) / 2
-        visible: key.popupWanted && key.oneElementShown()
-        closePolicy: Popup.NoAutoClose
-        background: PopupBackground {}
-        padding: 6 * key.scaleFactor
+    // The key's original function, with a way back to it. Made only while it shows.
+    Loader {
+        active: key.popupWanted && key.oneElementShown()
+        sourceComponent: Component {
+            Item {
+                Component.onDestruction: key.popupHovered = false
 
-        Row {
-            spacing: 6 * key.scaleFactor
+                Popup {
+                    objectName: "oneElementPopup"
+                    visible: true
+                    y: -height - 4 * key.scaleFactor
+                    x: (key.width - width) / 2
+                    closePolicy: Popup.NoAutoClose
+                    background: PopupBackground {}
+                    padding: 6 * key.scaleFactor
 
-            HoverHandler { id: oneElementHover }
+                    Row {
+                        spacing: 6 * key.scaleFactor
 
-            Text {
-                textFormat: Text.PlainText
-                anchors.verticalCenter: parent.verticalCenter
-                visible: key.tglUrl === ""
-                text: key.oneElementText()
-                color: key.colors.color2
-                font.family: Skin.regular
-                font.pixelSize: 12 * key.scaleFactor
-            }
+                        HoverHandler { onHoveredChanged: key.popupHovered = hovered }
 
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: key.tglUrl !== ""
-                source: visible ? key.iconSource(key.tglUrl) : ""
-                sourceSize: Qt.size(18 * key.scaleFactor, 18 * key.scaleFactor)
-            }
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: key.tglUrl === ""
+                            text: key.oneElementText()
+                            color: key.colors.color2
+                            font.family: Skin.regular
+                            font.pixelSize: 12 * key.scaleFactor
+                        }
 
-            Button {
-                text: qsTr("Restore")
-                font.pixelSize: 12 * key.scaleFactor
-                onClicked: {
-                    if (key.remapManager)
-                        key.remapManager.restoreKeyInfo()
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: key.tglUrl !== ""
+                            source: visible ? key.iconSource(key.tglUrl) : ""
+                            sourceSize: Qt.size(18 * key.scaleFactor, 18 * key.scaleFactor)
+                        }
+
+                        Button {
+                            text: qsTr("Restore")
+                            font.pixelSize: 12 * key.scaleFactor
+                            onClicked: {
+                                if (key.remapManager)
+                                    key.remapManager.restoreKeyInfo()
+                            }
+                        }
+                    }
                 }
             }
         }
     }
 
-    // Rapid-trigger and SOCD partners.
-    Popup {
-        objectName: "rsocdPopup"
-        y: -height - 4 * key.scaleFactor
-        x: (key.width - width) / 2
-        visible: key.popupWanted && (key.state === "RS" || key.state === "SOCD") && key.tglUrl === ""
-        closePolicy: Popup.NoAutoClose
-        background: PopupBackground {}
-        padding: 6 * key.scaleFactor
+    // Rapid-trigger and SOCD partners. Made only while it shows.
+    Loader {
+        active: key.popupWanted && (key.state === "RS" || key.state === "SOCD") && key.tglUrl === ""
+        sourceComponent: Component {
+            Item {
+                Component.onDestruction: key.popupHovered = false
 
-        Text {
-            textFormat: Text.PlainText
-            text: key.tglTextRsocd
-            color: key.colors.color2
-            font.family: Skin.regular
-            font.pixelSize: 12 * key.scaleFactor
+                Popup {
+                    objectName: "rsocdPopup"
+                    visible: true
+                    y: -height - 4 * key.scaleFactor
+                    x: (key.width - width) / 2
+                    closePolicy: Popup.NoAutoClose
+                    background: PopupBackground {}
+                    padding: 6 * key.scaleFactor
+
+                    Text {
+                        textFormat: Text.PlainText
+                        text: key.tglTextRsocd
+                        color: key.colors.color2
+                        font.family: Skin.regular
+                        font.pixelSize: 12 * key.scaleFactor
+                    }
+                }
+            }
         }
     }
 
-    // Mod-tap: what a click and a long press do.
-    Popup {
-        objectName: "twoElementPopup"
-        y: -height - 4 * key.scaleFactor
-        x: (key.width - width) / 2
-        visible: key.popupWanted && key.state === "MT"
-        closePolicy: Popup.NoAutoClose
-        background: PopupBackground {}
-        padding: 6 * key.scaleFactor
+    // Mod-tap: what a click and a long press do. Made only while it shows.
+    Loader {
+        active: key.popupWanted && key.state === "MT"
+        sourceComponent: Component {
+            Item {
+                Component.onDestruction: key.popupHovered = false
 
-        Row {
-            spacing: 6 * key.scaleFactor
+                Popup {
+                    objectName: "twoElementPopup"
+                    visible: true
+                    y: -height - 4 * key.scaleFactor
+                    x: (key.width - width) / 2
+                    closePolicy: Popup.NoAutoClose
+                    background: PopupBackground {}
+                    padding: 6 * key.scaleFactor
 
-            HoverHandler { id: twoElementHover }
+                    Row {
+                        spacing: 6 * key.scaleFactor
 
-            Text {
-                textFormat: Text.PlainText
-                anchors.verticalCenter: parent.verticalCenter
-                visible: key.clickUrl === ""
-                text: qsTr("Click:") + key.clickText
-                color: key.colors.color2
-                font.family: Skin.regular
-                font.pixelSize: 12 * key.scaleFactor
-            }
+                        HoverHandler { onHoveredChanged: key.popupHovered = hovered }
 
-            Text {
-                textFormat: Text.PlainText
-                anchors.verticalCenter: parent.verticalCenter
-                text: "/"
-                color: key.colors.color2
-                font.pixelSize: 12 * key.scaleFactor
-            }
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: key.clickUrl === ""
+                            text: qsTr("Click:") + key.clickText
+                            color: key.colors.color2
+                            font.family: Skin.regular
+                            font.pixelSize: 12 * key.scaleFactor
+                        }
 
-            Text {
-                textFormat: Text.PlainText
-                anchors.verticalCenter: parent.verticalCenter
-                visible: key.longPressUrl === ""
-                text: qsTr("Long Press:") + key.longPressText
-                color: key.colors.color2
-                font.family: Skin.regular
-                font.pixelSize: 12 * key.scaleFactor
-            }
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "/"
+                            color: key.colors.color2
+                            font.pixelSize: 12 * key.scaleFactor
+                        }
 
-            Button {
-                text: qsTr("Restore")
-                font.pixelSize: 12 * key.scaleFactor
-                onClicked: {
-                    if (key.remapManager)
-                        key.remapManager.restoreKeyInfo()
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: key.longPressUrl === ""
+                            text: qsTr("Long Press:") + key.longPressText
+                            color: key.colors.color2
+                            font.family: Skin.regular
+                            font.pixelSize: 12 * key.scaleFactor
+                        }
+
+                        Button {
+                            text: qsTr("Restore")
+                            font.pixelSize: 12 * key.scaleFactor
+                            onClicked: {
+                                if (key.remapManager)
+                                    key.remapManager.restoreKeyInfo()
+                            }
+                        }
+                    }
                 }
             }
         }

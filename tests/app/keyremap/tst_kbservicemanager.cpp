@@ -437,8 +437,10 @@ private slots:
         QTRY_VERIFY(key->property("hovered").toBool());
 
         QStringList shown;
+        // A popup exists only while it shows.
         for (const char* name : {"oneElementPopup", "twoElementPopup", "rsocdPopup"}) {
-            if (key->findChild<QObject*>(name)->property("visible").toBool())
+            const QObject* popup = key->findChild<QObject*>(name);
+            if (popup && popup->property("visible").toBool())
                 shown.append(name);
         }
         QTEST(shown, "shown");
