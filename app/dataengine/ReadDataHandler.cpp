@@ -23,6 +23,8 @@ const QString CurConfigKey = QStringLiteral("CurConfig");
 const QString IdKey = QStringLiteral("ID");
 const QString LightTypeKey = QStringLiteral("LightType");
 const QString FileNameKey = QStringLiteral("FileName");
+// The device's own-thread exchange count when the request was made.
+const QString ExchangesKey = QStringLiteral("OwnThreadExchanges");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
 const QString PlanKey = QStringLiteral("Plan");
@@ -306,6 +308,7 @@ void ReadDataHandler::enqueue(int taskType, QVariantMap request)
 void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 {
     request.insert(TaskTypeKey, taskType);
+    request.insert(ExchangesKey, qulonglong(m_device ? m_device->ownThreadExchanges() : 0));
     const TaskType::Rule& rule = TaskType::Rules[taskType];
     if (rule.marksNewest) {
         m_lastTaskType = taskType;
@@ -332,6 +335,28 @@ bool ReadDataHandler::stillNewest(int taskType, int layerId)
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
     return isNewestLocked(taskType, layerId);
+}
+
+void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal signal, const QVariantMap& result)
+{
+    const QPointer<BaseDevice> device(m_servedDevice);
+    const QVariantMap request = m_servedRequest;
+    QMetaObject::invokeMethod(
+        this,
+        [this, device, request, taskType, layerId, signal, result] {
+            if (!device || device->ownThreadExchanges() == request.value(ExchangesKey).toULongLong()) {
+                emit(this->*signal)(result);
+                return;
+            }
+            {
+                const std::lock_guard<std::mutex> locker(m_mutex);
+                if (!isNewestLocked(taskType, layerId) || device != m_device)
+                    return;
+                appendLocked(taskType, request);
+            }
+            m_workChanged.notify_all();
+        },
+        Qt::QueuedConnection);
 }
 
 void ReadDataHandler::run()
@@ -387,8 +412,10 @@ bool ReadDataHandler::serveNext()
 
     if (foreign)
         reportDropped({request}, tr("The device changed before the request was served."));
-    else
+    else {
+        m_servedRequest = request.map;
         Handlers[taskType](*this, request.map);
+    }
 
     locker.lock();
     m_inService = false;

@@ -255,8 +255,12 @@ private:
             return;
         const QVariantMap result = read(*m_servedDevice);
         if (stillNewest(taskType, layerId))
-            emit(this->*signal)(result);
+            answerUnlessWritten(taskType, layerId, signal, result);
     }
+    // Emits result on the GUI thread, unless the user wrote to the device
+    // after the read was asked: then the read is asked again, while it is
+    // still the newest, so that no older value overwrites the one written.
+    void answerUnlessWritten(int taskType, int layerId, MapSignal signal, const QVariantMap& result);
 
     // The request handlers: the device as it was when the request was taken
     // is m_servedDevice (null without a device), its identity m_served.
@@ -343,6 +347,8 @@ private:
     // m_servedDevice until it is done.
     bool m_inService = false;
     BaseDevice* m_servedDevice = nullptr;
+    // The request in service; the worker's alone.
+    QVariantMap m_servedRequest;
     DeviceIdentity m_served;
     // Guards everything above but the two flags; held only for short steps,
     // never across a device call, a handler or a sleep. A std mutex, so that

@@ -137,6 +137,8 @@ BaseDevice::DeviceLock::~DeviceLock()
 BaseProtocol* BaseDevice::ProtocolAccess::operator->() const
 {
     m_owner->checkDeviceLock("protocol");
+    if (QThread::currentThread() == m_owner->thread())
+        ++m_owner->m_ownThreadExchanges;
     return m_protocol;
 }
 
