@@ -28,6 +28,8 @@ const QString ExchangesKey = QStringLiteral("OwnThreadExchanges");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
 const QString PlanKey = QStringLiteral("Plan");
+// The request in service, on the worker.
+thread_local QVariantMap servedRequest;
 
 constexpr int CloudWriteType = 0;
 constexpr int LocalWriteType = 1;
@@ -340,7 +342,7 @@ bool ReadDataHandler::stillNewest(int taskType, int layerId)
 void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal signal, const QVariantMap& result)
 {
     const QPointer<BaseDevice> device(m_servedDevice);
-    const QVariantMap request = m_servedRequest;
+    const QVariantMap request = servedRequest;
     QMetaObject::invokeMethod(
         this,
         [this, device, request, taskType, layerId, signal, result] {
@@ -413,8 +415,9 @@ bool ReadDataHandler::serveNext()
     if (foreign)
         reportDropped({request}, tr("The device changed before the request was served."));
     else {
-        m_servedRequest = request.map;
+        servedRequest = request.map;
         Handlers[taskType](*this, request.map);
+        servedRequest.clear();
     }
 
     locker.lock();

@@ -347,8 +347,6 @@ private:
     // m_servedDevice until it is done.
     bool m_inService = false;
     BaseDevice* m_servedDevice = nullptr;
-    // The request in service; the worker's alone.
-    QVariantMap m_servedRequest;
     DeviceIdentity m_served;
     // Guards everything above but the two flags; held only for short steps,
     // never across a device call, a handler or a sleep. A std mutex, so that
