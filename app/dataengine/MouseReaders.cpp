@@ -44,7 +44,7 @@ void ReadDataHandler::getMsSetInfo()
     const QVariantMap lowPower = device.getLowPowerSwitch();
     if (readsOne(lowPower))
         summary.insert(QStringLiteral("SwitchState"), dataOf(lowPower).value(QStringLiteral("SwitchState")).toInt());
-    emit emitMsSetInfoListChanged(summary);
+    answerUnlessWritten(TaskType::MsSetInfo, 0, &ReadDataHandler::emitMsSetInfoListChanged, summary);
 }
 
 // Without the report rate the rest of the page has nothing to show: the
@@ -80,7 +80,7 @@ void ReadDataHandler::getMsPerformanceInfo()
         summary.insert(QStringLiteral("SendPackageType"), device.getSendPackageType());
     }
     if (stillNewest(TaskType::MsPerformanceInfo))
-        emit emitMsPerformanceChanged(summary);
+        answerUnlessWritten(TaskType::MsPerformanceInfo, 0, &ReadDataHandler::emitMsPerformanceChanged, summary);
 }
 
 void ReadDataHandler::getReadMsParameterInfo()
