@@ -205,8 +205,10 @@ private slots:
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyD), 4), before);
 
         // The knob: what it does, and scrolling down chosen for turning right.
-        const QString volumeUp = shown(QStringLiteral("knobText1"))->property("text").toString();
-        QVERIFY2(volumeUp.startsWith(QStringLiteral("Rotate Left/")) && volumeUp.size() > 12, qPrintable(volumeUp));
+        // The knob's assignments are read after the page is made.
+        const auto volumeUp = [&] { return shown(QStringLiteral("knobText1"))->property("text").toString(); };
+        QTRY_VERIFY2(volumeUp().startsWith(QStringLiteral("Rotate Left/")) && volumeUp().size() > 12,
+                     qPrintable(volumeUp()));
         click(shown(QStringLiteral("knobButton2")));
         QTRY_VERIFY(shown(QStringLiteral("knobChoice3")));
         shoot(QStringLiteral("kb-remap-knob-") + theme);
@@ -264,15 +266,15 @@ private slots:
         };
         const auto action = [](int code) { return QVariantMap {{"SKeyType", 0}, {"KeyCode", code}}; };
         QVERIFY(keyRecord("Q", 10, {{"TimeInterval", 250}, {"SingleClick", action(5)}, {"LongPress", action(6)}}));
-        QVERIFY(keyRecord("E", 12,
-                          {{"PressOne", 20},
-                           {"PressTwo", 330},
-                           {"ReleaseOne", 330},
-                           {"ReleaseTwo", 20},
-                           {"KeyList", QVariantList {dksSlot(0, 4, {"PositionOnePress", "PositionTwoRelease"}),
-                                                     dksSlot(1, 0, {}),
-                                                     dksSlot(2, 5, {"PositionTwoPress", "PositionTwoRelease"}),
-                                                     dksSlot(3, 0, {})}}}));
+        QVERIFY(
+            keyRecord("E", 12,
+                      {{"PressOne", 20},
+                       {"PressTwo", 330},
+                       {"ReleaseOne", 330},
+                       {"ReleaseTwo", 20},
+                       {"KeyList",
+                        QVariantList {dksSlot(0, 4, {"PositionOnePress", "PositionTwoRelease"}), dksSlot(1, 0, {}),
+                                      dksSlot(2, 5, {"PositionTwoPress", "PositionTwoRelease"}), dksSlot(3, 0, {})}}}));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
         QVERIFY(harness.enterModule(RemapModule));
