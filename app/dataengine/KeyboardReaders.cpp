@@ -135,7 +135,7 @@ void ReadDataHandler::getKBSetInfo()
     }
     // A setting that was not read is left out: the page keeps what it shows.
     putReadInt(summary, QStringLiteral("SleepTime"), dataOf(device.getSleepTime()), QStringLiteral("SleepTime"));
-    emit emitKBSetInfoListChanged(summary);
+    answerUnlessWritten(TaskType::KBSetInfo, 0, &ReadDataHandler::emitKBSetInfoListChanged, summary);
 }
 
 void ReadDataHandler::setDemoMode()

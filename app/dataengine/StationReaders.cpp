@@ -117,7 +117,7 @@ void ReadDataHandler::getStSetInfo()
     QVariantMap summary;
     putStrings(summary, versions, {DeviceVersion, DeviceSecondVersion, DeviceChipId});
     putScreen(summary, device, true);
-    emit emitStSetInfoListChanged(summary);
+    answerUnlessWritten(TaskType::StSetInfo, 0, &ReadDataHandler::emitStSetInfoListChanged, summary);
 }
 
 // The receiver is asked before the headset itself.
@@ -130,5 +130,5 @@ void ReadDataHandler::getHpSetInfo()
     if (m_served.connectType == QLatin1String("wireless"))
         putStrings(summary, dataOf(device.getDgFWVersion()), {ReceiverVersion, ReceiverSecondVersion});
     putStrings(summary, dataOf(device.getFWVersion()), {DeviceVersion, DeviceSecondVersion, DeviceChipId});
-    emit emitHpSetInfoListChanged(summary);
+    answerUnlessWritten(TaskType::HpSetInfo, 0, &ReadDataHandler::emitHpSetInfoListChanged, summary);
 }
