@@ -8,6 +8,7 @@
 #include "Bench.h"
 #include "Scenes.h"
 #include "TestMain.h"
+#include "shell/HeapAtRest.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -42,6 +43,8 @@ const QList<Scene>& scenes()
 
 int main(int argc, char** argv)
 {
+    // The heaps as the program sets them, for its memory figures.
+    HeapAtRest::limitThreadHeaps();
     prepareTestProcess();
     QApplication app(argc, argv);
     QCommandLineParser parser;
