@@ -63,8 +63,10 @@ MQuickView::~MQuickView()
 void MQuickView::housekeep()
 {
     if (!m_drewSinceHousekeeping.exchange(false)) {
-        if (!std::exchange(m_atRest, true))
+        if (!std::exchange(m_atRest, true)) {
+            releaseResources();
             HeapAtRest::release();
+        }
         return;
     }
     m_atRest = false;

@@ -2,8 +2,38 @@
 
 #include "shell/MQuickView.h"
 
+#include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+
+// Counts the pictures it was asked for.
+class CountingPictures : public QQuickImageProvider
+{
+public:
+    explicit CountingPictures(int& requests)
+        : QQuickImageProvider(QQuickImageProvider::Image)
+        , m_requests(requests)
+    {
+    }
+
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        ++m_requests;
+        QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        *size = picture.size();
+        return picture;
+    }
+
+private:
+    int& m_requests;
+};
+
+} // namespace
 
 class TestMQuickView : public QObject
 {
@@ -81,6 +111,31 @@ private slots:
         QVERIFY(beat->isActive());
         first.reset();
         QVERIFY(!beat->isActive());
+    }
+
+    // A picture no item shows any more is not kept once the window rests, so
+    // a page that went leaves none of its pictures behind.
+    void picturesNotShownGoAtRest()
+    {
+        QTemporaryDir dir;
+        QFile qml(dir.filePath(QStringLiteral("Pictures.qml")));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick 2.15\n"
+                  "Item { width: 100; height: 100; property alias shown: loader.active\n"
+                  "    Loader { id: loader; sourceComponent: Image { source: \"image://counted/a\" } } }\n");
+        qml.close();
+        int requests = 0;
+        MQuickView view(0, 0);
+        view.engine()->addImageProvider(QStringLiteral("counted"), new CountingPictures(requests));
+        view.setSource(QUrl::fromLocalFile(qml.fileName()));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(requests, 1);
+
+        view.rootObject()->setProperty("shown", false);
+        QTest::qWait(3 * MQuickView::HousekeepingIntervalMs + 200);
+        view.rootObject()->setProperty("shown", true);
+        QTRY_COMPARE(requests, 2);
     }
 
     void signedOutState()
