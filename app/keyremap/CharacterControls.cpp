@@ -40,6 +40,18 @@ void CharacterControls::clear()
     m_controls.clear();
 }
 
+void CharacterControls::followHost(QQuickItem* host, QObject* context, const std::function<void()>& gone)
+{
+    QObject::disconnect(m_hostGone);
+    if (!host)
+        return;
+    m_hostGone = QObject::connect(host, &QObject::destroyed, context, [this, gone] {
+        clear();
+        if (gone)
+            gone();
+    });
+}
+
 void CharacterControls::markDragged(const QQuickItem* picked) const
 {
     for (const Control& control : m_controls) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
 #include <QVariant>
+
+#include <functional>
 
 class MQuickView;
 
@@ -23,6 +26,9 @@ public:
     // Detaches every control and deletes it on the next pass of the event
     // loop.
     void clear();
+    // Clears the controls when host, the item showing them, goes with its
+    // page, and then calls gone; context is the owner of this list.
+    void followHost(QQuickItem* host, QObject* context, const std::function<void()>& gone = {});
     // Marks picked as the control being dragged, every other one not.
     void markDragged(const QQuickItem* picked) const;
     void setEach(const char* property, const QVariant& value) const;
@@ -39,4 +45,5 @@ private:
     };
 
     QList<Control> m_controls;
+    QMetaObject::Connection m_hostGone;
 };

@@ -610,6 +610,7 @@ void MSRemapManager::initAICharControls()
 void MSRemapManager::instCharControls(int index, QQuickItem* item)
 {
     m_charControls.clear();
+    m_charControls.followHost(item, this);
     m_panelIndex = index;
     int column = 0;
     for (const CharacterPalette::Button& button :

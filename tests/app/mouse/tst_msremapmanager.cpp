@@ -855,6 +855,27 @@ private slots:
         QVERIFY(std::none_of(last.cbegin(), last.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
     }
 
+    // The page that held the controls going takes them along, while the
+    // manager stays for the next page.
+    void controlsGoWithTheirPage()
+    {
+        Page page;
+        page.manager->loadInfo();
+        auto content = std::make_unique<QQuickItem>();
+        page.manager->instCharControls(BasicTab, content.get());
+        QList<QPointer<QQuickItem>> shown;
+        for (QQuickItem* item : page.manager->charControls())
+            shown << item;
+        QVERIFY(!shown.isEmpty());
+        content.reset();
+        runDeferredDeletes();
+        QVERIFY(std::none_of(shown.cbegin(), shown.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
+
+        QQuickItem next;
+        page.manager->instCharControls(BasicTab, &next);
+        QCOMPARE(next.childItems().size(), shown.size());
+    }
+
     // A new scale re-lays the controls out; each keeps the place of its own
     // button, also when some are gone.
     void newScaleRelaysTheControls()
