@@ -59,6 +59,11 @@ void KBRemapManager::setCharacterControlsParentItem(QQuickItem* item)
         return;
     m_characterControlsParentItem = item;
     m_characterControls.setParentItem(item);
+    // The next page's host gets a panel of its own.
+    m_characterControls.followHost(item, this, [this] {
+        m_charactersPanelIndex = -1;
+        emit charactersPanelIndexChanged();
+    });
 }
 
 void KBRemapManager::setCharactersPanelIndex(int characterPanelIndex)

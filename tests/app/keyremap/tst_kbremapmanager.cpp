@@ -1087,6 +1087,30 @@ private slots:
         QVERIFY(host.childItems().isEmpty());
     }
 
+    // A panel made before its host moves in; the host going (the page
+    // left) takes the controls, and the next page's host gets a panel of
+    // its own.
+    void characterControlsGoWithTheirHost()
+    {
+        manager->setCharactersPanelIndex(0);
+        QList<QPointer<QQuickItem>> made;
+        for (QQuickItem* item : manager->characterControls())
+            made << item;
+        QVERIFY(!made.isEmpty());
+        auto host = std::make_unique<QQuickItem>();
+        manager->setCharacterControlsParentItem(host.get());
+        QCOMPARE(host->childItems().size(), made.size());
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(std::none_of(made.cbegin(), made.cend(), [](const QPointer<QQuickItem>& item) { return item; }));
+        QCOMPARE(manager->charactersPanelIndex(), -1);
+
+        QQuickItem next;
+        manager->setCharacterControlsParentItem(&next);
+        manager->setCharactersPanelIndex(0);
+        QCOMPARE(next.childItems().size(), made.size());
+    }
+
     // MT: Apply is offered once both slots hold a character; it writes the
     // interval and both codes. Emptied, the editor writes nothing.
     void modTapEditor()
@@ -1350,9 +1374,9 @@ private slots:
                      {"PressTwo", 330},
                      {"ReleaseOne", 330},
                      {"ReleaseTwo", 20},
-                     {"KeyList", QVariantList {slot(0, 4, {"PositionOnePress", "PositionTwoRelease"}), slot(1, 0, {}),
-                                               slot(2, 5, {"PositionTwoPress", "PositionTwoRelease"}),
-                                               slot(3, 0, {})}}});
+                     {"KeyList",
+                      QVariantList {slot(0, 4, {"PositionOnePress", "PositionTwoRelease"}), slot(1, 0, {}),
+                                    slot(2, 5, {"PositionTwoPress", "PositionTwoRelease"}), slot(3, 0, {})}}});
         loadPage();
         QSignalSpy sliders(manager.get(), &KBRemapManager::resetSlider);
         QQuickItem* q = key("Q");
@@ -1374,8 +1398,11 @@ private slots:
 
         manager->setProperty("type", 12);
         QVERIFY(manager->setKeyInfo());
-        const QVariantList sent =
-            storedKeyAssignment(q->property("layoutKey").toInt(), MacDefault).value("KeyInfo").toMap().value("KeyList").toList();
+        const QVariantList sent = storedKeyAssignment(q->property("layoutKey").toInt(), MacDefault)
+                                      .value("KeyInfo")
+                                      .toMap()
+                                      .value("KeyList")
+                                      .toList();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(0).toMap().value("KeyID").toInt(), 0);
         QCOMPARE(sent.at(1).toMap().value("KeyID").toInt(), 2);
