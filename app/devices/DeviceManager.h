@@ -240,9 +240,23 @@ private:
     // The listed record of the device at devicePath; null when none is.
     DeviceInfo* recordAt(const QString& devicePath) const;
     void relayVersionCheck();
-    // Loads the device's current configuration into the translator; false
-    // when the device cannot list its configurations.
-    bool loadCurrentConfiguration(BaseDevice* device, int chipType);
+    // What the device reports as its current configuration.
+    struct CurrentConfiguration
+    {
+        // Empty: there is no file to load.
+        QString name;
+        // The device cannot list its configurations: the page cannot work.
+        bool failed = false;
+        // The configurations past the public ones were selected.
+        bool adminConfigs = false;
+    };
+    // Reads the device's current configuration on the data engine's worker
+    // and then loads it into the translator; the page fails when the device
+    // cannot list its configurations.
+    void loadCurrentConfiguration(BaseDevice* device, int chipType);
+    static CurrentConfiguration readCurrentConfiguration(BaseDevice* device, const QString& deviceName,
+                                                         bool adminConfigs, bool translated);
+    void applyCurrentConfiguration(const CurrentConfiguration& read, int binding);
     void createPageManagers(const ManagerSet& set, BaseDevice* device);
     void handOverForcedUpgrade();
     bool failBinding();
@@ -271,6 +285,8 @@ private:
     QPointer<StationOverviewManager> m_stationOverviewManager;
     std::unique_ptr<MQmlListModel> m_barAdapter;
     bool m_writing = false;
+    // Counts the pages opened, so that a late answer for an earlier one is dropped.
+    int m_binding = 0;
     QString m_productSeries = ProductSeries;
 
     int m_pageIndex = 0;

@@ -58,8 +58,9 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
         return new KBServiceManager(page.view(), page.promptManager(), page.deviceName(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return toldOfPages(page, new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService),
-                                                       device, page.promptManager(), page.deviceName(), parent));
+        return toldOfPages(page,
+                           new KBLightingManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
+                                                 page.promptManager(), page.deviceName(), parent));
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new KBPerformanceManager(page.pageManager<KBServiceManager>(DeviceManager::KBService), device,
@@ -70,10 +71,10 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
                                            page.promptManager(), parent);
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
-        return toldOfPages(page, new KBRemapManager(page.view(),
-                                                    page.pageManager<KBServiceManager>(DeviceManager::KBService),
-                                                    device, page.promptManager(), page.dataHandler(),
-                                                    page.deviceName(), parent));
+        return toldOfPages(page,
+                           new KBRemapManager(page.view(), page.pageManager<KBServiceManager>(DeviceManager::KBService),
+                                              device, page.promptManager(), page.dataHandler(), page.deviceName(),
+                                              parent));
     },
     [](DeviceManager& page, BaseDevice* device, QObject* parent) -> QObject* {
         return new KBSetManager(page.view(), page.deviceHandler(), device, page.promptManager(), page.languageManager(),
@@ -195,6 +196,7 @@ const DeviceManager::ManagerSet* DeviceManager::managerSet(int deviceType, const
 
 bool DeviceManager::initDevice(const QVariantMap& map)
 {
+    ++m_binding;
     unbindingSignal();
     deleteDevide();
 
@@ -222,8 +224,7 @@ bool DeviceManager::initDevice(const QVariantMap& map)
     // The translator follows the row's own device, not a station's substitute.
     PointerCenter::instance().initConfigManager(rowType, rowName, chipType, m_dataHandler);
 
-    if (!loadCurrentConfiguration(device, chipType))
-        return failBinding();
+    loadCurrentConfiguration(device, chipType);
     const ManagerSet* set = managerSet(m_deviceType, m_deviceName);
     if (!set) {
         qDebug() << "*********m_deviceType  error*********:" << m_deviceType;
@@ -242,45 +243,80 @@ bool DeviceManager::failBinding()
     return false;
 }
 
-bool DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
+void DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
 {
     const bool configured =
         std::find(std::begin(ConfiguredTypes), std::end(ConfiguredTypes), m_deviceType) != std::end(ConfiguredTypes);
     if (!configured || m_deviceName == ModelData::unstoredConfigurationModel())
-        return true;
+        return;
+    const bool adminConfigs = m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
+        && m_view->permission() != MQuickView::SignedOutPermission && chipType == AdminConfigChip;
+    const bool translated = PointerCenter::instance().getConfigManager() != nullptr;
+    const int binding = m_binding;
+    const QPointer<DeviceManager> page(this);
+    const auto job = [device, name = m_deviceName, adminConfigs, translated, binding, page] {
+        const CurrentConfiguration read = readCurrentConfiguration(device, name, adminConfigs, translated);
+        QMetaObject::invokeMethod(
+            page, [page, read, binding] { page->applyCurrentConfiguration(read, binding); }, Qt::QueuedConnection);
+    };
+    if (m_dataHandler)
+        m_dataHandler->runForDevice(device, job);
+    else
+        job();
+}
 
+// On the data engine's worker, like every other exchange of the page.
+DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(BaseDevice* device,
+                                                                            const QString& deviceName,
+                                                                            bool adminConfigs, bool translated)
+{
+    CurrentConfiguration read;
     const QVariantMap current = device->getCurConfig();
     if (current.value(Code).toInt() != 1) {
         qDebug() << "curConfig:" << current.value(QStringLiteral("msg")).toString();
-        return true;
+        return read;
     }
     const QVariant configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID"));
     int config = configId.toInt();
-    if (m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
-        && m_view->permission() != MQuickView::SignedOutPermission && chipType == AdminConfigChip) {
+    if (adminConfigs) {
         config += AdminConfigOffset;
         device->getCurConfigAdd(config);
-        emit logStateChanged(m_view->permission(), true);
+        read.adminConfigs = true;
     }
-    QString name = device->getConfigName(config);
-    ConfigManager* translator = PointerCenter::instance().getConfigManager();
-    if (!translator)
-        return true;
-    if (name.isEmpty()) {
+    read.name = device->getConfigName(config);
+    if (!translated) {
+        read.name.clear();
+        return read;
+    }
+    if (read.name.isEmpty()) {
         const QVariantMap list = device->getConfigInfo();
         if (list.value(Code).toInt() == 0) {
             qDebug() << "*********getConfigInfo  error*********";
-            return false;
+            read.failed = true;
+            return read;
         }
-        name = DeviceInfo::configNameInList(list, configId.toString().toInt());
+        read.name = DeviceInfo::configNameInList(list, configId.toString().toInt());
     }
     // A nameless configuration has no file of its own to load.
-    if (name.isEmpty()) {
-        qDebug() << "No name for configuration" << config << "of" << m_deviceName << "; none loaded.";
-        return true;
+    if (read.name.isEmpty())
+        qDebug() << "No name for configuration" << config << "of" << deviceName << "; none loaded.";
+    return read;
+}
+
+void DeviceManager::applyCurrentConfiguration(const CurrentConfiguration& read, int binding)
+{
+    // Another page opened meanwhile.
+    if (binding != m_binding)
+        return;
+    if (read.adminConfigs && m_view)
+        emit logStateChanged(m_view->permission(), true);
+    if (read.failed) {
+        failBinding();
+        return;
     }
-    translator->loadConfigForDevice(name);
-    return true;
+    ConfigManager* translator = PointerCenter::instance().getConfigManager();
+    if (translator && !read.name.isEmpty())
+        translator->loadConfigForDevice(read.name);
 }
 
 void DeviceManager::createPageManagers(const ManagerSet& set, BaseDevice* device)

@@ -148,13 +148,22 @@ Item {
         easing.type: Easing.InQuint
     }
 
+    function goHome() {
+        currentIndexID = 0
+        device_manager_HL.pageIndex = -1
+        titleBar.homeChecked = true
+    }
+
     Connections {
         target: device_list_HL
-        function onDeviceDisconnection() {
-            switcher.currentIndexID = 0
-            device_manager_HL.pageIndex = -1
-            titleBar.homeChecked = true
-        }
+        function onDeviceDisconnection() { switcher.goHome() }
+    }
+
+    // The device's configurations, read once the page opened, cannot be
+    // listed: the page cannot work.
+    Connections {
+        target: device_manager_HL
+        function onInitFailed() { switcher.goHome() }
     }
 
     Component {

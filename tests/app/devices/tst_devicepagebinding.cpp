@@ -106,6 +106,18 @@ class tst_DevicePageBinding : public QObject
             return engine.queuedTaskTypes().mid(waiting);
         }
 
+        // Serves what the page asked of the engine, the configuration read
+        // among it, and delivers the answers.
+        bool served()
+        {
+            if (!engine.isRunning())
+                engine.start();
+            if (!QTest::qWaitFor([this] { return !engine.busy(); }, 3000))
+                return false;
+            QCoreApplication::processEvents();
+            return true;
+        }
+
         TestAppEnvironment env;
         MQuickView view {0, 0};
         ReadDataHandler engine;
@@ -446,6 +458,7 @@ private slots:
         LogCapture capture(LogCapture::Quiet);
 
         QVERIFY(page.manager.initDevice(row("Astrel A1", type)));
+        QVERIFY(page.served());
         QStringList called = m_device->calls().filter(QRegularExpression("^get(Cur)?Config"));
         QCOMPARE(called, reads);
         const QString configs = AppVer3ConfigPath + "/";
@@ -459,16 +472,25 @@ private slots:
     {
         Page page(m_handler.get());
         LogCapture capture(LogCapture::Quiet);
-        // No current configuration: the page still opens.
-        QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
-        QVERIFY(capture.texts(QtDebugMsg).contains("curConfig: \"no configuration\""));
-        // No name and no list: the page does not open.
-        currentConfiguration(0, QString());
         QSignalSpy failed(&page.manager, &DeviceManager::initFailed);
-        QVERIFY(!page.manager.initDevice(row("Astrel A1", 1)));
+        // No current configuration: the page still works.
+        QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
+        QVERIFY(page.served());
+        QVERIFY(capture.texts(QtDebugMsg).contains("curConfig: \"no configuration\""));
+        QVERIFY(page.manager.inited());
+        // No name and no list: the page fails once the device has answered.
+        currentConfiguration(0, QString());
+        QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
+        QVERIFY(page.served());
         QCOMPARE(failed.count(), 1);
         QVERIFY(capture.texts(QtDebugMsg).contains("*********getConfigInfo  error*********"));
-        QVERIFY(page.published().isEmpty());
+        QVERIFY(!page.manager.inited());
+        // The answer for a page opened before another is dropped.
+        QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
+        QVERIFY(page.manager.initDevice(row("Korrin K87", 4)));
+        QVERIFY(page.served());
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(page.manager.inited());
         // The model that keeps no configuration reads none.
         m_device->clearCalls();
         QVERIFY(page.manager.initDevice(row("AIKeyboard", 0)));
@@ -506,6 +528,7 @@ private slots:
         QSignalSpy logState(&page.manager, &DeviceManager::logStateChanged);
 
         QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
+        QVERIFY(page.served());
         QCOMPARE(page.manager.chipType(), chipType);
         QCOMPARE(m_device->callsOf("getConfigName").at(0).arguments, QVariantList {config});
         QCOMPARE(logState.count(), announced);
