@@ -1,9 +1,10 @@
 #include "KBServiceManager.h"
 
-#include "devices/DeviceProfileFile.h"
 #include "KeyBoardDataHandler.h"
+#include "devices/DeviceProfileFile.h"
 
 #include "shell/AssignIfChanged.h"
+#include "shell/ItemIncubator.h"
 #include "shell/MQuickView.h"
 #include "shell/PromptManager.h"
 #include "shell/ViewHandler.h"
@@ -103,10 +104,8 @@ void KBServiceManager::setKeyboardTopItemMode(int mode)
 
 void KBServiceManager::createUIKBLayout(const KeyboardConfigInfo& layout)
 {
-    QQuickItem* parent = m_pane ? m_pane->property("keysParent").value<QQuickItem*>() : nullptr;
-    ItemList items;
-    for (int i = 0; i < layout.keys.size(); ++i)
-        items.append(createKeyItem(layout.keys.at(i), i, parent));
+    delete m_keyMaker.data();
+    setKeysReady(false);
     if (m_pane) {
         m_pane->setProperty("keysWidth", qRound(Unit * layout.width));
         m_pane->setProperty("keysHeight", qRound(Unit * layout.height));
@@ -114,16 +113,37 @@ void KBServiceManager::createUIKBLayout(const KeyboardConfigInfo& layout)
     updateSize();
     // Rescaling pairs items and keys by index, so it works from this layout.
     m_layout = layout;
-    m_keyItems = items;
+    m_keyItems = ItemList();
+    for (int id = 0; id < layout.keys.size(); ++id)
+        m_keyItems.append(nullptr);
+    m_keyMaker = new ItemIncubator(m_view, KeySource, this);
+    connect(m_keyMaker, &ItemIncubator::made, this, &KBServiceManager::onKeyItemMade);
+    connect(m_keyMaker, &ItemIncubator::finished, this, [this] { setKeysReady(true); });
+    QQuickItem* parent = m_pane ? m_pane->property("keysParent").value<QQuickItem*>() : nullptr;
+    m_keyMaker->make(layout.keys.size(), [this, parent](QQuickItem* item, int id) {
+        setUpKeyItem(item, m_layout.keys.at(id), id, parent);
+    });
 }
 
-QQuickItem* KBServiceManager::createKeyItem(const KeyButtonConfigInfo& key, int id, QQuickItem* parent)
+void KBServiceManager::setKeysReady(bool ready)
 {
-    QQuickItem* item = createItem(KeySource);
-    if (!item)
-        return nullptr;
-    connect(item, SIGNAL(m_clicked(QVariant)), this, SLOT(slotDevKeyPress(QVariant)));
-    connect(item, SIGNAL(m_hovered(QVariant)), this, SLOT(slotDevKeyHover(QVariant)));
+    if (assignIfChanged(m_keysReady, ready))
+        emit keysReadyChanged();
+}
+
+void KBServiceManager::onKeyItemMade(QQuickItem* item, int id)
+{
+    if (item) {
+        connect(item, SIGNAL(m_clicked(QVariant)), this, SLOT(slotDevKeyPress(QVariant)));
+        connect(item, SIGNAL(m_hovered(QVariant)), this, SLOT(slotDevKeyHover(QVariant)));
+        // The scale may have changed while the key was made.
+        placeKey(item, m_layout.keys.at(id));
+    }
+    m_keyItems[id] = item;
+}
+
+void KBServiceManager::setUpKeyItem(QQuickItem* item, const KeyButtonConfigInfo& key, int id, QQuickItem* parent)
+{
     item->setParentItem(parent);
     const KeyCodeConfigInfo entry = m_keyCodes.value(key.keywords);
     item->setProperty("keywords", entry.keywords);
@@ -137,7 +157,6 @@ QQuickItem* KBServiceManager::createKeyItem(const KeyButtonConfigInfo& key, int 
     for (const char* text : {"centerText", "rightTopText", "rightBottomText"})
         item->setProperty(text, entry.alias);
     placeKey(item, key);
-    return item;
 }
 
 void KBServiceManager::placeKey(QQuickItem* item, const KeyButtonConfigInfo& key) const
@@ -163,6 +182,7 @@ void KBServiceManager::updateSize()
 
 void KBServiceManager::clearUIKBLayout()
 {
+    delete m_keyMaker.data();
     for (const QPointer<QQuickItem>& item : qAsConst(m_keyItems))
         delete item.data();
     m_keyItems.clear();

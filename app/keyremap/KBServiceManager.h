@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+class ItemIncubator;
 class MQuickView;
 class PromptManager;
 
@@ -23,6 +24,9 @@ class KBServiceManager : public QObject
     Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(int height READ height WRITE setHeight NOTIFY heightChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
+    // Every key item of the layout is made; what pairs data with the keys
+    // waits for it.
+    Q_PROPERTY(bool keysReady READ keysReady NOTIFY keysReadyChanged)
 public:
     // Pixels per key unit at scale 1.
     static constexpr int Unit = 45;
@@ -43,12 +47,14 @@ public:
     QString productSeries() const { return m_productSeries; }
     void setProductSeries(const QString& series);
 
+    bool keysReady() const { return m_keysReady; }
     QPointer<QQuickItem> keyboardTopItem() const { return m_pane; }
     // 0: the keys take clicks and hovers; 1: the rubber band selects.
     void setKeyboardTopItemMode(int mode);
     // In ID order; an item that could not be created stays a null entry, so
-    // an index is always the key's index in the layout.
-    ItemList deviceKeyItemList() const { return m_keyItems; }
+    // an index is always the key's index in the layout. Empty until the
+    // keys are ready.
+    ItemList deviceKeyItemList() const { return m_keysReady ? m_keyItems : ItemList(); }
     KeyCodeTable keyCodeList() const { return m_keyCodes; }
     // In selection order.
     ItemList getDeviceKeyChosenItem() const { return m_chosenItems; }
@@ -57,6 +63,8 @@ public:
     void devKeyClicked(QQuickItem* item);
     void clearSelectedDeviceKey();
 
+    // Makes the key items of layout in steps between frames; keysReady
+    // follows.
     void createUIKBLayout(const KeyboardConfigInfo& layout);
     void clearUIKBLayout();
     void loadProductSeries();
@@ -80,6 +88,7 @@ signals:
     void widthChanged();
     void heightChanged();
     void productSeriesChanged();
+    void keysReadyChanged();
     void currentMatrixChanged();
     void characterControlClicked(QQuickItem* item);
     void keyToggleEvent(int type, int code, int scanCode, int state, int flags);
@@ -89,7 +98,9 @@ private:
     QQuickItem* createItem(const QString& source);
     void connectPane();
     void writePaneImage();
-    QQuickItem* createKeyItem(const KeyButtonConfigInfo& key, int id, QQuickItem* parent);
+    void setUpKeyItem(QQuickItem* item, const KeyButtonConfigInfo& key, int id, QQuickItem* parent);
+    void onKeyItemMade(QQuickItem* item, int id);
+    void setKeysReady(bool ready);
     void placeKey(QQuickItem* item, const KeyButtonConfigInfo& key) const;
     void updateSize();
     void requestSelectionToast();
@@ -101,6 +112,8 @@ private:
     const QString m_deviceName;
     QPointer<QQuickItem> m_pane;
     ItemList m_keyItems;
+    QPointer<ItemIncubator> m_keyMaker;
+    bool m_keysReady = false;
     KeyCodeTable m_keyCodes;
     bool m_pointerPressed = false;
     ItemList m_sweptItems;

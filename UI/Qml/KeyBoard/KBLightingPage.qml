@@ -42,7 +42,8 @@ Item {
     }
 
     function load() {
-        if (!manager || device_manager_HL.pageIndex !== moduleId)
+        // The page pairs what it reads with the keys, so it waits for them.
+        if (!manager || device_manager_HL.pageIndex !== moduleId || (service !== null && !service.keysReady))
             return
         if (travel)
             travel.exitCalibOrDemoMode()
@@ -63,6 +64,11 @@ Item {
     Connections {
         target: device_manager_HL
         function onPageIndexChanged() { page.load() }
+    }
+
+    Connections {
+        target: page.service
+        function onKeysReadyChanged() { page.load() }
     }
 
     // Another configuration of the keyboard has other light modes.

@@ -21,7 +21,8 @@ Item {
     readonly property bool presetActive: internetBar && manager !== null && manager.globalRTConfigID !== 3
 
     function load() {
-        if (!manager || device_manager_HL.pageIndex !== moduleId)
+        // The page pairs what it reads with the keys, so it waits for them.
+        if (!manager || device_manager_HL.pageIndex !== moduleId || (service !== null && !service.keysReady))
             return
         travelPanel.visible = true
         calibrationPanel.visible = false
@@ -43,6 +44,11 @@ Item {
     Connections {
         target: device_manager_HL
         function onPageIndexChanged() { page.load() }
+    }
+
+    Connections {
+        target: page.service
+        function onKeysReadyChanged() { page.load() }
     }
 
     Connections {

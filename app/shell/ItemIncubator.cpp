@@ -1,0 +1,128 @@
+#include "ItemIncubator.h"
+
+#include "MQuickView.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QQuickItem>
+
+class ItemIncubator::Step : public QQmlIncubator
+{
+public:
+    Step(ItemIncubator& owner, int index)
+        : QQmlIncubator(Asynchronous)
+        , m_owner(owner)
+        , m_index(index)
+    {
+    }
+
+    int index() const { return m_index; }
+
+    // Aborts the making without a word to the owner.
+    void drop()
+    {
+        m_dropped = true;
+        clear();
+    }
+
+protected:
+    void setInitialState(QObject* object) override
+    {
+        if (auto* item = qobject_cast<QQuickItem*>(object); item && m_owner.m_setup)
+            m_owner.m_setup(item, m_index);
+    }
+
+    void statusChanged(Status status) override
+    {
+        if (status != Loading && !m_dropped)
+            m_owner.onStepDone(*this);
+    }
+
+private:
+    ItemIncubator& m_owner;
+    const int m_index;
+    bool m_dropped = false;
+};
+
+ItemIncubator::ItemIncubator(MQuickView* view, const QString& source, QObject* parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_source(source)
+{
+}
+
+ItemIncubator::~ItemIncubator()
+{
+    for (const std::unique_ptr<Step>& step : m_steps)
+        step->drop();
+}
+
+void ItemIncubator::make(int count, Setup setup)
+{
+    m_count = count;
+    m_done = 0;
+    m_setup = std::move(setup);
+    if (!m_view) {
+        start();
+        return;
+    }
+    if (!m_component) {
+        m_component = new QQmlComponent(m_view->engine(), QUrl(m_source), QQmlComponent::Asynchronous, this);
+        if (m_component->isLoading()) {
+            connect(m_component, &QQmlComponent::statusChanged, this, &ItemIncubator::onComponentStatus);
+            return;
+        }
+    }
+    onComponentStatus();
+}
+
+void ItemIncubator::onComponentStatus()
+{
+    if (m_component->isError())
+        qCritical().noquote() << "Cannot create" << m_source << m_component->errorString();
+    if (!m_component->isLoading())
+        start();
+}
+
+void ItemIncubator::start()
+{
+    if (!m_component || !m_component->isReady()) {
+        for (int index = 0; index < m_count; ++index)
+            emit made(nullptr, index);
+        emit finished();
+        return;
+    }
+    if (m_count == 0) {
+        emit finished();
+        return;
+    }
+    // All at once: the incubation makes as many as fit in each of its slices.
+    for (int index = 0; index < m_count; ++index) {
+        m_steps.push_back(std::make_unique<Step>(*this, index));
+        m_component->create(*m_steps.back(), m_view->rootContext());
+    }
+}
+
+void ItemIncubator::onStepDone(Step& step)
+{
+    if (step.isError())
+        qCritical().noquote() << "Cannot create" << m_source << step.errors();
+    QObject* object = step.isReady() ? step.object() : nullptr;
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (object && !item)
+        delete object;
+    if (item)
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    emit made(item, step.index());
+    // The incubators are let go once their own calls are over.
+    if (++m_done == m_count)
+        QMetaObject::invokeMethod(this, &ItemIncubator::finish, Qt::QueuedConnection);
+}
+
+void ItemIncubator::finish()
+{
+    m_steps.clear();
+    emit finished();
+}
