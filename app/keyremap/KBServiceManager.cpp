@@ -104,7 +104,7 @@ void KBServiceManager::setKeyboardTopItemMode(int mode)
 
 void KBServiceManager::createUIKBLayout(const KeyboardConfigInfo& layout)
 {
-    delete m_keyMaker.data();
+    clearUIKBLayout();
     setKeysReady(false);
     if (m_pane) {
         m_pane->setProperty("keysWidth", qRound(Unit * layout.width));

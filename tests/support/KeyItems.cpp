@@ -3,6 +3,13 @@
 #include "keyremap/KBServiceManager.h"
 
 #include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+constexpr int KeysMadeMs = 5000;
+
+} // namespace
 
 QQuickItem* keyItemNamed(const KBServiceManager& service, const QString& keywords)
 {
@@ -11,4 +18,9 @@ QQuickItem* keyItemNamed(const KBServiceManager& service, const QString& keyword
             return item;
     }
     return nullptr;
+}
+
+bool keysMade(const KBServiceManager& service)
+{
+    return QTest::qWaitFor([&service] { return service.keysReady(); }, KeysMadeMs);
 }

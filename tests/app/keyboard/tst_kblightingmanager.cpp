@@ -145,6 +145,7 @@ private slots:
         // layout the previews paint by; the modes stay the profile's.
         device->setInfo({{"DeviceType", 0}, {"DeviceName", Keyboard}});
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), Keyboard);
+        QVERIFY(keysMade(*service));
         manager = std::make_unique<KBLightingManager>(service.get(), device.get(), view->promptManager(), Profile);
     }
 

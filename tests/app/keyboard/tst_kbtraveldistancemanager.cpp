@@ -6,6 +6,8 @@
 #include "RecordingConfigManager.h"
 #include "SignalLog.h"
 #include "TestMain.h"
+
+#include "KeyItems.h"
 #include "ToastLog.h"
 
 #include "keyboard/KBTravelDistanceManager.h"
@@ -89,6 +91,7 @@ private:
     {
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), Model);
         service->createUIKBLayout(threeKeys(twiceW));
+        QVERIFY(keysMade(*service));
         if (!series.isEmpty())
             service->setProductSeries(series);
         manager = std::make_unique<KBTravelDistanceManager>(service.get(), device.get(), view->promptManager());
@@ -689,6 +692,7 @@ private slots:
     {
         const QString fullLayout = QStringLiteral("Morvi HE87");
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), fullLayout);
+        QVERIFY(keysMade(*service));
         manager = std::make_unique<KBTravelDistanceManager>(service.get(), device.get(), view->promptManager());
         device->setAnswer("inCalibration", true);
         device->setAnswer("inMaxDeltaCalib", true);
@@ -722,6 +726,7 @@ private slots:
         QVERIFY(keyboard.open(fullLayout));
         keyboard.firmware().seedKeyboardProfiles(0, {});
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), fullLayout);
+        QVERIFY(keysMade(*service));
         manager = std::make_unique<KBTravelDistanceManager>(service.get(), &keyboard.device(), view->promptManager());
         QVariantList keySlots;
         connect(manager.get(), &KBTravelDistanceManager::emitGetTriggerInfoList, this,

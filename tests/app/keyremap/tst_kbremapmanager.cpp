@@ -226,6 +226,7 @@ private slots:
         PointerCenter::instance().initConfigManager(0, Model, 0, engine.get());
         QVERIFY(PointerCenter::instance().getConfigManager()->loadConfigForDevice("Default"));
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), Model);
+        QVERIFY(keysMade(*service));
         manager = std::make_unique<KBRemapManager>(view, service.get(), &device(), view->promptManager(), engine.get(),
                                                    Model);
         log.clear();

@@ -70,7 +70,10 @@ private:
         view->setIsUserControlScale(true);
         view->setUserScale(scale);
         view->setScale(scale);
-        return std::make_unique<KBServiceManager>(view, view->promptManager(), deviceName);
+        auto kb = std::make_unique<KBServiceManager>(view, view->promptManager(), deviceName);
+        if (!keysMade(*kb))
+            qWarning() << "The keys of" << deviceName << "were not made in time.";
+        return kb;
     }
 
     static QStringList chosen(const KBServiceManager& kb)
@@ -154,6 +157,7 @@ private slots:
         auto kb = service("Quenta Q75");
         kb->clearUIKBLayout();
         kb->createUIKBLayout(layoutOf({{"NoSuchKey", 7, 0, 0, 1, 1}, {"", 8, 1, 0, 1, 1}}, 2, 1));
+        QVERIFY(keysMade(*kb));
         for (const QPointer<QQuickItem>& item : kb->deviceKeyItemList()) {
             QCOMPARE(item->property("keywords").toString(), QString());
             QCOMPARE(item->property("centerText").toString(), QString());
@@ -168,6 +172,7 @@ private slots:
         auto kb = service("Quenta Q75");
         kb->clearUIKBLayout();
         kb->createUIKBLayout(layoutOf({{"Q", 1, 0, 0, 1, 1}, {"Ctrl_L", 2, 2, 1, 1.25, 1}}, 16, 6));
+        QVERIFY(keysMade(*kb));
         QSignalSpy widthSpy(kb.get(), &KBServiceManager::widthChanged);
         QSignalSpy heightSpy(kb.get(), &KBServiceManager::heightChanged);
 
@@ -260,6 +265,7 @@ private slots:
                                        {"D", 4, 3, 0, 1, 1},
                                        {"Esc", 5, 4, 0, 1, 1}},
                                       5, 1));
+        QVERIFY(keysMade(*kb));
         kb->devKeyClicked(kb->deviceKeyItemList().first());
         kb->selectWASD();
         QCOMPARE(selected(*kb), (QStringList {"A", "S", "D"}));
@@ -425,6 +431,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view));
 
         QQuickItem* key = keyItemNamed(*kb, "A");
+        // The pointer left on the key by the row before comes to it only
+        // once the key has its function, as a user's pointer would.
+        QTest::mouseMove(view, QPoint(1, 1));
+        QTRY_VERIFY(!key->property("hovered").toBool());
         key->setState(state);
         QFETCH(QString, centerText);
         QFETCH(QString, rightBottomText);
