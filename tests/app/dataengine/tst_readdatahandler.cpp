@@ -553,13 +553,42 @@ private slots:
             if (switched)
                 doneAfter = clock.elapsed();
         });
-        QVERIFY2(clock.elapsed() < KeyboardTiming::DefaultProfileSwitchMs / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < KeyboardTiming::DefaultProfileSwitchMs / 2,
+                 qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(doneAfter.has_value(), 2000);
         QVERIFY(*doneAfter >= KeyboardTiming::DefaultProfileSwitchMs);
         QCOMPARE(keyboard.device().getCurConfigRecord(), 2);
         QVERIFY(!sim.writeThreads().isEmpty());
         QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);
         engine().releaseDevice(&keyboard.device());
+    }
+
+    // A read served before the user's write but answered after it would put
+    // the old value back on the page: it is asked again and answers with the
+    // value written.
+    void readAskedBeforeAWriteAnswersAfterIt()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard.device());
+        engine.start();
+        QVERIFY(keyboard.device().setSleepTime(5));
+        QSignalSpy answers(&engine, &ReadDataHandler::emitKBSetInfoListChanged);
+
+        engine.setReadKBSetInfo();
+        // Served, its answer waiting for this thread's event loop.
+        QElapsedTimer clock;
+        clock.start();
+        while (engine.busy() && clock.elapsed() < 3000)
+            QThread::msleep(1);
+        QVERIFY(!engine.busy());
+        QVERIFY(keyboard.device().setSleepTime(10));
+        QVERIFY(answers.wait(3000));
+        QTest::qWait(50);
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).toMap().value("SleepTime").toInt(), 10);
+        engine.releaseDevice(&keyboard.device());
     }
 
     // The configuration translator's profile read goes through the queue
