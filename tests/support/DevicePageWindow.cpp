@@ -5,6 +5,7 @@
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -69,6 +70,12 @@ bool DevicePageWindow::openPage(int module, const QString& series)
         return entry != nullptr;
     };
     if (!QTest::qWaitFor(findEntry))
+        return false;
+    // The bar places its entries when it is polished for the next frame; a
+    // click before it lands on whichever entry lies there.
+    QSignalSpy polished(m_view, &QQuickWindow::beforeSynchronizing);
+    m_view->update();
+    if (!polished.wait(OpenTimeoutMs))
         return false;
     click(entry);
     return m_harness.modulePageMade(entry) && m_page->pageIndex() == module;
