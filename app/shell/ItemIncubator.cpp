@@ -64,26 +64,12 @@ void ItemIncubator::make(int count, Setup setup)
     m_count = count;
     m_done = 0;
     m_setup = std::move(setup);
-    if (!m_view) {
-        start();
-        return;
+    if (m_view && !m_component) {
+        m_component = new QQmlComponent(m_view->engine(), QUrl(m_source), this);
+        if (m_component->isError())
+            qCritical().noquote() << "Cannot create" << m_source << m_component->errorString();
     }
-    if (!m_component) {
-        m_component = new QQmlComponent(m_view->engine(), QUrl(m_source), QQmlComponent::Asynchronous, this);
-        if (m_component->isLoading()) {
-            connect(m_component, &QQmlComponent::statusChanged, this, &ItemIncubator::onComponentStatus);
-            return;
-        }
-    }
-    onComponentStatus();
-}
-
-void ItemIncubator::onComponentStatus()
-{
-    if (m_component->isError())
-        qCritical().noquote() << "Cannot create" << m_source << m_component->errorString();
-    if (!m_component->isLoading())
-        start();
+    start();
 }
 
 void ItemIncubator::start()

@@ -14,8 +14,9 @@ class QQuickItem;
 
 // Makes a run of items of one QML file in steps the engine's incubation
 // spreads between frames, so that many items never hold the window up. The
-// file itself is loaded off the GUI thread first. Where the engine has no
-// incubation controller, the items are made at once.
+// file is loaded on this thread: Qt's type loader thread was seen to crash
+// resolving imports beside the GUI thread's own loads. Where the engine has
+// no incubation controller, the items are made at once.
 class ItemIncubator : public QObject
 {
     Q_OBJECT
@@ -38,7 +39,6 @@ signals:
 
 private:
     class Step;
-    void onComponentStatus();
     void start();
     void onStepDone(Step& step);
     void finish();

@@ -136,6 +136,7 @@ private slots:
 
         // Benchmark: from opening the device to the last key in the current
         // mode's colour.
+        QVERIFY(keysMade(*service));
         const KBServiceManager::ItemList keys = service->deviceKeyItemList();
         QVERIFY(!keys.isEmpty());
         QTRY_COMPARE(keys.last()->property("keyLightingColor").value<QColor>(), BreathingColour);
