@@ -51,12 +51,21 @@ ItemIncubator::ItemIncubator(MQuickView* view, const QString& source, QObject* p
     , m_view(view)
     , m_source(source)
 {
+    // The engine goes with the view; what it still makes must go first.
+    if (view)
+        connect(view, &QObject::destroyed, this, &ItemIncubator::dropSteps);
 }
 
 ItemIncubator::~ItemIncubator()
 {
+    dropSteps();
+}
+
+void ItemIncubator::dropSteps()
+{
     for (const std::unique_ptr<Step>& step : m_steps)
         step->drop();
+    m_steps.clear();
 }
 
 void ItemIncubator::make(int count, Setup setup)

@@ -40,6 +40,7 @@ signals:
 private:
     class Step;
     void start();
+    void dropSteps();
     void onStepDone(Step& step);
     void finish();
 
