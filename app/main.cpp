@@ -2,11 +2,10 @@
 #include "shell/CustomMessageHandler.h"
 #include "shell/HeapAtRest.h"
 #include "shell/QtSingleApplication.h"
+#include "shell/SmallIcon.h"
 #include "shell/SoftwareDrawing.h"
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
-
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -18,7 +17,7 @@ int main(int argc, char** argv)
     QtSingleApplication app(QtSingleApplication::WindowStart, instanceName, argc, argv);
     CustomMessageHandler::installMessageHandler();
     // QIcon reads resources by ":/", not by the "qrc:" URL form.
-    app.setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tavix.tavixdriver.ico")));
+    app.setWindowIcon(SmallIcon::fromFile(QStringLiteral(":/Image/Log/com.tavix.tavixdriver.ico")));
 
     if (app.isRunning()) {
         app.sendMessage(StartUp::ShowFirstWindowMessage, StartUp::SecondStartTimeoutMs);

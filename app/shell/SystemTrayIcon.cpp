@@ -4,6 +4,7 @@
 #include "ConfigEngine.h"
 #include "DeviceNotice.h"
 #include "HeadlessPlatform.h"
+#include "SmallIcon.h"
 #include "StartUp.h"
 #include "ThemeManager.h"
 #include "TrayBatteryIcon.h"
@@ -14,7 +15,6 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QQmlContext>
 #include <QScreen>
 #include <QTimer>
@@ -39,21 +39,6 @@ struct Picture
 };
 
 enum DeviceType { Keyboard = 0, Headset = 3 };
-
-// A tray shows its icon small. The icon file's larger pictures are left
-// unread: decoded, they would hold a third of a megabyte for as long as the
-// program runs.
-QIcon smallIcon(const QString& path)
-{
-    constexpr int LargestSide = 64;
-    QIcon icon;
-    QImageReader reader(path);
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        if (reader.size().width() <= LargestSide)
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon.isNull() ? QIcon(path) : icon;
-}
 
 Picture typePicture(int deviceType)
 {
@@ -165,7 +150,7 @@ void SystemTrayIcon::restoreDefaultTrayIcon()
 {
     m_lastBattery.clear();
     m_lastConnectType.clear();
-    m_trayIcon->setIcon(smallIcon(m_iconPath));
+    m_trayIcon->setIcon(SmallIcon::fromFile(m_iconPath));
 }
 
 void SystemTrayIcon::handleBatteryUpdate(const DeviceDataInfo& dataInfo)
