@@ -1,9 +1,11 @@
 #include "StartUp.h"
 
 #include "QtSingleApplication.h"
+#include "ResourceFont.h"
 #include "SoftwareDrawing.h"
 #include "ViewHandler.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -21,6 +23,19 @@ void scaleByDpi(ViewHandler* view, const QScreen* screen)
 void followDpiOf(ViewHandler* view, QScreen* screen)
 {
     QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, view, [view, screen] { scaleByDpi(view, screen); });
+}
+
+// Texts whose face is not yet known (the font list loads with the window)
+// are laid out in the program's regular face, not in a system font that
+// would be read only for that.
+void useProgramFont()
+{
+    const QString family = ResourceFont::family(StartUp::ProgramFontFile);
+    if (family.isEmpty())
+        return;
+    QFont font = QGuiApplication::font();
+    font.setFamily(family);
+    QGuiApplication::setFont(font);
 }
 
 } // namespace
@@ -41,6 +56,7 @@ std::unique_ptr<ViewHandler> openMainWindow(QtSingleApplication& app, bool hidde
     // Qt converts large pictures on pooled threads; at rest they would only
     // wait for the next picture.
     QThreadPool::globalInstance()->setExpiryTimeout(PooledThreadExpiryMs);
+    useProgramFont();
     auto view = std::make_unique<ViewHandler>();
     s_mainWindow = view.get();
     view->setSource(QUrl(MainViewSource));

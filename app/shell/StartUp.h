@@ -16,6 +16,8 @@ namespace StartUp {
 inline const QString ShowFirstWindowMessage = QStringLiteral("Show first window.");
 constexpr int SecondStartTimeoutMs = 5000;
 inline const QString MainViewSource = QStringLiteral("qrc:/MainView.qml");
+// The face of texts that name none.
+inline const QString ProgramFontFile = QStringLiteral(":/Font/Inter-Regular.otf");
 // How long an idle pooled thread stays.
 constexpr int PooledThreadExpiryMs = 2000;
 
@@ -25,7 +27,8 @@ bool startHidden(int argc, char** argv);
 
 // Creates the main view, shows it (or hides it again when the settings or
 // the arguments say so), makes it the window a second start activates, and
-// keeps its scale in step with the logical DPI of its screen.
+// keeps its scale in step with the logical DPI of its screen. Texts that
+// name no face show the program's regular one.
 std::unique_ptr<ViewHandler> openMainWindow(QtSingleApplication& app, bool hidden);
 
 // Scales the view by its screen's logical DPI / 72, now and at every change

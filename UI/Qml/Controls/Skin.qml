@@ -14,8 +14,10 @@ QtObject {
     readonly property QtObject darkPalette: DarkTheme {}
     readonly property QtObject current: themeName === "DarkTheme.qml" ? darkPalette : lightPalette
 
-    readonly property string regular: fonts ? fonts.oppoSansR.name : ""
-    readonly property string medium: fonts ? fonts.oppoSansM.name : ""
-    readonly property string bold: fonts ? fonts.oppoSansB.name : ""
-    readonly property string figures: fonts ? fonts.barlowMedium.name : ""
+    // Until the font list loads, texts take the program's own face; an
+    // empty family would have the system look for a font of its own.
+    readonly property string regular: fonts ? fonts.oppoSansR.name : Qt.application.font.family
+    readonly property string medium: fonts ? fonts.oppoSansM.name : Qt.application.font.family
+    readonly property string bold: fonts ? fonts.oppoSansB.name : Qt.application.font.family
+    readonly property string figures: fonts ? fonts.barlowMedium.name : Qt.application.font.family
 }
