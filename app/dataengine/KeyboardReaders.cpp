@@ -19,16 +19,6 @@ constexpr int ReceiverFirstChipType = 12;
 // What a light controller reporting product id 0 has.
 const QString DefaultLightControllerPid = QStringLiteral("23369");
 
-// The page does not wait for these writes; a refusal by the device still
-// reaches the user, on a signal of its own, so a profile write that waits
-// meanwhile keeps its state. Without a device nothing was asked.
-template<typename Write>
-void forwardWrite(ReadDataHandler& engine, BaseDevice* device, Write write, const char* refusal)
-{
-    if (device && !write(*device))
-        emit engine.forwardedWriteError(ReadDataHandler::tr(refusal));
-}
-
 // An integer setting, under its summary key, only when the read gave it.
 void putReadInt(QVariantMap& summary, const QString& to, const QVariantMap& data, const QString& from)
 {
@@ -38,6 +28,16 @@ void putReadInt(QVariantMap& summary, const QString& to, const QVariantMap& data
 }
 
 } // namespace
+
+// The page does not wait for these writes; a refusal by the device still
+// reaches the user, on a signal of its own, so a profile write that waits
+// meanwhile keeps its state. Without a device nothing was asked.
+template<typename Write>
+void ReadDataHandler::forwardWrite(Write write, const char* refusal)
+{
+    if (m_servedDevice && !write(*m_servedDevice))
+        answer(&ReadDataHandler::forwardedWriteError, tr(refusal));
+}
 
 void ReadDataHandler::getKeyInfoList(const QVariantList& keyList, int layerId)
 {
@@ -63,7 +63,7 @@ void ReadDataHandler::getDynamicLightList()
 void ReadDataHandler::getFixedLightList()
 {
     if (m_servedDevice)
-        emit emitFixedLightListChanged(m_servedDevice->getCustomLightModelInfo());
+        answer(&ReadDataHandler::emitFixedLightListChanged, m_servedDevice->getCustomLightModelInfo());
 }
 
 void ReadDataHandler::getMacroInfoList()
@@ -86,21 +86,22 @@ void ReadDataHandler::readMacros(const QVariantList& macroIds)
 {
     if (!m_servedDevice)
         return;
-    emit readProgressChanged(0, QString());
+    answer(&ReadDataHandler::readProgressChanged, 0, QString());
     QVariantList macros;
     for (const QVariant& id : macroIds) {
         const QVariantMap macro = m_servedDevice->getMacro(id.toInt());
         if (macro.value(QStringLiteral("code")).toString() == QLatin1String("0")) {
-            emit emitGetMacros({{QStringLiteral("code"), 0}});
-            emit readDataError(tr("Failed to read macros"));
+            answer(&ReadDataHandler::emitGetMacros, QVariantMap {{QStringLiteral("code"), 0}});
+            answer(&ReadDataHandler::readDataError, tr("Failed to read macros"));
             return;
         }
         macros.append(macro);
-        emit readProgressChanged(macros.size() * 100 / macroIds.size(), QString());
+        answer(&ReadDataHandler::readProgressChanged, macros.size() * 100 / macroIds.size(), QString());
     }
-    emit readProgressChanged(100, QString());
+    answer(&ReadDataHandler::readProgressChanged, 100, QString());
     if (stillNewest(TaskType::Macros))
-        emit emitGetMacros({{QStringLiteral("code"), 1}, {QStringLiteral("DataList"), macros}});
+        answer(&ReadDataHandler::emitGetMacros,
+               QVariantMap {{QStringLiteral("code"), 1}, {QStringLiteral("DataList"), macros}});
 }
 
 void ReadDataHandler::getPerformanceMode()
@@ -140,16 +141,14 @@ void ReadDataHandler::getKBSetInfo()
 
 void ReadDataHandler::setDemoMode()
 {
-    forwardWrite(
-        *this, m_servedDevice, [](BaseDevice& device) { return device.inDemoMode(); },
-        QT_TR_NOOP("The device did not enter demo mode."));
+    forwardWrite([](BaseDevice& device) { return device.inDemoMode(); },
+                 QT_TR_NOOP("The device did not enter demo mode."));
 }
 
 void ReadDataHandler::setExitDemoModeFuc()
 {
-    forwardWrite(
-        *this, m_servedDevice, [](BaseDevice& device) { return device.exitDemoMode(); },
-        QT_TR_NOOP("The device did not leave demo mode."));
+    forwardWrite([](BaseDevice& device) { return device.exitDemoMode(); },
+                 QT_TR_NOOP("The device did not leave demo mode."));
 }
 
 // The device, its receiver and its screen; a chip that reaches the device
@@ -188,14 +187,13 @@ void ReadDataHandler::getFwVersion()
         receiverPart();
         screenPart();
     }
-    emit emitFwVersionChanged(versions);
+    answer(&ReadDataHandler::emitFwVersionChanged, versions);
 }
 
 void ReadDataHandler::setWASDShakeFuc(int shake)
 {
-    forwardWrite(
-        *this, m_servedDevice, [shake](BaseDevice& device) { return device.setWASDShake(shake); },
-        QT_TR_NOOP("The device did not take the WASD shake setting."));
+    forwardWrite([shake](BaseDevice& device) { return device.setWASDShake(shake); },
+                 QT_TR_NOOP("The device did not take the WASD shake setting."));
 }
 
 void ReadDataHandler::getWASDShake()
@@ -222,14 +220,13 @@ void ReadDataHandler::getRemapConfig()
 void ReadDataHandler::getCurConfigInfo()
 {
     if (m_servedDevice)
-        emit emitCurConfigInfoChanged(m_servedDevice->getCurConfig());
+        answer(&ReadDataHandler::emitCurConfigInfoChanged, m_servedDevice->getCurConfig());
 }
 
 void ReadDataHandler::setCurConfigInfoFuc(int config)
 {
-    forwardWrite(
-        *this, m_servedDevice, [config](BaseDevice& device) { return device.setCurConfig(config); },
-        QT_TR_NOOP("The device did not switch to the profile."));
+    forwardWrite([config](BaseDevice& device) { return device.setCurConfig(config); },
+                 QT_TR_NOOP("The device did not switch to the profile."));
 }
 
 void ReadDataHandler::getCurLightModel()
@@ -245,7 +242,7 @@ void ReadDataHandler::getFixedCustomLightNum()
         return;
     const int count = m_servedDevice->getFixedCustomLightNum();
     if (stillNewest(TaskType::FixedCustomLightNum))
-        emit emitFixedCustomLightNum(count);
+        answer(&ReadDataHandler::emitFixedCustomLightNum, count);
 }
 
 void ReadDataHandler::getCurDPIListInfo()

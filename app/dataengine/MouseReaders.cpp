@@ -119,7 +119,7 @@ void ReadDataHandler::writeGlobalRTConfigID(int id)
     const bool written = m_servedDevice->setGlobalRTConfigID(id);
     qDebug() << "ReadDataHandler::writeGlobalRTConfigID" << id << written;
     if (stillNewest(TaskType::SetGlobalRTConfigID))
-        emit emitSetGlobalRTConfigID();
+        answer(&ReadDataHandler::emitSetGlobalRTConfigID);
 }
 
 void ReadDataHandler::readBacklightSwitch()
@@ -161,5 +161,5 @@ void ReadDataHandler::getMsCrossInfo()
         info.insert(QStringLiteral("dgRF"), address);
     }
     if (stillNewest(TaskType::MsCrossInfo))
-        emit emitGetMsCrossInfoChanged(info);
+        answer(&ReadDataHandler::emitGetMsCrossInfoChanged, info);
 }

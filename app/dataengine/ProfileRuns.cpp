@@ -54,18 +54,18 @@ void ReadDataHandler::runProfile(ErrorSignal reportError, const QString& nothing
                                  const std::function<void(RunOutcome&)>& prepareAndStart)
 {
     if (!m_servedDevice) {
-        emit(this->*reportError)(tr("No device is connected."));
+        answer(reportError, tr("No device is connected."));
         return;
     }
     if (!m_runner.claim()) {
-        emit(this->*reportError)(tr("Another profile transfer is in progress."));
+        answer(reportError, tr("Another profile transfer is in progress."));
         return;
     }
     RunOutcome outcome;
     prepareAndStart(outcome);
     resetInitializer();
     if (!outcome.finished && !outcome.failed)
-        emit(this->*reportError)(nothingToDo);
+        answer(reportError, nothingToDo);
 }
 
 // The handlers refer to this run's map and file name; the run's end takes
@@ -82,7 +82,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
                 return;
             const int percent = completed * 100 / total;
             qDebug().noquote() << QStringLiteral("== Progress: %1(%2)").arg(percent).arg(description);
-            emit readProgressChanged(percent, description);
+            answer(&ReadDataHandler::readProgressChanged, percent, description);
             if (!result.isEmpty())
                 map.insert(key, result);
         },
@@ -92,7 +92,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
         [this, &outcome](const QString& message) {
             outcome.failed = true;
             qDebug().noquote() << QStringLiteral("error data: ") + message;
-            emit readDataError(message);
+            answer(&ReadDataHandler::readDataError, message);
         },
         Qt::DirectConnection);
     connect(
@@ -100,7 +100,7 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
         [this, &map, &outcome, fileName]() {
             outcome.finished = true;
             qDebug() << "All read tasks have been completed!";
-            emit emitReadDeviceData(map, fileName);
+            answer(&ReadDataHandler::emitReadDeviceData, map, fileName);
         },
         Qt::DirectConnection);
 
@@ -124,14 +124,14 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
         &m_runner, &TaskInitializer::writeTaskFinished, this,
         [this](int completed, int total, const QString& description, int writeType) {
             if (total != 0)
-                emit writeProgressChanged(completed * 100 / total, description, writeType);
+                answer(&ReadDataHandler::writeProgressChanged, completed * 100 / total, description, writeType);
         },
         Qt::DirectConnection);
     connect(
         &m_runner, &TaskInitializer::writeTaskError, this,
         [this, &outcome](const QString& message) {
             outcome.failed = true;
-            emit writeDataError(message);
+            answer(&ReadDataHandler::writeDataError, message);
         },
         Qt::DirectConnection);
     connect(
@@ -160,7 +160,7 @@ std::function<bool(BaseDevice&, const QVariantMap&)> ReadDataHandler::reportingS
         const bool written = write(device, data, skipped);
         if (skipped > 0) {
             qInfo().noquote() << QStringLiteral("%1 key assignments the device cannot hold were left out").arg(skipped);
-            emit keyMapsSkipped(skipped);
+            answer(&ReadDataHandler::keyMapsSkipped, skipped);
         }
         return written;
     };

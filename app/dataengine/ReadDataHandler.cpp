@@ -3,6 +3,7 @@
 #include "DataEngineTiming.h"
 
 #include "core/BaseDevice.h"
+#include "transport/HandOffLocker.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -287,14 +288,14 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
         qDebug() << "ReadDataHandler: request for another device dropped, task type" << taskType;
         const TaskType::Kind kind = TaskType::Rules[taskType].kind;
         if (taskType == TaskType::ReadDeviceData)
-            emit readDataError(message);
+            answer(&ReadDataHandler::readDataError, message);
         else if (kind == TaskType::Kind::ProfileRun)
-            emit writeDataError(message);
+            answer(&ReadDataHandler::writeDataError, message);
         else if (kind == TaskType::Kind::Write)
-            emit forwardedWriteError(message);
+            answer(&ReadDataHandler::forwardedWriteError, message);
         else if (taskType == TaskType::OverviewInfo)
-            emit emitOverviewInfoChanged(
-                OverviewReads::failed(request.map.value(PlanKey).value<OverviewReadPlan>(), message));
+            answer(&ReadDataHandler::emitOverviewInfoChanged,
+                   OverviewReads::failed(request.map.value(PlanKey).value<OverviewReadPlan>(), message));
     }
 }
 
@@ -343,22 +344,27 @@ void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal s
 {
     const QPointer<BaseDevice> device(m_servedDevice);
     const QVariantMap request = servedRequest;
-    QMetaObject::invokeMethod(
-        this,
-        [this, device, request, taskType, layerId, signal, result] {
-            if (!device || device->ownThreadExchanges() == request.value(ExchangesKey).toULongLong()) {
-                emit(this->*signal)(result);
+    onOwnThread([this, device, request, taskType, layerId, signal, result] {
+        if (!device || device->ownThreadExchanges() == request.value(ExchangesKey).toULongLong()) {
+            emit(this->*signal)(result);
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> locker(m_mutex);
+            if (!isNewestLocked(taskType, layerId) || device != m_device)
                 return;
-            }
-            {
-                const std::lock_guard<std::mutex> locker(m_mutex);
-                if (!isNewestLocked(taskType, layerId) || device != m_device)
-                    return;
-                appendLocked(taskType, request);
-            }
-            m_workChanged.notify_all();
-        },
-        Qt::QueuedConnection);
+            appendLocked(taskType, request);
+        }
+        m_workChanged.notify_all();
+    });
+}
+
+void ReadDataHandler::onOwnThread(std::function<void()> work)
+{
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        invokeOrdered(this, std::move(work), Qt::QueuedConnection);
 }
 
 void ReadDataHandler::run()
@@ -680,6 +686,7 @@ void ReadDataHandler::setReadOverviewInfo(BaseDevice* device, const OverviewRead
 // The overview waits for its answer, even without a device.
 void ReadDataHandler::getOverviewInfo(const OverviewReadPlan& plan)
 {
-    emit emitOverviewInfoChanged(m_servedDevice ? OverviewReads::gather(*m_servedDevice, plan)
-                                                : OverviewReads::failed(plan, tr("No device is connected.")));
+    answer(&ReadDataHandler::emitOverviewInfoChanged,
+           m_servedDevice ? OverviewReads::gather(*m_servedDevice, plan)
+                          : OverviewReads::failed(plan, tr("No device is connected.")));
 }

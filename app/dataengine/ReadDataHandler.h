@@ -16,6 +16,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <tuple>
+#include <type_traits>
 
 class BaseDevice;
 
@@ -27,9 +29,9 @@ class BaseDevice;
 // queues a request keyed by its task type and, for most types, marks that
 // type as the newest requested. The worker takes the requests oldest first,
 // drops those a newer request of another kind has displaced, serves the rest
-// one at a time, and answers through the signals, which reach receivers on
-// the GUI thread as queued calls. A reader whose request was displaced while
-// it talked to the device keeps its stale result to itself. Every listed
+// one at a time, and answers through the signals, which it emits on the GUI
+// thread (answer). A reader whose request was displaced while it talked to
+// the device keeps its stale result to itself. Every listed
 // device's own requests (what its report decoders need, the work the window
 // hands it) are queued here too and run on that device, in turn.
 class ReadDataHandler : public QThread
@@ -261,6 +263,21 @@ private:
     // after the read was asked: then the read is asked again, while it is
     // still the newest, so that no older value overwrites the one written.
     void answerUnlessWritten(int taskType, int layerId, MapSignal signal, const QVariantMap& result);
+    // Emits signal with values on the engine's own (GUI) thread, where its
+    // receivers are: at once when called there, otherwise posted in order.
+    // Every answer the worker gives goes out through here, so that what the
+    // worker made is seen handed over to the GUI thread (invokeOrdered).
+    template<typename... Params, typename... Values>
+    void answer(void (ReadDataHandler::*signal)(Params...), Values&&... values)
+    {
+        onOwnThread([this, signal, arguments = std::make_tuple(std::decay_t<Params>(std::forward<Values>(values))...)] {
+            std::apply([this, signal](const auto&... argument) { emit(this->*signal)(argument...); }, arguments);
+        });
+    }
+    void onOwnThread(std::function<void()> work);
+    // A single write a page forwards; a refusal is told on forwardedWriteError.
+    template<typename Write>
+    void forwardWrite(Write write, const char* refusal);
 
     // The request handlers: the device as it was when the request was taken
     // is m_servedDevice (null without a device), its identity m_served.

@@ -51,7 +51,7 @@ void ReadDataHandler::readDgCurLightModel(int lightType)
         break;
     }
     if (stillNewest(TaskType::DgCurLightModel))
-        emit emitGetDgCurLightModel(result);
+        answer(&ReadDataHandler::emitGetDgCurLightModel, result);
 }
 
 void ReadDataHandler::readDgLightModelInfo(int id, int lightType)
