@@ -127,7 +127,7 @@ void DynamicLightingEffect::showFrame(const Frame& frame)
     if (QThread::currentThread() == thread())
         paint(frame);
     else
-        QMetaObject::invokeMethod(
+        invokeOrdered(
             this, [this, frame] { paint(frame); }, Qt::QueuedConnection);
 }
 

@@ -428,7 +428,7 @@ void BaseDevice::resumeWaitingReports() const
             return;
     }
     auto* device = const_cast<BaseDevice*>(this);
-    QMetaObject::invokeMethod(
+    invokeOrdered(
         device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
 }
 
@@ -443,7 +443,7 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
     DeviceRequest request = [this, read = std::move(read), signal] {
         const QVariantMap answer = read();
         if (!answer.isEmpty())
-            QMetaObject::invokeMethod(
+            invokeOrdered(
                 this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
     };
     runRequest(std::move(request));
@@ -459,7 +459,7 @@ void BaseDevice::runRequest(DeviceRequest request)
     if (runner)
         runner(std::move(request));
     else
-        QMetaObject::invokeMethod(this, std::move(request), Qt::QueuedConnection);
+        invokeOrdered(this, std::move(request), Qt::QueuedConnection);
 }
 
 void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)> done)

@@ -5,6 +5,7 @@
 #include "core/KeyboardMemoryMap.h"
 #include "core/TavixDeviceGlobal.h"
 #include "protocol/BaseProtocol.h"
+#include "transport/HandOffLocker.h"
 #include "upgrade/UpgraderClass.h"
 
 #include <QByteArray>
@@ -1013,7 +1014,7 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer)
     // The request runs while this device is there, so it can post here.
     runRequest([this, guard, read = std::move(read), answer = std::move(answer)] {
         auto result = read(*this);
-        QMetaObject::invokeMethod(
+        invokeOrdered(
             this,
             [guard, answer, result] {
                 if (guard)

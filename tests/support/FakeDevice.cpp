@@ -1,5 +1,7 @@
 #include "FakeDevice.h"
 
+#include "transport/HandOffLocker.h"
+
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -56,7 +58,7 @@ void FakeDevice::play(const UpgradeRun& run)
     m_upgraders.emplace_back(QThread::create([this, run] {
         for (int percent : run.progress)
             emit emitSendUpdateProgress(percent);
-        QMetaObject::invokeMethod(
+        invokeOrdered(
             this,
             [this, run] {
                 if (run.errorCode == 0)

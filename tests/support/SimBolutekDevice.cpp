@@ -1,6 +1,7 @@
 #include "SimBolutekDevice.h"
 
 #include "SignalLog.h"
+#include "transport/HandOffLocker.h"
 
 #include <QTimer>
 
@@ -136,7 +137,7 @@ SimReply SimBolutekDevice::answerBoot(const QByteArray& request)
     }
     if (busyNow) {
         app->pushInputReport(appReport(0xFF));
-        QMetaObject::invokeMethod(
+        invokeOrdered(
             &m_timers, [this, busyMs] { QTimer::singleShot(busyMs, &m_timers, [this] { endBusy(); }); },
             Qt::QueuedConnection);
     }

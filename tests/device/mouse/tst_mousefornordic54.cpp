@@ -8,6 +8,7 @@
 #include "core/QueryReply.h"
 #include "mouse/MouseTiming.h"
 #include "protocol/CommandId.h"
+#include "transport/HandOffLocker.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -520,7 +521,7 @@ private slots:
         onWorker.moveToThread(&worker);
         worker.start();
         device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request) {
-            QMetaObject::invokeMethod(&onWorker, std::move(request), Qt::QueuedConnection);
+            invokeOrdered(&onWorker, std::move(request), Qt::QueuedConnection);
         });
         SignalLog log;
         watch(&log);
