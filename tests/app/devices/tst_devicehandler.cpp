@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "CheckingBuild.h"
 #include "FakeDevice.h"
 #include "LogCapture.h"
 #include "SignalLog.h"
@@ -16,11 +17,17 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 constexpr int PollIntervalMs = DiscoveryTiming::DefaultPollIntervalMs;
 constexpr int SettleMs = DiscoveryTiming::DefaultSettleMs;
 constexpr int PausedStepMs = DiscoveryTiming::DefaultPausedStepMs;
+// Destroying never waits out a step. The checking build stops the whole
+// process now and then, for a second or more, so its limit is scaled.
+constexpr int DestroyLimitMs = PausedStepMs / 2 * kCheckingBuildSlowdown;
 
 constexpr int ScanTimeoutMs = SimDiscovery::ScanTimeoutMs;
 
@@ -52,6 +59,19 @@ std::shared_ptr<SimBlePeripheral> addPeripheral(SimBleBackend& ble, const QStrin
     peripheral->addService(SimBlePeripheral::commandService());
     peripheral->addService(SimBlePeripheral::deviceInformation(pnpId));
     return peripheral;
+}
+
+// Destroys the discovery; answers how long its thread took to end. Deleting
+// the records afterwards waits for nothing.
+qint64 msUntilThreadEnded(std::unique_ptr<DeviceHandler>& handler)
+{
+    std::atomic<qint64> endedAt {0};
+    QObject::connect(
+        handler.get(), &QThread::finished, handler.get(), [&endedAt] { endedAt = SignalLog::nowMs(); },
+        Qt::DirectConnection);
+    const qint64 destroying = SignalLog::nowMs();
+    handler.reset();
+    return endedAt - destroying;
 }
 
 } // namespace
@@ -129,10 +149,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(d.recordNames(), QStringList {"Korrin K87"}, ScanTimeoutMs);
 
         // Waiting for an announcement does not hold up the end.
-        QElapsedTimer destroying;
-        destroying.start();
-        d.handler.reset();
-        QVERIFY2(destroying.elapsed() < PausedStepMs / 2, qPrintable(QString::number(destroying.elapsed())));
+        const qint64 endedMs = msUntilThreadEnded(d.handler);
+        QVERIFY2(endedMs < DestroyLimitMs, qPrintable(QString::number(endedMs)));
     }
 
     // Moved to another port while discovery was paused (as during a
@@ -328,10 +346,8 @@ private slots:
         d.handler->setIsFindingDevices(false);
         QTest::qWait(2 * PollIntervalMs);
 
-        QElapsedTimer destroying;
-        destroying.start();
-        d.handler.reset();
-        QVERIFY2(destroying.elapsed() < PausedStepMs / 2, qPrintable(QString::number(destroying.elapsed())));
+        const qint64 endedMs = msUntilThreadEnded(d.handler);
+        QVERIFY2(endedMs < DestroyLimitMs, qPrintable(QString::number(endedMs)));
         QVERIFY(record.isNull());
         QVERIFY(device.isNull());
     }
