@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "shell/models/DeviceModel.h"
+#include "transport/HandOffLocker.h"
 
 #include <QThread>
 
@@ -193,7 +194,8 @@ private slots:
         QVERIFY(connect(&sender, SIGNAL(deviceChanged(DeviceDataInfo)), &receiver,
                         SLOT(onDeviceChanged(DeviceDataInfo)), Qt::QueuedConnection));
         worker.start();
-        QMetaObject::invokeMethod(&sender, [&] { emit sender.deviceChanged(device("remote", "33")); });
+        invokeOrdered(
+            &sender, [&] { emit sender.deviceChanged(device("remote", "33")); }, Qt::QueuedConnection);
         QTRY_COMPARE(receiver.received.devicePath, QStringLiteral("remote"));
         QCOMPARE(receiver.received.batteryValue, QStringLiteral("33"));
         QCOMPARE(receiver.received.imageUrls, QStringList {"a.png"});
