@@ -18,7 +18,8 @@ public:
 
     virtual ~AppLauncher() = default;
 
-    // Answers later, on context's thread, never after context is gone.
+    // Answers later, on the GUI thread, where context lives, never after
+    // context is gone.
     virtual void findSchemeHandler(const QString& scheme, QObject* context, Answer answer) = 0;
     virtual bool openUrl(const QUrl& url) = 0;
     virtual bool openFile(const QString& path) = 0;

@@ -4,26 +4,31 @@
 
 #include "transport/HandOffLocker.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent>
 
+// The answer comes back through the application object, which outlives the
+// pool's jobs, and reaches answer only while context is there. Handed over
+// both ways where the thread checker sees it.
 void DesktopLauncher::findSchemeHandler(const QString& scheme, QObject* context, Answer answer)
 {
     const QStringList applications = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
     const QStringList configs = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    auto* watcher = new QFutureWatcher<bool>(context);
-    QObject::connect(watcher, &QFutureWatcher<bool>::finished, context, [watcher, answer = std::move(answer)] {
-        answer(watcher->result());
-        watcher->deleteLater();
-    });
-    // Ordered: Qt's pool hands the call over under a lock the thread checker
-    // cannot see.
-    watcher->setFuture(QtConcurrent::run(OrderedCall(
-        [scheme, applications, configs] { return SchemeHandlers::hasHandler(scheme, applications, configs); })));
+    QThreadPool::globalInstance()->start(
+        OrderedWork([scheme, applications, configs, guard = QPointer<QObject>(context), answer = std::move(answer)] {
+            const bool found = SchemeHandlers::hasHandler(scheme, applications, configs);
+            invokeOrdered(
+                QCoreApplication::instance(),
+                [guard, answer, found] {
+                    if (guard)
+                        answer(found);
+                },
+                Qt::QueuedConnection);
+        }));
 }
 
 bool DesktopLauncher::openUrl(const QUrl& url)

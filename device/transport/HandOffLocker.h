@@ -98,7 +98,7 @@ private:
     static inline char s_order = 0;
 };
 
-// Work handed to another thread (a posted call, QtConcurrent::run). Qt
+// Work handed to another thread (a posted call, a thread pool's job). Qt
 // stores it anew while posting; every store announces itself once written,
 // so the receiving thread, which announces its side before it runs the work,
 // is seen to read what was posted. Its end is announced as well, for a
