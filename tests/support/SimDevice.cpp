@@ -295,16 +295,20 @@ int SimDevice::write(const unsigned char* data, size_t length)
     // The firmware runs without the lock, so it may push reports itself.
     if (!scripted && handler)
         reply = handler(request);
+    // The answer moves in whole: what readers saw under the lock is let go
+    // only by whoever replaced it there, which the thread checker can follow
+    // (a copy's last reference could drop inside Qt, which it cannot).
+    const QList<QByteArray> inputReports = std::move(reply.inputReports);
     std::shared_ptr<SimDevice> replyInterface;
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        m_answer = reply;
+        m_answer = std::move(reply);
         m_answered = scripted || handler;
         replyInterface = m_replyInterface.lock();
         countReportLocked();
     }
     m_inputArrived.notify_all();
-    (replyInterface ? replyInterface.get() : this)->sendInput(reply.inputReports);
+    (replyInterface ? replyInterface.get() : this)->sendInput(inputReports);
     return int(length);
 }
 
