@@ -25,7 +25,7 @@ const QString IdKey = QStringLiteral("ID");
 const QString LightTypeKey = QStringLiteral("LightType");
 const QString FileNameKey = QStringLiteral("FileName");
 // The device's own-thread exchange count when the request was made.
-const QString ExchangesKey = QStringLiteral("OwnThreadExchanges");
+const QString WritesKey = QStringLiteral("UserWrites");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
 const QString PlanKey = QStringLiteral("Plan");
@@ -311,8 +311,13 @@ void ReadDataHandler::enqueue(int taskType, QVariantMap request)
 void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 {
     request.insert(TaskTypeKey, taskType);
-    request.insert(ExchangesKey, qulonglong(m_device ? m_device->ownThreadExchanges() : 0));
     const TaskType::Rule& rule = TaskType::Rules[taskType];
+    if (m_device) {
+        request.insert(WritesKey, qulonglong(m_device->userWrites()));
+        // Counted when asked: a read asked before it may be answered after.
+        if (rule.kind == TaskType::Kind::Write)
+            m_device->noteUserWrite();
+    }
     if (rule.marksNewest) {
         m_lastTaskType = taskType;
         if (rule.checksLayer)
@@ -345,7 +350,7 @@ void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal s
     const QPointer<BaseDevice> device(m_servedDevice);
     const QVariantMap request = servedRequest;
     onOwnThread([this, device, request, taskType, layerId, signal, result] {
-        if (!device || device->ownThreadExchanges() == request.value(ExchangesKey).toULongLong()) {
+        if (!device || device->userWrites() == request.value(WritesKey).toULongLong()) {
             emit(this->*signal)(result);
             return;
         }

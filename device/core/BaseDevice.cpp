@@ -138,7 +138,7 @@ BaseProtocol* BaseDevice::ProtocolAccess::operator->() const
 {
     m_owner->checkDeviceLock("protocol");
     if (QThread::currentThread() == m_owner->thread())
-        ++m_owner->m_ownThreadExchanges;
+        m_owner->noteUserWrite();
     return m_protocol;
 }
 

@@ -566,10 +566,12 @@ public:
     // thread, unless receiver is gone by then.
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer);
-    // Counts the exchanges made on this object's own thread, which writes only
-    // what the user just changed: a read asked before the count moved may
-    // answer a value that is no longer held.
-    quint64 ownThreadExchanges() const { return m_ownThreadExchanges; }
+    // Counts what may have written a change of the user's: the exchanges made
+    // on this object's own thread, which writes only what the user just
+    // changed, and the writes asked of the data engine (noteUserWrite). A read
+    // asked before the count moved may answer a value that is no longer held.
+    quint64 userWrites() const { return m_userWrites; }
+    void noteUserWrite() const { ++m_userWrites; }
 
 signals:
     // To the transport, in its thread.
@@ -987,7 +989,7 @@ private:
     // Counts connections, so that signals a closed transport left queued are
     // not taken for those of the current one.
     quint64 m_connection = 0;
-    mutable std::atomic<quint64> m_ownThreadExchanges {0};
+    mutable std::atomic<quint64> m_userWrites {0};
 };
 
 template<class Device, std::size_t N>

@@ -151,6 +151,7 @@ private slots:
 
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
         QVERIFY(service);
+        QVERIFY(keysMade(*service));
         QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
         QVERIFY(a && a->isVisible());
         QTRY_COMPARE(a->property("centerText").toString(), QStringLiteral("B"));
@@ -282,6 +283,7 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("kbRemapPage")));
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
         auto* manager = page->pageManager<KBRemapManager>(DeviceManager::KBRemap);
+        QVERIFY(service && keysMade(*service));
         QVERIFY(service && manager);
         QCOMPARE(manager->layerID(), 0);
         const auto stored = [&](const QString& keywords) { return storedRecord(device, *service, keywords, 0); };

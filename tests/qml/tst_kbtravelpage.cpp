@@ -112,7 +112,9 @@ class TestKBTravelPage : public QObject
         const bool opened = page->pageIndex() == TravelModule
             && QTest::qWaitFor([this] { return shown(QStringLiteral("kbTravelDistancePage")) != nullptr; })
             && !shown(QStringLiteral("emptyTitle"));
-        return opened ? page : nullptr;
+        // The keys are made in steps after the page shows.
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        return opened && service && keysMade(*service) ? page : nullptr;
     }
 
 private slots:
@@ -207,7 +209,9 @@ private slots:
         // Travel 150, sensitivities 20 and 30 as levels 15 and 22 of 3.5 mm.
         click(a);
         QTRY_COMPARE(manager->travel(), 150);
-        const auto textOf = [this](const char* name) { return shown(QLatin1String(name))->property("text").toString(); };
+        const auto textOf = [this](const char* name) {
+            return shown(QLatin1String(name))->property("text").toString();
+        };
         QCOMPARE(textOf("travelValue"), QStringLiteral("1.5 mm"));
         QCOMPARE(textOf("pressLevelSliderValue"), QStringLiteral("15 (≈0.21mm)"));
         QCOMPARE(textOf("releaseLevelSliderValue"), QStringLiteral("22 (≈0.30mm)"));

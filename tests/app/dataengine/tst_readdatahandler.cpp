@@ -591,6 +591,33 @@ private slots:
         engine.releaseDevice(&keyboard.device());
     }
 
+    // The same for a write asked of the engine: the preset read served
+    // before the user chose a preset is not shown over the choice; the
+    // write's notice, on which the page reads the preset back, still comes.
+    void readAskedBeforeAnEngineWriteIsNotShownAfterIt()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard.device());
+        engine.start();
+        QSignalSpy presets(&engine, &ReadDataHandler::emitGetGlobalRTConfigID);
+        QSignalSpy written(&engine, &ReadDataHandler::emitSetGlobalRTConfigID);
+
+        engine.setReadTypeAsGetGlobalRTConfigID();
+        QElapsedTimer clock;
+        clock.start();
+        while (engine.busy() && clock.elapsed() < 3000)
+            QThread::msleep(1);
+        QVERIFY(!engine.busy());
+        engine.setReadTypeAsSetGlobalRTConfigID(1);
+        QVERIFY(written.wait(3000));
+        QTest::qWait(50);
+        QCOMPARE(presets.count(), 0);
+        QCOMPARE(written.count(), 1);
+        engine.releaseDevice(&keyboard.device());
+    }
+
     // The configuration translator's profile read goes through the queue
     // beside the pages' reads and displaces none of them.
     void translatorReadLeavesPageReadsAlone()
