@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr int ScanTimeoutMs = 5000;
+// Reads wait behind the version read's pause, longer in a checking build.
+constexpr int ScanTimeoutMs = 5000 * kCheckingBuildSlowdown;
 constexpr int RemapModule = 21;
 constexpr quint32 KeyRecords = 0x600;
 

@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "KeyboardPageWindow.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
@@ -23,6 +24,8 @@ constexpr float SmallestScale = 0.8f;
 constexpr float DefaultScale = 1.0f;
 // A page's layout after a switch, a tab or a zoom.
 constexpr int SettleMs = 400;
+// What a page reads or makes in steps after it opens.
+constexpr int ShownMs = 5000 * kCheckingBuildSlowdown;
 // Past a tool tip's delay of 600 ms.
 constexpr int TipDelayMs = 1000;
 // Rounding of scaled geometry.
@@ -204,6 +207,7 @@ private slots:
         KeyboardPageWindow window;
         QVERIFY(open(window, QStringLiteral("Korrin K104"), QStringLiteral("wired"), KeyboardLightingModule));
         QVERIFY(window.shoot(shotName()));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("preset0")), ShownMs);
         QStringList panels {QStringLiteral("colourPanel"), QStringLiteral("colourPalette"),
                             QStringLiteral("currentSwatch")};
         for (int index = 0; visible(window, QStringLiteral("preset%1").arg(index)); ++index)
@@ -255,9 +259,9 @@ private slots:
         QQuickItem* extended = visible(window, QStringLiteral("characterTab1"));
         QVERIFY(extended);
         window.click(extended);
+        QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("centerText")), ShownMs);
         QTest::qWait(SettleMs);
         QQuickItem* label = visible(window, QStringLiteral("centerText"));
-        QVERIFY(label);
         verifyNoGhostAfterPick(window, label->parentItem()->parentItem(),
                                visible(window, QStringLiteral("characterContent")), 0);
         window.stop();

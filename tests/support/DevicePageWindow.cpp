@@ -1,7 +1,9 @@
 #include "DevicePageWindow.h"
 
+#include "KeyItems.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
+#include "keyremap/KBServiceManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
@@ -78,7 +80,11 @@ bool DevicePageWindow::openPage(int module, const QString& series)
     if (!polished.wait(OpenTimeoutMs))
         return false;
     click(entry);
-    return m_harness.modulePageMade(entry) && m_page->pageIndex() == module;
+    if (!m_harness.modulePageMade(entry) || m_page->pageIndex() != module)
+        return false;
+    // A keyboard's pages load once its keys are made, in steps.
+    const auto* service = m_page->pageManager<KBServiceManager>(DeviceManager::KBService);
+    return !service || keysMade(*service);
 }
 
 QQuickItem* DevicePageWindow::shown(const QString& objectName) const

@@ -1,5 +1,6 @@
 #include "KeyItems.h"
 
+#include "CheckingBuild.h"
 #include "keyremap/KBServiceManager.h"
 
 #include <QQuickItem>
@@ -7,7 +8,8 @@
 
 namespace {
 
-constexpr int KeysMadeMs = 5000;
+// Made in steps between frames, which a checking build draws slower.
+constexpr int KeysMadeMs = 5000 * kCheckingBuildSlowdown;
 
 } // namespace
 

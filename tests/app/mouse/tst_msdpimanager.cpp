@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "EngineUnderTest.h"
 #include "FakeDevice.h"
 #include "GuiStallWatch.h"
@@ -585,8 +586,10 @@ private slots:
         QVERIFY(dpi.setCurrentDpiLevel(3));
         QVERIFY(dpi.inputDpiValue(MSDpiManager::BothAxes, 1600));
         QVERIFY(settled(dpi));
-        QVERIFY2(watch.longestMs() < MouseTiming::DefaultDpiListPauseMs / 2,
-                 qPrintable(QString::number(watch.longestMs())));
+        // A checking build's GUI thread is slower, but a write made on it
+        // would still hold it for a whole pause between records.
+        const int stallLimitMs = MouseTiming::DefaultDpiListPauseMs / (kCheckingBuildSlowdown > 1 ? 1 : 2);
+        QVERIFY2(watch.longestMs() < stallLimitMs, qPrintable(QString::number(watch.longestMs())));
         QVERIFY(!sim.writeThreads().isEmpty());
         QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);
         QVERIFY(toastTexts().isEmpty());
