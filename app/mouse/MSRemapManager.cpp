@@ -224,11 +224,19 @@ void MSRemapManager::appendToItemList(QQuickItem* item)
     while (m_keyItems.size() <= index)
         m_keyItems.append(nullptr);
     m_keyItems[index] = item;
+    // The read can be answered before the page has made every button.
+    for (const QVariant& record : qAsConst(m_keyRecords)) {
+        if (record.toMap().value(QStringLiteral("ID")).toInt() == index)
+            showKeyRecord(record.toMap());
+    }
+    if (everyButtonMade())
+        m_keyRecords.clear();
 }
 
 void MSRemapManager::getKeyInfoList()
 {
     m_keyInfoLoaded = false;
+    m_keyRecords.clear();
     QVariantList keyIds;
     for (const KeyRow& row : qAsConst(m_keyModel->keyInfoList()))
         keyIds << row.layoutID;
@@ -241,20 +249,24 @@ void MSRemapManager::slot_KeyInfoListChanged(const QVariantMap& map)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to get key information"));
         return;
     }
-    if (std::none_of(m_keyItems.cbegin(), m_keyItems.cend(),
-                     [](const QPointer<QQuickItem>& item) { return !item.isNull(); }))
-        return;
-    for (const QVariant& entry : map.value(DataList).toList()) {
-        const QVariantMap key = entry.toMap();
-        const int index = key.value(QStringLiteral("ID")).toInt();
-        QQuickItem* button = keyItem(index);
-        if (button && isRow(index))
-            showKeyFunction(button, m_keyModel->keyInfoList().at(index), key.value(QStringLiteral("KeyType")).toInt(),
-                            key.value(KeyInfoKey).toMap());
-    }
+    const QVariantList records = map.value(DataList).toList();
+    for (const QVariant& record : records)
+        showKeyRecord(record.toMap());
+    // Kept only for the buttons still to be made: once all are, what they
+    // show may change with the user's edits.
+    m_keyRecords = everyButtonMade() ? QVariantList() : records;
     m_keyInfoLoaded = true;
     if (m_connectType != QLatin1String("ble"))
         emit sig_getMacroInfoList();
+}
+
+void MSRemapManager::showKeyRecord(const QVariantMap& key) const
+{
+    const int index = key.value(QStringLiteral("ID")).toInt();
+    QQuickItem* button = keyItem(index);
+    if (button && isRow(index))
+        showKeyFunction(button, m_keyModel->keyInfoList().at(index), key.value(QStringLiteral("KeyType")).toInt(),
+                        key.value(KeyInfoKey).toMap());
 }
 
 void MSRemapManager::showKeyFunction(QQuickItem* button, const KeyRow& row, int type, const QVariantMap& info) const
@@ -774,6 +786,15 @@ void MSRemapManager::setImg(const QString& img)
 bool MSRemapManager::isRow(int index) const
 {
     return index >= 0 && index < m_keyModel->rowCount();
+}
+
+bool MSRemapManager::everyButtonMade() const
+{
+    for (int row = 0; row < m_keyModel->rowCount(); ++row) {
+        if (!keyItem(row))
+            return false;
+    }
+    return true;
 }
 
 QQuickItem* MSRemapManager::keyItem(int index) const

@@ -179,6 +179,7 @@ private:
     using KeyRow = KeyModel::KeyInfo;
 
     bool isRow(int index) const;
+    bool everyButtonMade() const;
     // The live key button of a row, or null.
     QQuickItem* keyItem(int index) const;
     // The row of a key button's "m_index", if the button and row exist.
@@ -186,6 +187,7 @@ private:
     KeyCodeConfigInfo keyCode(int code, int type, int stype) const;
 
     void getKeyInfoList();
+    void showKeyRecord(const QVariantMap& key) const;
     void showKeyFunction(QQuickItem* button, const KeyRow& row, int type, const QVariantMap& info) const;
     void showShortcut(QQuickItem* button, const QVariantMap& info) const;
     // Shows the key-code table's preset shortcut of code and modifier, if
@@ -239,6 +241,8 @@ private:
     // The key buttons by row; a row without a button holds null.
     QList<QPointer<QQuickItem>> m_keyItems;
     bool m_keyInfoLoaded = false;
+    // The last key list read, for buttons made after it was answered.
+    QVariantList m_keyRecords;
     QVariantMap m_currentFunction;
     QPointer<QQuickItem> m_targetKeyItem;
     int m_currentFunctionType = 0;

@@ -376,6 +376,22 @@ private slots:
         QCOMPARE(page.name(LeftRow), QString("Back"));
     }
 
+    // The page makes its buttons in steps: a key list answered before they
+    // are made shows on each as it comes; a panel made after every button
+    // showed it starts from the next read, not from that answer.
+    void answerBeforeTheButtonsShowsOnThem()
+    {
+        Page page;
+        page.buttons.clear();
+        page.manager->loadInfo();
+        page.manager->slot_KeyInfoListChanged(keyList({reported(BackRow, 8, {{"MacroID", 3}})}));
+        page.makeButtons();
+        QCOMPARE(page.state(BackRow), QString("macro"));
+
+        page.makeButtons();
+        QCOMPARE(page.state(BackRow), QString());
+    }
+
     // Assignment
 
     void assignmentRules_data()
