@@ -229,8 +229,6 @@ void MSRemapManager::appendToItemList(QQuickItem* item)
         if (record.toMap().value(QStringLiteral("ID")).toInt() == index)
             showKeyRecord(record.toMap());
     }
-    if (everyButtonMade())
-        m_keyRecords.clear();
 }
 
 void MSRemapManager::getKeyInfoList()
@@ -249,12 +247,11 @@ void MSRemapManager::slot_KeyInfoListChanged(const QVariantMap& map)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to get key information"));
         return;
     }
-    const QVariantList records = map.value(DataList).toList();
-    for (const QVariant& record : records)
+    // Kept for buttons made after it, until the user's first edit or the
+    // next read.
+    m_keyRecords = map.value(DataList).toList();
+    for (const QVariant& record : qAsConst(m_keyRecords))
         showKeyRecord(record.toMap());
-    // Kept only for the buttons still to be made: once all are, what they
-    // show may change with the user's edits.
-    m_keyRecords = everyButtonMade() ? QVariantList() : records;
     m_keyInfoLoaded = true;
     if (m_connectType != QLatin1String("ble"))
         emit sig_getMacroInfoList();
@@ -439,6 +436,7 @@ bool MSRemapManager::writeKey(QQuickItem* target, const KeyRow& row, const QVari
     }
     if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
         translator->setDeviceContext(QStringLiteral("key"), keyMap);
+    m_keyRecords.clear();
     showAssigned(target, row, function, type);
     return true;
 }
@@ -786,15 +784,6 @@ void MSRemapManager::setImg(const QString& img)
 bool MSRemapManager::isRow(int index) const
 {
     return index >= 0 && index < m_keyModel->rowCount();
-}
-
-bool MSRemapManager::everyButtonMade() const
-{
-    for (int row = 0; row < m_keyModel->rowCount(); ++row) {
-        if (!keyItem(row))
-            return false;
-    }
-    return true;
 }
 
 QQuickItem* MSRemapManager::keyItem(int index) const

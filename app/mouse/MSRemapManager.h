@@ -179,7 +179,6 @@ private:
     using KeyRow = KeyModel::KeyInfo;
 
     bool isRow(int index) const;
-    bool everyButtonMade() const;
     // The live key button of a row, or null.
     QQuickItem* keyItem(int index) const;
     // The row of a key button's "m_index", if the button and row exist.

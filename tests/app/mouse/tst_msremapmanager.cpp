@@ -377,19 +377,20 @@ private slots:
     }
 
     // The page makes its buttons in steps: a key list answered before they
-    // are made shows on each as it comes; a panel made after every button
-    // showed it starts from the next read, not from that answer.
+    // are made shows on each as it comes; after the user's edit, a button
+    // made again starts from the next read, not from that answer.
     void answerBeforeTheButtonsShowsOnThem()
     {
         Page page;
         page.buttons.clear();
         page.manager->loadInfo();
-        page.manager->slot_KeyInfoListChanged(keyList({reported(BackRow, 8, {{"MacroID", 3}})}));
+        page.manager->slot_KeyInfoListChanged(keyList(factoryKeys()));
         page.makeButtons();
-        QCOMPARE(page.state(BackRow), QString("macro"));
+        QCOMPARE(page.name(LeftRow), QString("Left"));
 
+        QVERIFY(page.drop(BackRow, MouseLeft));
         page.makeButtons();
-        QCOMPARE(page.state(BackRow), QString());
+        QCOMPARE(page.name(LeftRow), QString());
     }
 
     // Assignment
