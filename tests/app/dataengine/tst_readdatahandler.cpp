@@ -49,6 +49,17 @@ public:
 const QString NoDevice = QStringLiteral("No device is connected.");
 const QString Disconnected = QStringLiteral("The device was disconnected.");
 
+// Waits, without running this thread's events, until the engine served
+// what it was asked: its answer is left waiting for this thread.
+bool servedUnanswered(const ReadDataHandler& engine)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (engine.busy() && clock.elapsed() < 3000)
+        QThread::msleep(1);
+    return !engine.busy();
+}
+
 } // namespace
 
 // The request queue and its worker: which requests are served, which are
@@ -577,12 +588,7 @@ private slots:
         QSignalSpy answers(&engine, &ReadDataHandler::emitKBSetInfoListChanged);
 
         engine.setReadKBSetInfo();
-        // Served, its answer waiting for this thread's event loop.
-        QElapsedTimer clock;
-        clock.start();
-        while (engine.busy() && clock.elapsed() < 3000)
-            QThread::msleep(1);
-        QVERIFY(!engine.busy());
+        QVERIFY(servedUnanswered(engine));
         QVERIFY(keyboard.device().setSleepTime(10));
         QVERIFY(answers.wait(3000));
         QTest::qWait(50);
@@ -605,11 +611,7 @@ private slots:
         QSignalSpy written(&engine, &ReadDataHandler::emitSetGlobalRTConfigID);
 
         engine.setReadTypeAsGetGlobalRTConfigID();
-        QElapsedTimer clock;
-        clock.start();
-        while (engine.busy() && clock.elapsed() < 3000)
-            QThread::msleep(1);
-        QVERIFY(!engine.busy());
+        QVERIFY(servedUnanswered(engine));
         engine.setReadTypeAsSetGlobalRTConfigID(1);
         QVERIFY(written.wait(3000));
         QTest::qWait(50);
