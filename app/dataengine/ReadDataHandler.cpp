@@ -3,7 +3,6 @@
 #include "DataEngineTiming.h"
 
 #include "core/BaseDevice.h"
-#include "transport/HandOffLocker.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -24,7 +23,7 @@ const QString CurConfigKey = QStringLiteral("CurConfig");
 const QString IdKey = QStringLiteral("ID");
 const QString LightTypeKey = QStringLiteral("LightType");
 const QString FileNameKey = QStringLiteral("FileName");
-// The device's own-thread exchange count when the request was made.
+// The device's count of user writes when the request was made.
 const QString WritesKey = QStringLiteral("UserWrites");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
@@ -349,7 +348,7 @@ void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal s
 {
     const QPointer<BaseDevice> device(m_servedDevice);
     const QVariantMap request = servedRequest;
-    onOwnThread([this, device, request, taskType, layerId, signal, result] {
+    runOnThreadOf(this, [this, device, request, taskType, layerId, signal, result] {
         if (!device || device->userWrites() == request.value(WritesKey).toULongLong()) {
             emit(this->*signal)(result);
             return;
@@ -362,14 +361,6 @@ void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal s
         }
         m_workChanged.notify_all();
     });
-}
-
-void ReadDataHandler::onOwnThread(std::function<void()> work)
-{
-    if (QThread::currentThread() == thread())
-        work();
-    else
-        invokeOrdered(this, std::move(work), Qt::QueuedConnection);
 }
 
 void ReadDataHandler::run()

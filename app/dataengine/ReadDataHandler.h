@@ -3,6 +3,7 @@
 #include "TaskInitializer.h"
 #include "TaskType.h"
 #include "overview/OverviewReads.h"
+#include "transport/HandOffLocker.h"
 
 #include <QList>
 #include <QPointer>
@@ -270,11 +271,11 @@ private:
     template<typename... Params, typename... Values>
     void answer(void (ReadDataHandler::*signal)(Params...), Values&&... values)
     {
-        onOwnThread([this, signal, arguments = std::make_tuple(std::decay_t<Params>(std::forward<Values>(values))...)] {
-            std::apply([this, signal](const auto&... argument) { emit(this->*signal)(argument...); }, arguments);
-        });
+        runOnThreadOf(
+            this, [this, signal, arguments = std::make_tuple(std::decay_t<Params>(std::forward<Values>(values))...)] {
+                std::apply([this, signal](const auto&... argument) { emit(this->*signal)(argument...); }, arguments);
+            });
     }
-    void onOwnThread(std::function<void()> work);
     // A single write a page forwards; a refusal is told on forwardedWriteError.
     template<typename Write>
     void forwardWrite(Write write, const char* refusal);

@@ -254,7 +254,7 @@ private:
     // and then loads it into the translator; the page fails when the device
     // cannot list its configurations.
     void loadCurrentConfiguration(BaseDevice* device, int chipType);
-    static CurrentConfiguration readCurrentConfiguration(BaseDevice* device, const QString& deviceName,
+    static CurrentConfiguration readCurrentConfiguration(BaseDevice& device, const QString& deviceName,
                                                          bool adminConfigs, bool translated);
     void applyCurrentConfiguration(const CurrentConfiguration& read, int binding);
     void createPageManagers(const ManagerSet& set, BaseDevice* device);

@@ -252,26 +252,21 @@ void DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
     const bool adminConfigs = m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
         && m_view->permission() != MQuickView::SignedOutPermission && chipType == AdminConfigChip;
     const bool translated = PointerCenter::instance().getConfigManager() != nullptr;
-    const int binding = m_binding;
-    const QPointer<DeviceManager> page(this);
-    const auto job = [device, name = m_deviceName, adminConfigs, translated, binding, page] {
-        const CurrentConfiguration read = readCurrentConfiguration(device, name, adminConfigs, translated);
-        QMetaObject::invokeMethod(
-            page, [page, read, binding] { page->applyCurrentConfiguration(read, binding); }, Qt::QueuedConnection);
-    };
-    if (m_dataHandler)
-        m_dataHandler->runForDevice(device, job);
-    else
-        job();
+    device->askRequest(
+        this,
+        [name = m_deviceName, adminConfigs, translated](BaseDevice& served) {
+            return readCurrentConfiguration(served, name, adminConfigs, translated);
+        },
+        [this, binding = m_binding](const CurrentConfiguration& read) { applyCurrentConfiguration(read, binding); });
 }
 
 // On the data engine's worker, like every other exchange of the page.
-DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(BaseDevice* device,
+DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(BaseDevice& device,
                                                                             const QString& deviceName,
                                                                             bool adminConfigs, bool translated)
 {
     CurrentConfiguration read;
-    const QVariantMap current = device->getCurConfig();
+    const QVariantMap current = device.getCurConfig();
     if (current.value(Code).toInt() != 1) {
         qDebug() << "curConfig:" << current.value(QStringLiteral("msg")).toString();
         return read;
@@ -280,16 +275,16 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
     int config = configId.toInt();
     if (adminConfigs) {
         config += AdminConfigOffset;
-        device->getCurConfigAdd(config);
+        device.getCurConfigAdd(config);
         read.adminConfigs = true;
     }
-    read.name = device->getConfigName(config);
+    read.name = device.getConfigName(config);
     if (!translated) {
         read.name.clear();
         return read;
     }
     if (read.name.isEmpty()) {
-        const QVariantMap list = device->getConfigInfo();
+        const QVariantMap list = device.getConfigInfo();
         if (list.value(Code).toInt() == 0) {
             qDebug() << "*********getConfigInfo  error*********";
             read.failed = true;

@@ -124,11 +124,7 @@ void DynamicLightingEffect::pause(int ms)
 
 void DynamicLightingEffect::showFrame(const Frame& frame)
 {
-    if (QThread::currentThread() == thread())
-        paint(frame);
-    else
-        invokeOrdered(
-            this, [this, frame] { paint(frame); }, Qt::QueuedConnection);
+    runOnThreadOf(this, [this, frame] { paint(frame); });
 }
 
 void DynamicLightingEffect::paint(const Frame& frame)

@@ -154,3 +154,13 @@ inline void invokeOrdered(QObject* context, std::function<void()> work, Qt::Conn
     QMetaObject::invokeMethod(context, OrderedWork(std::move(work)), type);
     HandOffOrder::seen();
 }
+
+// Runs work on the context object's thread: at once when called there,
+// otherwise posted in order.
+inline void runOnThreadOf(QObject* context, std::function<void()> work)
+{
+    if (QThread::currentThread() == context->thread())
+        work();
+    else
+        invokeOrdered(context, std::move(work), Qt::QueuedConnection);
+}
