@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 
 #include <algorithm>
 #include <iterator>
@@ -109,6 +110,21 @@ QList<QJsonArray> panelRows(const QJsonValue& panel, KeyboardLayoutInfo& info)
     return result;
 }
 
+KeyCodeTable readKeyCodeTable(const QString& country)
+{
+    const QJsonArray items = readConfigFile(QStringLiteral("keycode.json"))
+                                 .value(QStringLiteral("key_code_default"))
+                                 .toObject()
+                                 .value(QStringLiteral("key"))
+                                 .toArray();
+    KeyCodeTable table;
+    for (const QJsonValue& item : items) {
+        const KeyCodeConfigInfo entry = keyCodeEntry(item.toObject(), country);
+        table.insert(entry.keywords, entry);
+    }
+    return table;
+}
+
 } // namespace
 
 KeyBoardDataHandler::KeyBoardDataHandler(QObject* parent)
@@ -128,18 +144,14 @@ QString KeyBoardDataHandler::deviceCfgPath()
 
 KeyCodeTable KeyBoardDataHandler::loadKeyCodeConfig(const QHash<QString, QString>& query)
 {
+    // The table is built into the program and every remap, macro and DPI
+    // page asks for it as it opens: it is read once a layout variant.
+    static QMutex lock;
+    static QHash<QString, KeyCodeTable> tables;
     const QString country = query.value(QStringLiteral("country"));
-    const QJsonArray items = readConfigFile(QStringLiteral("keycode.json"))
-                                 .value(QStringLiteral("key_code_default"))
-                                 .toObject()
-                                 .value(QStringLiteral("key"))
-                                 .toArray();
-    KeyCodeTable table;
-    for (const QJsonValue& item : items) {
-        const KeyCodeConfigInfo entry = keyCodeEntry(item.toObject(), country);
-        table.insert(entry.keywords, entry);
-    }
-    return table;
+    const QMutexLocker locker(&lock);
+    const auto known = tables.constFind(country);
+    return known != tables.constEnd() ? *known : *tables.insert(country, readKeyCodeTable(country));
 }
 
 KeyboardConfigInfo KeyBoardDataHandler::loadKeyBoardConfig(const QString& deviceName)
