@@ -66,6 +66,7 @@ void ItemIncubator::dropSteps()
     for (const std::unique_ptr<Step>& step : m_steps)
         step->drop();
     m_steps.clear();
+    m_started = m_count;
 }
 
 void ItemIncubator::make(int count, Setup setup)
@@ -93,11 +94,23 @@ void ItemIncubator::start()
         emit finished();
         return;
     }
-    // All at once: the incubation makes as many as fit in each of its slices.
-    for (int index = 0; index < m_count; ++index) {
-        m_steps.push_back(std::make_unique<Step>(*this, index));
+    m_started = 0;
+    startSteps();
+}
+
+// Setting an incubation up costs as much as a small item: a hundred set up
+// at once held the window up for a frame. A few at a time keep the slices
+// full, as each one done starts the next.
+void ItemIncubator::startSteps()
+{
+    if (m_starting)
+        return;
+    m_starting = true;
+    while (m_started < m_count && m_started - m_done < InFlight) {
+        m_steps.push_back(std::make_unique<Step>(*this, m_started++));
         m_component->create(*m_steps.back(), m_view->rootContext());
     }
+    m_starting = false;
 }
 
 void ItemIncubator::onStepDone(Step& step)
@@ -114,6 +127,8 @@ void ItemIncubator::onStepDone(Step& step)
     // The incubators are let go once their own calls are over.
     if (++m_done == m_count)
         QMetaObject::invokeMethod(this, &ItemIncubator::finish, Qt::QueuedConnection);
+    else
+        startSteps();
 }
 
 void ItemIncubator::finish()

@@ -39,7 +39,11 @@ signals:
 
 private:
     class Step;
+    // Incubations set up and not yet done.
+    static constexpr int InFlight = 4;
+
     void start();
+    void startSteps();
     void dropSteps();
     void onStepDone(Step& step);
     void finish();
@@ -50,5 +54,7 @@ private:
     std::vector<std::unique_ptr<Step>> m_steps;
     Setup m_setup;
     int m_count = 0;
+    int m_started = 0;
     int m_done = 0;
+    bool m_starting = false;
 };

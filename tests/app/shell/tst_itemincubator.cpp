@@ -1,0 +1,87 @@
+#include "TestMain.h"
+
+#include "shell/ItemIncubator.h"
+#include "shell/MQuickView.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+QString writeItemFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("Key.qml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    // The binding shows whether the setup ran before it.
+    file.write("import QtQuick 2.15\nItem { property int index: -1; property int seen: index }\n");
+    return path;
+}
+
+} // namespace
+
+class TestItemIncubator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Many items, made a few at a time: every index comes once, set up
+    // before its bindings ran, and finished() follows the last.
+    void makesEveryItemOnce()
+    {
+        QTemporaryDir dir;
+        MQuickView view(0, 0);
+        view.resize(100, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        ItemIncubator maker(&view, QUrl::fromLocalFile(writeItemFile(dir)).toString());
+        QVector<int> made;
+        std::vector<std::unique_ptr<QQuickItem>> items;
+        connect(&maker, &ItemIncubator::made, this, [&](QQuickItem* item, int index) {
+            made.append(index);
+            QVERIFY(item);
+            QCOMPARE(item->property("seen").toInt(), index);
+            items.emplace_back(item);
+        });
+        QSignalSpy finished(&maker, &ItemIncubator::finished);
+        constexpr int Count = 60;
+        maker.make(Count, [](QQuickItem* item, int index) { item->setProperty("index", index); });
+        QVERIFY(finished.wait(10000));
+        std::sort(made.begin(), made.end());
+        QVector<int> expected(Count);
+        std::iota(expected.begin(), expected.end(), 0);
+        QCOMPARE(made, expected);
+        QTest::qWait(20);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // Gone while making: the items still coming are dropped without a word.
+    void goneWhileMakingMakesNoMore()
+    {
+        QTemporaryDir dir;
+        MQuickView view(0, 0);
+        view.resize(100, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto maker = std::make_unique<ItemIncubator>(&view, QUrl::fromLocalFile(writeItemFile(dir)).toString());
+        int made = 0;
+        connect(maker.get(), &ItemIncubator::made, this, [&made](QQuickItem* item, int) {
+            delete item;
+            ++made;
+        });
+        maker->make(60, {});
+        maker.reset();
+        QTest::qWait(100);
+        QCOMPARE(made, 0);
+    }
+};
+
+TAVIX_TEST_MAIN(TestItemIncubator)
+#include "tst_itemincubator.moc"
