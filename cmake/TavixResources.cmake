@@ -35,12 +35,18 @@ function(tavix_add_qrc list_var name)
     endif()
 endfunction()
 
-# Writes a .qrc naming each file by its path relative to base.
+# Writes a .qrc naming each file by its path relative to base. QML and
+# JavaScript sources are compressed: the engine runs them compiled, and only
+# checks that they are there, which maps the pages around each one.
 function(_tavix_write_qrc output base)
     set(entries "")
     foreach(file IN LISTS ARGN)
         file(RELATIVE_PATH alias "${base}" "${file}")
-        string(APPEND entries "        <file alias=\"${alias}\">${file}</file>\n")
+        set(packing "")
+        if(file MATCHES "\\.(qml|js|mjs)$")
+            set(packing " compression-algorithm=\"zlib\" compress=\"9\" threshold=\"0\"")
+        endif()
+        string(APPEND entries "        <file alias=\"${alias}\"${packing}>${file}</file>\n")
     endforeach()
     set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n${entries}    </qresource>\n</RCC>\n")
     tavix_write_if_changed("${output}" "${content}")
