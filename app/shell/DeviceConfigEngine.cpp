@@ -94,7 +94,23 @@ DeviceConfigEngine::FileState DeviceConfigEngine::ensureDeviceFile(const QString
         return FileState::Failed;
     if (fileInfo.exists())
         return FileState::Present;
-    return writeFile(path, kEmptyDocument, "deviceConfig is not created") ? FileState::Created : FileState::Failed;
+    return createEmptyFile(path);
+}
+
+// An empty file holds nothing to lose, so it is made in place, without the
+// wait for the disk that a save takes, and never over a file made meanwhile.
+DeviceConfigEngine::FileState DeviceConfigEngine::createEmptyFile(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (file.write(kEmptyDocument) == kEmptyDocument.size() && file.flush())
+            return FileState::Created;
+        file.remove();
+    } else if (QFileInfo(path).isFile()) {
+        return FileState::Present;
+    }
+    qCritical() << "deviceConfig is not created" << path << file.errorString();
+    return FileState::Failed;
 }
 
 bool DeviceConfigEngine::checkDeviceConfig()

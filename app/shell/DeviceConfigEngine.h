@@ -57,6 +57,7 @@ public:
 private:
     enum class FileState { Present, Created, Failed };
     static FileState ensureDeviceFile(const QString& path);
+    static FileState createEmptyFile(const QString& path);
     enum class Presence { MayBeMissing, Required };
     static bool isManagedPath(const QString& path);
     static bool isDeviceFolder(const QString& folder, const QString& root);
