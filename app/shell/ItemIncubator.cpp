@@ -75,10 +75,19 @@ void ItemIncubator::make(int count, Setup setup)
     m_done = 0;
     m_setup = std::move(setup);
     if (m_view && !m_component) {
-        m_component = new QQmlComponent(m_view->engine(), QUrl(m_source), this);
-        if (m_component->isError())
-            qCritical().noquote() << "Cannot create" << m_source << m_component->errorString();
+        m_component = m_view->loadComponent(QUrl(m_source), this);
+        connect(m_component, &QQmlComponent::statusChanged, this, &ItemIncubator::onLoaded);
     }
+    if (!m_component || !m_component->isLoading())
+        onLoaded();
+}
+
+void ItemIncubator::onLoaded()
+{
+    if (m_component && m_component->isLoading())
+        return;
+    if (m_component && m_component->isError())
+        qCritical().noquote() << "Cannot create" << m_source << m_component->errorString();
     start();
 }
 

@@ -14,9 +14,9 @@ class QQuickItem;
 
 // Makes a run of items of one QML file in steps the engine's incubation
 // spreads between frames, so that many items never hold the window up. The
-// file is loaded on this thread: Qt's type loader thread was seen to crash
-// resolving imports beside the GUI thread's own loads. Where the engine has
-// no incubation controller, the items are made at once.
+// file and the types it uses are loaded off the GUI thread first: resolving
+// them took a whole frame. Where the engine has no incubation controller,
+// the items are made at once.
 class ItemIncubator : public QObject
 {
     Q_OBJECT
@@ -42,6 +42,7 @@ private:
     // Incubations set up and not yet done.
     static constexpr int InFlight = 4;
 
+    void onLoaded();
     void start();
     void startSteps();
     void dropSteps();

@@ -22,6 +22,9 @@ namespace {
 // The housekeeping beat runs while any view lives; the tray's menu window
 // comes and goes while the main view stays.
 int s_liveViews = 0;
+// Files a type loader thread is loading for any view: the types the engines
+// share are freed as one cache of them is emptied.
+int s_loads = 0;
 
 } // namespace
 
@@ -70,9 +73,37 @@ void MQuickView::housekeep()
         return;
     }
     m_atRest = false;
-    engine()->trimComponentCache();
     engine()->collectGarbage();
+    emptyComponentCache();
+}
+
+// Qt's type loader thread works in the engine's caches while it loads a
+// file: emptying them then crashes it.
+void MQuickView::emptyComponentCache()
+{
+    if (s_loads > 0)
+        return;
+    engine()->trimComponentCache();
     engine()->clearComponentCache();
+}
+
+QQmlComponent* MQuickView::loadComponent(const QUrl& url, QObject* parent)
+{
+    // A component of the view's own follows the load to its end, however
+    // soon the caller lets go of the one it gets.
+    auto* load = new QQmlComponent(engine(), url, QQmlComponent::Asynchronous, this);
+    if (!load->isLoading()) {
+        delete load;
+    } else {
+        // Counted until it goes, with the view at the latest.
+        ++s_loads;
+        connect(load, &QObject::destroyed, [] { --s_loads; });
+        connect(load, &QQmlComponent::statusChanged, load, [load] {
+            if (!load->isLoading())
+                load->deleteLater();
+        });
+    }
+    return new QQmlComponent(engine(), url, QQmlComponent::Asynchronous, parent);
 }
 
 Qt::WindowFlags MQuickView::framelessFlags()

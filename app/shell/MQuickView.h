@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQuickView>
 #include <QRectF>
 
@@ -49,6 +50,11 @@ public:
     // when the file makes no item.
     QQuickItem* createItem(const QString& source);
 
+    // A component of the QML file at url, owned by parent, which Qt's type
+    // loader thread loads with the types it uses, off the GUI thread: the
+    // component is loading until its status changes.
+    QQmlComponent* loadComponent(const QUrl& url, QObject* parent);
+
     // Minimises through a framed window, so the restore brings back the
     // geometry and state the window had.
     Q_INVOKABLE void showMinimized();
@@ -88,10 +94,12 @@ protected:
     void initSysSkinType(int type) { m_sysSkinType = type; }
 
 private:
-    // On the shared beat, after the window drew: the engine's component
-    // cache and script garbage; on the first beat after it stopped drawing,
-    // the heap's free pages. Nothing while it stays at rest.
+    // On the shared beat, after the window drew: the engine's script
+    // garbage and, unless a component is loading, its component cache; on
+    // the first beat after it stopped drawing, the heap's free pages.
+    // Nothing while it stays at rest.
     void housekeep();
+    void emptyComponentCache();
     void followWindowState();
     void dropFrame();
     void restoreFrame();

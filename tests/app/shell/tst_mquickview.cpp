@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // Counts the pictures it was asked for.
@@ -136,6 +138,34 @@ private slots:
         QTest::qWait(3 * MQuickView::HousekeepingIntervalMs + 200);
         view.rootObject()->setProperty("shown", true);
         QTRY_COMPARE(requests, 2);
+    }
+
+    // The beat empties the component caches while the window draws; the
+    // pages' files, loaded off the GUI thread meanwhile, still load whole.
+    void cachesWaitForFilesLoading()
+    {
+        QTemporaryDir dir;
+        QFile qml(dir.filePath(QStringLiteral("Drawing.qml")));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick 2.15\n"
+                  "Rectangle { width: 100; height: 100\n"
+                  "    RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite } }\n");
+        qml.close();
+        MQuickView view(0, 0);
+        view.setSource(QUrl::fromLocalFile(qml.fileName()));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTimer* beat = MQuickView::runTimer();
+        beat->setInterval(1);
+        for (int round = 0; round < 3; ++round) {
+            for (const char* page : {"qrc:/KeyBoard/KBLightingPage.qml", "qrc:/KeyBoard/KBRemapPage.qml",
+                                     "qrc:/KeyBoard/KBPerformancePage.qml", "qrc:/Mouse/MsDpiPage.qml"}) {
+                std::unique_ptr<QQmlComponent> component(view.loadComponent(QUrl(QLatin1String(page)), nullptr));
+                QTRY_VERIFY(!component->isLoading());
+                QVERIFY2(component->isReady(), qPrintable(component->errorString()));
+            }
+        }
+        beat->setInterval(MQuickView::HousekeepingIntervalMs);
     }
 
     void signedOutState()
