@@ -60,10 +60,13 @@ void ReadDataHandler::getDynamicLightList()
         &ReadDataHandler::emitDynamicLightListChanged);
 }
 
+// Answered even when displaced: the lighting page waits for it before it
+// asks for the rest.
 void ReadDataHandler::getFixedLightList()
 {
     if (m_servedDevice)
-        answer(&ReadDataHandler::emitFixedLightListChanged, m_servedDevice->getCustomLightModelInfo());
+        answerUnlessWritten(TaskType::FixedLightList, 0, &ReadDataHandler::emitFixedLightListChanged,
+                            m_servedDevice->getCustomLightModelInfo());
 }
 
 void ReadDataHandler::getMacroInfoList()
@@ -82,11 +85,15 @@ void ReadDataHandler::getMacro(int macroId)
 
 // Progress counts the macros read; the first failure ends the read, and the
 // list goes out only while it is still wanted.
-void ReadDataHandler::readMacros(const QVariantList& macroIds)
+void ReadDataHandler::readMacros(const QVariantList& macroIds, bool askedAgain)
 {
     if (!m_servedDevice)
         return;
-    answer(&ReadDataHandler::readProgressChanged, 0, QString());
+    const auto progress = [this, askedAgain](int percent) {
+        if (!askedAgain)
+            answer(&ReadDataHandler::readProgressChanged, percent, QString());
+    };
+    progress(0);
     QVariantList macros;
     for (const QVariant& id : macroIds) {
         const QVariantMap macro = m_servedDevice->getMacro(id.toInt());
@@ -96,12 +103,12 @@ void ReadDataHandler::readMacros(const QVariantList& macroIds)
             return;
         }
         macros.append(macro);
-        answer(&ReadDataHandler::readProgressChanged, macros.size() * 100 / macroIds.size(), QString());
+        progress(macros.size() * 100 / macroIds.size());
     }
-    answer(&ReadDataHandler::readProgressChanged, 100, QString());
+    progress(100);
     if (stillNewest(TaskType::Macros))
-        answer(&ReadDataHandler::emitGetMacros,
-               QVariantMap {{QStringLiteral("code"), 1}, {QStringLiteral("DataList"), macros}});
+        answerUnlessWritten(TaskType::Macros, 0, &ReadDataHandler::emitGetMacros,
+                            QVariantMap {{QStringLiteral("code"), 1}, {QStringLiteral("DataList"), macros}});
 }
 
 void ReadDataHandler::getPerformanceMode()
@@ -238,11 +245,9 @@ void ReadDataHandler::getCurLightModel()
 
 void ReadDataHandler::getFixedCustomLightNum()
 {
-    if (!m_servedDevice)
-        return;
-    const int count = m_servedDevice->getFixedCustomLightNum();
-    if (stillNewest(TaskType::FixedCustomLightNum))
-        answer(&ReadDataHandler::emitFixedCustomLightNum, count);
+    readIfNewest(
+        TaskType::FixedCustomLightNum, [](BaseDevice& device) { return device.getFixedCustomLightNum(); },
+        &ReadDataHandler::emitFixedCustomLightNum);
 }
 
 void ReadDataHandler::getCurDPIListInfo()

@@ -161,5 +161,5 @@ void ReadDataHandler::getMsCrossInfo()
         info.insert(QStringLiteral("dgRF"), address);
     }
     if (stillNewest(TaskType::MsCrossInfo))
-        answer(&ReadDataHandler::emitGetMsCrossInfoChanged, info);
+        answerUnlessWritten(TaskType::MsCrossInfo, 0, &ReadDataHandler::emitGetMsCrossInfoChanged, info);
 }

@@ -25,6 +25,8 @@ const QString LightTypeKey = QStringLiteral("LightType");
 const QString FileNameKey = QStringLiteral("FileName");
 // The device's count of user writes when the request was made.
 const QString WritesKey = QStringLiteral("UserWrites");
+// Set on a read asked again because the user wrote meanwhile.
+const QString AskedAgainKey = QStringLiteral("AskedAgain");
 const QString DeviceDataKey = QStringLiteral("DeviceData");
 const QString DeviceRequestKey = QStringLiteral("DeviceRequest");
 const QString PlanKey = QStringLiteral("Plan");
@@ -60,7 +62,9 @@ const ReadDataHandler::Handler ReadDataHandler::Handlers[TaskType::Count] = {
     [](ReadDataHandler& e, const QVariantMap&) { e.getFixedLightList(); },
     [](ReadDataHandler& e, const QVariantMap&) { e.getMacroInfoList(); },
     [](ReadDataHandler& e, const QVariantMap& r) { e.getMacro(intOf(r, MacroIdKey)); },
-    [](ReadDataHandler& e, const QVariantMap& r) { e.readMacros(listOf(r, MacroIdsKey)); },
+    [](ReadDataHandler& e, const QVariantMap& r) {
+        e.readMacros(listOf(r, MacroIdsKey), r.value(AskedAgainKey).toBool());
+    },
     [](ReadDataHandler& e, const QVariantMap&) { e.getPerformanceMode(); },
     [](ReadDataHandler& e, const QVariantMap&) { e.getKBSetInfo(); },
     [](ReadDataHandler& e, const QVariantMap&) { e.setDemoMode(); },
@@ -311,16 +315,21 @@ void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 {
     request.insert(TaskTypeKey, taskType);
     const TaskType::Rule& rule = TaskType::Rules[taskType];
-    if (m_device) {
-        request.insert(WritesKey, qulonglong(m_device->userWrites()));
-        // Counted when asked: a read asked before it may be answered after.
-        if (rule.kind == TaskType::Kind::Write)
-            m_device->noteUserWrite();
-    }
     if (rule.marksNewest) {
         m_lastTaskType = taskType;
         if (rule.checksLayer)
             m_lastLayerID = intOf(request, LayerKey);
+    }
+    queueLocked(std::move(request));
+}
+
+void ReadDataHandler::queueLocked(QVariantMap request)
+{
+    if (m_device) {
+        request.insert(WritesKey, qulonglong(m_device->userWrites()));
+        // Counted when asked: a read asked before it may be answered after.
+        if (TaskType::Rules[taskTypeOf(request)].kind == TaskType::Kind::Write)
+            m_device->noteUserWrite();
     }
     m_requestList.append({request, m_device});
 }
@@ -328,6 +337,11 @@ void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 bool ReadDataHandler::isNewestLocked(int taskType, int layerId) const
 {
     return m_lastTaskType == taskType && (!TaskType::Rules[taskType].checksLayer || m_lastLayerID == layerId);
+}
+
+bool ReadDataHandler::isWantedLocked(int taskType, int layerId) const
+{
+    return !TaskType::Rules[taskType].servedOnlyIfNewest || isNewestLocked(taskType, layerId);
 }
 
 bool ReadDataHandler::isQueuedLocked(int taskType) const
@@ -344,20 +358,23 @@ bool ReadDataHandler::stillNewest(int taskType, int layerId)
     return isNewestLocked(taskType, layerId);
 }
 
-void ReadDataHandler::answerUnlessWritten(int taskType, int layerId, MapSignal signal, const QVariantMap& result)
+// Asked again, the request keeps its place among the marks: it was the
+// newest, or its kind is served whatever is newer.
+void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function<void()> emitAnswer)
 {
     const QPointer<BaseDevice> device(m_servedDevice);
-    const QVariantMap request = servedRequest;
-    runOnThreadOf(this, [this, device, request, taskType, layerId, signal, result] {
+    QVariantMap request = servedRequest;
+    request.insert(AskedAgainKey, true);
+    runOnThreadOf(this, [this, device, request, taskType, layerId, emitAnswer = std::move(emitAnswer)] {
         if (!device || device->userWrites() == request.value(WritesKey).toULongLong()) {
-            emit(this->*signal)(result);
+            emitAnswer();
             return;
         }
         {
             const std::lock_guard<std::mutex> locker(m_mutex);
-            if (!isNewestLocked(taskType, layerId) || device != m_device)
+            if (!isWantedLocked(taskType, layerId) || device != m_device)
                 return;
-            appendLocked(taskType, request);
+            queueLocked(request);
         }
         m_workChanged.notify_all();
     });

@@ -226,13 +226,19 @@ private:
 
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
+    // Marks the newest request and queues it (queueLocked).
     void appendLocked(int taskType, QVariantMap request);
+    // Stamps request with the device's count of user writes and queues it.
+    void queueLocked(QVariantMap request);
     // Takes out the page requests made for another device than the current
     // one, and the requests of every device that is gone.
     QList<Request> takeForeignLocked();
     // Takes out every request made for device.
     QList<Request> takeOfDeviceLocked(const BaseDevice* device);
     bool isNewestLocked(int taskType, int layerId) const;
+    // Whether a served request of this kind is still wanted: it is the
+    // newest, or its kind is served even when displaced.
+    bool isWantedLocked(int taskType, int layerId) const;
     bool isQueuedLocked(int taskType) const;
     // Tells whoever waits for a profile, or for a single write, that its
     // request was dropped; page reads are dropped silently.
@@ -248,22 +254,27 @@ private:
     bool serveNext();
     // After a reader's device calls: whether its request is still the newest.
     bool stillNewest(int taskType, int layerId = 0);
-    using MapSignal = void (ReadDataHandler::*)(QVariantMap);
-    // A plain reader: what read answers with the served device, emitted
-    // when the request is still the newest of its kind (and layer).
-    template<typename Read>
-    void readIfNewest(int taskType, Read read, MapSignal signal, int layerId = 0)
+    // A plain reader: what read answers with the served device, emitted on
+    // signal when the request is still the newest of its kind (and layer).
+    template<typename Read, typename Signal>
+    void readIfNewest(int taskType, Read read, Signal signal, int layerId = 0)
     {
         if (!m_servedDevice)
             return;
-        const QVariantMap result = read(*m_servedDevice);
+        const auto result = read(*m_servedDevice);
         if (stillNewest(taskType, layerId))
             answerUnlessWritten(taskType, layerId, signal, result);
     }
-    // Emits result on the GUI thread, unless the user wrote to the device
-    // after the read was asked: then the read is asked again, while it is
-    // still the newest, so that no older value overwrites the one written.
-    void answerUnlessWritten(int taskType, int layerId, MapSignal signal, const QVariantMap& result);
+    // Emits signal with values on the GUI thread, unless the user wrote to
+    // the device after the read was asked: then the read is asked again,
+    // while it is still wanted, so that no older value overwrites the one
+    // written.
+    template<typename... Params, typename... Values>
+    void answerUnlessWritten(int taskType, int layerId, void (ReadDataHandler::*signal)(Params...), Values&&... values)
+    {
+        emitUnlessWritten(taskType, layerId, emission(signal, std::forward<Values>(values)...));
+    }
+    void emitUnlessWritten(int taskType, int layerId, std::function<void()> emitAnswer);
     // Emits signal with values on the engine's own (GUI) thread, where its
     // receivers are: at once when called there, otherwise posted in order.
     // Every answer the worker gives goes out through here, so that what the
@@ -271,10 +282,15 @@ private:
     template<typename... Params, typename... Values>
     void answer(void (ReadDataHandler::*signal)(Params...), Values&&... values)
     {
-        runOnThreadOf(
-            this, [this, signal, arguments = std::make_tuple(std::decay_t<Params>(std::forward<Values>(values))...)] {
-                std::apply([this, signal](const auto&... argument) { emit(this->*signal)(argument...); }, arguments);
-            });
+        runOnThreadOf(this, emission(signal, std::forward<Values>(values)...));
+    }
+    // What emits signal with copies of values, wherever it runs.
+    template<typename... Params, typename... Values>
+    std::function<void()> emission(void (ReadDataHandler::*signal)(Params...), Values&&... values)
+    {
+        return [this, signal, arguments = std::make_tuple(std::decay_t<Params>(std::forward<Values>(values))...)] {
+            std::apply([this, signal](const auto&... argument) { emit(this->*signal)(argument...); }, arguments);
+        };
     }
     // A single write a page forwards; a refusal is told on forwardedWriteError.
     template<typename Write>
@@ -289,7 +305,9 @@ private:
     void getFixedLightList();
     void getMacroInfoList();
     void getMacro(int macroId);
-    void readMacros(const QVariantList& macroIds);
+    // A read asked again after a user's write shows no progress: the first
+    // one showed it to the end.
+    void readMacros(const QVariantList& macroIds, bool askedAgain);
     void getPerformanceMode();
     void getKBSetInfo();
     void setDemoMode();

@@ -51,7 +51,7 @@ void ReadDataHandler::readDgCurLightModel(int lightType)
         break;
     }
     if (stillNewest(TaskType::DgCurLightModel))
-        answer(&ReadDataHandler::emitGetDgCurLightModel, result);
+        answerUnlessWritten(TaskType::DgCurLightModel, 0, &ReadDataHandler::emitGetDgCurLightModel, result);
 }
 
 void ReadDataHandler::readDgLightModelInfo(int id, int lightType)
