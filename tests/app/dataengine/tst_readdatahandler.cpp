@@ -2,6 +2,7 @@
 
 #include "EngineUnderTest.h"
 #include "LogCapture.h"
+#include "MacroMaps.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
 #include "keyboard/KeyBoard.h"
@@ -29,12 +30,16 @@ const QHash<QString, Request>& requests()
         {"dpiKeys/3", [](ReadDataHandler& e) { e.setReadDPIKeyList({}, 3); }},
         {"2", [](ReadDataHandler& e) { e.setDynamicLightList(); }},
         {"3", [](ReadDataHandler& e) { e.setFixedLightList(); }},
+        {"6", [](ReadDataHandler& e) { e.setReadTypeAsGetMacros({1}); }},
         {"14", [](ReadDataHandler& e) { e.setReadConfigInfo(); }},
         {"15", [](ReadDataHandler& e) { e.setReadTypeAsGetRemapConfig(); }},
         {"16", [](ReadDataHandler& e) { e.setReadCurConfigInfo(); }},
         {"17", [](ReadDataHandler& e) { e.setWriteCurConfigInfo(2); }},
         {"18", [](ReadDataHandler& e) { e.setReadTypeToGetCurLightModel(); }},
+        {"19", [](ReadDataHandler& e) { e.setReadTypeToGetFixedCustomLightNum(); }},
         {"20", [](ReadDataHandler& e) { e.setReadCurDPIListInfo(); }},
+        {"31", [](ReadDataHandler& e) { e.setReadTypeAsGetDgCurLightModel(0); }},
+        {"42", [](ReadDataHandler& e) { e.setReadMsCrossInfo(); }},
     };
     return byName;
 }
@@ -618,6 +623,123 @@ private slots:
         QCOMPARE(presets.count(), 0);
         QCOMPARE(written.count(), 1);
         engine.releaseDevice(&keyboard.device());
+    }
+
+    // Every reader whose value the user can write: served before the user's
+    // write, it answers with the value written, once. A read displaced
+    // meanwhile is dropped, unless its kind is served whatever is newer;
+    // the macro read shows its progress once and ends it either way.
+    void readsAskedBeforeAWriteAnswerWhatWasWritten_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QVariant>("after");
+        QTest::addColumn<bool>("displaced");
+        QTest::addColumn<QStringList>("emitted");
+        // Where the answer carries the value (empty: it is the whole answer).
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("shown");
+
+        const QVariantMap oldModes = FakeDevice::successList({QVariantMap {{"ID", 8}}});
+        const QVariantMap newModes = FakeDevice::successList({QVariantMap {{"ID", 8}}, QVariantMap {{"ID", 9}}});
+        const QVariantMap oldMacro {{"code", 1}, {"Name", "Old"}};
+        const QVariantMap newMacro {{"code", 1}, {"Name", "New"}};
+        const QStringList progress {"readProgressChanged", "readProgressChanged", "readProgressChanged"};
+        const QVariantMap oldMode = FakeDevice::success({{"Mode", 1}});
+        const QVariantMap newMode = FakeDevice::success({{"Mode", 2}});
+
+        QTest::newRow("custom light count") << "19"
+                                            << "getFixedCustomLightNum" << QVariant(4) << QVariant(6) << false
+                                            << QStringList {"emitFixedCustomLightNum"} << QString() << QVariant(6);
+        QTest::newRow("fixed light list")
+            << "3"
+            << "getCustomLightModelInfo" << QVariant(oldModes) << QVariant(newModes) << false
+            << QStringList {"emitFixedLightListChanged"} << QString() << QVariant(newModes);
+        QTest::newRow("fixed light list, displaced")
+            << "3"
+            << "getCustomLightModelInfo" << QVariant(oldModes) << QVariant(newModes) << true
+            << QStringList {"emitConfigInfoChanged", "emitFixedLightListChanged"} << QString() << QVariant(newModes);
+        QTest::newRow("macros") << "6"
+                                << "getMacro" << QVariant(oldMacro) << QVariant(newMacro) << false
+                                << progress + QStringList {"emitGetMacros"} << "DataList"
+                                << QVariant(QVariantList {newMacro});
+        QTest::newRow("macros, displaced")
+            << "6"
+            << "getMacro" << QVariant(oldMacro) << QVariant(newMacro) << true
+            << progress + QStringList {"emitConfigInfoChanged"} << QString() << QVariant();
+        QTest::newRow("receiver cross information")
+            << "42"
+            << "getDeviceArray" << QVariant::fromValue(QVector<int> {1, 2}) << QVariant::fromValue(QVector<int> {2, 1})
+            << false << QStringList {"emitGetMsCrossInfoChanged"} << "deviceArray" << QVariant(QVariantList {2, 1});
+        QTest::newRow("station light mode") << "31"
+                                            << "getDgCurLightModel" << QVariant(oldMode) << QVariant(newMode) << false
+                                            << QStringList {"emitGetDgCurLightModel"} << QString() << QVariant(newMode);
+    }
+
+    void readsAskedBeforeAWriteAnswerWhatWasWritten()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, operation);
+        QFETCH(QVariant, before);
+        QFETCH(QVariant, after);
+        QFETCH(bool, displaced);
+        QFETCH(QStringList, emitted);
+        QFETCH(QString, key);
+        QFETCH(QVariant, shown);
+
+        device().setAnswer(operation, before);
+        ask({request});
+        QVERIFY(servedUnanswered(engine()));
+        // What a write of the user's on this thread counts.
+        device().setAnswer(operation, after);
+        device().noteUserWrite();
+        if (displaced)
+            ask({"14"});
+        QCoreApplication::processEvents();
+        QVERIFY(m_fixture->settle());
+
+        QCOMPARE(log().names(), emitted);
+        const QString signal = emitted.last();
+        if (shown.isValid()) {
+            const QVariant answer = log().arguments(signal).at(0).at(0);
+            QCOMPARE(key.isEmpty() ? answer : answer.toMap().value(key), shown);
+        }
+        const QList<QVariantList> percents = log().arguments("readProgressChanged");
+        if (!percents.isEmpty())
+            QCOMPARE(percents.last().at(0).toInt(), 100);
+    }
+
+    // The same on a keyboard, where the user's macro edit is a write on the
+    // GUI thread: the export saves the macro as edited, and its progress is
+    // shown once.
+    void macroExportAskedBeforeAnEditSavesTheEdit()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        KeyBoard& device = keyboard.device();
+        const auto tap = [](int code) { return QVariantList {MacroMaps::key(code, 1), MacroMaps::key(code, 0)}; };
+        QVERIFY(device.setMacro(MacroMaps::macro(1, tap(0x04))));
+        ReadDataHandler engine;
+        engine.setDevice(&device);
+        engine.start();
+        QSignalSpy progress(&engine, &ReadDataHandler::readProgressChanged);
+        QSignalSpy macros(&engine, &ReadDataHandler::emitGetMacros);
+
+        engine.setReadTypeAsGetMacros({1});
+        QVERIFY(servedUnanswered(engine));
+        QVERIFY(device.setMacro(MacroMaps::macro(1, tap(0x05))));
+        QVERIFY(macros.wait(3000));
+        QTest::qWait(50);
+        QCOMPARE(macros.count(), 1);
+        const QVariantList exported = macros.at(0).at(0).toMap().value("DataList").toList();
+        QCOMPARE(exported.size(), 1);
+        QCOMPARE(exported.at(0).toMap().value("InfoList").toList().at(0).toMap().value("KeyCode").toInt(), 0x05);
+        QList<int> percents;
+        for (const QList<QVariant>& arguments : qAsConst(progress))
+            percents.append(arguments.at(0).toInt());
+        QCOMPARE(percents, (QList<int> {0, 100, 100}));
+        engine.releaseDevice(&device);
     }
 
     // The configuration translator's profile read goes through the queue
