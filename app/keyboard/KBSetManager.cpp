@@ -238,7 +238,7 @@ bool KBSetManager::resetToDeviceDefaults()
     if (!m_device)
         return false;
     const bool admin = loadConfigType() == AdminConfigType && m_view && m_view->permission() == AdminRestorePermission;
-    m_device->askRequest(
+    m_device->askWrite(
         this, [admin](BaseDevice& device) { return admin ? device.restoreAdminSettings() : device.resDefaultSet(); },
         [this](bool reset) { finishReset(reset); });
     return true;

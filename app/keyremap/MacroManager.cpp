@@ -402,7 +402,7 @@ bool MacroManager::createMacro()
 void MacroManager::writeMacro(int settleMs, std::function<bool(BaseDevice&)> write, std::function<void(bool)> done)
 {
     m_macroWritePending = true;
-    m_device->askRequest(
+    m_device->askWrite(
         this,
         [settleMs, write = std::move(write)](BaseDevice& device) {
             if (settleMs > 0)

@@ -296,7 +296,7 @@ bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* f
         return false;
     }
     m_writing = true;
-    m_device->askRequest(this, std::move(request), [this, failureText, applied = std::move(applied)](bool written) {
+    m_device->askWrite(this, std::move(request), [this, failureText, applied = std::move(applied)](bool written) {
         m_writing = false;
         if (written)
             applied();

@@ -185,7 +185,7 @@ bool MSSettingManager::resetToDeviceDefaults()
 {
     if (!m_device)
         return false;
-    m_device->askRequest(
+    m_device->askWrite(
         this, [](BaseDevice& device) { return device.resDefaultSet(); }, [this](bool reset) { finishReset(reset); });
     return true;
 }

@@ -462,9 +462,15 @@ void BaseDevice::runRequest(DeviceRequest request)
         invokeOrdered(this, std::move(request), Qt::QueuedConnection);
 }
 
+void BaseDevice::runWrite(DeviceRequest write)
+{
+    noteUserWrite();
+    runRequest(std::move(write));
+}
+
 void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)> done)
 {
-    askRequest(
+    askWrite(
         this, [index](BaseDevice& device) { return device.setCurConfig(index); },
         [done = std::move(done)](bool switched) {
             if (done)

@@ -566,10 +566,18 @@ public:
     // thread, unless receiver is gone by then.
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer);
+    // The same for a write of the user's change, counted when asked
+    // (noteUserWrite): a read asked before it and answered after it is asked
+    // again rather than shown over the change.
+    template<typename Write, typename Answer>
+    void askWrite(QObject* receiver, Write write, Answer answer);
+    // runRequest for such a write whose result nobody waits for.
+    void runWrite(DeviceRequest write);
     // Counts what may have written a change of the user's: the exchanges made
     // on this object's own thread, which writes only what the user just
-    // changed, and the writes asked of the data engine (noteUserWrite). A read
-    // asked before the count moved may answer a value that is no longer held.
+    // changed, and the writes asked of the data engine or through askWrite
+    // and runWrite (noteUserWrite). A read asked before the count moved may
+    // answer a value that is no longer held.
     quint64 userWrites() const { return m_userWrites; }
     void noteUserWrite() const { ++m_userWrites; }
 
@@ -1024,4 +1032,11 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer)
             },
             Qt::QueuedConnection);
     });
+}
+
+template<typename Write, typename Answer>
+void BaseDevice::askWrite(QObject* receiver, Write write, Answer answer)
+{
+    noteUserWrite();
+    askRequest(receiver, std::move(write), std::move(answer));
 }
