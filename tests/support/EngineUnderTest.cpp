@@ -1,6 +1,8 @@
 #include "EngineUnderTest.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 
@@ -106,4 +108,13 @@ bool EngineUnderTest::settle()
         return false;
     return std::any_of(SettleAnswers.begin(), SettleAnswers.end(),
                        [this](const QVariantList& answer) { return log.dropLast(SettleSignal, answer); });
+}
+
+bool servedUnanswered(const ReadDataHandler& engine)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (engine.busy() && clock.elapsed() < 3000)
+        QThread::msleep(1);
+    return !engine.busy();
 }

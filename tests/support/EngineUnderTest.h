@@ -36,3 +36,8 @@ struct EngineUnderTest
     ReadDataHandler engine;
     SignalLog log;
 };
+
+// Waits, without running this thread's events, until the engine served what
+// it was asked: its answer is left waiting for this thread. False on a
+// time-out.
+bool servedUnanswered(const ReadDataHandler& engine);

@@ -54,17 +54,6 @@ public:
 const QString NoDevice = QStringLiteral("No device is connected.");
 const QString Disconnected = QStringLiteral("The device was disconnected.");
 
-// Waits, without running this thread's events, until the engine served
-// what it was asked: its answer is left waiting for this thread.
-bool servedUnanswered(const ReadDataHandler& engine)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (engine.busy() && clock.elapsed() < 3000)
-        QThread::msleep(1);
-    return !engine.busy();
-}
-
 } // namespace
 
 // The request queue and its worker: which requests are served, which are

@@ -14,6 +14,8 @@
 #include "shell/PromptManager.h"
 #include "shell/models/KeyModel.h"
 
+#include <QSignalSpy>
+
 #include <memory>
 
 namespace {
@@ -601,6 +603,35 @@ private slots:
         QCOMPARE(levels.value("CurDpiGear").toInt(), 3);
         QCOMPARE(levels.value("DPIListX").toList().at(2).toInt(), 1600);
         QCOMPARE(levels.value("DPIListY").toList().at(2).toInt(), 1600);
+    }
+
+    // A level read the engine served before an edit but answered after it
+    // is read again: it answers the level written, not the one replaced.
+    void levelReadAskedBeforeAnEditAnswersTheEdit()
+    {
+        OpenedNearLinkMouse mouse("Nimbra NL1", "wired");
+        QVERIFY(mouse.open());
+        ReadDataHandler engine;
+        engine.setDevice(&mouse.device);
+        engine.start();
+        MSDpiManager dpi(&mouse.device, prompts.get(), "Nimbra NL1", "wired");
+        dpi.loadInfo();
+        dpi.getDpiInfoList();
+        const int level = dpi.gridViewIndex() - 1;
+        QVERIFY(dpi.curValue() != 6400);
+        QSignalSpy answers(&engine, &ReadDataHandler::emitCurDPIListInfoChanged);
+
+        engine.setReadCurDPIListInfo();
+        QVERIFY(servedUnanswered(engine));
+        QVERIFY(dpi.inputDpiValue(MSDpiManager::BothAxes, 6400));
+        QVERIFY(settled(dpi));
+        QTRY_VERIFY(!answers.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(answers.count(), 1);
+        const QVariantMap levels = answers.at(0).at(0).toMap().value("DataMap").toMap();
+        QCOMPARE(levels.value("DPIListX").toList().at(level).toInt(), 6400);
+        QCOMPARE(levels.value("DPIListY").toList().at(level).toInt(), 6400);
+        engine.releaseDevice(&mouse.device);
     }
 
     // The DPI-key picture ------------------------------------------------------
