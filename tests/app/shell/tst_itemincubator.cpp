@@ -32,16 +32,22 @@ class TestItemIncubator : public QObject
     Q_OBJECT
 
 private slots:
+    // A shown window: its engine incubates on the window's beat.
+    void init()
+    {
+        m_view = std::make_unique<MQuickView>(0, 0);
+        m_view->resize(100, 100);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    void cleanup() { m_view.reset(); }
+
     // Many items, made a few at a time: every index comes once, set up
     // before its bindings ran, and finished() follows the last.
     void makesEveryItemOnce()
     {
-        QTemporaryDir dir;
-        MQuickView view(0, 0);
-        view.resize(100, 100);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        ItemIncubator maker(&view, QUrl::fromLocalFile(writeItemFile(dir)).toString());
+        ItemIncubator maker(m_view.get(), itemFile());
         QVector<int> made;
         std::vector<std::unique_ptr<QQuickItem>> items;
         connect(&maker, &ItemIncubator::made, this, [&](QQuickItem* item, int index) {
@@ -65,12 +71,7 @@ private slots:
     // Gone while making: the items still coming are dropped without a word.
     void goneWhileMakingMakesNoMore()
     {
-        QTemporaryDir dir;
-        MQuickView view(0, 0);
-        view.resize(100, 100);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        auto maker = std::make_unique<ItemIncubator>(&view, QUrl::fromLocalFile(writeItemFile(dir)).toString());
+        auto maker = std::make_unique<ItemIncubator>(m_view.get(), itemFile());
         int made = 0;
         connect(maker.get(), &ItemIncubator::made, this, [&made](QQuickItem* item, int) {
             delete item;
@@ -81,6 +82,12 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(made, 0);
     }
+
+private:
+    QString itemFile() const { return QUrl::fromLocalFile(writeItemFile(m_dir)).toString(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MQuickView> m_view;
 };
 
 TAVIX_TEST_MAIN(TestItemIncubator)

@@ -35,6 +35,19 @@ private:
     int& m_requests;
 };
 
+// Shows view with a root item of the given QML, which imports Qt Quick.
+bool showQml(MQuickView& view, const char* qml)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Root.qml")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray("import QtQuick 2.15\n") + qml) < 0)
+        return false;
+    file.close();
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    view.show();
+    return view.rootObject() && QTest::qWaitForWindowExposed(&view);
+}
+
 } // namespace
 
 class TestMQuickView : public QObject
@@ -119,19 +132,12 @@ private slots:
     // a page that went leaves none of its pictures behind.
     void picturesNotShownGoAtRest()
     {
-        QTemporaryDir dir;
-        QFile qml(dir.filePath(QStringLiteral("Pictures.qml")));
-        QVERIFY(qml.open(QIODevice::WriteOnly));
-        qml.write("import QtQuick 2.15\n"
-                  "Item { width: 100; height: 100; property alias shown: loader.active\n"
-                  "    Loader { id: loader; sourceComponent: Image { source: \"image://counted/a\" } } }\n");
-        qml.close();
         int requests = 0;
         MQuickView view(0, 0);
         view.engine()->addImageProvider(QStringLiteral("counted"), new CountingPictures(requests));
-        view.setSource(QUrl::fromLocalFile(qml.fileName()));
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showQml(view,
+                        "Item { width: 100; height: 100; property alias shown: loader.active\n"
+                        "    Loader { id: loader; sourceComponent: Image { source: \"image://counted/a\" } } }\n"));
         QTRY_COMPARE(requests, 1);
 
         view.rootObject()->setProperty("shown", false);
@@ -144,17 +150,10 @@ private slots:
     // pages' files, loaded off the GUI thread meanwhile, still load whole.
     void cachesWaitForFilesLoading()
     {
-        QTemporaryDir dir;
-        QFile qml(dir.filePath(QStringLiteral("Drawing.qml")));
-        QVERIFY(qml.open(QIODevice::WriteOnly));
-        qml.write("import QtQuick 2.15\n"
-                  "Rectangle { width: 100; height: 100\n"
-                  "    RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite } }\n");
-        qml.close();
         MQuickView view(0, 0);
-        view.setSource(QUrl::fromLocalFile(qml.fileName()));
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(showQml(view,
+                        "Rectangle { width: 100; height: 100\n"
+                        "    RotationAnimation on rotation { from: 0; to: 360; loops: Animation.Infinite } }\n"));
         QTimer* beat = MQuickView::runTimer();
         beat->setInterval(1);
         for (int round = 0; round < 3; ++round) {
