@@ -33,7 +33,6 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
     , m_radius(radius)
     , m_defaultRadius(radius)
     , m_shadowWeight(shadowWeight)
-    , m_fileSelector(new QQmlFileSelector(engine(), this))
     , m_defaultShadowWeight(shadowWeight)
 {
     connect(engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
@@ -47,7 +46,10 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow* parent)
         this, &QQuickWindow::frameSwapped, this, [this] { m_drewSinceHousekeeping = true; }, Qt::DirectConnection);
 
     engine()->addImageProvider(QLatin1String(ShadowPictureProvider::Scheme), new ShadowPictureProvider);
-    m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
+    // The engine's own: it goes once the engine's type loader, which reads
+    // it while a file loads, has stopped.
+    auto* fileSelector = new QQmlFileSelector(engine(), engine());
+    fileSelector->setExtraSelectors({QStringLiteral("qt6")});
     engine()->addImportPath(QStringLiteral("qrc:/qt5"));
     ++s_liveViews;
     timer->start(HousekeepingIntervalMs);
@@ -60,7 +62,6 @@ MQuickView::~MQuickView()
     if (--s_liveViews == 0)
         runTimer()->stop();
     releaseResources();
-    delete m_fileSelector;
 }
 
 void MQuickView::housekeep()

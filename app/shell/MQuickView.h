@@ -9,7 +9,6 @@
 class ConfigEngine;
 class QCloseEvent;
 class QHideEvent;
-class QQmlFileSelector;
 class QQuickItem;
 class QTimer;
 
@@ -115,7 +114,6 @@ private:
     Qt::WindowStates m_savedState = Qt::WindowNoState;
     QRectF m_savedGeometry;
     bool m_restorePending = false;
-    QQmlFileSelector* m_fileSelector;
     const int m_defaultShadowWeight;
     ConfigEngine* m_config = nullptr;
     // Set by the scene graph, which may draw on a thread of its own.

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -165,6 +166,19 @@ private slots:
             }
         }
         beat->setInterval(MQuickView::HousekeepingIntervalMs);
+    }
+
+    // A view let go while files still load for it goes whole: its file
+    // selector, which the loader thread reads, outlives the loads.
+    void goesWhileFilesLoad()
+    {
+        // Let go at moments through the loads, which take a few milliseconds.
+        for (int round = 0; round < 40; ++round) {
+            auto view = std::make_unique<MQuickView>(0, 0);
+            for (const char* page : {"qrc:/KeyBoard/KBLightingPage.qml", "qrc:/Controls/KeyboardKeyControl.qml"})
+                view->loadComponent(QUrl(QLatin1String(page)), view.get());
+            QThread::usleep(ulong(round * 100));
+        }
     }
 
     void signedOutState()
