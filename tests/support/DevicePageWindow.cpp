@@ -117,6 +117,7 @@ void DevicePageWindow::bringIntoView(QQuickItem* target)
 void DevicePageWindow::click(QQuickItem* target, qreal across) const
 {
     bringIntoView(target);
+    MainViewHarness::waitForPlacing(target);
     QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() * across, target->height() / 2)).toPoint());
 }

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 
@@ -104,6 +105,19 @@ QQuickItem* MainViewHarness::shown(const QString& objectName) const
     return root ? visibleChild(root, objectName) : nullptr;
 }
 
+// A grid or row places its children in the polish before the next frame;
+// until then they all lie at its corner, the last one on top.
+void MainViewHarness::waitForPlacing(QQuickItem* target)
+{
+    QTest::qWaitFor([target] {
+        for (QQuickItem* item = target; item; item = item->parentItem()) {
+            if (QQuickTest::qIsPolishScheduled(item))
+                return false;
+        }
+        return true;
+    });
+}
+
 void MainViewHarness::click(QQuickItem* target) const
 {
     clickAt(target, QPointF(target->width() / 2, target->height() / 2));
@@ -111,6 +125,7 @@ void MainViewHarness::click(QQuickItem* target) const
 
 void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
 {
+    waitForPlacing(target);
     QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(point).toPoint());
 }
 

@@ -43,9 +43,12 @@ public:
     // A visible item of the window by its objectName, depth first among the
     // visual children; null when none is shown.
     QQuickItem* shown(const QString& objectName) const;
-    // A left click on target, at its middle or at a point of its own.
+    // A left click on target, at its middle or at a point of its own, once
+    // the layouts above it are placed, as a user clicks what the window drew.
     void click(QQuickItem* target) const;
     void clickAt(QQuickItem* target, const QPointF& point) const;
+    // Waits until no layout above target is still to be placed.
+    static void waitForPlacing(QQuickItem* target);
     // Clicks the device page's bar entry of a module once the bar stands
     // still, and waits for its page; false when the bar offers no such
     // module or its page was not made.
