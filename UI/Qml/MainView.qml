@@ -826,20 +826,21 @@ Item {
     }
 
     // The firmware notices of the settings pages of the four device kinds.
+    // The model holds the kinds only: a page's managers, published as it
+    // opens, retarget the notices instead of making them again.
     Repeater {
-        model: [
-            { "manager": kb_set_manager, "family": "keyboard" },
-            { "manager": ms_set_manager, "family": "mouse" },
-            { "manager": hp_settings_manager, "family": "headset" },
-            { "manager": st_setting_manager, "family": "station" }
-        ]
+        model: ["keyboard", "mouse", "headset", "station"]
 
         Item {
+            id: notices
+            readonly property QtObject manager: [kb_set_manager, ms_set_manager, hp_settings_manager,
+                                                 st_setting_manager][index]
+
             Connections {
-                target: modelData.manager
+                target: notices.manager
                 ignoreUnknownSignals: true
-                function onLowFwVersionTip() { root.openFirmwareDialog(modelData.manager, modelData.family, false) }
-                function onLowFwVersionDeviceTip() { root.openFirmwareDialog(modelData.manager, modelData.family, true) }
+                function onLowFwVersionTip() { root.openFirmwareDialog(notices.manager, modelData, false) }
+                function onLowFwVersionDeviceTip() { root.openFirmwareDialog(notices.manager, modelData, true) }
                 function onNeedWiredTip() {
                     root.showNotice(profileMask, qsTr("Firmware update"),
                                     device_list_HL.productSeries === "Cybercafe"
