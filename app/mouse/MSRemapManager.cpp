@@ -231,10 +231,11 @@ void MSRemapManager::appendToItemList(QQuickItem* item)
     }
 }
 
+// Buttons made while the list is read again show the last one read until
+// the answer comes: it is what the mouse held then.
 void MSRemapManager::getKeyInfoList()
 {
     m_keyInfoLoaded = false;
-    m_keyRecords.clear();
     QVariantList keyIds;
     for (const KeyRow& row : qAsConst(m_keyModel->keyInfoList()))
         keyIds << row.layoutID;

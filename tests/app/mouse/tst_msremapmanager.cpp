@@ -387,6 +387,11 @@ private slots:
         page.manager->slot_KeyInfoListChanged(keyList(factoryKeys()));
         page.makeButtons();
         QCOMPARE(page.name(LeftRow), QString("Left"));
+        // Asked again: until the answer, buttons made show the last list.
+        page.manager->loadInfo();
+        page.makeButtons();
+        QCOMPARE(page.name(LeftRow), QString("Left"));
+        page.manager->slot_KeyInfoListChanged(keyList(factoryKeys()));
 
         QVERIFY(page.drop(BackRow, MouseLeft));
         page.makeButtons();
