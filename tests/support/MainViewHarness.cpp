@@ -1,5 +1,7 @@
 #include "MainViewHarness.h"
 
+#include "CheckingBuild.h"
+
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
@@ -16,6 +18,9 @@ namespace {
 
 // Loader.Ready.
 constexpr int QQuickLoaderReady = 1;
+// A module page is made in steps between frames (a keyboard's once its
+// keys are), which a checking build draws slower.
+constexpr int ModulePageMadeMs = 5000 * kCheckingBuildSlowdown;
 
 QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
 {
@@ -150,10 +155,12 @@ bool MainViewHarness::enterModule(int module) const
 bool MainViewHarness::modulePageMade(const QQuickItem* entry) const
 {
     const QString name = entry->objectName().replace(QStringLiteral("module"), QStringLiteral("modulePage"));
-    return QTest::qWaitFor([&] {
-        const QQuickItem* loader = shown(name);
-        return loader && loader->isVisible() && loader->property("status").toInt() == QQuickLoaderReady;
-    });
+    return QTest::qWaitFor(
+        [&] {
+            const QQuickItem* loader = shown(name);
+            return loader && loader->isVisible() && loader->property("status").toInt() == QQuickLoaderReady;
+        },
+        ModulePageMadeMs);
 }
 
 QImage MainViewHarness::picture() const
