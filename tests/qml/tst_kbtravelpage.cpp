@@ -1,4 +1,5 @@
 #include "CalibrationRecords.h"
+#include "CheckingBuild.h"
 #include "KeyItems.h"
 #include "KeyboardFactoryImage.h"
 #include "LocalAdvertisements.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr int ScanTimeoutMs = 5000;
+// Listing, opening and making a page, which a checking build does slower.
+constexpr int ScanTimeoutMs = 5000 * kCheckingBuildSlowdown;
 constexpr int TravelModule = 5;
 const QString Model = QStringLiteral("Morvi HE87");
 // The first profile's trigger table: one 8-byte record per key slot.
@@ -103,14 +105,15 @@ class TestKBTravelPage : public QObject
             return nullptr;
         // The configuration the page stores its edits in.
         if (!record->getDevice()->setConfigName(0, QStringLiteral("Office"))
-            || !QTest::qWaitFor([this] { return shown(QStringLiteral("enterDevice")) != nullptr; }))
+            || !QTest::qWaitFor([this] { return shown(QStringLiteral("enterDevice")) != nullptr; }, ScanTimeoutMs))
             return nullptr;
         click(shown(QStringLiteral("enterDevice")));
         if (!harness.enterModule(TravelModule))
             return nullptr;
         DeviceManager* page = list->deviceManager();
         const bool opened = page->pageIndex() == TravelModule
-            && QTest::qWaitFor([this] { return shown(QStringLiteral("kbTravelDistancePage")) != nullptr; })
+            && QTest::qWaitFor([this] { return shown(QStringLiteral("kbTravelDistancePage")) != nullptr; },
+                               ScanTimeoutMs)
             && !shown(QStringLiteral("emptyTitle"));
         // The keys are made in steps after the page shows.
         auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);

@@ -1,6 +1,8 @@
 #include "MainViewHarness.h"
 #include "TestMain.h"
 
+#include "CheckingBuild.h"
+
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "shell/ShadowPictureProvider.h"
@@ -64,10 +66,7 @@ class tst_SoftwareDrawn : public QObject
     MainViewHarness harness;
     ViewHandler* view = nullptr;
 
-    QImage grab()
-    {
-        return grabOf(view);
-    }
+    QImage grab() { return grabOf(view); }
 
 private slots:
     void init()
@@ -102,8 +101,8 @@ private slots:
         manager->setConnectType(QStringLiteral("wired"));
         harness.item(QStringLiteral("switchView"))->setProperty("currentIndexID", 1);
         QTRY_VERIFY(harness.item(QStringLiteral("moduleBar")));
-        // Past the page switch's fade.
-        QTest::qWait(800);
+        // Past the page switch's fade, which a checking build draws slower.
+        QTest::qWait(800 * kCheckingBuildSlowdown);
         const QImage image = grab();
         const QString bar = drawn(image, pixelsOf(harness.item(QStringLiteral("moduleBar")), image));
         QVERIFY2(bar.isEmpty(), qPrintable(bar));
@@ -136,7 +135,7 @@ private slots:
                                          "}\n")
                               .arg(effect,
                                    effect == QLatin1String("OpacityMaskEffect") ? QStringLiteral("maskSource: shape")
-                                   : effect == QLatin1String("DropShadowEffect")
+                                       : effect == QLatin1String("DropShadowEffect")
                                        ? QStringLiteral("color: \"#000000\"; radius: 4; verticalOffset: 3")
                                        : QString())
                               .toUtf8(),

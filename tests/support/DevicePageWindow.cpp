@@ -1,5 +1,7 @@
 #include "DevicePageWindow.h"
 
+#include "CheckingBuild.h"
+
 #include "KeyItems.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int OpenTimeoutMs = 5000;
+constexpr int OpenTimeoutMs = 5000 * kCheckingBuildSlowdown;
 
 } // namespace
 
@@ -71,7 +73,7 @@ bool DevicePageWindow::openPage(int module, const QString& series)
         }
         return entry != nullptr;
     };
-    if (!QTest::qWaitFor(findEntry))
+    if (!QTest::qWaitFor(findEntry, OpenTimeoutMs))
         return false;
     // The bar places its entries when it is polished for the next frame; a
     // click before it lands on whichever entry lies there.

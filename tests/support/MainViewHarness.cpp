@@ -18,8 +18,8 @@ namespace {
 
 // Loader.Ready.
 constexpr int QQuickLoaderReady = 1;
-// A module page is made in steps between frames (a keyboard's once its
-// keys are), which a checking build draws slower.
+// The module bar and a module page are made in steps between frames (a
+// keyboard's page once its keys are), which a checking build draws slower.
 constexpr int ModulePageMadeMs = 5000 * kCheckingBuildSlowdown;
 
 QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
@@ -137,13 +137,15 @@ void MainViewHarness::clickAt(QQuickItem* target, const QPointF& point) const
 bool MainViewHarness::enterModule(int module) const
 {
     QQuickItem* entry = nullptr;
-    const bool listed = QTest::qWaitFor([&] {
-        for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
-            if (next->property("module").toInt() == module)
-                entry = next;
-        }
-        return entry != nullptr;
-    });
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            for (int i = 0; QQuickItem* next = shown(QStringLiteral("module%1").arg(i)); ++i) {
+                if (next->property("module").toInt() == module)
+                    entry = next;
+            }
+            return entry != nullptr;
+        },
+        ModulePageMadeMs);
     if (!listed)
         return false;
     // The bar slides in before it takes clicks.
