@@ -18,12 +18,10 @@ QByteArray readFile(const QString& path)
 
 LocalHttpListener::LocalHttpListener(std::shared_ptr<LocalHttpState> state, bool tls)
     : m_state(std::move(state))
-    , m_tls(tls)
 {
-    if (m_tls) {
-        m_certificate = QSslCertificate(readFile(certificatePath()), QSsl::Pem);
-        m_key = QSslKey(readFile(keyPath()), QSsl::Rsa, QSsl::Pem);
-    }
+    if (tls)
+        m_identity = Identity {QSslCertificate(readFile(certificatePath()), QSsl::Pem),
+                               QSslKey(readFile(keyPath()), QSsl::Rsa, QSsl::Pem)};
 }
 
 QString LocalHttpListener::certificatePath()
@@ -38,7 +36,7 @@ QString LocalHttpListener::keyPath()
 
 void LocalHttpListener::incomingConnection(qintptr descriptor)
 {
-    if (!m_tls) {
+    if (!m_identity) {
         auto* socket = new QTcpSocket;
         if (socket->setSocketDescriptor(descriptor))
             new LocalHttpConnection(socket, m_state, this);
@@ -51,8 +49,8 @@ void LocalHttpListener::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
-    socket->setLocalCertificate(m_certificate);
-    socket->setPrivateKey(m_key);
+    socket->setLocalCertificate(m_identity->certificate);
+    socket->setPrivateKey(m_identity->key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     new LocalHttpConnection(socket, m_state, this);
     socket->startServerEncryption();

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 
 #include <memory>
+#include <optional>
 
 struct LocalHttpState;
 
@@ -22,8 +23,14 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    struct Identity
+    {
+        QSslCertificate certificate;
+        QSslKey key;
+    };
+
     std::shared_ptr<LocalHttpState> m_state;
-    bool m_tls;
-    QSslCertificate m_certificate;
-    QSslKey m_key;
+    // Made for TLS only: making one loads the TLS libraries, which a test of
+    // a plain-http client may check are never loaded.
+    std::optional<Identity> m_identity;
 };

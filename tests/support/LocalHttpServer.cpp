@@ -121,7 +121,7 @@ LocalHttpServer::~LocalHttpServer()
 QString LocalHttpServer::baseUrl() const
 {
     const QString scheme = m_mode == Mode::Tls ? QStringLiteral("https") : QStringLiteral("http");
-    return QStringLiteral("%1://127.0.0.1:%2/").arg(scheme).arg(m_port);
+    return QStringLiteral("%1://localhost:%2/").arg(scheme).arg(m_port);
 }
 
 QString LocalHttpServer::url(const QString& pathAndQuery) const

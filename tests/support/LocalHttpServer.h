@@ -88,7 +88,8 @@ public:
 
     bool isListening() const { return m_port != 0; }
     quint16 port() const { return m_port; }
-    // "http://127.0.0.1:<port>/" (or https), ending with "/" like the
+    // "http://localhost:<port>/" (or https): a host name, which is
+    // looked up first like the servers' names, ending with "/" like the
     // program's own server base addresses.
     QString baseUrl() const;
     // The full address of a path, which may carry a query.

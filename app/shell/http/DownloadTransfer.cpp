@@ -1,10 +1,10 @@
 #include "DownloadTransfer.h"
 
 #include "HttpPolicy.h"
+#include "WebAccess.h"
 #include "shell/CommitSaveFile.h"
 
 #include <QDebug>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 
@@ -18,7 +18,7 @@ DownloadTransfer::~DownloadTransfer()
     abandon();
 }
 
-bool DownloadTransfer::start(QNetworkAccessManager* manager, QNetworkRequest request, const QString& filePath)
+bool DownloadTransfer::start(WebAccess& access, QNetworkRequest request, const QString& filePath)
 {
     m_filePath = filePath;
     m_cancelled = false;
@@ -30,7 +30,7 @@ bool DownloadTransfer::start(QNetworkAccessManager* manager, QNetworkRequest req
     }
     HttpPolicy::prepare(request);
     qDebug().noquote() << "download url:" << HttpPolicy::loggable(request.url());
-    m_reply = manager->get(request);
+    m_reply = access.get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &DownloadTransfer::progress);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadTransfer::onFinished);

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class WebAccess;
 
 // One GET streamed into a file that appears under its final name only when
 // the whole answer arrived with a 2xx status. Until then the bytes go to a
@@ -26,7 +26,7 @@ public:
 
     // False, with nothing sent, when the temporary file cannot be created
     // (the folder of filePath must exist).
-    bool start(QNetworkAccessManager* manager, QNetworkRequest request, const QString& filePath);
+    bool start(WebAccess& access, QNetworkRequest request, const QString& filePath);
     // Ends with finished(Cancelled).
     void cancel();
     // Ends at once and quietly: no signal, no file.

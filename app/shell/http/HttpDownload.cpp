@@ -78,7 +78,7 @@ bool HttpDownload::startRequest(const QUrl& url)
     if (m_fileName.isEmpty())
         return false;
     m_transfer.abandon();
-    return m_transfer.start(m_access.manager(), QNetworkRequest(url), m_fileName);
+    return m_transfer.start(m_access, QNetworkRequest(url), m_fileName);
 }
 
 QFile* HttpDownload::openFileForWrite(const QString& fileName)

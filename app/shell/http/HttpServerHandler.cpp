@@ -35,7 +35,7 @@ void HttpServerHandler::httpRequest(const QString& url, const QByteArray& body)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     HttpPolicy::prepare(request);
     qDebug().noquote() << "post url:" << HttpPolicy::loggable(request.url());
-    m_reply = m_access.manager()->post(request, body);
+    m_reply = m_access.post(request, body);
     connect(m_reply, &QNetworkReply::finished, this, &HttpServerHandler::onHttpRequestFinished);
 }
 
@@ -64,7 +64,7 @@ void HttpServerHandler::downloadFile(const QString& url, const QString& filePath
     m_download = new DownloadTransfer(this);
     connect(m_download, &DownloadTransfer::progress, this, &HttpServerHandler::downloadProgress);
     connect(m_download, &DownloadTransfer::finished, this, &HttpServerHandler::onDownloadFinished);
-    if (!m_download->start(m_access.manager(), request, filePath)) {
+    if (!m_download->start(m_access, request, filePath)) {
         abandonCurrent();
         emit downloadFinished(false, filePath);
     }

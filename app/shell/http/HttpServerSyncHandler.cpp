@@ -77,13 +77,13 @@ bool HttpServerSyncHandler::get(const QNetworkRequest& request, QByteArray& out,
 {
     const QNetworkRequest safe = prepared(request);
     qDebug().noquote() << "get url:" << HttpPolicy::loggable(safe.url());
-    return wait(m_access.manager()->get(safe), nullptr, out, timeoutMs);
+    return wait(m_access.get(safe), nullptr, out, timeoutMs);
 }
 
 bool HttpServerSyncHandler::post(const QNetworkRequest& request, const QByteArray& body, HttpHeaders& headersOut,
                                  QByteArray& out, int timeoutMs)
 {
-    return wait(m_access.manager()->post(prepared(request), body), &headersOut, out, timeoutMs);
+    return wait(m_access.post(prepared(request), body), &headersOut, out, timeoutMs);
 }
 
 bool HttpServerSyncHandler::post(const QNetworkRequest& request, const QSharedPointer<QHttpMultiPart>& multiPart,
@@ -91,7 +91,7 @@ bool HttpServerSyncHandler::post(const QNetworkRequest& request, const QSharedPo
 {
     const QNetworkRequest safe = prepared(request);
     qDebug().noquote() << "post1 url:" << HttpPolicy::loggable(safe.url());
-    return wait(m_access.manager()->post(safe, multiPart.data()), nullptr, out, timeoutMs);
+    return wait(m_access.post(safe, multiPart.data()), nullptr, out, timeoutMs);
 }
 
 void HttpServerSyncHandler::get(const QNetworkRequest& request, const SuccessCallback& onSuccess,
@@ -99,7 +99,7 @@ void HttpServerSyncHandler::get(const QNetworkRequest& request, const SuccessCal
 {
     const QNetworkRequest safe = prepared(request);
     qDebug().noquote() << "get1 url:" << HttpPolicy::loggable(safe.url());
-    handle(m_access.manager()->get(safe), timeoutMs, onSuccess, onError,
+    handle(m_access.get(safe), timeoutMs, onSuccess, onError,
            [onError] { onError({}, QNetworkReply::TimeoutError, QByteArray()); });
 }
 
@@ -108,7 +108,7 @@ void HttpServerSyncHandler::post(const QNetworkRequest& request, const QByteArra
 {
     const QNetworkRequest safe = prepared(request);
     qDebug().noquote() << "post2 url:" << HttpPolicy::loggable(safe.url());
-    handle(m_access.manager()->post(safe, body), timeoutMs, onSuccess, onError,
+    handle(m_access.post(safe, body), timeoutMs, onSuccess, onError,
            [onError] { onError({}, QNetworkReply::TimeoutError, QByteArray()); });
 }
 

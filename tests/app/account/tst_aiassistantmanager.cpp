@@ -205,7 +205,7 @@ private slots:
                                      << "file name";
         QTest::newRow("parent") << "https:/files/.."
                                 << "file name";
-        QTest::newRow("other host") << "https://localhost:1/files/setup.deb"
+        QTest::newRow("other host") << "https://127.0.0.1:1/files/setup.deb"
                                     << "not from the assistant server";
         QTest::newRow("file") << "file:///etc/passwd"
                               << "not https";

@@ -23,6 +23,12 @@ class TestWebAccess : public QObject
 
     // Qt names each manager's thread "QNetworkAccessManager thread" (cut to
     // 15 characters by the system).
+    static bool mapsFileNamed(const QString& name)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(name);
+    }
+
     static int threadsNamed(const QString& name)
     {
         int count = 0;
@@ -43,6 +49,56 @@ private slots:
         server.on("/silent", Response::silence());
     }
 
+    // First of all, while nothing in this process has loaded the TLS
+    // libraries: offline, an https request ends as Qt ends it and loads
+    // neither them nor a network access manager.
+    void unresolvedNameLoadsNothing()
+    {
+        QVERIFY(!mapsFileNamed(QStringLiteral("libssl")));
+        WebAccess access;
+        QNetworkReply* reply = access.post(QNetworkRequest(QUrl(QStringLiteral("https://nothing.invalid/api"))), "{}");
+        QSignalSpy errors(reply, &QNetworkReply::errorOccurred);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        connect(reply, &QNetworkReply::finished, this, [&errors] { QCOMPARE(errors.size(), 1); });
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(reply->error(), QNetworkReply::HostNotFoundError);
+        QCOMPARE(reply->errorString(), QStringLiteral("Host nothing.invalid not found"));
+        QCOMPARE(reply->readAll(), QByteArray());
+        QVERIFY(!access.isOpen());
+        QVERIFY(!mapsFileNamed(QStringLiteral("libssl")));
+        delete reply;
+    }
+
+    // A request given up while its name is looked up is never sent.
+    void givenUpBeforeTheNameResolves_data()
+    {
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("aborted") << true;
+        QTest::newRow("deleted") << false;
+    }
+
+    void givenUpBeforeTheNameResolves()
+    {
+        QFETCH(bool, abort);
+        server.clearRequests();
+        WebAccess access;
+        QPointer<QNetworkReply> reply = access.get(QNetworkRequest(QUrl(server.url("/ok"))));
+        QSignalSpy finished(reply.data(), &QNetworkReply::finished);
+        if (abort) {
+            reply->abort();
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+            reply->abort();
+        } else {
+            delete reply;
+        }
+        QTest::qWait(200);
+        QCOMPARE(finished.size(), abort ? 1 : 0);
+        QCOMPARE(server.requestCount(), 0);
+        QVERIFY(!access.isOpen());
+        delete reply;
+    }
+
     void managerLivesWithItsReplies()
     {
         int setUps = 0;
@@ -50,15 +106,15 @@ private slots:
         QVERIFY(!access.isOpen());
         QCOMPARE(setUps, 0);
 
-        QPointer<WebAccessManager> first = access.manager();
+        QNetworkReply* fast = access.get(QNetworkRequest(QUrl(server.url("/ok"))));
+        QNetworkReply* slow = access.get(QNetworkRequest(QUrl(server.url("/late"))));
+        QTRY_VERIFY(access.isOpen());
         QCOMPARE(setUps, 1);
-        QNetworkReply* fast = first->get(QNetworkRequest(QUrl(server.url("/ok"))));
-        QNetworkReply* slow = first->get(QNetworkRequest(QUrl(server.url("/late"))));
+        QPointer<WebAccessManager> first = access.findChild<WebAccessManager*>();
         QTRY_VERIFY(fast->isFinished());
         delete fast;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(first && access.isOpen(), "a reply still runs");
-        QCOMPARE(access.manager(), first.data());
 
         QTRY_VERIFY(slow->isFinished());
         QCOMPARE(slow->readAll(), QByteArray("late"));
@@ -68,9 +124,9 @@ private slots:
         QCOMPARE(threadsNamed(QStringLiteral("QNetworkAccessM")), 0);
 
         // The next request gets a manager of its own, set up again.
-        QNetworkReply* again = access.manager()->get(QNetworkRequest(QUrl(server.url("/ok"))));
-        QCOMPARE(setUps, 2);
+        QNetworkReply* again = access.get(QNetworkRequest(QUrl(server.url("/ok"))));
         QTRY_VERIFY(again->isFinished());
+        QCOMPARE(setUps, 2);
         QCOMPARE(again->readAll(), QByteArray("hello"));
         again->deleteLater();
         QTRY_VERIFY(!access.isOpen());
@@ -82,10 +138,9 @@ private slots:
     {
         server.clearRequests();
         auto access = std::make_unique<WebAccess>();
-        WebAccessManager* manager = access->manager();
-        QPointer<QNetworkReply> reply = manager->get(QNetworkRequest(QUrl(server.url("/silent"))));
+        QPointer<QNetworkReply> reply = access->get(QNetworkRequest(QUrl(server.url("/silent"))));
         QVERIFY(server.waitForRequests(1));
-        QSignalSpy gone(manager, &WebAccessManager::lastReplyGone);
+        QSignalSpy gone(access->findChild<WebAccessManager*>(), &WebAccessManager::lastReplyGone);
         access.reset();
         QVERIFY(!reply);
         QVERIFY(gone.isEmpty());
@@ -95,7 +150,7 @@ private slots:
     void refusedReplyLetsGo()
     {
         WebAccess access;
-        QNetworkReply* reply = access.manager()->get(QNetworkRequest(QUrl(QStringLiteral("file:///etc/hostname"))));
+        QNetworkReply* reply = access.get(QNetworkRequest(QUrl(QStringLiteral("file:///etc/hostname"))));
         QTRY_VERIFY(reply->isFinished());
         QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
         reply->deleteLater();

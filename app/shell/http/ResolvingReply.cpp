@@ -1,0 +1,127 @@
+#include "ResolvingReply.h"
+
+#include <QHostInfo>
+
+namespace {
+
+// Every attribute a reply of Qt's may carry.
+constexpr int LastAttribute = QNetworkRequest::AutoDeleteReplyOnFinishAttribute;
+
+} // namespace
+
+ResolvingReply::ResolvingReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, Send send,
+                               QObject* parent)
+    : QNetworkReply(parent)
+    , m_send(std::move(send))
+{
+    setRequest(request);
+    setUrl(request.url());
+    setOperation(operation);
+    QNetworkReply::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // Qt answers from its cache of names, or from a lookup thread; either
+    // way after the caller connected to this reply.
+    m_lookup = QHostInfo::lookupHost(request.url().host(), this, &ResolvingReply::onLookedUp);
+}
+
+ResolvingReply::~ResolvingReply()
+{
+    if (m_lookup >= 0)
+        QHostInfo::abortHostLookup(m_lookup);
+    if (m_sent) {
+        m_sent->disconnect(this);
+        m_sent->deleteLater();
+    }
+}
+
+void ResolvingReply::abort()
+{
+    // The reply sent reports its end through this one.
+    if (m_sent) {
+        m_sent->abort();
+        return;
+    }
+    if (isFinished())
+        return;
+    QHostInfo::abortHostLookup(m_lookup);
+    m_lookup = -1;
+    end(OperationCanceledError, QStringLiteral("Operation canceled"));
+}
+
+qint64 ResolvingReply::bytesAvailable() const
+{
+    return QNetworkReply::bytesAvailable() + (m_sent ? m_sent->bytesAvailable() : 0);
+}
+
+qint64 ResolvingReply::readData(char* data, qint64 maxSize)
+{
+    if (m_sent)
+        return m_sent->read(data, maxSize);
+    return isFinished() ? -1 : 0;
+}
+
+void ResolvingReply::onLookedUp(const QHostInfo& info)
+{
+    m_lookup = -1;
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+        // Qt's own words for a name that does not resolve.
+        end(HostNotFoundError, QStringLiteral("Host %1 not found").arg(url().host()));
+        return;
+    }
+    adopt(m_send());
+}
+
+void ResolvingReply::adopt(QNetworkReply* sent)
+{
+    // The request and its body are the sent reply's now.
+    m_send = nullptr;
+    m_sent = sent;
+    connect(sent, &QNetworkReply::metaDataChanged, this, [this] {
+        takeMetaData();
+        emit metaDataChanged();
+    });
+    connect(sent, &QIODevice::readyRead, this, &QIODevice::readyRead);
+    connect(sent, &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
+    connect(sent, &QNetworkReply::uploadProgress, this, &QNetworkReply::uploadProgress);
+    connect(sent, &QNetworkReply::redirected, this, &QNetworkReply::redirected);
+    connect(sent, &QNetworkReply::sslErrors, this, &QNetworkReply::sslErrors);
+    connect(sent, &QNetworkReply::errorOccurred, this, &ResolvingReply::onSentError);
+    connect(sent, &QNetworkReply::finished, this, &ResolvingReply::onSentFinished);
+}
+
+void ResolvingReply::takeMetaData()
+{
+    for (const QByteArray& name : rawHeaderList()) {
+        if (!m_sent->hasRawHeader(name))
+            setRawHeader(name, QByteArray());
+    }
+    for (const RawHeaderPair& header : m_sent->rawHeaderPairs())
+        setRawHeader(header.first, header.second);
+    for (int code = 0; code <= LastAttribute; ++code) {
+        const auto attribute = QNetworkRequest::Attribute(code);
+        setAttribute(attribute, m_sent->attribute(attribute));
+    }
+    setUrl(m_sent->url());
+}
+
+void ResolvingReply::end(NetworkError error, const QString& text)
+{
+    setError(error, text);
+    setFinished(true);
+    emit errorOccurred(error);
+    emit finished();
+}
+
+void ResolvingReply::onSentError(NetworkError error)
+{
+    takeMetaData();
+    setError(error, m_sent->errorString());
+    emit errorOccurred(error);
+}
+
+void ResolvingReply::onSentFinished()
+{
+    takeMetaData();
+    setError(m_sent->error(), m_sent->errorString());
+    setFinished(true);
+    emit finished();
+}
