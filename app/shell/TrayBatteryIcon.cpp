@@ -1,6 +1,7 @@
 #include "TrayBatteryIcon.h"
 
-#include <QFontDatabase>
+#include "ResourceFont.h"
+
 #include <QPainter>
 
 namespace {
@@ -16,12 +17,9 @@ const QString kFallbackFamily = QStringLiteral("Arial");
 
 QString digitFamily()
 {
-    static const QString family = [] {
-        const QStringList families =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(kDigitFontFile));
-        return families.isEmpty() ? kFallbackFamily : families.first();
-    }();
-    return family;
+    // Registered once with the pages' faces, from the resource's own bytes.
+    const QString family = ResourceFont::family(kDigitFontFile);
+    return family.isEmpty() ? kFallbackFamily : family;
 }
 
 } // namespace
