@@ -10,28 +10,59 @@ endif()
 # each under its path relative to BASE, so new QML and pictures need no list
 # edits, and appends the .qrc to <list_var> unless it would be empty.
 #   tavix_add_qrc(<list_var> <name> BASE <folder> FOLDERS <folder> ...
-#                 [QML_UNITS <target>])
+#                 [QML_UNITS <target>] [AT_REST <list file>])
 # With QML_UNITS, every QML and JavaScript file of it is also compiled ahead
 # of time into the object library <target>, to be linked wherever the
 # resource is (see _tavix_compile_qml).
+# AT_REST names a file listing resource paths the program reads while it
+# sits on its home page. Those files go into <name>_at_rest.qrc, appended
+# first, and their compiled QML into a batch of its own, so they lie side by
+# side in the program: touching a file maps the pages around it, and among
+# the others that maps pictures and faces nothing shows. The list only
+# arranges the program: a file missing from it still works.
 function(tavix_add_qrc list_var name)
-    cmake_parse_arguments(ARG "" "BASE;QML_UNITS" "FOLDERS" ${ARGN})
+    cmake_parse_arguments(ARG "" "BASE;QML_UNITS;AT_REST" "FOLDERS" ${ARGN})
     set(output "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
+    set(rest_output "${CMAKE_CURRENT_BINARY_DIR}/${name}_at_rest.qrc")
     set(files "")
     foreach(folder IN LISTS ARG_FOLDERS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false "${folder}/*")
         list(SORT found)
         list(APPEND files ${found})
     endforeach()
-    if(NOT files)
-        file(REMOVE "${output}")
-        return()
+    set(at_rest "")
+    if(ARG_AT_REST)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ARG_AT_REST}")
+        file(STRINGS "${ARG_AT_REST}" at_rest REGEX "^[^#]")
     endif()
-    _tavix_write_qrc("${output}" "${ARG_BASE}" ${files})
-    set(${list_var} ${${list_var}} "${output}" PARENT_SCOPE)
-    if(ARG_QML_UNITS)
+    set(first "")
+    set(later "")
+    foreach(file IN LISTS files)
+        file(RELATIVE_PATH alias "${ARG_BASE}" "${file}")
+        if(alias IN_LIST at_rest)
+            list(APPEND first "${file}")
+        else()
+            list(APPEND later "${file}")
+        endif()
+    endforeach()
+    set(written "")
+    if(first AND NOT ARG_QML_UNITS)
+        _tavix_write_qrc("${rest_output}" "${ARG_BASE}" ${first})
+        list(APPEND written "${rest_output}")
+        set(files ${later})
+    else()
+        file(REMOVE "${rest_output}")
+    endif()
+    if(files)
+        _tavix_write_qrc("${output}" "${ARG_BASE}" ${files})
+        list(APPEND written "${output}")
+    else()
+        file(REMOVE "${output}")
+    endif()
+    set(${list_var} ${${list_var}} ${written} PARENT_SCOPE)
+    if(ARG_QML_UNITS AND files)
         list(FILTER files INCLUDE REGEX "\\.(qml|js|mjs)$")
-        _tavix_compile_qml(${ARG_QML_UNITS} ${name} "${ARG_BASE}" ${files})
+        _tavix_compile_qml(${ARG_QML_UNITS} ${name} "${ARG_BASE}" "${first}" ${files})
     endif()
 endfunction()
 
@@ -60,10 +91,16 @@ endfunction()
 # of another Qt version refuses the compiled files and compiles those.
 # Their C++ is compiled a folder at a time. The loader, made from
 # <name>_qml.qrc, the list of the compiled files, registers them as the
-# program starts, and the resource <name> with them.
-function(_tavix_compile_qml target name base)
+# program starts, and the resource <name> with them. The files in <first>
+# (a list) are compiled in one batch ahead of the others.
+function(_tavix_compile_qml target name base first)
     set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_qml")
     set(folders "")
+    if(first)
+        set(folders units_at_rest)
+        set(units_at_rest_dir "${dir}/at_rest")
+        file(MAKE_DIRECTORY "${units_at_rest_dir}")
+    endif()
     foreach(file IN LISTS ARGN)
         file(RELATIVE_PATH alias "${base}" "${file}")
         set(unit "${dir}/${alias}.cpp")
@@ -73,10 +110,14 @@ function(_tavix_compile_qml target name base)
             COMMAND "${TAVIX_QMLCACHEGEN}" --resource-path "/${alias}" -o "${unit}" "${file}"
             DEPENDS "${file}" "${TAVIX_QMLCACHEGEN}"
             VERBATIM)
-        string(MAKE_C_IDENTIFIER "units_${folder}" key)
+        if(file IN_LIST first)
+            set(key units_at_rest)
+        else()
+            string(MAKE_C_IDENTIFIER "units_${folder}" key)
+            set(${key}_dir "${folder}")
+        endif()
         list(APPEND folders ${key})
         list(APPEND ${key} "${unit}")
-        set(${key}_dir "${folder}")
     endforeach()
     list(REMOVE_DUPLICATES folders)
 
