@@ -1,4 +1,5 @@
 #include "MainViewHarness.h"
+#include "MappedFiles.h"
 #include "TestMain.h"
 
 #include "CheckingBuild.h"
@@ -15,6 +16,8 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -90,6 +93,9 @@ private slots:
         QVERIFY2(noDevice.isEmpty(), qPrintable(noDevice));
         const QString body = drawn(image, pixelsOf(harness.item(QStringLiteral("body")), image));
         QVERIFY2(body.isEmpty(), qPrintable(body));
+        // The window's shadow takes its software form: Qt's shader effects
+        // are not even loaded.
+        QVERIFY(!MappedFiles::any(QStringLiteral("qtgraphicaleffects")));
     }
 
     void devicePage()
@@ -144,7 +150,6 @@ private slots:
         QVERIFY2(scene.rootObject(), qPrintable(component.errorString()));
         scene.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scene));
-        grabOf(&scene).save("/tmp/i60/effect-" + effect + ".png");
         QTRY_COMPARE(grabOf(&scene).pixelColor(50, 50), QColor(Qt::red));
         // The shadow's picture below the source, fading out.
         if (effect == QLatin1String("DropShadowEffect")) {
@@ -154,6 +159,52 @@ private slots:
             QVERIFY2(near < far && far < 255 && qGray(image.pixel(50, 95)) == 255,
                      qPrintable(QStringLiteral("%1 %2").arg(near).arg(far)));
         }
+    }
+
+    // Each effect's shader form, made as a graphics API would make it,
+    // follows the effect's properties.
+    void shadedForms_data()
+    {
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("DropShadow") << "DropShadow"
+                                    << "verticalOffset" << QVariant(3.0);
+        QTest::newRow("Glow") << "Glow"
+                              << "spread" << QVariant(0.5);
+        QTest::newRow("FastBlur") << "FastBlur"
+                                  << "radius" << QVariant(8.0);
+        QTest::newRow("Desaturate") << "Desaturate"
+                                    << "desaturation" << QVariant(0.75);
+        QTest::newRow("OpacityMask") << "OpacityMask"
+                                     << "invert" << QVariant(true);
+    }
+    void shadedForms()
+    {
+        QFETCH(QString, effect);
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick 2.15\n"
+                                         "import \"qrc:/GraphicalEffects\"\n"
+                                         "%1Effect { %2: %3 }\n")
+                              .arg(effect, property, value.toString())
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/shaded.qml")));
+        const std::unique_ptr<QObject> owner(component.create());
+        QVERIFY2(owner, qPrintable(component.errorString()));
+        const QUrl file = owner->property("shaded").toUrl();
+        QCOMPARE(file, QUrl(QStringLiteral("qrc:/GraphicalEffects/Shaded/Shaded%1.qml").arg(effect)));
+        QQmlComponent form(&engine, file);
+        const std::unique_ptr<QObject> made(
+            form.createWithInitialProperties({{"effect", QVariant::fromValue(owner.get())}}));
+        QVERIFY2(made, qPrintable(form.errorString()));
+        // The file's type derives from Qt's effect of the name.
+        QVERIFY(QString::fromLatin1(made->metaObject()->superClass()->className()).startsWith(effect));
+        QCOMPARE(made->property(qPrintable(property)), value);
+        owner->setProperty("cached", true);
+        QCOMPARE(made->property("cached"), QVariant(true));
     }
 };
 

@@ -1,4 +1,3 @@
-import QtGraphicalEffects 1.15
 import QtQuick 2.15
 
 // Drawn in software without the desaturation.
@@ -8,11 +7,5 @@ SwitchedEffect {
     property real desaturation: 0
     property bool cached: false
 
-    shaded: Component {
-        Desaturate {
-            source: effect.source
-            desaturation: effect.desaturation
-            cached: effect.cached
-        }
-    }
+    shaded: "Shaded/ShadedDesaturate.qml"
 }

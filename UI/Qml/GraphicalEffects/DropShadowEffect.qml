@@ -1,4 +1,3 @@
-import QtGraphicalEffects 1.15
 import QtQuick 2.15
 
 // Drawn in software as the source over a picture of the shadow of a
@@ -20,19 +19,7 @@ SwitchedEffect {
     // the shadow alone and keeps no copy of the source's pixels.
     property bool shadowOnly: false
 
-    shaded: Component {
-        DropShadow {
-            source: effect.source
-            color: effect.color
-            radius: effect.radius
-            samples: effect.samples
-            spread: effect.spread
-            horizontalOffset: effect.horizontalOffset
-            verticalOffset: effect.verticalOffset
-            transparentBorder: effect.transparentBorder
-            cached: effect.cached
-        }
-    }
+    shaded: "Shaded/ShadedDropShadow.qml"
 
     drawn: Component {
         Item {

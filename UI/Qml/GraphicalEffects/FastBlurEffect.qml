@@ -1,4 +1,3 @@
-import QtGraphicalEffects 1.15
 import QtQuick 2.15
 
 // Drawn in software without the blur.
@@ -9,12 +8,5 @@ SwitchedEffect {
     property bool transparentBorder: false
     property bool cached: false
 
-    shaded: Component {
-        FastBlur {
-            source: effect.source
-            radius: effect.radius
-            transparentBorder: effect.transparentBorder
-            cached: effect.cached
-        }
-    }
+    shaded: "Shaded/ShadedFastBlur.qml"
 }

@@ -1,4 +1,3 @@
-import QtGraphicalEffects 1.15
 import QtQuick 2.15
 
 // Drawn in software without the glow.
@@ -12,15 +11,5 @@ SwitchedEffect {
     property bool transparentBorder: true
     property bool cached: false
 
-    shaded: Component {
-        Glow {
-            source: effect.source
-            color: effect.color
-            radius: effect.radius
-            samples: effect.samples
-            spread: effect.spread
-            transparentBorder: effect.transparentBorder
-            cached: effect.cached
-        }
-    }
+    shaded: "Shaded/ShadedGlow.qml"
 }

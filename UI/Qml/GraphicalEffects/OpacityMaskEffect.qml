@@ -1,4 +1,3 @@
-import QtGraphicalEffects 1.15
 import QtQuick 2.15
 
 // Drawn in software as the source alone: the item's own opacity still
@@ -10,12 +9,5 @@ SwitchedEffect {
     property bool invert: false
     property bool cached: false
 
-    shaded: Component {
-        OpacityMask {
-            source: effect.source
-            maskSource: effect.maskSource
-            invert: effect.invert
-            cached: effect.cached
-        }
-    }
+    shaded: "Shaded/ShadedOpacityMask.qml"
 }
