@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "MappedFiles.h"
 #include "TestMain.h"
 
 #include "account/LoginManager.h"
@@ -83,12 +84,6 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(view));
     }
 
-    static bool mapsLibrary(const char* name)
-    {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-    }
-
     QObject* toolTip() const
     {
         for (QObject* object : view->rootObject()->findChildren<QObject*>()) {
@@ -150,7 +145,7 @@ private slots:
         QVERIFY2(log.texts(QtCriticalMsg).isEmpty(), qPrintable(log.texts(QtCriticalMsg).join('\n')));
         // Dialogs and tool tips that use the controls module load it when
         // they first show.
-        QVERIFY2(!mapsLibrary("qtquickcontrols2plugin"), "the controls module is loaded at rest");
+        QVERIFY2(!MappedFiles::any(QStringLiteral("qtquickcontrols2plugin")), "the controls module is loaded at rest");
 
         QTRY_VERIFY(harness.item("emptyTitle"));
         QCOMPARE(item("emptyTitle")->property("text").toString(), QStringLiteral("No device connected"));

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "MappedFiles.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 #include "VirtualDisplay.h"
@@ -18,8 +19,8 @@ namespace {
 // The libraries of an OpenGL driver. (libGL.so.1 itself is the dispatcher
 // that Qt GUI links against; it stays and loads nothing by itself.)
 const QStringList GlDriverNames {QStringLiteral("libGLX_mesa"), QStringLiteral("libEGL_mesa"),
-                                 QStringLiteral("libLLVM"), QStringLiteral("swrast"), QStringLiteral("_dri.so"),
-                                 QStringLiteral("libgallium")};
+                                 QStringLiteral("libLLVM"),     QStringLiteral("swrast"),
+                                 QStringLiteral("_dri.so"),     QStringLiteral("libgallium")};
 
 void say(const QString& line)
 {
@@ -44,15 +45,10 @@ int childMain(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&later))
         return 2;
     view->grabWindow();
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return 3;
     QStringList loaded;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        for (const QString& name : GlDriverNames) {
-            if (line.contains(name.toLatin1()) && !loaded.contains(name))
-                loaded.append(name);
-        }
+    for (const QString& name : GlDriverNames) {
+        if (MappedFiles::any(name))
+            loaded.append(name);
     }
     say(QStringLiteral("software=%1 backend=%2 loaded=[%3]")
             .arg(software)
@@ -79,11 +75,11 @@ private slots:
 
         QTest::newRow("a GPU keeps OpenGL") << QStringList() << QByteArray() << QByteArray("xcb") << true << false;
         QTest::newRow("no GPU") << QStringList() << QByteArray() << QByteArray("xcb") << false << true;
-        QTest::newRow("the switch") << QStringList {"-mini", "--software"} << QByteArray() << QByteArray("xcb")
-                                    << true << true;
+        QTest::newRow("the switch") << QStringList {"-mini", "--software"} << QByteArray() << QByteArray("xcb") << true
+                                    << true;
         QTest::newRow("Qt's variable") << QStringList() << QByteArray("software") << QByteArray() << true << true;
-        QTest::newRow("another backend named") << QStringList() << QByteArray("openvg") << QByteArray("xcb") << false
-                                               << false;
+        QTest::newRow("another backend named")
+            << QStringList() << QByteArray("openvg") << QByteArray("xcb") << false << false;
         QTest::newRow("offscreen") << QStringList() << QByteArray() << QByteArray("offscreen") << true << true;
         QTest::newRow("minimal") << QStringList() << QByteArray() << QByteArray("minimal") << true << true;
     }

@@ -1,12 +1,11 @@
 #include "ChildProcess.h"
+#include "MappedFiles.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
 #include "shell/QtSingleApplication.h"
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
-
-#include <QFile>
 
 namespace {
 
@@ -21,14 +20,9 @@ int childMain(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(view.get()))
         return 2;
     view->grabWindow();
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return 3;
     QStringList fonts;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-        if (line.contains('/') && (path.endsWith(QLatin1String(".ttf")) || path.endsWith(QLatin1String(".otf")))
-            && !fonts.contains(path))
+    for (const QString& path : MappedFiles::paths()) {
+        if (path.endsWith(QLatin1String(".ttf")) || path.endsWith(QLatin1String(".otf")))
             fonts.append(path);
     }
     std::printf("system fonts=[%s]\n", qPrintable(fonts.join(QLatin1Char(','))));

@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "MappedFiles.h"
 #include "TestMain.h"
 
 #include "shell/http/HttpServerSyncHandler.h"
@@ -23,12 +24,6 @@ class TestWebAccess : public QObject
 
     // Qt names each manager's thread "QNetworkAccessManager thread" (cut to
     // 15 characters by the system).
-    static bool mapsFileNamed(const QString& name)
-    {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(name);
-    }
-
     static int threadsNamed(const QString& name)
     {
         int count = 0;
@@ -54,7 +49,7 @@ private slots:
     // neither them nor a network access manager.
     void unresolvedNameLoadsNothing()
     {
-        QVERIFY(!mapsFileNamed(QStringLiteral("libssl")));
+        QVERIFY(!MappedFiles::any(QStringLiteral("libssl")));
         WebAccess access;
         QNetworkReply* reply = access.post(QNetworkRequest(QUrl(QStringLiteral("https://nothing.invalid/api"))), "{}");
         QSignalSpy errors(reply, &QNetworkReply::errorOccurred);
@@ -65,7 +60,7 @@ private slots:
         QCOMPARE(reply->errorString(), QStringLiteral("Host nothing.invalid not found"));
         QCOMPARE(reply->readAll(), QByteArray());
         QVERIFY(!access.isOpen());
-        QVERIFY(!mapsFileNamed(QStringLiteral("libssl")));
+        QVERIFY(!MappedFiles::any(QStringLiteral("libssl")));
         delete reply;
     }
 
