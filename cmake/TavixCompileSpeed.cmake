@@ -138,14 +138,3 @@ function(tavix_unity_build target)
     endif()
     target_sources(${target} PRIVATE ${written})
 endfunction()
-
-# What the user runs is linked with the default linker, whose packed relative
-# relocations are a twentieth the size of the classic ones (gold has none):
-# the loader reads them all at start, and the program's tables of pointers
-# need thousands.
-function(tavix_pack_relocations target)
-    check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" TAVIX_HAS_RELR)
-    if(TAVIX_HAS_RELR)
-        target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
-    endif()
-endfunction()
