@@ -10,7 +10,7 @@ Item {
     id: home
 
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
     readonly property var model: device_list_HL.deviceModel
     readonly property int deviceCount: model ? model.count - device_list_HL.adCount : 0
     property string selectedPath: ""

@@ -10,7 +10,7 @@ Item {
     objectName: "devicePage"
 
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
     // The bar's selected position.
     property int selected: device_manager_HL.enterModuleID
     // Firmware updates waiting for the device and its receiver; the last

@@ -28,21 +28,11 @@ Item {
 
     onResetConfigure: switchView.titleBar.resetConfigure()
 
-    // Pages read the palette as theme.item and the faces as
-    // Qt.application.fontManager; this window's own controls use Skin.
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + themeManager.currentTheme
-        onLoaded: Qt.application.themeManager = item
-    }
-
+    // The palette and the faces of every page and control are Skin's.
     Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
-        onLoaded: {
-            Qt.application.fontManager = item
-            Skin.fonts = item
-        }
+        onLoaded: Skin.fonts = item
     }
 
     Binding {
@@ -623,9 +613,23 @@ Item {
         }
 
         // Above the dialogs, which are made on top of what the body holds.
-        PromptPopup {
+        // Made with the first toast, which it then shows.
+        Loader {
+            id: toast
             z: 1
-            scaleFactor: root.scaleFactor
+            anchors.fill: parent
+            active: false
+            source: "qrc:/Component/PromptPopup.qml"
+            onLoaded: item.scaleFactor = Qt.binding(function() { return root.scaleFactor })
+        }
+
+        Connections {
+            target: promptManager
+            enabled: !toast.active
+            function onDisplayPromptPopup(state, text) {
+                toast.active = true
+                toast.item.show(state, text)
+            }
         }
 
         Mask {

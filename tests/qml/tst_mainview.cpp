@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 
 // A device settings page's manager as the main window sees it: whether the
@@ -139,6 +140,17 @@ private slots:
         view = harness.start();
         QVERIFY(harness.loadFrame());
         showWindow();
+        // A window in the light theme has made no dark palette, nor the
+        // popups and the toast bar nothing has asked for yet.
+        QQmlExpression atRest(qmlContext(view->rootObject()), view->rootObject(),
+                              QStringLiteral("Skin.darkPalette === null && Skin.lightPalette !== null"));
+        QCOMPARE(atRest.evaluate(), QVariant(true));
+        for (const QObject* object : view->rootObject()->findChildren<QObject*>()) {
+            const QString type = QString::fromLatin1(object->metaObject()->className());
+            QVERIFY2(!type.startsWith(QLatin1String("PromptPopup")) && !type.startsWith(QLatin1String("UserPopup"))
+                         && !type.startsWith(QLatin1String("LoginTipPopup")),
+                     qPrintable(type));
+        }
         view->themeManager()->setCurrentTheme(ThemeManager::DarkTheme);
         view->themeManager()->setCurrentTheme(ThemeManager::LightTheme);
         QVERIFY2(log.texts(QtWarningMsg).filter("qrc:").isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
@@ -186,6 +198,23 @@ private slots:
         QCOMPARE(devicePage->pageIndex(), DeviceManager::HomePage);
         QTRY_COMPARE(switcher->property("pageSource").toString(), QStringLiteral("qrc:/DeviceList.qml"));
         QVERIFY2(clock.elapsed() >= 340, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The toast bar is made by the first toast, and shows it and the next.
+    void toastShowsFromTheFirstAsk()
+    {
+        showWindow();
+        for (const QString& text : {QStringLiteral("Saved"), QStringLiteral("Saved again")}) {
+            emit view->promptManager()->displayPromptPopup(QStringLiteral("success"), text);
+            QQuickItem* toast = nullptr;
+            for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
+                if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("PromptPopup")))
+                    toast = item;
+            }
+            QVERIFY(toast);
+            QCOMPARE(toast->property("promptText").toString(), text);
+            QTRY_COMPARE(toast->opacity(), 1.0);
+        }
     }
 
     void themeButtonSwitchesTheSkin()

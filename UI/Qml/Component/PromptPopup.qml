@@ -22,6 +22,12 @@ Rectangle {
     color: ({ "normal": "#EBF2FF", "success": "#C6F3D7", "tip": "#C6F3D7", "warn": "#FFD9C2" })[look] || "#FFD8D2"
     opacity: 0
 
+    function show(kind, text) {
+        state = kind
+        promptText = text
+        opacity = 1
+    }
+
     Behavior on opacity { NumberAnimation { duration: 1000 } }
 
     Item {
@@ -56,11 +62,7 @@ Rectangle {
 
     Connections {
         target: promptManager
-        function onDisplayPromptPopup(state, text) {
-            prompt.state = state
-            prompt.promptText = text
-            prompt.opacity = 1
-        }
+        function onDisplayPromptPopup(state, text) { prompt.show(state, text) }
         function onHidePromptPopup() {
             prompt.opacity = 0
         }

@@ -170,7 +170,7 @@ Item {
         id: missingDevicePage
 
         EmptyState {
-            picture: Skin.current === Skin.darkPalette ? "qrc:/Image/Home/no_device_dark.svg"
+            picture: Skin.dark ? "qrc:/Image/Home/no_device_dark.svg"
                                                       : "qrc:/Image/Home/no_device_day.svg"
             title: qsTr("This device cannot be set up here")
             text: qsTr("This version of the program has no settings page for the device.")

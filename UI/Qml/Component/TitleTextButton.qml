@@ -39,7 +39,7 @@ Rectangle {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             color: !button.lit ? Skin.current.color2
-                              : Skin.current === Skin.darkPalette ? Skin.current.themeOneColor : Skin.current.accent1
+                              : Skin.dark ? Skin.current.themeOneColor : Skin.current.accent1
             font.family: Skin.medium
             font.pixelSize: 15 * button.s
         }

@@ -40,8 +40,9 @@ Item {
     }
 
     function showLoginTip() {
-        loginTip.registration = login_manager.regisSuccess
-        loginTip.show()
+        loginTip.active = true
+        loginTip.item.registration = login_manager.regisSuccess
+        loginTip.item.show()
     }
 
     height: (dialogType ? 48 : 94) * s
@@ -228,30 +229,45 @@ Item {
             toolTipText: qsTr("user")
             onClicked: {
                 if (login_manager.loginSuccess) {
-                    userMenu.visible ? userMenu.close() : userMenu.open()
+                    userMenu.active = true
+                    userMenu.item.visible ? userMenu.item.close() : userMenu.item.open()
                     return
                 }
                 checked = true
                 titleBar.myUser()
             }
 
-            UserPopup {
+            // The user's popup and the sign-in note are made the first time
+            // they show.
+            Loader {
                 id: userMenu
                 anchors.top: parent.bottom
                 anchors.topMargin: 12 * titleBar.s
                 anchors.right: parent.right
                 anchors.rightMargin: -12 * titleBar.s
-                onNodifyPassword: titleBar.nodifyPassword()
-                onBindOriPopup: titleBar.bindOriPopup()
-                onBindWeixin: titleBar.bindWeixin()
+                active: false
+                source: "qrc:/Controls/UserPopup.qml"
             }
 
-            LoginTipPopup {
+            Connections {
+                target: userMenu.item
+                function onNodifyPassword() { titleBar.nodifyPassword() }
+                function onBindOriPopup() { titleBar.bindOriPopup() }
+                function onBindWeixin() { titleBar.bindWeixin() }
+            }
+
+            Loader {
                 id: loginTip
                 anchors.top: parent.bottom
                 anchors.topMargin: 12 * titleBar.s
                 anchors.horizontalCenter: parent.horizontalCenter
-                onHidden: login_manager.setRegisSuccess(false)
+                active: false
+                source: "qrc:/Controls/LoginTipPopup.qml"
+            }
+
+            Connections {
+                target: loginTip.item
+                function onHidden() { login_manager.setRegisSuccess(false) }
             }
         }
 

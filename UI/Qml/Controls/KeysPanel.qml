@@ -14,7 +14,7 @@ Item {
     property real originY: 0
     property real s: Skin.scale
     property bool dropsAccepted: false
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
 
     function shownName(button, name) {
         if (button.state === "default")

@@ -14,7 +14,7 @@ Item {
     readonly property int moduleId: 20
     readonly property var dpi: ms_dpi_manager
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
     readonly property int levelCount: levels.count - 1
 
     // Triggers that come together (the page shown, its manager published)

@@ -23,7 +23,7 @@ Column {
     // Shown at all for this device.
     property bool shown: true
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
 
     visible: shown && rows.count > 0
     spacing: 12 * s

@@ -11,7 +11,7 @@ Item {
     property var manager: null
     readonly property real s: Skin.scale
     readonly property bool builtIn: manager !== null && manager.index < manager.countOfNonDeletableElements
-    readonly property string themeSuffix: Skin.current === Skin.darkPalette ? "dark" : "day"
+    readonly property string themeSuffix: Skin.dark ? "dark" : "day"
 
     function turn(direction) {
         if (manager.gradientType === direction) {

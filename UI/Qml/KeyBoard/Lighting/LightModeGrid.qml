@@ -14,7 +14,7 @@ Item {
     // Row 0 offers the add button once a page handles addRequested.
     property bool canAdd: false
     readonly property real s: Skin.scale
-    readonly property string themeSuffix: Skin.current === Skin.darkPalette ? "dark" : "day"
+    readonly property string themeSuffix: Skin.dark ? "dark" : "day"
 
     function showRow(row) {
         grid.positionViewAtIndex(row, GridView.Contain)

@@ -10,7 +10,7 @@ Item {
 
     property var manager: null
     readonly property real s: Skin.scale
-    readonly property string themeSuffix: Skin.current === Skin.darkPalette ? "dark" : "day"
+    readonly property string themeSuffix: Skin.dark ? "dark" : "day"
 
     implicitHeight: title.height + grid.height + closeRow.height + 32 * s
 

@@ -7,7 +7,7 @@ Item {
     objectName: "commonSettingPanel"
 
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
 
     Row {
         anchors.left: parent.left

@@ -12,7 +12,7 @@ Item {
 
     readonly property var manager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
     // The track in canvas units: the legs at x 27 and 166 from y 27 down to
     // the centre line y 104, the half circle round (96.5, 104) below it.
     readonly property real cx: 96.5

@@ -9,7 +9,7 @@ Item {
 
     readonly property var manager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property real s: Skin.scale
-    readonly property bool dark: Skin.current === Skin.darkPalette
+    readonly property bool dark: Skin.dark
     readonly property var names: manager ? manager.profileNameList : []
     // type 9: keyboard functions; 0x28 previous, 0x27 next, 0x24 a given one.
     readonly property var controls: [
