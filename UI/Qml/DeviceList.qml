@@ -535,12 +535,34 @@ Item {
         }
     }
 
-    CustomPopup {
+    // Made the first time a read fails.
+    Loader {
         id: overviewFailure
-        objectName: "overviewFailure"
-        m_title: ""
-        m_prompt: qsTr("Failed to obtain device information")
-        leftBtnVisible: false
-        onRightBtnClicked: home.closeOverview()
+
+        function open() {
+            active = true
+            item.open()
+        }
+
+        function close() {
+            if (item)
+                item.close()
+        }
+
+        // Sized by the popup, which centres itself in it.
+        anchors.centerIn: parent
+        active: false
+        source: "qrc:/Controls/CustomPopup.qml"
+        onLoaded: {
+            item.objectName = "overviewFailure"
+            item.m_title = ""
+            item.m_prompt = qsTr("Failed to obtain device information")
+            item.leftBtnVisible = false
+        }
+    }
+
+    Connections {
+        target: overviewFailure.item
+        function onRightBtnClicked() { home.closeOverview() }
     }
 }
