@@ -241,8 +241,8 @@ Item {
                                         }
                                     }
 
-                                    SkinToolTip {
-                                        visible: cloudArea.containsMouse && !page.cloudEnabled
+                                    HoverToolTip {
+                                        shown: cloudArea.containsMouse && !page.cloudEnabled
                                         text: page.cloudBlock !== "" ? page.cloudBlock : modelData.tip
                                     }
                                 }
@@ -288,8 +288,8 @@ Item {
                                 hoverEnabled: true
                             }
 
-                            SkinToolTip {
-                                visible: markerArea.containsMouse
+                            HoverToolTip {
+                                shown: markerArea.containsMouse
                                 text: qsTr("Default")
                             }
                         }

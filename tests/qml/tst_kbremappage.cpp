@@ -79,6 +79,19 @@ class TestKBRemapPage : public QObject
         return nullptr;
     }
 
+    // The tool tips the controls of a character panel made.
+    static QList<QObject*> toolTips(const QQuickItem* content)
+    {
+        QList<QObject*> tips;
+        for (const QQuickItem* control : content->childItems()) {
+            for (QObject* object : control->findChildren<QObject*>()) {
+                if (object->inherits("QQuickToolTip"))
+                    tips.append(object);
+            }
+        }
+        return tips;
+    }
+
     // A key's record as the keyboard holds it, read with the whole layer so
     // that the device's copy of the layer stays whole for the page's writes.
     static QVariantMap storedRecord(BaseDevice& device, const KBServiceManager& service, const QString& keywords,
@@ -204,6 +217,26 @@ private slots:
         click(characterFor(content, QStringLiteral("Fn")));
         QCOMPARE(toasts.last().value(1).toString(), QStringLiteral("No more than 4 keys can be set as Fn keys."));
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyD), 4), before);
+
+        // The Extended characters carry no tool tip until the pointer rests
+        // on one.
+        click(shown(QStringLiteral("characterTab1")));
+        QTRY_COMPARE(content->childItems().size(),
+                     KeyBoardDataHandler::loadDefultKeyBoardConfig("extended", "kb_common.json").keys.size());
+        QVERIFY(toolTips(content).isEmpty());
+        QQuickItem* tipped = nullptr;
+        for (QQuickItem* child : content->childItems()) {
+            if (!tipped && !child->property("tip").toString().isEmpty())
+                tipped = child;
+        }
+        QVERIFY(tipped);
+        QTest::mouseMove(harness.view(), tipped->mapToScene(QPointF(tipped->width() / 2, 2)).toPoint());
+        QTRY_COMPARE(toolTips(content).size(), 1);
+        QTRY_VERIFY(toolTips(content).first()->property("visible").toBool());
+        QCOMPARE(toolTips(content).first()->property("text"), tipped->property("tip"));
+        QTest::mouseMove(harness.view(), content->mapToScene(QPointF(-20, -20)).toPoint());
+        QTRY_VERIFY(toolTips(content).isEmpty());
+        click(shown(QStringLiteral("characterTab0")));
 
         // The knob: what it does, and scrolling down chosen for turning right.
         // The knob's assignments are read after the page is made.

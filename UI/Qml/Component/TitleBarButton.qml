@@ -35,10 +35,9 @@ Item {
         onClicked: button.clicked()
     }
 
-    Loader {
-        anchors.fill: parent
-        active: area.containsMouse && button.toolTipText.length > 0
-        source: "qrc:/Component/TitleBarToolTip.qml"
-        onLoaded: item.text = Qt.binding(function() { return button.toolTipText })
+    HoverToolTip {
+        shown: area.containsMouse && button.toolTipText.length > 0
+        text: button.toolTipText
+        delay: 600
     }
 }

@@ -101,8 +101,8 @@ Item {
 
     // Not once the character was picked: a copy of it would float over its
     // neighbours.
-    SkinToolTip {
-        visible: control.style === "multimedia" && area.containsMouse && !area.picked && control.tip !== ""
+    HoverToolTip {
+        shown: control.style === "multimedia" && area.containsMouse && !area.picked && control.tip !== ""
         delay: 600
         // The manager translated the tip already.
         text: control.tip

@@ -55,8 +55,8 @@ Row {
         enabled: buttons.selectMode || buttons.currentRow >= 0
         onClicked: buttons.selectMode ? buttons.leaveSelectMode() : buttons.manager.importMacro(buttons.currentRow)
 
-        SkinToolTip {
-            visible: !buttons.selectMode && hovered.containsMouse
+        HoverToolTip {
+            shown: !buttons.selectMode && hovered.containsMouse
             text: qsTranslate("MacroSettingPopup", "Selected macro will be overwritten after import")
         }
 

@@ -103,10 +103,10 @@ Item {
         onClicked: control.manager.onCharControlClicked(control)
     }
 
-    SkinToolTip {
+    HoverToolTip {
         // Only what the caption does not say, and not once the character was
         // picked: a copy of it would float over its neighbours.
-        visible: area.containsMouse && !area.pressed && !area.picked && control.tip !== ""
+        shown: area.containsMouse && !area.pressed && !area.picked && control.tip !== ""
                  && control.tip !== control.alias
         delay: 600
         // The manager translated the tip already.

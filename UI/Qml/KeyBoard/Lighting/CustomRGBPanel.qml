@@ -357,8 +357,8 @@ Item {
                             }
                         }
 
-                        SkinToolTip {
-                            visible: parent.end && !panel.m.endColorDefined && endArea.containsMouse
+                        HoverToolTip {
+                            shown: parent.end && !panel.m.endColorDefined && endArea.containsMouse
                             text: qsTr("Select Color from the Left")
                         }
                     }

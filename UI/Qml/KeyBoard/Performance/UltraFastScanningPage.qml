@@ -181,9 +181,9 @@ Item {
                                 hoverEnabled: true
                             }
 
-                            SkinToolTip {
-                                visible: helpArea.containsMouse
-                                width: 260 * page.s
+                            HoverToolTip {
+                                shown: helpArea.containsMouse
+                                tipWidth: 260 * page.s
                                 text: qsTr("In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.")
                             }
                         }

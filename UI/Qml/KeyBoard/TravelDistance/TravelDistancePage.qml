@@ -453,8 +453,8 @@ Column {
                                                 hoverEnabled: true
                                             }
 
-                                            SkinToolTip {
-                                                visible: titleHover.containsMouse
+                                            HoverToolTip {
+                                                shown: titleHover.containsMouse
                                                 text: modelData.tip
                                             }
                                         }

@@ -1,0 +1,21 @@
+import QtQuick 2.15
+
+// The tip a HoverToolTip makes: it opens once asked to, after its delay.
+Item {
+    property alias text: tip.text
+    property alias delay: tip.delay
+    property real tipWidth: 0
+
+    function open() { tip.visible = true }
+
+    SkinToolTip {
+        id: tip
+        width: tipWidth > 0 ? tipWidth : implicitWidth
+    }
+
+    // Let go by its loader when the pointer leaves (a popup opening over the
+    // control does that too), the tip loses its window at once but is
+    // deleted later: its delay must not run out in between and open it
+    // nowhere.
+    onParentChanged: if (!parent) tip.visible = false
+}
