@@ -68,13 +68,17 @@ endfunction()
 
 # Writes a .qrc naming each file by its path relative to base. QML and
 # JavaScript sources are compressed: the engine runs them compiled, and only
-# checks that they are there, which maps the pages around each one.
+# checks that they are there, which maps the pages around each one. So are
+# the texts the program reads once and lets go (drawings, icons, tables):
+# what a page read stays mapped after the page is gone, a third of it when
+# packed. Fonts are used where they lie, and pictures in PNG are packed
+# already.
 function(_tavix_write_qrc output base)
     set(entries "")
     foreach(file IN LISTS ARGN)
         file(RELATIVE_PATH alias "${base}" "${file}")
         set(packing "")
-        if(file MATCHES "\\.(qml|js|mjs)$")
+        if(file MATCHES "\\.(qml|js|mjs|svg|ico|json)$")
             set(packing " compression-algorithm=\"zlib\" compress=\"9\" threshold=\"0\"")
         endif()
         string(APPEND entries "        <file alias=\"${alias}\"${packing}>${file}</file>\n")
