@@ -16,6 +16,7 @@
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
+#include "shell/SettingsPageManager.h"
 #include "shell/models/MQmlListModel.h"
 
 #include <QCoreApplication>
@@ -315,6 +316,9 @@ void DeviceManager::setBarTitleModel(QAbstractListModel* model)
     auto adapter = std::make_unique<MQmlListModel>();
     adapter->setQQmlListModel(model);
     m_barAdapter = std::move(adapter);
+    // The bar goes with the device page.
+    if (model)
+        connect(model, &QObject::destroyed, this, [this, binding = m_binding] { onDevicePageGone(binding); });
 
     for (const DefaultPage& page : DefaultPages) {
         if (page.deviceType == m_deviceType)
@@ -432,6 +436,31 @@ void DeviceManager::releasePageManagers(Release when)
             delete manager.data();
         manager.clear();
     }
+}
+
+// The user left the device page: the managers made for it, and the items
+// they made for its pages (a keyboard's keys), go with it, as they would
+// when the next page opens. A firmware update keeps them until it ends; a
+// page opened since keeps its own.
+void DeviceManager::onDevicePageGone(int binding)
+{
+    m_barAdapter.reset();
+    if (binding != m_binding || firmwareUpdating())
+        return;
+    // Its bindings would outlive the names they read while it waits.
+    if (auto* service = pageManager<KBServiceManager>(KBService))
+        service->releaseItems();
+    releasePageManagers(Release::Later);
+}
+
+bool DeviceManager::firmwareUpdating() const
+{
+    for (const QPointer<QObject>& manager : m_pageManagers) {
+        const auto* settings = qobject_cast<const SettingsPageManager*>(manager.data());
+        if (settings && settings->updating())
+            return true;
+    }
+    return false;
 }
 
 void DeviceManager::cutOff(QObject* manager)

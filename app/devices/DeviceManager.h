@@ -266,6 +266,8 @@ private:
     QVariantList menu();
     enum class Release { Now, Later };
     void releasePageManagers(Release when);
+    void onDevicePageGone(int binding);
+    bool firmwareUpdating() const;
     // Cuts a released manager off its senders and receivers, and drops the
     // results already queued for it.
     void cutOff(QObject* manager);

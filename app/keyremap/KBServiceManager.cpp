@@ -52,6 +52,13 @@ KBServiceManager::~KBServiceManager()
     delete m_pane.data();
 }
 
+void KBServiceManager::releaseItems()
+{
+    clearUIKBLayout();
+    delete m_pane.data();
+    setKeysReady(false);
+}
+
 void KBServiceManager::setWidth(int width)
 {
     if (assignIfChanged(m_width, width))

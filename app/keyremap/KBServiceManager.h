@@ -67,6 +67,9 @@ public:
     // follows.
     void createUIKBLayout(const KeyboardConfigInfo& layout);
     void clearUIKBLayout();
+    // Deletes the pane and the key items now: the page they were made for
+    // is gone.
+    void releaseItems();
     void loadProductSeries();
 
     Q_INVOKABLE void selectAllKeys();

@@ -28,6 +28,8 @@ public:
                         LanguageManager* language, QObject* parent = nullptr);
 
     FirmwareUpdateFlow* updateFlow() const { return m_updateFlow; }
+    // A firmware download or upgrade runs.
+    bool updating() const { return m_updateFlow && m_updateFlow->busy(); }
 
     // "Update" on the firmware panel, and the device list for a forced
     // upgrade.

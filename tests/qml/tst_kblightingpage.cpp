@@ -18,6 +18,7 @@
 #include "shell/ViewHandler.h"
 
 #include <QElapsedTimer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
 
@@ -176,6 +177,37 @@ private slots:
         QCOMPARE(keys.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF0000"));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-gradient")));
+        noQmlWarnings(log);
+    }
+
+    // Home again, the page's managers and the keys they made are let go;
+    // the page opens again as it did the first time.
+    void leftPageLetsGoOfItsKeys()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + TrendModes + 1 * 8,
+                                      QByteArray::fromHex("3c460100 0a80ff00"));
+        keyboard.plugIn();
+
+        for (int visit = 0; visit < 2; ++visit) {
+            DeviceManager* devicePage = nullptr;
+            openLightingPage(view, &devicePage);
+            QVERIFY(devicePage);
+            QPointer<KBServiceManager> service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
+            QVERIFY(service && keysMade(*service));
+            const QPointer<QQuickItem> key = service->deviceKeyItemList().last();
+            QTRY_COMPARE(key->property("keyLightingColor").value<QColor>(), BreathingColour);
+
+            click(shown(QStringLiteral("homeButton")));
+            QTRY_VERIFY(!shown(QStringLiteral("kbLightingPage")));
+            QTRY_VERIFY(!service && !key);
+            QVERIFY(!view->rootContext()->contextProperty("kb_service_manager").value<QObject*>());
+        }
         noQmlWarnings(log);
     }
 

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
 
 using Response = LocalHttpServer::Response;
 
@@ -137,6 +138,32 @@ private slots:
 
         context->setContextProperty(QStringLiteral("ms_set_manager"), manager());
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // The page left while its update runs (the device went away meanwhile):
+    // the update keeps the page's managers until it ends.
+    void updateOutlivesTheLeftPage()
+    {
+        FirmwareUpdateFlow::Timing slow;
+        slow.stepPauseMs = 1500;
+        FirmwareUpdateFlow::Timing::setForTest(slow);
+        const auto quick = qScopeGuard([] {
+            FirmwareUpdateFlow::Timing timing;
+            timing.stepPauseMs = 50;
+            FirmwareUpdateFlow::Timing::setForTest(timing);
+        });
+        const QPointer<MSSettingManager> taking = manager();
+        taking->updateFlow()->setFirmwareServer(server.baseUrl());
+        serveNewerFirmware(taking->deviceRealName());
+        updateFromThePage("99.0-99.0");
+        QVERIFY(taking->updating());
+
+        emit window.view()->deviceListManager()->deviceDisconnection();
+        QTRY_VERIFY(!shown("devicePage"));
+        QVERIFY(taking && taking->updating());
+        QTRY_VERIFY_WITH_TIMEOUT(!taking->updating(), FlowTimeoutMs);
+        QVERIFY(taking);
+        QMetaObject::invokeMethod(shown("firmwareProgress"), "closeAction");
     }
 };
 

@@ -105,6 +105,9 @@ public:
     // anything else.
     static int lightControllerValue(const QString& version);
 
+    // Whether a download or an upgrade step runs; a check waits for its end.
+    bool busy() const;
+
 signals:
     void lowFwVersionTip();
     void needWiredTip();
@@ -136,8 +139,6 @@ private:
     };
 
     const FirmwareSide& side() const;
-    // Whether a download or an upgrade step runs; a check waits for its end.
-    bool busy() const;
     bool newer(const QString& a, const QString& b) const;
     // Empties the local file and downloads the server file into it; false
     // when nothing started: the server folder is no plain name, or the old
