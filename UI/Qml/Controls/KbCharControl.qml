@@ -24,13 +24,8 @@ Item {
     readonly property bool carried: dragged && manager !== null && manager.displayed
     readonly property bool highlighted: area.containsMouse || carried || selected
 
+    // default, or the advanced editor shown: DKS, MT or TGL.
     state: "default"
-    states: [
-        State { name: "default" },
-        State { name: "DKS" },
-        State { name: "MT" },
-        State { name: "TGL" }
-    ]
     // The advanced editors take no Fn.
     visible: name !== "Fn" || state === "default"
     // The dynamic keystroke editor holds four characters at most.

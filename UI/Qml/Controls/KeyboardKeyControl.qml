@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // One key of the on-screen keyboard. The keyboard service creates it and
 // writes its identity as dynamic properties ("keywords", "keyCode", "name",
 // "alias", "ID", "layoutKey"); the pages write its state, texts and marks.
-Button {
+T.AbstractButton {
     id: key
 
     property bool selected: false
@@ -87,25 +88,22 @@ Button {
         return funcType !== 9 || (tglText !== "Fn" && centerText === "Fn")
     }
 
+    // Which popup the key's state offers: "one" (its original function),
+    // "partners" (rapid trigger and SOCD) or "twoElement" (mod-tap); "" for
+    // none.
+    function popupKind() {
+        if (oneElementShown())
+            return "one"
+        if ((state === "RS" || state === "SOCD") && tglUrl === "")
+            return "partners"
+        return state === "MT" ? "twoElement" : ""
+    }
+
+    // The pages choose what a key shows by its state's name: default,
+    // lighting, profile, remap, multimedia, macro, MT, TGL, DKS, RS, SOCD,
+    // travel, calibration, calibration1 or calibration2. The names need no
+    // State objects: the bindings read them.
     state: "default"
-    // The pages choose what a key shows by naming one of these.
-    states: [
-        State { name: "default" },
-        State { name: "lighting" },
-        State { name: "profile" },
-        State { name: "remap" },
-        State { name: "multimedia" },
-        State { name: "macro" },
-        State { name: "MT" },
-        State { name: "TGL" },
-        State { name: "DKS" },
-        State { name: "RS" },
-        State { name: "SOCD" },
-        State { name: "travel" },
-        State { name: "calibration" },
-        State { name: "calibration1" },
-        State { name: "calibration2" }
-    ]
     hoverEnabled: true
     padding: 0
     onClicked: key.m_clicked(key)
@@ -236,146 +234,11 @@ Button {
         }
     }
 
-    // The key's original function, with a way back to it. Made only while it shows.
+    // The popup of the key's function while the pointer is on the key: made
+    // only while it shows, from a file of its own that reads this key, so a
+    // key carries a single loader until then.
     Loader {
-        active: key.popupWanted && key.oneElementShown()
-        sourceComponent: Component {
-            Item {
-                Component.onDestruction: key.popupHovered = false
-
-                Popup {
-                    objectName: "oneElementPopup"
-                    visible: true
-                    y: -height - 4 * key.scaleFactor
-                    x: (key.width - width) / 2
-                    closePolicy: Popup.NoAutoClose
-                    background: PopupBackground {}
-                    padding: 6 * key.scaleFactor
-
-                    Row {
-                        spacing: 6 * key.scaleFactor
-
-                        HoverHandler { onHoveredChanged: key.popupHovered = hovered }
-
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: key.tglUrl === ""
-                            text: key.oneElementText()
-                            color: key.colors.color2
-                            font.family: Skin.regular
-                            font.pixelSize: 12 * key.scaleFactor
-                        }
-
-                        Image {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: key.tglUrl !== ""
-                            source: visible ? key.iconSource(key.tglUrl) : ""
-                            sourceSize: Qt.size(18 * key.scaleFactor, 18 * key.scaleFactor)
-                        }
-
-                        Button {
-                            text: qsTr("Restore")
-                            font.pixelSize: 12 * key.scaleFactor
-                            onClicked: {
-                                if (key.remapManager)
-                                    key.remapManager.restoreKeyInfo()
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    // Rapid-trigger and SOCD partners. Made only while it shows.
-    Loader {
-        active: key.popupWanted && (key.state === "RS" || key.state === "SOCD") && key.tglUrl === ""
-        sourceComponent: Component {
-            Item {
-                Component.onDestruction: key.popupHovered = false
-
-                Popup {
-                    objectName: "rsocdPopup"
-                    visible: true
-                    y: -height - 4 * key.scaleFactor
-                    x: (key.width - width) / 2
-                    closePolicy: Popup.NoAutoClose
-                    background: PopupBackground {}
-                    padding: 6 * key.scaleFactor
-
-                    Text {
-                        textFormat: Text.PlainText
-                        text: key.tglTextRsocd
-                        color: key.colors.color2
-                        font.family: Skin.regular
-                        font.pixelSize: 12 * key.scaleFactor
-                    }
-                }
-            }
-        }
-    }
-
-    // Mod-tap: what a click and a long press do. Made only while it shows.
-    Loader {
-        active: key.popupWanted && key.state === "MT"
-        sourceComponent: Component {
-            Item {
-                Component.onDestruction: key.popupHovered = false
-
-                Popup {
-                    objectName: "twoElementPopup"
-                    visible: true
-                    y: -height - 4 * key.scaleFactor
-                    x: (key.width - width) / 2
-                    closePolicy: Popup.NoAutoClose
-                    background: PopupBackground {}
-                    padding: 6 * key.scaleFactor
-
-                    Row {
-                        spacing: 6 * key.scaleFactor
-
-                        HoverHandler { onHoveredChanged: key.popupHovered = hovered }
-
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: key.clickUrl === ""
-                            text: qsTr("Click:") + key.clickText
-                            color: key.colors.color2
-                            font.family: Skin.regular
-                            font.pixelSize: 12 * key.scaleFactor
-                        }
-
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "/"
-                            color: key.colors.color2
-                            font.pixelSize: 12 * key.scaleFactor
-                        }
-
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: key.longPressUrl === ""
-                            text: qsTr("Long Press:") + key.longPressText
-                            color: key.colors.color2
-                            font.family: Skin.regular
-                            font.pixelSize: 12 * key.scaleFactor
-                        }
-
-                        Button {
-                            text: qsTr("Restore")
-                            font.pixelSize: 12 * key.scaleFactor
-                            onClicked: {
-                                if (key.remapManager)
-                                    key.remapManager.restoreKeyInfo()
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        active: key.popupWanted && key.popupKind() !== ""
+        source: "qrc:/Controls/KeyPopup.qml"
     }
 }
