@@ -259,6 +259,12 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("macroSettingPanel")));
         QVERIFY(shown(QStringLiteral("characterContent")));
         shoot(QStringLiteral("kb-remap-macro-") + theme);
+        // The macro editor is made the first time it opens.
+        QVERIFY(!harness.item(QStringLiteral("macroEditor")));
+        click(shown(QStringLiteral("addMacro")));
+        QTRY_VERIFY(shown(QStringLiteral("macroEditor")));
+        QMetaObject::invokeMethod(shown(QStringLiteral("macroEditor")), "close");
+        QTRY_VERIFY(!shown(QStringLiteral("macroEditor")));
 
         harness.reset();
         const QStringList warnings = log.qmlWarnings();

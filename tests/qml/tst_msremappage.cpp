@@ -210,6 +210,12 @@ private slots:
         click(shown(QStringLiteral("remapTab2")));
         QTRY_VERIFY(shown(QStringLiteral("macroPanel")));
         QVERIFY(shown(QStringLiteral("noMacros")));
+        // Its editor is made the first time it opens.
+        QVERIFY(!harness.item(QStringLiteral("macroEditor")));
+        click(shown(QStringLiteral("openMacroEditor")));
+        QTRY_VERIFY(shown(QStringLiteral("macroEditor")));
+        QMetaObject::invokeMethod(shown(QStringLiteral("macroEditor")), "close");
+        QTRY_VERIFY(!shown(QStringLiteral("macroEditor")));
         click(shown(QStringLiteral("remapTab0")));
         QTRY_VERIFY(character(remap, QStringLiteral("B")));
 

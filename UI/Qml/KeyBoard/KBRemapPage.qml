@@ -49,11 +49,13 @@ Item {
 
     // A row of the macro list, or a new macro (-1).
     function openMacroEditor(row) {
-        macroEditor.open()
+        macroEditorHolder.active = true
+        const editor = macroEditorHolder.item.editor
+        editor.open()
         if (row < 0)
-            macroEditor.createMacro()
+            editor.createMacro()
         else
-            macroEditor.openMacro(row)
+            editor.openMacro(row)
     }
 
     function load() {
@@ -330,9 +332,19 @@ Item {
         }
     }
 
-    KBMacroSettingPopup {
-        id: macroEditor
-        objectName: "macroEditor"
+    // The macro editor, made the first time it opens.
+    Loader {
+        id: macroEditorHolder
+        anchors.fill: parent
         z: 20
+        active: false
+        sourceComponent: Item {
+            readonly property Item editor: editor
+
+            KBMacroSettingPopup {
+                id: editor
+                objectName: "macroEditor"
+            }
+        }
     }
 }

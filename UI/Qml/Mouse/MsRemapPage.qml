@@ -162,7 +162,10 @@ Item {
                 objectName: "macroPanel"
                 anchors.fill: parent
                 visible: page.manager !== null && page.manager.submoduleName === "Macro"
-                onEditorRequested: macroEditor.open()
+                onEditorRequested: {
+                    macroEditorHolder.active = true
+                    macroEditorHolder.item.editor.open()
+                }
             }
         }
     }
@@ -210,9 +213,19 @@ Item {
         }
     }
 
-    MsMacroSettingPopup {
-        id: macroEditor
-        objectName: "macroEditor"
+    // The macro editor, made the first time it opens.
+    Loader {
+        id: macroEditorHolder
+        anchors.fill: parent
         z: 20
+        active: false
+        sourceComponent: Item {
+            readonly property Item editor: editor
+
+            MsMacroSettingPopup {
+                id: editor
+                objectName: "macroEditor"
+            }
+        }
     }
 }
