@@ -284,6 +284,15 @@ private slots:
         for (QQuickItem* key : chosen)
             QCOMPARE(key->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-custom")));
+
+        // Deleted again through its dialog.
+        click(shown(QStringLiteral("deleteModeButton")));
+        click(shown(QStringLiteral("lightMode%1").arg(rows)));
+        QQuickItem* dialog = shown(QStringLiteral("deleteLightModeDialog"));
+        QVERIFY(dialog);
+        click(MainViewHarness::visualChild(dialog, QStringLiteral("confirmButton")));
+        QTRY_COMPARE(manager->lightModeModel()->rowCount(), rows);
+        QTRY_VERIFY(!shown(QStringLiteral("deleteLightModeDialog")));
         noQmlWarnings(log);
     }
 

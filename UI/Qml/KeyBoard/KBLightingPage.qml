@@ -25,9 +25,8 @@ Item {
     property int rowToDelete: -1
 
     function closePopups() {
-        addPopup.reset()
-        addPopup.close()
-        deleteDialog.close()
+        addDialog.active = false
+        deleteDialog.active = false
         popupMask.hide()
     }
 
@@ -217,13 +216,14 @@ Item {
                 visible: page.tab === "UnderShaft"
                 onAddRequested: {
                     popupMask.show()
-                    addPopup.type = 1
-                    addPopup.open()
+                    addDialog.active = true
+                    addDialog.item.dialog.open()
                 }
                 onDeleteRequested: {
                     page.rowToDelete = row
                     popupMask.show()
-                    deleteDialog.open()
+                    deleteDialog.active = true
+                    deleteDialog.item.dialog.open()
                 }
             }
 
@@ -285,26 +285,45 @@ Item {
         onClicked: page.closePopups()
     }
 
-    AddLightModePopup {
-        id: addPopup
-        manager: page.manager
-        onFinished: {
-            page.closePopups()
-            if (!success)
-                return
-            var last = page.manager.lightModeModel.rowCount() - 1
-            page.manager.setCurrentLightMode(last)
-            modeGrid.showRow(last)
-            page.manager.endColorDefined = false
+    // The dialogs, made each time they open.
+    Loader {
+        id: addDialog
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property Item dialog: dialog
+
+            AddLightModePopup {
+                id: dialog
+                manager: page.manager
+                onFinished: {
+                    page.closePopups()
+                    if (!success)
+                        return
+                    var last = page.manager.lightModeModel.rowCount() - 1
+                    page.manager.setCurrentLightMode(last)
+                    modeGrid.showRow(last)
+                    page.manager.endColorDefined = false
+                }
+            }
         }
     }
 
-    DeleteInfo {
+    Loader {
         id: deleteDialog
-        objectName: "deleteLightModeDialog"
-        titleText: qsTr("Delete Custom Lighting Effect")
-        titleText2: qsTr("Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.")
-        onConfirmAction: page.confirmDelete()
-        onCancelAction: page.closePopups()
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            readonly property Item dialog: dialog
+
+            DeleteInfo {
+                id: dialog
+                objectName: "deleteLightModeDialog"
+                titleText: qsTr("Delete Custom Lighting Effect")
+                titleText2: qsTr("Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.")
+                onConfirmAction: page.confirmDelete()
+                onCancelAction: page.closePopups()
+            }
+        }
     }
 }
