@@ -25,8 +25,8 @@ Item {
     property int rowToDelete: -1
 
     function closePopups() {
-        addDialog.active = false
-        deleteDialog.active = false
+        addDialog.close()
+        deleteDialog.close()
         popupMask.hide()
     }
 
@@ -216,14 +216,12 @@ Item {
                 visible: page.tab === "UnderShaft"
                 onAddRequested: {
                     popupMask.show()
-                    addDialog.active = true
-                    addDialog.item.dialog.open()
+                    addDialog.open()
                 }
                 onDeleteRequested: {
                     page.rowToDelete = row
                     popupMask.show()
-                    deleteDialog.active = true
-                    deleteDialog.item.dialog.open()
+                    deleteDialog.open()
                 }
             }
 
@@ -286,44 +284,30 @@ Item {
     }
 
     // The dialogs, made each time they open.
-    Loader {
+    DialogSlot {
         id: addDialog
-        anchors.fill: parent
-        active: false
-        sourceComponent: Item {
-            readonly property Item dialog: dialog
-
-            AddLightModePopup {
-                id: dialog
-                manager: page.manager
-                onFinished: {
-                    page.closePopups()
-                    if (!success)
-                        return
-                    var last = page.manager.lightModeModel.rowCount() - 1
-                    page.manager.setCurrentLightMode(last)
-                    modeGrid.showRow(last)
-                    page.manager.endColorDefined = false
-                }
+        sourceComponent: AddLightModePopup {
+            manager: page.manager
+            onFinished: {
+                page.closePopups()
+                if (!success)
+                    return
+                var last = page.manager.lightModeModel.rowCount() - 1
+                page.manager.setCurrentLightMode(last)
+                modeGrid.showRow(last)
+                page.manager.endColorDefined = false
             }
         }
     }
 
-    Loader {
+    DialogSlot {
         id: deleteDialog
-        anchors.fill: parent
-        active: false
-        sourceComponent: Item {
-            readonly property Item dialog: dialog
-
-            DeleteInfo {
-                id: dialog
-                objectName: "deleteLightModeDialog"
-                titleText: qsTr("Delete Custom Lighting Effect")
-                titleText2: qsTr("Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.")
-                onConfirmAction: page.confirmDelete()
-                onCancelAction: page.closePopups()
-            }
+        sourceComponent: DeleteInfo {
+            objectName: "deleteLightModeDialog"
+            titleText: qsTr("Delete Custom Lighting Effect")
+            titleText2: qsTr("Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.")
+            onConfirmAction: page.confirmDelete()
+            onCancelAction: page.closePopups()
         }
     }
 }

@@ -49,9 +49,7 @@ Item {
 
     // A row of the macro list, or a new macro (-1).
     function openMacroEditor(row) {
-        macroEditorHolder.active = true
-        const editor = macroEditorHolder.item.editor
-        editor.open()
+        const editor = macroEditor.open()
         if (row < 0)
             editor.createMacro()
         else
@@ -333,18 +331,9 @@ Item {
     }
 
     // The macro editor, made the first time it opens.
-    Loader {
-        id: macroEditorHolder
-        anchors.fill: parent
+    DialogSlot {
+        id: macroEditor
         z: 20
-        active: false
-        sourceComponent: Item {
-            readonly property Item editor: editor
-
-            KBMacroSettingPopup {
-                id: editor
-                objectName: "macroEditor"
-            }
-        }
+        sourceComponent: KBMacroSettingPopup { objectName: "macroEditor" }
     }
 }

@@ -135,19 +135,21 @@ Item {
         }
     }
 
-    DeleteInfo {
+    DialogSlot {
         id: confirmReset
-        objectName: "confirmReset"
-        titleText: qsTr("Factory reset")
-        titleText2: qsTr("All personalized settings will be deleted. Are you sure you want to factory reset?")
-        onConfirmAction: {
-            close()
-            mask.hide()
-            page.manager.resetToDeviceDefaults()
-        }
-        onCancelAction: {
-            close()
-            mask.hide()
+        sourceComponent: DeleteInfo {
+            objectName: "confirmReset"
+            titleText: qsTr("Factory reset")
+            titleText2: qsTr("All personalized settings will be deleted. Are you sure you want to factory reset?")
+            onConfirmAction: {
+                confirmReset.close()
+                mask.hide()
+                page.manager.resetToDeviceDefaults()
+            }
+            onCancelAction: {
+                confirmReset.close()
+                mask.hide()
+            }
         }
     }
 }

@@ -162,10 +162,7 @@ Item {
                 objectName: "macroPanel"
                 anchors.fill: parent
                 visible: page.manager !== null && page.manager.submoduleName === "Macro"
-                onEditorRequested: {
-                    macroEditorHolder.active = true
-                    macroEditorHolder.item.editor.open()
-                }
+                onEditorRequested: macroEditor.open()
             }
         }
     }
@@ -214,18 +211,9 @@ Item {
     }
 
     // The macro editor, made the first time it opens.
-    Loader {
-        id: macroEditorHolder
-        anchors.fill: parent
+    DialogSlot {
+        id: macroEditor
         z: 20
-        active: false
-        sourceComponent: Item {
-            readonly property Item editor: editor
-
-            MsMacroSettingPopup {
-                id: editor
-                objectName: "macroEditor"
-            }
-        }
+        sourceComponent: MsMacroSettingPopup { objectName: "macroEditor" }
     }
 }
