@@ -1,6 +1,6 @@
 import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // The "Macro" tab of the mouse remap page: the mouse's macros, each with a
 // button that gives it the selected key button, and the way to the macro
@@ -54,7 +54,7 @@ Item {
         spacing: 8 * panel.s
         model: panel.macros
 
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        T.ScrollBar.vertical: SkinScrollBar {}
 
         delegate: Rectangle {
             width: list.width

@@ -4,5 +4,6 @@ import QtQuick 2.15
 // manager, keeping the open row in the manager.
 MacroSettingPopup {
     manager: typeof ms_macro_manager !== "undefined" ? ms_macro_manager : null
+    objectName: "macroEditor"
     mousePage: true
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // A counter: minus, the value as an editable number, plus. The buttons step
 // within from..to and only from a value one step inside or next to it; a typed number is bounded to fieldFrom..fieldTo before it
@@ -33,7 +33,7 @@ Row {
         onClicked: counter.requested(counter.value - 1)
     }
 
-    TextField {
+    T.TextField {
         id: field
         objectName: counter.objectName + "Field"
         width: 64 * counter.s

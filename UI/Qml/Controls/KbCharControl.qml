@@ -19,6 +19,14 @@ Item {
 
     signal m_clicked(var item)
 
+    function followPointer() {
+        if (!manager)
+            return
+        const global = mapToGlobal(area.mouseX, area.mouseY)
+        manager.x = global.x
+        manager.y = global.y
+    }
+
     readonly property var manager: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property real s: Skin.scale
     readonly property bool carried: dragged && manager !== null && manager.displayed
@@ -70,21 +78,14 @@ Item {
         }
     }
 
-    HoverHandler {
-        onPointChanged: {
-            if (control.manager && point.position !== undefined) {
-                const global = control.mapToGlobal(point.position.x, point.position.y)
-                control.manager.x = global.x
-                control.manager.y = global.y
-            }
-        }
-    }
-
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
+        // A carried character follows the pointer over the panel too.
+        onEntered: control.followPointer()
+        onPositionChanged: control.followPointer()
         // Clicked since the pointer came.
         property bool picked: false
         onContainsMouseChanged: picked = false

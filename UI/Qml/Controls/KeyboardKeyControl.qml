@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtQuick.Templates 2.15 as T
 
 // One key of the on-screen keyboard. The keyboard service creates it and

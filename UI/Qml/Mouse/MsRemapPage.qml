@@ -210,10 +210,11 @@ Item {
         }
     }
 
-    // The macro editor, made the first time it opens.
+    // The macro editor, made the first time it opens. Named by its file,
+    // so the page does not load the controls module it uses until then.
     DialogSlot {
         id: macroEditor
         z: 20
-        sourceComponent: MsMacroSettingPopup { objectName: "macroEditor" }
+        source: "qrc:/Component/MsMacroSettingPopup.qml"
     }
 }

@@ -1,7 +1,6 @@
 import "qrc:/Controls"
 import "LightingColor.js" as LightingColor
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // The dialog that adds a custom light mode: a name of at most 12 bytes of
 // UTF-8 and a solid (1) or gradient (3) type.
@@ -27,7 +26,7 @@ DialogFrame {
         width: parent.width
         spacing: 12 * popup.s
 
-        TextField {
+        SkinTextField {
             id: nameField
             objectName: "lightModeName"
             width: parent.width
@@ -56,12 +55,10 @@ DialogFrame {
             Repeater {
                 model: [{ type: 1, text: qsTr("Solid") }, { type: 3, text: qsTr("Gradient") }]
 
-                RadioButton {
+                SkinRadioButton {
                     objectName: "addType" + modelData.type
                     text: modelData.text
                     font.pixelSize: 13 * popup.s
-                    // The label in the theme's text colour, readable on the dark cards.
-                    palette.windowText: Skin.current.color2
                     checked: popup.type === modelData.type
                     onClicked: popup.type = modelData.type
                 }

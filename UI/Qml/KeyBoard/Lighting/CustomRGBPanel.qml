@@ -1,7 +1,6 @@
 import "qrc:/Controls"
 import "LightingColor.js" as LightingColor
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // The colour of the edited light: a saturation/brightness palette with a
 // hue bar, the red, green and blue values, the current colour and eight
@@ -254,7 +253,7 @@ Item {
                             font.pixelSize: 13 * panel.s
                         }
 
-                        TextField {
+                        SkinTextField {
                             id: field
                             objectName: "channel" + modelData
                             width: 56 * panel.s

@@ -1,6 +1,6 @@
 import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // The indicator light: which of its effects is edited (decorative or
 // charging), its colour and its brightness.
@@ -27,12 +27,10 @@ Item {
                     { effect: "charge", text: qsTr("Charging status") }
                 ]
 
-                RadioButton {
+                SkinRadioButton {
                     objectName: "indicator_" + modelData.effect
                     text: modelData.text
                     font.pixelSize: 13 * panel.s
-                    // The label in the theme's text colour, readable on the dark cards.
-                    palette.windowText: Skin.current.color2
                     checked: panel.manager !== null
                              && (modelData.effect === "charge" ? panel.manager.chargeLight
                                                                : panel.manager.atmosphereLight) !== 0

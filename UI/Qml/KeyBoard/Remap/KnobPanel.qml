@@ -1,6 +1,6 @@
 import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // Buttons for some of the knob's positions, each showing the position's
 // function. A checked button opens the list of choices for its position:
@@ -115,7 +115,7 @@ Item {
             clip: true
             model: !panel.choosing || !panel.manager ? []
                    : (panel.pressing ? panel.manager.clickedList : panel.manager.rollerList)
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            T.ScrollBar.vertical: SkinScrollBar {}
 
             delegate: Rectangle {
                 objectName: "knobChoice" + index

@@ -1,6 +1,6 @@
 import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // The Macro tab: the keyboard's macros, one click giving a macro to the
 // selected key; from here macros are opened in the editor, added, exported
@@ -52,7 +52,7 @@ Item {
         currentIndex: -1
         model: panel.macros
 
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        T.ScrollBar.vertical: SkinScrollBar {}
 
         delegate: Rectangle {
             id: control
@@ -66,7 +66,7 @@ Item {
             border.width: 1
             border.color: Skin.current.color6
 
-            CheckBox {
+            SkinCheckBox {
                 id: tick
                 visible: fileButtons.selectMode
                 anchors.verticalCenter: parent.verticalCenter

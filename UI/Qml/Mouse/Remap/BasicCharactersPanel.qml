@@ -1,5 +1,6 @@
+import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // The character controls of one palette tab. The page manager makes them
 // inside this panel whenever the panel shows or its tab changes; it scrolls
@@ -35,6 +36,6 @@ Flickable {
         objectName: "characterHolder"
     }
 
-    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    T.ScrollBar.horizontal: SkinScrollBar {}
+    T.ScrollBar.vertical: SkinScrollBar {}
 }

@@ -2,7 +2,7 @@ import "qrc:/Controls"
 import "../Performance/Controls"
 import "Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // How long the device waits unused before it sleeps, in minutes; 255 keeps
 // it awake, which some chips offer through a switch.
@@ -43,7 +43,7 @@ PanelCard {
             font.pixelSize: 12 * panel.s
         }
 
-        Slider {
+        T.Slider {
             id: sleepSlider
             objectName: "sleepTimeSlider"
             width: parent.width - 2 * 60 * panel.s - (neverSleep.visible ? neverSleep.width + 12 * panel.s : 0)
@@ -52,7 +52,7 @@ PanelCard {
             from: 2
             to: 120
             stepSize: 1
-            snapMode: Slider.SnapAlways
+            snapMode: T.Slider.SnapAlways
             enabled: panel.sleeps
             opacity: enabled ? 1 : 0.4
             value: panel.manager ? panel.manager.sleepTime : from

@@ -5,5 +5,6 @@ import "qrc:/Component"
 // manager, which the remap page opens from its macro panel.
 MacroSettingPopup {
     manager: typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null
+    objectName: "macroEditor"
     mousePage: false
 }

@@ -1,17 +1,17 @@
 import "qrc:/Controls"
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 
 // A slider in the program's look, across or upright, with the value's text
 // beside its handle.
-Slider {
+T.Slider {
     id: slider
 
     property string shown: ""
     readonly property real s: Skin.scale
     readonly property bool upright: orientation === Qt.Vertical
 
-    snapMode: Slider.SnapAlways
+    snapMode: T.Slider.SnapAlways
     implicitWidth: upright ? 48 * s : 240 * s
     implicitHeight: upright ? 180 * s : 44 * s
     topPadding: upright ? 8 * s : 20 * s
