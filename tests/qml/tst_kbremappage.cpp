@@ -230,7 +230,13 @@ private slots:
                 tipped = child;
         }
         QVERIFY(tipped);
-        QTest::mouseMove(harness.view(), tipped->mapToScene(QPointF(tipped->width() / 2, 2)).toPoint());
+        const QPointF over = tipped->mapToScene(QPointF(tipped->width() / 2, 2));
+        QTest::mouseMove(harness.view(), over.toPoint());
+        // The pointer's place is kept for a character being carried.
+        auto* remap = page->pageManager<KBRemapManager>(DeviceManager::KBRemap);
+        const QPoint global = harness.view()->mapToGlobal(over.toPoint());
+        QTRY_COMPARE(remap->property("x").toInt(), global.x());
+        QCOMPARE(remap->property("y").toInt(), global.y());
         QTRY_COMPARE(toolTips(content).size(), 1);
         QTRY_VERIFY(toolTips(content).first()->property("visible").toBool());
         QCOMPARE(toolTips(content).first()->property("text"), tipped->property("tip"));
