@@ -108,7 +108,7 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
         <source>Add custom Lighting Effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,7 +133,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation type="unfinished">Cancel</translation>
     </message>
@@ -526,7 +526,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+305"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+188"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation type="unfinished">No device connected</translation>
     </message>
@@ -619,7 +619,7 @@
         <translation>New version</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+143"/>
         <source>Failed to obtain device information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -632,7 +632,7 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>This setting is not available here</source>
         <translation>This setting is not available here</translation>
     </message>
@@ -739,7 +739,7 @@
         <translation>Cross-device</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+96"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+98"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -781,7 +781,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+56"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
         <source>Add level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1249,7 +1249,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+117"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+122"/>
         <source>Select All Keys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1259,7 +1259,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>Delete Custom Lighting Effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1295,7 +1295,7 @@
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+159"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
         <translation type="unfinished">Right-click to deselect</translation>
@@ -1351,7 +1351,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+146"/>
         <source>Failed to set key</source>
         <translation type="unfinished"></translation>
@@ -1375,7 +1375,7 @@
 <context>
     <name>KBServiceManager</name>
     <message>
-        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+197"/>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+224"/>
         <source>Right-click to deselect</source>
         <translation>Right-click to deselect</translation>
     </message>
@@ -1422,7 +1422,7 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1499,7 +1499,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+94"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
         <source>Select All Keys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1594,13 +1594,13 @@
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+71"/>
-        <location line="+247"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+73"/>
+        <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>Click:</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="+2"/>
         <source>Key:</source>
         <translation>Key:</translation>
     </message>
@@ -1610,13 +1610,12 @@
         <translation>Original Key:</translation>
     </message>
     <message>
-        <location line="+196"/>
-        <location line="+73"/>
+        <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+15"/>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>Long Press:</source>
         <translation>Long Press:</translation>
     </message>
@@ -2079,12 +2078,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+51"/>
         <source>Failed to set current DPI level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Failed to add DPI level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2094,7 +2093,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Failed to delete DPI level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2104,17 +2103,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Failed to set DPI value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>Failed to get key information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2266,22 +2265,22 @@
     </message>
     <message>
         <location filename="../../app/mouse/MSRemapManager.cpp" line="+208"/>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>Failed to get key information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+145"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>Failed to set key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2435,12 +2434,12 @@
         <translation>Failed to delete selected macro</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Remapping a blank macro is not supported</source>
         <translation>Remapping a blank macro is not supported</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+39"/>
         <source>Select export path</source>
         <translation>Select export path</translation>
     </message>
@@ -2686,9 +2685,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+68"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
         <location line="+78"/>
-        <location line="+554"/>
+        <location line="+568"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -2702,7 +2701,7 @@
         <translation type="vanished">Upload</translation>
     </message>
     <message>
-        <location line="-438"/>
+        <location line="-452"/>
         <source>Add new configuration package</source>
         <translation>Add new configuration package</translation>
     </message>
@@ -2780,7 +2779,7 @@
         <translation>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+69"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>Prompt</translation>
@@ -2862,7 +2861,7 @@
         <translation>Please click the button that needs to be set first</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>Firmware update</source>
@@ -3195,7 +3194,7 @@
     </message>
     <message>
         <location line="+34"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3658,27 +3657,27 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+145"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
         <source>The device did not enter demo mode.</source>
         <translation>The device did not enter demo mode.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The device did not leave demo mode.</source>
         <translation>The device did not leave demo mode.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>The device did not take the WASD shake setting.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The device did not switch to the profile.</source>
         <translation>The device did not switch to the profile.</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-134"/>
         <source>Failed to read macros</source>
         <translation>Failed to read macros</translation>
     </message>
@@ -3694,7 +3693,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+648"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+704"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -3704,13 +3703,13 @@ protocol</source>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-451"/>
-        <location line="+186"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-493"/>
+        <location line="+224"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-182"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
@@ -3897,7 +3896,7 @@ protocol</source>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+85"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3912,7 +3911,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3922,7 +3921,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Lighting</source>
         <translation type="unfinished">Lighting</translation>
     </message>
@@ -3938,12 +3937,12 @@ protocol</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-12"/>
         <source>Charging status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3958,12 +3957,12 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Screen brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number of images</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3971,7 +3970,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+20"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4002,7 +4001,7 @@ protocol</source>
         <translation type="vanished">Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
         <source>This device cannot be set up here</source>
         <translation>This device cannot be set up here</translation>
     </message>
@@ -4584,7 +4583,7 @@ protocol</source>
 <context>
     <name>WindowTitleBar</name>
     <message>
-        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+63"/>
+        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+64"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
@@ -4619,7 +4618,7 @@ protocol</source>
         <translation>user</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+52"/>
         <source>Light</source>
         <translation>Light</translation>
     </message>

@@ -108,7 +108,7 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
         <source>Add custom Lighting Effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,7 +133,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation type="unfinished">取消</translation>
     </message>
@@ -526,7 +526,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+305"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+188"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation type="unfinished">未連接裝置</translation>
     </message>
@@ -619,7 +619,7 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+143"/>
         <source>Failed to obtain device information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,7 +729,7 @@
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+58"/>
         <source>This setting is not available here</source>
         <translation>此處無法使用該設定</translation>
     </message>
@@ -739,7 +739,7 @@
         <translation>此版本的程式無法顯示該裝置的此頁面。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+96"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+98"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -780,7 +780,7 @@
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+56"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
         <source>Add level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1248,7 +1248,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+117"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+122"/>
         <source>Select All Keys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1258,7 +1258,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+178"/>
         <source>Delete Custom Lighting Effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1294,7 +1294,7 @@
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+159"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
         <translation type="unfinished">右鍵單擊取消選擇</translation>
@@ -1350,7 +1350,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+36"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+146"/>
         <source>Failed to set key</source>
         <translation type="unfinished"></translation>
@@ -1374,7 +1374,7 @@
 <context>
     <name>KBServiceManager</name>
     <message>
-        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+197"/>
+        <location filename="../../app/keyremap/KBServiceManager.cpp" line="+224"/>
         <source>Right-click to deselect</source>
         <translation>右鍵單擊取消選擇</translation>
     </message>
@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1498,7 +1498,7 @@
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+94"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
         <source>Select All Keys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1593,13 +1593,13 @@
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+71"/>
-        <location line="+247"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+73"/>
+        <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>單擊：</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="+2"/>
         <source>Key:</source>
         <translation>按鍵：</translation>
     </message>
@@ -1609,13 +1609,12 @@
         <translation>原按鍵：</translation>
     </message>
     <message>
-        <location line="+196"/>
-        <location line="+73"/>
+        <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+15"/>
         <source>Restore</source>
         <translation>恢復</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-5"/>
         <source>Long Press:</source>
         <translation>長按：</translation>
     </message>
@@ -2078,12 +2077,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+51"/>
         <source>Failed to set current DPI level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Failed to add DPI level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2093,7 +2092,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Failed to delete DPI level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2103,17 +2102,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Failed to set DPI value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>Failed to get key information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2265,22 +2264,22 @@
     </message>
     <message>
         <location filename="../../app/mouse/MSRemapManager.cpp" line="+208"/>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>Failed to get key information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+145"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>Failed to set key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2434,12 +2433,12 @@
         <translation>刪除所選巨集失敗</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Remapping a blank macro is not supported</source>
         <translation>不支援映射空白巨集</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+39"/>
         <source>Select export path</source>
         <translation>選擇匯出路徑</translation>
     </message>
@@ -2685,9 +2684,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+68"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
         <location line="+78"/>
-        <location line="+554"/>
+        <location line="+568"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>確定</translation>
@@ -2701,7 +2700,7 @@
         <translation type="vanished">上傳</translation>
     </message>
     <message>
-        <location line="-438"/>
+        <location line="-452"/>
         <source>Add new configuration package</source>
         <translation>新增設定檔</translation>
     </message>
@@ -2779,7 +2778,7 @@
         <translation>確定刪除此雲端設定檔？刪除後無法復原，需重新新增。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+69"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -2861,7 +2860,7 @@
         <translation>請先點擊要設定的按鍵</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+6"/>
         <location line="+3"/>
         <source>Firmware update</source>
@@ -3194,7 +3193,7 @@
     </message>
     <message>
         <location line="+34"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3657,27 +3656,27 @@ protocol</source>
 <context>
     <name>ReadDataHandler</name>
     <message>
-        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+145"/>
+        <location filename="../../app/dataengine/KeyboardReaders.cpp" line="+152"/>
         <source>The device did not enter demo mode.</source>
         <translation>裝置未進入展示模式。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The device did not leave demo mode.</source>
         <translation>裝置未退出展示模式。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>The device did not take the WASD shake setting.</source>
         <translation>裝置未接受 WASD 防抖設定。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>The device did not switch to the profile.</source>
         <translation>裝置未切換到該設定檔。</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-134"/>
         <source>Failed to read macros</source>
         <translation>讀取巨集失敗</translation>
     </message>
@@ -3693,7 +3692,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+648"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+704"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -3703,13 +3702,13 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-451"/>
-        <location line="+186"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-493"/>
+        <location line="+224"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-182"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
     </message>
@@ -3896,7 +3895,7 @@ protocol</source>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+85"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3911,7 +3910,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3921,7 +3920,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Lighting</source>
         <translation type="unfinished">燈光</translation>
     </message>
@@ -3937,12 +3936,12 @@ protocol</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-12"/>
         <source>Charging status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3957,12 +3956,12 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>Screen brightness</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number of images</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3970,7 +3969,7 @@ protocol</source>
 <context>
     <name>StationOverviewPanel</name>
     <message>
-        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+20"/>
+        <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4001,7 +4000,7 @@ protocol</source>
         <translation type="vanished">請透過傳輸線或接收器連接裝置，偵測到後會立即在此顯示。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+128"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
         <source>This device cannot be set up here</source>
         <translation>此裝置無法在此設定</translation>
     </message>
@@ -4583,7 +4582,7 @@ protocol</source>
 <context>
     <name>WindowTitleBar</name>
     <message>
-        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+63"/>
+        <location filename="../../UI/Qml/Component/WindowTitleBar.qml" line="+64"/>
         <source>Homepage</source>
         <translation>首頁</translation>
     </message>
@@ -4618,7 +4617,7 @@ protocol</source>
         <translation>使用者</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+52"/>
         <source>Light</source>
         <translation>淺色</translation>
     </message>
