@@ -98,6 +98,14 @@ class TestKBLightingPage : public QObject
         service->slotTopItemDown(false);
     }
 
+    // Breathing (101) current, in the one colour of its trend slot.
+    static void seedBreathing(SimModel& keyboard)
+    {
+        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + TrendModes + 1 * 8,
+                                      QByteArray::fromHex("3c460100 0a80ff00"));
+    }
+
     void noQmlWarnings(const LogCapture& log)
     {
         harness.reset();
@@ -117,9 +125,8 @@ private slots:
         // built-in ones the keyboard left the factory with in slots 2-4.
         SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
+        seedBreathing(keyboard);
         const quint32 page = SimFirmware::keyboardProfilePage(0);
-        keyboard.firmware.writeMemory(page + TrendModes + 1 * 8, QByteArray::fromHex("3c460100 0a80ff00"));
         keyboard.firmware.writeMemory(CustomHeaders, customHeader("Rainbow", 1, QByteArray::fromHex("ffff01ff0000")));
         keyboard.firmware.writeMemory(CustomHeaders + 32,
                                       customHeader("Sunset", 3, QByteArray::fromHex("ff00000000ff")));
@@ -189,9 +196,7 @@ private slots:
         QVERIFY(view);
         SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + TrendModes + 1 * 8,
-                                      QByteArray::fromHex("3c460100 0a80ff00"));
+        seedBreathing(keyboard);
         keyboard.plugIn();
 
         for (int visit = 0; visit < 2; ++visit) {
