@@ -15,6 +15,7 @@ T.CheckBox {
                              implicitIndicatorHeight + topPadding + bottomPadding)
     padding: 6 * s
     spacing: 6 * s
+    font.family: Skin.regular
 
     indicator: Rectangle {
         x: box.leftPadding
