@@ -137,8 +137,6 @@ BaseDevice::DeviceLock::~DeviceLock()
 BaseProtocol* BaseDevice::ProtocolAccess::operator->() const
 {
     m_owner->checkDeviceLock("protocol");
-    if (QThread::currentThread() == m_owner->thread())
-        m_owner->noteUserWrite();
     return m_protocol;
 }
 

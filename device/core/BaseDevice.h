@@ -573,11 +573,9 @@ public:
     void askWrite(QObject* receiver, Write write, Answer answer);
     // runRequest for such a write whose result nobody waits for.
     void runWrite(DeviceRequest write);
-    // Counts what may have written a change of the user's: the exchanges made
-    // on this object's own thread, which writes only what the user just
-    // changed, and the writes asked of the data engine or through askWrite
-    // and runWrite (noteUserWrite). A read asked before the count moved may
-    // answer a value that is no longer held.
+    // Counts the writes of the user's changes: those asked of the data engine
+    // or through askWrite and runWrite (noteUserWrite). A read asked before
+    // the count moved may answer a value that is no longer held.
     quint64 userWrites() const { return m_userWrites; }
     void noteUserWrite() const { ++m_userWrites; }
 

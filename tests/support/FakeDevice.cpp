@@ -7,12 +7,24 @@
 
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
     : BaseDevice(name, connectType)
+    , m_requestWorker(std::make_unique<QThread>())
+    , m_requestContext(std::make_unique<QObject>())
 {
+    m_requestWorker->setObjectName(QStringLiteral("Fake device requests"));
+    m_requestContext->moveToThread(m_requestWorker.get());
+    m_requestWorker->start();
+    setRequestRunner([context = m_requestContext.get()](DeviceRequest request) {
+        invokeOrdered(context, std::move(request), Qt::QueuedConnection);
+    });
 }
 
 FakeDevice::~FakeDevice()
 {
     releaseAll();
+    // Requests still queued are dropped with the device.
+    setRequestRunner(nullptr);
+    m_requestWorker->quit();
+    m_requestWorker->wait();
     for (const std::unique_ptr<QThread>& upgrader : m_upgraders)
         upgrader->wait();
 }
@@ -166,6 +178,14 @@ void FakeDevice::clearCalls()
 {
     const std::lock_guard<std::mutex> locker(m_lock);
     m_calls.clear();
+}
+
+bool FakeDevice::asksDevice(const char* operation)
+{
+    // What a device object answers from what it holds, never asking the device.
+    static const QSet<QByteArray> Kept {"getDeviceInfo",   "canHoldKey",       "getBatteryLife",
+                                        "getSensorModeMapping", "setNordicL15UpdateMethod", "unloadDeviceData"};
+    return !Kept.contains(QByteArray(operation));
 }
 
 QVariant FakeDevice::enter(const QString& operation, QVariantList arguments)

@@ -2,6 +2,7 @@
 
 #include "FixtureMutex.h"
 #include "core/BaseDevice.h"
+#include "core/GuiThreadExchanges.h"
 
 #include <QHash>
 #include <QList>
@@ -297,6 +298,8 @@ protected:
     template<typename Result, typename BaseAnswer>
     Result answer(const char* operation, QVariantList arguments, BaseAnswer baseAnswer)
     {
+        if (asksDevice(operation))
+            GuiThreadExchanges::check(operation);
         const QVariant scripted = enter(QLatin1String(operation), std::move(arguments));
         if constexpr (std::is_void_v<Result>) {
             if (!scripted.isValid())
@@ -309,6 +312,8 @@ protected:
     }
 
 private:
+    // Whether the real device classes ask the device for the operation.
+    static bool asksDevice(const char* operation);
     QVariant enter(const QString& operation, QVariantList arguments);
     struct UpgradeRun
     {
@@ -329,4 +334,9 @@ private:
     QList<Call> m_calls;
     QList<UpgradeRun> m_upgradeRuns;
     std::vector<std::unique_ptr<QThread>> m_upgraders;
+    // Requests asked of the device (askRequest, askWrite, runRequest) run
+    // here, as the data engine runs those of a listed device, unless a test
+    // gives it another runner.
+    std::unique_ptr<QThread> m_requestWorker;
+    std::unique_ptr<QObject> m_requestContext;
 };

@@ -1,5 +1,7 @@
 #include "MainViewHarness.h"
 
+#include "GuiExchangeCheck.h"
+
 #include "CheckingBuild.h"
 
 #include "shell/StartUp.h"
@@ -35,7 +37,12 @@ QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
 
 } // namespace
 
-MainViewHarness::MainViewHarness() = default;
+// Every test of the window holds to the rule that it never waits for a
+// device.
+MainViewHarness::MainViewHarness()
+{
+    GuiExchangeCheck::arm();
+}
 
 MainViewHarness::~MainViewHarness()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GuiExchangeCheck.h"
+
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +13,14 @@
 // checks stop the test.
 void prepareTestProcess();
 
+// The tests of the window and of the pages' managers (built with
+// TAVIX_CHECK_GUI_EXCHANGES) fail on a device exchange on the GUI thread.
+#ifdef TAVIX_CHECK_GUI_EXCHANGES
+#define TAVIX_ARM_GUI_EXCHANGE_CHECK() GuiExchangeCheck::arm()
+#else
+#define TAVIX_ARM_GUI_EXCHANGE_CHECK() ((void)0)
+#endif
+
 // The main function of a test executable. Standard paths run in test mode, so
 // no test reads or writes the user's real folders.
 #define TAVIX_TEST_MAIN(TestClass)                                                                                     \
@@ -18,9 +28,14 @@ void prepareTestProcess();
     {                                                                                                                  \
         prepareTestProcess();                                                                                          \
         QApplication app(argc, argv);                                                                                  \
-        TestClass test;                                                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        TAVIX_ARM_GUI_EXCHANGE_CHECK();                                                                                \
+        int result = 0;                                                                                                \
+        {                                                                                                              \
+            TestClass test;                                                                                            \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
+            result = QTest::qExec(&test, argc, argv);                                                                  \
+        }                                                                                                              \
+        return GuiExchangeCheck::verdict(result);                                                                      \
     }
 
 // As TAVIX_TEST_MAIN, for tests that need a second process: started as
@@ -34,7 +49,12 @@ void prepareTestProcess();
         if (argc > 2 && qstrcmp(argv[1], "--child") == 0)                                                              \
             return childMain(argc, argv);                                                                              \
         QApplication app(argc, argv);                                                                                  \
-        TestClass test;                                                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        TAVIX_ARM_GUI_EXCHANGE_CHECK();                                                                                \
+        int result = 0;                                                                                                \
+        {                                                                                                              \
+            TestClass test;                                                                                            \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
+            result = QTest::qExec(&test, argc, argv);                                                                  \
+        }                                                                                                              \
+        return GuiExchangeCheck::verdict(result);                                                                      \
     }
