@@ -13,6 +13,9 @@
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using FixedLightMode = KBLightingManager::FixedLightMode;
@@ -20,6 +23,14 @@ using FixedLightMode = KBLightingManager::FixedLightMode;
 const QString Rainbow = QStringLiteral("Rainbow");
 const QString CustomLight = QStringLiteral("customLight");
 constexpr int NewModeBrightness = 80;
+
+int intOf(const QVariantMap& map, const char* key)
+{
+    return map.value(QLatin1String(key)).toInt();
+}
+
+// What an add answers: the map written, or why nothing was.
+enum class Added { Written, Refused, LimitReached, NoSupportInfo };
 
 // A string that is no colour ("Rainbow", empty) gives black.
 QColor parsed(const QString& colour)
@@ -87,27 +98,69 @@ bool KBLightingManager::saveLightMode()
     return false;
 }
 
+void KBLightingManager::writeRecord(int key, LatestWrite::Write write, const char* failure,
+                                    std::function<void()> written, std::function<void()> restore)
+{
+    m_recordWrites.ask(m_device, key, std::move(write),
+                       [this, failure, written = std::move(written), restore = std::move(restore)](bool ok, bool last) {
+                           if (ok) {
+                               written();
+                               return;
+                           }
+                           toast(QStringLiteral("error"), tr(failure));
+                           if (last)
+                               restore();
+                       });
+}
+
+// Shows the row of a main-grid mode again as its record holds it, if it
+// still shows.
+void KBLightingManager::reshowMode(int id, int type)
+{
+    if (m_id == id && m_type == type && m_moduleName == QLatin1String("UnderShaft"))
+        setCurrentLightMode(rowOf(m_lightModeModel, id), false);
+}
+
 bool KBLightingManager::saveDynamicMode()
 {
-    const DynamicLightMode* record = dynamicModeAt(m_index);
-    if (!record)
+    if (!dynamicModeAt(m_index))
         return false;
     const QVariantMap map = dynamicModeMap();
-    if (!m_device || !m_device->updateTrendLightModeInfo(map)) {
-        toast(QStringLiteral("error"), tr("Failed to update dynamic lighting effect"));
-        return false;
-    }
-    storeContext(QStringLiteral("trendLightModelInfo"), map);
-    DynamicLightMode& mode = m_dynamicLightModes[m_index - 1];
-    mode.brightness = m_brightness;
-    mode.speed = m_speed;
-    mode.colorType = m_colorType;
-    setChannels(mode.r, mode.g, mode.b, parsed(m_monochromeColor));
-    if (mode.colorType != 0)
-        KBLightingEffectsManager::setKeyboardColor(keyItems(), KBLightingEffectsManager::rgb(mode.r, mode.g, mode.b));
+    const int id = m_id;
+    const QColor colour = parsed(m_monochromeColor);
+    if (m_colorType != 0)
+        KBLightingEffectsManager::setKeyboardColor(keyItems(), colour);
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
+    writeRecord(
+        DynamicRecord + id, [map](BaseDevice& device) { return device.updateTrendLightModeInfo(map); },
+        QT_TR_NOOP("Failed to update dynamic lighting effect"),
+        [this, map, id, colour] {
+            storeContext(QStringLiteral("trendLightModelInfo"), map);
+            for (DynamicLightMode& mode : m_dynamicLightModes) {
+                if (mode.id != id)
+                    continue;
+                mode.brightness = intOf(map, "Brightness");
+                mode.speed = intOf(map, "Speed");
+                mode.colorType = intOf(map, "ColorType");
+                setChannels(mode.r, mode.g, mode.b, colour);
+            }
+        },
+        [this, id] { reshowMode(id, Dynamic); });
     return true;
+}
+
+// The record as the page edits it, from the map of its save.
+FixedLightMode KBLightingManager::editedMode(const FixedLightMode& record) const
+{
+    FixedLightMode mode = record;
+    mode.gradientType = m_gradientType;
+    mode.brightness = m_brightness;
+    mode.colorType = m_colorType;
+    setChannels(mode.r, mode.g, mode.b, parsed(m_monochromeColor));
+    setChannels(mode.startR, mode.startG, mode.startB, parsed(m_startColor));
+    setChannels(mode.endR, mode.endG, mode.endB, parsed(m_endColor));
+    return mode;
 }
 
 bool KBLightingManager::saveCustomMode()
@@ -116,18 +169,7 @@ bool KBLightingManager::saveCustomMode()
     if (!record)
         return false;
     const QVariantMap map = customModeMap(*record);
-    if (!m_device || !m_device->updateCustomLightModeInfo(map)) {
-        toast(QStringLiteral("error"), tr("Failed to update static lighting effect"));
-        return false;
-    }
-    storeContext(CustomLight, map);
-    FixedLightMode& mode = m_fixedLightModes[m_index - m_dynamicLightModes.size() - 1];
-    mode.gradientType = m_gradientType;
-    mode.brightness = m_brightness;
-    mode.colorType = m_colorType;
-    setChannels(mode.r, mode.g, mode.b, parsed(m_monochromeColor));
-    setChannels(mode.startR, mode.startG, mode.startB, parsed(m_startColor));
-    setChannels(mode.endR, mode.endG, mode.endB, parsed(m_endColor));
+    const FixedLightMode mode = editedMode(*record);
     // A solid mode's keys are painted as they are set; only the steady
     // rainbow shows its one colour or random colours.
     if (mode.gradientType != Solid)
@@ -136,43 +178,141 @@ bool KBLightingManager::saveCustomMode()
         KBLightingEffectsManager::setKeyboardColor(keyItems(), KBLightingEffectsManager::rgb(mode.r, mode.g, mode.b));
     else if (m_configType == SteadyRainbowConfig && mode.name == Rainbow)
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
+    writeRecord(
+        CustomRecord + mode.id, [map](BaseDevice& device) { return device.updateCustomLightModeInfo(map); },
+        QT_TR_NOOP("Failed to update static lighting effect"),
+        [this, map, mode] {
+            storeContext(CustomLight, map);
+            for (FixedLightMode& held : m_fixedLightModes) {
+                if (held.id == mode.id)
+                    held = mode;
+            }
+        },
+        [this, id = mode.id] { reshowMode(id, Fixed); });
     return true;
 }
 
-// "Esc" goes first, as the keyboard wants it.
+// The chosen keys show their colour at once; the keyboard gets them in one
+// job on its worker.
 void KBLightingManager::setLightingMatrix()
 {
     if (m_id == NoMode) {
         qDebug() << "setLightingMatrix(): invalid id";
         return;
     }
-    KBServiceManager::ItemList selected =
+    const KBServiceManager::ItemList selected =
         m_service ? m_service->getDeviceKeyChosenItem() : KBServiceManager::ItemList();
-    for (int i = selected.size() - 1; i > 0; --i) {
-        if (selected.at(i) && selected.at(i)->property("name").toString() == QLatin1String("Esc")) {
-            selected.move(i, 0);
-            break;
-        }
-    }
     if (selected.isEmpty()) {
         toast(QStringLiteral("normal"), tr("Please select any key on the keyboard"));
         return;
     }
-    QVariantList keySlots;
-    for (const QPointer<QQuickItem>& item : qAsConst(selected))
-        keySlots.append(item ? item->property("layoutKey").toInt() : -1);
-    QVariantMap map {{QStringLiteral("ID"), m_id}, {QStringLiteral("KeyInfo"), keySlots}};
     const QColor colour = parsed(m_latestColor);
-    putChannels(map, QString(), colour);
-    if (!m_device || !m_device->updateCustomLightMode(map)) {
-        toast(QStringLiteral("error"), tr("Failed to set lighting for the selected keys"));
+    QVector<KeyPaint> keys;
+    for (const QPointer<QQuickItem>& item : selected) {
+        if (!item) {
+            keys.append({-1, colour, false});
+            continue;
+        }
+        item->setProperty("keyLightingColor", colour);
+        keys.append({item->property("layoutKey").toInt(), colour,
+                     item->property("name").toString() == QLatin1String("Esc")});
+    }
+    queuePaint(m_id, keys);
+}
+
+void KBLightingManager::queuePaint(int id, const QVector<KeyPaint>& keys)
+{
+    if (m_pendingPaint.isEmpty() || m_pendingPaint.constLast().id != id)
+        m_pendingPaint.append(PaintBatch {id, {}});
+    QVector<KeyPaint>& pending = m_pendingPaint.last().keys;
+    for (const KeyPaint& key : keys) {
+        m_unwrittenPaint[id].insert(key.slot, key.colour);
+        const auto same = std::find_if(pending.begin(), pending.end(),
+                                       [&key](const KeyPaint& held) { return held.slot == key.slot; });
+        if (same != pending.end())
+            *same = key;
+        else
+            pending.append(key);
+    }
+    writePaint();
+}
+
+// The keys of one colour go in one write, "Esc" first as the keyboard wants
+// it.
+QVector<QVariantMap> KBLightingManager::paintMaps(const QVector<PaintBatch>& batches)
+{
+    QVector<QVariantMap> maps;
+    for (const PaintBatch& batch : batches) {
+        QVector<QColor> colours;
+        for (const KeyPaint& key : batch.keys) {
+            if (!colours.contains(key.colour))
+                colours.append(key.colour);
+        }
+        for (const QColor& colour : qAsConst(colours)) {
+            QVariantList keySlots;
+            for (const KeyPaint& key : batch.keys) {
+                if (key.colour != colour)
+                    continue;
+                if (key.escape)
+                    keySlots.prepend(key.slot);
+                else
+                    keySlots.append(key.slot);
+            }
+            QVariantMap map {{QStringLiteral("ID"), batch.id}, {QStringLiteral("KeyInfo"), keySlots}};
+            putChannels(map, QString(), colour);
+            maps.append(map);
+        }
+    }
+    return maps;
+}
+
+void KBLightingManager::writePaint()
+{
+    if (m_painting || m_pendingPaint.isEmpty())
+        return;
+    if (!m_device) {
+        paintWritten(std::exchange(m_pendingPaint, {}), false);
         return;
     }
-    storeContext(CustomLight, map);
-    for (const QPointer<QQuickItem>& item : qAsConst(selected)) {
-        if (item)
-            item->setProperty("keyLightingColor", colour);
+    m_painting = true;
+    const QVector<PaintBatch> batches = std::exchange(m_pendingPaint, {});
+    const QVector<QVariantMap> maps = paintMaps(batches);
+    m_device->askWrite(
+        this,
+        [maps](BaseDevice& device) {
+            return std::all_of(maps.cbegin(), maps.cend(),
+                               [&device](const QVariantMap& map) { return device.updateCustomLightMode(map); });
+        },
+        [this, batches, maps](bool written) {
+            m_painting = false;
+            if (written) {
+                for (const QVariantMap& map : maps)
+                    storeContext(CustomLight, map);
+            }
+            paintWritten(batches, written);
+            writePaint();
+        });
+}
+
+// Keys painted again since keep their newer colour; a refused write shows
+// again what the keyboard holds.
+void KBLightingManager::paintWritten(const QVector<PaintBatch>& batches, bool written)
+{
+    for (const PaintBatch& batch : batches) {
+        QMap<int, QColor>& unwritten = m_unwrittenPaint[batch.id];
+        for (const KeyPaint& key : batch.keys) {
+            if (unwritten.value(key.slot) == key.colour)
+                unwritten.remove(key.slot);
+        }
     }
+    if (written)
+        return;
+    toast(QStringLiteral("error"), tr("Failed to set lighting for the selected keys"));
+    const bool shown = std::any_of(batches.cbegin(), batches.cend(), [this](const PaintBatch& batch) {
+        return batch.id == m_id && m_type == Fixed;
+    });
+    if (shown)
+        initLightingMatrix(m_id);
 }
 
 bool KBLightingManager::isInvalidString(const QString& string)
@@ -183,11 +323,8 @@ bool KBLightingManager::isInvalidString(const QString& string)
     return false;
 }
 
-int KBLightingManager::getFirstAvailableId(int maximum) const
+int KBLightingManager::getFirstAvailableId(int maximum, const QSet<int>& taken)
 {
-    QSet<int> taken;
-    for (int row = 0; m_lightModeModel && row < m_lightModeModel->rowCount(); ++row)
-        taken.insert(m_lightModeModel->getLightModeInfo(row).id);
     for (int id = 0; id < maximum; ++id) {
         if (!taken.contains(id))
             return id;
@@ -195,45 +332,67 @@ int KBLightingManager::getFirstAvailableId(int maximum) const
     return -1;
 }
 
-// The new record holds what the keyboard then holds: one-colour keys absent
-// from the add map are stored as 0.
+// The keyboard's limit and the add run on its worker; the new row shows
+// once the keyboard took it (customLightModeAdded). The new record holds
+// what the keyboard then holds: one-colour keys absent from the add map are
+// stored as 0.
 bool KBLightingManager::addCustomLightMode(const QString& name, int type)
 {
-    const QVariantMap support = m_device ? m_device->getSupportParaInfo() : QVariantMap();
-    if (support.value(QStringLiteral("code")).toInt() == 0) {
-        qCritical() << "addCustomLightMode():" << support.value(QStringLiteral("msg")).toString();
+    if (!m_device || !m_lightModeModel)
         return false;
-    }
-    const int maximum = support.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("MaxLightNum")).toInt();
-    const int id = getFirstAvailableId(maximum);
-    if (id == -1) {
-        toast(QStringLiteral("warn"), tr("Number of custom lighting effects reached the limit"));
-        return false;
-    }
-    const QColor start = parsed(m_latestColor);
-    QVariantMap map {{QStringLiteral("ID"), id},
-                     {QStringLiteral("Name"), name},
+    QSet<int> taken;
+    for (int row = 0; row < m_lightModeModel->rowCount(); ++row)
+        taken.insert(m_lightModeModel->getLightModeInfo(row).id);
+    QVariantMap map {{QStringLiteral("Name"), name},
                      {QStringLiteral("Type"), type},
                      {QStringLiteral("Brightness"), NewModeBrightness}};
-    putChannels(map, QStringLiteral("Start"), start);
+    putChannels(map, QStringLiteral("Start"), parsed(m_latestColor));
     putChannels(map, QStringLiteral("End"), Qt::white);
-    if (!m_device->addCustomLightModeInfo(map)) {
-        toast(QStringLiteral("error"), tr("Failed to add custom lighting effect"));
-        return false;
-    }
-    storeContext(CustomLight, map);
-    m_lightModeModel->append(id, name, Fixed);
-    FixedLightMode mode;
-    mode.id = id;
-    mode.name = name;
-    mode.gradientType = type;
-    mode.brightness = NewModeBrightness;
-    setChannels(mode.startR, mode.startG, mode.startB, start);
-    setChannels(mode.endR, mode.endG, mode.endB, Qt::white);
-    m_fixedLightModes.append(mode);
+    m_device->askWrite(
+        this,
+        [request = map, taken](BaseDevice& device) {
+            QVariantMap map = request;
+            const QVariantMap support = device.getSupportParaInfo();
+            if (support.value(QStringLiteral("code")).toInt() == 0) {
+                qCritical() << "addCustomLightMode():" << support.value(QStringLiteral("msg")).toString();
+                return std::make_pair(Added::NoSupportInfo, map);
+            }
+            const int maximum =
+                support.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("MaxLightNum")).toInt();
+            const int id = getFirstAvailableId(maximum, taken);
+            if (id == -1)
+                return std::make_pair(Added::LimitReached, map);
+            map.insert(QStringLiteral("ID"), id);
+            return std::make_pair(device.addCustomLightModeInfo(map) ? Added::Written : Added::Refused, map);
+        },
+        [this](const std::pair<Added, QVariantMap>& answer) { customModeAdded(int(answer.first), answer.second); });
     return true;
 }
 
+void KBLightingManager::customModeAdded(int outcome, const QVariantMap& map)
+{
+    if (outcome == int(Added::LimitReached))
+        toast(QStringLiteral("warn"), tr("Number of custom lighting effects reached the limit"));
+    if (outcome == int(Added::Refused))
+        toast(QStringLiteral("error"), tr("Failed to add custom lighting effect"));
+    if (outcome != int(Added::Written) || !m_lightModeModel)
+        return;
+    storeContext(CustomLight, map);
+    FixedLightMode mode;
+    mode.id = intOf(map, "ID");
+    mode.name = map.value(QStringLiteral("Name")).toString();
+    mode.gradientType = intOf(map, "Type");
+    mode.brightness = NewModeBrightness;
+    mode.startR = intOf(map, "StartR");
+    mode.startG = intOf(map, "StartG");
+    mode.startB = intOf(map, "StartB");
+    setChannels(mode.endR, mode.endG, mode.endB, Qt::white);
+    m_lightModeModel->append(mode.id, mode.name, Fixed);
+    m_fixedLightModes.append(mode);
+    emit customLightModeAdded(m_lightModeModel->rowCount() - 1);
+}
+
+// The row goes once the keyboard deleted the mode.
 void KBLightingManager::deleteCustomLightMode(int index)
 {
     const bool customRow = m_lightModeModel && index < m_lightModeModel->rowCount()
@@ -241,13 +400,24 @@ void KBLightingManager::deleteCustomLightMode(int index)
     if (!customRow)
         return;
     const int id = m_lightModeModel->getLightModeInfo(index).id;
-    if (!m_device || !m_device->deleteCustomLighMode(id)) {
+    if (!m_device) {
         toast(QStringLiteral("error"), tr("Failed to delete custom lighting effect"));
         return;
     }
-    storeContext(CustomLight, {{QStringLiteral("ID"), id}, {QStringLiteral("delete"), true}});
-    m_lightModeModel->deleteAtIndex(index);
-    m_fixedLightModes.remove(index - m_dynamicLightModes.size() - 1);
-    if (index < m_index)
-        setIndex(m_index - 1);
+    m_device->askWrite(
+        this, [id](BaseDevice& device) { return device.deleteCustomLighMode(id); },
+        [this, id](bool deleted) {
+            if (!deleted) {
+                toast(QStringLiteral("error"), tr("Failed to delete custom lighting effect"));
+                return;
+            }
+            storeContext(CustomLight, {{QStringLiteral("ID"), id}, {QStringLiteral("delete"), true}});
+            const int row = rowOf(m_lightModeModel, id);
+            if (row < 0 || !fixedModeAt(row))
+                return;
+            m_fixedLightModes.remove(row - m_dynamicLightModes.size() - 1);
+            m_lightModeModel->deleteAtIndex(row);
+            if (row < m_index)
+                setIndex(m_index - 1);
+        });
 }

@@ -152,13 +152,10 @@ void KBLightingManager::onCurLightModel(const QVariantMap& retMap)
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get current lighting effect")))
         return;
     const int id = retMap.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ModelID")).toInt();
-    const int rows = m_lightModeModel ? m_lightModeModel->rowCount() : 0;
-    for (int row = 0; row < rows; ++row) {
-        if (m_lightModeModel->getLightModeInfo(row).id == id) {
-            setIndex(row);
-            break;
-        }
-    }
+    m_heldModeId = id;
+    const int row = rowOf(m_lightModeModel, id);
+    if (row >= 0)
+        setIndex(row);
     getCountOfNonDeletableElements();
 }
 
@@ -186,8 +183,17 @@ const KBLightingManager::FixedLightMode* KBLightingManager::fixedModeAt(int row)
     return position >= 0 && position < m_fixedLightModes.size() ? &m_fixedLightModes.at(position) : nullptr;
 }
 
-// The keyboard switches first: a refused switch leaves the row, the id and
-// every property of the mode shown, so a later save writes that mode.
+int KBLightingManager::rowOf(const LightModeModel* model, int id)
+{
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->getLightModeInfo(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
+// The mode shows at once; a refused switch shows again the mode the
+// keyboard holds, so a later save writes that mode.
 void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
 {
     const LightModeModel::LightModeInfo row =
@@ -197,14 +203,8 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     if (row.id == NoMode || (!dynamic && !fixed))
         return;
     clearSelection();
-    if (flag) {
-        if (!m_device || !m_device->changeCurLightModel(row.id)) {
-            toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
-            return;
-        }
-        if (ConfigManager* config = PointerCenter::instance().getConfigManager())
-            config->setDeviceContext(QStringLiteral("curLightModel"), {{QStringLiteral("ModelID"), row.id}});
-    }
+    if (flag)
+        switchMode(row.id);
     m_id = row.id;
     setIndex(currentIndex);
     if (fixed)
@@ -287,24 +287,62 @@ void KBLightingManager::previewFixedMode(const FixedLightMode& mode)
     }
 }
 
+void KBLightingManager::switchMode(int id)
+{
+    m_modeSwitches.ask(
+        m_device, [id](BaseDevice& device) { return device.changeCurLightModel(id); },
+        [this, id](bool switched, bool last) {
+            if (switched) {
+                m_heldModeId = id;
+                if (ConfigManager* config = PointerCenter::instance().getConfigManager())
+                    config->setDeviceContext(QStringLiteral("curLightModel"), {{QStringLiteral("ModelID"), id}});
+                return;
+            }
+            toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
+            const int held = rowOf(m_lightModeModel, m_heldModeId);
+            if (last && held >= 0 && m_moduleName == QLatin1String("UnderShaft"))
+                setCurrentLightMode(held, false);
+        });
+}
+
 void KBLightingManager::previewSolidColour(const QString& colour)
 {
     KBLightingEffectsManager::setKeyboardColor(keyItems(), QColor(colour));
 }
 
-// Entry i of the answer is the colour of key item i.
+// The colour table is read on the keyboard's worker; it paints the keys if
+// the mode still shows by then.
 void KBLightingManager::initLightingMatrix(int id)
 {
-    const QVariantMap result = m_device ? m_device->getCustomLightModel(id, m_layoutKeyList) : QVariantMap();
-    if (result.value(QStringLiteral("code")).toInt() == 0) {
+    if (!m_device) {
+        toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
+        return;
+    }
+    m_device->askRequest(
+        this, [id, layout = m_layoutKeyList](BaseDevice& device) { return device.getCustomLightModel(id, layout); },
+        [this, id](const QVariantMap& table) {
+            if (m_type == Fixed && m_id == id)
+                paintColourTable(table);
+        });
+}
+
+// Entry i of the table is the colour of key item i; keys painted since, and
+// not yet written, keep their new colour.
+void KBLightingManager::paintColourTable(const QVariantMap& table)
+{
+    if (table.value(QStringLiteral("code")).toInt() == 0) {
         toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
         return;
     }
     const Keys keys = keyItems();
-    const QVariantList colours = result.value(QStringLiteral("DataList")).toList();
+    const QMap<int, QColor> unwritten = m_unwrittenPaint.value(m_id);
+    const QVariantList colours = table.value(QStringLiteral("DataList")).toList();
     for (int i = 0; i < colours.size() && i < keys.size(); ++i) {
         const QVariantMap colour = colours.at(i).toMap();
+        const int slot = i < m_layoutKeyList.size() ? m_layoutKeyList.at(i).toInt() : -1;
         KBLightingEffectsManager::paintKey(
-            keys, i, KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"), intOf(colour, "B")));
+            keys, i,
+            unwritten.value(slot, KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"),
+                                                                 intOf(colour, "B"))));
     }
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "devices/LatestWrite.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"
 
+#include <QColor>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class BaseDevice;
@@ -23,7 +27,9 @@ class PromptManager;
 // The keyboard lighting page: its tabs, the keyboard's dynamic and fixed
 // light modes with the current one, and the preview of the chosen mode on
 // the on-screen keyboard. Reads go through the data engine as a chain, each
-// answer asking for the next; a mode switch goes to the keyboard at once.
+// answer asking for the next. Every other exchange with the keyboard runs on
+// its worker (askRequest, askWrite): the page shows a change at once, and a
+// refused write puts back what the keyboard holds.
 class KBLightingManager : public QObject
 {
     Q_OBJECT
@@ -171,21 +177,22 @@ public:
     // The caption of a lighting tab, as a source text of this class.
     Q_INVOKABLE QString tabCaption(const QString& name) const;
 
-    // Custom modes and per-key colours.
+    // Custom modes and per-key colours. The saves answer whether a write was
+    // asked; customLightModeAdded tells when an added mode is there.
     Q_INVOKABLE bool saveLightMode();
     Q_INVOKABLE void setLightingMatrix();
     // True when the name is acceptable: not blank.
     Q_INVOKABLE bool isInvalidString(const QString& string);
     Q_INVOKABLE bool addCustomLightMode(const QString& name, int type);
     Q_INVOKABLE void deleteCustomLightMode(int index);
-    // The lowest custom-mode id below maximum that no row carries, or -1.
-    int getFirstAvailableId(int maximum) const;
+    // The lowest custom-mode id below maximum that is not taken, or -1.
+    static int getFirstAvailableId(int maximum, const QSet<int>& taken);
 
     // Side lights, the indicator light and the backlight.
     void initSideDynamicLightMode();
     void initSideLightModeModel();
-    void getCurSideLightModel();
-    void initSideLightSwitch();
+    void getCurSideLightModel(const QVariantMap& retMap);
+    void initSideLightSwitch(const QVariantMap& retMap);
     Q_INVOKABLE void setSideCurrentLightMode(int currentIndex, bool flag = true);
     Q_INVOKABLE bool setSideLightSwitch(int value);
     Q_INVOKABLE bool saveSideLightMode();
@@ -230,6 +237,9 @@ public slots:
     void setSideLight(int value);
 
 signals:
+    // A custom mode the keyboard took, at this row of the grid.
+    void customLightModeAdded(int row);
+
     void emitGetDynamicLightList();
     void emitGetFixedLightList();
     void emitGetCurLightModel();
@@ -274,8 +284,35 @@ private:
     void getCountOfNonDeletableElements();
     void initLightModeModel();
     // Paints the key items with the keyboard's stored colours of a custom
-    // mode.
+    // mode, once read.
     void initLightingMatrix(int id);
+    void paintColourTable(const QVariantMap& table);
+    // Key colours painted and not yet written: by mode, slot and colour, a
+    // slot painted again taking its new colour.
+    struct KeyPaint
+    {
+        int slot = -1;
+        QColor colour;
+        // "Esc" goes first in a write, as the keyboard wants it.
+        bool escape = false;
+    };
+    struct PaintBatch
+    {
+        int id = -1;
+        QVector<KeyPaint> keys;
+    };
+    void queuePaint(int id, const QVector<KeyPaint>& keys);
+    static QVector<QVariantMap> paintMaps(const QVector<PaintBatch>& batches);
+    void writePaint();
+    void paintWritten(const QVector<PaintBatch>& batches, bool written);
+    void customModeAdded(int outcome, const QVariantMap& map);
+    // A grid row by mode id; -1 when none carries it.
+    static int rowOf(const LightModeModel* model, int id);
+    // Switches the keyboard to a mode the page shows already.
+    void switchMode(int id);
+    void switchSideMode(int id);
+    void showSideMode(int row);
+    void applySideLights(const QVariantMap& reads);
 
     // The record behind a grid row; null when the row is not of that kind
     // or has no record (the lists and the rows can disagree after a failed
@@ -289,12 +326,21 @@ private:
     QVariantMap dynamicModeMap() const;
     bool saveDynamicMode();
     bool saveCustomMode();
+    FixedLightMode editedMode(const FixedLightMode& record) const;
+    // The records a save writes, one setting each (LatestWrite's key).
+    enum RecordKey : int { DynamicRecord = 0, CustomRecord = 1000, SideRecord = 2000, IndicatorRecord = 3000 };
+    // Writes an edited record; a refusal of the last one asked shows again
+    // what the keyboard holds (restore).
+    void writeRecord(int key, LatestWrite::Write write, const char* failure, std::function<void()> written,
+                     std::function<void()> restore);
+    void reshowMode(int id, int type);
     void storeContext(const QString& key, const QVariantMap& map) const;
     // The indicator light: load its effect, or write the edited one.
     struct IndicatorLight;
     static const IndicatorLight ChargeIndicator;
     static const IndicatorLight AtmosphereIndicator;
     void initIndicatorLight(const IndicatorLight& light);
+    void showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap);
     bool saveIndicatorLight(const IndicatorLight& light);
     void showDynamicRecord(const DynamicLightModeConfig& config, const DynamicLightMode& mode);
     void applyDynamicMode(const LightModeModel::LightModeInfo& row, const DynamicLightMode& mode);
@@ -335,6 +381,21 @@ private:
     QVariantList m_layoutKeyList;
     int m_id = -1;
     int m_builtInFixedModes = DefaultBuiltInFixedModes;
+    // The modes the keyboard holds, as it said or took them last.
+    int m_heldModeId = NoMode;
+    int m_heldSideModeId = NoMode;
+    bool m_heldBacklight = true;
+    LatestWrite m_modeSwitches {this};
+    LatestWrite m_sideModeSwitches {this};
+    LatestWrite m_recordWrites {this};
+    LatestWrite m_backlightWrites {this};
+    QVector<PaintBatch> m_pendingPaint;
+    bool m_painting = false;
+    // Colours shown for keys whose write has not landed, by mode and slot:
+    // a colour table read meanwhile keeps them.
+    QMap<int, QMap<int, QColor>> m_unwrittenPaint;
+    // Counts the reads of a tab's values: only the last one's answer shows.
+    quint64 m_tabReads = 0;
 
     int m_type = Dynamic;
     QStringList m_submoduleNameList;

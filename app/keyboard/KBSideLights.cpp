@@ -56,16 +56,38 @@ const KBLightingManager::IndicatorLight KBLightingManager::AtmosphereIndicator {
     &KBLightingManager::setChargeLight,
 };
 
+// The tab's three reads run on the keyboard's worker; their answers show if
+// the tab still does.
 void KBLightingManager::initSideDynamicLightMode()
 {
-    const QVariantMap retMap = m_device ? m_device->getSideLightModelInfo() : QVariantMap();
+    if (!m_device) {
+        succeeded({}, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error");
+        return;
+    }
+    const quint64 read = ++m_tabReads;
+    m_device->askRequest(
+        this,
+        [](BaseDevice& device) {
+            return QVariantMap {{QStringLiteral("modes"), device.getSideLightModelInfo()},
+                                {QStringLiteral("current"), device.getCurSideLightModel()},
+                                {QStringLiteral("switch"), device.getOtherlightSwitch()}};
+        },
+        [this, read](const QVariantMap& reads) {
+            if (read == m_tabReads && m_moduleName == QLatin1String("SideLights"))
+                applySideLights(reads);
+        });
+}
+
+void KBLightingManager::applySideLights(const QVariantMap& reads)
+{
+    const QVariantMap retMap = reads.value(QStringLiteral("modes")).toMap();
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get dynamic sidelighting effects"), "Error"))
         return;
     m_dynamicLightModes = namedModes(retMap, m_dynamicSideLightModeConfigs);
     m_fixedLightModes.clear();
     initSideLightModeModel();
-    getCurSideLightModel();
-    initSideLightSwitch();
+    getCurSideLightModel(reads.value(QStringLiteral("current")).toMap());
+    initSideLightSwitch(reads.value(QStringLiteral("switch")).toMap());
 }
 
 void KBLightingManager::initSideLightModeModel()
@@ -78,40 +100,34 @@ void KBLightingManager::initSideLightModeModel()
 }
 
 // A mode no row carries applies the row shown.
-void KBLightingManager::getCurSideLightModel()
+void KBLightingManager::getCurSideLightModel(const QVariantMap& retMap)
 {
-    const QVariantMap retMap = m_device ? m_device->getCurSideLightModel() : QVariantMap();
     if (!succeeded(retMap, QT_TR_NOOP("Failed to get current Sidelighting effect")))
         return;
     const int id = intOf(dataMapOf(retMap), "ModelID");
-    for (int row = 0; m_sideLightModeModel && row < m_sideLightModeModel->rowCount(); ++row) {
-        if (m_sideLightModeModel->getLightModeInfo(row).id == id) {
-            setIndex(row);
-            break;
-        }
-    }
+    m_heldSideModeId = id;
+    const int row = rowOf(m_sideLightModeModel, id);
+    if (row >= 0)
+        setIndex(row);
     setSideCurrentLightMode(m_index, true);
 }
 
-void KBLightingManager::initSideLightSwitch()
+void KBLightingManager::initSideLightSwitch(const QVariantMap& retMap)
 {
-    const QVariantMap retMap = m_device ? m_device->getOtherlightSwitch() : QVariantMap();
     if (succeeded(retMap, QT_TR_NOOP("Failed to get SidelightSwitch state"), "Error"))
         setSideLight(intOf(dataMapOf(retMap), "SideLight"));
 }
 
-// The keyboard switches first, as on the main grid: a refused switch leaves
-// the row and the id on the mode the keyboard still shows.
+// The mode shows at once, as on the main grid: a refused switch shows again
+// the mode the keyboard holds.
 void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
 {
     const LightModeModel::LightModeInfo row =
         m_sideLightModeModel ? m_sideLightModeModel->getLightModeInfo(currentIndex) : LightModeModel::LightModeInfo();
     if (row.id == NoMode || currentIndex >= m_dynamicLightModes.size())
         return;
-    if (flag && (!m_device || !m_device->changeCurSideLightModel(row.id))) {
-        toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
-        return;
-    }
+    if (flag)
+        switchSideMode(row.id);
     m_id = row.id;
     setIndex(currentIndex);
     const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(m_id);
@@ -126,35 +142,78 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
     }
 }
 
+void KBLightingManager::switchSideMode(int id)
+{
+    m_sideModeSwitches.ask(
+        m_device, [id](BaseDevice& device) { return device.changeCurSideLightModel(id); },
+        [this, id](bool switched, bool last) {
+            if (switched) {
+                m_heldSideModeId = id;
+                return;
+            }
+            toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
+            const int held = rowOf(m_sideLightModeModel, m_heldSideModeId);
+            if (last && held >= 0 && m_moduleName == QLatin1String("SideLights"))
+                setSideCurrentLightMode(held, false);
+        });
+}
+
 // The switch shown follows the keyboard's report, not this call.
 bool KBLightingManager::setSideLightSwitch(int value)
 {
-    qDebug() << "setSidelightSwitch ------0--------! ";
-    return m_device && m_device->setSidelightSwitch(value);
+    if (!m_device)
+        return false;
+    m_device->askWrite(
+        this, [value](BaseDevice& device) { return device.setSidelightSwitch(value); }, [](bool) {});
+    return true;
 }
 
 bool KBLightingManager::saveSideLightMode()
 {
     if (m_id == NoMode || m_index < 0 || m_index >= m_dynamicLightModes.size())
         return false;
-    QVariantMap map = dynamicModeMap();
-    if (!m_device || !m_device->updateSideeLightModeInfo(map)) {
-        toast(QStringLiteral("error"), tr("Failed to update Sidelighting effect"));
-        return false;
-    }
-    DynamicLightMode& mode = m_dynamicLightModes[m_index];
-    mode.brightness = m_brightness;
-    mode.speed = m_speed;
-    mode.colorType = m_colorType;
-    mode.r = intOf(map, "R");
-    mode.g = intOf(map, "G");
-    mode.b = intOf(map, "B");
+    const QVariantMap map = dynamicModeMap();
+    const int id = m_id;
+    writeRecord(
+        SideRecord + id, [map](BaseDevice& device) { return device.updateSideeLightModeInfo(map); },
+        QT_TR_NOOP("Failed to update Sidelighting effect"),
+        [this, map, id] {
+            for (DynamicLightMode& mode : m_dynamicLightModes) {
+                if (mode.id != id)
+                    continue;
+                mode.brightness = intOf(map, "Brightness");
+                mode.speed = intOf(map, "Speed");
+                mode.colorType = intOf(map, "ColorType");
+                mode.r = intOf(map, "R");
+                mode.g = intOf(map, "G");
+                mode.b = intOf(map, "B");
+            }
+        },
+        [this, id] {
+            if (m_id == id && m_moduleName == QLatin1String("SideLights"))
+                setSideCurrentLightMode(rowOf(m_sideLightModeModel, id), false);
+        });
     return true;
 }
 
+// Read on the keyboard's worker; only the last read asked shows, if the tab
+// still does.
 void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
 {
-    const QVariantMap retMap = m_device ? (m_device->*light.read)() : QVariantMap();
+    if (!m_device) {
+        succeeded({}, light.readFailure, "Error");
+        return;
+    }
+    const quint64 read = ++m_tabReads;
+    m_device->askRequest(this, [read_ = light.read](BaseDevice& device) { return (device.*read_)(); },
+                         [this, read, &light](const QVariantMap& retMap) {
+                             if (read == m_tabReads && m_moduleName == QLatin1String("RgbIndicator"))
+                                 showIndicatorLight(light, retMap);
+                         });
+}
+
+void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap)
+{
     if (!succeeded(retMap, light.readFailure, "Error"))
         return;
     const QVariantMap data = dataMapOf(retMap);
@@ -171,13 +230,16 @@ void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
     (this->*light.setOther)(0);
 }
 
-// The keyboard ignores the id; the last one applied is sent.
+// The keyboard ignores the id; the last one applied is sent. A refusal
+// shows the light as the keyboard holds it.
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
-    if (m_device && (m_device->*light.update)(dynamicModeMap()))
-        return true;
-    toast(QStringLiteral("error"), tr(light.saveFailure));
-    return false;
+    writeRecord(
+        IndicatorRecord, [map = dynamicModeMap(), update = light.update](BaseDevice& device) {
+            return (device.*update)(map);
+        },
+        light.saveFailure, [] {}, [this, &light] { initIndicatorLight(light); });
+    return true;
 }
 
 void KBLightingManager::initChargeDynamicLightMode()
@@ -200,19 +262,31 @@ bool KBLightingManager::saveAtmosphereLightMode()
     return saveIndicatorLight(AtmosphereIndicator);
 }
 
+// The switch turns at once; a refusal turns it back to what the keyboard
+// holds.
 void KBLightingManager::writeBacklightSwitch()
 {
-    if (m_device && m_device->setBacklightSwitch(m_backlightSwitch ? 0 : 1)) {
-        setBacklightSwitch(!m_backlightSwitch);
-        return;
-    }
-    toast(QStringLiteral("Error"), tr("Failed to set backlight switch"));
+    const bool wanted = !m_backlightSwitch;
+    setBacklightSwitch(wanted);
+    m_backlightWrites.ask(
+        m_device, [wanted](BaseDevice& device) { return device.setBacklightSwitch(wanted ? 1 : 0); },
+        [this, wanted](bool written, bool last) {
+            if (written) {
+                m_heldBacklight = wanted;
+                return;
+            }
+            toast(QStringLiteral("Error"), tr("Failed to set backlight switch"));
+            if (last)
+                setBacklightSwitch(m_heldBacklight);
+        });
 }
 
 // A failed read keeps the switch shown: reading it as off would mask the
 // mode grid of a keyboard whose backlight is on.
 void KBLightingManager::onGetBacklightSwitch(const QVariantMap& retMap)
 {
-    if (succeeded(retMap, QT_TR_NOOP("Failed to get backlight switch")))
-        setBacklightSwitch(intOf(dataMapOf(retMap), "State") == 1);
+    if (!succeeded(retMap, QT_TR_NOOP("Failed to get backlight switch")))
+        return;
+    m_heldBacklight = intOf(dataMapOf(retMap), "State") == 1;
+    setBacklightSwitch(m_heldBacklight);
 }

@@ -5,6 +5,7 @@
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
+#include "GuiExchangeCheck.h"
 #include "TestMain.h"
 
 #include "core/BaseDevice.h"
@@ -81,7 +82,10 @@ class TestKBLightingPage : public QObject
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
         // A named configuration, which the page's choices are stored in.
-        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
+        {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
+            QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
+        }
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         if (clock)
             clock->start();
@@ -173,14 +177,15 @@ private slots:
         click(staticMode);
         QTRY_VERIFY(staticMode->property("current").toBool());
         QVERIFY(!breathing->property("current").toBool());
-        QCOMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("64"));
+        QTRY_COMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("64"));
+        QTRY_VERIFY(!PointerCenter::instance().getConfigManager()->deviceContext("curLightModel").isEmpty());
         const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("curLightModel");
         QCOMPARE(stored, (QVariantMap {{"CurLightModel", 100}}));
 
         // The gradient, painted across the keyboard.
         click(sunset);
         QTRY_VERIFY(sunset->property("current").toBool());
-        QCOMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("01"));
+        QTRY_COMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("01"));
         QCOMPARE(keys.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF0000"));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-gradient")));
@@ -274,13 +279,17 @@ private slots:
         QQuickItem* colours = shown(QStringLiteral("colourPanel"));
         QVERIFY(colours);
         click(MainViewHarness::visualChild(colours, QStringLiteral("preset0")));
-        QTRY_COMPARE(chosen.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
-        QStringList writes;
-        for (const QString& request : keyboard.firmware.memoryRequests().mid(before)) {
-            if (request.startsWith(QLatin1String("write")))
-                writes << request;
-        }
-        QCOMPARE(writes.size(), 5);
+        QCOMPARE(chosen.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
+        const auto writesSince = [&keyboard, before] {
+            QStringList writes;
+            for (const QString& request : keyboard.firmware.memoryRequests().mid(before)) {
+                if (request.startsWith(QLatin1String("write")))
+                    writes << request;
+            }
+            return writes;
+        };
+        QTRY_COMPARE(writesSince().size(), 5);
+        const QStringList writes = writesSince();
         QCOMPARE(writes.first(), SimFirmware::writeRequest(0, table, QByteArray()));
         QCOMPARE(writes.last(), SimFirmware::writeRequest(0, table + 1, QByteArray()));
         for (int i = 1; i <= 3; ++i)
@@ -323,9 +332,10 @@ private slots:
         click(shown(QStringLiteral("lightingTab1")));
         QTRY_VERIFY(shown(QStringLiteral("sideLightingEffectsPanel")));
         QCOMPARE(manager->moduleName(), QStringLiteral("SideLights"));
-        QCOMPARE(manager->sideLightModeModel()->rowCount(), 4);
+        // The tab's values arrive from the keyboard's worker.
+        QTRY_COMPARE(manager->sideLightModeModel()->rowCount(), 4);
+        QTRY_VERIFY(shown(QStringLiteral("sideLightMode1")));
         QQuickItem* breathing = shown(QStringLiteral("sideLightMode1"));
-        QVERIFY(breathing);
         QCOMPARE(breathing->property("modeName").toString(), QStringLiteral("Breathing"));
         QVERIFY(breathing->property("current").toBool());
         QCOMPARE(manager->sideLight(), 1);

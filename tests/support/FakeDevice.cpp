@@ -3,6 +3,7 @@
 #include "transport/HandOffLocker.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
@@ -13,7 +14,8 @@ FakeDevice::FakeDevice(const QString& name, const QString& connectType)
     m_requestWorker->setObjectName(QStringLiteral("Fake device requests"));
     m_requestContext->moveToThread(m_requestWorker.get());
     m_requestWorker->start();
-    setRequestRunner([context = m_requestContext.get()](DeviceRequest request) {
+    setRequestRunner([this, context = m_requestContext.get()](DeviceRequest request) {
+        ++m_requestsAsked;
         invokeOrdered(context, std::move(request), Qt::QueuedConnection);
     });
 }
@@ -178,6 +180,25 @@ void FakeDevice::clearCalls()
 {
     const std::lock_guard<std::mutex> locker(m_lock);
     m_calls.clear();
+}
+
+bool FakeDevice::settle(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const int calls = callLog().size();
+        const int asked = m_requestsAsked;
+        bool answered = false;
+        // Requests run in order, and answers arrive in order: this one's
+        // comes after those asked before it. Settled when none was asked
+        // meanwhile.
+        askRequest(
+            this, [](BaseDevice&) { return true; }, [&answered](bool) { answered = true; });
+        if (!QTest::qWaitFor([&answered] { return answered; }, int(deadline.remainingTime())))
+            return false;
+        if (callLog().size() == calls && m_requestsAsked <= asked + 1)
+            return true;
+    }
 }
 
 bool FakeDevice::asksDevice(const char* operation)

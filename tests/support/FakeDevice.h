@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -97,6 +98,11 @@ public:
     void releaseAll();
     // True once a call of operation is blocked by hold().
     bool waitUntilHeld(const QString& operation, int timeoutMs = 5000);
+
+    // Waits until the requests asked of the device (askRequest, askWrite,
+    // runRequest), and those their answers asked in turn, are answered on
+    // this thread; false on time-out.
+    bool settle(int timeoutMs = 5000);
 
     QList<Call> callLog() const;
     QList<Call> callsOf(const QString& operation) const;
@@ -339,4 +345,5 @@ private:
     // gives it another runner.
     std::unique_ptr<QThread> m_requestWorker;
     std::unique_ptr<QObject> m_requestContext;
+    std::atomic<int> m_requestsAsked {0};
 };

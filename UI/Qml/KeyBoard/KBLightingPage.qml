@@ -79,6 +79,12 @@ Item {
     Connections {
         target: page.manager
         function onSubmoduleNameListChanged() { page.rebuildTabs() }
+        // The keyboard took the mode the add dialog asked for.
+        function onCustomLightModeAdded(row) {
+            page.manager.setCurrentLightMode(row)
+            modeGrid.showRow(row)
+            page.manager.endColorDefined = false
+        }
     }
 
     Rectangle {
@@ -288,15 +294,7 @@ Item {
         id: addDialog
         sourceComponent: AddLightModePopup {
             manager: page.manager
-            onFinished: {
-                page.closePopups()
-                if (!success)
-                    return
-                var last = page.manager.lightModeModel.rowCount() - 1
-                page.manager.setCurrentLightMode(last)
-                modeGrid.showRow(last)
-                page.manager.endColorDefined = false
-            }
+            onFinished: page.closePopups()
         }
     }
 

@@ -147,6 +147,8 @@ private slots:
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), Keyboard);
         QVERIFY(keysMade(*service));
         manager = std::make_unique<KBLightingManager>(service.get(), device.get(), view->promptManager(), Profile);
+        // The page opens on the tab of the mode grid.
+        manager->setModuleName("UnderShaft");
     }
 
     void cleanup()
@@ -395,36 +397,62 @@ private slots:
         QCOMPARE(allKeys(QColor(10, 128, 255)), shownType != 0);
     }
 
+    // The mode shows at once; the keyboard switches on its worker.
     void switchIsWrittenAndStored()
     {
         answerStandardChain(101);
         device->setAnswer("changeCurLightModel", true);
         manager->setCurrentLightMode(7);
-        QCOMPARE(device->callsOf("changeCurLightModel").at(0).arguments, QVariantList {0});
-        QCOMPARE(stored("curLightModel"), (QVariantMap {{"CurLightModel", 0}}));
         QCOMPARE(manager->index(), 7);
         QCOMPARE(manager->id(), 0);
         QVERIFY(allKeys(Red));
+        QVERIFY(device->settle());
+        QCOMPARE(device->callsOf("changeCurLightModel").at(0).arguments, QVariantList {0});
+        QVERIFY(device->callsOf("changeCurLightModel").at(0).thread != QThread::currentThreadId());
+        QCOMPARE(stored("curLightModel"), (QVariantMap {{"CurLightModel", 0}}));
     }
 
-    // The keyboard keeps its mode: so do the row, the id, the properties
-    // and the preview.
-    void refusedSwitchKeepsTheMode()
+    // The keyboard keeps its mode: the row, the id, the properties and the
+    // preview show it again.
+    void refusedSwitchShowsTheHeldMode()
     {
         answerStandardChain(0);
         const QVariantMap before = stored("curLightModel");
         ToastLog toasts(view->promptManager());
         device->setAnswer("changeCurLightModel", false);
-        QSignalSpy index(manager.get(), &KBLightingManager::indexChanged);
         manager->setCurrentLightMode(1);
+        QCOMPARE(manager->index(), 1);
+        QVERIFY(device->settle());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to switch lighting effect"});
-        QCOMPARE(index.count(), 0);
         QCOMPARE(manager->index(), 7);
         QCOMPARE(manager->id(), 0);
         QCOMPARE(manager->brightness(), 40);
         QCOMPARE(manager->type(), 2);
         QVERIFY(allKeys(Red));
         QCOMPARE(stored("curLightModel"), before);
+    }
+
+    // Clicked through faster than the keyboard switches: the one in flight
+    // and the last are written; the last refused shows the one it took.
+    void quickSwitchesWriteTheLast()
+    {
+        answerStandardChain(101);
+        device->hold("changeCurLightModel");
+        device->setAnswer("changeCurLightModel", true);
+        manager->setCurrentLightMode(7);
+        QVERIFY(device->waitUntilHeld("changeCurLightModel"));
+        manager->setCurrentLightMode(8);
+        manager->setCurrentLightMode(3);
+        QCOMPARE(manager->index(), 3);
+        device->queueAnswers("changeCurLightModel", {true, false});
+        device->release("changeCurLightModel");
+        QVERIFY(device->settle());
+        const QList<FakeDevice::Call> writes = device->callsOf("changeCurLightModel");
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(writes.at(0).arguments, QVariantList {0});
+        QCOMPARE(writes.at(1).arguments, QVariantList {102});
+        QCOMPARE(manager->index(), 7);
+        QCOMPARE(manager->id(), 0);
     }
 
     // A user's solid mode shows the keyboard's colours of each key.
@@ -438,6 +466,7 @@ private slots:
             colours << QVariantMap {{"R", i % 256}, {"G", 0}, {"B", 9}};
         device->setAnswer("getCustomLightModel", listAnswer(colours));
         answerStandardChain(5);
+        QVERIFY(device->settle());
         const QList<FakeDevice::Call> reads = device->callsOf("getCustomLightModel");
         QCOMPARE(reads.size(), 1);
         QCOMPARE(reads.at(0).arguments, (QVariantList {5, manager->layoutKeyList()}));
@@ -446,8 +475,19 @@ private slots:
         ToastLog toasts(view->promptManager());
         device->setAnswer("getCustomLightModel", Failed);
         manager->setCurrentLightMode(9, false);
+        QVERIFY(device->settle());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to retrieve lighting for each key"});
         QCOMPARE(keyColour(3), QColor(3, 0, 9));
+
+        // A table that answers after another mode was chosen paints nothing.
+        device->setAnswer("getCustomLightModel", listAnswer(colours));
+        device->hold("getCustomLightModel");
+        manager->setCurrentLightMode(9, false);
+        QVERIFY(device->waitUntilHeld("getCustomLightModel"));
+        manager->setCurrentLightMode(7, false);
+        device->release("getCustomLightModel");
+        QVERIFY(device->settle());
+        QVERIFY(allKeys(Red));
     }
 
     void fixedModeStopsTheAnimation()
@@ -480,11 +520,8 @@ private slots:
         QFETCH(QList<int>, ids);
         QFETCH(int, maximum);
         QFETCH(int, expected);
-        QVector<LightModeModel::LightModeInfo> rows;
-        for (int id : ids)
-            rows.append({id, QStringLiteral("m"), id >= 100 ? 1 : 2});
-        manager->lightModeModel()->setLightModeInfoList(rows);
-        QCOMPARE(manager->getFirstAvailableId(maximum), expected);
+        const QSet<int> taken(ids.cbegin(), ids.cend());
+        QCOMPARE(KBLightingManager::getFirstAvailableId(maximum, taken), expected);
     }
 
     // The new mode takes id 2 (0, 1 and 5 are the keyboard's), starts from
@@ -495,7 +532,11 @@ private slots:
         manager->setLatestColor(QStringLiteral("Rainbow"));
         device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxLightNum", 8}}));
         device->setAnswer("addCustomLightModeInfo", true);
+        QSignalSpy shown(manager.get(), &KBLightingManager::customLightModeAdded);
         QVERIFY(manager->addCustomLightMode(QStringLiteral(" Mine 2 "), 3));
+        QVERIFY(device->settle());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toInt(), 10);
         const QVariantMap sent = device->callsOf("addCustomLightModeInfo").at(0).arguments.at(0).toMap();
         const QVariantMap expected {{"ID", 2},     {"Name", " Mine 2 "}, {"Type", 3},   {"Brightness", 80},
                                     {"StartR", 0}, {"StartG", 0},        {"StartB", 0}, {"EndR", 255},
@@ -541,7 +582,10 @@ private slots:
         device->setAnswer("getSupportParaInfo", support);
         device->setAnswer("addCustomLightModeInfo", accepted);
         ToastLog shown(view->promptManager());
-        QVERIFY(!manager->addCustomLightMode(QStringLiteral("Mine 2"), 1));
+        QSignalSpy added(manager.get(), &KBLightingManager::customLightModeAdded);
+        QVERIFY(manager->addCustomLightMode(QStringLiteral("Mine 2"), 1));
+        QVERIFY(device->settle());
+        QCOMPARE(added.count(), 0);
         QCOMPARE(shown.shown(), toasts);
         QCOMPARE(manager->lightModeModel()->rowCount(), 10);
         QCOMPARE(manager->fixedLightModes().size(), 3);
@@ -581,6 +625,7 @@ private slots:
         QFETCH(int, deletedId);
         QFETCH(int, index);
         answerStandardChain(5);
+        QVERIFY(device->settle());
         QCOMPARE(manager->index(), 9);
         PointerCenter::instance().getConfigManager()->setDeviceContext("customLight",
                                                                        {{"ID", 1}, {"Name", "Sunset"}, {"Type", 3}});
@@ -589,6 +634,7 @@ private slots:
         device->setAnswer("deleteCustomLighMode", accepted);
         ToastLog toasts(view->promptManager());
         manager->deleteCustomLightMode(row);
+        QVERIFY(device->settle());
         const bool removed = deletedId >= 0 && accepted;
         QCOMPARE(device->callCount("deleteCustomLighMode"), deletedId >= 0 ? 1 : 0);
         if (deletedId >= 0)
@@ -614,6 +660,8 @@ private slots:
         manager->setMonochromeColor(QStringLiteral("#FF000A"));
         device->setAnswer("updateTrendLightModeInfo", true);
         QVERIFY(manager->saveLightMode());
+        QVERIFY(allKeys(QColor(255, 0, 10)));
+        QVERIFY(device->settle());
         const QVariantMap expected {{"ID", 101}, {"Brightness", 33}, {"Speed", 88}, {"ColorType", 1},
                                     {"R", 255},  {"G", 0},           {"B", 10}};
         QCOMPARE(device->callsOf("updateTrendLightModeInfo").at(0).arguments.at(0).toMap(), expected);
@@ -621,15 +669,16 @@ private slots:
         const KBLightingManager::DynamicLightMode& cached = manager->dynamicLightModes().at(1);
         QCOMPARE(cached.brightness, 33);
         QCOMPARE(cached.b, 10);
-        QVERIFY(allKeys(QColor(255, 0, 10)));
 
-        // Refused: the cache stays.
+        // Refused: the cache stays, and the page shows it again.
         ToastLog toasts(view->promptManager());
         device->setAnswer("updateTrendLightModeInfo", false);
         manager->setBrightness(5);
-        QVERIFY(!manager->saveLightMode());
+        QVERIFY(manager->saveLightMode());
+        QVERIFY(device->settle());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to update dynamic lighting effect"});
         QCOMPARE(manager->dynamicLightModes().at(1).brightness, 33);
+        QCOMPARE(manager->brightness(), 33);
     }
 
     void customSaveWritesAndCaches()
@@ -640,6 +689,7 @@ private slots:
         manager->setEndColor(QStringLiteral("#00FF00"));
         device->setAnswer("updateCustomLightModeInfo", true);
         QVERIFY(manager->saveLightMode());
+        QVERIFY(device->settle());
         const QVariantMap sent = device->callsOf("updateCustomLightModeInfo").at(0).arguments.at(0).toMap();
         QCOMPARE(sent.value("Name").toString(), QStringLiteral("Sunset"));
         QCOMPARE(sent.value("Type").toInt(), 3);
@@ -657,8 +707,10 @@ private slots:
         manager->setKeyboardTopItem(0, nullptr);
         device->setAnswer("getCustomLightModel", Failed);
         manager->setCurrentLightMode(9, false);
+        QVERIFY(device->settle());
         KBLightingEffectsManager::setKeyboardColor(keys(), Red);
         QVERIFY(manager->saveLightMode());
+        QVERIFY(device->settle());
         QVERIFY(allKeys(Red));
     }
 
@@ -690,41 +742,94 @@ private slots:
         QCOMPARE(device->callCount("updateTrendLightModeInfo") + device->callCount("updateCustomLightModeInfo"), 0);
     }
 
-    // Keys chosen A, S, then Esc: Esc goes first.
-    void paintSendsEscFirst()
+    QVector<QQuickItem*> chooseKeys(const QStringList& names)
     {
-        manager->setKeyboardTopItem(0, nullptr);
-        answerStandardChain(5);
         QVector<QQuickItem*> chosen;
-        for (const QString& name : {QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("Esc")}) {
+        service->clearSelectedDeviceKey();
+        for (const QString& name : names) {
             QQuickItem* key = keyItemNamed(*service, name);
-            QVERIFY(key);
+            if (!key)
+                return {};
             chosen << key;
             service->slotTopItemDown(true);
             service->slotMouseXYChanged(int(key->x() + key->width() / 2), int(key->y() + key->height() / 2));
             service->slotTopItemDown(false);
         }
+        return chosen;
+    }
+    static QColor colourOf(const QQuickItem* key) { return key->property("keyLightingColor").value<QColor>(); }
+
+    // Keys chosen A, S, then Esc: they show the colour at once, and Esc goes
+    // first in the write.
+    void paintSendsEscFirst()
+    {
+        manager->setKeyboardTopItem(0, nullptr);
+        QVariantList table;
+        for (int i = 0; i < keys().size(); ++i)
+            table << QVariantMap {{"R", i % 256}, {"G", 0}, {"B", 9}};
+        device->setAnswer("getCustomLightModel", listAnswer(table));
+        answerStandardChain(5);
+        QVERIFY(device->settle());
+        const QVector<QQuickItem*> chosen = chooseKeys({"A", "S", "Esc"});
         QCOMPARE(service->getDeviceKeyChosenItem().size(), 3);
         manager->setLatestColor(QStringLiteral("#0A80FF"));
         device->setAnswer("updateCustomLightMode", true);
         manager->setLightingMatrix();
+        for (QQuickItem* key : chosen)
+            QCOMPARE(colourOf(key), QColor(10, 128, 255));
+        QVERIFY(device->settle());
         const QVariantMap sent = device->callsOf("updateCustomLightMode").at(0).arguments.at(0).toMap();
         const QVariantList slotsSent {chosen.at(2)->property("layoutKey"), chosen.at(0)->property("layoutKey"),
                                       chosen.at(1)->property("layoutKey")};
         QCOMPARE(sent, (QVariantMap {{"ID", 5}, {"R", 10}, {"G", 128}, {"B", 255}, {"KeyInfo", slotsSent}}));
         const QVariantMap painted = stored("customLight");
         QVERIFY(!storedMode("customLight", 5).isEmpty());
-        for (QQuickItem* key : chosen)
-            QCOMPARE(key->property("keyLightingColor").value<QColor>(), QColor(10, 128, 255));
 
-        // Refused: nothing stored or painted.
+        // Refused: nothing stored, and the keys show what the keyboard holds.
         ToastLog toasts(view->promptManager());
         device->setAnswer("updateCustomLightMode", false);
         manager->setLatestColor(QStringLiteral("#00FF00"));
         manager->setLightingMatrix();
+        QCOMPARE(colourOf(chosen.at(0)), QColor(0, 255, 0));
+        QVERIFY(device->settle());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to set lighting for the selected keys"});
-        QCOMPARE(chosen.at(0)->property("keyLightingColor").value<QColor>(), QColor(10, 128, 255));
+        const int a = int(keys().indexOf(chosen.at(0)));
+        QCOMPARE(colourOf(chosen.at(0)), QColor(a % 256, 0, 9));
         QCOMPARE(stored("customLight"), painted);
+    }
+
+    // Painted again before the keyboard took the first paint: one more
+    // write, with each key's last colour.
+    void laterPaintReplacesOneNotWritten()
+    {
+        manager->setKeyboardTopItem(0, nullptr);
+        answerStandardChain(5);
+        QVERIFY(device->settle());
+        device->setAnswer("updateCustomLightMode", true);
+        device->hold("updateCustomLightMode");
+        const QVector<QQuickItem*> first = chooseKeys({"A", "S"});
+        manager->setLatestColor(QStringLiteral("#FF0000"));
+        manager->setLightingMatrix();
+        QVERIFY(device->waitUntilHeld("updateCustomLightMode"));
+        chooseKeys({"A", "S"});
+        manager->setLatestColor(QStringLiteral("#00FF00"));
+        manager->setLightingMatrix();
+        chooseKeys({"A"});
+        manager->setLatestColor(QStringLiteral("#0000FF"));
+        manager->setLightingMatrix();
+        QCOMPARE(colourOf(first.at(0)), QColor(0, 0, 255));
+        QCOMPARE(colourOf(first.at(1)), QColor(0, 255, 0));
+        device->release("updateCustomLightMode");
+        QVERIFY(device->settle());
+        const QList<FakeDevice::Call> writes = device->callsOf("updateCustomLightMode");
+        QCOMPARE(writes.size(), 3);
+        const QVariant a = first.at(0)->property("layoutKey");
+        const QVariant s = first.at(1)->property("layoutKey");
+        QCOMPARE(writes.at(1).arguments.at(0).toMap(),
+                 (QVariantMap {{"ID", 5}, {"R", 0}, {"G", 0}, {"B", 255}, {"KeyInfo", QVariantList {a}}}));
+        QCOMPARE(writes.at(2).arguments.at(0).toMap(),
+                 (QVariantMap {{"ID", 5}, {"R", 0}, {"G", 255}, {"B", 0}, {"KeyInfo", QVariantList {s}}}));
+        QCOMPARE(writes.at(1).thread, writes.at(2).thread);
     }
 
     void paintWithoutKeysSendsNothing()
@@ -752,6 +857,7 @@ private slots:
         device->setAnswer("getOtherlightSwitch", FakeDevice::success({{"SideLight", 0}}));
         device->setAnswer("changeCurSideLightModel", true);
         manager->setModuleName("SideLights");
+        QVERIFY(device->settle());
         LightModeModel* model = manager->sideLightModeModel();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(model->getLightModeInfo(2).name, QStringLiteral("Wave"));
@@ -770,10 +876,13 @@ private slots:
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF000A"));
         QCOMPARE(manager->countOfNonDeletableElements(), 0);
 
-        // Refused: the row and id stay on the mode the keyboard shows.
+        // Refused: the row and id go back to the mode the keyboard shows.
+        QVERIFY(device->settle());
         ToastLog toasts(view->promptManager());
         device->setAnswer("changeCurSideLightModel", false);
         manager->setSideCurrentLightMode(1);
+        QCOMPARE(manager->index(), 1);
+        QVERIFY(device->settle());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to switch lighting effect"});
         QCOMPARE(manager->index(), 0);
         QCOMPARE(manager->id(), 0);
@@ -783,6 +892,8 @@ private slots:
         // The switch follows the keyboard's report, not the call.
         device->setAnswer("setSidelightSwitch", true);
         QVERIFY(manager->setSideLightSwitch(1));
+        QVERIFY(device->settle());
+        QCOMPARE(device->callsOf("setSidelightSwitch").at(0).arguments, QVariantList {1});
         QCOMPARE(manager->sideLight(), 0);
         emit device->emitStatusLightSwitch(1);
         QCOMPARE(manager->sideLight(), 1);
@@ -794,22 +905,27 @@ private slots:
         device->setAnswer("getCurSideLightModel", currentAnswer(1));
         device->setAnswer("changeCurSideLightModel", true);
         manager->setModuleName("SideLights");
+        QVERIFY(device->settle());
         manager->setSpeed(90);
         device->setAnswer("updateSideeLightModeInfo", true);
         QVERIFY(manager->saveSideLightMode());
+        QVERIFY(device->settle());
         QCOMPARE(device->callsOf("updateSideeLightModeInfo").at(0).arguments.at(0).toMap().value("Speed").toInt(), 90);
         QCOMPARE(manager->dynamicLightModes().at(1).speed, 90);
 
         ToastLog toasts(view->promptManager());
         device->setAnswer("updateSideeLightModeInfo", false);
         manager->setSpeed(60);
-        QVERIFY(!manager->saveSideLightMode());
+        QVERIFY(manager->saveSideLightMode());
+        QVERIFY(device->settle());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to update Sidelighting effect"});
         QCOMPARE(manager->dynamicLightModes().at(1).speed, 90);
+        QCOMPARE(manager->speed(), 90);
 
         // A row past the records writes nothing.
         manager->setIndex(2);
         QVERIFY(!manager->saveSideLightMode());
+        QVERIFY(device->settle());
         QCOMPARE(device->callCount("updateSideeLightModeInfo"), 2);
     }
 
@@ -826,9 +942,11 @@ private slots:
         const QString read = charge ? "getChargeLightModelInfo" : "getAtmosphereLightModelInfo";
         const QString write = charge ? "updateChargeLightModeInfo" : "updateAtmosphereLightModeInfo";
         device->setAnswer(read, FakeDevice::success(dynamicRow(0, 1, 255, 0, 10)));
+        manager->setModuleName("RgbIndicator");
         manager->setId(7);
         manager->setIndex(4);
         charge ? manager->initChargeDynamicLightMode() : manager->initAtmosphereDynamicLightMode();
+        QVERIFY(device->settle());
         QCOMPARE(manager->type(), 0);
         QCOMPARE(manager->hasSpeed(), charge);
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF000A"));
@@ -840,6 +958,7 @@ private slots:
         device->setAnswer(write, true);
         manager->setBrightness(12);
         QVERIFY(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode());
+        QVERIFY(device->settle());
         QCOMPARE(device->callsOf(write).at(0).arguments.at(0).toMap(),
                  (QVariantMap {
                      {"ID", 7}, {"Brightness", 12}, {"Speed", 70}, {"ColorType", 1}, {"R", 255}, {"G", 0}, {"B", 10}}));
@@ -847,8 +966,9 @@ private slots:
         ToastLog toasts(view->promptManager());
         device->setAnswer(write, false);
         device->setAnswer(read, Failed);
-        QVERIFY(!(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode()));
-        charge ? manager->initChargeDynamicLightMode() : manager->initAtmosphereDynamicLightMode();
+        QVERIFY(charge ? manager->saveChargeLightMode() : manager->saveAtmosphereLightMode());
+        QVERIFY(device->settle());
+        // The refusal reads the light back to show it as the keyboard holds it.
         QCOMPARE(toasts.shown(),
                  charge ? (QStringList {"error: Failed to update charge lighting effect",
                                         "Error: Failed to get chargelighting effects"})
@@ -862,14 +982,19 @@ private slots:
         device->setAnswer("setBacklightSwitch", true);
         manager->writeBacklightSwitch();
         QVERIFY(!manager->backlightSwitch());
+        QVERIFY(device->settle());
         manager->writeBacklightSwitch();
         QVERIFY(manager->backlightSwitch());
+        QVERIFY(device->settle());
         QCOMPARE(device->callsOf("setBacklightSwitch").at(0).arguments, QVariantList {0});
         QCOMPARE(device->callsOf("setBacklightSwitch").at(1).arguments, QVariantList {1});
 
+        // Refused: it turns back.
         ToastLog toasts(view->promptManager());
         device->setAnswer("setBacklightSwitch", false);
         manager->writeBacklightSwitch();
+        QVERIFY(!manager->backlightSwitch());
+        QVERIFY(device->settle());
         QVERIFY(manager->backlightSwitch());
 
         // A failed read keeps the switch; a read sets it.
