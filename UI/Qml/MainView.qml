@@ -15,7 +15,6 @@ Item {
 
     property real scaleFactor: window.scale
     property int selectedIndex: -1
-    property int previousId: -1
     // The settings page whose firmware update the dialogs show.
     property QtObject firmwareManager: null
     readonly property bool cybercafe: window.productSeries === "Cybercafe"
@@ -83,7 +82,6 @@ Item {
     function openConfigurations() {
         profileMask.show()
         configurations.open()
-        previousId = configure_Manager.getDeviceCurConfig()
     }
 
     function openSettings() {

@@ -22,6 +22,8 @@
 #include <QQmlContext>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QString CodeKey = QStringLiteral("code");
@@ -58,6 +60,24 @@ bool isInternetBarType(int configType)
 
 } // namespace
 
+// Reads and writes run on the bound device's worker; an answer that comes
+// once the page is bound anew, to this device or another, is dropped.
+template<typename Request, typename Answer>
+void ConfigureManager::askBound(bool write, Request request, Answer answer)
+{
+    if (!m_currentDevice)
+        return;
+    const int generation = m_bindGeneration;
+    auto checked = [this, generation, answer = std::move(answer)](const auto& result) {
+        if (generation == m_bindGeneration)
+            answer(result);
+    };
+    if (write)
+        m_currentDevice->askWrite(this, std::move(request), std::move(checked));
+    else
+        m_currentDevice->askRequest(this, std::move(request), std::move(checked));
+}
+
 ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandler, ReadDataHandler* readDataHandler,
                                    PromptManager* promptManager, QObject* parent)
     : QObject(parent)
@@ -85,11 +105,6 @@ void ConfigureManager::connectEngine()
     ReadDataHandler* engine = m_readDataHandler;
     if (!engine)
         return;
-    connect(engine, &ReadDataHandler::emitConfigInfoChanged, this, &ConfigureManager::onDeviceConfigInfo);
-    connect(this, &ConfigureManager::emitGetDeviceConfigInfo, engine, &ReadDataHandler::setReadConfigInfo);
-    connect(engine, &ReadDataHandler::emitCurConfigInfoChanged, this, &ConfigureManager::onDeviceCurConfigInfo);
-    connect(this, &ConfigureManager::emitGetDeviceCurConfigInfo, engine, &ReadDataHandler::setReadCurConfigInfo);
-    connect(this, &ConfigureManager::emitSetDeviceCurConfigInfo, engine, &ReadDataHandler::setWriteCurConfigInfo);
     connect(engine, &ReadDataHandler::readProgressChanged, this,
             [this](int percent, const QString&) { emit progressChanged(percent); });
     connect(engine, &ReadDataHandler::writeProgressChanged, this, [this](int percent, const QString&, int writeType) {
@@ -113,7 +128,6 @@ void ConfigureManager::initDevice(const QVariantMap& map)
 {
     ++m_bindGeneration;
     m_openWait.clear();
-    m_awaitedSwitches.clear();
     setCurConfigName(QString());
     setDeviceName(QString());
     m_usedConfigIds.clear();
@@ -169,7 +183,7 @@ void ConfigureManager::readBoundDevice(int type)
     PointerCenter::instance().initConfigManager(type, m_deviceName, chipType, m_readDataHandler);
 
     m_usedConfigIds.clear();
-    emit emitGetDeviceConfigInfo();
+    readConfigurationList();
     if (m_bindingsNeedReload && !m_deviceName.isEmpty())
         loadGameConfigsFromJson();
 }
@@ -254,6 +268,13 @@ void ConfigureManager::fillList(const QVariantMap& retMap)
     }
 }
 
+void ConfigureManager::readConfigurationList()
+{
+    askBound(
+        false, [](BaseDevice& device) { return device.getConfigInfo(); },
+        [this](const QVariantMap& list) { onDeviceConfigInfo(list); });
+}
+
 void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
 {
     if (failed(retMap)) {
@@ -269,13 +290,18 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
 
 void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
 {
-    m_awaitedSwitches.append(awaitedSwitch);
-    emit emitGetDeviceCurConfigInfo();
+    askBound(
+        false, [](BaseDevice& device) { return device.getCurConfig(); },
+        [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 
 void ConfigureManager::onDeviceCurConfigInfo(const QVariantMap& retMap)
 {
-    const int awaited = m_awaitedSwitches.isEmpty() ? NoConfiguration : m_awaitedSwitches.takeFirst();
+    showCurrentConfiguration(retMap, NoConfiguration);
+}
+
+void ConfigureManager::showCurrentConfiguration(const QVariantMap& retMap, int awaited)
+{
     if (failed(retMap)) {
         toast(QStringLiteral("error"),
               awaited == NoConfiguration ? QT_TR_NOOP("Failed to get the current configuration")
@@ -311,32 +337,23 @@ bool ConfigureManager::isInternetBar() const
 }
 
 // The one place where a slot the device reports becomes a configuration id.
+// The device object moves to the slot's memory where its requests run, in
+// turn with them.
 int ConfigureManager::configurationOfSlot(int slot)
 {
     if (!isInternetBar())
         return slot;
-    m_currentDevice->getCurConfigAdd(slot + InternetBarSlotOffset);
+    readdress(slot + InternetBarSlotOffset);
     return slot + InternetBarIdOffset;
 }
 
-int ConfigureManager::getDeviceCurConfig()
+void ConfigureManager::readdress(int profile)
 {
-    if (!m_currentDevice)
-        return NoConfiguration;
-    const QVariantMap current = m_currentDevice->getCurConfig();
-    if (failed(current))
-        return NoConfiguration;
-    return configurationOfSlot(current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt());
-}
-
-int ConfigureManager::getDeviceDefaultConfigID()
-{
-    if (!m_currentDevice)
-        return NoConfiguration;
-    const QVariantMap standard = m_currentDevice->getDefaultConfig();
-    if (failed(standard))
-        return NoConfiguration;
-    return standard.value(DataMapKey).toMap().value(IdKey).toInt();
+    if (m_currentDevice)
+        m_currentDevice->runRequest([device = m_currentDevice, profile] {
+            if (device)
+                device->getCurConfigAdd(profile);
+        });
 }
 
 QVariantMap ConfigureManager::getDeviceSupportParaInfo() const
@@ -370,7 +387,7 @@ void ConfigureManager::onLogStateChanged(int permission, bool in)
 {
     Q_UNUSED(in)
     if (permission != MQuickView::SignedOutPermission && isInternetBarType(m_configType))
-        emit emitGetDeviceConfigInfo();
+        readConfigurationList();
 }
 
 void ConfigureManager::slotResDefaultSet()
@@ -390,14 +407,25 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
         return false;
     if (id == m_currentConfigId)
         return true;
-    if (!m_currentDevice || !m_currentDevice->setDefaultConfig(id)) {
+    if (!m_currentDevice) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the default configuration"));
         return false;
     }
-    m_currentConfigId = id;
-    setDefaultConfigID(id);
+    // The tile shows chosen at once; a refusal shows the device's again.
     setSelectedIndex(index);
-    setCurConfigName(nameOfRow(index));
+    askBound(
+        true, [id](BaseDevice& device) { return device.setDefaultConfig(id); },
+        [this, id](bool made) {
+            if (!made) {
+                toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the default configuration"));
+                setSelectedIndex(findConfigIndexById(m_currentConfigId));
+                return;
+            }
+            m_currentConfigId = id;
+            setDefaultConfigID(id);
+            setSelectedIndex(findConfigIndexById(id));
+            setCurConfigName(nameOfRow(m_selectedIndex));
+        });
     return true;
 }
 
@@ -410,11 +438,17 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
         return false;
     }
     if (!isDeviceChange) {
-        emit emitSetDeviceCurConfigInfo(index);
-        requestCurrentConfiguration(index);
+        // The device's own answer is what the page shows.
+        askBound(
+            true,
+            [index](BaseDevice& device) {
+                device.setCurConfig(index);
+                return device.getCurConfig();
+            },
+            [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
         return true;
     }
-    m_currentDevice->getCurConfigAdd(index + 1);
+    readdress(index + 1);
     m_currentConfigId = index;
     setSelectedIndex(findConfigIndexById(index));
     setCurConfigName(nameOfRow(m_selectedIndex));
@@ -427,7 +461,7 @@ void ConfigureManager::onEmitCustomChange(const QVariantMap& customData)
     if (capabilityCount() < 2 || customData.value(QStringLiteral("DeviceName")).toString() != m_deviceName)
         return;
     if (m_usedConfigIds.isEmpty()) {
-        emit emitGetDeviceConfigInfo();
+        readConfigurationList();
         return;
     }
     const int id = customData.value(QStringLiteral("CurConfigID")).toInt();
@@ -465,7 +499,7 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     if (!m_currentDevice || !m_configModel)
         return false;
     if (m_configModel->rowCount() == 1) {
-        emit emitGetDeviceConfigInfo();
+        readConfigurationList();
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
         return false;
     }
@@ -477,29 +511,44 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     if (id == NoConfiguration)
         return false;
     configInfo.insert(IdKey, id);
-    if (!m_currentDevice->addConfigInfo(configInfo)) {
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
-        return false;
-    }
-    if (!m_currentDevice->setDefaultConfig(id)) {
-        // The new configuration exists but is not current: list what the
-        // device holds.
-        emit emitGetDeviceConfigInfo();
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
-        return false;
-    }
+    // Taken while the device adds it, so a second add takes another id.
     m_usedConfigIds.insert(id);
-    m_currentConfigId = id;
-    later(ConfigureTiming::current().addSettleMs, [this] { finishAdd(); });
+    askBound(
+        true,
+        [configInfo, id](BaseDevice& device) {
+            if (!device.addConfigInfo(configInfo))
+                return Added::Refused;
+            return device.setDefaultConfig(id) ? Added::Written : Added::NotCurrent;
+        },
+        [this, id](Added added) { finishAdd(id, added); });
     return true;
 }
 
-void ConfigureManager::finishAdd()
+void ConfigureManager::finishAdd(int id, Added added)
 {
-    if (!m_currentDevice || !m_configModel)
+    if (added == Added::Refused) {
+        m_usedConfigIds.remove(id);
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
         return;
-    const QVariantMap result = m_currentDevice->getConfigInfo();
-    if (failed(result))
+    }
+    if (added == Added::NotCurrent) {
+        // The new configuration exists but is not current: list what the
+        // device holds.
+        readConfigurationList();
+        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+        return;
+    }
+    m_currentConfigId = id;
+    later(ConfigureTiming::current().addSettleMs, [this] {
+        askBound(
+            false, [](BaseDevice& device) { return device.getConfigInfo(); },
+            [this](const QVariantMap& list) { showAddedList(list); });
+    });
+}
+
+void ConfigureManager::showAddedList(const QVariantMap& result)
+{
+    if (!m_configModel || failed(result))
         return;
     fillList(result);
     if (!result.contains(DataListKey))
@@ -509,18 +558,45 @@ void ConfigureManager::finishAdd()
     showCurrent(m_currentConfigId, m_currentConfigId);
 }
 
+// The device's current configuration is read where the rename is written,
+// so the name lands where the device is.
 bool ConfigureManager::setDeviceConfigName(const QString& name)
 {
-    const int id = getDeviceCurConfig();
-    qDebug("id为 %d", id);
-    const int row = findConfigIndexById(id);
-    if (!m_currentDevice || id < 0 || row < 0 || !m_currentDevice->setConfigName(id, name))
+    if (!m_currentDevice || !m_configModel)
         return false;
-    m_configModel->updateItem(row, id, name);
-    setCurConfigName(name);
-    reviseGameConfig(id, name);
-    loadGameConfigsFromJson();
+    const bool internetBar = isInternetBar();
+    const QSet<int> listed = m_usedConfigIds;
+    askBound(
+        true,
+        [name, internetBar, listed](BaseDevice& device) {
+            const int id = currentConfigurationOf(device, internetBar);
+            qDebug("id为 %d", id);
+            return std::make_pair(id, id >= 0 && listed.contains(id) && device.setConfigName(id, name));
+        },
+        [this, name](const std::pair<int, bool>& renamed) {
+            const int row = findConfigIndexById(renamed.first);
+            if (!renamed.second || row < 0)
+                return;
+            m_configModel->updateItem(row, renamed.first, name);
+            setCurConfigName(name);
+            reviseGameConfig(renamed.first, name);
+            loadGameConfigsFromJson();
+        });
     return true;
+}
+
+// On the device's worker: its current configuration id, -1 when it did not
+// answer.
+int ConfigureManager::currentConfigurationOf(BaseDevice& device, bool internetBar)
+{
+    const QVariantMap current = device.getCurConfig();
+    if (failed(current))
+        return NoConfiguration;
+    const int slot = current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt();
+    if (!internetBar)
+        return slot;
+    device.getCurConfigAdd(slot + InternetBarSlotOffset);
+    return slot + InternetBarIdOffset;
 }
 
 bool ConfigureManager::deleteDeviceConfigInfo(int index)
@@ -531,37 +607,50 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
     // Configuration 0 is what a delete falls back to; the device keeps it.
     if (id <= 0)
         return false;
-    if (id == m_currentConfigId || id == m_defaultConfigID) {
-        if (!m_currentDevice->setDefaultConfig(0)) {
-            toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
-            return false;
-        }
-        showCurrent(0, 0);
+    if (id != m_currentConfigId && id != m_defaultConfigID) {
+        tryDelete(id, 1);
+        return true;
     }
-    return tryDelete(id, 1);
+    askBound(
+        true, [](BaseDevice& device) { return device.setDefaultConfig(0); },
+        [this, id](bool fellBack) {
+            if (!fellBack) {
+                toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
+                return;
+            }
+            showCurrent(0, 0);
+            tryDelete(id, 1);
+        });
+    return true;
 }
 
-bool ConfigureManager::tryDelete(int id, int attempt)
+void ConfigureManager::tryDelete(int id, int attempt)
 {
     if (!m_currentDevice) {
         emit deviceConfigDeleted(id, false);
-        return false;
+        return;
     }
-    if (m_currentDevice->deleteConfigInfo(id)) {
+    askBound(
+        true, [id](BaseDevice& device) { return device.deleteConfigInfo(id); },
+        [this, id, attempt](bool deleted) { deleteAnswered(id, attempt, deleted); });
+}
+
+void ConfigureManager::deleteAnswered(int id, int attempt, bool deleted)
+{
+    if (deleted) {
         finishDelete(id);
         emit deviceConfigDeleted(id, true);
-        return true;
+        return;
     }
     if (attempt >= ConfigureTiming::DeleteTries) {
         qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
         emit deviceConfigDeleted(id, false);
-        return false;
+        return;
     }
     qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
     later(
         ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); },
         [this, id] { emit deviceConfigDeleted(id, false); });
-    return false;
 }
 
 void ConfigureManager::finishDelete(int id)

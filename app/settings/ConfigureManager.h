@@ -123,7 +123,11 @@ public:
     Q_INVOKABLE void initDevice(const QVariantMap& map);
     // Records the row's "devicePath"; binds nothing.
     Q_INVOKABLE void setCurrentDeviceInfo(const QVariantMap& map);
+    // The operations below talk to the device on its worker and answer
+    // whether they were asked; the page follows the device's answers.
+    //
     // Makes the configuration of a row the device's default and current one.
+    // The row shows chosen at once, and again the device's on a refusal.
     Q_INVOKABLE bool setDeviceDefaultConfig(int index);
     // Switches the device to configuration id index. A switch the page asks
     // for is shown once the device reports it; isDeviceChange follows one
@@ -135,18 +139,14 @@ public:
     // Renames the device's current configuration and its bindings.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
-    // when it is the current or default one. True when the device deleted
-    // it at once. A refused delete is tried again on timers and answers
-    // false meanwhile; deviceConfigDeleted carries the final result of
-    // every delete that reached the device.
+    // when it is the current or default one. A refused delete is tried again
+    // on timers; deviceConfigDeleted carries the final result of every
+    // delete that reached the device.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     // Whether one more configuration fits; a toast at the limit.
     Q_INVOKABLE bool getMaxConfigure();
     // The smallest free configuration id, or -1.
     Q_INVOKABLE int getAvailableKeyboardID() const;
-    // Read from the device at once; NoConfiguration without a device.
-    Q_INVOKABLE int getDeviceCurConfig();
-    Q_INVOKABLE int getDeviceDefaultConfigID();
     // The bound device's capabilities; empty without a device.
     Q_INVOKABLE QVariantMap getDeviceSupportParaInfo() const;
     // The first row of configuration id; -1 when none or without a list.
@@ -242,11 +242,6 @@ signals:
     void productSeriesChanged();
     void connectTypeChanged();
     void cloudWiredOnlyChanged();
-    // Requests to the data engine: the list, the current configuration and
-    // a switch.
-    void emitGetDeviceConfigInfo();
-    void emitGetDeviceCurConfigInfo();
-    void emitSetDeviceCurConfigInfo(int value);
     void repeatAddGame();
     void closeConfigureUI();
     // Percent of a whole-profile read or write; 100 at the end.
@@ -269,16 +264,29 @@ private:
     int capabilityCount() const;
     bool isInternetBar() const;
     int configurationOfSlot(int slot);
+    // Moves the device object to a profile's memory, in turn with its
+    // requests.
+    void readdress(int profile);
+    static int currentConfigurationOf(BaseDevice& device, bool internetBar);
+    template<typename Request, typename Answer>
+    void askBound(bool write, Request request, Answer answer);
+    void readConfigurationList();
     void requestCurrentConfiguration(int awaitedSwitch);
+    // A current-configuration answer; awaited is the switch it is to
+    // confirm, or NoConfiguration.
+    void showCurrentConfiguration(const QVariantMap& retMap, int awaited);
     void showCurrent(int id, int defaultId);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
     // Runs step after ms unless the page was bound anew meanwhile; then
     // dropped runs instead, when given.
     void later(int ms, const std::function<void()>& step, const std::function<void()>& dropped = {});
-    void finishAdd();
-    // One try of a delete; false when refused or still being retried.
-    bool tryDelete(int id, int attempt);
+    enum class Added { Written, Refused, NotCurrent };
+    void finishAdd(int id, Added added);
+    void showAddedList(const QVariantMap& result);
+    // One try of a delete, tried again on a refusal.
+    void tryDelete(int id, int attempt);
+    void deleteAnswered(int id, int attempt, bool deleted);
     void finishDelete(int id);
     AppBindingFile::Device boundDevice() const;
     void fillApps(const QJsonArray& apps);
@@ -306,10 +314,8 @@ private:
     QSet<int> m_usedConfigIds;
     int m_currentConfigId = NoConfiguration;
     int m_lastReportedConfigId = NoConfiguration;
-    // Per current-configuration read asked for, oldest first: the switch it
-    // is to confirm, or NoConfiguration.
-    QList<int> m_awaitedSwitches;
-    // Counts binds, so a timed step of an earlier bind does nothing.
+    // Counts binds, so a timed step or a device answer of an earlier bind
+    // does nothing.
     int m_bindGeneration = 0;
     bool m_bindingsNeedReload = false;
 

@@ -56,11 +56,13 @@ class tst_ConfigurationsPage : public QObject
 
     QVariantList mouseDpiLevels() const
     {
+        const GuiExchangeCheck::TestOwnExchanges look;
         return mouse()->getDPIListInfo().value("DataMap").toMap().value("DPIListX").toList();
     }
 
     bool setMouseDpiLevels(const QVariantList& levels) const
     {
+        const GuiExchangeCheck::TestOwnExchanges setUp;
         return mouse()->setDPIListInfo({{"DPIListX", levels}, {"DPIListY", levels}, {"CurDpiGear", 1}, {"Size", 3}});
     }
 
@@ -86,9 +88,16 @@ class tst_ConfigurationsPage : public QObject
         cloud.on("/v1/driver/config3/get", LocalHttpServer::Response::json(200, envelope(QJsonArray {row})));
     }
 
+    // What the mouse holds, as the test reads it.
     int mouseCurrentConfiguration() const
     {
+        const GuiExchangeCheck::TestOwnExchanges look;
         return mouse()->getCurConfig().value("DataMap").toMap().value("ConfigID").toInt();
+    }
+    QString mouseConfigName(int index) const
+    {
+        const GuiExchangeCheck::TestOwnExchanges look;
+        return mouse()->getConfigName(index);
     }
 
     QString tileName(int row) const
@@ -136,7 +145,7 @@ private slots:
         window.click(shown("addConfigurationTile"));
         enterName(QStringLiteral("Night"));
         QTRY_COMPARE_WITH_TIMEOUT(manager()->curConfigName(), QStringLiteral("Night"), OpenTimeoutMs);
-        QCOMPARE(mouse()->getConfigName(1), QStringLiteral("Night"));
+        QCOMPARE(mouseConfigName(1), QStringLiteral("Night"));
         QCOMPARE(mouseCurrentConfiguration(), 1);
         QTRY_COMPARE(tileName(2), QStringLiteral("Night"));
         QCOMPARE(manager()->selectedIndex(), 2);
@@ -145,11 +154,11 @@ private slots:
         window.click(MainViewHarness::visualChild(shown("configurationTile2"), "renameConfiguration"));
         enterName(QStringLiteral("Day"));
         QTRY_COMPARE(tileName(2), QStringLiteral("Day"));
-        QCOMPARE(mouse()->getConfigName(1), QStringLiteral("Day"));
+        QTRY_COMPARE(mouseConfigName(1), QStringLiteral("Day"));
 
         // Switch back by a click on the first configuration.
         window.click(shown("configurationTile1"));
-        QCOMPARE(manager()->curConfigName(), FactoryName);
+        QTRY_COMPARE(manager()->curConfigName(), FactoryName);
         QCOMPARE(mouseCurrentConfiguration(), 0);
         QCOMPARE(shown("profileButton")->property("text").toString(), QStringLiteral("My profile: Factory Config"));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
@@ -163,7 +172,7 @@ private slots:
         QTRY_VERIFY(shown("confirmation"));
         window.click(MainViewHarness::visualChild(shown("confirmation"), "confirmButton"));
         QTRY_COMPARE(manager()->configModel()->rowCount(), 2);
-        QVERIFY(mouse()->getConfigName(1).isEmpty());
+        QVERIFY(mouseConfigName(1).isEmpty());
 
         // Closing binds the device list's device again.
         QQuickItem* mask = shown("profileMask");
@@ -188,7 +197,10 @@ private slots:
         QVERIFY(setMouseDpiLevels(UploadedLevels));
         // A fresh simulated mouse reads its lift-off height as unknown, which
         // it then refuses to take back.
-        QVERIFY(mouse()->setSilentHeight(1));
+        {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
+            QVERIFY(mouse()->setSilentHeight(1));
+        }
         // The profile starts with the firmware versions.
         window.mouse().setVersion(0, {1, 105, 0});
         window.mouse().setVersion(1, {1, 210, 0});

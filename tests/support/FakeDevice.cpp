@@ -204,8 +204,9 @@ bool FakeDevice::settle(int timeoutMs)
 bool FakeDevice::asksDevice(const char* operation)
 {
     // What a device object answers from what it holds, never asking the device.
-    static const QSet<QByteArray> Kept {"getDeviceInfo",   "canHoldKey",       "getBatteryLife",
-                                        "getSensorModeMapping", "setNordicL15UpdateMethod", "unloadDeviceData"};
+    static const QSet<QByteArray> Kept {"getDeviceInfo",        "getSupportParaInfo",       "canHoldKey",
+                                        "getBatteryLife",       "getSensorModeMapping",     "setNordicL15UpdateMethod",
+                                        "unloadDeviceData"};
     return !Kept.contains(QByteArray(operation));
 }
 

@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
     }
 
+    // Two devices chosen in quick succession: what the first one answers
+    // late never shows over the second.
+    void quickRebindShowsTheLastDevice()
+    {
+        Page page;
+        QVERIFY(page.start());
+        // Each device answers on its own worker, so the mouse can answer
+        // late while the keyboard answers at once.
+        page.manager = std::make_unique<ConfigureManager>(&page.view, &page.handler, nullptr, &page.prompts);
+        FakeDevice* mouse = page.device();
+        FakeDevice* keyboard = page.device(KeyboardName);
+        keyboard->setAnswer("getConfigInfo",
+                            FakeDevice::successList({configuration(0, "Day"), configuration(2, "Night")}));
+        keyboard->setAnswer("getCurConfig", currentOf(2, 2));
+        QVERIFY(page.bind(KeyboardName));
+        mouse->hold("getConfigInfo");
+        page.manager->initDevice({{"devicePath", MousePath}, {"deviceName", MouseName}, {"deviceType", 1}});
+        QVERIFY(mouse->waitUntilHeld("getConfigInfo"));
+        QVERIFY(page.bind(KeyboardName));
+        mouse->release("getConfigInfo");
+        QVERIFY(mouse->settle());
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("Night"));
+        QCOMPARE(page.manager->currentConfigId(), 2);
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 2}));
+    }
+
     void makeDefault()
     {
         Page page;
@@ -226,17 +252,24 @@ private slots:
         QVERIFY(page.manager->setDeviceDefaultConfig(2));
         QCOMPARE(device->callCount("setDefaultConfig"), 0);
 
+        // The tile shows chosen at once, the rest once the device made it.
         QVERIFY(page.manager->setDeviceDefaultConfig(4));
+        QCOMPARE(page.manager->selectedIndex(), 4);
+        QVERIFY(device->settle());
         QCOMPARE(device->callsOf("setDefaultConfig").value(0).arguments, QVariantList {3});
         QCOMPARE(page.manager->currentConfigId(), 3);
         QCOMPARE(page.manager->selectedIndex(), 4);
         QCOMPARE(page.manager->defaultConfigID(), 3);
         QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG3"));
 
+        // Refused: the device's configuration shows again.
         device->setAnswer("setDefaultConfig", false);
-        QVERIFY(!page.manager->setDeviceDefaultConfig(1));
+        QVERIFY(page.manager->setDeviceDefaultConfig(1));
+        QCOMPARE(page.manager->selectedIndex(), 1);
+        QVERIFY(device->settle());
         QCOMPARE(page.toasts.shown().last(), QStringLiteral("error: Failed to set the default configuration"));
         QCOMPARE(page.manager->currentConfigId(), 3);
+        QCOMPARE(page.manager->selectedIndex(), 4);
         QVERIFY(!page.manager->setDeviceDefaultConfig(9));
     }
 
@@ -297,13 +330,15 @@ private slots:
         QVERIFY(!page.manager->getMaxConfigure());
 
         QVERIFY(page.manager->deleteDeviceConfigInfo(3));
+        QVERIFY(device->settle());
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 3}));
         QCOMPARE(page.manager->getAvailableKeyboardID(), 2);
         QVERIFY(page.manager->getMaxConfigure());
 
         // Refused: the id stays free and the current configuration stays.
         device->setAnswer("addConfigInfo", false);
-        QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QVERIFY(device->settle());
         QCOMPARE(page.toasts.shown().last(), QStringLiteral("error: Failed to add configuration"));
         QCOMPARE(page.manager->currentConfigId(), 1);
         QVERIFY(!page.manager->usedConfigIds().contains(2));
@@ -313,6 +348,7 @@ private slots:
                           FakeDevice::successList({configuration(0, "CFG0"), configuration(1, "CFG1"),
                                                    configuration(2, "Mine"), configuration(3, "CFG3")}));
         QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        QVERIFY(device->settle());
         QCOMPARE(device->callsOf("addConfigInfo").last().arguments.value(0).toMap().value("ID"), QVariant(2));
         QCOMPARE(device->callsOf("setDefaultConfig").last().arguments, QVariantList {2});
         QTRY_COMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
@@ -331,13 +367,15 @@ private slots:
         QVERIFY(page.bind(MouseName));
         FakeDevice* device = page.device();
         QVERIFY(page.manager->setDeviceDefaultConfig(4));
+        QVERIFY(device->settle());
         device->clearCalls();
 
         // A device that refuses every time: the final result is failure.
         QSignalSpy results(page.manager.get(), &ConfigureManager::deviceConfigDeleted);
         LogCapture log(LogCapture::Quiet);
         device->setAnswer("deleteConfigInfo", false);
-        QVERIFY(!page.manager->deleteDeviceConfigInfo(4));
+        QVERIFY(page.manager->deleteDeviceConfigInfo(4));
+        QVERIFY(device->settle());
         QCOMPARE(device->callsOf("setDefaultConfig").value(0).arguments, QVariantList {0});
         QCOMPARE(page.manager->currentConfigId(), 0);
         QCOMPARE(page.manager->defaultConfigID(), 0);
@@ -362,7 +400,7 @@ private slots:
         results.clear();
         device->setAnswer("deleteConfigInfo", true);
         device->queueAnswers("deleteConfigInfo", {false});
-        QVERIFY(!page.manager->deleteDeviceConfigInfo(4));
+        QVERIFY(page.manager->deleteDeviceConfigInfo(4));
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 3000);
         QCOMPARE(results.at(0), (QVariantList {3, true}));
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2}));
@@ -391,6 +429,7 @@ private slots:
         QVERIFY(page.bind(MouseName));
 
         QVERIFY(page.manager->deleteDeviceConfigInfo(3));
+        QVERIFY(page.device()->settle());
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 3}));
         const QJsonObject root = readJson(file.path());
         QCOMPARE(root.value("theme").toString(), QStringLiteral("kept"));
@@ -401,6 +440,7 @@ private slots:
         // The rename reaches the bindings of the current configuration only.
         page.device()->setAnswer("getCurConfig", currentOf(3, 3));
         QVERIFY(page.manager->setDeviceConfigName("Night"));
+        QVERIFY(page.device()->settle());
         QCOMPARE(page.device()->callsOf("setConfigName").value(0).arguments, (QVariantList {3, "Night"}));
         QCOMPARE(page.list()->rows().at(3).name, QStringLiteral("Night"));
         QCOMPARE(readJson(file.path()).value("apps").toArray().at(1).toObject().value("devices").toArray(),
@@ -586,8 +626,8 @@ private slots:
 
         // The switches run where the devices' requests run, after the call.
         page.manager->setAllDeviceConfig(0);
-        QCOMPARE(page.device()->callsOf("setCurConfig").size(), 0);
         QTRY_COMPARE(page.device()->callsOf("setCurConfig").size(), 1);
+        QVERIFY(page.device()->callsOf("setCurConfig").last().thread != QThread::currentThreadId());
         QCOMPARE(page.device()->callsOf("setCurConfig").last().arguments, QVariantList {2});
         QTRY_COMPARE(page.device(KeyboardName)->callsOf("setCurConfig").size(), 1);
         QCOMPARE(page.device(KeyboardName)->callsOf("setCurConfig").last().arguments, QVariantList {3});
@@ -628,7 +668,7 @@ private slots:
         QCOMPARE(page.manager->currentDevice(), nullptr);
         QCOMPARE(page.manager->curConfigName(), QString());
         QCOMPARE(page.list()->rowCount(), 0);
-        QCOMPARE(page.manager->getDeviceCurConfig(), ConfigureManager::NoConfiguration);
+        QVERIFY(!page.manager->setDeviceConfigName("Mine"));
         QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
         QVERIFY(!page.manager->deleteDeviceConfigInfo(0));
         QVERIFY(page.manager->getDeviceSupportParaInfo().isEmpty());
