@@ -244,16 +244,27 @@ void DeviceListManager::standForPairedDevice(DeviceInfo* record)
     const auto read = [](BaseDevice& device) {
         const QVariantMap pidResult = device.getDevicePid();
         const QVariantMap stationConfig = device.getBaseStationConfig();
-        if (stationConfig.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool())
+        const bool screen = stationConfig.value(QStringLiteral("code")).toInt() != 0
+            && stationConfig.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool();
+        if (screen)
             device.setBaseScreenInit();
-        if (pidResult.value(QStringLiteral("code")).toString() != QLatin1String("1"))
-            return std::optional<int>();
-        return std::optional<int>(
-            pidResult.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("mousePid")).toInt());
+        std::optional<int> mousePid;
+        if (pidResult.value(QStringLiteral("code")).toString() == QLatin1String("1"))
+            mousePid = pidResult.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("mousePid")).toInt();
+        return std::make_pair(screen, mousePid);
     };
     const QPointer<DeviceInfo> held(record);
-    record->getDevice()->askRequest(this, read, [this, held](std::optional<int> mousePid) {
-        if (!held || !mousePid)
+    record->getDevice()->askRequest(this, read, [this, held](const std::pair<bool, std::optional<int>>& answer) {
+        if (!held)
+            return;
+        // The device page's menu reads it from here.
+        if (answer.first) {
+            QVariantMap info = held->getDevice()->getDeviceInfo();
+            info.insert(QStringLiteral("IsScreen"), true);
+            held->getDevice()->setDeviceInfo(info);
+        }
+        const std::optional<int> mousePid = answer.second;
+        if (!mousePid)
             return;
         DeviceDataInfo row = held->getDeviceDataInfo();
         if (!relabel(held, row, *mousePid))

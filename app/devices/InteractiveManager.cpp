@@ -127,16 +127,12 @@ QVector<int> headsetModules(const QString& deviceName)
     return {M::HpSoundEffects, M::ScreenLights, M::HpSettings};
 }
 
-// Whether the station says it has a screen; no device or a failed read
-// means no.
+// Whether the station said it has a screen, when the home list read its
+// configuration; no device or a failed read means no. The menu is made on
+// the GUI thread, which asks the device nothing.
 bool stationHasScreen(BaseDevice* device)
 {
-    if (!device)
-        return false;
-    const QVariantMap config = device->getBaseStationConfig();
-    if (config.value(QStringLiteral("code")).toInt() == 0)
-        return false;
-    return config.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool();
+    return device && device->getDeviceInfo().value(QStringLiteral("IsScreen")).toBool();
 }
 
 QVector<int> screenStationModules(const QString& deviceName, BaseDevice* device, int permission, const QString& edition)

@@ -321,6 +321,10 @@ void BaseDevice::driveSynchronously(const std::function<void(FirmwareUpgrade&)>&
 
 void BaseDevice::holdUpgrader(FirmwareUpgrade* upgrader, UpgraderClass type, bool queuedProgress)
 {
+    // An upgrade started where the device's requests run makes its upgrader
+    // there; it lives on this object's thread, as the reports it sends do.
+    if (upgrader->thread() != thread())
+        upgrader->moveToThread(thread());
     m_upgradeWorker = upgrader;
     m_upgraderClass = type;
     connect(upgrader, &FirmwareUpgrade::emitSendUpdateProgress, this, &BaseDevice::emitSendUpdateProgress,

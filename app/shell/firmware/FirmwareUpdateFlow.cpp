@@ -639,7 +639,17 @@ void FirmwareUpdateFlow::startStep(const QString& step)
 {
     if (!beginStep())
         return;
-    stepStarted(step == MasterStep ? firmwareUpgradeForMasterMCU() : firmwareUpgradeForTransparent());
+    if (step == MasterStep)
+        firmwareUpgradeForMasterMCU();
+    else
+        firmwareUpgradeForTransparent();
+}
+
+// The device enters its boot loader, or the mode its upgrader needs, where
+// its requests run: the window never waits for it.
+void FirmwareUpdateFlow::startUpgrader(Start start)
+{
+    m_device->askWrite(this, std::move(start), [this](const QVariantMap& result) { stepStarted(result); });
 }
 
 bool FirmwareUpdateFlow::beginStep()
@@ -665,14 +675,17 @@ void FirmwareUpdateFlow::stepStarted(const QVariantMap& result)
     }
 }
 
-QVariantMap FirmwareUpdateFlow::firmwareUpgradeForMasterMCU()
+void FirmwareUpdateFlow::firmwareUpgradeForMasterMCU()
 {
-    if (listed(TransparentPathChips, m_page->chipType()))
-        return m_device->firmwareUpgradeForTransparent(m_upgradeDir, {{QStringLiteral("Iface"), TransparentPathIface}});
-    return m_device->firmwareUpgrade(m_upgradeDir, -1, {});
+    const bool transparentPath = listed(TransparentPathChips, m_page->chipType());
+    startUpgrader([folder = m_upgradeDir, transparentPath](BaseDevice& device) {
+        if (transparentPath)
+            return device.firmwareUpgradeForTransparent(folder, {{QStringLiteral("Iface"), TransparentPathIface}});
+        return device.firmwareUpgrade(folder, -1, {});
+    });
 }
 
-QVariantMap FirmwareUpdateFlow::firmwareUpgradeForTransparent()
+void FirmwareUpdateFlow::firmwareUpgradeForTransparent()
 {
     const QString name = m_page->deviceName();
     const QStringList& tokens = ModelData::hidUpdateMethodMice();
@@ -680,8 +693,10 @@ QVariantMap FirmwareUpdateFlow::firmwareUpgradeForTransparent()
         std::any_of(tokens.begin(), tokens.end(), [&name](const QString& token) { return name.contains(token); })
         || compareVersion(m_page->storedVersion(Version::Firmware), MasterFirstAbove)
         || compareVersion(m_page->storedVersion(Version::Dongle), MasterFirstAbove);
-    m_device->setNordicL15UpdateMethod(hidMethod);
-    return m_device->firmwareUpgrade(m_upgradeDir, -1, {});
+    startUpgrader([folder = m_upgradeDir, hidMethod](BaseDevice& device) {
+        device.setNordicL15UpdateMethod(hidMethod);
+        return device.firmwareUpgrade(folder, -1, {});
+    });
 }
 
 // The light controller first; its chip decides how it is reached.
@@ -707,12 +722,13 @@ void FirmwareUpdateFlow::startLightControllerStep(const QString& step)
     QVariantMap info = m_device->getDeviceInfo();
     const int chip = info.value(QLatin1String(m_isDongleUpdate ? "WirelessChipType" : "ChipType")).toInt();
     if (step == MasterStep) {
-        if (listed(TransparentPathChips, chip)) {
+        const bool transparentPath = listed(TransparentPathChips, chip);
+        if (transparentPath)
             info.insert(QStringLiteral("Iface"), TransparentPathIface);
-            stepStarted(m_device->firmwareUpgrade(m_upgradeDir, TransparentPathUpgrader, info));
-        } else {
-            stepStarted(m_device->firmwareUpgrade(m_upgradeDir, chip, {}));
-        }
+        startUpgrader([folder = m_upgradeDir, transparentPath, chip, info](BaseDevice& device) {
+            return transparentPath ? device.firmwareUpgrade(folder, TransparentPathUpgrader, info)
+                                   : device.firmwareUpgrade(folder, chip, {});
+        });
         return;
     }
     const auto rule = std::find_if(std::begin(LightStepRules), std::end(LightStepRules),
@@ -722,23 +738,36 @@ void FirmwareUpdateFlow::startLightControllerStep(const QString& step)
         stepStarted({});
         return;
     }
-    if (rule->entersLoader && !m_device->inLightMCU()) {
-        stepStarted({});
-        return;
-    }
     if (rule->entersLoader) {
         info.insert(QStringLiteral("Pid"), m_page->lightControllerPid());
         info.insert(QStringLiteral("Iface"), TransparentPathIface);
     }
-    later(Timing::current().*(rule->pause), [this, rule, info] {
+    const auto upgrade = [this, rule, info] {
         if (!m_device) {
             stepStarted({});
             return;
         }
-        if (!rule->entersLoader)
-            m_device->setNordicL15UpdateMethod(true);
-        stepStarted(m_device->firmwareUpgrade(m_upgradeDir + QStringLiteral("/transparent"), rule->upgrader, info));
-    });
+        startUpgrader([folder = m_upgradeDir + QStringLiteral("/transparent"), rule, info](BaseDevice& device) {
+            if (!rule->entersLoader)
+                device.setNordicL15UpdateMethod(true);
+            return device.firmwareUpgrade(folder, rule->upgrader, info);
+        });
+    };
+    if (!rule->entersLoader) {
+        later(Timing::current().*(rule->pause), upgrade);
+        return;
+    }
+    // The light controller's loader is entered on the worker, the pause
+    // taken here once it answered.
+    m_device->askWrite(
+        this, [](BaseDevice& device) { return device.inLightMCU(); },
+        [this, rule, upgrade](bool entered) {
+            if (!entered) {
+                stepStarted({});
+                return;
+            }
+            later(Timing::current().*(rule->pause), upgrade);
+        });
 }
 
 void FirmwareUpdateFlow::slotUpdateProgress(int progress)

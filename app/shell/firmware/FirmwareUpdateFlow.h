@@ -173,8 +173,10 @@ private:
     // The next step: after ms, or at once for 0.
     void later(int ms, std::function<void()> step);
     void startStep(const QString& step);
-    QVariantMap firmwareUpgradeForMasterMCU();
-    QVariantMap firmwareUpgradeForTransparent();
+    void firmwareUpgradeForMasterMCU();
+    void firmwareUpgradeForTransparent();
+    using Start = std::function<QVariantMap(BaseDevice& device)>;
+    void startUpgrader(Start start);
     // The steps of a device with a light controller.
     void lightControllerUpgrade();
     void startLightControllerStep(const QString& step);

@@ -441,6 +441,7 @@ private slots:
         record->setDeviceDataInfo(row);
         auto* device = static_cast<FakeDevice*>(record->getDevice());
         device->clearCalls();
+        device->setAnswer("getBaseStationConfig", FakeDevice::success({{"isScreen", true}}));
         // An account that may change the settings is signed in.
         p.harness.view()->setPermission(1);
         SignalLog log;
@@ -456,6 +457,8 @@ private slots:
             QVERIFY2(call.thread != QThread::currentThreadId(), qPrintable(call.operation));
         }
         QCOMPARE(made, calls);
+        // A station's screen is kept for its menu.
+        QTRY_COMPARE(device->getDeviceInfo().value("IsScreen").toBool(), calls.contains("getBaseStationConfig"));
     }
 
     void connectedReceiverWithoutMouse()

@@ -149,7 +149,7 @@ const QHash<int, QVector<Check>> PageData {
 QVector<int> offeredModules(const ModelData::CatalogueEntry& entry)
 {
     FakeDevice device(entry.name);
-    device.setAnswer("getBaseStationConfig", FakeDevice::success({{"isScreen", true}}));
+    device.setInfo({{"IsScreen", true}});
     const struct
     {
         const char* name;

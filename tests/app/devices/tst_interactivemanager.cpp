@@ -21,10 +21,10 @@ class tst_InteractiveManager : public QObject
     // read fails.
     static std::unique_ptr<FakeDevice> station(const QVariant& isScreen)
     {
+        // What the home list kept of the station's configuration.
         auto device = std::make_unique<FakeDevice>(QStringLiteral("Caldo Hub H1"));
-        device->setAnswer(QStringLiteral("getBaseStationConfig"),
-                          isScreen.isValid() ? FakeDevice::success({{QStringLiteral("isScreen"), isScreen}})
-                                             : FakeDevice::failed());
+        if (isScreen.isValid())
+            device->setInfo({{QStringLiteral("IsScreen"), isScreen}});
         return device;
     }
 
@@ -80,7 +80,7 @@ private slots:
                  modules);
     }
 
-    void screenStationAsksTheDevice_data()
+    void screenStationShowsWhatItSaid_data()
     {
         QTest::addColumn<QVariant>("isScreen");
         QTest::addColumn<QString>("edition");
@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("cafe, administrator 2") << QVariant(true) << "Cybercafe" << 2 << QVector<int> {25, 26, 27, 28};
     }
 
-    void screenStationAsksTheDevice()
+    void screenStationShowsWhatItSaid()
     {
         QFETCH(QVariant, isScreen);
         QFETCH(QString, edition);
@@ -107,7 +107,7 @@ private slots:
                                                        QStringLiteral("wired"), device.get(), permission, edition),
                      modules);
         }
-        QCOMPARE(device->callCount(QStringLiteral("getBaseStationConfig")), 2);
+        QCOMPARE(device->callCount(QStringLiteral("getBaseStationConfig")), 0);
         QCOMPARE(InteractiveManager::getMenuConfig(5, QStringLiteral("Caldo Hub H1"), 11, QStringLiteral("wired"),
                                                    nullptr, permission, edition),
                  QVector<int>({27, 28}));

@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
 #include "FakeGsettings.h"
 #include "OverviewRows.h"
 #include "OverviewUnderTest.h"
@@ -413,7 +414,11 @@ private slots:
         OverviewManager& overview = fixture.overview;
         QSignalSpy errors(&overview, &OverviewManager::errorOccured);
         auto mouse = parameterMouse(name, chipType, connectType);
-        QVariantMap list = mouse->getParameterListInfo().value("DataMap").toMap();
+        QVariantMap list;
+        {
+            const GuiExchangeCheck::TestOwnExchanges scripted;
+            list = mouse->getParameterListInfo().value("DataMap").toMap();
+        }
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             list.insert(it.key(), it.value());
         mouse->setAnswer("getParameterListInfo", FakeDevice::success(list));
