@@ -39,9 +39,13 @@ Item {
     // The dynamic keystroke editor holds four characters at most.
     opacity: state === "DKS" && !selected && manager !== null && manager.count >= 4 ? 0.4 : 1
 
+    // A key of the Basic panel is one small unit: its name gets all of its
+    // width to stay readable.
+    readonly property bool small: style === "basic"
+
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 2 * control.s
+        anchors.margins: (control.small ? 1 : 2) * control.s
         radius: 6 * control.s
         color: control.highlighted ? Skin.current.themeOneColor9 : Skin.current.color7
         border.width: 1
@@ -51,25 +55,31 @@ Item {
             objectName: "charIcon"
             visible: control.url !== ""
             anchors.centerIn: parent
-            width: 18 * control.s
+            // At the size it is drawn for: a tile has no room for a caption.
+            width: 24 * control.s
             height: width
             sourceSize: Qt.size(width, height)
-            // The pictures are drawn for both themes.
-            source: visible ? "qrc:/Image/Function/Remap/Characters/" + control.url + "_day.svg" : ""
+            // Each picture has a look for either theme's tiles.
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + control.url + (Skin.dark ? "_dark.svg" : "_day.svg")
+                            : ""
         }
 
         Text {
             objectName: "charLabel"
             visible: control.url === ""
             anchors.fill: parent
-            anchors.margins: 2 * control.s
+            anchors.topMargin: 2 * control.s
+            anchors.bottomMargin: 2 * control.s
+            anchors.leftMargin: (control.small ? 0 : 2) * control.s
+            anchors.rightMargin: anchors.leftMargin
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // A long name ("Caps Lock", "Back Space", two-line keys) gets a
-            // smaller font rather than an ellipsis.
+            // smaller font rather than an ellipsis, down to the smallest text
+            // the pages draw.
             wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
-            minimumPixelSize: 6 * control.s
+            minimumPixelSize: 9 * control.s
             textFormat: Text.PlainText
             text: control.name
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2

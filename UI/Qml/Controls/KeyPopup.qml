@@ -44,7 +44,7 @@ Item {
             Image {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: holder.kind === "one" && key.tglUrl !== ""
-                source: visible ? key.iconSource(key.tglUrl) : ""
+                source: visible ? key.iconSource(key.tglUrl, false) : ""
                 sourceSize: Qt.size(18 * key.scaleFactor, 18 * key.scaleFactor)
             }
 

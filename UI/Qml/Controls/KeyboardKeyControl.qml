@@ -62,8 +62,12 @@ T.AbstractButton {
         return colors.color7
     }
 
-    function iconSource(name) {
-        return name === "" ? "" : "qrc:/Image/Function/Remap/Characters/" + name + "_day.svg"
+    // A function's picture in the look for what lies under it: the theme's,
+    // or the light theme's on a selected key's pale blue.
+    function iconSource(name, onSelected) {
+        if (name === "")
+            return ""
+        return "qrc:/Image/Function/Remap/Characters/" + name + (Skin.dark && !onSelected ? "_dark.svg" : "_day.svg")
     }
 
     function oneElementText() {
@@ -204,7 +208,7 @@ T.AbstractButton {
             width: 18 * key.scaleFactor
             height: width
             visible: key.state === "multimedia" && key.url !== ""
-            source: visible ? key.iconSource(key.url) : ""
+            source: visible ? key.iconSource(key.url, key.selected) : ""
             sourceSize: Qt.size(width, height)
         }
 

@@ -69,7 +69,10 @@ Item {
                         width: 16 * panel.s
                         height: width
                         sourceSize: Qt.size(width, height)
-                        source: visible ? "qrc:/Image/Function/Remap/Characters/" + key.keyFuncIcon + "_day.svg" : ""
+                        // The dark theme's look also on a selected button's blue.
+                        source: visible ? "qrc:/Image/Function/Remap/Characters/" + key.keyFuncIcon
+                                          + (panel.dark || key.selected ? "_dark.svg" : "_day.svg")
+                                        : ""
                     }
 
                     Text {

@@ -23,14 +23,17 @@ Item {
 
     readonly property var manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
     readonly property real s: Skin.scale
-    // A multimedia character shows its picture over a short label.
+    // A multimedia character shows its picture beside its name.
     readonly property bool withIcon: style === "multimedia" && img !== ""
     readonly property bool highlighted: area.containsMouse || dragged
+    // A key of the keyboard palette is one small unit: its name gets all of
+    // its width to stay readable.
+    readonly property bool small: style === "keyboard"
 
     Rectangle {
         id: face
         anchors.fill: parent
-        anchors.margins: (control.style === "keyboard" ? 2 : 3) * control.s
+        anchors.margins: (control.small ? 1 : 3) * control.s
         radius: 6 * control.s
         color: control.highlighted ? Skin.current.themeOneColor9 : Skin.current.color7
         border.width: 1
@@ -38,35 +41,40 @@ Item {
 
         Image {
             id: icon
+            objectName: "charIcon"
             visible: control.withIcon
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 3 * control.s
-            width: 16 * control.s
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * control.s
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18 * control.s
             height: width
             sourceSize: Qt.size(width, height)
-            source: visible ? "qrc:/Image/Function/Remap/Characters/" + control.img + "_day.svg" : ""
+            // Each picture has a look for either theme's tiles.
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + control.img + (Skin.dark ? "_dark.svg" : "_day.svg")
+                            : ""
         }
 
         Text {
             objectName: "charLabel"
             anchors.fill: parent
-            anchors.topMargin: control.withIcon ? icon.height + 3 * control.s : 2 * control.s
-            anchors.leftMargin: 2 * control.s
-            anchors.rightMargin: 2 * control.s
+            anchors.topMargin: 2 * control.s
             anchors.bottomMargin: 2 * control.s
-            horizontalAlignment: Text.AlignHCenter
+            // Beside the picture, as the key buttons show a function.
+            anchors.leftMargin: control.withIcon ? icon.x + icon.width + 6 * control.s : (control.small ? 0 : 2) * control.s
+            anchors.rightMargin: (control.small ? 0 : 2) * control.s
+            horizontalAlignment: control.withIcon ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // A long name ("Scroll", "Insert" on one key unit) gets a smaller
-            // font, or two lines, rather than an ellipsis.
+            // font, or two lines, rather than an ellipsis, down to the
+            // smallest text the pages draw.
             wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
-            minimumPixelSize: 6 * control.s
+            minimumPixelSize: 9 * control.s
             textFormat: Text.PlainText
             text: qsTranslate("MSRemapManager", control.alias)
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
             font.family: Skin.medium
-            font.pixelSize: (control.style === "basic" ? 13 : (control.withIcon ? 9 : 11)) * control.s
+            font.pixelSize: (control.style === "basic" ? 13 : (control.withIcon ? 12 : 11)) * control.s
         }
     }
 

@@ -326,7 +326,9 @@ Item {
             width: 20 * page.s
             height: width
             sourceSize: Qt.size(width, height)
-            source: visible ? "qrc:/Image/Function/Remap/Characters/" + page.manager.displayImage + "_day.svg" : ""
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + page.manager.displayImage
+                              + (Skin.dark ? "_dark.svg" : "_day.svg")
+                            : ""
         }
     }
 

@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("basic") << "basic" << 105 << 26.0 << 6.0;
         QTest::newRow("extended") << "extended" << 18 << 13.0 << 2.0;
         QTest::newRow("mouseBasic") << "mouseBasic" << 19 << 30.0 << 2.0;
-        QTest::newRow("mouseMultimedia") << "mouseMultimedia" << 17 << 17.0 << 1.0;
+        QTest::newRow("mouseMultimedia") << "mouseMultimedia" << 17 << 18.0 << 4.0;
         QTest::newRow("ai") << "ai" << 3 << 9.0 << 1.0;
         QTest::newRow("unknown panel") << "nothing" << 0 << 0.0 << 1.0;
     }

@@ -825,8 +825,11 @@ private slots:
         QCOMPARE(controls.size(), 17);
         QQuickItem* copy = control(controls, "Copy");
         QCOMPARE(copy->property("style").toString(), QString("multimedia"));
-        QCOMPARE(copy->x(), qreal(StartScale) * 40 * 13);
-        QCOMPARE(copy->width(), qreal(StartScale) * 40);
+        // Three units wide, for the picture and its name; copying starts
+        // the fourth row at its third place.
+        QCOMPARE(copy->x(), qreal(StartScale) * 40 * 3 * 2);
+        QCOMPARE(copy->y(), qreal(StartScale) * 40 * 3);
+        QCOMPARE(copy->width(), qreal(StartScale) * 40 * 3);
         QCOMPARE(control(controls, "Play/Pause")->property("tip").toString(), QString("Play/Pause"));
 
         page.manager->instCharControls(KeyboardTab, &content);

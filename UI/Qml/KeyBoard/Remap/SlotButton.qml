@@ -59,7 +59,8 @@ Rectangle {
         width: 24 * slot.s
         height: width
         sourceSize: Qt.size(width, height)
-        source: visible ? slot.shown : ""
+        // Slots name the light theme's picture; the dark theme has its own.
+        source: visible ? (Skin.dark ? slot.shown.replace("_day.svg", "_dark.svg") : slot.shown) : ""
     }
 
     HoverHandler {
