@@ -16,9 +16,11 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -307,6 +309,27 @@ private slots:
         Package linkedApp({"a.bin", "b.bin"});
         QVERIFY(QFile::link(outside.path("app"), linkedApp.path("app")));
         QCOMPARE(device.firmwareUpgrade(linkedApp.path(), 2, {}), answer(0, "Invalid file in the directory."));
+    }
+
+    // Started where the device's requests run (the window asks there), the
+    // upgrader still lives on the device's thread: its reports and its
+    // release are handled there.
+    void startedOnAnotherThread()
+    {
+        StubFactory stubs;
+        UpgradingDevice device;
+        const Package package({"fw.bin"});
+        QVariantMap result;
+        std::unique_ptr<QThread> worker(
+            QThread::create([&device, &package, &result] { result = device.firmwareUpgrade(package.path(), 2, {}); }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        QCOMPARE(result, answer(1, Started));
+        QVERIFY(stubs.last());
+        QCOMPARE(stubs.last()->thread(), device.thread());
+        QTRY_VERIFY(stubs.last()->isRunning());
+        device.updateDfuError(1, "stopped");
+        QTRY_VERIFY(!device.holding());
     }
 
     void realtekParts()
