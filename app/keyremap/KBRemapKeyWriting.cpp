@@ -302,7 +302,8 @@ void KBRemapManager::writeKeys(const QVector<KeyWrite>& writes, const QList<QVar
         redrawKey(write.key, write.type, write.pending, write.record);
         requests.append(write.request);
     }
-    const int layer = m_layerID;
+    // The layer the keys were asked for, which the page may have left since.
+    const int layer = requests.isEmpty() ? m_layerID : requests.first().value(QStringLiteral("LayoutID")).toInt();
     const auto answered = [this, before, layer, done](const KeysWritten& result) {
         if (ConfigManager* translator = PointerCenter::instance().getConfigManager()) {
             for (const QVariantMap& request : result.taken)

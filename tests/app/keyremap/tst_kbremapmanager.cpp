@@ -1009,6 +1009,20 @@ private slots:
         QCOMPARE(toasts(), QStringList());
     }
 
+    // A choice shows at once; refused, the position shows again what the
+    // keyboard holds.
+    void refusedKnobWrite()
+    {
+        loadPage();
+        const QString held = manager->rightRollerText();
+        QVERIFY(held != QStringLiteral("Scroll Down"));
+        keyboard.firmware().refuseWrites(1);
+        QVERIFY(manager->setRollerKeyInfo(3, KBRemapManager::RightRoller));
+        QCOMPARE(manager->rightRollerText(), QStringLiteral("Scroll Down"));
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to set Roller key"});
+        QCOMPARE(manager->rightRollerText(), held);
+    }
+
     void knobAnswers()
     {
         loadPage();
