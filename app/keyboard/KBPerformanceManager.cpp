@@ -88,46 +88,70 @@ void KBPerformanceManager::onEmitCustomChange(const QVariantMap& customData)
     setCharged(customData.value(QStringLiteral("BatStatus")).toInt() >= ExternalPowerStatus);
 }
 
+// The value shows at once; once the last write of the setting is answered,
+// the page shows what the keyboard holds.
+template<typename T>
+void KBPerformanceManager::write(HeldValue<T>& writes, const T& shown, const T& value,
+                                 void (KBPerformanceManager::*show)(T), std::function<bool(BaseDevice&)> request,
+                                 std::function<void(bool)> answered)
+{
+    writes.asking(shown);
+    (this->*show)(value);
+    m_device->askWrite(this, std::move(request), [this, &writes, value, show, answered](bool written) {
+        answered(written);
+        if (writes.answered(written, value))
+            (this->*show)(writes.held());
+    });
+}
+
 void KBPerformanceManager::setPerformanceMode(int mode)
 {
     const ModeCode* chosen = findMode([mode](const ModeCode& entry) { return entry.page == mode; });
     if (!chosen || !m_device)
         return;
-    if (!m_device->setPerformanceMode(chosen->device)) {
-        toast(QT_TR_NOOP("Failed to set the performance mode"));
-        return;
-    }
-    store(QStringLiteral("performanceMode"), {{QStringLiteral("ModeID"), chosen->device}});
-    // The automatic Hyper Core would hide the chosen card while it applies.
-    if (m_wired || m_charged)
-        writeAutoSupernucleus(0);
-    setMode(mode);
+    const int code = chosen->device;
+    write(
+        m_modeWrites, m_mode, mode, &KBPerformanceManager::setMode,
+        [code](BaseDevice& device) { return device.setPerformanceMode(code); },
+        [this, code](bool written) {
+            if (!written) {
+                toast(QT_TR_NOOP("Failed to set the performance mode"));
+                return;
+            }
+            store(QStringLiteral("performanceMode"), {{QStringLiteral("ModeID"), code}});
+            // The automatic Hyper Core would hide the chosen card while it
+            // applies.
+            if (m_wired || m_charged)
+                writeAutoSupernucleus(0);
+        });
 }
 
 void KBPerformanceManager::writeAutoSupernucleus(int value)
 {
-    if ((value != 0) == m_autoSupernucleus)
+    if ((value != 0) == m_autoSupernucleus || !m_device)
         return;
-    if (!writeSwitch(&BaseDevice::setAutoSupernucleus, value, QT_TR_NOOP("Failed to set 'Auto-on for wired or charging'")))
-        return;
-    store(QStringLiteral("autoSupernucleus"), {{QStringLiteral("AutoSupernucleus"), value}});
-    setAutoSupernucleus(value != 0);
+    write(
+        m_autoSupernucleusWrites, m_autoSupernucleus, value != 0, &KBPerformanceManager::setAutoSupernucleus,
+        [value](BaseDevice& device) { return device.setAutoSupernucleus(value); },
+        [this, value](bool written) {
+            if (!written)
+                toast(QT_TR_NOOP("Failed to set 'Auto-on for wired or charging'"));
+            else
+                store(QStringLiteral("autoSupernucleus"), {{QStringLiteral("AutoSupernucleus"), value}});
+        });
 }
 
 void KBPerformanceManager::writeAutoTopSpeed(int value)
 {
-    if ((value != 0) == m_autoTopSpeed)
+    if ((value != 0) == m_autoTopSpeed || !m_device)
         return;
-    if (writeSwitch(&BaseDevice::setAutoTopSpeed, value, QT_TR_NOOP("Failed to set 'Connect the power cable to turn on'")))
-        setAutoTopSpeed(value != 0);
-}
-
-bool KBPerformanceManager::writeSwitch(bool (BaseDevice::*write)(int), int value, const char* failure)
-{
-    if (m_device && (m_device->*write)(value))
-        return true;
-    toast(failure);
-    return false;
+    write(
+        m_autoTopSpeedWrites, m_autoTopSpeed, value != 0, &KBPerformanceManager::setAutoTopSpeed,
+        [value](BaseDevice& device) { return device.setAutoTopSpeed(value); },
+        [this](bool written) {
+            if (!written)
+                toast(QT_TR_NOOP("Failed to set 'Connect the power cable to turn on'"));
+        });
 }
 
 void KBPerformanceManager::toast(const char* text)

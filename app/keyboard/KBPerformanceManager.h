@@ -1,8 +1,12 @@
 #pragma once
 
+#include "shell/HeldValue.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+
+#include <functional>
 
 class BaseDevice;
 class KBServiceManager;
@@ -10,8 +14,9 @@ class PromptManager;
 
 // The keyboard performance page: one of three performance modes, and the
 // keyboard's automatic switch into the fastest one while it is wired or
-// charging. The mode is read through the data engine; each change is written
-// straight to the keyboard and stored once the keyboard took it.
+// charging. The mode is read through the data engine; each change shows at
+// once, is written on the device's worker and is stored once the keyboard
+// took it; a refusal puts back what the keyboard holds.
 class KBPerformanceManager : public QObject
 {
     Q_OBJECT
@@ -67,7 +72,9 @@ signals:
     void chargedChanged();
 
 private:
-    bool writeSwitch(bool (BaseDevice::*write)(int), int value, const char* failure);
+    template<typename T>
+    void write(HeldValue<T>& writes, const T& shown, const T& value, void (KBPerformanceManager::*show)(T),
+               std::function<bool(BaseDevice&)> request, std::function<void(bool)> answered);
     void toast(const char* text);
 
     const QPointer<KBServiceManager> m_service;
@@ -78,4 +85,7 @@ private:
     bool m_autoTopSpeed = false;
     bool m_wired = false;
     bool m_charged = false;
+    HeldValue<int> m_modeWrites;
+    HeldValue<bool> m_autoSupernucleusWrites;
+    HeldValue<bool> m_autoTopSpeedWrites;
 };

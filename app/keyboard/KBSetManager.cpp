@@ -28,7 +28,6 @@ constexpr int ReceiverChips[] = {0, 2, 9, 11};
 // The legacy receiver is told by the keyboard's chip and firmware.
 constexpr int LegacyReceiverChip = 2;
 const QString LegacyReceiverFirmware = QStringLiteral("V0.0.4");
-const QString Success = QStringLiteral("1");
 
 QString text(const QVariantMap& map, const char* key)
 {
@@ -119,116 +118,74 @@ void KBSetManager::onKBSetInfo(const QVariantMap& retMap)
         setSleepTime(retMap.value(QStringLiteral("SleepTime")).toInt());
 }
 
+// The value shows at once; the write runs where the device's requests run,
+// and once the last write of the setting is answered the page shows what the
+// keyboard holds.
 template<typename Write>
-bool KBSetManager::writeSetting(Write write, int value, Setter show, const char* failure)
+bool KBSetManager::writeSetting(Write write, int value, int KBSetManager::*shown, Setter show, const char* failure,
+                                const QString& storeKey)
 {
     if (!m_device)
         return false;
-    if (!write(*m_device)) {
-        if (failure)
-            toast(QStringLiteral("error"), failure);
-        return false;
-    }
+    m_writes[&(this->*shown)].asking(this->*shown);
     (this->*show)(value);
+    m_device->askWrite(this, std::move(write), [this, value, shown, show, failure, storeKey](bool written) {
+        if (written && !storeKey.isEmpty())
+            PointerCenter::instance().storeDeviceSetting(storeKey, value);
+        if (!written && failure)
+            toast(QStringLiteral("error"), failure);
+        HeldValue<int>& writes = m_writes[&(this->*shown)];
+        if (writes.answered(written, value))
+            (this->*show)(writes.held());
+    });
     return true;
-}
-
-int KBSetManager::readState(QVariantMap (BaseDevice::*read)(), const QString& key)
-{
-    if (!m_device)
-        return -1;
-    const QVariantMap result = (m_device->*read)();
-    if (result.value(QStringLiteral("code")).toString() != Success)
-        return -1;
-    return result.value(QStringLiteral("DataMap")).toMap().value(key).toInt();
 }
 
 bool KBSetManager::setWASDSwitch(int value)
 {
     return writeSetting([value](BaseDevice& device) { return device.setWASDSwitch(value); }, value,
-                        &KBSetManager::setWasdSwitchState);
-}
-
-int KBSetManager::getWASDSwitch()
-{
-    return readState(&BaseDevice::getWASDSwitch, QStringLiteral("State"));
+                        &KBSetManager::m_wasdSwitchState, &KBSetManager::setWasdSwitchState);
 }
 
 bool KBSetManager::setWinLock(int value)
 {
     return writeSetting([value](BaseDevice& device) { return device.setWinLock(value); }, value,
-                        &KBSetManager::setwinLockState);
-}
-
-int KBSetManager::getWinLock()
-{
-    return readState(&BaseDevice::getWinLock, QStringLiteral("State"));
+                        &KBSetManager::m_winLockState, &KBSetManager::setwinLockState);
 }
 
 bool KBSetManager::setFullKeyLock(int value)
 {
     return writeSetting([value](BaseDevice& device) { return device.setFullKeyLock(value); }, value,
-                        &KBSetManager::setfullKeyLockState);
-}
-
-int KBSetManager::getFullKeyLock()
-{
-    return readState(&BaseDevice::getFullKeyLock, QStringLiteral("State"));
+                        &KBSetManager::m_fullKeyLockState, &KBSetManager::setfullKeyLockState);
 }
 
 bool KBSetManager::writeSleepTime(int value)
 {
-    if (!writeSetting([value](BaseDevice& device) { return device.setSleepTime(value); }, value,
-                      &KBSetManager::setSleepTime, QT_TR_NOOP("Fail to set wireless sleep time")))
-        return false;
-    PointerCenter::instance().storeDeviceSetting(QStringLiteral("sleepTime"), value);
-    return true;
-}
-
-int KBSetManager::readSleepTime()
-{
-    return readState(&BaseDevice::getSleepTime, QStringLiteral("SleepTime"));
+    return writeSetting([value](BaseDevice& device) { return device.setSleepTime(value); }, value,
+                        &KBSetManager::m_sleepTime, &KBSetManager::setSleepTime,
+                        QT_TR_NOOP("Fail to set wireless sleep time"), QStringLiteral("sleepTime"));
 }
 
 bool KBSetManager::setFilterLvl(int value)
 {
     return writeSetting([value](BaseDevice& device) { return device.setWaveFilter(value); }, value,
-                        &KBSetManager::setFilterLevel, QT_TR_NOOP("Fail to set the key filter level"));
-}
-
-int KBSetManager::getFilterLevel()
-{
-    return readState(&BaseDevice::getWaveFilter, QStringLiteral("Value"));
+                        &KBSetManager::m_filterLevel, &KBSetManager::setFilterLevel,
+                        QT_TR_NOOP("Fail to set the key filter level"));
 }
 
 bool KBSetManager::setEvlMode(int value)
 {
     return writeSetting([value](BaseDevice& device) { return device.setEvaluationMode(value); }, value,
-                        &KBSetManager::setEvaluationMode, QT_TR_NOOP("Fail to set travel measurement mode"));
-}
-
-int KBSetManager::getEvlMode()
-{
-    return readState(&BaseDevice::getEvaluationMode, QStringLiteral("State"));
+                        &KBSetManager::m_evaluationMode, &KBSetManager::setEvaluationMode,
+                        QT_TR_NOOP("Fail to set travel measurement mode"));
 }
 
 bool KBSetManager::setUsbRp(int value)
 {
     const int connection = m_isWired ? 0 : 1;
-    if (!writeSetting([connection, value](BaseDevice& device) { return device.setReturnRate(connection, value); },
-                      value, &KBSetManager::setUsbReport, QT_TR_NOOP("Fail to set USB report rate")))
-        return false;
-    PointerCenter::instance().storeDeviceSetting(QStringLiteral("returnRate"), value);
-    return true;
-}
-
-int KBSetManager::getUsbReport()
-{
-    const int index = readState(&BaseDevice::getReturnRate,
-                                m_isWired ? QStringLiteral("WiredReturnRate") : QStringLiteral("WirelessReturnRate"));
-    if (index >= 0)
-        setUsbReport(index);
-    return index;
+    return writeSetting([connection, value](BaseDevice& device) { return device.setReturnRate(connection, value); },
+                        value, &KBSetManager::m_usbReport, &KBSetManager::setUsbReport,
+                        QT_TR_NOOP("Fail to set USB report rate"), QStringLiteral("returnRate"));
 }
 
 // The reset and the keyboard's second after it run where the device's

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "shell/BuildConstants.h"
+#include "shell/HeldValue.h"
 #include "shell/SettingsPageManager.h"
 #include "shell/models/ProductColorModel.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVariant>
 
@@ -11,10 +13,10 @@
 // receiver, the wireless sleep time, the USB report rate, the product colour
 // shown for the model, the hidden key settings (WASD swap, Win lock, 6-key
 // rollover, key filter, travel measurement mode) and the factory reset.
-// Versions, sleep time and rate arrive from the data engine; every change is
-// written straight to the keyboard, and shown and stored once it took. The
-// firmware update of the keyboard, its light controller and its receiver
-// runs through the settings pages' shared flow.
+// Versions, sleep time and rate arrive from the data engine; every change
+// shows at once, is written on the device's worker, and is stored once the
+// keyboard took it. The firmware update of the keyboard, its light
+// controller and its receiver runs through the settings pages' shared flow.
 class KBSetManager : public SettingsPageManager, public FirmwareUpdatePage
 {
     Q_OBJECT
@@ -101,28 +103,24 @@ public:
     // Reads the stored colour and asks the data engine for the versions and
     // settings; the page index is not used.
     Q_INVOKABLE void loadInfo(int pageIndex);
-    // The writes: false without a keyboard or when it refused; the value is
-    // shown only once it took.
+    // The writes show the value at once and run off the GUI thread: false
+    // only without a keyboard. A refusal puts back the value the keyboard
+    // holds.
     Q_INVOKABLE bool setWASDSwitch(int value);
-    Q_INVOKABLE int getWASDSwitch();
     Q_INVOKABLE bool setWinLock(int value);
-    Q_INVOKABLE int getWinLock();
     Q_INVOKABLE bool setFullKeyLock(int value);
-    Q_INVOKABLE int getFullKeyLock();
-    // Also stored; a refusal shows an error toast, as do the filter level,
-    // the measurement mode and the report rate.
+    // Also stored once the keyboard took it; a refusal shows an error toast,
+    // as do those of the filter level, the measurement mode and the report
+    // rate.
     Q_INVOKABLE bool writeSleepTime(int value);
-    Q_INVOKABLE int readSleepTime();
     Q_INVOKABLE bool setFilterLvl(int value);
-    Q_INVOKABLE int getFilterLevel();
     Q_INVOKABLE bool setEvlMode(int value);
-    Q_INVOKABLE int getEvlMode();
     // Starts the factory reset, off the GUI thread; false without a keyboard.
     // factoryResetFinished tells whether the keyboard confirmed it.
     Q_INVOKABLE bool resetToDeviceDefaults();
     // Stores the 1-based colour for the model and shows it.
     Q_INVOKABLE void writeProdColorType(int newColorType);
-    // Also stored.
+    // Also stored once the keyboard took it.
     Q_INVOKABLE bool setUsbRp(int value);
     // Shows the colour without storing it.
     Q_INVOKABLE void setProdColorType(int newColorType);
@@ -132,9 +130,6 @@ public:
     // The profile's configuration type, 0 when it has none.
     int loadConfigType();
     void readProdColorType();
-    // The rate index the keyboard gives now for its connection, -1 when it
-    // gives none.
-    int getUsbReport();
 
 public slots:
     // The data engine's versions and settings: a setting the map lacks keeps
@@ -164,11 +159,11 @@ signals:
 
 private:
     using Setter = void (KBSetManager::*)(int);
-    // Writes one setting and, once the keyboard took it, shows it; a failure
-    // toast when one is given.
+    // Writes one setting shown by the member shown, stored under storeKey
+    // once written; a failure toast when one is given.
     template<typename Write>
-    bool writeSetting(Write write, int value, Setter show, const char* failure = nullptr);
-    int readState(QVariantMap (BaseDevice::*read)(), const QString& key);
+    bool writeSetting(Write write, int value, int KBSetManager::*shown, Setter show, const char* failure = nullptr,
+                      const QString& storeKey = QString());
     void toast(const QString& kind, const char* text);
     void finishReset(bool reset);
     // The receiver's folder on the firmware server, for the chips that have
@@ -199,4 +194,6 @@ private:
     QString m_curDongleTransVersion;
     QString m_lastFWVersion;
     QString m_lastDongleVersion;
+    // The writes on their way, by the member that shows the setting.
+    QHash<const int*, HeldValue<int>> m_writes;
 };

@@ -42,22 +42,9 @@ int entryValue(const QVariantMap& entry, const char* key)
 
 } // namespace
 
+// The page calibrates at once; the keyboard is asked where its requests
+// run, and a refusal of either step leaves it out of calibration again.
 bool KBTravelDistanceManager::startCalib()
-{
-    if (!m_device)
-        return false;
-    if (!m_device->inCalibration(0, true, false)) {
-        toast(QStringLiteral("error"), tr("Failed to start calibration"));
-        return false;
-    }
-    m_calibrationMode = SwitchCalibration;
-    if (!enterMaxDeltaCalibration())
-        return false;
-    setIsCalibration(true);
-    return true;
-}
-
-bool KBTravelDistanceManager::enterMaxDeltaCalibration()
 {
     if (!m_device)
         return false;
@@ -69,51 +56,74 @@ bool KBTravelDistanceManager::enterMaxDeltaCalibration()
         if (item)
             m_keysBySlot.insert(item->property("layoutKey").toInt(), item);
     }
-    if (m_device->inMaxDeltaCalib())
-        return true;
-    toast(QStringLiteral("error"), tr("Failed to start calibration"));
-    m_device->exitCalibration();
-    // The keyboard was told to leave calibration: its later reports must not
-    // paint keys as calibrating.
-    m_calibrationMode = NoCalibration;
-    connectCalibrationStream(false);
-    return false;
+    m_calibrationMode = SwitchCalibration;
+    setIsCalibration(true);
+    m_device->askWrite(
+        this,
+        [](BaseDevice& device) {
+            if (!device.inCalibration(0, true, false))
+                return false;
+            if (device.inMaxDeltaCalib())
+                return true;
+            device.exitCalibration();
+            return false;
+        },
+        [this](bool started) {
+            if (started)
+                return;
+            toast(QStringLiteral("error"), tr("Failed to start calibration"));
+            // The keyboard is out of calibration: its later reports must not
+            // paint keys as calibrating.
+            endCalibration();
+        });
+    return true;
 }
 
-// A refused save leaves the calibration running, its keys still painted.
+// The keys' calibration is saved where the keyboard's requests run; a
+// refused save leaves the calibration running, its keys still painted.
 bool KBTravelDistanceManager::saveCalib()
 {
     if (!m_device)
         return false;
-    if (m_calibrationMode == SwitchCalibration && !saveMaxDeltaCalibration())
-        return false;
-    connectCalibrationStream(false);
-    setIsCalibration(false);
-    m_calibrationMode = NoCalibration;
+    if (m_calibrationMode != SwitchCalibration) {
+        endCalibration();
+        return true;
+    }
+    m_device->askWrite(
+        this, [keys = m_calibratedKeys](BaseDevice& device) { return device.saveMaxDeltaCalib(keys); },
+        [this](bool saved) {
+            if (!saved) {
+                toast(QStringLiteral("error"), tr("Failed to save calibration"));
+                return;
+            }
+            setKeyStates(QStringLiteral("default"));
+            endCalibration();
+        });
     return true;
 }
 
-bool KBTravelDistanceManager::saveMaxDeltaCalibration()
+void KBTravelDistanceManager::endCalibration()
 {
-    if (!m_device->saveMaxDeltaCalib(m_calibratedKeys)) {
-        toast(QStringLiteral("error"), tr("Failed to save calibration"));
-        return false;
-    }
-    setKeyStates(QStringLiteral("default"));
-    return true;
+    connectCalibrationStream(false);
+    setIsCalibration(false);
+    m_calibrationMode = NoCalibration;
 }
 
 void KBTravelDistanceManager::exitCalibOrDemoMode(bool quitCalibMode, bool quitDemoMode)
 {
     if (!m_device)
         return;
-    if (quitCalibMode && !leaveCalibration())
-        return;
-    if (quitDemoMode && m_demoActive) {
+    const auto quitDemo = [this, quitDemoMode] {
+        if (!quitDemoMode || !m_demoActive)
+            return;
         setPressKeyLevel(0);
         emit emitExitDemoMode();
         m_demoActive = false;
-    }
+    };
+    if (quitCalibMode)
+        leaveCalibration(quitDemo);
+    else
+        quitDemo();
 }
 
 // Demo mode reports the key being pressed; a switch calibration reports

@@ -265,9 +265,21 @@ void KBTravelDistanceManager::connectCalibrationStream(bool on)
         disconnect(m_device, &BaseDevice::emitCalibrationData, this, &KBTravelDistanceManager::onEmitCalibrationData);
 }
 
+// The parameters are read where the keyboard's requests run; the level
+// rules keep the usual travel until they arrive.
 void KBTravelDistanceManager::getDeviceParameters()
 {
-    const QVariantMap result = m_device ? m_device->getSupportParaInfo() : QVariantMap();
+    if (!m_device) {
+        showDeviceParameters({});
+        return;
+    }
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.getSupportParaInfo(); },
+        [this](const QVariantMap& result) { showDeviceParameters(result); });
+}
+
+void KBTravelDistanceManager::showDeviceParameters(const QVariantMap& result)
+{
     const int travel = result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("PhysicalTravel")).toInt();
     // A travel of 0 would leave every level rule without a scale.
     if (result.value(QStringLiteral("code")).toInt() == 0 || travel <= 0) {
@@ -298,7 +310,12 @@ void KBTravelDistanceManager::setKeyboardType(int type)
     setKeyStates(QLatin1String(ViewStates[type]));
     takeKeyClicks(false);
     connectCalibrationStream(false);
-    if (!leaveCalibration())
+    leaveCalibration([this, type] { enterView(type); });
+}
+
+void KBTravelDistanceManager::enterView(int type)
+{
+    if (!m_service)
         return;
     clearKeySelection();
     if (type != TravelView) {
@@ -322,18 +339,25 @@ void KBTravelDistanceManager::setKeyboardType(int type)
     m_demoActive = true;
 }
 
-// False when a running calibration could not be left.
-bool KBTravelDistanceManager::leaveCalibration()
+// A running calibration is left where the keyboard's requests run; then
+// follows once it was, and not when the keyboard refused.
+void KBTravelDistanceManager::leaveCalibration(std::function<void()> then)
 {
-    if (!m_device || !m_isCalibration)
-        return true;
-    if (!m_device->exitCalibration()) {
-        toast(QStringLiteral("error"), tr("Failed to exit calibration"));
-        return false;
+    if (!m_device || !m_isCalibration) {
+        then();
+        return;
     }
-    setIsCalibration(false);
-    m_calibrationMode = NoCalibration;
-    return true;
+    m_device->askWrite(
+        this, [](BaseDevice& device) { return device.exitCalibration(); },
+        [this, then = std::move(then)](bool left) {
+            if (!left) {
+                toast(QStringLiteral("error"), tr("Failed to exit calibration"));
+                return;
+            }
+            setIsCalibration(false);
+            m_calibrationMode = NoCalibration;
+            then();
+        });
 }
 
 void KBTravelDistanceManager::onDeviceKeyClicked(QQuickItem* item)

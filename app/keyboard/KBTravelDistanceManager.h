@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimingHolder.h"
+#include "shell/HeldValue.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 class BaseDevice;
 class KBServiceManager;
@@ -153,7 +156,10 @@ public:
     // travel is unknown.
     int transformHeightToLevel(int height) const;
 
-    // Calibration and demo mode.
+    // Calibration and demo mode. Starting and saving are asked of the
+    // keyboard off the GUI thread: false only without a keyboard. A started
+    // calibration shows at once; a save, and leaving a calibration, show
+    // once the keyboard took them.
     Q_INVOKABLE bool startCalib();
     Q_INVOKABLE bool saveCalib();
     // The other keyboard pages call it whenever they are shown.
@@ -163,7 +169,6 @@ public:
     Q_INVOKABLE bool setWasdShake(int newWasdShake);
     bool getWasdShake();
     Q_INVOKABLE void writeGlobalRTConfigID(int id);
-    bool writeGlobalRTConfigInfo(int id, const QVariantMap& info);
 
 public slots:
     void onDeviceKeyClicked(QQuickItem* item);
@@ -225,10 +230,11 @@ private:
     void updateDeadLevel();
     void enterDemoIfPending();
     void getDeviceParameters();
+    void showDeviceParameters(const QVariantMap& result);
     void getDeviceInfo();
-    bool leaveCalibration();
-    bool enterMaxDeltaCalibration();
-    bool saveMaxDeltaCalibration();
+    void enterView(int type);
+    void leaveCalibration(std::function<void()> then);
+    void endCalibration();
     void showPressedKey(const QVariantMap& entry);
     void markCalibratedKey(const QVariantMap& entry);
     QString calibratedState(const QQuickItem* item, int sampleMaxDelta) const;
@@ -239,6 +245,8 @@ private:
     void edit(const Edit& edit, const QVector<int>& values);
     void editSelectedKeys(const Edit& edit, const QVector<int>& values);
     void editPreset(const Edit& edit, const QVector<int>& values);
+    void writeEdit(const Edit& edit, const QVector<int>& values, std::function<bool(BaseDevice&)> write,
+                   std::function<void(bool)> answered);
     void noKeySelected(bool on);
     void setGlobalRT(int preset, int value);
     void afterSettle(void (KBTravelDistanceManager::*step)());
@@ -286,4 +294,6 @@ private:
     QMultiHash<int, QPointer<QQuickItem>> m_keysBySlot;
     QVariantMap m_globalRTConfigInfo;
     QString m_deviceName;
+    // The writes of each edit on their way.
+    QHash<const Edit*, HeldValue<QVector<int>>> m_editWrites;
 };

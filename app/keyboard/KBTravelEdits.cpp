@@ -27,6 +27,8 @@ struct KBTravelDistanceManager::Edit
     const char* storeKey;
     bool (*write)(BaseDevice& device, const Keys& keys, const Values& values);
     void (*show)(KBTravelDistanceManager& manager, const Values& values);
+    // What the page's controls show of the edit's fields.
+    Values (*shown)(const KBTravelDistanceManager& manager);
     const char* failure;
     // The RT mode switch: a refused switch off has its own text, the switch
     // goes back, and with no key selected the user is asked for one.
@@ -53,6 +55,7 @@ static const Edit TravelEdit {
         return device.setTriggerTravel(keys, values.at(0));
     },
     [](KBTravelDistanceManager& manager, const Values& values) { manager.setTravel(values.at(0)); },
+    [](const KBTravelDistanceManager& manager) { return Values {manager.travel()}; },
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set trigger stroke"),
     false,
     nullptr,
@@ -71,6 +74,9 @@ static const Edit SensitivityEdit {
         manager.setActuationSensitivity(values.at(0));
         manager.setResetSensitivity(values.at(1));
     },
+    [](const KBTravelDistanceManager& manager) {
+        return Values {manager.actuationSensitivity(), manager.resetSensitivity()};
+    },
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set actuation sensitivity and reset sensitivity"),
     false,
     nullptr,
@@ -86,6 +92,7 @@ static const Edit ContinuousEdit {
         return device.setContRapidTrigger(keys, values.at(0));
     },
     [](KBTravelDistanceManager& manager, const Values& values) { manager.setConRTriggerSwitch(values.at(0) != 0); },
+    [](const KBTravelDistanceManager& manager) { return Values {manager.conRTriggerSwitch() ? 1 : 0}; },
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to activate RT mode switch"),
     true,
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to deactivate RT mode switch"),
@@ -99,6 +106,7 @@ static const Edit DeadZoneEdit {
     "DeadZone",
     [](BaseDevice& device, const Keys& keys, const Values& values) { return device.setDeadZone(keys, values.at(0)); },
     [](KBTravelDistanceManager& manager, const Values& values) { manager.setdeadZone(values.at(0)); },
+    [](const KBTravelDistanceManager& manager) { return Values {manager.deadZone()}; },
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set DeadZone"),
     false,
     nullptr,
@@ -206,7 +214,10 @@ void KBTravelDistanceManager::edit(const Edit& edit, const QVector<int>& values)
 }
 
 // Every selected key is written when any of them differs: the last one
-// alone may already hold the value while the others do not.
+// alone may already hold the value while the others do not. The keys and
+// the controls show the value at once; the write runs where the keyboard's
+// requests run. A refused write may have reached some keys: they are read
+// again, and nothing is stored.
 void KBTravelDistanceManager::editSelectedKeys(const Edit& edit, const QVector<int>& values)
 {
     const ItemList selected = selectedItems();
@@ -216,35 +227,49 @@ void KBTravelDistanceManager::editSelectedKeys(const Edit& edit, const QVector<i
         return;
     }
     Keys keys;
+    QList<QVariantMap> stored;
     bool differs = false;
     for (const QPointer<QQuickItem>& item : selected) {
         if (!item)
             continue;
         keys.insert(item->property("ID").toInt(), item->property("layoutKey").toInt());
         differs = differs || valuesOf(item, edit.fields) != values;
+        QVariantMap record {{KeySlotKey, item->property("layoutKey").toInt()}};
+        for (int field = 0; field < edit.fields.size(); ++field) {
+            Field::show(item, edit.fields.at(field), values.at(field));
+            record.insert(edit.fields.at(field), values.at(field));
+        }
+        stored.append(record);
     }
     if (!differs)
         return;
-    if (!edit.write(*m_device, keys, values)) {
-        const bool switchedOff = edit.isSwitch && values.at(0) == 0;
-        toast(QStringLiteral("Error"), tr(switchedOff ? edit.failureOff : edit.failure));
-        if (edit.isSwitch)
-            setConRTriggerSwitch(switchedOff);
-        // The keys before the refused one may hold the new value already.
-        getKeyInfoList();
-        return;
-    }
-    for (const QPointer<QQuickItem>& item : selected) {
-        if (!item)
-            continue;
-        QVariantMap stored {{KeySlotKey, item->property("layoutKey").toInt()}};
-        for (int field = 0; field < edit.fields.size(); ++field) {
-            Field::show(item, edit.fields.at(field), values.at(field));
-            stored.insert(edit.fields.at(field), values.at(field));
-        }
-        store(edit.storeKey, stored);
-    }
+    writeEdit(
+        edit, values, [write = edit.write, keys, values](BaseDevice& device) { return write(device, keys, values); },
+        [this, &edit, values, stored](bool written) {
+            if (written) {
+                for (const QVariantMap& record : stored)
+                    store(edit.storeKey, record);
+                return;
+            }
+            const bool switchedOff = edit.isSwitch && values.at(0) == 0;
+            toast(QStringLiteral("Error"), tr(switchedOff ? edit.failureOff : edit.failure));
+            getKeyInfoList();
+        });
+}
+
+// The controls show the edit at once, and what the keyboard holds once the
+// last write of the edit was answered.
+void KBTravelDistanceManager::writeEdit(const Edit& edit, const QVector<int>& values,
+                                        std::function<bool(BaseDevice&)> write, std::function<void(bool)> answered)
+{
+    m_editWrites[&edit].asking(edit.shown(*this));
     edit.show(*this, values);
+    m_device->askWrite(this, std::move(write), [this, &edit, values, answered = std::move(answered)](bool written) {
+        answered(written);
+        HeldValue<QVector<int>>& writes = m_editWrites[&edit];
+        if (writes.answered(written, values))
+            edit.show(*this, writes.held());
+    });
 }
 
 void KBTravelDistanceManager::noKeySelected(bool on)
@@ -256,18 +281,29 @@ void KBTravelDistanceManager::noKeySelected(bool on)
     m_controlsJustReset = false;
 }
 
+// Every key shows the preset at once; a refused write reads the presets
+// again, as the keyboard holds them.
 void KBTravelDistanceManager::editPreset(const Edit& edit, const QVector<int>& values)
 {
     if (valuesOf(m_globalRTConfigInfo, edit.fields) == values)
         return;
-    QVariantMap preset = m_globalRTConfigInfo;
+    QVariantMap info = m_globalRTConfigInfo;
     for (int field = 0; field < edit.fields.size(); ++field)
-        preset.insert(edit.fields.at(field), values.at(field));
+        info.insert(edit.fields.at(field), values.at(field));
     const int id = m_globalRTConfigID;
-    if (!writeGlobalRTConfigInfo(id, preset))
-        return;
-    edit.show(*this, values);
+    m_globalRTConfigInfo = info;
     if (edit.labelsPreset)
         setGlobalRT(id, values.at(0));
-    showRecordOnKeys(preset, edit.presetShown);
+    showRecordOnKeys(info, edit.presetShown);
+    const QVariantMap preset {{QStringLiteral("ID"), id}, {QStringLiteral("KeyInfo"), info}};
+    writeEdit(
+        edit, values, [preset](BaseDevice& device) { return device.setGlobalRTConfigInfo(preset); },
+        [this, preset](bool written) {
+            if (written) {
+                store("globalRTConfigInfo", preset);
+                return;
+            }
+            toast(QStringLiteral("error"), tr("Failed to write global RT config info."));
+            emit emitGetGlobalRTConfigID();
+        });
 }

@@ -5,8 +5,6 @@
 
 #include "TravelKeyRecord.h"
 #include "core/BaseDevice.h"
-#include "shell/ConfigManager.h"
-#include "shell/PointerCenter.h"
 
 #include <QDebug>
 
@@ -74,19 +72,6 @@ void KBTravelDistanceManager::onSetGlobalRTConfigID()
     } else {
         qDebug() << "[ERROR]writeGlobalRTConfigID(): Invalid id.";
     }
-}
-
-bool KBTravelDistanceManager::writeGlobalRTConfigInfo(int id, const QVariantMap& info)
-{
-    const QVariantMap preset {{QStringLiteral("ID"), id}, {QStringLiteral("KeyInfo"), info}};
-    if (!m_device || !m_device->setGlobalRTConfigInfo(preset)) {
-        toast(QStringLiteral("error"), tr("Failed to write global RT config info."));
-        return false;
-    }
-    if (ConfigManager* config = PointerCenter::instance().getConfigManager())
-        config->setDeviceContext(QStringLiteral("globalRTConfigInfo"), preset);
-    m_globalRTConfigInfo = info;
-    return true;
 }
 
 // The keyboard answers nothing for the write, so the values are read back:

@@ -229,11 +229,31 @@ bool KBRemapManager::restoreKeys(const QString& name, const QVariant& id, bool o
     // Nothing to restore: no other key may get the write.
     if (!target)
         return false;
-    return writeTo(target, KeyTypes::Keyboard,
-                   {{QStringLiteral("code"), number(target, "keyCode")},
-                    {QStringLiteral("type"), number(target, "type")},
-                    {QStringLiteral("name"), name},
-                    {QStringLiteral("url"), QString()}});
+    return writeTo(target, KeyTypes::Keyboard, ownFunction(target, name));
+}
+
+QQuickItem* KBRemapManager::lastKeyNamed(const QString& name) const
+{
+    QQuickItem* found = nullptr;
+    for (const QPointer<QQuickItem>& key : m_service ? m_service->deviceKeyItemList() : KBServiceManager::ItemList()) {
+        if (key && text(key, "name") == name)
+            found = key;
+    }
+    return found;
+}
+
+QVariantMap KBRemapManager::ownFunction(const QQuickItem* key, const QString& name)
+{
+    return {{QStringLiteral("code"), number(key, "keyCode")},
+            {QStringLiteral("type"), number(key, "type")},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("url"), QString()}};
+}
+
+KBRemapManager::KeyWrite KBRemapManager::ownFunctionWrite(QQuickItem* key, const QString& name)
+{
+    const QVariantMap pending = ownFunction(key, name);
+    return keyWrite(key, KeyTypes::Keyboard, pending, keyRecord(KeyTypes::Keyboard, pending));
 }
 
 bool KBRemapManager::writeTo(QQuickItem* item, int keyType, const QVariantMap& pending)

@@ -188,8 +188,15 @@ void KBRemapManager::onKeyInfoList(const QVariantMap& retMap)
         toast(QStringLiteral("error"), tr("Failed to get key information"));
         return;
     }
+    showKeyRows(retMap.value(QStringLiteral("DataList")).toList());
+    if (m_chain.goesOn())
+        emit emitGetMacroInfoList();
+}
+
+void KBRemapManager::showKeyRows(const QVariantList& rows)
+{
     const KBServiceManager::ItemList items = m_service ? m_service->deviceKeyItemList() : KBServiceManager::ItemList();
-    for (const QVariant& row : retMap.value(QStringLiteral("DataList")).toList()) {
+    for (const QVariant& row : rows) {
         const QVariantMap record = row.toMap();
         // An answer for a layout that has changed since has no key to go on.
         QQuickItem* item = items.value(record.value(QStringLiteral("ID")).toInt());
@@ -197,8 +204,6 @@ void KBRemapManager::onKeyInfoList(const QVariantMap& retMap)
             showKeyRecord(item, record.value(QStringLiteral("KeyType")).toInt(),
                           record.value(QStringLiteral("KeyInfo")).toMap());
     }
-    if (m_chain.goesOn())
-        emit emitGetMacroInfoList();
 }
 
 void KBRemapManager::showKeyRecord(QQuickItem* item, int keyType, const QVariantMap& info)

@@ -200,6 +200,34 @@ Draw drawerOf(int keyType)
     return drawers.value(keyType, nullptr);
 }
 
+// What a write of keys left on the keyboard: the requests it took, in
+// order, and on a refusal the layer's records as the keyboard holds them.
+struct KeysWritten
+{
+    bool written = false;
+    QList<QVariantMap> taken;
+    QVariantMap held;
+};
+
+// What a key shows that a write draws anew.
+const char* const DrawnProperties[] = {"keyInfo",      "funcType",   "centerText", "tglText",     "state",
+                                       "url",          "bottomText", "clickText",  "clickUrl",    "longPressText",
+                                       "longPressUrl", "tglUrl",     "macroID",    "tglTextRsocd"};
+
+QVariantMap drawnOf(const QQuickItem* key)
+{
+    QVariantMap drawn;
+    for (const char* name : DrawnProperties)
+        drawn.insert(QLatin1String(name), key->property(name));
+    return drawn;
+}
+
+void redraw(QQuickItem* key, const QVariantMap& drawn)
+{
+    for (auto it = drawn.begin(); it != drawn.end(); ++it)
+        key->setProperty(qPrintable(it.key()), it.value());
+}
+
 } // namespace
 
 bool KBRemapManager::setKeyInfo()
@@ -210,10 +238,6 @@ bool KBRemapManager::setKeyInfo()
               tr("Please select any key on the keyboard, then choose the macro function you want to map"));
         return false;
     }
-    QVariantMap request {{QStringLiteral("ID"), key->property("ID").toInt()},
-                         {QStringLiteral("KeyID"), key->property("layoutKey").toInt()},
-                         {QStringLiteral("LayoutID"), m_layerID},
-                         {QStringLiteral("KeyType"), m_type}};
     setDisplayed(false);
     setDragActive(false);
     if (lacksSlots(m_type, m_keyTypeInfoMap.value(m_type))) {
@@ -223,43 +247,104 @@ bool KBRemapManager::setKeyInfo()
     const int type = m_type;
     const QVariantMap pending = m_keyTypeInfoMap.value(type);
     if (type == KeyTypes::Macro && !m_macroEdited)
-        return askMacroRecord(key, request, pending);
+        return askMacroRecord(keyWrite(key, type, pending, {}));
     const QVariantMap record = keyRecord(type, pending);
     if (type == KeyTypes::Macro && record.isEmpty())
         return false;
-    return writeKey(key, request, type, pending, record);
+    writeKeys({keyWrite(key, type, pending, record)});
+    return true;
+}
+
+KBRemapManager::KeyWrite KBRemapManager::keyWrite(QQuickItem* key, int type, const QVariantMap& pending,
+                                                  const QVariantMap& record) const
+{
+    QVariantMap request {{QStringLiteral("ID"), key->property("ID").toInt()},
+                         {QStringLiteral("KeyID"), key->property("layoutKey").toInt()},
+                         {QStringLiteral("LayoutID"), m_layerID},
+                         {QStringLiteral("KeyType"), type}};
+    if (!record.isEmpty())
+        request.insert(QStringLiteral("KeyInfo"), record);
+    return {key, request, type, pending, record};
 }
 
 // The macro's record is read where the device's requests run; the key is
 // written once it came, unless the macro cannot be assigned (its manager
 // toasts that).
-bool KBRemapManager::askMacroRecord(QQuickItem* key, const QVariantMap& request, const QVariantMap& pending)
+bool KBRemapManager::askMacroRecord(KeyWrite write)
 {
     MacroManager* macros = macroManager();
     if (!macros)
         return false;
-    const QPointer<QQuickItem> held(key);
-    macros->getMacroMapAtIndex(number(pending, "currentIndex"), this,
-                               [this, held, request, pending](const QVariantMap& record) {
-                                   if (held && !record.isEmpty())
-                                       writeKey(held, request, KeyTypes::Macro, pending, record);
+    macros->getMacroMapAtIndex(number(write.pending, "currentIndex"), this,
+                               [this, write](const QVariantMap& record) mutable {
+                                   if (!write.key || record.isEmpty())
+                                       return;
+                                   write.record = record;
+                                   write.request.insert(QStringLiteral("KeyInfo"), record);
+                                   writeKeys({write});
                                });
     return true;
 }
 
-bool KBRemapManager::writeKey(QQuickItem* key, QVariantMap request, int type, const QVariantMap& pending,
-                              const QVariantMap& record)
+// The keys show their new functions at once, and are written in one job
+// where the device's requests run. A refused write undoes what it took of
+// the keys before (with undo) and shows the keys as the keyboard holds
+// them; done hears whether all were written.
+void KBRemapManager::writeKeys(const QVector<KeyWrite>& writes, const QList<QVariantMap>& undo,
+                               std::function<void(bool)> done)
 {
-    if (!record.isEmpty())
-        request.insert(QStringLiteral("KeyInfo"), record);
-    if (!m_device || !m_device->setKey(request)) {
-        toast(QStringLiteral("error"), tr("Failed to set key"));
-        return false;
+    QList<QVariantMap> requests;
+    QList<QPair<QPointer<QQuickItem>, QVariantMap>> before;
+    for (const KeyWrite& write : writes) {
+        if (!write.key)
+            continue;
+        before.append({write.key, drawnOf(write.key)});
+        redrawKey(write.key, write.type, write.pending, write.record);
+        requests.append(write.request);
     }
-    if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
-        translator->setDeviceContext(QStringLiteral("key"), request);
-    redrawKey(key, type, pending, record);
-    return true;
+    // The layer the keys were asked for, which the page may have left since.
+    const int layer = requests.isEmpty() ? m_layerID : requests.first().value(QStringLiteral("LayoutID")).toInt();
+    const auto answered = [this, before, layer, done](const KeysWritten& result) {
+        if (ConfigManager* translator = PointerCenter::instance().getConfigManager()) {
+            for (const QVariantMap& request : result.taken)
+                translator->setDeviceContext(QStringLiteral("key"), request);
+        }
+        if (!result.written) {
+            toast(QStringLiteral("error"), tr("Failed to set key"));
+            for (const auto& [key, drawn] : before) {
+                if (key)
+                    redraw(key, drawn);
+            }
+            if (layer == m_layerID)
+                showKeyRows(result.held.value(QStringLiteral("DataList")).toList());
+        }
+        if (done)
+            done(result.written);
+    };
+    if (!m_device) {
+        answered({});
+        return;
+    }
+    m_device->askWrite(
+        this,
+        [requests, undo, keys = layerKeys(), layer](BaseDevice& device) {
+            KeysWritten result;
+            for (const QVariantMap& request : requests) {
+                if (device.setKey(request)) {
+                    result.taken.append(request);
+                    continue;
+                }
+                for (int i = 0; i < undo.size() && !result.taken.isEmpty(); ++i) {
+                    if (device.setKey(undo.at(i)))
+                        result.taken.append(undo.at(i));
+                }
+                result.held = device.getKeyInfoList(keys, layer);
+                return result;
+            }
+            result.written = true;
+            return result;
+        },
+        answered);
 }
 
 bool KBRemapManager::lacksSlots(int keyType, const QVariantMap& pending) const

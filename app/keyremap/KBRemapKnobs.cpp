@@ -225,13 +225,33 @@ bool KBRemapManager::setRollerKeyInfo(int index, int rollerType)
     const int keyType = pair.at(0).toString().toInt();
     const int code = pair.at(1).toString().toInt(nullptr, 16);
     qDebug() << "keycode" << code << "funcType" << keyType << "rollerType" << rollerType;
-    if (!m_device || !m_device->setRollerKey(knobWrite(index, rollerType, keyType, code))) {
-        toast(QStringLiteral("error"), tr("Failed to set Roller key"));
-        return false;
-    }
-    if (const std::optional<QString> text = knobText(index, rollerType, keyType, code))
-        setRollerText(rollerType, *text);
+    writeKnob(rollerType, knobWrite(index, rollerType, keyType, code), knobText(index, rollerType, keyType, code));
     return true;
+}
+
+// The position shows the choice at once; the write runs where the device's
+// requests run, and once the last write of the position is answered it
+// shows the text of what the keyboard holds.
+void KBRemapManager::writeKnob(int rollerType, const QVariantMap& write, const std::optional<QString>& text)
+{
+    HeldValue<QString>& writes = m_rollerWrites[rollerType - 1];
+    const QString shown = rollerText(rollerType);
+    const QString chosen = text.value_or(shown);
+    writes.asking(shown);
+    setRollerText(rollerType, chosen);
+    const auto answered = [this, rollerType, chosen](bool written) {
+        if (!written)
+            toast(QStringLiteral("error"), tr("Failed to set Roller key"));
+        HeldValue<QString>& writes = m_rollerWrites[rollerType - 1];
+        if (writes.answered(written, chosen))
+            setRollerText(rollerType, writes.held());
+    };
+    if (!m_device) {
+        answered(false);
+        return;
+    }
+    m_device->askWrite(
+        this, [write](BaseDevice& device) { return device.setRollerKey(write); }, answered);
 }
 
 QVariantMap KBRemapManager::knobWrite(int index, int rollerType, int keyType, int code) const

@@ -160,23 +160,42 @@ QString KBRemapManager::translate(const QString& str) const
     return QCoreApplication::translate(Context, str.toUtf8().constData());
 }
 
+// The system mode (unless a report gave it) and the device's parameters are
+// read where the device's requests run; the layer they give and its keys
+// follow once they arrived, unless the user left the page meanwhile.
 void KBRemapManager::loadInfo(int pageIndex, bool isCalledFromClass)
 {
     if (!isCalledFromClass)
         m_chain.setModule(pageIndex);
+    m_chain.start();
     initSOCD();
     setDisplayed(false);
     readDeviceInfo();
     setSubmoduleNameList(submodulesOn(m_layerID));
-    if (!isCalledFromClass)
-        readSystemMode();
-    // The keys of the layer are read once, below.
-    changeLayer(layerForSystemMode(m_systemMode, m_layerID));
     connectKeyboardService();
-    getDeviceParameters();
     clearPairSwitches();
-    getKeyInfoList();
     setModuleName(QStringLiteral("Common"));
+    const bool readsMode = !isCalledFromClass;
+    const auto arrived = [this, readsMode](const QVariantMap& mode, const QVariantMap& parameters) {
+        if (readsMode)
+            showSystemMode(mode);
+        // The keys of the layer are read once, below.
+        changeLayer(layerForSystemMode(m_systemMode, m_layerID));
+        showDeviceParameters(parameters);
+        if (m_chain.goesOn())
+            readKeys();
+    };
+    if (!m_device) {
+        arrived({}, {});
+        return;
+    }
+    m_device->askRequest(
+        this,
+        [readsMode](BaseDevice& device) {
+            return std::make_pair(readsMode ? device.getSystemDisplayMode() : QVariantMap(),
+                                  device.getSupportParaInfo());
+        },
+        [arrived](const std::pair<QVariantMap, QVariantMap>& read) { arrived(read.first, read.second); });
 }
 
 void KBRemapManager::readDeviceInfo()
@@ -192,9 +211,8 @@ void KBRemapManager::readDeviceInfo()
 }
 
 // A failed read, or one without the mode, offers the Windows layers.
-void KBRemapManager::readSystemMode()
+void KBRemapManager::showSystemMode(const QVariantMap& result)
 {
-    const QVariantMap result = m_device ? m_device->getSystemDisplayMode() : QVariantMap();
     setSystemMode(result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SystemMode")).toInt());
 }
 
@@ -204,9 +222,8 @@ QStringList KBRemapManager::submodulesOn(int layer) const
                                                       m_view ? m_view->permission() : MQuickView::SignedOutPermission);
 }
 
-void KBRemapManager::getDeviceParameters()
+void KBRemapManager::showDeviceParameters(const QVariantMap& result)
 {
-    const QVariantMap result = m_device ? m_device->getSupportParaInfo() : QVariantMap();
     if (result.value(QStringLiteral("code")).toInt() == 0) {
         toast(QStringLiteral("error"), tr("Failed to get device parameters"));
         return;
@@ -251,13 +268,23 @@ void KBRemapManager::clearPairSwitches()
 
 void KBRemapManager::getKeyInfoList()
 {
-    if (!m_service)
-        return;
-    QVariantList keys;
-    for (const QPointer<QQuickItem>& item : m_service->deviceKeyItemList())
-        keys.append(item ? item->property("layoutKey").toInt() : 0);
     m_chain.start();
-    emit emitGetKeyInfoList(keys, m_layerID);
+    readKeys();
+}
+
+void KBRemapManager::readKeys()
+{
+    if (m_service)
+        emit emitGetKeyInfoList(layerKeys(), m_layerID);
+}
+
+// A key that could not be drawn keeps its place with slot 0.
+QVariantList KBRemapManager::layerKeys() const
+{
+    QVariantList keys;
+    for (const QPointer<QQuickItem>& item : m_service ? m_service->deviceKeyItemList() : KBServiceManager::ItemList())
+        keys.append(item ? item->property("layoutKey").toInt() : 0);
+    return keys;
 }
 
 void KBRemapManager::setLayerID(int layerID)

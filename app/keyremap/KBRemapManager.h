@@ -3,9 +3,11 @@
 #include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/HeldValue.h"
 #include "shell/PageReadChain.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QMap>
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 class BaseDevice;
 class KeyboardLayoutInfo;
@@ -26,9 +29,11 @@ class ReadDataHandler;
 
 // The keyboard remap page: the key assignments of the open keyboard on each
 // of its four layers, its roller keys, macros and configurations, shown on
-// the on-screen keyboard of the service. A page load reads the keys, then
-// the macro list, the configurations and the roller keys, each read started
-// by the answer of the one before.
+// the on-screen keyboard of the service. A page load reads the system mode
+// and the device's parameters, then the keys, the macro list, the
+// configurations and the roller keys, each read started by the answer of the
+// one before. No exchange runs on the GUI thread: every write shows at once
+// and runs where the device's requests run.
 class KBRemapManager : public QObject
 {
     Q_OBJECT
@@ -290,14 +295,16 @@ public:
     Q_INVOKABLE QString translate(const QString& str) const;
     // Moves the on-screen keyboard into the page's keyboard area.
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
-    // Writes the chosen function of `type` to the current key; false when
-    // none is selected or the keyboard refused it. A macro is read from the
-    // keyboard first, where its requests run: true then means asked.
+    // Writes the chosen function of `type` to the current key: the key shows
+    // it at once and the write runs where the device's requests run (a
+    // macro's record is read there first); true means asked, false that no
+    // key is selected or the choice is not whole. A refused write is told
+    // and the key shows what the keyboard holds.
     Q_INVOKABLE bool setKeyInfo();
     // Writes the character's function to the current key.
     void setNormalKey(QQuickItem* item);
-    // The hovered key, or every key of that name, back to its own function;
-    // false when no key matches or the write failed.
+    // The hovered key, or every key of that name, back to its own function,
+    // as setKeyInfo writes; false when no key matches.
     Q_INVOKABLE bool restoreKeyInfo();
     bool resetKey(const QString& name);
 
@@ -312,8 +319,9 @@ public:
     Q_INVOKABLE void dragDuplicateRect();
 
     // The knob: the texts of one choice list, the [type, code] of a choice,
-    // and writing a choice to a position (false when out of range or
-    // refused).
+    // and writing a choice to a position, shown at once and written where
+    // the device's requests run (false when out of range; a refusal is told
+    // and the position shows what the keyboard holds).
     QVariantList extractRollerKeyList(const QString& kind);
     QVariantList getKeyTypeAndCode(int index, int rollerType) const;
     Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);
@@ -325,8 +333,9 @@ public:
     void initTGLModule(const QVariantMap& keyInfo);
 
     // Writes the pair W-S (true) or A-D (false) as rapid-trigger or SOCD
-    // keys; false when a key is missing or refused, the pair's keys then as
-    // they were.
+    // keys, both in one job where the device's requests run; false when a
+    // key is missing. When the second key is refused the first gets its own
+    // function back, and the keys show what the keyboard holds.
     Q_INVOKABLE bool setRS(bool ifSetWOrSKey);
     Q_INVOKABLE bool setSOCD(bool ifSetWOrSKey);
 
@@ -453,15 +462,20 @@ private:
 
     void readDeviceProfile();
     void readDeviceInfo();
-    void readSystemMode();
+    void showSystemMode(const QVariantMap& result);
     QStringList submodulesOn(int layer) const;
     // False when the layer is the current one or no layer.
     bool changeLayer(int layerID);
     void setSubmoduleNameList(const QStringList& names);
     void setSystemMode(int mode);
     void setProfileNameList(const QStringList& names);
-    void getDeviceParameters();
+    void showDeviceParameters(const QVariantMap& result);
+    // Reads the layer's keys, starting the page's read chain anew; readKeys
+    // reads them within the chain.
     void getKeyInfoList();
+    void readKeys();
+    // The key slots of the on-screen keys, in their order.
+    QVariantList layerKeys() const;
     void initSOCD();
     void clearPairSwitches();
     void onSelectionCleared();
@@ -489,6 +503,7 @@ private:
 
     void createCharacterControls(const KeyboardLayoutInfo& layout);
     QVariantMap knobWrite(int index, int rollerType, int keyType, int code) const;
+    void writeKnob(int rollerType, const QVariantMap& write, const std::optional<QString>& text);
     std::optional<QString> knobText(int index, int rollerType, int keyType, int code) const;
     // The name of a key-code table entry; empty when there is none.
     QString entryName(int code, int keyType) const;
@@ -497,6 +512,7 @@ private:
     QList<QPointer<QQuickItem>> macroKeys() const;
 
     // Reading: the display table, and the pair settings read from a key.
+    void showKeyRows(const QVariantList& rows);
     void showKeyRecord(QQuickItem* item, int keyType, const QVariantMap& info);
     void readRapidTrigger(QQuickItem* item, const QVariantMap& info);
     void readSocd(QQuickItem* item, const QVariantMap& info);
@@ -519,10 +535,11 @@ private:
     QVariantMap deviceSlot(int code) const;
     QString carriedText() const;
 
-    // Rapid trigger and SOCD: one of the four switches, and a pair written.
+    // Rapid trigger and SOCD: one of the four switches, and a pair written;
+    // done hears whether the keyboard took both keys.
     struct PairSwitch;
     void switchPair(const PairSwitch& pair, bool on);
-    bool writePair(int keyType, bool firstPair);
+    bool writePair(int keyType, bool firstPair, std::function<void(bool)> done = {});
     void resendRapidTrigger();
     void resendSocd();
 
@@ -553,11 +570,26 @@ private:
     // write no function (code 0) to the key.
     bool lacksSlots(int keyType, const QVariantMap& pending) const;
     void redrawKey(QQuickItem* item, int type, const QVariantMap& pending, const QVariantMap& sent);
-    bool askMacroRecord(QQuickItem* key, const QVariantMap& request, const QVariantMap& pending);
-    // Writes request (with record) to the key and draws it; false, told,
-    // when the device refused.
-    bool writeKey(QQuickItem* key, QVariantMap request, int type, const QVariantMap& pending,
-                  const QVariantMap& record);
+    // One key's write: the device's request (with the record) and what the
+    // key is drawn from.
+    struct KeyWrite
+    {
+        QPointer<QQuickItem> key;
+        QVariantMap request;
+        int type = 0;
+        QVariantMap pending;
+        QVariantMap record;
+    };
+    KeyWrite keyWrite(QQuickItem* key, int type, const QVariantMap& pending, const QVariantMap& record) const;
+    // A key's own function as a pending choice, and the key written to it
+    // (KeyTypes::Keyboard).
+    static QVariantMap ownFunction(const QQuickItem* key, const QString& name);
+    KeyWrite ownFunctionWrite(QQuickItem* key, const QString& name);
+    // The last on-screen key of that name, or null.
+    QQuickItem* lastKeyNamed(const QString& name) const;
+    bool askMacroRecord(KeyWrite write);
+    void writeKeys(const QVector<KeyWrite>& writes, const QList<QVariantMap>& undo = {},
+                   std::function<void(bool)> done = {});
 
     const QPointer<MQuickView> m_view;
     const QPointer<KBServiceManager> m_service;
@@ -611,6 +643,8 @@ private:
     QVariantList m_rollerList;
     QVariantList m_clickedList;
     std::array<QString, ClickRoller> m_rollerTexts;
+    // The knob writes on their way, by position 1-5.
+    std::array<HeldValue<QString>, ClickRoller> m_rollerWrites;
 
     bool m_rsBtn1On = false;
     bool m_rsBtn2On = false;

@@ -90,28 +90,46 @@ void KBRemapManager::setSocdBtn2On(bool on)
     switchPair(pair, on);
 }
 
-// The switch is told its value in every case, so that it snaps back after a
-// refused write. Switched off while the other binding holds the keys, the
-// keys stay as they are.
+// The switch shows the change at once and is told its value in every case,
+// so that it snaps back after a refused write. Switched off while the other
+// binding holds the keys, the keys stay as they are.
 void KBRemapManager::switchPair(const PairSwitch& pair, bool on)
 {
     if (on == this->*pair.flag)
         return;
-    bool value = !on;
+    const auto show = [this, &pair](bool value) {
+        this->*pair.flag = value;
+        emit(this->*pair.changed)();
+    };
+    show(on);
     if (on) {
-        if (writePair(pair.keyType, pair.firstPair)) {
-            value = true;
+        const bool asked = writePair(pair.keyType, pair.firstPair, [this, &pair, show](bool written) {
+            if (!written) {
+                show(false);
+                return;
+            }
             this->*pair.other = false;
             emit(this->*pair.otherChanged)();
-        }
-    } else if (this->*pair.other) {
-        value = false;
-    } else {
-        const PairKeys& keys = pairKeys(pair.firstPair);
-        value = !(resetKey(QLatin1String(keys.first)) && resetKey(QLatin1String(keys.second)));
+        });
+        if (!asked)
+            show(false);
+        return;
     }
-    this->*pair.flag = value;
-    emit(this->*pair.changed)();
+    if (this->*pair.other)
+        return;
+    const PairKeys& letters = pairKeys(pair.firstPair);
+    QQuickItem* first = lastKeyNamed(QLatin1String(letters.first));
+    QQuickItem* second = lastKeyNamed(QLatin1String(letters.second));
+    if (!first || !second) {
+        show(true);
+        return;
+    }
+    writeKeys({ownFunctionWrite(first, QLatin1String(letters.first)),
+               ownFunctionWrite(second, QLatin1String(letters.second))},
+              {}, [show](bool reset) {
+                  if (!reset)
+                      show(true);
+              });
 }
 
 bool KBRemapManager::setRS(bool ifSetWOrSKey)
@@ -126,7 +144,7 @@ bool KBRemapManager::setSOCD(bool ifSetWOrSKey)
 
 // Both keys or neither: a pair is written only when both keys exist, and a
 // first key whose partner was refused gets its own function back.
-bool KBRemapManager::writePair(int keyType, bool firstPair)
+bool KBRemapManager::writePair(int keyType, bool firstPair, std::function<void(bool)> done)
 {
     const QPointer<QQuickItem> kept = m_currentKeyItem;
     const PairKeys& letters = pairKeys(firstPair);
@@ -146,6 +164,8 @@ bool KBRemapManager::writePair(int keyType, bool firstPair)
         toast(QStringLiteral("error"), tr("Failed to set key"));
         return false;
     }
+    setDisplayed(false);
+    setDragActive(false);
     const auto write = [&](const PairKey& key, const PairKey& partner, bool firstKey) {
         QVariantMap record = key.record(partner.layoutKey);
         if (keyType == KeyTypes::Socd) {
@@ -154,21 +174,18 @@ bool KBRemapManager::writePair(int keyType, bool firstPair)
         }
         m_keyTypeInfoMap.insert(keyType, record);
         m_type = keyType;
-        m_currentKeyItem = key.item;
-        return setKeyInfo();
+        return keyWrite(key.item, keyType, record, keyRecord(keyType, record));
     };
-    bool written = write(first, second, true);
-    if (written && !write(second, first, false)) {
-        // The first key would stay bound to a partner that is not.
-        resetKey(QLatin1String(letters.first));
-        written = false;
-    }
+    const KeyWrite firstWrite = write(first, second, true);
+    const KeyWrite secondWrite = write(second, first, false);
+    const QVariantMap undo = ownFunctionWrite(first.item, first.item->property("name").toString()).request;
     const QString keptName = kept ? kept->property("name").toString() : QString();
     const bool keptInPair = keptName == QLatin1String(letters.first) || keptName == QLatin1String(letters.second);
-    if (written && kept && keptInPair)
+    if (kept && keptInPair)
         kept->setProperty("selected", false);
-    m_currentKeyItem = written && keptInPair ? nullptr : kept.data();
-    return written;
+    m_currentKeyItem = keptInPair ? nullptr : kept.data();
+    writeKeys({firstWrite, secondWrite}, {undo}, std::move(done));
+    return true;
 }
 
 void KBRemapManager::resendRapidTrigger()

@@ -370,20 +370,32 @@ KeyCodeConfigInfo MacroManager::getkeyConfigInfoByKeyCodeAndType(int code, int t
     return {};
 }
 
-// The device settles for a moment before the write, and both happen where
-// its requests run; the list follows once the device stored the macro.
+// The device's macro limit is read, and after a moment's settling the macro
+// written, where its requests run; the list follows once the device stored
+// the macro.
 bool MacroManager::createMacro()
 {
     if (!m_device || m_macroWritePending)
         return false;
-    const QVariantMap support = m_device->getSupportParaInfo();
-    if (support.value(CodeKey).toInt() == 0)
-        return false;
+    m_macroWritePending = true;
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.getSupportParaInfo(); },
+        [this](const QVariantMap& support) {
+            m_macroWritePending = false;
+            createWithin(support);
+        });
+    return true;
+}
+
+void MacroManager::createWithin(const QVariantMap& support)
+{
+    if (support.value(CodeKey).toInt() == 0 || !m_device)
+        return;
     const int limit = support.value(DataMapKey).toMap().value(QStringLiteral("MaxMacroNum")).toInt();
     const int id = m_macroInfoModel->getFirstAvailableId(limit);
     if (id < 0) {
         toast(QStringLiteral("warn"), tr("Number of macros reached the limit"));
-        return false;
+        return;
     }
     const QVariantMap macro {
         {MacroMapKeys::Id, id},
@@ -396,7 +408,6 @@ bool MacroManager::createMacro()
     writeMacro(
         DeviceSettleMs, [macro](BaseDevice& device) { return device.setMacro(macro); },
         [this, macro](bool stored) { finishCreating(macro, stored); });
-    return true;
 }
 
 void MacroManager::writeMacro(int settleMs, std::function<bool(BaseDevice&)> write, std::function<void(bool)> done)
@@ -495,6 +506,9 @@ void MacroManager::failSaving()
     toast(QStringLiteral("error"), tr("Failed to save macro"));
 }
 
+// The name shows at once and is written where the device's requests run;
+// once the last rename of the macro is answered the list shows the name the
+// device holds.
 void MacroManager::setMacroName(int index, const QString& name)
 {
     if (name.trimmed().isEmpty()) {
@@ -503,15 +517,40 @@ void MacroManager::setMacroName(int index, const QString& name)
                  "breaks, or other whitespace characters)"));
         return;
     }
-    const int id = m_macroInfoModel->getMacroInfoAtIndex(index).id;
-    if (id < 0)
+    const MacroInfoModel::MacroInfo macro = m_macroInfoModel->getMacroInfoAtIndex(index);
+    if (macro.id < 0)
         return;
-    if (!m_device || !m_device->setMacroName(id, name)) {
+    if (!m_device) {
         toast(QStringLiteral("error"), tr("Failed to modify macro name"));
         return;
     }
-    if (m_macroInfoModel->setMacroName(index, name))
-        emit macroNameChanged(id, name);
+    const int id = macro.id;
+    m_nameWrites[id].asking(macro.name);
+    showMacroName(id, name);
+    m_device->askWrite(
+        this, [id, name](BaseDevice& device) { return device.setMacroName(id, name); },
+        [this, id, name](bool written) {
+            if (!written)
+                toast(QStringLiteral("error"), tr("Failed to modify macro name"));
+            HeldValue<QString>& writes = m_nameWrites[id];
+            if (writes.answered(written, name)) {
+                showMacroName(id, writes.held());
+                m_nameWrites.remove(id);
+            }
+        });
+}
+
+// A macro deleted meanwhile has no row to show it on.
+void MacroManager::showMacroName(int id, const QString& name)
+{
+    for (int row = 0; row < m_macroInfoModel->rowCount(); ++row) {
+        const MacroInfoModel::MacroInfo macro = m_macroInfoModel->getMacroInfoAtIndex(row);
+        if (macro.id != id)
+            continue;
+        if (macro.name != name && m_macroInfoModel->setMacroName(row, name))
+            emit macroNameChanged(id, name);
+        return;
+    }
 }
 
 void MacroManager::deleteMacroInfoAtIndex(int index)

@@ -3,7 +3,9 @@
 #include "KeyBoardRecords.h"
 #include "MacroInfoModel.h"
 #include "MacroModel.h"
+#include "shell/HeldValue.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QObject>
 #include <QPointer>
@@ -24,8 +26,8 @@ class ReadDataHandler;
 // storing, renaming, deleting, exporting and importing macros on the device.
 // Creating, saving, deleting and importing write where the device's requests
 // run (creating and deleting let the device settle first), one at a time,
-// and the editor follows once the device answered; renaming writes on the
-// calling (GUI) thread; reads go through the data engine.
+// and the editor follows once the device answered; a rename shows at once
+// and is written there too; reads go through the data engine.
 //
 // Macro map, as the device's macro operations exchange it: {"ID", "Name"
 // (written only), "PlayType" 1-3, "CycleNumber", "IgnoreDelay", "InfoList"}
@@ -74,9 +76,9 @@ public:
     Q_INVOKABLE void appendDelay();
     Q_INVOKABLE void recordSingelKeyEvent(int insertionIndex, bool isAdded);
     Q_INVOKABLE void getMacroAtIndex(int index);
-    // True when a new macro is on its way to the device; macroCreated
-    // follows once it is stored. Refused, as saving and deleting are, while
-    // another macro write is under way.
+    // True when a new macro is on its way to the device (the device's macro
+    // limit is read first); macroCreated follows once it is stored. Refused,
+    // as saving and deleting are, while another macro write is under way.
     Q_INVOKABLE bool createMacro();
     Q_INVOKABLE void resetRecordedContentPanel();
     // True when the editor's macro is on its way to the device; a failure is
@@ -154,7 +156,9 @@ private:
     // gets its result here.
     void writeMacro(int settleMs, std::function<bool(BaseDevice&)> write, std::function<void(bool)> done);
     void failSaving();
+    void createWithin(const QVariantMap& support);
     void finishCreating(const QVariantMap& macro, bool stored);
+    void showMacroName(int id, const QString& name);
     void finishDeleting(int index, int id, bool deleted);
 
     QPointer<BaseDevice> m_device;
@@ -180,6 +184,8 @@ private:
     int m_requestedMacroId = -1;
     // A macro write is on its way to the device.
     bool m_macroWritePending = false;
+    // The renames on their way, by macro id.
+    QHash<int, HeldValue<QString>> m_nameWrites;
     QString m_exportFolder;
     QStringList m_exportNames;
     bool m_readyToExport = false;

@@ -194,6 +194,8 @@ public:
     // whether it switched.
     void setCurConfigAsync(int index, std::function<void(bool switched)> done = {});
     virtual QVariantMap getCurConfig();
+    // The profile last read or reported, -1 before; asks the device nothing
+    // and never waits for it.
     virtual int getCurConfigRecord();
     // Makes index the current and the default profile.
     virtual bool setDefaultConfig(int index);
@@ -831,8 +833,10 @@ protected:
     int m_maxLightNum = 15;
     // Between the first pages of two consecutive profiles.
     int m_configStride = 0x5000;
-    // The 0-based profile last read or reported; -1 until then.
-    int m_curConfig = -1;
+    // The 0-based profile last read or reported; -1 until then. Written
+    // under the device lock, read without it (getCurConfigRecord), so that
+    // the GUI thread never waits for it behind an exchange.
+    std::atomic<int> m_curConfig {-1};
     // Kept by the mouse classes.
     int m_curDpiGear = -1;
     QVariantMap m_dpiListCache;

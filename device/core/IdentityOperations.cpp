@@ -137,7 +137,6 @@ QVariantMap BaseDevice::getCurConfig()
 
 int BaseDevice::getCurConfigRecord()
 {
-    const DeviceLock lock(this);
     return m_curConfig;
 }
 

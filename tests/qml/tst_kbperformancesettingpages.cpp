@@ -75,7 +75,7 @@ private slots:
 
         window.click(shown("performanceCard3"));
         QTRY_COMPARE(performance->mode(), int(KBPerformanceManager::Standard));
-        QCOMPARE(settingsWord().at(1), char(2));
+        QTRY_COMPARE(settingsWord().at(1), char(2));
         QVERIFY(shown("performanceCard3")->property("selected").toBool());
         QVERIFY(window.shoot("keyboard-performance"));
         noWarnings(log);
@@ -96,7 +96,7 @@ private slots:
 
         window.click(shown("sleepTimeSlider"), 0.75);
         QTRY_VERIFY(settings->sleepTime() > int(SleepMinutes));
-        QCOMPARE(int(quint8(settingsWord().at(0))), settings->sleepTime());
+        QTRY_COMPARE(int(quint8(settingsWord().at(0))), settings->sleepTime());
         QCOMPARE(shown("sleepTimeValue")->property("text").toString(), QString::number(settings->sleepTime()) + "min");
         QVERIFY(window.shoot("keyboard-settings"));
         noWarnings(log);

@@ -3,6 +3,7 @@
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "RequestsAnswered.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
@@ -92,11 +93,14 @@ class TestKBRemapPage : public QObject
         return tips;
     }
 
-    // A key's record as the keyboard holds it, read with the whole layer so
-    // that the device's copy of the layer stays whole for the page's writes.
+    // A key's record as the keyboard holds it once the page's writes were
+    // answered, read with the whole layer so that the device's copy of the
+    // layer stays whole for the page's writes.
     static QVariantMap storedRecord(BaseDevice& device, const KBServiceManager& service, const QString& keywords,
                                     int layer)
     {
+        if (!requestsAnswered(device))
+            return {};
         QVariantList keys;
         int row = -1;
         for (const QPointer<QQuickItem>& item : service.deviceKeyItemList()) {
@@ -104,6 +108,7 @@ class TestKBRemapPage : public QObject
                 row = keys.size();
             keys.append(item ? item->property("layoutKey").toInt() : 0);
         }
+        const GuiExchangeCheck::TestOwnExchanges test;
         return device.getKeyInfoList(keys, layer).value("DataList").toList().value(row).toMap();
     }
 
@@ -137,15 +142,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
         DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
-        QVERIFY(record->getDevice()->setConfigName(0, QStringLiteral("Office")));
-        QVERIFY(record->getDevice()->setConfigName(2, QStringLiteral("Travel")));
+        BaseDevice& device = *record->getDevice();
+        {
+            const GuiExchangeCheck::TestOwnExchanges test;
+            QVERIFY(device.setConfigName(0, QStringLiteral("Office")));
+            QVERIFY(device.setConfigName(2, QStringLiteral("Travel")));
+            // The knob turned left raises the volume.
+            QVERIFY(device.setRollerKey(
+                {{"KeyType", 2}, {"KeyCode", 0xE9}, {"RollerType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 0xE9}}}}));
+        }
         // "A" holds "B".
         const int keyA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(keyA >= 0);
         keyboard.firmware.writeMemory(macRecordOf(keyA), QByteArray::fromHex("01010005"));
-        // The knob turned left raises the volume.
-        QVERIFY(record->getDevice()->setRollerKey(
-            {{"KeyType", 2}, {"KeyCode", 0xE9}, {"RollerType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 0xE9}}}}));
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
 
@@ -185,9 +194,10 @@ private slots:
         QVERIFY(!shown(QStringLiteral("profileControl3"))->property("offered").toBool());
         shoot(QStringLiteral("kb-remap-profile-") + theme);
         click(third);
-        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 3), QByteArray::fromHex("092402"));
         QCOMPARE(a->property("url").toString(), QStringLiteral("profile3"));
         QCOMPARE(a->state(), QStringLiteral("multimedia"));
+        QVERIFY(requestsAnswered(device));
+        QCOMPARE(keyboard.firmware.memory(macRecordOf(keyA), 3), QByteArray::fromHex("092402"));
         const QVariantMap stored = storedKeyAssignment(keyA, MacDefault);
         QCOMPARE(stored.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
 
@@ -200,6 +210,7 @@ private slots:
         const int keyS = layoutKeyOf(QStringLiteral("S"));
         click(keyItemNamed(*service, QStringLiteral("S")));
         click(characterFor(content, QStringLiteral("B")));
+        QVERIFY(requestsAnswered(device));
         QCOMPARE(keyboard.firmware.memory(macRecordOf(keyS), 4), QByteArray::fromHex("01010005"));
         const QVariantMap written = storedKeyAssignment(keyS, MacDefault);
         QCOMPARE(written.value("KeyInfo").toMap(),
@@ -256,8 +267,11 @@ private slots:
         QTRY_COMPARE(shown(QStringLiteral("knobText2"))->property("text").toString(),
                      QStringLiteral("Rotate Right/Scroll Down"));
         QVERIFY(!shown(QStringLiteral("knobChoices")));
-        const QVariantMap right =
-            record->getDevice()->getRollerKeyInfoList().value("DataList").toList().value(1).toMap();
+        QVERIFY(requestsAnswered(device));
+        const QVariantMap right = [&device] {
+            const GuiExchangeCheck::TestOwnExchanges test;
+            return device.getRollerKeyInfoList().value("DataList").toList().value(1).toMap();
+        }();
         QCOMPARE(right.value("KeyInfo").toMap().value("VerticalRoller").toInt(), 253);
 
         // The Macro tab keeps the characters beside its list.
@@ -299,6 +313,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
         BaseDevice& device = *record->getDevice();
         const auto keyRecord = [&device, &model](const QString& keywords, int keyType, const QVariantMap& info) {
+            const GuiExchangeCheck::TestOwnExchanges test;
             const auto layout = KeyBoardDataHandler::loadKeyBoardConfig(model);
             for (int row = 0; row < layout.keys.size(); ++row) {
                 if (layout.keys.at(row).keywords == keywords)

@@ -5,6 +5,7 @@
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "RequestsAnswered.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
@@ -93,6 +94,20 @@ class TestKBTravelPage : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(view));
     }
 
+    BaseDevice& device() const
+    {
+        return *harness.view()->deviceListManager()->deviceHandler()->getDevicesInfoList().at(0)->getDevice();
+    }
+
+    // Closing the window closes the keyboard, which is told to leave the demo
+    // and calibration modes the page left it in on the closing thread: the
+    // device list's close, not the page's.
+    void closeWindow()
+    {
+        const GuiExchangeCheck::TestOwnExchanges closing;
+        harness.reset();
+    }
+
     // Enters the plugged keyboard's device page and its travel module; null
     // when the page did not show.
     DeviceManager* openTravelPage()
@@ -104,7 +119,12 @@ class TestKBTravelPage : public QObject
         if (!QTest::qWaitFor([record] { return record->getDeviceDataInfo().isOpen; }, ScanTimeoutMs))
             return nullptr;
         // The configuration the page stores its edits in.
-        if (!record->getDevice()->setConfigName(0, QStringLiteral("Office"))
+        bool named = false;
+        {
+            const GuiExchangeCheck::TestOwnExchanges test;
+            named = record->getDevice()->setConfigName(0, QStringLiteral("Office"));
+        }
+        if (!named
             || !QTest::qWaitFor([this] { return shown(QStringLiteral("enterDevice")) != nullptr; }, ScanTimeoutMs))
             return nullptr;
         click(shown(QStringLiteral("enterDevice")));
@@ -169,6 +189,7 @@ private slots:
         harness.clickAt(
             slider, QPointF(slider->width() * 0.3, slider->height() / 2 + slider->property("topPadding").toReal() / 2));
         QTRY_VERIFY(manager->travel() != 150);
+        QVERIFY(requestsAnswered(device()));
         const QVariantMap held =
             TriggerRecord::decode(
                 reinterpret_cast<const unsigned char*>(keyboard.firmware.memory(recordAddress(slotOfA), 8).constData()))
@@ -178,7 +199,7 @@ private slots:
         QCOMPARE(held.value("PSensitivity").toInt(), 20);
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
 
-        harness.reset();
+        closeWindow();
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
@@ -250,7 +271,7 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("travelDistancePanel")));
         QCOMPARE(a->state(), QStringLiteral("travel"));
 
-        harness.reset();
+        closeWindow();
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
@@ -304,7 +325,7 @@ private slots:
         QVERIFY(!shown(QStringLiteral("presetCover")));
         QVERIFY(shown(QStringLiteral("keySelectionButtons")));
 
-        harness.reset();
+        closeWindow();
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }

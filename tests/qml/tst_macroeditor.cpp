@@ -48,6 +48,9 @@ private:
     QQuickItem* load(const QString& editor, const char* contextName)
     {
         manager = std::make_unique<MacroManager>(&device, &prompts);
+        // The macro buffer's size arrives from the device's worker.
+        if (!QTest::qWaitFor([this] { return manager->macroModel()->maximumByteCount() > 0; }))
+            return nullptr;
         engine.rootContext()->setContextProperty(contextName, manager.get());
         QQmlComponent component(&engine);
         component.setData(QString::fromUtf8(Frame).arg(editor).toUtf8(), QUrl("qrc:/TestFrame.qml"));

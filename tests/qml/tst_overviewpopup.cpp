@@ -215,21 +215,33 @@ private slots:
         QVERIFY(select(Keyboard));
         // The user chose a built-in light mode and a side-light mode once.
         constexpr int Breathing = 101;
-        QVERIFY(window.page()->currentDevice()->changeCurLightModel(Breathing));
-        QVERIFY(window.page()->currentDevice()->changeCurSideLightModel(1));
+        BaseDevice* device = window.page()->currentDevice();
+        // The test's own look at the keyboard: its setup, and what it holds.
+        QVariantMap firmware;
+        QVariantMap sleep;
+        QVariantMap decorative;
+        QVariantMap charging;
+        {
+            const GuiExchangeCheck::TestOwnExchanges test;
+            QVERIFY(device->changeCurLightModel(Breathing));
+            QVERIFY(device->changeCurSideLightModel(1));
+            firmware = device->getFWVersion();
+            sleep = device->getSleepTime();
+            decorative = device->getAtmosphereLightModelInfo();
+            charging = device->getChargeLightModelInfo();
+        }
         const QStringList writtenBefore = writes(window.keyboard().firmware);
         QVERIFY(openOverview());
         QVERIFY(visible(QStringLiteral("kbOverviewPanel")));
         QVERIFY(!visible(QStringLiteral("overviewFailure")));
 
-        BaseDevice* device = window.page()->currentDevice();
         const OverviewModel* basic = overview()->basicModel();
         QCOMPARE(basic->rowCount(), 8);
         QCOMPARE(value(basic, "Model"), Keyboard);
         QCOMPARE(value(basic, "Connection type"), QStringLiteral("Wired"));
-        QCOMPARE(value(basic, "Keyboard firmware version"), version(device->getFWVersion()));
+        QCOMPARE(value(basic, "Keyboard firmware version"), version(firmware));
         QCOMPARE(value(basic, "Wireless sleep time"),
-                 QString::number(device->getSleepTime().value("DataMap").toMap().value("SleepTime").toInt()) + "min");
+                 QString::number(sleep.value("DataMap").toMap().value("SleepTime").toInt()) + "min");
         QVERIFY(!value(basic, "Polling rate").isEmpty());
         QVERIFY(drawn(QStringLiteral("kbOverviewPanel"), QStringLiteral("overviewBasic")));
         // The lights as the keyboard reports them: a profile mode with its
@@ -240,9 +252,9 @@ private slots:
         QCOMPARE(value(overview()->sideLightModel(), "Lighting effect"), QStringLiteral("Breathing"));
         QVERIFY(allShown(overview()->sideLightModel()));
         QCOMPARE(value(overview()->decorativeLightModel(), "Brightness"),
-                 QString::number(data(device->getAtmosphereLightModelInfo()).value("Brightness").toInt()));
+                 QString::number(data(decorative).value("Brightness").toInt()));
         QCOMPARE(value(overview()->chargingLightModel(), "Brightness"),
-                 QString::number(data(device->getChargeLightModelInfo()).value("Brightness").toInt()));
+                 QString::number(data(charging).value("Brightness").toInt()));
         QVERIFY(window.shoot(QStringLiteral("overview-keyboard")));
         QCOMPARE(writes(window.keyboard().firmware), writtenBefore);
 

@@ -9,6 +9,7 @@
 #include "shell/PromptManager.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 
@@ -87,33 +88,37 @@ private slots:
         device->clearCalls();
 
         manager->setPerformanceMode(KBPerformanceManager::Fire);
+        QCOMPARE(manager->mode(), int(KBPerformanceManager::Fire));
+        QTRY_COMPARE(stored("autoSupernucleus"), QJsonValue(0));
         QCOMPARE(device->calls(), (QStringList {"setPerformanceMode", "setAutoSupernucleus"}));
         QCOMPARE(device->callsOf("setPerformanceMode").at(0).arguments, QVariantList {0});
         QCOMPARE(device->callsOf("setAutoSupernucleus").at(0).arguments, QVariantList {0});
+        QVERIFY(device->callsOf("setPerformanceMode").at(0).thread != QThread::currentThreadId());
         QCOMPARE(stored("performanceMode").toObject(), (QJsonObject {{"modelID", 0}}));
-        QCOMPARE(stored("autoSupernucleus"), QJsonValue(0));
         QCOMPARE(selectedCard(), int(KBPerformanceManager::Fire));
         QVERIFY(toasts->isEmpty());
     }
 
     // When the keyboard refuses to drop the automatic switch, its toast shows
-    // and Hyper Core stays chosen; a refused mode changes nothing.
+    // and Hyper Core is chosen again; a refused mode puts back the one the
+    // keyboard holds.
     void refusalsKeepWhatIsShown()
     {
         open("wired");
         manager->onGetPerformanceMode(modeRead(1, 1));
         device->setAnswer("setAutoSupernucleus", false);
         manager->setPerformanceMode(KBPerformanceManager::Standard);
-        QCOMPARE(toasts->shown(), QStringList {"error: Failed to set 'Auto-on for wired or charging'"});
+        QTRY_COMPARE(toasts->shown(), QStringList {"error: Failed to set 'Auto-on for wired or charging'"});
         QCOMPARE(selectedCard(), int(KBPerformanceManager::HyperCore));
         QVERIFY(stored("autoSupernucleus").isUndefined());
 
         device->setAnswer("setPerformanceMode", false);
         device->clearCalls();
         manager->setPerformanceMode(KBPerformanceManager::Fire);
+        QCOMPARE(manager->mode(), int(KBPerformanceManager::Fire));
+        QTRY_COMPARE(toasts->shown().last(), QStringLiteral("error: Failed to set the performance mode"));
         QCOMPARE(device->calls(), QStringList {"setPerformanceMode"});
         QCOMPARE(manager->mode(), int(KBPerformanceManager::Standard));
-        QCOMPARE(toasts->shown().last(), QStringLiteral("error: Failed to set the performance mode"));
     }
 
     // Wireless and not charging, the automatic switch is left alone.
@@ -123,6 +128,7 @@ private slots:
         manager->onGetPerformanceMode(modeRead(2, 1));
         device->clearCalls();
         manager->setPerformanceMode(KBPerformanceManager::Fire);
+        QTRY_VERIFY(!stored("performanceMode").isUndefined());
         QCOMPARE(device->calls(), QStringList {"setPerformanceMode"});
         QVERIFY(manager->autoSupernucleus());
         QCOMPARE(selectedCard(), int(KBPerformanceManager::Fire));
@@ -141,6 +147,7 @@ private slots:
         open("wired");
         device->clearCalls();
         manager->setPerformanceMode(mode);
+        QTest::qWait(20);
         QVERIFY(device->calls().isEmpty());
         QVERIFY(toasts->isEmpty());
     }
@@ -179,10 +186,10 @@ private slots:
         QCOMPARE(echo.count(), 1);
         device->clearCalls();
         manager->writeAutoSupernucleus(1);
-        QVERIFY(device->calls().isEmpty());
         manager->writeAutoSupernucleus(0);
-        QCOMPARE(device->calls(), QStringList {"setAutoSupernucleus"});
         QVERIFY(!manager->autoSupernucleus());
+        QTRY_COMPARE(stored("autoSupernucleus"), QJsonValue(0));
+        QCOMPARE(device->calls(), QStringList {"setAutoSupernucleus"});
     }
 
     void chargingFollowsTheStatusReports_data()
@@ -210,11 +217,13 @@ private slots:
         open("wired");
         manager->writeAutoTopSpeed(1);
         QVERIFY(manager->autoTopSpeed());
-        QVERIFY(stored("autoTopSpeed").isUndefined());
+        QTRY_COMPARE(device->callCount("setAutoTopSpeed"), 1);
         device->setAnswer("setAutoTopSpeed", false);
         manager->writeAutoTopSpeed(0);
+        QVERIFY(!manager->autoTopSpeed());
+        QTRY_COMPARE(toasts->shown(), QStringList {"error: Failed to set 'Connect the power cable to turn on'"});
         QVERIFY(manager->autoTopSpeed());
-        QCOMPARE(toasts->shown(), QStringList {"error: Failed to set 'Connect the power cable to turn on'"});
+        QVERIFY(stored("autoTopSpeed").isUndefined());
     }
 };
 

@@ -75,20 +75,57 @@ private slots:
         env.reset();
     }
 
+    // The value shows at once; refused, the toast tells it and the page
+    // shows again what the keyboard holds.
     void sleepTime()
     {
         open("wireless");
         manager->onKBSetInfo({{"SleepTime", 10}});
         device->setAnswer("setSleepTime", false);
-        QVERIFY(!manager->writeSleepTime(30));
-        QCOMPARE(toasts->shown(), QStringList {"error: Fail to set wireless sleep time"});
+        QVERIFY(manager->writeSleepTime(30));
+        QCOMPARE(manager->sleepTime(), 30);
+        QTRY_COMPARE(toasts->shown(), QStringList {"error: Fail to set wireless sleep time"});
         QCOMPARE(manager->sleepTime(), 10);
         QVERIFY(stored("sleepTime").isUndefined());
 
         device->setAnswer("setSleepTime", true);
         QVERIFY(manager->writeSleepTime(30));
+        QTRY_COMPARE(stored("sleepTime"), QJsonValue(30));
         QCOMPARE(manager->sleepTime(), 30);
-        QCOMPARE(stored("sleepTime"), QJsonValue(30));
+        QVERIFY(device->callsOf("setSleepTime").at(1).thread != QThread::currentThreadId());
+    }
+
+    // Two quick edits of one setting: once both are answered the page shows
+    // the last value the keyboard took, whichever was refused.
+    void quickEditsEndOnWhatTheKeyboardHolds_data()
+    {
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("toasts");
+        QTest::addColumn<QJsonValue>("kept");
+        QTest::newRow("both taken") << QVariantList {true, true} << 50 << 0 << QJsonValue(50);
+        QTest::newRow("first refused") << QVariantList {false, true} << 50 << 1 << QJsonValue(50);
+        QTest::newRow("second refused") << QVariantList {true, false} << 40 << 1 << QJsonValue(40);
+        QTest::newRow("both refused") << QVariantList {false, false} << 30 << 2 << QJsonValue(QJsonValue::Undefined);
+    }
+
+    void quickEditsEndOnWhatTheKeyboardHolds()
+    {
+        QFETCH(QVariantList, answers);
+        QFETCH(int, shown);
+        QFETCH(int, toasts);
+        QFETCH(QJsonValue, kept);
+        open("wireless");
+        manager->onKBSetInfo({{"SleepTime", 30}});
+        device->hold("setSleepTime");
+        device->queueAnswers("setSleepTime", answers);
+        manager->writeSleepTime(40);
+        manager->writeSleepTime(50);
+        QCOMPARE(manager->sleepTime(), 50);
+        device->release("setSleepTime");
+        QTRY_COMPARE(this->toasts->shown().size(), toasts);
+        QTRY_COMPARE(stored("sleepTime"), kept);
+        QTRY_COMPARE(manager->sleepTime(), shown);
     }
 
     // The report rate goes to the keyboard for its connection and is stored.
@@ -107,12 +144,12 @@ private slots:
         open(connect);
         device->setAnswer("setReturnRate", true);
         QVERIFY(manager->setUsbRp(2));
-        QCOMPARE(device->callsOf("setReturnRate").at(0).arguments, (QVariantList {connection, 2}));
         QCOMPARE(manager->usbReport(), 2);
-        QCOMPARE(stored("returnRate"), QJsonValue(2));
+        QTRY_COMPARE(stored("returnRate"), QJsonValue(2));
+        QCOMPARE(device->callsOf("setReturnRate").at(0).arguments, (QVariantList {connection, 2}));
     }
 
-    // A write the keyboard refuses keeps the value shown and says so.
+    // A write the keyboard refuses puts back the value shown and says so.
     void refusedWritesKeepTheValue_data()
     {
         QTest::addColumn<QString>("operation");
@@ -133,15 +170,17 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QByteArray, write);
         QFETCH(QByteArray, property);
+        QFETCH(QString, toast);
         open();
         manager->onKBSetInfo({{"UsbReport", 1}});
         const QVariant before = manager->property(property);
         device->setAnswer(operation, false);
-        bool written = true;
-        QVERIFY(QMetaObject::invokeMethod(manager.get(), write.constData(), Q_RETURN_ARG(bool, written), Q_ARG(int, 2)));
-        QVERIFY(!written);
+        bool asked = false;
+        QVERIFY(QMetaObject::invokeMethod(manager.get(), write.constData(), Q_RETURN_ARG(bool, asked), Q_ARG(int, 2)));
+        QVERIFY(asked);
+        QCOMPARE(manager->property(property), QVariant(2));
+        QTRY_COMPARE(toasts->shown().join('\n'), toast);
         QCOMPARE(manager->property(property), before);
-        QTEST(toasts->shown().join('\n'), "toast");
         QVERIFY(stored("returnRate").isUndefined());
     }
 

@@ -10,6 +10,7 @@
 #include "KeyItems.h"
 #include "ToastLog.h"
 
+#include "dataengine/ReadDataHandler.h"
 #include "keyboard/KBTravelDistanceManager.h"
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <memory>
 
@@ -132,7 +134,24 @@ private:
             device->setAnswer(accepted, true);
         manager->loadInfo(5);
         manager->setKeyboardType(2);
+        startCalibration();
+    }
+
+    // Starts a switch calibration and waits until the keyboard was asked.
+    void startCalibration()
+    {
+        const int asked = device->callCount("inMaxDeltaCalib");
         QVERIFY(manager->startCalib());
+        QVERIFY(manager->isCalibration());
+        QTRY_COMPARE(device->callCount("inMaxDeltaCalib"), asked + 1);
+    }
+
+    // Leaves the calibration view for the travel view, once the keyboard
+    // left calibration.
+    void showTravel()
+    {
+        manager->setKeyboardType(1);
+        QTRY_VERIFY(!manager->isCalibration());
     }
 
     void stream(const QVariantList& entries) { emit device->emitCalibrationData(entries); }
@@ -277,18 +296,24 @@ private slots:
         service->selectAllKeys();
         const Keys all {{0, 7}, {1, 3}, {2, 12}};
 
+        // The keys show the travel at once; the write runs off the GUI
+        // thread, and the keys are stored once the keyboard took it.
         manager->setTriggerTravel(150);
+        QCOMPARE(labels("traveltext"), (QStringList {"1.50", "1.50", "1.50"}));
+        QTRY_COMPARE(config->storedUnder("TriggerTravel").size(), 3);
         QCOMPARE(device->callCount("setTriggerTravel"), 1);
         QCOMPARE(keysOf("setTriggerTravel"), all);
-        QCOMPARE(labels("traveltext"), (QStringList {"1.50", "1.50", "1.50"}));
+        QVERIFY(device->callsOf("setTriggerTravel").at(0).thread != QThread::currentThreadId());
 
         manager->setTriggerTravel(150);
+        QTest::qWait(20);
         QCOMPARE(device->callCount("setTriggerTravel"), 1);
 
         manager->setTriggerTravel(120);
-        QCOMPARE(device->callsOf("setTriggerTravel").at(1).arguments.at(1).toInt(), 120);
         QCOMPARE(labels("traveltext"), (QStringList {"1.20", "1.20", "1.20"}));
         QCOMPARE(manager->travel(), 120);
+        QTRY_COMPARE(config->storedUnder("TriggerTravel").size(), 6);
+        QCOMPARE(device->callsOf("setTriggerTravel").at(1).arguments.at(1).toInt(), 120);
         const QList<QVariantMap> stored = config->storedUnder("TriggerTravel");
         QCOMPARE(stored.mid(3),
                  (QList<QVariantMap> {
@@ -304,18 +329,18 @@ private slots:
         pick(2);
 
         manager->setSensitivity(20, 30);
-        QCOMPARE(device->callsOf("setSensitivity").at(0).arguments.mid(1), (QVariantList {20, 30}));
-        QCOMPARE(keysOf("setSensitivity"), (Keys {{2, 12}}));
         QCOMPARE(key(2)->property("rSensitivitytext").toString(), "0.30");
         QCOMPARE(key(1)->property("rSensitivitytext").toString(), "0.09");
-        QCOMPARE(config->storedUnder("Sensitivity"),
-                 (QList<QVariantMap> {{{"ID", 12}, {"PSensitivity", 20}, {"RSensitivity", 30}}}));
         QCOMPARE(manager->resetSensitivity(), 30);
+        QTRY_COMPARE(config->storedUnder("Sensitivity"),
+                     (QList<QVariantMap> {{{"ID", 12}, {"PSensitivity", 20}, {"RSensitivity", 30}}}));
+        QCOMPARE(device->callsOf("setSensitivity").at(0).arguments.mid(1), (QVariantList {20, 30}));
+        QCOMPARE(keysOf("setSensitivity"), (Keys {{2, 12}}));
 
         manager->setDeadZone(40);
         QCOMPARE(key(2)->property("DeadZone").toInt(), 40);
         QCOMPARE(manager->deadZone(), 40);
-        QCOMPARE(config->storedUnder("DeadZone"), (QList<QVariantMap> {{{"ID", 12}, {"DeadZone", 40}}}));
+        QTRY_COMPARE(config->storedUnder("DeadZone"), (QList<QVariantMap> {{{"ID", 12}, {"DeadZone", 40}}}));
     }
 
     // Switched with no key: the user is asked for one, except for the
@@ -335,8 +360,8 @@ private slots:
         QCOMPARE(log.count("pick a key"), 2);
     }
 
-    // A refused edit may have reached some keys: they are read again, and
-    // nothing is stored or labelled.
+    // A refused edit may have reached some keys: they are read again, the
+    // switch goes back, and nothing is stored.
     void refusedEditRereadsTheKeys_data()
     {
         QTest::addColumn<bool>("on");
@@ -357,10 +382,13 @@ private slots:
         const int reads = log.count("read keys");
 
         manager->setCRTSwitch(on);
+        QCOMPARE(manager->conRTriggerSwitch(), on);
+        QTRY_COMPARE(toasts(), QStringList {toast});
         QCOMPARE(device->callCount("setContRapidTrigger"), 1);
-        QCOMPARE(toasts(), QStringList {toast});
         QCOMPARE(manager->conRTriggerSwitch(), !on);
         QCOMPARE(log.count("read keys"), reads + 1);
+        manager->onTriggerInfoList(
+            list({record(100, 7, 7, held, 10), record(100, 7, 7, held, 10), record(100, 7, 7, held, 10)}));
         QCOMPARE(key(0)->property("crtSwitch").toString(), QString::number(held));
         QVERIFY(config->storedUnder("ContRapidTrigger").isEmpty());
     }
@@ -418,21 +446,27 @@ private slots:
         device->setAnswer("setGlobalRTConfigInfo", true);
 
         manager->setSensitivity(20, 30);
-        const QVariantMap written {{"ID", 1}, {"KeyInfo", record(150, 20, 30, 1, 12)}};
-        QCOMPARE(device->callsOf("setGlobalRTConfigInfo").at(0).arguments.at(0).toMap(), written);
-        QCOMPARE(config->storedUnder("globalRTConfigInfo"), QList<QVariantMap> {written});
-        QVERIFY(config->storedUnder("Sensitivity").isEmpty());
         QCOMPARE(manager->globalRT1(), 20);
         QCOMPARE(labels("pSensitivitytext"), (QStringList {"0.20", "0.20", "0.20"}));
         QCOMPARE(labels("rSensitivitytext"), (QStringList {"0.30", "0.30", "0.30"}));
+        const QVariantMap written {{"ID", 1}, {"KeyInfo", record(150, 20, 30, 1, 12)}};
+        QTRY_COMPARE(config->storedUnder("globalRTConfigInfo"), QList<QVariantMap> {written});
+        QCOMPARE(device->callsOf("setGlobalRTConfigInfo").at(0).arguments.at(0).toMap(), written);
+        QVERIFY(config->storedUnder("Sensitivity").isEmpty());
 
         manager->setSensitivity(20, 30);
+        QTest::qWait(20);
         QCOMPARE(device->callCount("setGlobalRTConfigInfo"), 1);
 
+        // Refused, the travel goes back and the presets are read again, as
+        // the keyboard holds them.
         device->setAnswer("setGlobalRTConfigInfo", false);
+        const int reads = log.count("read presets");
         manager->setTriggerTravel(90);
-        QCOMPARE(toasts(), QStringList {"error: Failed to write global RT config info."});
+        QCOMPARE(manager->travel(), 90);
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to write global RT config info."});
         QCOMPARE(manager->travel(), 150);
+        QCOMPARE(log.count("read presets"), reads + 1);
         QCOMPARE(config->stores().size(), 1);
     }
 
@@ -502,7 +536,7 @@ private slots:
         device->setAnswer("getSupportParaInfo", FakeDevice::success({{"PhysicalTravel", 0}}));
         build();
         manager->loadInfo(5);
-        QCOMPARE(toasts(), QStringList {"error: Failed to get device parameters"});
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to get device parameters"});
         QCOMPARE(manager->physicalTravel(), 350);
         QCOMPARE(manager->transformHeightToLevel(35), 26);
 
@@ -530,9 +564,10 @@ private slots:
         QCOMPARE(labels("traveltext"), (QStringList {"255", "255", "254", "255"}));
 
         QVERIFY(manager->saveCalib());
+        QTRY_VERIFY(!manager->isCalibration());
         QCOMPARE(device->callsOf("saveMaxDeltaCalib").at(0).arguments.at(0).value<QSet<int>>(), (QSet<int> {7, 3}));
+        QVERIFY(device->callsOf("saveMaxDeltaCalib").at(0).thread != QThread::currentThreadId());
         QCOMPARE(states(), (QStringList {"default", "default", "default", "default"}));
-        QVERIFY(!manager->isCalibration());
 
         stream({finished(12, 9000)});
         QCOMPARE(states().at(2), "default");
@@ -546,14 +581,15 @@ private slots:
         calibrate();
         stream({finished(7, 7000)});
         device->setAnswer("saveMaxDeltaCalib", false);
-        QVERIFY(!manager->saveCalib());
-        QCOMPARE(toasts(), QStringList {"error: Failed to save calibration"});
+        QVERIFY(manager->saveCalib());
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to save calibration"});
         QVERIFY(manager->isCalibration());
 
         stream({finished(3, 7000)});
         QCOMPARE(states(), (QStringList {"calibration1", "calibration1", "calibration"}));
         device->setAnswer("saveMaxDeltaCalib", true);
         QVERIFY(manager->saveCalib());
+        QTRY_VERIFY(!manager->isCalibration());
         QCOMPARE(device->callsOf("saveMaxDeltaCalib").at(1).arguments.at(0).value<QSet<int>>(), (QSet<int> {7, 3}));
     }
 
@@ -578,9 +614,10 @@ private slots:
         device->setAnswer(refused, false);
         manager->loadInfo(5);
         manager->setKeyboardType(2);
-        QVERIFY(!manager->startCalib());
+        QVERIFY(manager->startCalib());
+        QVERIFY(manager->isCalibration());
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to start calibration"});
         QCOMPARE(device->calls().filter("Calib"), calls);
-        QCOMPARE(toasts(), QStringList {"error: Failed to start calibration"});
         QVERIFY(!manager->isCalibration());
 
         stream({finished(7, 9000)});
@@ -611,6 +648,7 @@ private slots:
         stream({finished(7, sample), finished(3, sample)});
         QCOMPARE(states(), painted);
         QVERIFY(manager->saveCalib());
+        QTRY_COMPARE(device->callCount("saveMaxDeltaCalib"), 1);
         QCOMPARE(device->callsOf("saveMaxDeltaCalib").at(0).arguments.at(0).value<QSet<int>>(), (QSet<int> {7, 3}));
     }
 
@@ -635,7 +673,7 @@ private slots:
         QCOMPARE(states(), (QStringList {"calibration", "calibration", "calibration"}));
         QCOMPARE(labels("traveltext"), (QStringList {"", "", ""}));
 
-        manager->setKeyboardType(1);
+        showTravel();
         manager->onTriggerInfoList(list({record(30, 7, 7, 0, 10), record(150, 7, 7, 0, 10), record(30, 7, 7, 0, 10)}));
         stream({entry(3, 0, 120)});
         stream(entries);
@@ -648,15 +686,14 @@ private slots:
     void liveKeyLevel()
     {
         calibrate();
-        manager->setKeyboardType(1);
-        QVERIFY(!manager->isCalibration());
+        showTravel();
         manager->onTriggerInfoList(list({record(30, 7, 7, 0, 10), record(150, 7, 7, 0, 10), record(30, 7, 7, 0, 10)}));
         stream({entry(3, 0, 300), finished(7, 9000)});
         QCOMPARE(manager->pressKeyLevel(), 255);
         QCOMPARE(manager->ttTravel(), 150);
         QCOMPARE(states(), (QStringList {"travel", "travel", "travel"}));
 
-        QVERIFY(manager->startCalib());
+        startCalibration();
         log.clear();
         device->clearCalls();
         manager->exitCalibOrDemoMode(false, true);
@@ -671,18 +708,18 @@ private slots:
     void refusedExitKeepsBothModes()
     {
         calibrate();
-        manager->setKeyboardType(1);
-        QVERIFY(manager->startCalib());
+        showTravel();
+        startCalibration();
         device->setAnswer("exitCalibration", false);
         log.clear();
         manager->exitCalibOrDemoMode();
-        QCOMPARE(toasts(), QStringList {"error: Failed to exit calibration"});
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to exit calibration"});
         QVERIFY(manager->isCalibration());
         QVERIFY(log.names().isEmpty());
 
         device->setAnswer("exitCalibration", true);
         manager->exitCalibOrDemoMode();
-        QVERIFY(!manager->isCalibration());
+        QTRY_VERIFY(!manager->isCalibration());
         QCOMPARE(log.names(), QStringList {"demo off"});
     }
 
@@ -698,7 +735,7 @@ private slots:
         device->setAnswer("inMaxDeltaCalib", true);
         manager->loadInfo(5);
         manager->setKeyboardType(2);
-        QVERIFY(manager->startCalib());
+        startCalibration();
         const QList<QPointer<QQuickItem>> items = service->deviceKeyItemList();
         QVERIFY(items.size() > 80);
 
@@ -725,6 +762,11 @@ private slots:
         OpenedKeyboard<KeyBoard> keyboard;
         QVERIFY(keyboard.open(fullLayout));
         keyboard.firmware().seedKeyboardProfiles(0, {});
+        // The keyboard's requests run on the data engine's worker, as for a
+        // listed keyboard.
+        ReadDataHandler engine;
+        engine.serveDevice(&keyboard.device());
+        engine.start();
         service = std::make_unique<KBServiceManager>(view, view->promptManager(), fullLayout);
         QVERIFY(keysMade(*service));
         manager = std::make_unique<KBTravelDistanceManager>(service.get(), &keyboard.device(), view->promptManager());
@@ -735,21 +777,26 @@ private slots:
         const int keys = service->deviceKeyItemList().size();
         QVERIFY(keys > 80);
         QCOMPARE(keySlots.size(), keys);
-        manager->onTriggerInfoList(keyboard.device().getTriggerInfoList(keySlots));
+        {
+            const GuiExchangeCheck::TestOwnExchanges test;
+            manager->onTriggerInfoList(keyboard.device().getTriggerInfoList(keySlots));
+        }
         service->selectAllKeys();
 
         const int before = keyboard.requestCount();
         QElapsedTimer clock;
         clock.start();
         manager->setTriggerTravel(150);
+        const qint64 shownMs = clock.elapsed();
+        QCOMPARE(labels("traveltext").count(QStringLiteral("1.50")), keys);
+        QTRY_COMPARE_WITH_TIMEOUT(config->storedUnder("TriggerTravel").size(), keys, 10000);
         const qint64 elapsedMs = clock.elapsed();
         const int exchanges = keyboard.requestCount() - before;
-        const int saves = config->storedUnder("TriggerTravel").size();
-        qInfo("travel of %d keys: %d exchanges, %d file saves, %lld ms", keys, exchanges, saves, elapsedMs);
-        QCOMPARE(saves, keys);
-        QCOMPARE(labels("traveltext").count(QStringLiteral("1.50")), keys);
+        qInfo("travel of %d keys: %d exchanges, %d file saves, shown in %lld ms, written in %lld ms", keys, exchanges,
+              keys, shownMs, elapsedMs);
         manager.reset();
         service.reset();
+        engine.releaseDevice(&keyboard.device());
         keyboard.close();
     }
 };

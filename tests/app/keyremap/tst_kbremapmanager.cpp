@@ -4,6 +4,7 @@
 #include "MacroMaps.h"
 #include "MainViewHarness.h"
 #include "OpenedKeyboard.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "StoredKeyAssignment.h"
 #include "TestMain.h"
@@ -28,8 +29,10 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -90,6 +93,26 @@ private:
 
     QStringList writesSinceOpen() { return keyboard.requestsSinceOpen().filter(QStringLiteral("write")); }
 
+    // Waits until what the page asked of the keyboard so far was answered.
+    void settle() { QVERIFY(requestsAnswered(device())); }
+
+    // Holds the keyboard's requests where they run until the gate is
+    // released.
+    std::shared_ptr<QSemaphore> holdRequests()
+    {
+        auto gate = std::make_shared<QSemaphore>();
+        device().runRequest([gate] { gate->acquire(); });
+        return gate;
+    }
+
+    // The test's own exchange with the keyboard, not the program's.
+    template<typename Exchange>
+    static auto ownRead(Exchange exchange)
+    {
+        const GuiExchangeCheck::TestOwnExchanges test;
+        return exchange();
+    }
+
     // The page's requests and the engine's answers, each answer logged
     // before the request it starts.
     void wireEngine()
@@ -121,14 +144,17 @@ private:
         QTRY_COMPARE(log.count("answer 40"), 1);
     }
 
-    // The record the keyboard holds for a key on the Mac default layer,
-    // read with the whole layer as the page reads it, so that the device's
-    // copy of the layer stays whole for the writes that follow.
+    // The record the keyboard holds for a key on the Mac default layer once
+    // the page's writes were answered, read with the whole layer as the page
+    // reads it, so that the device's copy of the layer stays whole for the
+    // writes that follow.
     QVariantMap stored(QQuickItem* item)
     {
+        settle();
         QVariantList keys;
         for (const QPointer<QQuickItem>& each : service->deviceKeyItemList())
             keys.append(each ? each->property("layoutKey").toInt() : 0);
+        const GuiExchangeCheck::TestOwnExchanges test;
         const QVariantMap answer = device().getKeyInfoList(keys, MacDefault);
         return answer.value("DataList").toList().value(idOf(item)).toMap();
     }
@@ -161,11 +187,23 @@ private:
     void storeRecord(const QString& keywords, int keyType, const QVariantMap& info)
     {
         QQuickItem* item = key(keywords);
+        const GuiExchangeCheck::TestOwnExchanges test;
         QVERIFY(device().setKeyNotCache({{"ID", idOf(item)},
                                          {"KeyID", item->property("layoutKey")},
                                          {"LayoutID", MacDefault},
                                          {"KeyType", keyType},
                                          {"KeyInfo", info}}));
+    }
+
+    // The keyboard refuses the next write of a key's record on the Mac
+    // default layer; other writes go on.
+    void refuseNextWriteOf(QQuickItem* item)
+    {
+        const quint32 record = SimFirmware::keyboardKeyTable(0, MacDefault) + 16 * item->property("layoutKey").toUInt();
+        auto refused = std::make_shared<std::atomic<bool>>(false);
+        keyboard.firmware().checkMemoryRequests([record, refused](const SimFirmware::MemoryRequest& request) {
+            return !request.write || request.address != record || refused->exchange(true);
+        });
     }
 
     // Key type and the fields of a stored pair record.
@@ -247,11 +285,7 @@ private slots:
     // before has answered, and reading writes nothing.
     void loadReadsInChain()
     {
-        QVERIFY(device().setKeyNotCache({{"ID", idOf(key("A"))},
-                                         {"KeyID", key("A")->property("layoutKey")},
-                                         {"LayoutID", MacDefault},
-                                         {"KeyType", 1},
-                                         {"KeyInfo", plainKey(0x05)}}));
+        storeRecord("A", 1, plainKey(0x05));
         const int opened = keyboard.requestCount();
         QElapsedTimer clock;
         qint64 drawnMs = -1;
@@ -286,15 +320,41 @@ private slots:
     // the page now shown dropped. Back on the page, the chain runs whole.
     void leavingThePageEndsTheChain()
     {
+        // Left as soon as the keys were asked for.
+        const QMetaObject::Connection leave = connect(manager.get(), &KBRemapManager::emitGetKeyInfoList, this,
+                                                      [this] { manager->onPageIndexChanged(3); });
         manager->loadInfo(2);
-        manager->onPageIndexChanged(3);
         QTRY_COMPARE(log.count("answer 0"), 1);
+        disconnect(leave);
         QTest::qWait(50);
         QCOMPARE(log.count("request 4"), 0);
 
         manager->onPageIndexChanged(2);
         loadPage();
         QCOMPARE(log.count("request 15"), 1);
+    }
+
+    // The system mode and the parameters arrive after the page opened: the
+    // layer they give shows then; left before they came, the page reads no
+    // keys.
+    void theModeArrivesAfterThePageOpened()
+    {
+        auto gate = holdRequests();
+        manager->loadInfo(2);
+        QCOMPARE(manager->layerID(), 0);
+        QTest::qWait(20);
+        QCOMPARE(log.count("request 0"), 0);
+        gate->release();
+        QTRY_COMPARE(manager->layerID(), MacDefault);
+        QCOMPARE(manager->systemMode(), 1);
+        QTRY_COMPARE(log.count("request 0"), 1);
+
+        gate = holdRequests();
+        manager->loadInfo(2);
+        manager->onPageIndexChanged(3);
+        gate->release();
+        settle();
+        QCOMPARE(log.count("request 0"), 1);
     }
 
     void keysShowTheirRecords_data()
@@ -422,6 +482,7 @@ private slots:
         fake.setAnswer("getSupportParaInfo", answer);
         KBRemapManager page(view, service.get(), &fake, view->promptManager(), nullptr, Model);
         page.loadInfo(2);
+        QVERIFY(requestsAnswered(fake));
         QTEST(page.physicalTravel(), "travel");
         QTEST(page.minActuationHeight(), "minimum");
         QTEST(toasts(), "toasts");
@@ -482,6 +543,7 @@ private slots:
         log.clear();
         view->setModuleName(module);
         emit device().emitCustomChange(report);
+        settle();
         QTEST(manager->systemMode(), "mode");
         QTEST(manager->layerID(), "layer");
         QFETCH(int, mode);
@@ -534,8 +596,7 @@ private slots:
         control.setProperty("url", "profile3");
         manager->onProfileControlClicked(&control);
 
-        const QVariantMap written = device().getKeyInfoList({a->property("layoutKey")}, MacDefault);
-        const QVariantMap row = written.value("DataList").toList().value(0).toMap();
+        const QVariantMap row = stored(a);
         QCOMPARE(row.value("KeyType").toInt(), 9);
         QCOMPARE(row.value("KeyInfo").toMap(), (QVariantMap {{"KeyCode", 0x24}, {"Index", 2}}));
         const QVariantMap stored = storedKeyAssignment(a->property("layoutKey").toInt(), MacDefault);
@@ -611,6 +672,7 @@ private slots:
         manager->setKeyTypeInfo(keyType, pending);
         manager->setProperty("type", keyType);
         QVERIFY(manager->setKeyInfo());
+        settle();
 
         // Stored in the kind's members, as the translator keeps them.
         QFETCH(QVariantMap, sent);
@@ -625,6 +687,8 @@ private slots:
         QCOMPARE(a->property("funcType").toInt(), 1);
     }
 
+    // The key shows the function at once; refused, it shows again what the
+    // keyboard holds, and nothing is stored.
     void refusedWriteChangesNothing()
     {
         loadPage();
@@ -637,7 +701,8 @@ private slots:
         control.setProperty("code", 0x27);
         control.setProperty("url", "nextProfile");
         manager->onProfileControlClicked(&control);
-        QCOMPARE(toasts(), QStringList {"error: Failed to set key"});
+        QCOMPARE(a->property("url").toString(), QStringLiteral("nextProfile"));
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to set key"});
         QCOMPARE(a->state(), QStringLiteral("default"));
         QCOMPARE(a->property("url").toString(), QString());
         QCOMPARE(PointerCenter::instance().getConfigManager()->deviceContext("key"), before);
@@ -681,6 +746,7 @@ private slots:
         QFETCH(QString, refusal);
         if (configuration >= 0) {
             keyboard.firmware().seedKeyboardProfiles(configuration, {});
+            const GuiExchangeCheck::TestOwnExchanges test;
             device().getCurConfig();
         }
         // Before any page load, which reads the configuration.
@@ -910,7 +976,8 @@ private slots:
         QVERIFY(manager->setRollerKeyInfo(index, roller));
         QCOMPARE(manager->rollerText(roller), text);
 
-        const QVariantMap answer = device().getRollerKeyInfoList();
+        settle();
+        const QVariantMap answer = ownRead([this] { return device().getRollerKeyInfoList(); });
         const QVariantMap record = answer.value("DataList").toList().value(roller - 1).toMap();
         QCOMPARE(record.value("KeyType").toInt(), keyType);
         manager->setRollerText(roller, QString());
@@ -927,7 +994,9 @@ private slots:
         QVERIFY(manager->setRollerKeyInfo(3, KBRemapManager::RightRoller));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(manager->rightRollerText(), QStringLiteral("Scroll Down"));
-        const QVariantMap right = device().getRollerKeyInfoList().value("DataList").toList().value(1).toMap();
+        settle();
+        const QVariantMap right =
+            ownRead([this] { return device().getRollerKeyInfoList(); }).value("DataList").toList().value(1).toMap();
         QCOMPARE(right.value("KeyInfo").toMap().value("VerticalRoller").toInt(), 253);
         QVERIFY(writesSinceOpen().size() > before);
 
@@ -938,6 +1007,20 @@ private slots:
         QVERIFY(!manager->setRollerKeyInfo(0, 6));
         QCOMPARE(writesSinceOpen().size(), written);
         QCOMPARE(toasts(), QStringList());
+    }
+
+    // A choice shows at once; refused, the position shows again what the
+    // keyboard holds.
+    void refusedKnobWrite()
+    {
+        loadPage();
+        const QString held = manager->rightRollerText();
+        QVERIFY(held != QStringLiteral("Scroll Down"));
+        keyboard.firmware().refuseWrites(1);
+        QVERIFY(manager->setRollerKeyInfo(3, KBRemapManager::RightRoller));
+        QCOMPARE(manager->rightRollerText(), QStringLiteral("Scroll Down"));
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to set Roller key"});
+        QCOMPARE(manager->rightRollerText(), held);
     }
 
     void knobAnswers()
@@ -1007,7 +1090,9 @@ private slots:
     // requests run; the key is written and drawn once it came.
     void macroControlAssignsTheSelectedKey()
     {
-        QVERIFY(device().setMacro(MacroMaps::macro(3, {MacroMaps::key(0x04, 1), MacroMaps::key(0x04, 0)}, 2, 1)));
+        QVERIFY(ownRead([this] {
+            return device().setMacro(MacroMaps::macro(3, {MacroMaps::key(0x04, 1), MacroMaps::key(0x04, 0)}, 2, 1));
+        }));
         loadPage();
         manager->onMacroInfoList(answer({QVariantMap {{"ID", 3}, {"Name", "Burst"}}}));
         QQuickItem* a = key("A");
@@ -1230,9 +1315,9 @@ private slots:
         QSignalSpy socd(manager.get(), &KBRemapManager::socdBtn1OnChanged);
         manager->setRsBtn1On(true);
         QVERIFY(manager->rsBtn1On());
+        QCOMPARE(pairRecord("W", "TriggerValue"), (QVariantList {13, 49}));
         QVERIFY(!manager->socdBtn1On());
         QCOMPARE(socd.count(), 1);
-        QCOMPARE(pairRecord("W", "TriggerValue"), (QVariantList {13, 49}));
         QCOMPARE(pairRecord("S", "CorrelationKeyID"), (QVariantList {13, key("W")->property("layoutKey")}));
         QCOMPARE(key("W")->property("tglTextRsocd").toString(), QStringLiteral("36(≈0.49mm)"));
 
@@ -1250,41 +1335,38 @@ private slots:
         QCOMPARE(key("S")->state(), QStringLiteral("default"));
     }
 
-    // The second key refused: the first gets its own function back and the
-    // switch shows off. Switching off with the second restore refused keeps
-    // the pair on.
+    // The second key refused: the first gets its own function back, both
+    // keys show what the keyboard holds, and the switch snaps back off.
+    // Switching off with the second restore refused keeps the pair on.
     void refusedSecondKey()
     {
         loadPage();
         QQuickItem* w = key("W");
-        const QVariantMap before = stored(key("S"));
-        // The firmware refuses the write after W's has been drawn.
-        const QMetaObject::Connection refuseNext = connect(w, &QQuickItem::stateChanged, this, [this, w] {
-            if (w->state() == QLatin1String("RS"))
-                keyboard.firmware().refuseWrites(1);
-        });
+        QQuickItem* s = key("S");
+        const QVariantMap before = stored(s);
+        refuseNextWriteOf(s);
         QSignalSpy switched(manager.get(), &KBRemapManager::rsBtn1OnChanged);
         manager->setRsBtn1On(true);
-        disconnect(refuseNext);
+        QVERIFY(manager->rsBtn1On());
+        QCOMPARE(w->state(), QStringLiteral("RS"));
+        QTRY_COMPARE(toasts(), QStringList {"error: Failed to set key"});
         QVERIFY(!manager->rsBtn1On());
-        QCOMPARE(switched.count(), 1);
+        QCOMPARE(switched.count(), 2);
         QCOMPARE(stored(w).value("KeyType").toInt(), 1);
         QCOMPARE(w->state(), QStringLiteral("default"));
-        QCOMPARE(stored(key("S")), before);
-        QCOMPARE(toasts(), QStringList {"error: Failed to set key"});
+        QCOMPARE(s->state(), QStringLiteral("default"));
+        QCOMPARE(stored(s), before);
 
         manager->setRsBtn1On(true);
-        QVERIFY(manager->rsBtn1On());
-        const QMetaObject::Connection refuseRestore = connect(w, &QQuickItem::stateChanged, this, [this, w] {
-            if (w->state() == QLatin1String("default"))
-                keyboard.firmware().refuseWrites(1);
-        });
+        QCOMPARE(stored(s).value("KeyType").toInt(), 13);
+        refuseNextWriteOf(s);
         manager->setRsBtn1On(false);
-        disconnect(refuseRestore);
+        QVERIFY(!manager->rsBtn1On());
+        QTRY_COMPARE(toasts().size(), 2);
         QVERIFY(manager->rsBtn1On());
-        QCOMPARE(switched.count(), 3);
-        QCOMPARE(stored(key("S")).value("KeyType").toInt(), 13);
-        QCOMPARE(toasts().size(), 2);
+        QCOMPARE(switched.count(), 5);
+        QCOMPARE(stored(s).value("KeyType").toInt(), 13);
+        QCOMPARE(s->state(), QStringLiteral("RS"));
     }
 
     // A letter missing from the keyboard: neither key is written.
@@ -1335,6 +1417,7 @@ private slots:
         const QVariantMap w = stored(key("W"));
         int before = keyboard.requestCount();
         manager->setSocdBtn2On(true);
+        settle();
         const int pairWrites = keyboard.requestsFrom(before).filter("write").size();
         before = keyboard.requestCount();
         manager->setSocdMode(3);
@@ -1399,6 +1482,7 @@ private slots:
 
         manager->setProperty("type", 12);
         QVERIFY(manager->setKeyInfo());
+        settle();
         const QVariantList sent = storedKeyAssignment(q->property("layoutKey").toInt(), MacDefault)
                                       .value("KeyInfo")
                                       .toMap()

@@ -154,6 +154,8 @@ private:
         manager = std::make_unique<MacroManager>(&device(), prompts.get());
         manager->connectDataEngine(&fixture->engine);
         manager->setClock([this] { return now; });
+        // The editor's buffer size is read off the GUI thread.
+        QTest::qWaitFor([this, maxMacroBufLen] { return editor()->maximumByteCount() == maxMacroBufLen; });
         device().clearCalls();
     }
 
@@ -380,7 +382,8 @@ private slots:
                                        << QStringList {"normal: Failed to add macro"};
     }
 
-    // Only a write the device refuses gets under way, and reports later.
+    // The device's limit is read off the GUI thread, and only a macro within
+    // it is written.
     void creatingIsRefused()
     {
         QFETCH(QVariant, support);
@@ -391,8 +394,10 @@ private slots:
         device().setAnswer("setMacro", stored);
         QSignalSpy created(manager.get(), &MacroManager::macroCreated);
 
-        QCOMPARE(manager->createMacro(), !stored);
+        QVERIFY(manager->createMacro());
         QTRY_COMPARE(toastTexts(), toasts);
+        QTest::qWait(MacroManager::DeviceSettleMs * 2);
+        QVERIFY(device().callsOf("getSupportParaInfo").at(0).thread != QThread::currentThreadId());
         QCOMPARE(device().callCount("setMacro"), stored ? 0 : 1);
         QCOMPARE(manager->macroInfoModel()->rowCount(), 2);
         QCOMPARE(created.count(), 0);
@@ -481,11 +486,16 @@ private slots:
         device().setAnswer("setMacroName", accepted);
         QSignalSpy renamed(manager.get(), &MacroManager::macroNameChanged);
 
+        // A name the device may take shows at once; a refused one goes back.
         manager->setMacroName(1, name);
-        QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(1).name, listed);
-        QCOMPARE(toastTexts(), toasts);
-        QCOMPARE(renamed.count(), listed == name ? 1 : 0);
-        if (!name.trimmed().isEmpty())
+        const bool written = !name.trimmed().isEmpty();
+        QCOMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(1).name, written ? name : listed);
+        QTRY_COMPARE(device().callCount("setMacroName"), written ? 1 : 0);
+        QTRY_COMPARE(toastTexts(), toasts);
+        QTRY_COMPARE(manager->macroInfoModel()->getMacroInfoAtIndex(1).name, listed);
+        QTest::qWait(20);
+        QCOMPARE(renamed.count(), !written ? 0 : accepted ? 1 : 2);
+        if (written)
             QCOMPARE(device().callsOf("setMacroName").at(0).arguments, (QVariantList {6, name}));
         else
             QCOMPARE(device().callCount("setMacroName"), 0);
@@ -769,12 +779,19 @@ private slots:
         OpenedKeyboard<KeyBoard> keyboard;
         QVERIFY(keyboard.open());
         KeyBoard& device = keyboard.device();
+        // The test's own look at the keyboard, not the program's.
+        const auto own = [](auto exchange) {
+            const GuiExchangeCheck::TestOwnExchanges test;
+            return exchange();
+        };
         const QVariantList tap = {keyElement(HidA, 1), delayElement(120), keyElement(HidA, 0)};
         for (const QVariantMap& row : {macroRow(0, "Macro1"), macroRow(1, "Fire"), macroRow(3, "Macro3")}) {
             QVariantMap macro = storedMacro(row.value("ID").toInt(), tap, 1, 2);
             macro.insert("Name", row.value("Name"));
-            QVERIFY(device.setMacro(macro));
+            QVERIFY(own([&] { return device.setMacro(macro); }));
         }
+        const auto macroList = [&] { return own([&] { return device.getMacroInfo(); }).value("DataList").toList(); };
+        const auto macro = [&](int id) { return own([&] { return device.getMacro(id); }); };
         PointerCenter::instance().initConfigManager(Keyboard, "Korrin K104", 0, &fixture->engine);
         ConfigManager* translator = PointerCenter::instance().getConfigManager();
         QVERIFY(translator->loadConfigForDevice("Default"));
@@ -783,13 +800,13 @@ private slots:
         engine.start();
         MacroManager macros(&device, prompts.get());
         macros.connectDataEngine(&engine);
-        macros.getMacroInfo(device.getMacroInfo().value("DataList").toList());
+        macros.getMacroInfo(macroList());
 
         QSignalSpy createdRow(&macros, &MacroManager::macroCreated);
         QVERIFY(macros.createMacro());
         QTRY_COMPARE(createdRow.count(), 1);
-        QCOMPARE(device.getMacroInfo().value("DataList").toList().at(2).toMap(), macroRow(2, "Macro2"));
-        const QVariantMap created = device.getMacro(2);
+        QCOMPARE(macroList().at(2).toMap(), macroRow(2, "Macro2"));
+        const QVariantMap created = macro(2);
         QCOMPARE(created.value("PlayType").toInt(), 1);
         QCOMPARE(created.value("CycleNumber").toInt(), 1);
         QCOMPARE(created.value("InfoList").toList(), QVariantList());
@@ -806,17 +823,17 @@ private slots:
         macros.importMacro(3);
         QTRY_COMPARE(toastTexts(),
                      (QStringList {"normal: Succeed to export macros", "normal: Succeed to import macro"}));
-        QCOMPARE(device.getMacro(2).value("InfoList"), device.getMacro(0).value("InfoList"));
-        QCOMPARE(device.getMacro(2).value("CycleNumber").toInt(), 2);
-        QCOMPARE(device.getMacroInfo().value("DataList").toList().at(2).toMap(), macroRow(2, "Macro1"));
+        QCOMPARE(macro(2).value("InfoList"), macro(0).value("InfoList"));
+        QCOMPARE(macro(2).value("CycleNumber").toInt(), 2);
+        QCOMPARE(macroList().at(2).toMap(), macroRow(2, "Macro1"));
 
         // A full keyboard takes no more.
         QVariantList full;
         for (int id = 0; id < 50; ++id)
             full.append(macroRow(id, QString("M%1").arg(id)));
         macros.getMacroInfo(full);
-        QVERIFY(!macros.createMacro());
-        QCOMPARE(toastTexts().last(), QString("warn: Number of macros reached the limit"));
+        QVERIFY(macros.createMacro());
+        QTRY_COMPARE(toastTexts().last(), QString("warn: Number of macros reached the limit"));
         engine.releaseDevice(&device);
     }
 };

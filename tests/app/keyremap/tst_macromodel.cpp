@@ -107,6 +107,9 @@ struct Editor
         device.setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxMacroBufLen", bufferBytes}}));
         model = std::make_unique<MacroModel>(&device, &prompts);
         model->setMacroPlaybackMode(playbackMode);
+        // The buffer's size is read off the GUI thread.
+        QTest::qWaitFor(
+            [&] { return device.callCount("getSupportParaInfo") == 1 && model->maximumByteCount() == bufferBytes; });
     }
 
     // The toasts shown since the last call, as "kind: text".
@@ -166,8 +169,8 @@ private slots:
         device.setAnswer("getSupportParaInfo", FakeDevice::failed("no reply"));
         LogCapture log(LogCapture::Quiet);
         MacroModel model(&device, nullptr);
+        QTRY_VERIFY(log.texts(QtDebugMsg).contains("no reply"));
         QCOMPARE(model.maximumByteCount(), 0);
-        QVERIFY(log.texts(QtDebugMsg).contains("no reply"));
         QVERIFY(!add(model, "d10"));
     }
 

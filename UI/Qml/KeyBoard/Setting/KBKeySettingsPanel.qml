@@ -21,6 +21,13 @@ Column {
     width: parent ? parent.width : 0
     spacing: 16 * s
 
+    // The level shows at once, and again as the keyboard holds it once the
+    // write is answered.
+    Connections {
+        target: panel.manager
+        function onFilterLevelChanged() { panel.showFilterLevel(panel.manager.filterLevel) }
+    }
+
     Repeater {
         model: [
             { "title": QT_TR_NOOP("Swap WASD"),
@@ -77,10 +84,7 @@ Column {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            if (panel.manager.setFilterLvl(3 - parent.position))
-                                panel.filterPosition = parent.position
-                        }
+                        onClicked: panel.manager.setFilterLvl(3 - parent.position)
                     }
                 }
             }
