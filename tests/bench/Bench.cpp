@@ -66,7 +66,7 @@ void Bench::runOnce(const Action& action)
         m_probe.pass(SettleMs);
         report(action.name, "stall ms", m_probe.longestMs());
         if (action.timed)
-            report(action.name, "click to values ms", shownMs);
+            report(action.name, action.timedFigure, shownMs);
         if (action.timed && action.switchMs > 0)
             report(action.name, "beyond switch ms", shownMs - action.switchMs);
         if (m_guiExchanges)

@@ -24,9 +24,10 @@ struct Action
     std::function<bool()> after = [] { return true; };
     // What shows instead, told when the outcome does not show.
     std::function<QString()> explain = [] { return QString(); };
-    // Also reports the time from act() to shown(); beyond a positive
-    // switchMs, the part of it past that page switch's own timer.
+    // Also reports the time from act() to shown(), as timedFigure; beyond a
+    // positive switchMs, the part of it past that page switch's own timer.
     bool timed = false;
+    const char* timedFigure = "click to values ms";
     int switchMs = 0;
     // Runs once a program: what it measures happens the first time only.
     bool firstOnly = false;

@@ -1,14 +1,16 @@
-// A device page: opened from the home page, and changed by the user while
-// the data engine's worker reads the device.
+// A device page: opened from the home page, changed by the user while the
+// data engine's worker reads the device, and its remap and parameter pages
+// opened from its bar.
 
 #include "BackgroundReads.h"
 #include "Bench.h"
 #include "BenchWindow.h"
+#include "Bytes.h"
+#include "DevicePages.h"
 #include "PageValues.h"
 #include "Scenes.h"
+#include "SimNordic54Mouse.h"
 
-#include "core/BaseDevice.h"
-#include "devices/DeviceInfo.h"
 #include "devices/DeviceManager.h"
 #include "keyboard/KBLightingManager.h"
 #include "keyremap/KBRemapManager.h"
@@ -16,46 +18,15 @@
 #include "mouse/MSDpiManager.h"
 #include "protocol/CommandId.h"
 
-#include <QQuickItem>
-
 #include <memory>
 
 namespace {
 
-constexpr int LightingModule = 0;
-constexpr int RemapModule = 2;
-constexpr int DpiModule = 20;
-constexpr int ShowTimeoutMs = 20000;
-constexpr int Device = 0;
-constexpr int KeyboardType = 0;
-const QString Configuration = QStringLiteral("Office");
-
-using Values = bool (*)(const BenchWindow& window);
+using namespace DevicePages;
 
 const BenchWindow::Device Keyboard {QStringLiteral("K680diy 61"), QStringLiteral("wired")};
 const BenchWindow::Device Mouse {QStringLiteral("Oskel X1"), QStringLiteral("wireless"),
                                  BenchWindow::Kind::Nordic54Mouse};
-
-// What the user set on the device once, which its pages show: a named
-// configuration (a page opens on a named one only) and, on a keyboard, a
-// built-in light mode.
-bool setOnce(BenchWindow& window, StallProbe& probe)
-{
-    constexpr int Breathing = 101;
-    if (!window.listed(probe) || !window.nameConfiguration(Device, Configuration))
-        return false;
-    const DeviceInfo* record = window.record(Device);
-    return record->getDeviceDataInfo().deviceType != KeyboardType
-        || window.object(Device)->changeCurLightModel(Breathing);
-}
-
-// Opens the page of the scene's device on a module, unmeasured, and waits
-// until it shows its values and the reads behind them ran out.
-bool openOn(BenchWindow& window, int module, Values values, StallProbe& probe)
-{
-    return setOnce(window, probe) && window.openPage(module)
-        && probe.until([&] { return values(window); }, ShowTimeoutMs) && window.quiet(probe);
-}
 
 // How often the device received memory writes: a setter's outcome, which
 // a list read does not make.
@@ -82,43 +53,6 @@ Action setterDuringListRead(BenchWindow& window, const QString& name, const std:
     action.shown = [&window, current, target, written] { return current() == *target && writes(window) > *written; };
     action.after = [&window, &probe] { return window.quiet(probe); };
     return action;
-}
-
-// The device page opened from the home page's Settings button, timed from
-// the click until the page shows the device's values: the first time in the
-// program, and again after going home.
-bool pageOpen(Bench& bench, const BenchWindow::Device& device, const QString& kind, Values values)
-{
-    BenchWindow window({device});
-    StallProbe& probe = bench.probe();
-    // The home page with the device selected (shown anew, it selects the
-    // device whose page was left) and the window at rest.
-    const auto home = [&window, &probe] {
-        return probe.until([&] { return window.visible(QStringLiteral("enterDevice")); }, ShowTimeoutMs)
-            && window.select(Device, probe) && window.quiet(probe);
-    };
-    if (!window.start() || !setOnce(window, probe) || !home())
-        return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
-    const QQuickItem* switcher = window.shown(QStringLiteral("switchView"));
-    for (const bool first : {true, false}) {
-        Action action;
-        action.name = QStringLiteral("page %1 %2").arg(first ? QStringLiteral("open") : QStringLiteral("reopen"), kind);
-        action.timed = true;
-        action.firstOnly = first;
-        // The page switch's own fade, which the page waits for by design.
-        action.switchMs = switcher ? switcher->property("fadeMs").toInt() : 0;
-        action.prepare = home;
-        action.act = [&window] { window.click(window.shown(QStringLiteral("enterDevice"))); };
-        action.shown = [&window, values] { return values(window); };
-        // Back home through the title bar.
-        action.after = [&window, home] {
-            window.click(window.shown(QStringLiteral("homeButton")));
-            return home();
-        };
-        bench.measure(action);
-    }
-    return true;
 }
 
 } // namespace
@@ -187,10 +121,39 @@ bool mousePageScene(Bench& bench)
 
 bool keyboardPageOpenScene(Bench& bench)
 {
-    return pageOpen(bench, Keyboard, QStringLiteral("keyboard"), &PageValues::keyboardLighting);
+    BenchWindow window({Keyboard});
+    return window.start() && pageOpen(bench, window, QStringLiteral("keyboard"), &PageValues::keyboardLighting);
 }
 
 bool mousePageOpenScene(Bench& bench)
 {
-    return pageOpen(bench, Mouse, QStringLiteral("mouse"), &PageValues::mouseDpi);
+    BenchWindow window({Mouse});
+    return window.start() && pageOpen(bench, window, QStringLiteral("mouse"), &PageValues::mouseDpi);
+}
+
+bool keyboardRemapPageScene(Bench& bench)
+{
+    // A keyboard of the system-mode models set to Mac: the page offers the
+    // Mac layers once it read that.
+    BenchWindow window({{QStringLiteral("Quenta Q75"), QStringLiteral("wired")}});
+    const auto mac = [&window] {
+        window.sim(Device).firmware.writeMemory(SimFirmware::KeyboardSystemMode, Bytes::of({1, 0, 0, 0}));
+    };
+    return window.start(mac) && openOn(window, LightingModule, &PageValues::keyboardLighting, bench.probe())
+        && moduleOpen(bench, window, QStringLiteral("keyboard remap page"), RemapModule, &PageValues::keyboardRemap);
+}
+
+bool mouseParameterPageScene(Bench& bench)
+{
+    // Of the nRF54 mice, one whose page also reads the report rate with
+    // the parameters, with button delays of the user's own: the press delay
+    // 5 ms and the lift delay 12 ms.
+    BenchWindow window({{QStringLiteral("Vantri V2"), QStringLiteral("wireless"), BenchWindow::Kind::Nordic54Mouse}});
+    const auto delays = [&window] {
+        auto& mouse = static_cast<SimNordic54Mouse&>(window.sim(Device));
+        mouse.firmware.writeMemory(mouse.area(0) + SimNordic54Mouse::PressDelay, Bytes::of({5, 12}));
+    };
+    return window.start(delays) && openOn(window, DpiModule, &PageValues::mouseDpi, bench.probe())
+        && moduleOpen(bench, window, QStringLiteral("mouse parameter page"), ParameterModule,
+                      &PageValues::mouseParameters);
 }

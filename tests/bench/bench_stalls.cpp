@@ -37,6 +37,18 @@ const QList<Scene>& scenes()
         {"keyboard page open", true, {"page open keyboard", "page reopen keyboard"}, &keyboardPageOpenScene},
         {"mouse page open", true, {"page open mouse", "page reopen mouse"}, &mousePageOpenScene},
         {"page visits", true, {"memory at rest", "memory after page visits"}, &pageVisitScene},
+        {"keyboard custom mode page open",
+         true,
+         {"page open keyboard custom mode", "page reopen keyboard custom mode"},
+         &customModePageOpenScene},
+        {"keyboard custom mode", false, {"pick custom light mode", "paint every key of custom mode"}, &customModeScene},
+        {"keyboard side lights", false, {"side-light tab"}, &sideLightScene},
+        {"keyboard remap page", true, {"keyboard remap page"}, &keyboardRemapPageScene},
+        {"mouse parameter page", true, {"mouse parameter page"}, &mouseParameterPageScene},
+        {"configurations",
+         false,
+         {"configurations open", "configurations add", "configurations rename"},
+         &configurationsScene},
     };
     return all;
 }

@@ -1,11 +1,12 @@
+#include "GuiExchangeCheck.h"
 #include "KeyItems.h"
+#include "KeyboardLightingMemory.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
-#include "GuiExchangeCheck.h"
 #include "TestMain.h"
 
 #include "core/BaseDevice.h"
@@ -28,22 +29,8 @@ namespace {
 constexpr int ScanTimeoutMs = 5000;
 constexpr int LightingModule = 0;
 const QString Model = QStringLiteral("Korrin K104");
-// Offsets in a profile's settings page.
-constexpr quint32 CurrentMode = 0x08;
-constexpr quint32 TrendModes = 0x34;
-constexpr quint32 CustomHeaders = 0x10016010;
-constexpr quint32 ProfileSelection = 0x2C;
+using Lighting = KeyboardLightingMemory;
 const QColor BreathingColour(10, 128, 255);
-
-// A custom mode's header: name, type, brightness and the colours.
-QByteArray customHeader(const QByteArray& name, int type, const QByteArray& colours)
-{
-    QByteArray header = name.leftJustified(12, '\0');
-    header.append(char(type));
-    header.append(char(70));
-    header.append(colours);
-    return header.leftJustified(24, '\0');
-}
 
 } // namespace
 
@@ -105,8 +92,8 @@ class TestKBLightingPage : public QObject
     // Breathing (101) current, in the one colour of its trend slot.
     static void seedBreathing(SimModel& keyboard)
     {
-        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
-        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + TrendModes + 1 * 8,
+        keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("65325000")}});
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(0) + Lighting::TrendModes + 1 * 8,
                                       QByteArray::fromHex("3c460100 0a80ff00"));
     }
 
@@ -130,10 +117,12 @@ private slots:
         SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         seedBreathing(keyboard);
-        const quint32 page = SimFirmware::keyboardProfilePage(0);
-        keyboard.firmware.writeMemory(CustomHeaders, customHeader("Rainbow", 1, QByteArray::fromHex("ffff01ff0000")));
-        keyboard.firmware.writeMemory(CustomHeaders + 32,
-                                      customHeader("Sunset", 3, QByteArray::fromHex("ff00000000ff")));
+        keyboard.firmware.writeMemory(
+            Lighting::header(0),
+            Lighting::customHeader("Rainbow", Lighting::Solid, QByteArray::fromHex("ffff01ff0000")));
+        keyboard.firmware.writeMemory(
+            Lighting::header(1),
+            Lighting::customHeader("Sunset", Lighting::LeftToRight, QByteArray::fromHex("ff00000000ff")));
         keyboard.plugIn();
 
         QElapsedTimer clock;
@@ -177,7 +166,7 @@ private slots:
         click(staticMode);
         QTRY_VERIFY(staticMode->property("current").toBool());
         QVERIFY(!breathing->property("current").toBool());
-        QTRY_COMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("64"));
+        QTRY_COMPARE(keyboard.firmware.memory(Lighting::currentMode(0), 1), QByteArray::fromHex("64"));
         QTRY_VERIFY(!PointerCenter::instance().getConfigManager()->deviceContext("curLightModel").isEmpty());
         const QVariantMap stored = PointerCenter::instance().getConfigManager()->deviceContext("curLightModel");
         QCOMPARE(stored, (QVariantMap {{"CurLightModel", 100}}));
@@ -185,7 +174,7 @@ private slots:
         // The gradient, painted across the keyboard.
         click(sunset);
         QTRY_VERIFY(sunset->property("current").toBool());
-        QTRY_COMPARE(keyboard.firmware.memory(page + CurrentMode, 1), QByteArray::fromHex("01"));
+        QTRY_COMPARE(keyboard.firmware.memory(Lighting::currentMode(0), 1), QByteArray::fromHex("01"));
         QCOMPARE(keys.first()->property("keyLightingColor").value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FF0000"));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-gradient")));
@@ -231,14 +220,14 @@ private slots:
         QVERIFY(view);
         SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {{CurrentMode, QByteArray::fromHex("65325000")}});
+        keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("65325000")}});
         // Five built-in fixed modes, in slots 0-4; the profile selection
         // record counts them.
-        keyboard.firmware.writeMemory(ProfileSelection, QByteArray::fromHex("a5000005"));
+        keyboard.firmware.writeMemory(SimFirmware::KeyboardProfileSelection, QByteArray::fromHex("a5000005"));
         for (int slot = 0; slot < 5; ++slot)
-            keyboard.firmware.writeMemory(
-                CustomHeaders + quint32(slot) * 32,
-                customHeader("Fixed" + QByteArray::number(slot), 1, QByteArray::fromHex("ffff01ffffff")));
+            keyboard.firmware.writeMemory(Lighting::header(slot),
+                                          Lighting::customHeader("Fixed" + QByteArray::number(slot), Lighting::Solid,
+                                                                 QByteArray::fromHex("ffff01ffffff")));
         keyboard.plugIn();
         DeviceManager* devicePage = nullptr;
         openLightingPage(view, &devicePage);
@@ -268,7 +257,7 @@ private slots:
 
         const int slot = manager->id();
         QCOMPARE(slot, 5);
-        const quint32 table = 0x1001A000 + quint32(slot) * 1024;
+        const quint32 table = Lighting::table(slot);
         QVector<QQuickItem*> chosen;
         for (const QString& key : {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")}) {
             chosen << keyItemNamed(*service, key);
@@ -322,7 +311,8 @@ private slots:
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         // The switch word, where either chip keeps it: mode 1, lights on.
         const QByteArray sideWord = QByteArray::fromHex("00000101");
-        keyboard.firmware.seedKeyboardProfiles(0, {{0x84, sideWord}, {0xB0, sideWord}});
+        keyboard.firmware.seedKeyboardProfiles(
+            0, {{Lighting::OtherLights, sideWord}, {Lighting::ChipEightOtherLights, sideWord}});
         keyboard.plugIn();
         DeviceManager* devicePage = nullptr;
         openLightingPage(view, &devicePage);

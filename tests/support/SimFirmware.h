@@ -127,6 +127,9 @@ public:
     // the last the keyboard's count of built-in lighting effects.
     static quint32 keyboardProfilePage(int profile);
     static constexpr quint32 KeyboardProfileSelection = 0x2C;
+    // The system the keyboards of the system-mode models lay their layers
+    // out for: 0 Windows, 1 Mac.
+    static constexpr quint32 KeyboardSystemMode = 0x38;
     // The key table of a layer (0-3) of a keyboard profile (0-based): one
     // 16-byte record per key.
     static quint32 keyboardKeyTable(int profile, int layer);

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "KeyboardLightingMemory.h"
 #include "LogCapture.h"
 #include "OpenedKeyboard.h"
 #include "keyboard/KeyBoard.h"
@@ -15,10 +16,11 @@
 
 namespace {
 
+using Lighting = KeyboardLightingMemory;
+constexpr auto header = &Lighting::header;
+constexpr auto table = &Lighting::table;
 // The simulated keyboard is on its second profile.
 constexpr int Profile = 1;
-constexpr quint32 CustomHeaders = 0x10016010;
-constexpr quint32 ColourTables = 0x1001A000;
 
 const QString Standard = QStringLiteral("Korrin K104");
 const QString Diy = QStringLiteral("K680diy 61");
@@ -30,16 +32,6 @@ using Operation = std::function<QVariant(KeyBoard&)>;
 quint32 page(quint32 offset)
 {
     return SimFirmware::keyboardProfilePage(Profile) + offset;
-}
-
-quint32 header(int slot)
-{
-    return CustomHeaders + 32 * quint32(slot);
-}
-
-quint32 table(int slot)
-{
-    return ColourTables + 1024 * quint32(slot);
 }
 
 QString read(int count, quint32 address)
@@ -115,15 +107,16 @@ private slots:
 
     void currentMode()
     {
-        QVERIFY(start(Standard, {{0x08, Bytes::of({7, 50, 60, 0})}}));
+        QVERIFY(start(Standard, {{Lighting::CurrentMode, Bytes::of({7, 50, 60, 0})}}));
         const int first = m_keyboard.requestCount();
         QCOMPARE(device().getCurLightModel(),
                  KeyBoard::getReturnResults("1", "获取当前灯效模式成功！", QVariantMap {{"ModelID", 7}}));
         QVERIFY(device().changeCurLightModel(3));
         QVERIFY(device().updateGlobalLightModel({{"Brightness", 5}, {"Speed", 6}}));
-        QCOMPARE(m_keyboard.requestsFrom(first),
-                 QStringList({read(8, page(0x08)), write(4, page(0x08), Bytes::of({3})),
-                              write(8, page(0x09), Bytes::of({5, 6}))}));
+        QCOMPARE(
+            m_keyboard.requestsFrom(first),
+            QStringList({read(8, page(Lighting::CurrentMode)), write(4, page(Lighting::CurrentMode), Bytes::of({3})),
+                         write(8, page(Lighting::CurrentMode + 1), Bytes::of({5, 6}))}));
     }
 
     void trendRead_data()
@@ -147,14 +140,14 @@ private slots:
         QFETCH(int, lastId);
         QFETCH(quint32, lastRecord);
         QVERIFY(start(model));
-        firmware().writeMemory(page(0x34 + 8), Bytes::of({10, 20, 1, 0xEE, 4, 5, 6, 0xEE}));
+        firmware().writeMemory(page(Lighting::TrendModes + 8), Bytes::of({10, 20, 1, 0xEE, 4, 5, 6, 0xEE}));
         firmware().writeMemory(lastRecord, Bytes::of({30, 40, 2, 0xEE, 7, 8, 9, 0xEE}));
         const int first = m_keyboard.requestCount();
 
         const QVariantMap answer = device().getTrendLightModelInfo();
         QStringList reads;
         for (int block = 0; block < blocks; ++block)
-            reads << read(16, page(0x34 + 16 * quint32(block)));
+            reads << read(16, page(Lighting::TrendModes + 16 * quint32(block)));
         reads << read(24, extra);
         QCOMPARE(m_keyboard.requestsFrom(first), reads);
         QCOMPARE(answer.value("code").toString(), QStringLiteral("1"));
@@ -173,10 +166,10 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<quint32>("record"); // 0: refused
 
-        QTest::newRow("standard 107") << Standard << 107 << page(0x34 + 56);
+        QTest::newRow("standard 107") << Standard << 107 << page(Lighting::TrendModes + 56);
         QTest::newRow("standard 108") << Standard << 108 << page(0x8C);
         QTest::newRow("standard 110") << Standard << 110 << page(0x8C + 16);
-        QTest::newRow("twelve-mode 108") << Diy << 108 << page(0x34 + 64);
+        QTest::newRow("twelve-mode 108") << Diy << 108 << page(Lighting::TrendModes + 64);
         QTest::newRow("twelve-mode 110") << Diy << 110 << page(0xBC);
         QTest::newRow("twelve-mode 111") << TwelveMode << 111 << page(0xBC + 8);
         QTest::newRow("standard 99") << Standard << 99 << quint32(0);
@@ -195,9 +188,10 @@ private slots:
         LogCapture log(LogCapture::Quiet);
 
         QCOMPARE(device().updateTrendLightModeInfo(withId(light(30, 40, 2, 1, 2, 3), id)), record != 0);
-        const QStringList sent = record == 0 ? QStringList()
-                                             : QStringList({write(8, record, Bytes::of({30, 40, 2, 0, 1, 2, 3, 0})),
-                                                            write(8, page(0x09), Bytes::of({30, 40}))});
+        const QStringList sent = record == 0
+            ? QStringList()
+            : QStringList({write(8, record, Bytes::of({30, 40, 2, 0, 1, 2, 3, 0})),
+                           write(8, page(Lighting::CurrentMode + 1), Bytes::of({30, 40}))});
         QCOMPARE(m_keyboard.requestsFrom(first), sent);
     }
 
@@ -450,8 +444,9 @@ private slots:
         QTest::addColumn<quint32>("other");
         QTest::addColumn<quint32>("side");
 
-        QTest::newRow("common") << Standard << page(0x84) << page(0x98);
-        QTest::newRow("chip 8") << ChipEight << page(0xB0) << page(0xB4);
+        QTest::newRow("common") << Standard << page(Lighting::OtherLights) << page(Lighting::SideLights);
+        QTest::newRow("chip 8") << ChipEight << page(Lighting::ChipEightOtherLights)
+                                << page(Lighting::ChipEightSideLights);
     }
 
     // The switches and the side-light mode share a word and keep each
@@ -539,7 +534,7 @@ private slots:
         QCOMPARE(mode.value("code").toString(), QStringLiteral("1"));
         const QStringList requests = m_keyboard.requestsFrom(first);
         QCOMPARE(requests.size(), 6);
-        QCOMPARE(requests.last(), read(8, page(0x08)));
+        QCOMPARE(requests.last(), read(8, page(Lighting::CurrentMode)));
     }
 };
 
