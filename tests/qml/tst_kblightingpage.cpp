@@ -24,6 +24,8 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ScanTimeoutMs = 5000;
@@ -297,6 +299,63 @@ private slots:
         QTRY_COMPARE(manager->lightModeModel()->rowCount(), rows);
         QTRY_VERIFY(!shown(QStringLiteral("deleteLightModeDialog")));
         noQmlWarnings(log);
+    }
+
+    // Every key of a full keyboard painted at the keyboard's real pace: the
+    // keys show the colour at once, the keyboard holds it within 2 s, and a
+    // refused paint shows again what the keyboard holds.
+    void paintingEveryKeyAtRealPace()
+    {
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        constexpr int Slot = 5;
+        const QColor held(20, 40, 60);
+        keyboard.firmware.writeMemory(Lighting::header(Slot),
+                                      Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
+        for (int key = 0; key < Lighting::TableKeys; ++key)
+            Lighting::writeKeyColour(keyboard.firmware, Slot, key, held);
+        keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("05325000")}});
+        keyboard.useRealTimings();
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(keysMade(*service));
+        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
+        QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, 10000);
+        QCOMPARE(manager->id(), Slot);
+        const auto everyKey = [&keys](const QColor& colour) {
+            return std::all_of(keys.cbegin(), keys.cend(), [&colour](const QPointer<QQuickItem>& key) {
+                return key->property("keyLightingColor").value<QColor>() == colour;
+            });
+        };
+        const auto keyboardHolds = [&keyboard, &keys, Slot](const QColor& colour) {
+            return std::all_of(keys.cbegin(), keys.cend(), [&](const QPointer<QQuickItem>& key) {
+                return Lighting::keyColour(keyboard.firmware, Slot, key->property("layoutKey").toInt()) == colour;
+            });
+        };
+
+        service->selectAllKeys();
+        const QColor red(255, 0, 0);
+        manager->setLatestColor(red.name().toUpper());
+        QElapsedTimer clock;
+        clock.start();
+        manager->setLightingMatrix();
+        QVERIFY(everyKey(red));
+        QTRY_VERIFY_WITH_TIMEOUT(keyboardHolds(red), 2000);
+        qInfo("Every key of %d in the keyboard's memory after %lld ms", int(keys.size()), clock.elapsed());
+
+        // Refused: the keys show red again, as the keyboard holds.
+        keyboard.device->failWrites(1);
+        manager->setLatestColor(QStringLiteral("#0000FF"));
+        manager->setLightingMatrix();
+        QVERIFY(everyKey(QColor(0, 0, 255)));
+        QTRY_VERIFY_WITH_TIMEOUT(everyKey(red), 5000);
+        QVERIFY(keyboardHolds(red));
     }
 
     // A keyboard with side lights: the side-light tab shows the mode the
