@@ -241,6 +241,15 @@ private slots:
             QTRY_COMPARE(key->property("traveltext").toString(), ownTravel);
         QVERIFY(window.shoot("factory-analog-travel"));
 
+        // The light controller's version after the keyboard's own.
+        QVERIFY(window.openPage(KeyboardSettings));
+        auto* settings = window.page()->pageManager<KBSetManager>(DeviceManager::KBSet);
+        QVERIFY(settings);
+        QTRY_COMPARE_WITH_TIMEOUT(settings->curTransparentVersion(),
+                                  QString::number(KeyboardFactoryImage::LightControllerVersion), OpenTimeoutMs);
+        QTRY_VERIFY(window.shown(QStringLiteral("keyboardFirmwareVersion")));
+        QCOMPARE(window.shown(QStringLiteral("keyboardFirmwareVersion"))->property("text").toString(),
+                 "Current Version: " + FactoryVersion + " - " + FactoryVersion);
         noWarnings(log);
         window.stop();
     }
