@@ -51,6 +51,7 @@ Item {
     // A newer notice takes the place of one still shown, and its mask.
     function showNotice(mask, title, text, buttonText) {
         var previous = notice.mask
+        settleProgramNotice()
         mask.show()
         notice.mask = mask
         if (previous && previous !== mask)
@@ -63,6 +64,16 @@ Item {
         notice.close()
         if (notice.mask)
             release(notice.mask)
+        settleProgramNotice()
+    }
+
+    // A notice the program asked for (windowNotices) is done once it closed
+    // or gave way to another: the program goes on, or shows its next one.
+    function settleProgramNotice() {
+        if (!notice.fromProgram)
+            return
+        notice.fromProgram = false
+        windowNotices.closed()
     }
 
     // A click beside the dialogs, or Escape, closes the notice on that mask
@@ -602,6 +613,7 @@ Item {
             id: notice
 
             property Item mask
+            property bool fromProgram: false
 
             source: "qrc:/Controls/DeleteInfo.qml"
             properties: ({ "objectName": "notice", "showCancel": false })
@@ -610,6 +622,15 @@ Item {
         Connections {
             target: notice.item
             function onConfirmAction() { root.closeNotice() }
+        }
+
+        // The program's notices are the window's own, never a platform box.
+        Connections {
+            target: windowNotices
+            function onNoticeShown(title, text) {
+                root.showNotice(dialogMask, title, text)
+                notice.fromProgram = true
+            }
         }
 
         // Above the dialogs, which are made on top of what the body holds.
