@@ -283,13 +283,7 @@ Item {
                 root.selectedIndex = index
                 root.confirmDeletion(qsTr("Delete keyboard configuration"),
                                      qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
-                                     "keyboard")
-            }
-            function onDeleteMouseConfigure(index) {
-                root.selectedIndex = index
-                root.confirmDeletion(qsTr("Delete mouse configuration"),
-                                     qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
-                                     "mouse")
+                                     "configuration")
             }
             function onDefaultConfigureUndeletable() {
                 root.showNotice(dialogMask, qsTr("Delete keyboard configuration"), qsTr("Cannot delete default configuration"))
@@ -413,13 +407,13 @@ Item {
                       weChatBindDialog, forgetPassword, passwordDialog, bindAccountDialog]
             held: progressDialog.shown || nameEntry.shown || zoomConfirmation.shown || applicationDialog.shown
                   || pairGuide.shown || officePairGuide.shown || weChatLogin.shown
-                  || (confirmation.shown && confirmation.action !== "keyboard")
+                  || (confirmation.shown && confirmation.action !== "configuration")
             onClicked: {
                 if (root.dismissNotice(dialogMask) || held)
                     return
                 applicationDetails.close()
                 uploadDialog.close()
-                if (confirmation.action === "keyboard")
+                if (confirmation.action === "configuration")
                     confirmation.close()
                 downloadDialog.close()
                 if (weChatBindDialog.shown) {
@@ -470,10 +464,8 @@ Item {
             function onConfirmAction() {
                 root.closeDialog(confirmation)
                 var action = confirmation.action
-                if (action === "keyboard")
+                if (action === "configuration")
                     configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
-                    configurations.item.deleteMouseConfiguration(root.selectedIndex)
                 else if (action === "application")
                     configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
                 else if (action === "logout" && userCentre.item && userCentre.item.logOut)
@@ -785,6 +777,12 @@ Item {
         target: configure_Manager
         function onProgressChanged(progress) { root.showProgress(progress) }
         function onRepeatAddGame() { root.showNotice(dialogMask, qsTr("Add app"), qsTr("The application already exists")) }
+        // A delete the device still refused after its tries leaves the row.
+        function onDeviceConfigDeleted(id, success) {
+            if (!success)
+                root.showNotice(dialogMask, qsTr("Delete keyboard configuration"),
+                                qsTr("The device did not delete this configuration, so it stays in the list."))
+        }
     }
 
     Connections {
