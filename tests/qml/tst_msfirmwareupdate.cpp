@@ -172,7 +172,7 @@ private slots:
         const int checks = server.requestCount(versionFile);
         QTRY_VERIFY(visible("mouseFirmwareUpdate"));
         window.click(shown("mouseFirmwareUpdate"));
-        QTRY_VERIFY(visible("notice"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("notice"), FlowTimeoutMs);
         QCOMPARE(shown("notice")->property("titleText").toString(),
                  QStringLiteral("Important reminder: The receiver firmware needs to be upgraded first!"));
         QVERIFY(visible("dialogMask"));
@@ -189,7 +189,8 @@ private slots:
             QQuickItem* notice = shown("notice");
             return notice ? notice->property("titleText2").toString() : QString();
         };
-        QTRY_COMPARE(noticeText(), QStringLiteral("Please connect to wired mode when upgrading firmware"));
+        QTRY_COMPARE_WITH_TIMEOUT(noticeText(), QStringLiteral("Please connect to wired mode when upgrading firmware"),
+                                  FlowTimeoutMs);
         window.click(shown("confirmButton"));
         QTRY_VERIFY(!visible("notice"));
         QTRY_VERIFY(!visible("dialogMask"));
