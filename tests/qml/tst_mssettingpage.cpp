@@ -115,13 +115,14 @@ private slots:
         QTRY_COMPARE(window.page()->pageIndex(), SettingsModule);
         QVERIFY(performance);
         const auto advised = [this] { return shown("sleepAdvice") && shown("sleepAdvice")->isVisible(); };
-        performance->setModeID(0);
         QTRY_VERIFY(shown("sleepTimePanel"));
+        // The page follows at once, before a read of the mouse could answer.
+        performance->setModeID(0);
         QVERIFY(!advised());
         performance->setModeID(4);
-        QTRY_VERIFY(advised());
+        QVERIFY(advised());
         performance->setModeID(1);
-        QTRY_VERIFY(!advised());
+        QVERIFY(!advised());
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };
