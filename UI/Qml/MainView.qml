@@ -50,6 +50,7 @@ Item {
     // A newer notice takes the place of one still shown, and its mask.
     function showNotice(mask, title, text, buttonText) {
         var previous = notice.mask
+        settleProgramNotice()
         mask.show()
         notice.mask = mask
         if (previous && previous !== mask)
@@ -62,6 +63,16 @@ Item {
         notice.close()
         if (notice.mask)
             release(notice.mask)
+        settleProgramNotice()
+    }
+
+    // A notice the program asked for (windowNotices) is done once it closed
+    // or gave way to another: the program goes on, or shows its next one.
+    function settleProgramNotice() {
+        if (!notice.fromProgram)
+            return
+        notice.fromProgram = false
+        windowNotices.closed()
     }
 
     // A click beside the dialogs, or Escape, closes the notice on that mask
@@ -270,13 +281,7 @@ Item {
                 root.selectedIndex = index
                 root.confirmDeletion(qsTr("Delete keyboard configuration"),
                                      qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
-                                     "keyboard")
-            }
-            function onDeleteMouseConfigure(index) {
-                root.selectedIndex = index
-                root.confirmDeletion(qsTr("Delete mouse configuration"),
-                                     qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
-                                     "mouse")
+                                     "configuration")
             }
             function onDefaultConfigureUndeletable() {
                 root.showNotice(dialogMask, qsTr("Delete keyboard configuration"), qsTr("Cannot delete default configuration"))
@@ -400,13 +405,13 @@ Item {
                       weChatBindDialog, forgetPassword, passwordDialog, bindAccountDialog]
             held: progressDialog.shown || nameEntry.shown || zoomConfirmation.shown || applicationDialog.shown
                   || pairGuide.shown || officePairGuide.shown || weChatLogin.shown
-                  || (confirmation.shown && confirmation.action !== "keyboard")
+                  || (confirmation.shown && confirmation.action !== "configuration")
             onClicked: {
                 if (root.dismissNotice(dialogMask) || held)
                     return
                 applicationDetails.close()
                 uploadDialog.close()
-                if (confirmation.action === "keyboard")
+                if (confirmation.action === "configuration")
                     confirmation.close()
                 downloadDialog.close()
                 if (weChatBindDialog.shown) {
@@ -457,10 +462,8 @@ Item {
             function onConfirmAction() {
                 root.closeDialog(confirmation)
                 var action = confirmation.action
-                if (action === "keyboard")
+                if (action === "configuration")
                     configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                else if (action === "mouse" && configurations.item && configurations.item.deleteMouseConfiguration)
-                    configurations.item.deleteMouseConfiguration(root.selectedIndex)
                 else if (action === "application")
                     configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
                 else if (action === "logout" && userCentre.item && userCentre.item.logOut)
@@ -600,6 +603,7 @@ Item {
             id: notice
 
             property Item mask
+            property bool fromProgram: false
 
             source: "qrc:/Controls/DeleteInfo.qml"
             properties: ({ "objectName": "notice", "showCancel": false })
@@ -608,6 +612,15 @@ Item {
         Connections {
             target: notice.item
             function onConfirmAction() { root.closeNotice() }
+        }
+
+        // The program's notices are the window's own, never a platform box.
+        Connections {
+            target: windowNotices
+            function onNoticeShown(title, text) {
+                root.showNotice(dialogMask, title, text)
+                notice.fromProgram = true
+            }
         }
 
         // Above the dialogs, which are made on top of what the body holds.
@@ -762,6 +775,12 @@ Item {
         target: configure_Manager
         function onProgressChanged(progress) { root.showProgress(progress) }
         function onRepeatAddGame() { root.showNotice(dialogMask, qsTr("Add app"), qsTr("The application already exists")) }
+        // A delete the device still refused after its tries leaves the row.
+        function onDeviceConfigDeleted(id, success) {
+            if (!success)
+                root.showNotice(dialogMask, qsTr("Delete keyboard configuration"),
+                                qsTr("The device did not delete this configuration, so it stays in the list."))
+        }
     }
 
     Connections {

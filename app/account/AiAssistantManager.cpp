@@ -48,6 +48,8 @@ struct ProcessorRow
     const char* word;
 };
 
+constexpr int ToastMs = 3000;
+
 constexpr ProcessorRow ProcessorWords[] = {
     {"x86_64", "x64"}, {"amd64", "x64"}, {"i386", "x86"}, {"i686", "x86"}, {"aarch64", "arm64"},
 };
@@ -59,7 +61,7 @@ AiAssistantManager::AiAssistantManager(QObject* parent)
 {
     connect(&m_downloader, &HttpDownload::sig_SaveProcess, this, &AiAssistantManager::slot_Progress);
     connect(&m_downloader, &HttpDownload::sig_SortFinished, this, &AiAssistantManager::slot_SortFinished);
-    connect(&m_downloader, &HttpDownload::sig_DownloadError, this, &AiAssistantManager::downloadError);
+    connect(&m_downloader, &HttpDownload::sig_DownloadError, this, &AiAssistantManager::failDownload);
     QTimer::singleShot(AccountTiming::current().assistantCheckDelayMs, this,
                        &AiAssistantManager::isAiAssistantInstalled);
 }
@@ -103,7 +105,7 @@ void AiAssistantManager::openAiAssistant()
     if (AppLauncher::current().openUrl(QUrl(QString::fromLatin1(OpenAddress))))
         return;
     if (PromptManager* prompt = PointerCenter::instance().getPromptManager())
-        prompt->showPromptPopup(QStringLiteral("error"), tr("Failed to open AI assistant"), 3000);
+        prompt->showPromptPopup(QStringLiteral("error"), tr("Failed to open AI assistant"), ToastMs);
 }
 
 QString AiAssistantManager::processorWord(const QString& architecture)
@@ -176,9 +178,15 @@ bool AiAssistantManager::isAcceptedInstaller(const QString& address) const
 void AiAssistantManager::downloadAiAssistant()
 {
     const QString address = getAiAssistantUrl();
-    if (address.isEmpty() || !isAcceptedInstaller(address))
-        return;
-    m_downloader.downloadFile(address, AISortwarePath);
+    if (address.isEmpty() || !isAcceptedInstaller(address) || !m_downloader.downloadFile(address, AISortwarePath))
+        failDownload();
+}
+
+void AiAssistantManager::failDownload()
+{
+    emit downloadError();
+    if (PromptManager* prompt = PointerCenter::instance().getPromptManager())
+        prompt->showPromptPopup(QStringLiteral("error"), tr("Failed to download AI assistant"), ToastMs);
 }
 
 void AiAssistantManager::cancelDownloadAiAssistant()

@@ -62,6 +62,9 @@ private:
     // An installer address the launcher fetches: https from the assistant
     // server's host, with a safe file name.
     bool isAcceptedInstaller(const QString& address) const;
+    // A download that cannot start or that broke off: the title bar leaves
+    // its progress, and a toast says so.
+    void failDownload();
 
     HttpDownload m_downloader;
     bool m_installed = false;

@@ -120,6 +120,8 @@ public:
     // The character controls shown, in creation order; a control deleted
     // meanwhile reads null.
     QList<QQuickItem*> charControls() const;
+    // Whether the buttons show what the mouse's last key read gave.
+    bool keyInfoLoaded() const { return m_keyInfoLoaded; }
 
     // The function that the next drop on a key button or chip assigns: the
     // character the user picked.

@@ -29,10 +29,23 @@ constexpr int SleepNever = 255;
 constexpr int PageScroll = 1;
 const QString LowestLiftOff = QStringLiteral("0.7mm");
 const QString Millimetres = QStringLiteral("mm");
+const QString Milliseconds = QStringLiteral("ms");
+const QString On = QStringLiteral("true");
+
+QString switchText(bool on)
+{
+    return on ? OverviewManager::tr("On") : OverviewManager::tr("Off");
+}
 
 QString flagText(const QVariantMap& parameters, const char* key)
 {
-    return number(parameters, key) != 0 ? OverviewManager::tr("true") : OverviewManager::tr("false");
+    return switchText(number(parameters, key) != 0);
+}
+
+QString delayText(const QVariantMap& parameters, const char* key)
+{
+    const QString delay = text(parameters, key);
+    return delay.isEmpty() ? delay : delay + Milliseconds;
 }
 
 QString settingText(ConfigEngine* config, const char* key)
@@ -139,7 +152,7 @@ bool OverviewManager::takeParameters(ParameterTexts& texts)
         fail("getRFStrengthenSwitch");
         return false;
     }
-    texts.rf = number(dataMap(rf), "RFSwitchState") == 0 ? tr("Adative") : tr("Maximum RF");
+    texts.rf = number(dataMap(rf), "RFSwitchState") == 0 ? tr("Adaptive") : tr("Maximum RF");
     const QVariantMap listed = answered("getParameterListInfo");
     if (!succeeded(listed)) {
         fail("getParameterListInfo");
@@ -150,8 +163,8 @@ bool OverviewManager::takeParameters(ParameterTexts& texts)
     texts.linear = flagText(parameters, "Linear");
     texts.ripple = flagText(parameters, "Ripple");
     texts.glass = flagText(parameters, "GlassOver");
-    texts.pressDelay = text(parameters, "BtnPressDelay");
-    texts.liftDelay = text(parameters, "BtnLiftDelay");
+    texts.pressDelay = delayText(parameters, "BtnPressDelay");
+    texts.liftDelay = delayText(parameters, "BtnLiftDelay");
     texts.sensorAngle = QString::number(qint8(quint8(number(parameters, "SensorAngle") & 0xFF)));
     if (NoLiftOffChips.contains(m_chipType))
         return true;
@@ -180,7 +193,9 @@ std::optional<QString> OverviewManager::liftOffText(int level)
 
 void OverviewManager::appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only)
 {
-    enum class Shown { Always, ModeChips, ProtocolChips };
+    // Known: only with a value (a chip without lift-off, or a level its
+    // list does not hold, tells none).
+    enum class Shown { Always, ModeChips, ProtocolChips, Known };
     struct Row
     {
         const char* label;
@@ -196,7 +211,7 @@ void OverviewManager::appendParameters(const ParameterTexts& texts, const QVecto
         {QT_TR_NOOP("Motion sync"), &ParameterTexts::motionSync, Shown::Always},
         {QT_TR_NOOP("Linear correction"), &ParameterTexts::linear, Shown::Always},
         {QT_TR_NOOP("Ripple correction"), &ParameterTexts::ripple, Shown::Always},
-        {QT_TR_NOOP("Lift-off distance(mm)"), &ParameterTexts::liftOff, Shown::Always},
+        {QT_TR_NOOP("Lift-off distance(mm)"), &ParameterTexts::liftOff, Shown::Known},
         {QT_TR_NOOP("Buttons press debounce delay"), &ParameterTexts::pressDelay, Shown::Always},
         {QT_TR_NOOP("Buttons lift debounce delay"), &ParameterTexts::liftDelay, Shown::Always},
         {QT_TR_NOOP("Glass track technology"), &ParameterTexts::glass, Shown::Always},
@@ -209,6 +224,7 @@ void OverviewManager::appendParameters(const ParameterTexts& texts, const QVecto
         const bool shown = only.isEmpty()
             ? row.shown == Shown::Always || (row.shown == Shown::ModeChips && ModeChips.contains(m_chipType))
                 || (row.shown == Shown::ProtocolChips && ProtocolChips.contains(m_chipType))
+                || (row.shown == Shown::Known && !(texts.*row.value).isEmpty())
             : only.contains(row.value);
         if (shown)
             m_parameterModel->append(tr(row.label), texts.*row.value, {}, {});
@@ -240,6 +256,8 @@ void OverviewManager::initSoftwareSettingsModel()
     }
     m_softwareSettingsModel->append(tr("Current version"), AppVersion, {}, {});
     m_softwareSettingsModel->append(tr("Window mode"), windowMode, {}, {});
-    m_softwareSettingsModel->append(tr("Automatic startup"), translated(settingText(config, "StartUpAuto")), {}, {});
-    m_softwareSettingsModel->append(tr("Notification"), translated(settingText(config, "PopWindow")), {}, {});
+    // A switch the settings do not hold as "true" is off.
+    m_softwareSettingsModel->append(tr("Automatic startup"), switchText(settingText(config, "StartUpAuto") == On), {},
+                                    {});
+    m_softwareSettingsModel->append(tr("Notification"), switchText(settingText(config, "PopWindow") == On), {}, {});
 }

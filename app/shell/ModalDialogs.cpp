@@ -1,7 +1,8 @@
 #include "ModalDialogs.h"
 
+#include "WindowNotices.h"
+
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace {
 
@@ -19,9 +20,10 @@ public:
         return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
     }
 
-    void information(const QString& title, const QString& text) override
+    void information(const QString& title, const QString& text, QObject* context,
+                     const std::function<void()>& then) override
     {
-        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
+        WindowNotices::instance().show(title, text, context, then);
     }
 };
 

@@ -2,9 +2,14 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The modal dialogs that C++ opens go through here, so that tests can answer
-// them instead of hanging on a dialog nobody sees. Each call blocks until the
-// user answers; an empty string means the user cancelled.
+// them instead of hanging on a dialog nobody sees. A file dialog blocks until
+// the user answers; an empty string means the user cancelled. A notice is
+// the main window's own and does not block.
 class ModalDialogs
 {
 public:
@@ -14,8 +19,11 @@ public:
     virtual QString existingFolder(const QString& title, const QString& startFolder) = 0;
     // A file to open; filter as "JSON file (*.json)".
     virtual QString openFileName(const QString& title, const QString& startFolder, const QString& filter) = 0;
-    // An information box with one OK button; returns once it was closed.
-    virtual void information(const QString& title, const QString& text) = 0;
+    // A notice with one button, drawn by the main window (WindowNotices).
+    // Returns at once; then runs once the user closed it, unless context is
+    // gone by then.
+    virtual void information(const QString& title, const QString& text, QObject* context = nullptr,
+                             const std::function<void()>& then = {}) = 0;
 
     // The platform's dialogs unless a test installed others. Installing
     // nullptr restores the platform's. Not owned.

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The colour a model is shown in until the user picks one.
+constexpr int FirstProductColor = 1;
+
 QString prodColorKey(const QString& deviceName)
 {
     return deviceName + QStringLiteral("_prodColorType");
@@ -131,7 +134,10 @@ bool SettingsPageManager::loadProductColors(ProductColorModel* model, const QStr
 int SettingsPageManager::storedProdColorType(const QString& deviceName) const
 {
     ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
-    return config ? config->context(prodColorKey(deviceName), true).toInt() : 0;
+    if (!config)
+        return 0;
+    const int stored = config->context(prodColorKey(deviceName), true).toInt();
+    return stored > 0 ? stored : FirstProductColor;
 }
 
 void SettingsPageManager::storeProdColorType(const QString& deviceName, int colorType) const

@@ -68,7 +68,9 @@ protected:
     // Replaces the rows of model with the product colours of the model's
     // profile; false, and the rows kept, when the profile cannot be read.
     bool loadProductColors(ProductColorModel* model, const QString& deviceName) const;
-    // The product colour kept in the settings for the model, 0 when none.
+    // The product colour kept in the settings for the model; the first
+    // colour, which the pictures show until one is chosen, when none is
+    // kept. 0 without settings.
     int storedProdColorType(const QString& deviceName) const;
     void storeProdColorType(const QString& deviceName, int colorType) const;
 

@@ -12,6 +12,7 @@
 #include "SettingsKeys.h"
 #include "SystemTrayIcon.h"
 #include "ThemeManager.h"
+#include "WindowNotices.h"
 #include "account/LoginManager.h"
 #include "core/ModelData.h"
 #include "devices/DeviceListManager.h"
@@ -101,6 +102,8 @@ ViewHandler::ViewHandler(QWindow* parent)
 ViewHandler::~ViewHandler()
 {
     setSource(QUrl());
+    // Nobody is left to read the notices waiting for this window.
+    WindowNotices::instance().clear();
     // The tray's menu shows some of the managers below.
     delete m_trayIcon.data();
     ConfigEngine* config = getConfig();
@@ -207,6 +210,7 @@ void ViewHandler::registerObj()
     context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("login_manager"), m_loginManager);
     context->setContextProperty(QStringLiteral("promptManager"), m_promptManager);
+    context->setContextProperty(QStringLiteral("windowNotices"), &WindowNotices::instance());
 }
 
 void ViewHandler::display()

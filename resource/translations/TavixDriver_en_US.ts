@@ -19,12 +19,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Current version V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Start automatically at boot</source>
         <translation type="unfinished"></translation>
     </message>
@@ -39,13 +39,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Use an Orvel pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Use a Windows pop-up window</source>
+        <location line="+8"/>
+        <source>Use a system notification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -146,8 +146,13 @@
 <context>
     <name>AiAssistantManager</name>
     <message>
-        <location filename="../../app/account/AiAssistantManager.cpp" line="+106"/>
+        <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Failed to download AI assistant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -817,7 +822,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+230"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -827,7 +832,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>prompt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -840,7 +845,7 @@
 <context>
     <name>FirmwareUpdatePanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+11"/>
+        <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1416,7 +1421,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+107"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2685,9 +2690,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+78"/>
-        <location line="+568"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+88"/>
+        <location line="+570"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -2701,7 +2706,7 @@
         <translation type="vanished">Upload</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-454"/>
         <source>Add new configuration package</source>
         <translation>Add new configuration package</translation>
     </message>
@@ -2712,24 +2717,23 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+11"/>
+        <location line="+5"/>
+        <location line="+494"/>
         <source>Delete keyboard configuration</source>
         <translation>Delete keyboard configuration</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+6"/>
+        <location line="-498"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Delete mouse configuration</source>
-        <translation>Delete mouse configuration</translation>
+        <translation type="vanished">Delete mouse configuration</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-5"/>
         <source>Cannot delete default configuration</source>
         <translation>Cannot delete default configuration</translation>
     </message>
@@ -2759,7 +2763,7 @@
         <translation>Name cannot be empty</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Save zoom ratio</source>
         <translation>Save zoom ratio</translation>
     </message>
@@ -2779,7 +2783,7 @@
         <translation>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+79"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>Prompt</translation>
@@ -2817,7 +2821,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+5"/>
+        <source>The device did not delete this configuration, so it stays in the list.</source>
+        <translation>The device did not delete this configuration, so it stays in the list.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>Software updates</translation>
@@ -3183,7 +3192,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
         <source>Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3193,7 +3202,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+19"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>
@@ -3217,14 +3226,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <location line="+56"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3285,11 +3294,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+37"/>
         <source>On</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3300,7 +3311,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+191"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
         <source>Polling rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3331,17 +3342,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-156"/>
-        <source>true</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>false</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3357,16 +3358,16 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Adative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Maximum RF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+0"/>
+        <source>Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3428,23 +3429,23 @@ protocol</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Pointer speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+25"/>
+        <location line="-25"/>
+        <location line="+26"/>
         <source>Roller speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Sleep time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Scroll one page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3479,12 +3480,12 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Automatic startup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Notification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4061,12 +4062,12 @@ protocol</source>
     </message>
     <message>
         <location line="+21"/>
-        <source>window size</source>
+        <source>(Adjust window display size)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>(Adjust window display size)</source>
+        <source>Window size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4603,7 +4604,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
         <translation type="unfinished"></translation>
     </message>

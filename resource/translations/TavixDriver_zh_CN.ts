@@ -19,12 +19,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Current version V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Start automatically at boot</source>
         <translation type="unfinished"></translation>
     </message>
@@ -39,13 +39,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Use an Orvel pop-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Use a Windows pop-up window</source>
+        <location line="+8"/>
+        <source>Use a system notification</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -146,8 +146,13 @@
 <context>
     <name>AiAssistantManager</name>
     <message>
-        <location filename="../../app/account/AiAssistantManager.cpp" line="+106"/>
+        <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Failed to download AI assistant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -816,7 +821,7 @@
 <context>
     <name>FirmwareUpdateFlow</name>
     <message>
-        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+230"/>
+        <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,7 +831,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>prompt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -839,7 +844,7 @@
 <context>
     <name>FirmwareUpdatePanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+11"/>
+        <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1415,7 +1420,7 @@
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+107"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2684,9 +2689,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+78"/>
-        <location line="+568"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+88"/>
+        <location line="+570"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>确定</translation>
@@ -2700,7 +2705,7 @@
         <translation type="vanished">上传</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-454"/>
         <source>Add new configuration package</source>
         <translation>新建配置</translation>
     </message>
@@ -2711,24 +2716,23 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+11"/>
+        <location line="+5"/>
+        <location line="+494"/>
         <source>Delete keyboard configuration</source>
         <translation>删除键盘配置</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+6"/>
+        <location line="-498"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>确定删除此配置文件？删除后无法恢复，需重新添加</translation>
     </message>
     <message>
-        <location line="-10"/>
         <source>Delete mouse configuration</source>
-        <translation>删除鼠标配置</translation>
+        <translation type="vanished">删除鼠标配置</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-5"/>
         <source>Cannot delete default configuration</source>
         <translation>无法删除默认配置</translation>
     </message>
@@ -2758,7 +2762,7 @@
         <translation>名称不能为空</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Save zoom ratio</source>
         <translation>保存缩放比例</translation>
     </message>
@@ -2778,7 +2782,7 @@
         <translation>确定删除此云端配置？删除后无法恢复，需重新添加。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+79"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -2816,7 +2820,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+5"/>
+        <source>The device did not delete this configuration, so it stays in the list.</source>
+        <translation>设备未删除此配置，它仍保留在列表中。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>软件更新</translation>
@@ -3182,7 +3191,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+68"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
         <source>Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3192,7 +3201,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <location line="+19"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>
@@ -3216,14 +3225,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <location line="+56"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3284,11 +3293,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+37"/>
         <source>On</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3299,7 +3310,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+191"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
         <source>Polling rate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3330,17 +3341,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-156"/>
-        <source>true</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>false</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3356,16 +3357,16 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Adative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Maximum RF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+0"/>
+        <source>Adaptive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3427,23 +3428,23 @@ protocol</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Pointer speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+25"/>
+        <location line="-25"/>
+        <location line="+26"/>
         <source>Roller speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Sleep time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Scroll one page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3478,12 +3479,12 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Automatic startup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Notification</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4060,12 +4061,12 @@ protocol</source>
     </message>
     <message>
         <location line="+21"/>
-        <source>window size</source>
+        <source>(Adjust window display size)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>(Adjust window display size)</source>
+        <source>Window size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4602,7 +4603,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
         <translation type="unfinished"></translation>
     </message>

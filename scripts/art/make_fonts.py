@@ -8,12 +8,22 @@ text picks the face by family name alone. The faces come from Debian's
 fonts-inter (SIL Open Font License 1.1, no reserved font name); each copy
 gets its own family name, and the licence goes along as Inter-LICENSE.txt.
 
-Needs python3-fonttools and fonts-inter.
+Inter has no Hangul, and a desktop may have no face that has: the Korean
+texts (the language's own name in the language list, the Korean
+translation) fall back on a subset of NanumGothic from Debian's
+fonts-nanum (SIL Open Font License 1.1): the 2350 syllables of KS X 1001,
+the compatibility jamo and every character of the Korean translation.
+Nanum is a reserved font name, so the subset is named "Tavix Hangul"; its
+licence goes along as TavixHangul-LICENSE.txt.
+
+Needs python3-fonttools, fonts-inter and fonts-nanum.
 """
 
 import os
+import re
 import shutil
 
+from fontTools import subset
 from fontTools.ttLib import TTFont
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -34,6 +44,11 @@ FACES = {
 
 TYPOGRAPHIC_NAMES = (16, 17, 21, 22)
 
+HANGUL_SOURCE = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"
+HANGUL_FILE = "TavixHangul-Regular.ttf"
+HANGUL_FAMILY = "Tavix Hangul"
+KOREAN_TRANSLATION = os.path.join(ROOT, "resource", "translations", "TavixDriver_ko_KR.ts")
+
 
 def rename(font, family):
     names = font["name"]
@@ -51,6 +66,41 @@ def rename(font, family):
         font["CFF "].cff.fontNames = [postscript]
 
 
+def ks_x_1001_syllables():
+    """The Hangul syllables of KS X 1001, rows 0xB0-0xC8 of EUC-KR."""
+    syllables = set()
+    for lead in range(0xB0, 0xC9):
+        for trail in range(0xA1, 0xFF):
+            try:
+                syllables.add(bytes((lead, trail)).decode("euc-kr"))
+            except UnicodeDecodeError:
+                pass
+    return syllables
+
+
+def korean_characters():
+    characters = ks_x_1001_syllables() | {chr(c) for c in range(0x3131, 0x318F)} | set("한국어")
+    with open(KOREAN_TRANSLATION, encoding="utf-8") as ts:
+        for text in re.findall(r"<translation[^>]*>(.*?)</translation>", ts.read(), re.S):
+            characters |= {c for c in text if ord(c) >= 0x1100}
+    return characters
+
+
+def make_hangul():
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    font = TTFont(HANGUL_SOURCE)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=[ord(c) for c in korean_characters()])
+    subsetter.subset(font)
+    names = font["name"]
+    names.names = [record for record in names.names if record.nameID in (0, 13, 14)]
+    rename(font, HANGUL_FAMILY)
+    font.save(os.path.join(TARGET, HANGUL_FILE))
+    shutil.copy("/usr/share/doc/fonts-nanum/copyright", os.path.join(TARGET, "TavixHangul-LICENSE.txt"))
+
+
 def main():
     os.makedirs(TARGET, exist_ok=True)
     for file_name, family in FACES.items():
@@ -58,6 +108,7 @@ def main():
         rename(font, family)
         font.save(os.path.join(TARGET, file_name))
     shutil.copy("/usr/share/doc/fonts-inter/copyright", os.path.join(TARGET, "Inter-LICENSE.txt"))
+    make_hangul()
 
 
 if __name__ == "__main__":

@@ -7,8 +7,9 @@
 #include "devices/DeviceManager.h"
 #include "settings/CloudProfileClient.h"
 #include "settings/ConfigureManager.h"
-#include "shell/models/AppModel.h"
+#include "settings/ConfigureTiming.h"
 #include "shell/ViewHandler.h"
+#include "shell/models/AppModel.h"
 #include "shell/models/ConfigureModel.h"
 
 #include <QJsonArray>
@@ -161,6 +162,29 @@ private slots:
         QTRY_COMPARE(manager()->curConfigName(), FactoryName);
         QCOMPARE(mouseCurrentConfiguration(), 0);
         QCOMPARE(shown("profileButton")->property("text").toString(), QStringLiteral("My profile: Factory Config"));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // The mouse refuses the delete each time it is tried: a notice says so,
+    // and the configuration stays in the list and on the mouse.
+    void refusedDeleteSaysSoAndKeepsTheRow()
+    {
+        LogCapture log;
+        QVERIFY(shown("userConfigure"));
+        window.mouse().firmware.refuseWrites(ConfigureTiming::DeleteTries);
+        window.click(MainViewHarness::visualChild(shown("configurationTile2"), "deleteConfiguration"));
+        QTRY_VERIFY(shown("confirmation"));
+        window.click(MainViewHarness::visualChild(shown("confirmation"), "confirmButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("notice"), OpenTimeoutMs);
+        QCOMPARE(shown("notice")->property("titleText2").toString(),
+                 QStringLiteral("The device did not delete this configuration, so it stays in the list."));
+        QCOMPARE(manager()->configModel()->rowCount(), 3);
+        QCOMPARE(tileName(2), QStringLiteral("Day"));
+        QCOMPARE(mouse()->getConfigName(1), QStringLiteral("Day"));
+
+        window.click(MainViewHarness::visualChild(shown("notice"), "confirmButton"));
+        QTRY_VERIFY(!shown("notice"));
+        QVERIFY(shown("userConfigure"));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 

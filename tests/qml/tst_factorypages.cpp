@@ -1,3 +1,4 @@
+#include "FamilyPageWindow.h"
 #include "KeyboardFactoryImage.h"
 #include "KeyboardPageWindow.h"
 #include "LogCapture.h"
@@ -11,6 +12,8 @@
 #include "keyboard/KBSetManager.h"
 #include "keyboard/KBTravelDistanceManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "keyremap/KeyBoardDataHandler.h"
+#include "mouse/MSRemapManager.h"
 #include "mouse/MSSettingManager.h"
 #include "shell/ViewHandler.h"
 #include "shell/models/LightModeModel.h"
@@ -146,6 +149,69 @@ private slots:
         window.stop();
     }
 
+    // A mouse of each chip family as it leaves the factory: each button,
+    // the wheel's directions too, shows its own function, the firmware
+    // panels their versions and one product colour is marked.
+    void mouseFamilies_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("connectType");
+        QTest::newRow("Realtek") << "Astrel A1"
+                                 << "wired";
+        QTest::newRow("nRF52") << "Rivel R1"
+                               << "wired";
+        QTest::newRow("NearLink") << "Nimbra NL1"
+                                  << "wireless";
+        QTest::newRow("WCH") << "Zendra W1"
+                             << "wired";
+        QTest::newRow("Telink") << "Pellix P1"
+                                << "wired";
+    }
+
+    void mouseFamilies()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, connectType);
+        FamilyPageWindow window;
+        QVERIFY(window.start(model, connectType));
+        LogCapture log;
+        QTRY_COMPARE_WITH_TIMEOUT(cardConfigName(window), FactoryConfiguration, OpenTimeoutMs);
+
+        QVERIFY(window.openPage(MouseRemap));
+        auto* remap = window.page()->pageManager<MSRemapManager>(DeviceManager::MSRemap);
+        QVERIFY(remap);
+        QTRY_VERIFY_WITH_TIMEOUT(remap->keyInfoLoaded(), OpenTimeoutMs);
+        const KeyCodeTable functions = KeyBoardDataHandler::loadKeyCodeConfig({{"country", "standard"}});
+        const QJsonArray buttons = DeviceProfileFile::load(model)->value("layout").toArray();
+        QVERIFY(!buttons.isEmpty());
+        for (int index = 0; index < buttons.size(); ++index) {
+            const QString own = functions.value(buttons.at(index).toObject().value("keywords").toString()).alias;
+            QTRY_VERIFY_WITH_TIMEOUT(window.shown(QStringLiteral("keyButton%1").arg(index)), OpenTimeoutMs);
+            QQuickItem* button = window.shown(QStringLiteral("keyButton%1").arg(index));
+            QQuickItem* label = MainViewHarness::visualChild(button, "keyLabel");
+            QCOMPARE(label->property("text").toString(), own);
+            QCOMPARE(button->property("state").toString(), QStringLiteral("default"));
+        }
+        QVERIFY(window.shoot("factory-" + model + "-remap"));
+
+        QVERIFY(window.openPage(MouseSettings));
+        auto* settings = window.page()->pageManager<MSSettingManager>(DeviceManager::MSSetting);
+        QVERIFY(settings);
+        QStringList panels {QStringLiteral("mouseFirmwareVersion")};
+        if (!settings->isWired())
+            panels << QStringLiteral("receiverFirmwareVersion");
+        for (const QString& panel : panels) {
+            QTRY_VERIFY_WITH_TIMEOUT(window.shown(panel), OpenTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(window.shown(panel)->property("text").toString().contains(QLatin1Char('V')),
+                                      qPrintable(window.shown(panel)->property("text").toString()), OpenTimeoutMs);
+        }
+        QVERIFY(window.shown(QStringLiteral("productColor0")));
+        QTRY_COMPARE(settings->prodColorType(), 1);
+        QVERIFY(window.shoot("factory-" + model + "-settings"));
+        noWarnings(log);
+        window.stop();
+    }
+
     // A magnetic-switch keyboard: its lighting lists the modes of its
     // profile, the current one among them, and every key shows the trigger
     // travel it leaves the factory with.
@@ -174,6 +240,16 @@ private slots:
         for (const QPointer<QQuickItem>& key : service->deviceKeyItemList())
             QTRY_COMPARE(key->property("traveltext").toString(), ownTravel);
         QVERIFY(window.shoot("factory-analog-travel"));
+
+        // The light controller's version after the keyboard's own.
+        QVERIFY(window.openPage(KeyboardSettings));
+        auto* settings = window.page()->pageManager<KBSetManager>(DeviceManager::KBSet);
+        QVERIFY(settings);
+        QTRY_COMPARE_WITH_TIMEOUT(settings->curTransparentVersion(),
+                                  QString::number(KeyboardFactoryImage::LightControllerVersion), OpenTimeoutMs);
+        QTRY_VERIFY(window.shown(QStringLiteral("keyboardFirmwareVersion")));
+        QCOMPARE(window.shown(QStringLiteral("keyboardFirmwareVersion"))->property("text").toString(),
+                 "Current Version: " + FactoryVersion + " - " + FactoryVersion);
         noWarnings(log);
         window.stop();
     }

@@ -2,7 +2,6 @@
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "MousePageWindow.h"
-#include "ScriptedDialogs.h"
 #include "SignalLog.h"
 #include "TestMain.h"
 #include "ZipArchive.h"
@@ -13,12 +12,15 @@
 #include "shell/ViewHandler.h"
 #include "shell/firmware/FirmwareUpdateFlow.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QWidget>
 
 using Response = LocalHttpServer::Response;
 
@@ -38,7 +40,6 @@ class tst_MsFirmwareUpdate : public QObject
 
     MousePageWindow window;
     LocalHttpServer server;
-    ScriptedDialogs dialogs;
 
     MSSettingManager* manager() const { return window.page()->pageManager<MSSettingManager>(DeviceManager::MSSetting); }
 
@@ -137,6 +138,64 @@ private slots:
         QVERIFY(!visible("settingsMask"));
 
         context->setContextProperty(QStringLiteral("ms_set_manager"), manager());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A mouse whose receiver must take new firmware first: the reminder is
+    // the window's own notice, never a platform message box (which would
+    // also hold the test until closed), and the check goes on once it is
+    // closed, to the notice of what it found.
+    void receiverReminderIsTheWindowsNotice()
+    {
+        LogCapture log;
+        QStringList platformBoxes;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&platformBoxes] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                platformBoxes << box->windowTitle();
+                box->close();
+            }
+        });
+        closer.start(50);
+        FakeDevice device(QStringLiteral("Oskel X1"), QStringLiteral("wireless"));
+        device.setInfo({{"ChipType", 6}, {"DeviceName", "Oskel X1"}, {"DeviceRealName", "Oskel X1 Lab"}});
+        MSSettingManager reminding(nullptr, nullptr, &device, nullptr, nullptr);
+        reminding.updateFlow()->setFirmwareServer(server.baseUrl());
+        reminding.onMsSetInfo({{"CurFWVersion", "1.0"}, {"CurTransparentVersion", "1.2"}});
+        serveNewerFirmware("Oskel X1 Lab");
+        QQmlContext* context = window.view()->rootContext();
+        context->setContextProperty(QStringLiteral("ms_set_manager"), &reminding);
+        const auto back =
+            qScopeGuard([&] { context->setContextProperty(QStringLiteral("ms_set_manager"), manager()); });
+
+        const QString versionFile = QStringLiteral("/Oskel X1 Lab/version.json");
+        const int checks = server.requestCount(versionFile);
+        QTRY_VERIFY(visible("mouseFirmwareUpdate"));
+        window.click(shown("mouseFirmwareUpdate"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible("notice"), FlowTimeoutMs);
+        QCOMPARE(shown("notice")->property("titleText").toString(),
+                 QStringLiteral("Important reminder: The receiver firmware needs to be upgraded first!"));
+        QVERIFY(visible("dialogMask"));
+        QTest::qWait(200);
+        QCOMPARE(platformBoxes, QStringList());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QCOMPARE(server.requestCount(versionFile), checks);
+
+        // The check finds newer firmware, which a mouse over its receiver
+        // takes by cable.
+        window.click(shown("confirmButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(versionFile), checks + 1, FlowTimeoutMs);
+        const auto noticeText = [this] {
+            QQuickItem* notice = shown("notice");
+            return notice ? notice->property("titleText2").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(noticeText(), QStringLiteral("Please connect to wired mode when upgrading firmware"),
+                                  FlowTimeoutMs);
+        window.click(shown("confirmButton"));
+        QTRY_VERIFY(!visible("notice"));
+        QTRY_VERIFY(!visible("dialogMask"));
+        QTRY_VERIFY(!visible("profileMask"));
+        QCOMPARE(platformBoxes, QStringList());
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 

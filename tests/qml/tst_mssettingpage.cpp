@@ -3,12 +3,15 @@
 #include "TestMain.h"
 
 #include "devices/DeviceManager.h"
+#include "mouse/MSPerformanceManager.h"
 #include "mouse/MSSettingManager.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace {
 
+constexpr int PerformanceModule = 22;
 constexpr int SettingsModule = 24;
 constexpr int OpenTimeoutMs = 5000;
 // The sleep time's byte inside a configuration area of the mouse.
@@ -87,6 +90,39 @@ private slots:
         window.click(white);
         QCOMPARE(manager()->prodColorType(), 2);
         QVERIFY(white->property("selected").toBool());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // The advice to keep the sleep time short is for the full-speed sensor
+    // modes only: not in the office mode.
+    void sleepAdviceFollowsTheSensorMode()
+    {
+        LogCapture log;
+        QVERIFY(window.openPage(PerformanceModule));
+        const QPointer<MSPerformanceManager> performance =
+            window.page()->pageManager<MSPerformanceManager>(DeviceManager::MSPerformance);
+        QVERIFY(performance);
+        QTRY_VERIFY_WITH_TIMEOUT(performance->returnRate() >= 0, OpenTimeoutMs);
+        QTest::qWait(200);
+        // On to the settings through the bar, as a user goes.
+        QQuickItem* settings = nullptr;
+        for (int i = 0; QQuickItem* entry = shown(QStringLiteral("module%1").arg(i)); ++i) {
+            if (entry->property("module").toInt() == SettingsModule)
+                settings = entry;
+        }
+        QVERIFY(settings);
+        window.click(settings);
+        QTRY_COMPARE(window.page()->pageIndex(), SettingsModule);
+        QVERIFY(performance);
+        const auto advised = [this] { return shown("sleepAdvice") && shown("sleepAdvice")->isVisible(); };
+        QTRY_VERIFY(shown("sleepTimePanel"));
+        // The page follows at once, before a read of the mouse could answer.
+        performance->setModeID(0);
+        QVERIFY(!advised());
+        performance->setModeID(4);
+        QVERIFY(advised());
+        performance->setModeID(1);
+        QVERIFY(!advised());
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };

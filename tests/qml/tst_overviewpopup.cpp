@@ -184,7 +184,7 @@ private slots:
         QVERIFY(allShown(parameters));
         const QVariantMap sensor = data(device->getParameterListInfo());
         QCOMPARE(value(parameters, "Sensor angle"), QString::number(qint8(sensor.value("SensorAngle").toInt())));
-        QCOMPARE(value(parameters, "Buttons press debounce delay"), sensor.value("BtnPressDelay").toString());
+        QCOMPARE(value(parameters, "Buttons press debounce delay"), sensor.value("BtnPressDelay").toString() + "ms");
         QCOMPARE(value(parameters, "Lift-off distance(mm)"),
                  data(device->getSupportParameterInfo()).value("silentHeightList").toList().value(2).toString() + "mm");
         QCOMPARE(value(parameters, "Sleep time"),

@@ -266,4 +266,8 @@ void KeyboardFactoryImage::write(SimFirmware& firmware, const QString& model, co
         firmware.writeMemory(map.customLightInfo + quint32(slot * CustomHeaderStride),
                              customHeader(BuiltInModes[slot]));
     writeVersions(firmware, entry->deviceClass, map.fwVersion, connectType);
+    if (ModelData::lightControllerKeyboards().contains(name))
+        firmware.answerWith(CommandId::LightControllerInfo,
+                            Bytes::of({LightControllerVersion & 0xFF, LightControllerVersion >> 8,
+                                       LightControllerPid & 0xFF, LightControllerPid >> 8}));
 }

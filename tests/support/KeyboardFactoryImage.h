@@ -14,7 +14,8 @@ class SimFirmware;
 // rapid-trigger presets of the models that have them, a 1000 Hz report rate,
 // a sleep time and the standard performance mode; the first profile named
 // "Default" and current, five built-in custom light modes, the product id,
-// the evaluation mode off and the firmware versions.
+// the evaluation mode off and the firmware versions, the light controller's
+// too.
 struct KeyboardFactoryImage
 {
     // The keyboard's number of built-in custom light modes (slots 0-4), and
@@ -33,6 +34,10 @@ struct KeyboardFactoryImage
     // "V1.2" as the keyboard class reads it, "V1.0.2" as the Telink one.
     static constexpr quint32 VersionNumber = 102;
     static const QByteArray TelinkVersion;
+    // The light controller of the models that have one: V1.2 as one number,
+    // the major version in the high byte, and its product id.
+    static constexpr quint16 LightControllerVersion = 0x0102;
+    static constexpr quint16 LightControllerPid = 23369;
     static const QString FirstProfileName;
 
     // Whether the model is a keyboard the library drives.

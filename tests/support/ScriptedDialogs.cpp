@@ -26,7 +26,11 @@ QString ScriptedDialogs::next(const Ask& ask)
     return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
 }
 
-void ScriptedDialogs::information(const QString& title, const QString& text)
+// The context is alive as the notice closes at once.
+void ScriptedDialogs::information(const QString& title, const QString& text, QObject*,
+                                  const std::function<void()>& then)
 {
     m_asked.append({title, QString(), QString(), text});
+    if (then)
+        then();
 }

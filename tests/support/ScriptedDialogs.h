@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // Dialogs a test answers: installed while it lives, each dialog takes the
-// next scripted answer (cancelled when none is left) and is recorded; an
-// information box is recorded and closed at once.
+// next scripted answer (cancelled when none is left) and is recorded; a
+// notice is recorded and closed at once.
 //
 //     ScriptedDialogs dialogs;
 //     dialogs.answer(folder.path());
@@ -22,7 +22,7 @@ public:
         QString startFolder;
         // Empty for folder dialogs.
         QString filter;
-        // The text of an information box.
+        // The text of a notice.
         QString text;
     };
 
@@ -34,7 +34,7 @@ public:
 
     QString existingFolder(const QString& title, const QString& startFolder) override;
     QString openFileName(const QString& title, const QString& startFolder, const QString& filter) override;
-    void information(const QString& title, const QString& text) override;
+    void information(const QString& title, const QString& text, QObject*, const std::function<void()>& then) override;
 
 private:
     QString next(const Ask& ask);

@@ -39,6 +39,9 @@ SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& 
     firmware.writeMemory(YDpiRecord, dpiRecord(1).left(16));
     firmware.writeMemory(SleepTime, Bytes::of({10}));
     firmware.writeMemory(SensorModes, Bytes::of({1, 1, 1, 2, 2, 3, 3, 0}));
+    firmware.writeMemory(SilentHeight, Bytes::of({FactoryLiftOffLevel + 1}));
+    firmware.writeMemory(PressDelay,
+                         Bytes::of({FactoryPressDelayMs + ButtonDelayBias, FactoryLiftDelayMs + ButtonDelayBias}));
     MouseFactoryKeys::write(firmware, model, MouseKeyRecord::MouseBase, KeyRecords);
     firmware.answerWith(CommandId::DeviceVersion, Bytes::le32(VersionNumber));
     firmware.answerWith(CommandId::ReceiverVersion, Bytes::le32(VersionNumber));

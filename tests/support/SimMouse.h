@@ -5,8 +5,9 @@
 // A catalogue mouse plugged in, its parameter memory laid out as a mouse of
 // the mouse base's map leaves the factory: one configuration named "CFG1",
 // current and default, each button's own function, a 1000 Hz report rate on
-// both links, five DPI levels with the second current, a sleep time and a
-// sensor mode per report rate. Its version requests, and its receiver's,
+// both links, five DPI levels with the second current, a sleep time, a
+// sensor mode per report rate, the first lift-off level and the buttons'
+// debounce delays. Its version requests, and its receiver's,
 // answer V1.2.
 struct SimMouse : SimModel
 {
@@ -23,6 +24,15 @@ struct SimMouse : SimModel
     static constexpr quint32 SleepTime = 0x8C2;
     static constexpr quint32 SensorModes = 0x8DC;
     static constexpr quint32 VersionNumber = 102;
+    // The sensor parameters a mouse leaves the factory with: the lift-off
+    // level (stored plus one) and the debounce delays in milliseconds,
+    // stored with the family's bias added.
+    static constexpr int FactoryLiftOffLevel = 0;
+    static constexpr int FactoryPressDelayMs = 2;
+    static constexpr int FactoryLiftDelayMs = 8;
+    static constexpr quint32 SilentHeight = 0x884;
+    static constexpr quint32 PressDelay = 0x8C0;
+    static constexpr int ButtonDelayBias = 2;
 
     SimMouse(SimHidBackend& backend, const QString& model, const QString& connectType,
              const QString& path = QStringLiteral("/dev/hidraw-sim0"));

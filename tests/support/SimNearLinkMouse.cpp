@@ -48,6 +48,8 @@ SimNearLinkMouse::SimNearLinkMouse(SimHidBackend& backend, const QString& model,
     firmware.writeMemory(first + ReturnRate, Bytes::of({0x01, 0, 0, 0}));
     firmware.writeMemory(first + DpiRecord, SimMouse::dpiRecord(1));
     firmware.writeMemory(first + YDpiRecord, SimMouse::dpiRecord(1).left(16));
+    firmware.writeMemory(first + SilentHeight, Bytes::of({SimMouse::FactoryLiftOffLevel + 1}));
+    firmware.writeMemory(first + PressDelay, Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs}));
     MouseFactoryKeys::write(firmware, model, MouseKeyRecord::NearLink, first);
     answerVersion(CommandId::DeviceVersion, m_version);
     answerVersion(CommandId::ReceiverVersion, m_receiverVersion);
@@ -147,10 +149,9 @@ SimBootTarget& SimNearLinkMouse::useDfuLoader(int flashSize)
 {
     if (!m_target) {
         m_target = std::make_unique<SimBootTarget>(m_backend, *this, flashSize);
-        m_target->useHidLoader(SimHidDfuLoader::identity(m_loaderPid),
-                               [this](const QByteArray& report, SimBootTarget& target) {
-                                   return m_dfuLoader.answer(report, target);
-                               });
+        m_target->useHidLoader(
+            SimHidDfuLoader::identity(m_loaderPid),
+            [this](const QByteArray& report, SimBootTarget& target) { return m_dfuLoader.answer(report, target); });
         if (m_chipType == 10)
             m_target->enterOn(m_wireless ? CommandId::ResetReceiver : CommandId::ResetDevice);
     }

@@ -10,7 +10,8 @@
 
 // A NearLink mouse plugged in, its memory laid out as it leaves the factory:
 // configuration 1 current and default, named "CFG1", each button's own
-// function, a 1000 Hz report rate, five DPI levels with the second current.
+// function, a 1000 Hz report rate, five DPI levels with the second current,
+// the first lift-off level and the buttons' debounce delays.
 // Its version request, and its receiver's, answer with the status and the
 // three version bytes a test gives (status 1 and V1.0.0 unless told
 // otherwise).
@@ -21,6 +22,7 @@ struct SimNearLinkMouse : SimModel
     static constexpr quint32 AreaSize = 0x400;
     // Offsets inside a configuration area.
     static constexpr quint32 ReturnRate = 0x280;
+    static constexpr quint32 SilentHeight = 0x284;
     static constexpr quint32 DpiRecord = 0x288;
     static constexpr quint32 DpiLevel = 0x298;
     static constexpr quint32 PressDelay = 0x2C0;

@@ -29,6 +29,12 @@ SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model,
     firmware.writeMemory(first + areas.returnRate, Bytes::of({0x01, 0, 0, 0}));
     firmware.writeMemory(first + areas.dpiRecord, SimMouse::dpiRecord(1));
     firmware.writeMemory(first + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
+    // The sensor parameters lie where the mouse base keeps them after its
+    // report rate; this family adds no bias to the delays.
+    firmware.writeMemory(first + areas.returnRate + (SimMouse::SilentHeight - SimMouse::ReturnRate),
+                         Bytes::of({SimMouse::FactoryLiftOffLevel + 1}));
+    firmware.writeMemory(first + areas.returnRate + (SimMouse::PressDelay - SimMouse::ReturnRate),
+                         Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs}));
     MouseFactoryKeys::write(firmware, model, MouseKeyRecord::Nordic54, first);
     answerVersions(CommandId::DeviceVersion, m_versions);
     answerVersions(CommandId::ReceiverVersion, m_receiverVersions);

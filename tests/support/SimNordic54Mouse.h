@@ -10,7 +10,8 @@
 
 // An nRF54 mouse plugged in, its memory laid out as it leaves the factory:
 // configuration 1 current and default, named "CFG1", each button's own
-// function, a 1000 Hz report rate, five DPI levels with the second current.
+// function, a 1000 Hz report rate, five DPI levels with the second current,
+// the first lift-off level and the buttons' debounce delays.
 // Its version request, and its receiver's, answer per selector (0 the main
 // firmware, 1 the second) with the status, number and chip id given, V1.2
 // on both until a test gives others; a selector without an answer gets an

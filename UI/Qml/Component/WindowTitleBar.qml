@@ -177,8 +177,9 @@ Item {
                 onDoubleClicked: {
                     if (assistant.installed)
                         return
-                    ai_assistant_manager.downloadAiAssistant()
+                    // A download that cannot start says so at once.
                     assistant.downloading = true
+                    ai_assistant_manager.downloadAiAssistant()
                 }
             }
 

@@ -45,6 +45,9 @@ Rectangle {
         x: 28 * frame.s
         y: 24 * frame.s
         width: frame.width - 2 * x - (frame.closable ? 28 * frame.s : 0)
+        // A notice's title may be a sentence.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         color: Skin.current.color1
         font.family: Skin.bold

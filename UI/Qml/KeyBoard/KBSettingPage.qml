@@ -103,7 +103,6 @@ Item {
                 objectName: "sleepTimePanel"
                 manager: page.manager
                 visible: page.manager ? page.manager.offersSleepTime : false
-                advisesShortSleep: false
                 note: qsTr("The keyboard will enter sleep mode if not used within the specified time")
             }
 

@@ -14,6 +14,11 @@ Item {
 
     readonly property real s: Skin.scale
     readonly property QtObject manager: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
+    // Known once the performance page has read the mouse's sensor mode.
+    readonly property QtObject performance: typeof ms_performance_manager !== "undefined" ? ms_performance_manager
+                                                                                       : null
+    // The hyper-core sensor modes scan at full speed.
+    readonly property int firstFullSpeedMode: 3
     readonly property int module: 24
     readonly property bool current: device_manager_HL.pageIndex === module
     readonly property int chip: device_manager_HL.chipType
@@ -96,6 +101,7 @@ Item {
                 manager: page.manager
                 visible: page.manager ? page.manager.noVisibleYZ && page.chip !== 13 : false
                 offersNeverSleep: [3, 6, 11].indexOf(page.chip) >= 0
+                advisesShortSleep: page.performance !== null && page.performance.modeID >= page.firstFullSpeedMode
             }
 
             MsLowBatteryPanel {

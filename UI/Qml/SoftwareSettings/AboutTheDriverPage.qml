@@ -47,7 +47,9 @@ Column {
         Text {
             objectName: "currentVersion"
             textFormat: Text.PlainText
-            text: qsTr("Current version V") + window.currentVersion + " (" + window.versionType + " " + window.buildTime + ")"
+            // A build without a version type names its build time alone.
+            text: qsTr("Current version V") + window.currentVersion + " ("
+                  + [window.versionType, window.buildTime].filter(function(part) { return part !== "" }).join(" ") + ")"
             color: Skin.current.color5
             font.family: Skin.regular
             font.pixelSize: 13 * page.s
@@ -95,8 +97,10 @@ Column {
             spacing: 24 * page.s
             enabled: config_set_HL.popWindow
 
+            // Two switches of their own, both may be on.
             SettingOption {
                 objectName: "orvelPopupOption"
+                square: true
                 text: qsTr("Use an Orvel pop-up")
                 checked: config_set_HL.orvelPopup
                 onClicked: config_set_HL.orvelPopup = !config_set_HL.orvelPopup
@@ -104,7 +108,8 @@ Column {
 
             SettingOption {
                 objectName: "windowsPopupOption"
-                text: qsTr("Use a Windows pop-up window")
+                square: true
+                text: qsTr("Use a system notification")
                 checked: config_set_HL.windowsPopup
                 onClicked: config_set_HL.windowsPopup = !config_set_HL.windowsPopup
             }

@@ -41,7 +41,7 @@ Column {
     }
 
     SettingSection {
-        title: qsTr("window size") + "  " + qsTr("(Adjust window display size)")
+        title: qsTr("Window size") + " " + qsTr("(Adjust window display size)")
 
         Row {
             spacing: 32 * page.s

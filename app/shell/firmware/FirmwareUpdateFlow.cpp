@@ -224,12 +224,17 @@ void FirmwareUpdateFlow::getRemoteFWVersion()
         return;
     QString& transparent = m_page->storedVersion(Version::Transparent);
     transparent.remove(QLatin1Char('V'));
-    // A mouse's receiver must take the new radio first.
-    if (!m_options.lightControllerStep && m_page->chipType() == ReminderChip && newer(ReceiverFirstBelow, transparent))
+    // A mouse's receiver must take the new radio first: the check goes on
+    // once the user has read so.
+    if (!m_options.lightControllerStep && m_page->chipType() == ReminderChip
+        && newer(ReceiverFirstBelow, transparent)) {
         ModalDialogs::instance()->information(
             tr("Important reminder: The receiver firmware needs to be upgraded first!"),
             tr("To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the "
-               "receiver firmware to the latest version before proceeding with the mouse firmware upgrade."));
+               "receiver firmware to the latest version before proceeding with the mouse firmware upgrade."),
+            this, [this] { requestVersionFile(false); });
+        return;
+    }
     requestVersionFile(false);
 }
 

@@ -179,6 +179,7 @@ private slots:
         AiAssistantManager assistant;
         QSignalSpy errors(&assistant, &AiAssistantManager::downloadError);
         QSignalSpy done(&assistant, &AiAssistantManager::downloadSuccessed);
+        ToastLog toasts(prompt.get());
         assistant.downloadAiAssistant();
         if (cancel) {
             QTRY_VERIFY(assistant.progressValue() > 0);
@@ -188,6 +189,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(errors.size(), 1);
         QCOMPARE(done.size(), 0);
+        // A cancel is the user's own doing.
+        QCOMPARE(toasts.shown(), cancel ? QStringList() : QStringList {"error: Failed to download AI assistant"});
         QVERIFY(!assistant.installed());
         QVERIFY(launcher->openedFiles().isEmpty());
         QVERIFY(!QFile::exists(installerFolder() + QStringLiteral("/setup.deb")));
@@ -215,6 +218,7 @@ private slots:
 
     // An address with a path alone ("http:/files/x") names that path on
     // whichever local server speaks the scheme, where the installer waits.
+    // The title bar is told, so it leaves its progress, and so is the user.
     void unacceptableAddressesFetchNothing()
     {
         QFETCH(QString, address);
@@ -229,11 +233,13 @@ private slots:
         LogCapture log(LogCapture::Quiet);
         AiAssistantManager assistant;
         QSignalSpy errors(&assistant, &AiAssistantManager::downloadError);
+        ToastLog toasts(prompt.get());
         assistant.downloadAiAssistant();
         QTest::qWait(50);
         QCOMPARE(server->requestCount(), 1);
         QCOMPARE(secure->requestCount(), 0);
-        QVERIFY(errors.isEmpty());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to download AI assistant"});
         QVERIFY(!assistant.installed());
         QVERIFY(launcher->openedFiles().isEmpty());
         QVERIFY(!QFile::exists(installerFolder() + QStringLiteral("/setup.deb")));

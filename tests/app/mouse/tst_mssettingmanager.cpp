@@ -291,7 +291,8 @@ private slots:
         QVERIFY(toasts->isEmpty());
     }
 
-    // The colours come from the model's profile; the one chosen is stored
+    // The colours come from the model's profile; until one is chosen the
+    // first, which the pictures show, is marked. The one chosen is stored
     // under the shown name and comes back with the next page load.
     void productColour()
     {
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(colours->getProductColorInfoList().at(1).colorName, QStringLiteral("White"));
         QSignalSpy requests(manager.get(), &MSSettingManager::emitGetMsSetInfoList);
         manager->loadInfo(0);
-        QCOMPARE(manager->prodColorType(), 0);
+        QCOMPARE(manager->prodColorType(), 1);
         QCOMPARE(requests.count(), 1);
 
         manager->writeProdColorType(2);

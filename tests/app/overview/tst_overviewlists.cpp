@@ -334,6 +334,11 @@ private slots:
         QStringList plain = all;
         plain.removeAll("Mode");
         plain.removeAll("Communication\nprotocol");
+        // A lift-off distance the mouse does not tell takes no row.
+        QStringList noLiftOff = all;
+        noLiftOff.removeAll("Lift-off distance(mm)");
+        QStringList plainNoLiftOff = plain;
+        plainNoLiftOff.removeAll("Lift-off distance(mm)");
         const QString mouse = ParameterMouse;
 
         QTest::newRow("chip 6") << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {} << all
@@ -341,14 +346,14 @@ private slots:
                                                 {"Mode", "Balance"},
                                                 {"Communication\nprotocol", "Efficient protocol turbo"},
                                                 {"Key scan rate", "2000Hz"},
-                                                {"RF strategy", "Adative"},
-                                                {"Motion sync", "true"},
-                                                {"Linear correction", "false"},
-                                                {"Ripple correction", "true"},
+                                                {"RF strategy", "Adaptive"},
+                                                {"Motion sync", "On"},
+                                                {"Linear correction", "Off"},
+                                                {"Ripple correction", "On"},
                                                 {"Lift-off distance(mm)", "2mm"},
-                                                {"Buttons press debounce delay", "4"},
-                                                {"Buttons lift debounce delay", "6"},
-                                                {"Glass track technology", "false"},
+                                                {"Buttons press debounce delay", "4ms"},
+                                                {"Buttons lift debounce delay", "6ms"},
+                                                {"Glass track technology", "Off"},
                                                 {"Sensor angle", "0"},
                                                 {"Sleep time", "10min"}};
         QTest::newRow("chip 2 by cable") << mouse << 2 << "wired" << QVariantMap {} << QVariantMap {} << plain
@@ -378,11 +383,10 @@ private slots:
             << QVariantMap {} << all
             << QVariantMap {{"RF strategy", "Maximum RF"}, {"Communication\nprotocol", "Initial protocol"}};
         QTest::newRow("lift-off level outside the list")
-            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", 5}} << all
-            << QVariantMap {{"Lift-off distance(mm)", ""}};
-        QTest::newRow("lift-off level negative")
-            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", -1}} << all
-            << QVariantMap {{"Lift-off distance(mm)", ""}};
+            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", 5}} << noLiftOff
+            << QVariantMap {};
+        QTest::newRow("lift-off level negative") << mouse << 6 << "wired" << QVariantMap {}
+                                                 << QVariantMap {{"SilentHeight", -1}} << noLiftOff << QVariantMap {};
         QTest::newRow("low lift-off, level 0")
             << ModelData::lowLiftOffMice().value(0) << 6 << "wired" << QVariantMap {}
             << QVariantMap {{"SilentHeight", 0}} << all << QVariantMap {{"Lift-off distance(mm)", "0.7mm"}};
@@ -391,7 +395,7 @@ private slots:
             << QVariantMap {{"SilentHeight", 1}} << all << QVariantMap {{"Lift-off distance(mm)", "2mm"}};
         QTest::newRow("chip without lift-off")
             << mouse << 7 << "wired" << QVariantMap {{"getSupportParameterInfo", FakeDevice::failed()}}
-            << QVariantMap {} << plain << QVariantMap {{"Lift-off distance(mm)", ""}};
+            << QVariantMap {} << plainNoLiftOff << QVariantMap {};
         QTest::newRow("chip 13") << mouse << 13 << "wired" << QVariantMap {} << QVariantMap {}
                                  << QStringList {"Polling rate"} << QVariantMap {{"Polling rate", "2000Hz"}};
         QTest::newRow("office series") << ModelData::officeSeriesPrefix() + " M9" << 6 << "wired"
@@ -496,17 +500,17 @@ private slots:
                                                 {"UserScale", 1.25},
                                                 {"StartUpAuto", "true"},
                                                 {"PopWindow", "false"}}
-                                << Rows {version, row("Window mode", "Manual 125"), row("Automatic startup", "true"),
-                                         row("Notification", "false")};
+                                << Rows {version, row("Window mode", "Manual 125"), row("Automatic startup", "On"),
+                                         row("Notification", "Off")};
         QTest::newRow("manual 0.9") << QJsonObject {{"IsUserControlSize", "true"}, {"UserScale", 0.9}}
-                                    << Rows {version, row("Window mode", "Manual 90"), row("Automatic startup", ""),
-                                             row("Notification", "")};
+                                    << Rows {version, row("Window mode", "Manual 90"), row("Automatic startup", "Off"),
+                                             row("Notification", "Off")};
         QTest::newRow("automatic") << QJsonObject {{"IsUserControlSize", "false"}, {"UserScale", 1.25}}
-                                   << Rows {version, row("Window mode", "Automatic"), row("Automatic startup", ""),
-                                            row("Notification", "")};
+                                   << Rows {version, row("Window mode", "Automatic"), row("Automatic startup", "Off"),
+                                            row("Notification", "Off")};
         QTest::newRow("nothing stored") << QJsonObject {}
-                                        << Rows {version, row("Window mode", "Automatic"), row("Automatic startup", ""),
-                                                 row("Notification", "")};
+                                        << Rows {version, row("Window mode", "Automatic"),
+                                                 row("Automatic startup", "Off"), row("Notification", "Off")};
     }
 
     void softwareSettings()

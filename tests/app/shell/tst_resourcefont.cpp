@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "shell/ResourceFont.h"
 
@@ -6,6 +7,8 @@
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRawFont>
+#include <QRegularExpression>
 
 // The program's typefaces, taken from its resources without a copy, under
 // the family names pages know them by.
@@ -14,6 +17,29 @@ class tst_ResourceFont : public QObject
     Q_OBJECT
 
 private slots:
+    // Inter has no Hangul: the language list's "한국어" and every Korean
+    // translation find their syllables in the packaged Hangul face, whatever
+    // faces the desktop has.
+    void hangulHasItsFace()
+    {
+        const QRawFont hangul(QStringLiteral(":/Font/TavixHangul-Regular.ttf"), 14);
+        QVERIFY(hangul.isValid());
+        QFile korean(TestPaths::source(QStringLiteral("resource/translations/TavixDriver_ko_KR.ts")));
+        QVERIFY(korean.open(QIODevice::ReadOnly));
+        const QRegularExpression translation(QStringLiteral("<translation[^>]*>([^<]*)</translation>"));
+        QString texts = QStringLiteral("한국어");
+        for (auto match = translation.globalMatch(QString::fromUtf8(korean.readAll())); match.hasNext();)
+            texts += match.next().captured(1);
+        QString missing;
+        for (const QChar c : qAsConst(texts)) {
+            const bool hangulLetter = (c >= QChar(0x1100) && c <= QChar(0x11FF))
+                || (c >= QChar(0x3130) && c <= QChar(0x318F)) || (c >= QChar(0xAC00) && c <= QChar(0xD7A3));
+            if (hangulLetter && !hangul.supportsCharacter(c) && !missing.contains(c))
+                missing += c;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     // The name is the one the font database gives for the font's own bytes.
     void familyOfEachFace_data()
     {

@@ -120,20 +120,22 @@ Item {
         onCanceled: slider.dragIndex = -1
     }
 
-    // The scale indexes whose labels fit beside the one before them; the
-    // others keep their tick on the track.
+    // The scale indexes whose labels fit, with a clear gap, beside the one
+    // after them, taken from the top: where the scale crowds, every other
+    // value is labelled (400, 1600, 3200, 6400 of a doubling scale) rather
+    // than a run of neighbours; the others keep their tick on the track.
     readonly property var labelled: {
         const shown = []
-        let right = -Infinity
-        for (let i = 0; i < scaleIndexes.length; ++i) {
+        let left = Infinity
+        for (let i = scaleIndexes.length - 1; i >= 0; --i) {
             const at = scaleIndexes[i]
             if (at >= values.length)
                 continue
             const half = metrics.advanceWidth(String(values[at])) / 2
             const centre = positionOfIndex(at) * track.width
-            if (centre - half >= right + 6 * s) {
-                shown.push(at)
-                right = centre + half
+            if (centre + half + 12 * s <= left) {
+                shown.unshift(at)
+                left = centre - half
             }
         }
         return shown

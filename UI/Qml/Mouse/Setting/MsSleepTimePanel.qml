@@ -11,8 +11,8 @@ PanelCard {
 
     property QtObject manager: null
     property bool offersNeverSleep: false
-    // The advice for the mouse's fastest mode.
-    property bool advisesShortSleep: true
+    // The advice for the mouse's fastest modes, while it is in one.
+    property bool advisesShortSleep: false
     readonly property int neverSleeps: 255
     readonly property bool sleeps: manager ? manager.sleepTime !== neverSleeps : false
 
@@ -20,6 +20,7 @@ PanelCard {
     note: qsTr("The mouse will enter sleep mode if not used within the specified time")
 
     Text {
+        objectName: "sleepAdvice"
         visible: panel.advisesShortSleep
         width: parent.width
         textFormat: Text.PlainText
@@ -34,8 +35,10 @@ PanelCard {
         width: parent.width
         spacing: 12 * panel.s
 
+        // An end the handle sits on is named over the handle already.
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            opacity: Math.round(sleepSlider.value) === sleepSlider.from ? 0 : 1
             textFormat: Text.PlainText
             text: sleepSlider.from + qsTr("min")
             color: Skin.current.color5
@@ -103,6 +106,7 @@ PanelCard {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            opacity: Math.round(sleepSlider.value) === sleepSlider.to ? 0 : 1
             textFormat: Text.PlainText
             text: sleepSlider.to + qsTr("min")
             color: Skin.current.color5
