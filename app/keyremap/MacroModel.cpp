@@ -203,14 +203,20 @@ int MacroModel::byteCountOf(const QVector<MacroListElement>& list)
     return bytes;
 }
 
+// The buffer's size is read where the device's requests run; until it
+// arrives nothing fits.
 void MacroModel::setMaximumByteCount()
 {
     if (!m_device)
         return;
-    const QVariantMap reply = m_device->getSupportParaInfo();
-    if (reply.value(QStringLiteral("code")).toInt() == 0)
-        qDebug().noquote() << reply.value(QStringLiteral("msg")).toString();
-    m_maximumByteCount = reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("MaxMacroBufLen")).toInt();
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.getSupportParaInfo(); },
+        [this](const QVariantMap& reply) {
+            if (reply.value(QStringLiteral("code")).toInt() == 0)
+                qDebug().noquote() << reply.value(QStringLiteral("msg")).toString();
+            m_maximumByteCount =
+                reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("MaxMacroBufLen")).toInt();
+        });
 }
 
 bool MacroModel::fitsInBuffer(const QVector<MacroListElement>& list)

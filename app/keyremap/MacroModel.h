@@ -57,6 +57,7 @@ public:
     // The bytes a list takes in the device's macro buffer.
     static int byteCountOf(const QVector<MacroListElement>& list);
     int byteCount() const { return byteCountOf(rows()); }
+    // The device's macro buffer, 0 until its size was read.
     int maximumByteCount() const { return m_maximumByteCount; }
 
     bool ignored() const { return m_ignored; }
