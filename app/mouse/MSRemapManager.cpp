@@ -459,7 +459,7 @@ bool MSRemapManager::writeKey(QQuickItem* target, const KeyRow& row, const QVari
     if (info)
         keyMap.insert(KeyInfoKey, *info);
     const int index = keyMap.value(QStringLiteral("ID")).toInt();
-    m_heldKeys.asked(index, shownOn(target));
+    m_heldKeys[index].asking(shownOn(target));
     showAssigned(target, row, function, type);
     m_keyRecords.clear();
     m_device->askWrite(
@@ -470,15 +470,16 @@ bool MSRemapManager::writeKey(QQuickItem* target, const KeyRow& row, const QVari
 
 void MSRemapManager::keyWritten(int index, const QVariantMap& shown, const QVariantMap& keyMap, bool taken)
 {
-    const std::optional<QVariantMap> back = m_heldKeys.answered(index, shown, taken);
+    HeldValue<QVariantMap>& held = m_heldKeys[index];
+    const bool last = held.answered(taken, shown);
     if (taken) {
         if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
             translator->setDeviceContext(QStringLiteral("key"), keyMap);
         return;
     }
     toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set key"));
-    if (QQuickItem* button = keyItem(index); button && back)
-        showAgain(button, *back);
+    if (QQuickItem* button = keyItem(index); button && last)
+        showAgain(button, held.held());
 }
 
 bool MSRemapManager::keepsMouseLeft(QQuickItem* target) const

@@ -2,10 +2,10 @@
 
 #include "CharacterPalette.h"
 #include "CombinationKeys.h"
-#include "HeldValues.h"
 #include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/HeldValue.h"
 #include "shell/models/CharModel.h"
 #include "shell/models/KeyModel.h"
 
@@ -249,7 +249,7 @@ private:
     // The last key list read, for buttons made after it was answered.
     QVariantList m_keyRecords;
     // What the buttons showed before the writes on their way, by row.
-    HeldValues<QVariantMap> m_heldKeys;
+    QHash<int, HeldValue<QVariantMap>> m_heldKeys;
     QVariantMap m_currentFunction;
     QPointer<QQuickItem> m_targetKeyItem;
     int m_currentFunctionType = 0;

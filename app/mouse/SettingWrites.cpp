@@ -13,7 +13,7 @@ bool SettingWrites::write(Change change)
 {
     if (!m_device)
         return false;
-    m_held.asked(change.setting, change.shown);
+    m_held[change.setting].asking(change.shown);
     change.show(change.value);
     Write write = std::move(change.write);
     m_device->askWrite(m_owner, std::move(write),
@@ -23,13 +23,15 @@ bool SettingWrites::write(Change change)
 
 void SettingWrites::answered(const Change& change, bool taken)
 {
-    const std::optional<int> back = m_held.answered(change.setting, change.value, taken);
+    HeldValue<int>& held = m_held[change.setting];
+    const bool last = held.answered(taken, change.value);
     if (taken) {
         if (change.taken)
             change.taken();
         return;
     }
     m_refused(change.failure);
-    if (back)
-        change.show(*back);
+    // A later change on its way shows until its own answer.
+    if (last)
+        change.show(held.held());
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "HeldValues.h"
+#include "shell/HeldValue.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -13,7 +14,7 @@ class QObject;
 // where the device's requests run, in the order made, so the last change of
 // a setting is the one the device keeps. A refusal toasts; once no change of
 // the setting is on its way, the page shows again what the device holds
-// (HeldValues).
+// (HeldValue).
 class SettingWrites
 {
 public:
@@ -49,5 +50,6 @@ private:
     QObject* const m_owner;
     const QPointer<BaseDevice> m_device;
     const std::function<void(const char*)> m_refused;
-    HeldValues<int> m_held;
+    // By setting.
+    QHash<int, HeldValue<int>> m_held;
 };

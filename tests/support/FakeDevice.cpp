@@ -3,7 +3,6 @@
 #include "transport/HandOffLocker.h"
 
 #include <QDeadlineTimer>
-#include <QTest>
 #include <QThread>
 
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
@@ -179,16 +178,6 @@ void FakeDevice::clearCalls()
 {
     const std::lock_guard<std::mutex> locker(m_lock);
     m_calls.clear();
-}
-
-bool FakeDevice::settle(int timeoutMs)
-{
-    // The answers arrive in the order asked: this one comes last.
-    bool answered = false;
-    QObject receiver;
-    askRequest(
-        &receiver, [](BaseDevice&) { return true; }, [&answered](bool) { answered = true; });
-    return QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
 }
 
 bool FakeDevice::asksDevice(const char* operation)

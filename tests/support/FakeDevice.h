@@ -104,9 +104,6 @@ public:
     QStringList calls() const;
     int callCount(const QString& operation) const;
     void clearCalls();
-    // Waits until the requests asked of the device so far have run and
-    // their answers have arrived on the device's thread.
-    bool settle(int timeoutMs = 5000);
 
     FAKE_OPERATION(QVariantMap, getDeviceInfo)
     // Life cycle.

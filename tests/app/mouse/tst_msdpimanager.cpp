@@ -4,6 +4,7 @@
 #include "GuiExchangeCheck.h"
 #include "GuiStallWatch.h"
 #include "OpenedNearLinkMouse.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -89,7 +90,7 @@ private:
     void load()
     {
         manager->loadInfo();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
     }
 
     QVariantMap lastWrite() const
@@ -270,13 +271,13 @@ private slots:
         QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
         device->setAnswer("getDPIListInfo", levelList({400, 800}, {400, 800}, 2, 2));
         manager->getDpiInfoList();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/800"}));
         QCOMPARE(manager->gridViewIndex(), 2);
 
         device->setAnswer("getDPIListInfo", FakeDevice::failed());
         manager->getDpiInfoList();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(levels().size(), 8);
         QVERIFY(!manager->setCurrentDpiLevel(1));
         QCOMPARE(device->callCount("setCurDPIGear"), 0);

@@ -4,6 +4,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "RequestsAnswered.h"
 #include "mouse/MsParameterManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -165,14 +166,14 @@ private slots:
         device->setAnswer(operation, false);
         QVERIFY(QMetaObject::invokeMethod(manager.get(), qPrintable(setter), Q_ARG(int, 1)));
         QCOMPARE(manager->property(qPrintable(property)).toInt(), 1);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->property(qPrintable(property)), before);
         QCOMPARE(toasts->shown(), QStringList {"error: " + failure});
         QVERIFY(PointerCenter::instance().getConfigManager()->configuration().isEmpty());
 
         device->setAnswer(operation, true);
         QVERIFY(QMetaObject::invokeMethod(manager.get(), qPrintable(setter), Q_ARG(int, 1)));
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf(operation).last().arguments, QVariantList {1});
         QCOMPARE(manager->property(qPrintable(property)).toInt(), 1);
         if (!key.isEmpty())
@@ -195,14 +196,14 @@ private slots:
         device->setAnswer("setSilentHeight", true);
         QSignalSpy changed(manager.get(), &MsParameterManager::silentHeightChanged);
         manager->wirteSlientHeight(1.5);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setSilentHeight").value(0).arguments, QVariantList {5});
         QCOMPARE(manager->silentHeight(), 5);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(stored("silentHeight"), QVariant(5));
         // A slider's sum that only rounding tells from an entry.
         manager->wirteSlientHeight(1.1 + 0.2);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setSilentHeight").value(1).arguments, QVariantList {3});
 
         manager->wirteSlientHeight(0.7);
@@ -212,7 +213,7 @@ private slots:
 
         device->setAnswer("setSilentHeight", false);
         manager->wirteSlientHeight(2.0);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->silentHeight(), 3);
         QCOMPARE(stored("silentHeight"), QVariant(3));
     }
@@ -222,7 +223,7 @@ private slots:
         open();
         device->setAnswer("setReturnRate", true);
         manager->setReturnRate(4);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setReturnRate").value(0).arguments, (QVariantList {1, 4}));
         QCOMPARE(manager->returnRate(), 4);
         QCOMPARE(stored("returnRate"), QVariant(4));
@@ -239,7 +240,7 @@ private slots:
         device->setAnswer("setReturnRate", false);
         manager->setReturnRate(2);
         QCOMPARE(manager->returnRate(), 2);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setReturnRate").value(0).arguments, (QVariantList {0, 2}));
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to set wired rate of return"});
         QCOMPARE(manager->returnRate(), 0);
@@ -253,13 +254,13 @@ private slots:
             "getReturnRate",
             FakeDevice::success({{"WiredReturnRate", 3}, {"WirelessReturnRate", 5}, {"Wireless8KSwitch", 1}}));
         manager->getReturnRate();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->returnRate(), 5);
         QVERIFY(manager->wireless8kSwitch());
 
         device->setAnswer("getReturnRate", FakeDevice::failed());
         manager->getReturnRate();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(manager->wireless8kSwitch());
         QCOMPARE(manager->returnRate(), 5);
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to get Return Rate"});
@@ -272,14 +273,14 @@ private slots:
         device->setAnswer("setDCSwitch", false);
         manager->setDcSwitchState(true);
         QVERIFY(manager->dcSwitchState());
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(!manager->dcSwitchState());
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to set DC Switch"});
 
         device->setAnswer("setDCSwitch", true);
         manager->setDcSwitchState(true);
         manager->setDcSwitchState(true);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(manager->dcSwitchState());
         QCOMPARE(device->callCount("setDCSwitch"), 2);
         QCOMPARE(device->callsOf("setDCSwitch").last().arguments, QVariantList {1});
@@ -301,7 +302,7 @@ private slots:
         device->setAnswer("getReturnRate", FakeDevice::success({{"WirelessReturnRate", 2}}));
         manager->loadInfo(23);
         manager->onMsParameterInfo(listAnswer());
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->motionSync(), 1);
         QCOMPARE(manager->linearCorrection(), 1);
         QCOMPARE(manager->rippleCorrection(), 0);
@@ -319,7 +320,7 @@ private slots:
         device->setAnswer("getParameterListInfo", FakeDevice::success({{"MotionSync", 0}}));
         manager->getParameterListInfo();
         QCOMPARE(manager->silentHeight(), 3);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->silentHeight(), 0);
     }
 
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(manager->silentHeightList().size(), 11);
         manager->loadInfo(23);
         QVERIFY(!manager->supGlassOver());
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(manager->supGlassOver());
         QVERIFY(!manager->wired());
         QCOMPARE(manager->chipType(), 11);

@@ -3,6 +3,7 @@
 
 #include "FakeDevice.h"
 #include "LogCapture.h"
+#include "RequestsAnswered.h"
 #include "mouse/MSPerformanceManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -183,7 +184,7 @@ private slots:
         manager->setRfStrengthSwitch(0);
         manager->setKeyScanRate(5);
         QVERIFY(manager->setSensorMode(2, 1));
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callCount("getBatteryLife"), 0);
         QCOMPARE(manager->batteryLife(), QString());
     }
@@ -233,7 +234,7 @@ private slots:
 
         QVERIFY(manager->setProperty(qPrintable(property), value));
         QCOMPARE(manager->property(qPrintable(property)), QVariant(value));
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf(setter).size(), 1);
         QCOMPARE(device->callsOf(setter).first().arguments, arguments);
         QCOMPARE(manager->property(qPrintable(property)), accepted ? QVariant(value) : before);
@@ -245,7 +246,7 @@ private slots:
             QCOMPARE(stored(key), accepted ? QVariant(value) : QVariant());
         if (!accepted) {
             manager->setProperty(qPrintable(property), value);
-            QVERIFY(device->settle());
+            QVERIFY(requestsAnswered(*device));
             QCOMPARE(device->callsOf(setter).size(), 2);
         }
     }
@@ -258,7 +259,7 @@ private slots:
         manager->onMsPerformanceInfo(readResult());
         QSignalSpy changed(manager.get(), &MSPerformanceManager::returnRateChanged);
         manager->setReturnRate(3);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callCount("setReturnRate"), 1);
         QCOMPARE(changed.size(), 1);
 
@@ -282,7 +283,7 @@ private slots:
         manager->loadInfo(0);
         manager->onMsPerformanceInfo(readResult({{"returnRate", 2}}));
         QCOMPARE(manager->returnRate(), 2);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
     }
 
     void sensorMode_data()
@@ -305,7 +306,7 @@ private slots:
 
         QVERIFY(manager->setSensorMode(3, 5));
         QCOMPARE(manager->modeID(), 5);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setSensorMode").first().arguments, (QVariantList {3, 5}));
         QCOMPARE(stored("sensorMode"), QVariant(QVariantMap {{"id", 3}, {"modeID", 5}}));
         QCOMPARE(manager->modeList(), after);
@@ -314,7 +315,7 @@ private slots:
         device->setAnswer("setSensorMode", false);
         QVERIFY(manager->setSensorMode(3, 2));
         QCOMPARE(manager->modeID(), 2);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(shownToasts(), QStringList {"模式和回报率设置失败"});
         QCOMPARE(manager->modeID(), 5);
         QCOMPARE(manager->modeList(), after);
@@ -332,7 +333,7 @@ private slots:
         QCOMPARE(manager->batteryLife(), QStringLiteral("52h"));
         manager->setReturnRate(4);
         QCOMPARE(manager->batteryLife(), QString());
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
     }
 
     void visiblePackageType_data()
@@ -428,7 +429,7 @@ private slots:
         manager->getReturnRate();
         manager->getRFStrengthenSwitch();
         manager->getSensorMode();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->returnRate(), 2);
         QCOMPARE(manager->rfStrengthSwitch(), 0);
         QCOMPARE(manager->modeList(), (QVector<int> {1, 1, 2, 3, 4, 5, 5}));
@@ -438,7 +439,7 @@ private slots:
         device->setAnswer("getSensorModeInfo", FakeDevice::failed());
         manager->getReturnRate();
         manager->getSensorMode();
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(shownToasts(), (QStringList {"Failed to get Return Rate", "获取回报率与模式列表失败"}));
         QCOMPARE(manager->returnRate(), 2);
     }

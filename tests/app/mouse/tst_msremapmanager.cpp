@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "LogCapture.h"
 #include "MacroMaps.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -160,7 +161,7 @@ class TestMSRemapManager : public QObject
         void loadInfo()
         {
             manager->loadInfo();
-            QVERIFY(device.settle());
+            QVERIFY(requestsAnswered(device));
         }
 
         // Loads the page and shows these functions on the buttons.
@@ -180,19 +181,19 @@ class TestMSRemapManager : public QObject
             manager->setCurrentFunction(picked);
             const int before = device.callCount("setKey");
             manager->onKeyDropped(button(row));
-            return device.settle() && device.callCount("setKey") > before;
+            return requestsAnswered(device) && device.callCount("setKey") > before;
         }
         // The writes asked so far are answered first.
-        int writes() { return device.settle() ? device.callCount("setKey") : -1; }
+        int writes() { return requestsAnswered(device) ? device.callCount("setKey") : -1; }
         QVariantMap written()
         {
-            device.settle();
+            requestsAnswered(device);
             const QList<FakeDevice::Call> calls = device.callsOf("setKey");
             return calls.isEmpty() ? QVariantMap() : calls.last().arguments.at(0).toMap();
         }
         QVariantMap stored()
         {
-            device.settle();
+            requestsAnswered(device);
             return PointerCenter::instance().getConfigManager()->deviceContext("key");
         }
         QStringList toasts() const

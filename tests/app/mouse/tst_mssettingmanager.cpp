@@ -3,6 +3,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "RequestsAnswered.h"
 #include "core/ModelData.h"
 #include "mouse/MSSettingManager.h"
 #include "shell/BuildConstants.h"
@@ -223,7 +224,7 @@ private slots:
         const int value = sleep ? 45 : 0;
         QVERIFY(sleep ? manager->writeSleepTime(value) : manager->writeLowBatteryWarn(value));
         QCOMPARE(shown(), value);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf(operation).value(0).arguments, QVariantList {value});
         const int before = sleep ? 30 : 1;
         QCOMPARE(shown(), accepted ? value : before);
@@ -258,7 +259,7 @@ private slots:
         QVERIFY(manager->writeSleepTime(45));
         QVERIFY(manager->writeSleepTime(60));
         QCOMPARE(manager->sleepTime(), 60);
-        QVERIFY(device->settle());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setSleepTime").size(), 2);
         QCOMPARE(device->callsOf("setSleepTime").last().arguments, QVariantList {60});
         QTEST(manager->sleepTime(), "shown");
