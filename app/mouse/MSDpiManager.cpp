@@ -157,6 +157,8 @@ void MSDpiManager::setIsFirmUpgrade(bool value)
 
 // Loading --------------------------------------------------------------------
 
+// The level list is asked for at once: asked once the capabilities came, it
+// would displace the read of a page the user moved on to.
 void MSDpiManager::loadInfo()
 {
     if (m_isFirmUpgrade) {
@@ -164,10 +166,14 @@ void MSDpiManager::loadInfo()
         return;
     }
     if (m_device) {
-        const QVariantMap capabilities =
-            m_connectType == QLatin1String("ble") ? m_device->getBleDPISupportInfo() : m_device->getDPISupportInfo();
-        if (succeeded(capabilities))
-            applyCapabilities(dataMap(capabilities));
+        const auto read =
+            m_connectType == QLatin1String("ble") ? &BaseDevice::getBleDPISupportInfo : &BaseDevice::getDPISupportInfo;
+        m_device->askRequest(
+            this, [read](BaseDevice& device) { return (device.*read)(); },
+            [this](const QVariantMap& capabilities) {
+                if (succeeded(capabilities))
+                    applyCapabilities(dataMap(capabilities));
+            });
     }
     emit sigGetDPIInfoChanged();
 }
@@ -200,7 +206,9 @@ void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
 void MSDpiManager::getDpiInfoList()
 {
     if (m_device)
-        applyLevelList(m_device->getDPIListInfo());
+        m_device->askRequest(
+            this, [](BaseDevice& device) { return device.getDPIListInfo(); },
+            [this](const QVariantMap& levels) { applyLevelList(levels); });
 }
 
 MSDpiManager::ListRead MSDpiManager::applyLevelList(const QVariantMap& result)

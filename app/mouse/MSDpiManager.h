@@ -86,6 +86,7 @@ public:
     void setMaximumNum(int count);
     void setIsFirmUpgrade(bool skipNextLoad);
 
+    // Asks for the capabilities and (sigGetDPIInfoChanged) the level list.
     Q_INVOKABLE void loadInfo();
     // The edits go to the mouse one at a time, on the device's worker; each
     // shows, and is stored, once the mouse took it (a refusal toasts). One
@@ -101,8 +102,8 @@ public:
 
     // Copies the values of row level to the current-level properties.
     void updatCurLevelValue(int level);
-    // Reads the level list from the mouse on this thread (no toast, no key
-    // picture).
+    // Asks the mouse for the level list, shown when it answers (no toast,
+    // no key picture).
     void getDpiInfoList();
     // Writes resolution x/y for one level, not waiting for an edit on its
     // way (the value edits call it in their turn).

@@ -72,6 +72,7 @@ MSPerformanceManager::MSPerformanceManager(BaseDevice* device, PromptManager* pr
     , m_device(device)
     , m_prompt(prompt)
     , m_productSeries(productSeries)
+    , m_writes(this, device, [this](const char* failure) { toast(failure); })
 {
     // The identity first, so that a chip without a battery-life table is
     // never asked for one; the page shows it once it loads.
@@ -145,9 +146,12 @@ bool MSPerformanceManager::packageTypeOffered(const QString& receiverVersion) co
 void MSPerformanceManager::setReturnRate(int value, bool flag)
 {
     if (flag) {
-        if (!m_device || !written(m_device->setReturnRate(0, value), QT_TR_NOOP("Failed to set wired rate of return")))
-            return;
-        store(QStringLiteral("returnRate"), {{QStringLiteral("returnRate"), value}});
+        write({ReturnRate, m_returnRate, value, [value](BaseDevice& device) { return device.setReturnRate(0, value); },
+               [this](int rate) { setReturnRate(rate, false); }, QT_TR_NOOP("Failed to set wired rate of return"),
+               [value] {
+                   store(QStringLiteral("returnRate"), {{QStringLiteral("returnRate"), value}});
+               }});
+        return;
     }
     m_returnRate = value;
     emit returnRateChanged();
@@ -166,62 +170,76 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
         emit modeIDChanged();
 }
 
-bool MSPerformanceManager::getReturnRate()
+void MSPerformanceManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
 {
-    if (!m_device)
-        return false;
-    const QVariantMap result = m_device->getReturnRate();
-    if (!succeeded(result)) {
-        toast(QT_TR_NOOP("Failed to get Return Rate"));
-        return false;
-    }
-    setReturnRate(dataMap(result).value(QStringLiteral("ReturnRate")).toInt(), false);
-    return true;
+    if (m_device)
+        m_device->askRequest(
+            this, [read](BaseDevice& device) { return (device.*read)(); }, std::move(apply));
 }
 
-bool MSPerformanceManager::getSensorMode()
+void MSPerformanceManager::getReturnRate()
 {
-    if (!m_device)
-        return false;
-    const QVariantMap result = m_device->getSensorModeInfo();
-    if (!succeeded(result)) {
-        toast(QT_TR_NOOP("获取回报率与模式列表失败"));
-        return false;
-    }
-    const QVariantList modes = result.value(QStringLiteral("DataList")).toList();
-    if (!modes.isEmpty())
-        setModeList(integers(modes));
-    return true;
+    read(&BaseDevice::getReturnRate, [this](const QVariantMap& result) {
+        if (succeeded(result))
+            setReturnRate(dataMap(result).value(QStringLiteral("ReturnRate")).toInt(), false);
+        else
+            toast(QT_TR_NOOP("Failed to get Return Rate"));
+    });
+}
+
+void MSPerformanceManager::getSensorMode()
+{
+    read(&BaseDevice::getSensorModeInfo, [this](const QVariantMap& result) {
+        if (!succeeded(result)) {
+            toast(QT_TR_NOOP("获取回报率与模式列表失败"));
+            return;
+        }
+        const QVariantList modes = result.value(QStringLiteral("DataList")).toList();
+        if (!modes.isEmpty())
+            setModeList(integers(modes));
+    });
 }
 
 bool MSPerformanceManager::setSensorMode(int id, int modeID)
 {
-    if (!m_device || !written(m_device->setSensorMode(id, modeID), QT_TR_NOOP("模式和回报率设置失败")))
-        return false;
-    store(QStringLiteral("sensorMode"), {{QStringLiteral("id"), id}, {QStringLiteral("modeID"), modeID}});
+    const int shown = id >= 0 && id < m_modeList.size() ? m_modeList.at(id) : m_modeID;
+    return write(
+        {SensorModes + id, shown, modeID, [id, modeID](BaseDevice& device) { return device.setSensorMode(id, modeID); },
+         [this, id](int mode) { showSensorMode(id, mode); }, QT_TR_NOOP("模式和回报率设置失败"),
+         [id, modeID] {
+             store(QStringLiteral("sensorMode"), {{QStringLiteral("id"), id}, {QStringLiteral("modeID"), modeID}});
+         }});
+}
+
+// The mode list changes quietly: the page shows the mode of the current
+// rate, modeID.
+void MSPerformanceManager::showSensorMode(int id, int modeID)
+{
     updateBatteryLife(id, modeID, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType, EmptyText::Ignored);
     if (id >= 0 && id < m_modeList.size())
         m_modeList[id] = modeID;
-    return true;
+    if (id == m_returnRate)
+        setModeID(modeID);
 }
 
-bool MSPerformanceManager::getRFStrengthenSwitch()
+void MSPerformanceManager::getRFStrengthenSwitch()
 {
-    if (!m_device)
-        return false;
-    const QVariantMap result = m_device->getRFStrengthenSwitch();
-    if (!succeeded(result))
-        return false;
-    setRfStrengthSwitch(dataMap(result).value(QStringLiteral("RFSwitchState")).toInt(), false);
-    return true;
+    read(&BaseDevice::getRFStrengthenSwitch, [this](const QVariantMap& result) {
+        if (succeeded(result))
+            setRfStrengthSwitch(dataMap(result).value(QStringLiteral("RFSwitchState")).toInt(), false);
+    });
 }
 
 void MSPerformanceManager::setRfStrengthSwitch(int value, bool flag)
 {
     if (flag) {
-        if (!m_device || !written(m_device->setRFStrengthenSwitch(value), QT_TR_NOOP("Failed to set RFStrengthSwitch")))
-            return;
-        store(QStringLiteral("rfStrength"), {{QStringLiteral("rfStrength"), value}});
+        write({RfStrength, m_rfStrengthSwitch, value,
+               [value](BaseDevice& device) { return device.setRFStrengthenSwitch(value); },
+               [this](int state) { setRfStrengthSwitch(state, false); }, QT_TR_NOOP("Failed to set RFStrengthSwitch"),
+               [value] {
+                   store(QStringLiteral("rfStrength"), {{QStringLiteral("rfStrength"), value}});
+               }});
+        return;
     }
     updateBatteryLife(m_returnRate, m_modeID, value, m_keyScanRate, m_sendPackageType, EmptyText::Clears);
     if (assign(m_rfStrengthSwitch, value))
@@ -236,10 +254,10 @@ void MSPerformanceManager::setModeID(int newMode)
 
 void MSPerformanceManager::setKeyScanRate(int rate)
 {
-    if (rate == m_keyScanRate || !m_device)
+    if (rate == m_keyScanRate)
         return;
-    if (written(m_device->setKeyScanRate(rate), QT_TR_NOOP("Failed to set key scan rate")))
-        showKeyScanRate(rate);
+    write({KeyScanRate, m_keyScanRate, rate, [rate](BaseDevice& device) { return device.setKeyScanRate(rate); },
+           [this](int shown) { showKeyScanRate(shown); }, QT_TR_NOOP("Failed to set key scan rate"), nullptr});
 }
 
 void MSPerformanceManager::showKeyScanRate(int rate)
@@ -254,8 +272,12 @@ void MSPerformanceManager::setSendPackageType(int newSendPackageType, bool flag)
 {
     if (newSendPackageType == m_sendPackageType)
         return;
-    if (flag && (!m_device || !written(m_device->setSendPackageType(newSendPackageType), QT_TR_NOOP("Setup failed"))))
+    if (flag) {
+        write({PackageType, m_sendPackageType, newSendPackageType,
+               [newSendPackageType](BaseDevice& device) { return device.setSendPackageType(newSendPackageType); },
+               [this](int type) { setSendPackageType(type, false); }, QT_TR_NOOP("Setup failed"), nullptr});
         return;
+    }
     m_sendPackageType = newSendPackageType;
     emit sendPackageTypeChanged();
     updateBatteryLife(m_returnRate, m_modeID, m_rfStrengthSwitch, m_keyScanRate, newSendPackageType,
@@ -285,12 +307,12 @@ void MSPerformanceManager::updateBatteryLife(int rate, int mode, int rfSwitch, i
         setBatteryLife(text);
 }
 
-bool MSPerformanceManager::written(bool ok, const char* failure)
+bool MSPerformanceManager::write(SettingWrites::Change change)
 {
-    if (!ok)
-        toast(failure);
-    m_wroteSinceRequest = m_wroteSinceRequest || ok;
-    return ok;
+    if (!m_writes.write(std::move(change)))
+        return false;
+    m_wroteSinceRequest = true;
+    return true;
 }
 
 void MSPerformanceManager::toast(const char* text)

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "SettingWrites.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class BaseDevice;
 class PromptManager;
 
 // The mouse performance page: the report rate, the sensor mode of each rate,
 // the RF strategy, the key-scan rate, the protocol type and the battery life
-// they give. Reads arrive from the data engine; every change is written
-// straight to the device and, once it took, stored in the device's
-// configuration. Values read from the device are only shown, never written
-// back.
+// they give. Reads arrive from the data engine; a change shows at once, is
+// written where the device's requests run and, once it took, stored in the
+// device's configuration (SettingWrites). Values read from the device are
+// only shown, never written back.
 class MSPerformanceManager : public QObject
 {
     Q_OBJECT
@@ -49,16 +53,17 @@ public:
     // Refreshes the device's identity, then asks the data engine for the
     // page's values; the page index is not used.
     Q_INVOKABLE void loadInfo(int pageIndex);
-    // With flag, writes the report-rate index to the device and stores it;
-    // without, only shows it.
+    // With flag, shows the report-rate index, writes it to the device and
+    // stores it once taken; without, only shows it.
     Q_INVOKABLE void setReturnRate(int value, bool flag = true);
-    // Pull reads: each applies what the device answers without writing it
-    // back; false without a device or when the read fails.
-    Q_INVOKABLE bool getReturnRate();
-    Q_INVOKABLE bool getSensorMode();
-    // Gives report-rate index id the sensor mode modeID on the device.
+    // Pull reads: each applies what the device answers, when it answers,
+    // without writing it back.
+    Q_INVOKABLE void getReturnRate();
+    Q_INVOKABLE void getSensorMode();
+    // Gives report-rate index id the sensor mode modeID on the device, and
+    // shows it as the mode; false without a device.
     Q_INVOKABLE bool setSensorMode(int id, int modeID);
-    Q_INVOKABLE bool getRFStrengthenSwitch();
+    Q_INVOKABLE void getRFStrengthenSwitch();
     Q_INVOKABLE void setRfStrengthSwitch(int value, bool flag = true);
     // Only the shown mode; the device learns it through setSensorMode.
     Q_INVOKABLE void setModeID(int newMode);
@@ -106,9 +111,15 @@ private:
     void updateBatteryLife(int rate, int mode, int rfSwitch, int scanRate, int packageType, EmptyText empty);
     // Shows the key-scan rate read from the device.
     void showKeyScanRate(int rate);
-    // False, with the toast, when a write was refused; a write that took
-    // makes the reads requested before it stale.
-    bool written(bool ok, const char* failure);
+    void showSensorMode(int id, int modeID);
+    // Asks the device for a read; apply gets the answer, here.
+    void read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply);
+    // Settings whose writes keep their own order; each report-rate index
+    // has its sensor-mode setting, SensorModes + index.
+    enum Setting { ReturnRate, RfStrength, KeyScanRate, PackageType, SensorModes };
+    // Writes a change (SettingWrites); a write asked makes the reads
+    // requested before it stale.
+    bool write(SettingWrites::Change change);
     void toast(const char* text);
     static void store(const QString& key, const QVariantMap& map);
     bool packageTypeOffered(const QString& receiverVersion) const;
@@ -116,7 +127,7 @@ private:
     const QPointer<BaseDevice> m_device;
     const QPointer<PromptManager> m_prompt;
     const QString m_productSeries;
-    // A write succeeded after the last read request went out.
+    // A write was asked after the last read request went out.
     bool m_wroteSinceRequest = false;
 
     int m_returnRate = -1;
@@ -133,4 +144,5 @@ private:
     int m_keyScanRate = -1;
     int m_sendPackageType = -1;
     bool m_visiblePackageType = false;
+    SettingWrites m_writes;
 };

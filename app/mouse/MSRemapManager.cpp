@@ -95,6 +95,22 @@ void showState(QQuickItem* button, const QString& state)
     button->setProperty(qPrintable(StateProperty), state);
 }
 
+// What a key button shows, to be shown again.
+QVariantMap shownOn(const QQuickItem* button)
+{
+    QVariantMap shown;
+    for (const QString& property : {NameProperty, IconProperty, MacroIdProperty, StateProperty})
+        shown.insert(property, button->property(qPrintable(property)));
+    return shown;
+}
+
+// The state goes last, as show() sets it: the button restyles once.
+void showAgain(QQuickItem* button, const QVariantMap& shown)
+{
+    for (const QString& property : {NameProperty, IconProperty, MacroIdProperty, StateProperty})
+        button->setProperty(qPrintable(property), shown.value(property));
+}
+
 // The panel of the AI characters in kb_common.json.
 const QString AiPanel = QStringLiteral("ai");
 const QString CommonFile = QStringLiteral("kb_common.json");
@@ -202,8 +218,17 @@ void MSRemapManager::loadInfo()
         info.value(QStringLiteral("DeviceType")).toInt(), m_deviceName, m_connectType, m_chipType, 0, RemapPermission));
     setCommonModuleNames(InteractiveManager::getCommonModuleNames(m_deviceName));
     setSubmoduleName(Common);
+    initAICharControls();
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.getKeySupportInfo(); },
+        [this](const QVariantMap& support) { applyKeySupport(support); });
+    // Asked at once: asked once the limits came, it would displace the read
+    // of a page the user moved on to.
+    getKeyInfoList();
+}
 
-    const QVariantMap support = m_device->getKeySupportInfo();
+void MSRemapManager::applyKeySupport(const QVariantMap& support)
+{
     if (support.value(CodeResult).toInt() == 0) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to get key information"));
         return;
@@ -211,8 +236,6 @@ void MSRemapManager::loadInfo()
     const QVariantMap limits = support.value(DataMap).toMap();
     m_combinationKeys.setLimits(limits.value(QStringLiteral("MaxCodeNum")).toInt(),
                                 limits.value(QStringLiteral("MaxModifyNum")).toInt());
-    initAICharControls();
-    getKeyInfoList();
 }
 
 void MSRemapManager::appendToItemList(QQuickItem* item)
@@ -429,17 +452,34 @@ bool MSRemapManager::askMacroAssignment(QQuickItem* target, const KeyRow& row, c
 bool MSRemapManager::writeKey(QQuickItem* target, const KeyRow& row, const QVariantMap& function, int type,
                               QVariantMap keyMap, const std::optional<QVariantMap>& info)
 {
-    if (info)
-        keyMap.insert(KeyInfoKey, *info);
-    if (!m_device || !m_device->setKey(keyMap)) {
+    if (!m_device) {
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set key"));
         return false;
     }
-    if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
-        translator->setDeviceContext(QStringLiteral("key"), keyMap);
-    m_keyRecords.clear();
+    if (info)
+        keyMap.insert(KeyInfoKey, *info);
+    const int index = keyMap.value(QStringLiteral("ID")).toInt();
+    m_heldKeys[index].asking(shownOn(target));
     showAssigned(target, row, function, type);
+    m_keyRecords.clear();
+    m_device->askWrite(
+        this, [keyMap](BaseDevice& device) { return device.setKey(keyMap); },
+        [this, index, shown = shownOn(target), keyMap](bool taken) { keyWritten(index, shown, keyMap, taken); });
     return true;
+}
+
+void MSRemapManager::keyWritten(int index, const QVariantMap& shown, const QVariantMap& keyMap, bool taken)
+{
+    HeldValue<QVariantMap>& held = m_heldKeys[index];
+    const bool last = held.answered(taken, shown);
+    if (taken) {
+        if (ConfigManager* translator = PointerCenter::instance().getConfigManager())
+            translator->setDeviceContext(QStringLiteral("key"), keyMap);
+        return;
+    }
+    toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set key"));
+    if (QQuickItem* button = keyItem(index); button && last)
+        showAgain(button, held.held());
 }
 
 bool MSRemapManager::keepsMouseLeft(QQuickItem* target) const

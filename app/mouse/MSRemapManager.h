@@ -5,6 +5,7 @@
 #include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
+#include "shell/HeldValue.h"
 #include "shell/models/CharModel.h"
 #include "shell/models/KeyModel.h"
 
@@ -130,7 +131,8 @@ public:
     // stay within the limits; a toast says which limit they pass.
     bool checkCombinationMap();
 
-    // (Re)loads the tabs, the combination limits and the buttons' functions.
+    // (Re)loads the tabs and the AI characters, and asks for the
+    // combination limits and the buttons' functions.
     Q_INVOKABLE void loadInfo();
     // Registers a key button under its "m_index"; a button made again for
     // the same row replaces the old one.
@@ -187,6 +189,7 @@ private:
     std::optional<KeyRow> rowOf(QQuickItem* item) const;
     KeyCodeConfigInfo keyCode(int code, int type, int stype) const;
 
+    void applyKeySupport(const QVariantMap& support);
     void getKeyInfoList();
     void showKeyRecord(const QVariantMap& key) const;
     void showKeyFunction(QQuickItem* button, const KeyRow& row, int type, const QVariantMap& info) const;
@@ -203,10 +206,13 @@ private:
     bool completeShortcut(const QVariantMap& function) const;
     bool askMacroAssignment(QQuickItem* target, const KeyRow& row, const QVariantMap& function,
                             const QVariantMap& keyMap);
-    // Writes keyMap (with info) to the button and shows the function on it;
-    // false, told, when the mouse refused.
+    // Shows the function on the button and writes keyMap (with info) to it
+    // where the device's requests run; false, told, without a mouse.
     bool writeKey(QQuickItem* target, const KeyRow& row, const QVariantMap& function, int type, QVariantMap keyMap,
                   const std::optional<QVariantMap>& info);
+    // Stores a key the mouse took; a refusal toasts and, once no write of
+    // the button is on its way, shows again what the mouse holds.
+    void keyWritten(int index, const QVariantMap& shown, const QVariantMap& keyMap, bool taken);
     void showAssigned(QQuickItem* button, const KeyRow& row, const QVariantMap& function, int type) const;
     void toast(const QString& kind, const char* text) const;
 
@@ -244,6 +250,8 @@ private:
     bool m_keyInfoLoaded = false;
     // The last key list read, for buttons made after it was answered.
     QVariantList m_keyRecords;
+    // What the buttons showed before the writes on their way, by row.
+    QHash<int, HeldValue<QVariantMap>> m_heldKeys;
     QVariantMap m_currentFunction;
     QPointer<QQuickItem> m_targetKeyItem;
     int m_currentFunctionType = 0;

@@ -54,6 +54,7 @@ MSSettingManager::MSSettingManager(MQuickView* view, DeviceHandler* handler, Bas
     : SettingsPageManager(view, handler, device, prompt, language, parent)
     , m_productSeries(productSeries)
     , m_productColorModel(new ProductColorModel(this))
+    , m_writes(this, device, [this](const char* failure) { toast(QStringLiteral("error"), failure); })
 {
     holdUpdateFlow(this);
     getDeviceInfo();
@@ -143,40 +144,57 @@ void MSSettingManager::applyDeviceVersions(const QVariantMap& retMap)
         setCurTransparentVersion(second);
 }
 
+// How a setting is written, shown and stored.
+struct MSSettingManager::SettingRow
+{
+    int MSSettingManager::*member;
+    void (MSSettingManager::*show)(int);
+    bool (BaseDevice::*write)(int);
+    const char* failure;
+    const char* key;
+};
+
 bool MSSettingManager::writeSleepTime(int value)
 {
-    if (!m_device)
-        return false;
-    if (!m_device->setSleepTime(value)) {
-        toast(QStringLiteral("error"), QT_TR_NOOP("Fail to set wireless sleep time"));
-        return false;
-    }
-    PointerCenter::instance().storeDeviceSetting(QStringLiteral("sleepTime"), value);
-    setSleepTime(value);
-    return true;
+    return write(SleepTime, value);
 }
 
 bool MSSettingManager::writeLowBatteryWarn(int value)
 {
-    if (!m_device)
-        return false;
-    if (!m_device->setLowPowerSwitch(value)) {
-        toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the low battery warning"));
-        return false;
-    }
-    PointerCenter::instance().storeDeviceSetting(QStringLiteral("switchState"), value);
-    setLowBatteryWarn(value);
-    return true;
+    return write(LowBatteryWarn, value);
 }
 
-int MSSettingManager::readSleepTime()
+bool MSSettingManager::write(Setting setting, int value)
 {
-    if (!m_device)
-        return -1;
-    const QVariantMap result = m_device->getSleepTime();
-    if (result.value(QStringLiteral("code")).toString() != Success)
-        return -1;
-    return result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SleepTime")).toInt();
+    using M = MSSettingManager;
+    // Same order as Setting.
+    static const SettingRow rows[] = {
+        {&M::m_sleepTime, &M::setSleepTime, &BaseDevice::setSleepTime, QT_TR_NOOP("Fail to set wireless sleep time"),
+         "sleepTime"},
+        {&M::m_lowBatteryWarn, &M::setLowBatteryWarn, &BaseDevice::setLowPowerSwitch,
+         QT_TR_NOOP("Failed to set the low battery warning"), "switchState"},
+    };
+    const SettingRow& row = rows[setting];
+    return m_writes.write(
+        {setting, this->*row.member, value,
+         [write = row.write, value](BaseDevice& device) { return (device.*write)(value); },
+         [this, show = row.show](int shown) { (this->*show)(shown); }, row.failure,
+         [key = row.key, value] { PointerCenter::instance().storeDeviceSetting(QLatin1String(key), value); }});
+}
+
+void MSSettingManager::readSleepTime()
+{
+    if (!m_device) {
+        emit sleepTimeRead(-1);
+        return;
+    }
+    m_device->askRequest(
+        this, [](BaseDevice& device) { return device.getSleepTime(); },
+        [this](const QVariantMap& result) {
+            const bool read = result.value(QStringLiteral("code")).toString() == Success;
+            emit sleepTimeRead(
+                read ? result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SleepTime")).toInt() : -1);
+        });
 }
 
 // The reset and the mouse's second after it run where the device's requests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingWrites.h"
 #include "shell/BuildConstants.h"
 #include "shell/SettingsPageManager.h"
 #include "shell/models/ProductColorModel.h"
@@ -10,8 +11,8 @@
 // The mouse settings page: the firmware versions of the mouse and its
 // receiver, the wireless sleep time, the low-battery warning, the product
 // colour and the factory reset; the firmware update starts from here.
-// Versions and settings arrive from the data engine; every change is written
-// straight to the device and, once it took, stored.
+// Versions and settings arrive from the data engine; a change shows at once,
+// is written where the device's requests run and, once it took, stored.
 class MSSettingManager : public SettingsPageManager, public FirmwareUpdatePage
 {
     Q_OBJECT
@@ -74,12 +75,12 @@ public:
     // Reads the stored colour and asks the data engine for the versions and
     // settings; the page index is not used.
     Q_INVOKABLE void loadInfo(int pageIndex);
-    // Each false, with an error toast, when the mouse refused; false without
-    // a toast when there is no mouse.
+    // Each shows the value at once; a refusal toasts and puts back what the
+    // mouse holds. False, with nothing shown, when there is no mouse.
     Q_INVOKABLE bool writeSleepTime(int value);
-    // The sleep time the mouse gives now, read on the calling thread; -1
-    // when it gives none.
-    Q_INVOKABLE int readSleepTime();
+    // Asks the mouse for the sleep time it gives now; sleepTimeRead tells
+    // it, -1 when it gives none (at once when there is no mouse).
+    Q_INVOKABLE void readSleepTime();
     // Starts the factory reset, off the GUI thread; false without a mouse.
     // factoryResetFinished tells whether the mouse confirmed it.
     Q_INVOKABLE bool resetToDeviceDefaults();
@@ -108,6 +109,7 @@ public slots:
 
 signals:
     void factoryResetFinished(bool reset);
+    void sleepTimeRead(int minutes);
     void sleepTimeChanged();
     void curFWVersionChanged();
     void curTransparentVersionChanged();
@@ -135,6 +137,9 @@ private:
     void setVisibilityFlags();
     void toast(const QString& kind, const char* text);
     void finishReset(bool reset);
+    enum Setting { SleepTime, LowBatteryWarn };
+    struct SettingRow;
+    bool write(Setting setting, int value);
 
     const QString m_productSeries;
     QPointer<ProductColorModel> m_productColorModel;
@@ -158,4 +163,5 @@ private:
     int m_prodColorType = 0;
     bool m_noVisibleYZ = false;
     bool m_permission = false;
+    SettingWrites m_writes;
 };

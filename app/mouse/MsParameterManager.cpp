@@ -95,6 +95,7 @@ MsParameterManager::MsParameterManager(BaseDevice* device, PromptManager* prompt
     , m_device(device)
     , m_prompt(prompt)
     , m_host(new HostPointerSettings(this))
+    , m_writes(this, device, [this](const char* failure) { toast(failure); })
 {
     for (int tenths = 10; tenths <= 20; ++tenths)
         m_silentHeightList.append(tenths / 10.0);
@@ -115,10 +116,21 @@ void MsParameterManager::loadInfo(int)
     loadProductSeries();
 }
 
-void MsParameterManager::getSupportParameterInfo()
+void MsParameterManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        setSupGlassOver(dataOf(m_device->getSupportParameterInfo()).value(QStringLiteral("supGlassOver")).toBool());
+        m_device->askRequest(
+            this, [read](BaseDevice& device) { return (device.*read)(); }, std::move(apply));
+}
+
+// A failed read leaves the heights but not the glass flag.
+void MsParameterManager::getSupportParameterInfo()
+{
+    read(&BaseDevice::getSupportParameterInfo, [this](const QVariantMap& support) {
+        setSupGlassOver(dataOf(support).value(QStringLiteral("supGlassOver")).toBool());
+        if (succeeded(support))
+            setSilentHeightList(dataOf(support).value(QStringLiteral("silentHeightList")).toList());
+    });
 }
 
 void MsParameterManager::getSysParameterInfo()
@@ -134,9 +146,6 @@ void MsParameterManager::getDeviceInfo()
     setWired(info.value(QStringLiteral("ConnectType")).toString() == QLatin1String("wired"));
     setDeviceName(info.value(QStringLiteral("DeviceName")).toString());
     setChipType(integer(info, "ChipType"));
-    const QVariantMap support = m_device->getSupportParameterInfo();
-    if (succeeded(support))
-        setSilentHeightList(dataOf(support).value(QStringLiteral("silentHeightList")).toList());
 }
 
 void MsParameterManager::loadProductSeries()
@@ -159,16 +168,16 @@ void MsParameterManager::onMsParameterInfo(const QVariantMap& map)
         getReturnRate();
 }
 
-bool MsParameterManager::getParameterListInfo()
+void MsParameterManager::getParameterListInfo()
 {
-    return m_device && applyParameterList(m_device->getParameterListInfo());
+    read(&BaseDevice::getParameterListInfo, [this](const QVariantMap& map) { applyParameterList(map); });
 }
 
-bool MsParameterManager::applyParameterList(const QVariantMap& map)
+void MsParameterManager::applyParameterList(const QVariantMap& map)
 {
     if (!succeeded(map)) {
         toast(QT_TR_NOOP("Failed to obtain parameter list information"));
-        return false;
+        return;
     }
     const QVariantMap data = dataOf(map);
     for (Parameter parameter :
@@ -177,22 +186,32 @@ bool MsParameterManager::applyParameterList(const QVariantMap& map)
         const ParameterRow& entry = row(parameter);
         assign(this->*entry.member, integer(data, entry.listed), entry.changed);
     }
-    return true;
 }
 
-bool MsParameterManager::setParameter(Parameter parameter, int value, bool flag)
+void MsParameterManager::setParameter(Parameter parameter, int value, bool flag, std::function<void()> taken)
 {
     const ParameterRow& entry = row(parameter);
-    if (flag) {
-        if (!m_device || !(m_device->*entry.write)(value)) {
-            toast(entry.failure);
-            return false;
-        }
-        if (entry.key)
-            PointerCenter::instance().storeDeviceSetting(QLatin1String(entry.key), value);
+    if (!flag) {
+        assign(this->*entry.member, value, entry.changed);
+        return;
     }
-    assign(this->*entry.member, value, entry.changed);
-    return true;
+    write({int(parameter), this->*entry.member, value,
+           [write = entry.write, value](BaseDevice& device) { return (device.*write)(value); },
+           [this, parameter](int shown) { setParameter(parameter, shown, false); }, entry.failure,
+           [key = entry.key, value, taken = std::move(taken)] {
+               if (key)
+                   PointerCenter::instance().storeDeviceSetting(QLatin1String(key), value);
+               if (taken)
+                   taken();
+           }});
+}
+
+// Without a mouse a change is refused at once.
+void MsParameterManager::write(SettingWrites::Change change)
+{
+    const char* failure = change.failure;
+    if (!m_writes.write(std::move(change)))
+        toast(failure);
 }
 
 void MsParameterManager::assign(int& member, int value, void (MsParameterManager::*changed)())
@@ -257,37 +276,38 @@ void MsParameterManager::wirteSlientHeight(double value)
         return;
     }
     const int position = int(std::distance(m_silentHeightList.cbegin(), found));
-    if (setParameter(Parameter::SilentHeight, position, true))
+    setParameter(Parameter::SilentHeight, position, true, [position] {
         PointerCenter::instance().storeDeviceSetting(QStringLiteral("silentHeight"), position);
+    });
 }
 
 void MsParameterManager::setReturnRate(int value, bool flag)
 {
-    if (flag) {
-        if (!m_device || !m_device->setReturnRate(m_wired ? 0 : 1, value)) {
-            toast(m_wired ? QT_TR_NOOP("Failed to set wired rate of return")
-                          : QT_TR_NOOP("Failed to set wireless rate of return"));
-            return;
-        }
-        PointerCenter::instance().storeDeviceSetting(QStringLiteral("returnRate"), value);
+    if (!flag) {
+        assign(m_returnRate, value, &MsParameterManager::returnRateChanged);
+        return;
     }
-    assign(m_returnRate, value, &MsParameterManager::returnRateChanged);
+    const int connection = m_wired ? 0 : 1;
+    write({ReturnRate, m_returnRate, value,
+           [connection, value](BaseDevice& device) { return device.setReturnRate(connection, value); },
+           [this](int rate) { setReturnRate(rate, false); },
+           m_wired ? QT_TR_NOOP("Failed to set wired rate of return")
+                   : QT_TR_NOOP("Failed to set wireless rate of return"),
+           [value] { PointerCenter::instance().storeDeviceSetting(QStringLiteral("returnRate"), value); }});
 }
 
 // A failed read leaves the 8 kHz switch as it was.
-bool MsParameterManager::getReturnRate()
+void MsParameterManager::getReturnRate()
 {
-    if (!m_device)
-        return false;
-    const QVariantMap answer = m_device->getReturnRate();
-    if (!succeeded(answer)) {
-        toast(QT_TR_NOOP("Failed to get Return Rate"));
-        return false;
-    }
-    const QVariantMap data = dataOf(answer);
-    setWireless8kSwitch(integer(data, "Wireless8KSwitch"), false);
-    setReturnRate(integer(data, m_wired ? "WiredReturnRate" : "WirelessReturnRate"), false);
-    return true;
+    read(&BaseDevice::getReturnRate, [this](const QVariantMap& answer) {
+        if (!succeeded(answer)) {
+            toast(QT_TR_NOOP("Failed to get Return Rate"));
+            return;
+        }
+        const QVariantMap data = dataOf(answer);
+        setWireless8kSwitch(integer(data, "Wireless8KSwitch"), false);
+        setReturnRate(integer(data, m_wired ? "WiredReturnRate" : "WirelessReturnRate"), false);
+    });
 }
 
 void MsParameterManager::slot_CustomChange(const QVariantMap& customData)
@@ -301,12 +321,13 @@ void MsParameterManager::setDcSwitchState(bool newDcSwitchState)
 {
     if (newDcSwitchState == m_dcSwitchState)
         return;
-    if (!m_device || !m_device->setDCSwitch(newDcSwitchState ? 1 : 0)) {
-        toast(QT_TR_NOOP("Failed to set DC Switch"));
-        return;
-    }
-    m_dcSwitchState = newDcSwitchState;
-    emit dcSwitchStateChanged();
+    const int state = newDcSwitchState ? 1 : 0;
+    write({DcSwitch, m_dcSwitchState ? 1 : 0, state, [state](BaseDevice& device) { return device.setDCSwitch(state); },
+           [this](int shown) {
+               if (assignIfChanged(m_dcSwitchState, shown != 0))
+                   emit dcSwitchStateChanged();
+           },
+           QT_TR_NOOP("Failed to set DC Switch"), nullptr});
 }
 
 void MsParameterManager::setMouseSpeed(int value, bool flag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingWrites.h"
 #include "shell/HostPointerSettings.h"
 
 #include <QObject>
@@ -13,8 +14,9 @@ class PromptManager;
 // ripple correction, glass tracking, sensor angle, lift-off distance), the
 // button debounce delays, the report rate with its wireless 8 kHz switch and
 // the DC switch, and the host's pointer speed and scroll settings. The
-// parameter list arrives from the data engine; a change is written straight
-// to the mouse and, once it took, stored. Host settings go through
+// parameter list arrives from the data engine, the other reads where the
+// device's requests run; a change shows at once, is written there and, once
+// it took, stored (SettingWrites). Host settings go through
 // HostPointerSettings and follow its answers.
 class MsParameterManager : public QObject
 {
@@ -75,16 +77,17 @@ public:
     bool supGlassOver() const { return m_supGlassOver; }
     void setSupGlassOver(bool supported);
 
-    // Reads the capabilities, the host values, the device information and
-    // the product series, and asks the data engine for the parameter list;
-    // the page index is not used.
+    // Reads the device information and the product series, asks for the
+    // capabilities and the host values, and the data engine for the
+    // parameter list; the page index is not used.
     Q_INVOKABLE void loadInfo(int pageIndex);
-    // The parameter list read on the calling thread; false after a failure.
-    Q_INVOKABLE bool getParameterListInfo();
+    // Asks for the parameter list; it shows when the answer comes.
+    Q_INVOKABLE void getParameterListInfo();
     // Sets the lift-off height that the list holds as this number.
     Q_INVOKABLE void wirteSlientHeight(double value);
-    // With flag, the value goes to the mouse and, once it took, is stored;
-    // without it only the property follows (a value read from the mouse).
+    // With flag, the value shows and goes to the mouse and, once it took, is
+    // stored; without it only the property follows (a value read from the
+    // mouse).
     Q_INVOKABLE void setMotionSync(int value, bool flag = true);
     Q_INVOKABLE void setLinearCorrection(int value, bool flag = true);
     Q_INVOKABLE void setRippleCorrection(int value, bool flag = true);
@@ -92,7 +95,8 @@ public:
     Q_INVOKABLE void setSensorAngle(int value, bool flag = true);
     Q_INVOKABLE void setSilentHeight(int value, bool flag = true);
     Q_INVOKABLE void setReturnRate(int value, bool flag = true);
-    Q_INVOKABLE bool getReturnRate();
+    // Asks for the report rate; it shows when the answer comes.
+    Q_INVOKABLE void getReturnRate();
     Q_INVOKABLE void setBtnPressDelay(int value, bool flag = true);
     Q_INVOKABLE void setBtnLiftDelay(int value, bool flag = true);
     Q_INVOKABLE void setWireless8kSwitch(int value, bool flag = true);
@@ -108,6 +112,7 @@ public:
     Q_INVOKABLE bool hasThreeLiftOffChoices(const QString& name) const;
     Q_INVOKABLE bool hasOtherGlassSensor(const QString& name) const;
 
+    // Asks for the capabilities: glass tracking and the lift-off heights.
     void getSupportParameterInfo();
     void getDeviceInfo();
     void loadProductSeries();
@@ -157,10 +162,17 @@ private:
     struct ParameterRow;
     static const ParameterRow& row(Parameter parameter);
 
-    // Writes one parameter as the setters do; false when the mouse refused.
-    bool setParameter(Parameter parameter, int value, bool flag);
+    // Settings whose writes keep their own order, after the parameters.
+    enum Setting { ReturnRate = int(Parameter::Wireless8k) + 1, DcSwitch };
+
+    // Writes one parameter as the setters do; taken follows once the mouse
+    // took it.
+    void setParameter(Parameter parameter, int value, bool flag, std::function<void()> taken = {});
+    void write(SettingWrites::Change change);
+    // Asks the device for a read; apply gets the answer, here.
+    void read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply);
     void assign(int& member, int value, void (MsParameterManager::*changed)());
-    bool applyParameterList(const QVariantMap& map);
+    void applyParameterList(const QVariantMap& map);
     void onHostRead(const HostPointerSettings::Values& values);
     void onHostWritten(HostPointerSettings::Setting setting, int value, bool ok);
     void writeHost(HostPointerSettings::Setting setting, int value, bool flag);
@@ -190,4 +202,5 @@ private:
     int m_wheelScrollType = 0;
     QVariantList m_silentHeightList;
     bool m_supGlassOver = false;
+    SettingWrites m_writes;
 };

@@ -96,10 +96,10 @@ private slots:
         window.click(shown("debounceTabOption1"));
         QTRY_COMPARE(textOf("debounceSliderValue"), QStringLiteral("12ms"));
         window.click(shown("debounceMark16"));
-        QCOMPARE(stored(LiftDelayOffset), char(16));
         QCOMPARE(manager()->btnLiftDelay(), 16);
-        QCOMPARE(PointerCenter::instance().getConfigManager()->configuration().value("btnLiftDelay"),
-                 QJsonValue(16));
+        QTRY_COMPARE(stored(LiftDelayOffset), char(16));
+        QTRY_COMPARE(PointerCenter::instance().getConfigManager()->configuration().value("btnLiftDelay"),
+                     QJsonValue(16));
         QTRY_COMPARE(textOf("debounceSliderValue"), QStringLiteral("16ms"));
         checkNoWarnings(log);
     }

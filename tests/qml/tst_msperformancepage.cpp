@@ -52,11 +52,10 @@ private slots:
         QVERIFY(!battery->property("text").toString().startsWith('~'));
 
         window.click(shown(QStringLiteral("pollingRateOption6")));
-        QCOMPARE(window.mouse().firmware.memory(SimNordic54Mouse::FirstArea + SimNordic54Mouse::ReturnRate, 1),
-                 QByteArray(1, char(0x81)));
-        QCOMPARE(PointerCenter::instance().getConfigManager()->configuration().value("returnRate"),
-                 QJsonValue(6));
         QVERIFY(shown(QStringLiteral("pollingRateOption6"))->property("selected").toBool());
+        QTRY_COMPARE(window.mouse().firmware.memory(SimNordic54Mouse::FirstArea + SimNordic54Mouse::ReturnRate, 1),
+                     QByteArray(1, char(0x81)));
+        QTRY_COMPARE(PointerCenter::instance().getConfigManager()->configuration().value("returnRate"), QJsonValue(6));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 

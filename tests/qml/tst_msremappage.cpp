@@ -150,8 +150,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"), ScanTimeoutMs);
         QQuickItem* back = shown(QStringLiteral("keyButton3"));
         QCOMPARE(back->property("state").toString(), QStringLiteral("mouse"));
-        QCOMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
-        QCOMPARE(label(shown(QStringLiteral("keyButton6"))), QStringLiteral("Roller back"));
+        // The buttons are made over several frames, the answer may come
+        // between them.
+        QTRY_COMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
+        QTRY_COMPARE(label(shown(QStringLiteral("keyButton6"))), QStringLiteral("Roller back"));
         QVERIFY(shown(QStringLiteral("msRemapPage")));
         QVERIFY(shown(QStringLiteral("remapPicture")));
         QCOMPARE(shown(QStringLiteral("remapPicture"))->property("status").toInt(), 1);
@@ -171,12 +173,16 @@ private slots:
         QMetaObject::invokeMethod(carrier.get(), "dropOn", Q_RETURN_ARG(QVariant, action),
                                   Q_ARG(QVariant, QVariant::fromValue<QObject*>(back)));
         QCOMPARE(action.toInt(), int(Qt::CopyAction));
-        QCOMPARE(mouse.firmware.memory(0x60C, 4), QByteArray::fromHex("03000800"));
+        // Shown at once, written and stored once the mouse took it.
         QCOMPARE(back->property("state").toString(), QStringLiteral("default"));
         QCOMPARE(label(back), QStringLiteral("Back"));
-        const QVariantList stored =
-            PointerCenter::instance().getConfigManager()->deviceContext("key").value("key").toList();
-        QCOMPARE(stored.value(0).toMap().value("KeyID").toInt(), 3);
+        QTRY_COMPARE(mouse.firmware.memory(0x60C, 4), QByteArray::fromHex("03000800"));
+        const auto storedKeyId = [] {
+            const QVariantList stored =
+                PointerCenter::instance().getConfigManager()->deviceContext("key").value("key").toList();
+            return stored.value(0).toMap().value("KeyID").toInt();
+        };
+        QTRY_COMPARE(storedKeyId(), 3);
 
         // The Basic palette, filled from the character panels.
         QQuickItem* holder = shown(QStringLiteral("characterHolder"));
@@ -201,10 +207,10 @@ private slots:
         QCOMPARE(b->property("style").toString(), QStringLiteral("keyboard"));
         const QByteArray before = mouse.firmware.memory(0x610, 4);
         click(b);
-        QCOMPARE(mouse.firmware.memory(0x610, 4).at(2), char(0x05));
-        QVERIFY(mouse.firmware.memory(0x610, 4) != before);
         QCOMPARE(forward->property("state").toString(), QStringLiteral("keyboard"));
         QCOMPARE(label(forward), QStringLiteral("B"));
+        QTRY_COMPARE(mouse.firmware.memory(0x610, 4).at(2), char(0x05));
+        QVERIFY(mouse.firmware.memory(0x610, 4) != before);
 
         // The macro tab lists the mouse's macros, of which it has none.
         click(shown(QStringLiteral("remapTab2")));

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(slider && slider->isEnabled());
         window.click(slider, 0.75);
         QTRY_VERIFY(manager()->sleepTime() > int(FactorySleepMinutes));
-        QCOMPARE(storedSleepTime(), quint8(manager()->sleepTime()));
+        QTRY_COMPARE(storedSleepTime(), quint8(manager()->sleepTime()));
         QCOMPARE(textOf("sleepTimeValue"), QString::number(manager()->sleepTime()) + "min");
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }

@@ -1,3 +1,4 @@
+#include "GuiExchangeCheck.h"
 #include "LogCapture.h"
 #include "MouseAndKeyboardWindow.h"
 #include "OverviewRows.h"
@@ -155,7 +156,10 @@ private slots:
         LogCapture log;
         QVERIFY(select(Mouse));
         // The user chose a lift-off level on the mouse's page once.
-        QVERIFY(window.page()->currentDevice()->setSilentHeight(2));
+        {
+            const GuiExchangeCheck::TestOwnExchanges choice;
+            QVERIFY(window.page()->currentDevice()->setSilentHeight(2));
+        }
         const QStringList writtenBefore = writes(window.mouse().firmware);
         QVERIFY(openOverview());
         QVERIFY(visible(QStringLiteral("overviewPopup")));
@@ -163,18 +167,28 @@ private slots:
         QVERIFY(!visible(QStringLiteral("kbOverviewPanel")));
         QVERIFY(!visible(QStringLiteral("overviewFailure")));
 
+        // What the mouse reports, read back here.
         BaseDevice* device = window.page()->currentDevice();
+        QVariantMap dongle, firmware, dpi, sensor, support, sleep, rate;
+        {
+            const GuiExchangeCheck::TestOwnExchanges readBack;
+            dongle = device->getDgFWVersion();
+            firmware = device->getFWVersion();
+            dpi = data(device->getDPIListInfo());
+            sensor = data(device->getParameterListInfo());
+            support = data(device->getSupportParameterInfo());
+            sleep = data(device->getSleepTime());
+            rate = data(device->getReturnRate());
+        }
         const OverviewModel* basic = overview()->basicModel();
         QCOMPARE(basic->rowCount(), 5);
         QCOMPARE(value(basic, "Connection type"), QStringLiteral("Wireless"));
         // A chip-6 mouse's versions come in two parts.
-        const QVariantMap dongle = device->getDgFWVersion();
         QCOMPARE(value(basic, "Dongle firmware version"), version(dongle) + '-' + version(dongle, "VersionSec"));
-        QCOMPARE(value(basic, "Mouse firmware version"), version(device->getFWVersion(), "VersionSec"));
+        QCOMPARE(value(basic, "Mouse firmware version"), version(firmware, "VersionSec"));
         QVERIFY(!value(basic, "Configuration").isEmpty());
         QVERIFY(drawn(QStringLiteral("msOverviewPanel"), QStringLiteral("overviewBasic")));
         // The DPI gears and the parameters as the mouse reports them.
-        const QVariantMap dpi = data(device->getDPIListInfo());
         const OverviewModel* gears = overview()->dpiModel();
         QCOMPARE(value(gears, "Number of gears"), dpi.value("Size").toString());
         const int gear = dpi.value("CurDpiGear").toInt();
@@ -182,16 +196,14 @@ private slots:
                  dpi.value("DPIListX").toList().value(gear - 1).toString());
         const OverviewModel* parameters = overview()->parameterModel();
         QVERIFY(allShown(parameters));
-        const QVariantMap sensor = data(device->getParameterListInfo());
         QCOMPARE(value(parameters, "Sensor angle"), QString::number(qint8(sensor.value("SensorAngle").toInt())));
         QCOMPARE(value(parameters, "Buttons press debounce delay"), sensor.value("BtnPressDelay").toString() + "ms");
         QCOMPARE(value(parameters, "Lift-off distance(mm)"),
-                 data(device->getSupportParameterInfo()).value("silentHeightList").toList().value(2).toString() + "mm");
-        QCOMPARE(value(parameters, "Sleep time"),
-                 QString::number(data(device->getSleepTime()).value("SleepTime").toInt()) + "min");
+                 support.value("silentHeightList").toList().value(2).toString() + "mm");
+        QCOMPARE(value(parameters, "Sleep time"), QString::number(sleep.value("SleepTime").toInt()) + "min");
         QCOMPARE(value(parameters, "Polling rate"),
                  QStringList({"125Hz", "250Hz", "500Hz", "1000Hz", "2000Hz", "4000Hz", "8000Hz"})
-                     .value(data(device->getReturnRate()).value("ReturnRate").toInt()));
+                     .value(rate.value("ReturnRate").toInt()));
         QCOMPARE(overview()->softwareSettingsModel()->rowCount(), 4);
         QVERIFY(window.shoot(QStringLiteral("overview-mouse")));
         // Every button shows what it does, as text or picture.

@@ -1,8 +1,10 @@
 #include "CheckingBuild.h"
 #include "EngineUnderTest.h"
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
 #include "GuiStallWatch.h"
 #include "OpenedNearLinkMouse.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -78,10 +80,17 @@ private:
               const QVariantList& y = {400, 800, 1600})
     {
         device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(maxGear)));
-        manager->loadInfo();
+        load();
         manager->slot_curDPIInfoListChanged(levelList(x, y, current, x.size()));
         device->clearCalls();
         toasts.clear();
+    }
+
+    // Loads the page and waits for the capabilities.
+    void load()
+    {
+        manager->loadInfo();
+        QVERIFY(requestsAnswered(*device));
     }
 
     QVariantMap lastWrite() const
@@ -173,7 +182,7 @@ private slots:
         device->setAnswer("getDPISupportInfo", FakeDevice::success(capabilities));
         QSignalSpy requested(manager.get(), &MSDpiManager::sigGetDPIInfoChanged);
 
-        manager->loadInfo();
+        load();
         QCOMPARE(manager->optionalValueList().size(), count);
         QCOMPARE(manager->maxIndex(), count);
         QCOMPARE(manager->midIndex(), midIndex);
@@ -190,14 +199,14 @@ private slots:
     void loadInfoQueriesAndSkips()
     {
         makeManager("Oskel X1", "ble");
-        manager->loadInfo();
+        load();
         QCOMPARE(device->calls(), QStringList {"getBleDPISupportInfo"});
         QCOMPARE(manager->maximumNum(), 5);
 
         device->setAnswer("getBleDPISupportInfo", FakeDevice::failed());
         QSignalSpy requested(manager.get(), &MSDpiManager::sigGetDPIInfoChanged);
         QSignalSpy values(manager.get(), &MSDpiManager::optionalValueListChanged);
-        manager->loadInfo();
+        load();
         QCOMPARE(manager->maximumNum(), 5);
         QCOMPARE(manager->maxIndex(), 520);
         QCOMPARE(values.count(), 0);
@@ -211,7 +220,7 @@ private slots:
         QVERIFY(!manager->isFirmUpgrade());
         QCOMPARE(requested.count(), 1);
         QVERIFY(device->calls().isEmpty());
-        manager->loadInfo();
+        load();
         QCOMPARE(requested.count(), 2);
     }
 
@@ -224,13 +233,13 @@ private slots:
         device->setAnswer("getDPISupportInfo", FakeDevice::success(oneUnit));
         QBENCHMARK
         {
-            manager->loadInfo();
+            load();
         }
         QCOMPARE(manager->maxIndex(), 60000);
         QSignalSpy values(manager.get(), &MSDpiManager::optionalValueListChanged);
         QSignalSpy scale(manager.get(), &MSDpiManager::scaleIndexListChanged);
         QSignalSpy count(manager.get(), &MSDpiManager::maxIndexChanged);
-        manager->loadInfo();
+        load();
         QCOMPARE(values.count() + scale.count() + count.count(), 0);
     }
 
@@ -255,18 +264,20 @@ private slots:
         QVERIFY(toastTexts().isEmpty());
     }
 
-    // The read on the caller's thread updates the same way, without a toast or
-    // a key request.
-    void synchronousRead()
+    // The page's own read of the list updates the same way once answered,
+    // without a toast or a key request.
+    void pulledRead()
     {
         QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
         device->setAnswer("getDPIListInfo", levelList({400, 800}, {400, 800}, 2, 2));
         manager->getDpiInfoList();
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(levels(), (QStringList {"0:-1/-1", "1:400/400", "2:800/800"}));
         QCOMPARE(manager->gridViewIndex(), 2);
 
         device->setAnswer("getDPIListInfo", FakeDevice::failed());
         manager->getDpiInfoList();
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(levels().size(), 8);
         QVERIFY(!manager->setCurrentDpiLevel(1));
         QCOMPARE(device->callCount("setCurDPIGear"), 0);
@@ -293,7 +304,7 @@ private slots:
     void fallbackLevelsAreNeverWritten()
     {
         device->setAnswer("getDPISupportInfo", FakeDevice::success(stepFifty(8)));
-        manager->loadInfo();
+        load();
         QSignalSpy keys(manager.get(), &MSDpiManager::sigGetDPIKeyInfoList);
         manager->slot_curDPIInfoListChanged(FakeDevice::failed());
         QCOMPARE(levels().size(), 8);
@@ -580,7 +591,7 @@ private slots:
         MSDpiManager dpi(&mouse.device, prompts.get(), "Nimbra NL1", "wired");
         dpi.loadInfo();
         dpi.getDpiInfoList();
-        QCOMPARE(dpi.gridViewIndex(), 2);
+        QTRY_COMPARE(dpi.gridViewIndex(), 2);
         SimDevice& sim = *mouse.plugged.device;
         sim.clearWrites();
 
@@ -599,6 +610,7 @@ private slots:
         QCOMPARE(dpi.curValue(), 1600);
 
         fixture.engine.releaseDevice(&mouse.device);
+        const GuiExchangeCheck::TestOwnExchanges readBack;
         const QVariantMap levels = mouse.device.getDPIListInfo().value("DataMap").toMap();
         QCOMPARE(levels.value("CurDpiGear").toInt(), 3);
         QCOMPARE(levels.value("DPIListX").toList().at(2).toInt(), 1600);
@@ -617,6 +629,7 @@ private slots:
         MSDpiManager dpi(&mouse.device, prompts.get(), "Nimbra NL1", "wired");
         dpi.loadInfo();
         dpi.getDpiInfoList();
+        QTRY_VERIFY(dpi.gridViewIndex() > 0);
         const int level = dpi.gridViewIndex() - 1;
         QVERIFY(dpi.curValue() != 6400);
         QSignalSpy answers(&engine, &ReadDataHandler::emitCurDPIListInfoChanged);

@@ -4,6 +4,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "RequestsAnswered.h"
 #include "mouse/MsParameterManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -95,8 +96,8 @@ private slots:
         env.reset();
     }
 
-    // Each setter: the mouse's answer decides whether the value is stored
-    // and shown, or reported with the property kept.
+    // Each setter shows the value at once; the mouse's answer decides
+    // whether it is stored, or reported and the value before shown again.
     void setters_data()
     {
         QTest::addColumn<QString>("setter");
@@ -164,12 +165,15 @@ private slots:
 
         device->setAnswer(operation, false);
         QVERIFY(QMetaObject::invokeMethod(manager.get(), qPrintable(setter), Q_ARG(int, 1)));
+        QCOMPARE(manager->property(qPrintable(property)).toInt(), 1);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->property(qPrintable(property)), before);
         QCOMPARE(toasts->shown(), QStringList {"error: " + failure});
         QVERIFY(PointerCenter::instance().getConfigManager()->configuration().isEmpty());
 
         device->setAnswer(operation, true);
         QVERIFY(QMetaObject::invokeMethod(manager.get(), qPrintable(setter), Q_ARG(int, 1)));
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf(operation).last().arguments, QVariantList {1});
         QCOMPARE(manager->property(qPrintable(property)).toInt(), 1);
         if (!key.isEmpty())
@@ -192,12 +196,14 @@ private slots:
         device->setAnswer("setSilentHeight", true);
         QSignalSpy changed(manager.get(), &MsParameterManager::silentHeightChanged);
         manager->wirteSlientHeight(1.5);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setSilentHeight").value(0).arguments, QVariantList {5});
         QCOMPARE(manager->silentHeight(), 5);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(stored("silentHeight"), QVariant(5));
         // A slider's sum that only rounding tells from an entry.
         manager->wirteSlientHeight(1.1 + 0.2);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setSilentHeight").value(1).arguments, QVariantList {3});
 
         manager->wirteSlientHeight(0.7);
@@ -207,6 +213,7 @@ private slots:
 
         device->setAnswer("setSilentHeight", false);
         manager->wirteSlientHeight(2.0);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->silentHeight(), 3);
         QCOMPARE(stored("silentHeight"), QVariant(3));
     }
@@ -216,6 +223,7 @@ private slots:
         open();
         device->setAnswer("setReturnRate", true);
         manager->setReturnRate(4);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setReturnRate").value(0).arguments, (QVariantList {1, 4}));
         QCOMPARE(manager->returnRate(), 4);
         QCOMPARE(stored("returnRate"), QVariant(4));
@@ -231,8 +239,11 @@ private slots:
         manager->loadInfo(23);
         device->setAnswer("setReturnRate", false);
         manager->setReturnRate(2);
+        QCOMPARE(manager->returnRate(), 2);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf("setReturnRate").value(0).arguments, (QVariantList {0, 2}));
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to set wired rate of return"});
+        QCOMPARE(manager->returnRate(), 0);
     }
 
     // The 8 kHz switch follows only a read that succeeded.
@@ -242,12 +253,14 @@ private slots:
         device->setAnswer(
             "getReturnRate",
             FakeDevice::success({{"WiredReturnRate", 3}, {"WirelessReturnRate", 5}, {"Wireless8KSwitch", 1}}));
-        QVERIFY(manager->getReturnRate());
+        manager->getReturnRate();
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->returnRate(), 5);
         QVERIFY(manager->wireless8kSwitch());
 
         device->setAnswer("getReturnRate", FakeDevice::failed());
-        QVERIFY(!manager->getReturnRate());
+        manager->getReturnRate();
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(manager->wireless8kSwitch());
         QCOMPARE(manager->returnRate(), 5);
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to get Return Rate"});
@@ -259,12 +272,15 @@ private slots:
         open();
         device->setAnswer("setDCSwitch", false);
         manager->setDcSwitchState(true);
+        QVERIFY(manager->dcSwitchState());
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(!manager->dcSwitchState());
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to set DC Switch"});
 
         device->setAnswer("setDCSwitch", true);
         manager->setDcSwitchState(true);
         manager->setDcSwitchState(true);
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(manager->dcSwitchState());
         QCOMPARE(device->callCount("setDCSwitch"), 2);
         QCOMPARE(device->callsOf("setDCSwitch").last().arguments, QVariantList {1});
@@ -286,6 +302,7 @@ private slots:
         device->setAnswer("getReturnRate", FakeDevice::success({{"WirelessReturnRate", 2}}));
         manager->loadInfo(23);
         manager->onMsParameterInfo(listAnswer());
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->motionSync(), 1);
         QCOMPARE(manager->linearCorrection(), 1);
         QCOMPARE(manager->rippleCorrection(), 0);
@@ -301,12 +318,15 @@ private slots:
         QCOMPARE(toasts->shown(), QStringList {"error: Failed to obtain parameter list information"});
 
         device->setAnswer("getParameterListInfo", FakeDevice::success({{"MotionSync", 0}}));
-        QVERIFY(manager->getParameterListInfo());
+        manager->getParameterListInfo();
+        QCOMPARE(manager->silentHeight(), 3);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->silentHeight(), 0);
     }
 
-    // Loading reads the capabilities, the device and its profile, and asks
-    // the data engine for the list.
+    // Loading reads the device and its profile, and asks for the
+    // capabilities and the data engine for the list; the capabilities show
+    // once they arrive.
     void loading()
     {
         open();
@@ -315,6 +335,8 @@ private slots:
         QSignalSpy asked(manager.get(), &MsParameterManager::emitGetMsParameterInfoList);
         QCOMPARE(manager->silentHeightList().size(), 11);
         manager->loadInfo(23);
+        QVERIFY(!manager->supGlassOver());
+        QVERIFY(requestsAnswered(*device));
         QVERIFY(manager->supGlassOver());
         QVERIFY(!manager->wired());
         QCOMPARE(manager->chipType(), 11);

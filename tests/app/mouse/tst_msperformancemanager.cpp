@@ -3,6 +3,7 @@
 
 #include "FakeDevice.h"
 #include "LogCapture.h"
+#include "RequestsAnswered.h"
 #include "mouse/MSPerformanceManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -183,13 +184,14 @@ private slots:
         manager->setRfStrengthSwitch(0);
         manager->setKeyScanRate(5);
         QVERIFY(manager->setSensorMode(2, 1));
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callCount("getBatteryLife"), 0);
         QCOMPARE(manager->batteryLife(), QString());
     }
 
-    // A write from the page (a QML property assignment): the device is
-    // written and the value stored; refused, nothing changes and a retry
-    // writes again.
+    // A write from the page (a QML property assignment) shows at once; the
+    // device took it, it is stored; refused, the value before shows again
+    // and a retry writes again.
     void writes_data()
     {
         QTest::addColumn<QString>("property");
@@ -231,10 +233,12 @@ private slots:
         QSignalSpy changed(manager.get(), meta.notifySignal());
 
         QVERIFY(manager->setProperty(qPrintable(property), value));
+        QCOMPARE(manager->property(qPrintable(property)), QVariant(value));
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf(setter).size(), 1);
         QCOMPARE(device->callsOf(setter).first().arguments, arguments);
         QCOMPARE(manager->property(qPrintable(property)), accepted ? QVariant(value) : before);
-        QCOMPARE(changed.size(), accepted ? 1 : 0);
+        QCOMPARE(changed.size(), accepted ? 1 : 2);
         QCOMPARE(shownToasts(), accepted ? QStringList() : QStringList {failure});
         QCOMPARE(toasts->isEmpty() ? QString() : toasts->first().first().toString(),
                  accepted ? QString() : QStringLiteral("error"));
@@ -242,6 +246,7 @@ private slots:
             QCOMPARE(stored(key), accepted ? QVariant(value) : QVariant());
         if (!accepted) {
             manager->setProperty(qPrintable(property), value);
+            QVERIFY(requestsAnswered(*device));
             QCOMPARE(device->callsOf(setter).size(), 2);
         }
     }
@@ -254,6 +259,7 @@ private slots:
         manager->onMsPerformanceInfo(readResult());
         QSignalSpy changed(manager.get(), &MSPerformanceManager::returnRateChanged);
         manager->setReturnRate(3);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callCount("setReturnRate"), 1);
         QCOMPARE(changed.size(), 1);
 
@@ -266,8 +272,8 @@ private slots:
         QCOMPARE(manager->batteryLife(), QStringLiteral("52h"));
     }
 
-    // A read that went out before a write took would show what the mouse no
-    // longer has; the next read is shown again.
+    // A read that went out before a write was asked would show what the
+    // mouse no longer has; the next read is shown again.
     void readOlderThanAWriteIsDropped()
     {
         open();
@@ -277,16 +283,19 @@ private slots:
         manager->loadInfo(0);
         manager->onMsPerformanceInfo(readResult({{"returnRate", 2}}));
         QCOMPARE(manager->returnRate(), 2);
+        QVERIFY(requestsAnswered(*device));
     }
 
     void sensorMode_data()
     {
         QTest::addColumn<QVariantList>("modes");
         QTest::addColumn<QVector<int>>("after");
-        QTest::newRow("mode table read") << QVariantList {1, 1, 2, 3, 4, 5, 5} << QVector<int> {1, 1, 2, 3, 5, 5, 5};
+        QTest::newRow("mode table read") << QVariantList {1, 1, 2, 3, 4, 5, 5} << QVector<int> {1, 1, 2, 5, 4, 5, 5};
         QTest::newRow("no mode table") << QVariantList() << QVector<int>();
     }
 
+    // The mode of the current rate (3) shows at once; refused, the mode the
+    // mouse holds shows again.
     void sensorMode()
     {
         QFETCH(QVariantList, modes);
@@ -295,15 +304,22 @@ private slots:
         manager->onMsPerformanceInfo(readResult({{"rateVariantList", modes}}));
         QSignalSpy listChanged(manager.get(), &MSPerformanceManager::modeListChanged);
 
-        QVERIFY(manager->setSensorMode(4, 5));
-        QCOMPARE(device->callsOf("setSensorMode").first().arguments, (QVariantList {4, 5}));
-        QCOMPARE(stored("sensorMode"), QVariant(QVariantMap {{"id", 4}, {"modeID", 5}}));
+        QVERIFY(manager->setSensorMode(3, 5));
+        QCOMPARE(manager->modeID(), 5);
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(device->callsOf("setSensorMode").first().arguments, (QVariantList {3, 5}));
+        QCOMPARE(stored("sensorMode"), QVariant(QVariantMap {{"id", 3}, {"modeID", 5}}));
         QCOMPARE(manager->modeList(), after);
         QCOMPARE(listChanged.size(), 0);
 
         device->setAnswer("setSensorMode", false);
-        QVERIFY(!manager->setSensorMode(4, 3));
+        QVERIFY(manager->setSensorMode(3, 2));
+        QCOMPARE(manager->modeID(), 2);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(shownToasts(), QStringList {"模式和回报率设置失败"});
+        QCOMPARE(manager->modeID(), 5);
+        QCOMPARE(manager->modeList(), after);
+        QCOMPARE(stored("sensorMode"), QVariant(QVariantMap {{"id", 3}, {"modeID", 5}}));
     }
 
     // An empty battery-life text clears the estimate after a rate change
@@ -317,6 +333,7 @@ private slots:
         QCOMPARE(manager->batteryLife(), QStringLiteral("52h"));
         manager->setReturnRate(4);
         QCOMPARE(manager->batteryLife(), QString());
+        QVERIFY(requestsAnswered(*device));
     }
 
     void visiblePackageType_data()
@@ -409,9 +426,10 @@ private slots:
         device->setAnswer("getReturnRate", FakeDevice::success({{"ReturnRate", 2}}));
         device->setAnswer("getRFStrengthenSwitch", FakeDevice::success({{"RFSwitchState", 0}}));
         device->setAnswer("getSensorModeInfo", FakeDevice::successList({}));
-        QVERIFY(manager->getReturnRate());
-        QVERIFY(manager->getRFStrengthenSwitch());
-        QVERIFY(manager->getSensorMode());
+        manager->getReturnRate();
+        manager->getRFStrengthenSwitch();
+        manager->getSensorMode();
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(manager->returnRate(), 2);
         QCOMPARE(manager->rfStrengthSwitch(), 0);
         QCOMPARE(manager->modeList(), (QVector<int> {1, 1, 2, 3, 4, 5, 5}));
@@ -419,8 +437,9 @@ private slots:
 
         device->setAnswer("getReturnRate", FakeDevice::failed());
         device->setAnswer("getSensorModeInfo", FakeDevice::failed());
-        QVERIFY(!manager->getReturnRate());
-        QVERIFY(!manager->getSensorMode());
+        manager->getReturnRate();
+        manager->getSensorMode();
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(shownToasts(), (QStringList {"Failed to get Return Rate", "获取回报率与模式列表失败"}));
         QCOMPARE(manager->returnRate(), 2);
     }
@@ -428,12 +447,14 @@ private slots:
     void withoutADevice()
     {
         MSPerformanceManager lone(nullptr, prompt.get(), QStringLiteral("Game"));
-        QVERIFY(!lone.getReturnRate());
-        QVERIFY(!lone.getSensorMode());
-        QVERIFY(!lone.getRFStrengthenSwitch());
+        lone.getReturnRate();
+        lone.getSensorMode();
+        lone.getRFStrengthenSwitch();
         QVERIFY(!lone.setSensorMode(3, 3));
         lone.setReturnRate(3);
         QCOMPARE(lone.returnRate(), -1);
+        QCOMPARE(lone.modeID(), 0);
+        QVERIFY(toasts->isEmpty());
     }
 };
 

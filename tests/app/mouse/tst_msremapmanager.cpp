@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "LogCapture.h"
 #include "MacroMaps.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
@@ -156,10 +157,17 @@ class TestMSRemapManager : public QObject
             }
         }
 
+        // Loads the page and waits for the mouse's key limits.
+        void loadInfo()
+        {
+            manager->loadInfo();
+            QVERIFY(requestsAnswered(device));
+        }
+
         // Loads the page and shows these functions on the buttons.
         void load(const QVariantList& keys = factoryKeys())
         {
-            manager->loadInfo();
+            loadInfo();
             manager->slot_KeyInfoListChanged(keyList(keys));
             device.clearCalls();
             log.clear();
@@ -173,14 +181,21 @@ class TestMSRemapManager : public QObject
             manager->setCurrentFunction(picked);
             const int before = device.callCount("setKey");
             manager->onKeyDropped(button(row));
-            return device.callCount("setKey") > before;
+            return requestsAnswered(device) && device.callCount("setKey") > before;
         }
-        QVariantMap written() const
+        // The writes asked so far are answered first.
+        int writes() { return requestsAnswered(device) ? device.callCount("setKey") : -1; }
+        QVariantMap written()
         {
+            requestsAnswered(device);
             const QList<FakeDevice::Call> calls = device.callsOf("setKey");
             return calls.isEmpty() ? QVariantMap() : calls.last().arguments.at(0).toMap();
         }
-        QVariantMap stored() const { return PointerCenter::instance().getConfigManager()->deviceContext("key"); }
+        QVariantMap stored()
+        {
+            requestsAnswered(device);
+            return PointerCenter::instance().getConfigManager()->deviceContext("key");
+        }
         QStringList toasts() const
         {
             QStringList texts;
@@ -226,7 +241,7 @@ private slots:
         QCOMPARE(rows.at(3).type, 0);
         QCOMPARE(rows.at(3).name, QString());
 
-        page.manager->loadInfo();
+        page.loadInfo();
         QCOMPARE(page.log.arguments("keyRequest"), (QList<QVariantList> {{QVariantList {0, 1, 7, 9}, 0}}));
     }
 
@@ -234,26 +249,27 @@ private slots:
     {
         Page page("Unknown Mouse");
         QCOMPARE(page.manager->keyModel()->rowCount(), 0);
-        page.manager->loadInfo();
+        page.loadInfo();
         QCOMPARE(page.log.arguments("keyRequest"), (QList<QVariantList> {{QVariantList(), 0}}));
     }
 
+    // The keys are asked for at once; a failed read of the limits is told.
     void loadInfoSetsTabsAndAsksForTheKeys()
     {
         Page page;
         QSignalSpy names(page.manager.get(), &MSRemapManager::submoduleNamesChanged);
-        page.manager->loadInfo();
+        page.loadInfo();
         QCOMPARE(page.manager->submoduleNames(), (QStringList {"Common", "Combination", "Macro"}));
         QCOMPARE(page.manager->commonModuleNames(), (QStringList {"Basic", "Extended", "Keyboard"}));
         QCOMPARE(page.manager->submoduleName(), QString("Common"));
         QCOMPARE(page.log.count("keyRequest"), 1);
-        page.manager->loadInfo();
+        page.loadInfo();
         QCOMPARE(names.count(), 1);
 
         page.device.setAnswer("getKeySupportInfo", FakeDevice::failed());
-        page.manager->loadInfo();
+        page.loadInfo();
         QCOMPARE(page.toasts(), QStringList {"error: Failed to get key information"});
-        QCOMPARE(page.log.count("keyRequest"), 2);
+        QCOMPARE(page.log.count("keyRequest"), 3);
     }
 
     void submoduleNameSetsTheId()
@@ -323,7 +339,7 @@ private slots:
         QFETCH(QVariantMap, info);
         Page page;
         page.button(row)->setProperty("keyFuncName", "before");
-        page.manager->loadInfo();
+        page.loadInfo();
         page.manager->slot_KeyInfoListChanged(keyList({reported(row, keyType, info)}));
         QTEST(page.state(row), "state");
         QTEST(page.name(row), "name");
@@ -334,7 +350,7 @@ private slots:
     {
         for (const QString connectType : {"wired", "ble"}) {
             Page page("Oskel X1", 6, connectType);
-            page.manager->loadInfo();
+            page.loadInfo();
             page.manager->slot_KeyInfoListChanged(keyList({reported(BackRow, 8, {{"MacroID", 3}})}));
             QCOMPARE(page.state(BackRow), QString("macro"));
             QCOMPARE(page.button(BackRow)->property("macroID").toInt(), 3);
@@ -350,7 +366,7 @@ private slots:
     {
         Page page;
         page.buttons.at(MiddleRow).reset();
-        page.manager->loadInfo();
+        page.loadInfo();
         page.manager->slot_KeyInfoListChanged(keyList(
             {reported(-1, 0, {}), reported(RowCount, 0, {}), reported(MiddleRow, 0, {}), reported(BackRow, 0, {})}));
         QCOMPARE(page.state(BackRow), QString("disable"));
@@ -383,12 +399,12 @@ private slots:
     {
         Page page;
         page.buttons.clear();
-        page.manager->loadInfo();
+        page.loadInfo();
         page.manager->slot_KeyInfoListChanged(keyList(factoryKeys()));
         page.makeButtons();
         QCOMPARE(page.name(LeftRow), QString("Left"));
         // Asked again: until the answer, buttons made show the last list.
-        page.manager->loadInfo();
+        page.loadInfo();
         page.makeButtons();
         QCOMPARE(page.name(LeftRow), QString("Left"));
         page.manager->slot_KeyInfoListChanged(keyList(factoryKeys()));
@@ -481,23 +497,39 @@ private slots:
         QVERIFY(page.drop(LeftRow, MouseBack));
     }
 
-    void refusedWriteStoresNothing()
+    // A function shows on its button at once; refused, nothing is stored and
+    // the button shows again what the mouse holds, once no later write of
+    // it is on its way.
+    void refusedWritePutsTheKeyBack()
     {
         Page page;
         page.load();
         page.device.setAnswer("setKey", false);
-        QVERIFY(page.drop(BackRow, function(1, KeyA, "A")));
+        page.manager->setCurrentFunction(function(1, KeyA, "A"));
+        page.manager->onKeyDropped(page.button(BackRow));
+        QCOMPARE(page.name(BackRow), QString("A"));
+        QCOMPARE(page.writes(), 1);
         QCOMPARE(page.toasts(), QStringList {"error: Failed to set key"});
         QCOMPARE(page.stored(), QVariantMap());
         QCOMPARE(page.state(BackRow), QString("default"));
         QCOMPARE(page.name(BackRow), QString("Back"));
+
+        page.device.queueAnswers("setKey", {true, false});
+        QVERIFY(page.drop(BackRow, function(1, KeyA, "A")));
+        page.manager->setCurrentFunction(function(1, KeyC, "C"));
+        page.manager->onKeyDropped(page.button(BackRow));
+        QCOMPARE(page.name(BackRow), QString("C"));
+        QCOMPARE(page.writes(), 3);
+        QCOMPARE(page.state(BackRow), QString("keyboard"));
+        QCOMPARE(page.name(BackRow), QString("A"));
+        QCOMPARE(page.stored().value("key").toList().size(), 1);
     }
 
     void noTargetNoWrite()
     {
         Page page;
         // Before the device's key list is shown.
-        page.manager->loadInfo();
+        page.loadInfo();
         QVERIFY(!page.drop(BackRow, MouseLeft));
         page.manager->slot_KeyInfoListChanged(keyList(factoryKeys()));
         // A button gone, and one outside the rows.
@@ -512,7 +544,7 @@ private slots:
         page.manager->appendToItemList(&stray);
         page.manager->onKeyDropped(&stray);
         page.manager->restoreKey(&stray);
-        QCOMPARE(page.device.callCount("setKey"), 0);
+        QCOMPARE(page.writes(), 0);
         QCOMPARE(page.toasts(), QStringList());
     }
 
@@ -722,7 +754,7 @@ private slots:
         Page page;
         if (!file.isEmpty())
             TestAppEnvironment::writeFile(TestAppEnvironment::aiToolListPath(), file);
-        page.manager->loadInfo();
+        page.loadInfo();
 
         const CharModel* model = page.manager->charModel();
         QCOMPARE(model->rowCount(), 3 + tools.size());
@@ -753,7 +785,7 @@ private slots:
         Page page;
         // A folder where the file should be cannot be read as one.
         QVERIFY(QDir().mkpath(TestAppEnvironment::aiToolListPath()));
-        page.manager->loadInfo();
+        page.loadInfo();
         QCOMPARE(page.manager->charModel()->rowCount(), 3);
         QCOMPARE(log.texts(QtCriticalMsg), QStringList {"Failed to read " + TestAppEnvironment::aiToolListPath()});
     }
@@ -783,7 +815,7 @@ private slots:
         QFETCH(int, chipType);
         QFETCH(QStringList, missing);
         Page page(name, chipType);
-        page.manager->loadInfo();
+        page.loadInfo();
         QQuickItem content;
         page.manager->instCharControls(BasicTab, &content);
 
@@ -817,7 +849,7 @@ private slots:
     void otherTabsPlaceByLayoutUnits()
     {
         Page page;
-        page.manager->loadInfo();
+        page.loadInfo();
         QQuickItem content;
         page.manager->instCharControls(MultimediaTab, &content);
         QList<QQuickItem*> controls = page.manager->charControls();
@@ -847,7 +879,7 @@ private slots:
     void controlsLiveWhileListed()
     {
         Page page;
-        page.manager->loadInfo();
+        page.loadInfo();
         QQuickItem content;
         page.manager->instCharControls(BasicTab, &content);
         QList<QPointer<QQuickItem>> first;
@@ -885,7 +917,7 @@ private slots:
     void controlsGoWithTheirPage()
     {
         Page page;
-        page.manager->loadInfo();
+        page.loadInfo();
         auto content = std::make_unique<QQuickItem>();
         page.manager->instCharControls(BasicTab, content.get());
         QList<QPointer<QQuickItem>> shown;
@@ -906,7 +938,7 @@ private slots:
     void newScaleRelaysTheControls()
     {
         Page page;
-        page.manager->loadInfo();
+        page.loadInfo();
         QQuickItem content;
         page.manager->instCharControls(BasicTab, &content);
         QList<QQuickItem*> controls = page.manager->charControls();
@@ -955,7 +987,7 @@ private slots:
         page.manager->instCharControls(tab, &content);
         page.manager->setCurrentIndex(ForwardRow);
         page.manager->onCharControlClicked(control(page.manager->charControls(), alias));
-        QCOMPARE(page.device.callCount("setKey"), 1);
+        QCOMPARE(page.writes(), 1);
         QCOMPARE(page.written().value("ID").toInt(), int(ForwardRow));
         QTEST(page.written().value("KeyType").toInt(), "keyType");
         QTEST(page.written().value("KeyInfo").toMap(), "keyInfo");
@@ -963,7 +995,7 @@ private slots:
         // Nothing is given on the Macro tab.
         page.manager->setSubmoduleName("Macro");
         page.manager->onCharControlClicked(control(page.manager->charControls(), alias));
-        QCOMPARE(page.device.callCount("setKey"), 1);
+        QCOMPARE(page.writes(), 1);
     }
 
     // An AI character of the grid is an item with the model's numbers.
@@ -994,7 +1026,7 @@ private slots:
         page.manager->onCharControlClicked(control(page.manager->charControls(), "A"));
         QCOMPARE(added.takeFirst(), (QVariantList {"A", 1}));
         QVERIFY(page.manager->applyBtnEnabled());
-        QCOMPARE(page.device.callCount("setKey"), 0);
+        QCOMPARE(page.writes(), 0);
 
         // A second ordinary key passes the limit.
         page.manager->setCombCurrentIndex(2);
@@ -1073,7 +1105,7 @@ private slots:
         QCOMPARE(page.manager->img(), QString("Mouse back"));
         for (QQuickItem* item : controls)
             QCOMPARE(item->property("dragged").toBool(), item == back);
-        QCOMPARE(page.device.callCount("setKey"), 0);
+        QCOMPARE(page.writes(), 0);
 
         page.manager->onKeyDropped(page.button(ForwardRow));
         QCOMPARE(page.written().value("KeyInfo").toMap(), pointer({0xF3}));

@@ -3,6 +3,7 @@
 #include "ToastLog.h"
 
 #include "FakeDevice.h"
+#include "RequestsAnswered.h"
 #include "core/ModelData.h"
 #include "mouse/MSSettingManager.h"
 #include "shell/BuildConstants.h"
@@ -192,8 +193,8 @@ private slots:
         QCOMPARE(sleepChanges.count(), 1);
     }
 
-    // A write the mouse took is stored and shown; a refused one is reported
-    // and changes nothing.
+    // A write shows at once; the mouse took it, it is stored; refused, it
+    // is reported and the value before it shows again.
     void writes_data()
     {
         QTest::addColumn<QString>("operation");
@@ -219,24 +220,66 @@ private slots:
         device->setAnswer(operation, accepted);
 
         const bool sleep = operation == "setSleepTime";
+        const auto shown = [&] { return sleep ? manager->sleepTime() : manager->lowBatteryWarn(); };
         const int value = sleep ? 45 : 0;
-        QCOMPARE(sleep ? manager->writeSleepTime(value) : manager->writeLowBatteryWarn(value), accepted);
+        QVERIFY(sleep ? manager->writeSleepTime(value) : manager->writeLowBatteryWarn(value));
+        QCOMPARE(shown(), value);
+        QVERIFY(requestsAnswered(*device));
         QCOMPARE(device->callsOf(operation).value(0).arguments, QVariantList {value});
         const int before = sleep ? 30 : 1;
-        QCOMPARE(sleep ? manager->sleepTime() : manager->lowBatteryWarn(), accepted ? value : before);
+        QCOMPARE(shown(), accepted ? value : before);
         QCOMPARE(stored(key), accepted ? QVariant(value) : QVariant());
         QTEST(toasts->shown(), "toasts");
         if (!accepted)
             QCOMPARE(prompt->findChild<QTimer*>()->interval(), 3000);
     }
 
+    // Quick moves of the slider reach the mouse in order and the last one
+    // shows: a refusal before it does not show through, one of it puts back
+    // what the mouse took last.
+    void quickChanges_data()
+    {
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QVariant>("stored");
+
+        QTest::newRow("both taken") << QVariantList {true, true} << 60 << QVariant(60);
+        QTest::newRow("first refused") << QVariantList {false, true} << 60 << QVariant(60);
+        QTest::newRow("last refused") << QVariantList {true, false} << 45 << QVariant(45);
+        QTest::newRow("both refused") << QVariantList {false, false} << 30 << QVariant();
+    }
+
+    void quickChanges()
+    {
+        QFETCH(QVariantList, answers);
+        open();
+        manager->onMsSetInfo(settingsRead());
+        device->queueAnswers("setSleepTime", answers);
+        QSignalSpy changes(manager.get(), &MSSettingManager::sleepTimeChanged);
+        QVERIFY(manager->writeSleepTime(45));
+        QVERIFY(manager->writeSleepTime(60));
+        QCOMPARE(manager->sleepTime(), 60);
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(device->callsOf("setSleepTime").size(), 2);
+        QCOMPARE(device->callsOf("setSleepTime").last().arguments, QVariantList {60});
+        QTEST(manager->sleepTime(), "shown");
+        QTEST(stored("sleepTime"), "stored");
+        // Every value shown went on: none flickered back on the way.
+        QCOMPARE(changes.size(), manager->sleepTime() == 60 ? 2 : 3);
+    }
+
     void readSleepTime()
     {
         open();
+        QSignalSpy read(manager.get(), &MSSettingManager::sleepTimeRead);
         device->setAnswer("getSleepTime", FakeDevice::success({{"SleepTime", 12}}));
-        QCOMPARE(manager->readSleepTime(), 12);
+        manager->readSleepTime();
+        QTRY_COMPARE(read.size(), 1);
         device->setAnswer("getSleepTime", FakeDevice::failed());
-        QCOMPARE(manager->readSleepTime(), -1);
+        manager->readSleepTime();
+        QTRY_COMPARE(read.size(), 2);
+        QCOMPARE(read.at(0).at(0).toInt(), 12);
+        QCOMPARE(read.at(1).at(0).toInt(), -1);
         QCOMPARE(manager->sleepTime(), 0);
     }
 
@@ -287,7 +330,11 @@ private slots:
         QVERIFY(!manager->writeSleepTime(30));
         QVERIFY(!manager->writeLowBatteryWarn(1));
         QVERIFY(!manager->resetToDeviceDefaults());
-        QCOMPARE(manager->readSleepTime(), -1);
+        QSignalSpy read(manager.get(), &MSSettingManager::sleepTimeRead);
+        manager->readSleepTime();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.at(0).at(0).toInt(), -1);
+        QCOMPARE(manager->sleepTime(), 0);
         QVERIFY(toasts->isEmpty());
     }
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "AccountSession.h"
+#include "GuiExchangeCheck.h"
 #include "OpenedNordic54Mouse.h"
 #include "ToastLog.h"
 #include "dataengine/DataEngineTiming.h"
@@ -148,11 +149,14 @@ private slots:
 
     void uploadThenDownloadRestoresTheMouse()
     {
-        QVERIFY(mouse->device.setDPIListInfo(
-            {{"DPIListX", UploadedLevels}, {"DPIListY", UploadedLevels}, {"CurDpiGear", 1}, {"Size", 3}}));
-        // A fresh simulated mouse reads its lift-off height as unknown, which
-        // it then refuses to take back.
-        QVERIFY(mouse->device.setSilentHeight(1));
+        {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
+            QVERIFY(mouse->device.setDPIListInfo(
+                {{"DPIListX", UploadedLevels}, {"DPIListY", UploadedLevels}, {"CurDpiGear", 1}, {"Size", 3}}));
+            // A fresh simulated mouse reads its lift-off height as unknown,
+            // which it then refuses to take back.
+            QVERIFY(mouse->device.setSilentHeight(1));
+        }
         manager->readDeviceProfile("P1");
         QVERIFY(manager->isReadyToRead());
         QVERIFY(waitForToast("normal: Succeed to upload the cloud profile path"));
@@ -175,8 +179,11 @@ private slots:
         QCOMPARE(rows()->rows().at(0).date, QStringLiteral("2025/3/7"));
         QCOMPARE(bodyOf(server->lastRequest()).value("configType").toString(), MouseModel);
 
-        QVERIFY(mouse->device.setDPIListInfo(
-            {{"DPIListX", ChangedLevels}, {"DPIListY", ChangedLevels}, {"CurDpiGear", 1}, {"Size", 3}}));
+        {
+            const GuiExchangeCheck::TestOwnExchanges change;
+            QVERIFY(mouse->device.setDPIListInfo(
+                {{"DPIListX", ChangedLevels}, {"DPIListY", ChangedLevels}, {"CurDpiGear", 1}, {"Size", 3}}));
+        }
         QSignalSpy written(PointerCenter::instance().getConfigManager(), &ConfigManager::writeDeviceData);
         manager->downloadConfig(0);
         QVERIFY(!manager->isReadyToRead());
@@ -185,6 +192,7 @@ private slots:
         QVERIFY(QFile::exists(tempFile("P1_download.json")));
         QVERIFY2(waitForToast("normal: Succeed to write the profile of device"),
                  qPrintable(toasts->shown().join("|") + manager->error()));
+        const GuiExchangeCheck::TestOwnExchanges readBack;
         QCOMPARE(dpiLevels(mouse->device), UploadedLevels);
     }
 

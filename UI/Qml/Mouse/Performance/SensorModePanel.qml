@@ -35,10 +35,7 @@ PanelCard {
             }
         })
         current: panel.manager ? panel.manager.modeID : -1
-        // The mode is shown only once the mouse took it.
-        onChosen: {
-            if (panel.manager.setSensorMode(panel.rate, value))
-                panel.manager.setModeID(value)
-        }
+        // The mode shows at once; a refusal puts the mouse's back.
+        onChosen: panel.manager.setSensorMode(panel.rate, value)
     }
 }
