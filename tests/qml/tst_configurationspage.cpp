@@ -180,7 +180,7 @@ private slots:
                  QStringLiteral("The device did not delete this configuration, so it stays in the list."));
         QCOMPARE(manager()->configModel()->rowCount(), 3);
         QCOMPARE(tileName(2), QStringLiteral("Day"));
-        QCOMPARE(mouse()->getConfigName(1), QStringLiteral("Day"));
+        QCOMPARE(mouseConfigName(1), QStringLiteral("Day"));
 
         window.click(MainViewHarness::visualChild(shown("notice"), "confirmButton"));
         QTRY_VERIFY(!shown("notice"));
