@@ -113,6 +113,21 @@ void KBLightingManager::writeRecord(int key, LatestWrite::Write write, const cha
                        });
 }
 
+// A dynamic or side-light record takes what its save wrote.
+void KBLightingManager::takeRecord(int id, const QVariantMap& map)
+{
+    for (DynamicLightMode& mode : m_dynamicLightModes) {
+        if (mode.id != id)
+            continue;
+        mode.brightness = intOf(map, "Brightness");
+        mode.speed = intOf(map, "Speed");
+        mode.colorType = intOf(map, "ColorType");
+        mode.r = intOf(map, "R");
+        mode.g = intOf(map, "G");
+        mode.b = intOf(map, "B");
+    }
+}
+
 // Shows the row of a main-grid mode again as its record holds it, if it
 // still shows.
 void KBLightingManager::reshowMode(int id, int type)
@@ -127,24 +142,16 @@ bool KBLightingManager::saveDynamicMode()
         return false;
     const QVariantMap map = dynamicModeMap();
     const int id = m_id;
-    const QColor colour = parsed(m_monochromeColor);
     if (m_colorType != 0)
-        KBLightingEffectsManager::setKeyboardColor(keyItems(), colour);
+        KBLightingEffectsManager::setKeyboardColor(keyItems(), parsed(m_monochromeColor));
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeRecord(
         DynamicRecord + id, [map](BaseDevice& device) { return device.updateTrendLightModeInfo(map); },
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
-        [this, map, id, colour] {
+        [this, map, id] {
             storeContext(QStringLiteral("trendLightModelInfo"), map);
-            for (DynamicLightMode& mode : m_dynamicLightModes) {
-                if (mode.id != id)
-                    continue;
-                mode.brightness = intOf(map, "Brightness");
-                mode.speed = intOf(map, "Speed");
-                mode.colorType = intOf(map, "ColorType");
-                setChannels(mode.r, mode.g, mode.b, colour);
-            }
+            takeRecord(id, map);
         },
         [this, id] { reshowMode(id, Dynamic); });
     return true;

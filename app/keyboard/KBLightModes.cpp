@@ -204,7 +204,7 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
         return;
     clearSelection();
     if (flag)
-        switchMode(row.id);
+        switchMode(MainGrid, row.id);
     m_id = row.id;
     setIndex(currentIndex);
     if (fixed)
@@ -287,22 +287,36 @@ void KBLightingManager::previewFixedMode(const FixedLightMode& mode)
     }
 }
 
-void KBLightingManager::switchMode(int id)
+// The main grid and the side-light grid switch alike; only the main one's
+// choice is stored in the configuration.
+const KBLightingManager::ModeGrid KBLightingManager::MainGrid {
+    &BaseDevice::changeCurLightModel, &KBLightingManager::m_modeSwitches, &KBLightingManager::m_heldModeId,
+    &KBLightingManager::lightModeModel, "UnderShaft", &KBLightingManager::setCurrentLightMode, true,
+};
+
+const KBLightingManager::ModeGrid KBLightingManager::SideGrid {
+    &BaseDevice::changeCurSideLightModel, &KBLightingManager::m_sideModeSwitches, &KBLightingManager::m_heldSideModeId,
+    &KBLightingManager::sideLightModeModel, "SideLights", &KBLightingManager::setSideCurrentLightMode, false,
+};
+
+void KBLightingManager::switchMode(const ModeGrid& grid, int id)
 {
-    m_modeSwitches.ask(
-        m_device, [id](BaseDevice& device) { return device.changeCurLightModel(id); },
-        [this, id](bool switched, bool last) {
-            if (switched) {
-                m_heldModeId = id;
-                if (ConfigManager* config = PointerCenter::instance().getConfigManager())
-                    config->setDeviceContext(QStringLiteral("curLightModel"), {{QStringLiteral("ModelID"), id}});
-                return;
-            }
-            toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
-            const int held = rowOf(m_lightModeModel, m_heldModeId);
-            if (last && held >= 0 && m_moduleName == QLatin1String("UnderShaft"))
-                setCurrentLightMode(held, false);
-        });
+    (this->*grid.writes)
+        .ask(
+            m_device, [id, change = grid.change](BaseDevice& device) { return (device.*change)(id); },
+            [this, &grid, id](bool switched, bool last) {
+                if (switched) {
+                    this->*grid.held = id;
+                    ConfigManager* config = PointerCenter::instance().getConfigManager();
+                    if (grid.stored && config)
+                        config->setDeviceContext(QStringLiteral("curLightModel"), {{QStringLiteral("ModelID"), id}});
+                    return;
+                }
+                toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
+                const int held = rowOf((this->*grid.model)(), this->*grid.held);
+                if (last && held >= 0 && m_moduleName == QLatin1String(grid.tab))
+                    (this->*grid.show)(held, false);
+            });
 }
 
 void KBLightingManager::previewSolidColour(const QString& colour)

@@ -308,9 +308,23 @@ private:
     void customModeAdded(int outcome, const QVariantMap& map);
     // A grid row by mode id; -1 when none carries it.
     static int rowOf(const LightModeModel* model, int id);
+    // A grid of modes the keyboard switches between.
+    struct ModeGrid
+    {
+        bool (BaseDevice::*change)(int id);
+        LatestWrite KBLightingManager::*writes;
+        // The mode the keyboard holds.
+        int KBLightingManager::*held;
+        LightModeModel* (KBLightingManager::*model)() const;
+        const char* tab;
+        void (KBLightingManager::*show)(int row, bool flag);
+        bool stored;
+    };
+    static const ModeGrid MainGrid;
+    static const ModeGrid SideGrid;
     // Switches the keyboard to a mode the page shows already.
-    void switchMode(int id);
-    void switchSideMode(int id);
+    void switchMode(const ModeGrid& grid, int id);
+    void takeRecord(int id, const QVariantMap& map);
     void showSideMode(int row);
     void applySideLights(const QVariantMap& reads);
 

@@ -127,7 +127,7 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
     if (row.id == NoMode || currentIndex >= m_dynamicLightModes.size())
         return;
     if (flag)
-        switchSideMode(row.id);
+        switchMode(SideGrid, row.id);
     m_id = row.id;
     setIndex(currentIndex);
     const DynamicSideLightModeConfig config = m_dynamicSideLightModeConfigs.value(m_id);
@@ -140,22 +140,6 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
         setType(Dynamic);
         setLatestColor(Rainbow);
     }
-}
-
-void KBLightingManager::switchSideMode(int id)
-{
-    m_sideModeSwitches.ask(
-        m_device, [id](BaseDevice& device) { return device.changeCurSideLightModel(id); },
-        [this, id](bool switched, bool last) {
-            if (switched) {
-                m_heldSideModeId = id;
-                return;
-            }
-            toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
-            const int held = rowOf(m_sideLightModeModel, m_heldSideModeId);
-            if (last && held >= 0 && m_moduleName == QLatin1String("SideLights"))
-                setSideCurrentLightMode(held, false);
-        });
 }
 
 // The switch shown follows the keyboard's report, not this call.
@@ -178,16 +162,7 @@ bool KBLightingManager::saveSideLightMode()
         SideRecord + id, [map](BaseDevice& device) { return device.updateSideeLightModeInfo(map); },
         QT_TR_NOOP("Failed to update Sidelighting effect"),
         [this, map, id] {
-            for (DynamicLightMode& mode : m_dynamicLightModes) {
-                if (mode.id != id)
-                    continue;
-                mode.brightness = intOf(map, "Brightness");
-                mode.speed = intOf(map, "Speed");
-                mode.colorType = intOf(map, "ColorType");
-                mode.r = intOf(map, "R");
-                mode.g = intOf(map, "G");
-                mode.b = intOf(map, "B");
-            }
+            takeRecord(id, map);
         },
         [this, id] {
             if (m_id == id && m_moduleName == QLatin1String("SideLights"))

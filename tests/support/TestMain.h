@@ -21,21 +21,28 @@ void prepareTestProcess();
 #define TAVIX_ARM_GUI_EXCHANGE_CHECK() ((void)0)
 #endif
 
+// Runs the tests of TestClass in an application of the test process.
+template<class TestClass>
+int runTests(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TAVIX_ARM_GUI_EXCHANGE_CHECK();
+    int result = 0;
+    {
+        TestClass test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return GuiExchangeCheck::verdict(result);
+}
+
 // The main function of a test executable. Standard paths run in test mode, so
 // no test reads or writes the user's real folders.
 #define TAVIX_TEST_MAIN(TestClass)                                                                                     \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         prepareTestProcess();                                                                                          \
-        QApplication app(argc, argv);                                                                                  \
-        TAVIX_ARM_GUI_EXCHANGE_CHECK();                                                                                \
-        int result = 0;                                                                                                \
-        {                                                                                                              \
-            TestClass test;                                                                                            \
-            QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-            result = QTest::qExec(&test, argc, argv);                                                                  \
-        }                                                                                                              \
-        return GuiExchangeCheck::verdict(result);                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return runTests<TestClass>(argc, argv);                                                                        \
     }
 
 // As TAVIX_TEST_MAIN, for tests that need a second process: started as
@@ -48,13 +55,6 @@ void prepareTestProcess();
         prepareTestProcess();                                                                                          \
         if (argc > 2 && qstrcmp(argv[1], "--child") == 0)                                                              \
             return childMain(argc, argv);                                                                              \
-        QApplication app(argc, argv);                                                                                  \
-        TAVIX_ARM_GUI_EXCHANGE_CHECK();                                                                                \
-        int result = 0;                                                                                                \
-        {                                                                                                              \
-            TestClass test;                                                                                            \
-            QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-            result = QTest::qExec(&test, argc, argv);                                                                  \
-        }                                                                                                              \
-        return GuiExchangeCheck::verdict(result);                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return runTests<TestClass>(argc, argv);                                                                        \
     }
