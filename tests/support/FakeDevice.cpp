@@ -1,9 +1,10 @@
 #include "FakeDevice.h"
 
+#include "RequestsAnswered.h"
+
 #include "transport/HandOffLocker.h"
 
 #include <QDeadlineTimer>
-#include <QTest>
 #include <QThread>
 
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
@@ -188,13 +189,8 @@ bool FakeDevice::settle(int timeoutMs)
     for (;;) {
         const int calls = callLog().size();
         const int asked = m_requestsAsked;
-        bool answered = false;
-        // Requests run in order, and answers arrive in order: this one's
-        // comes after those asked before it. Settled when none was asked
-        // meanwhile.
-        askRequest(
-            this, [](BaseDevice&) { return true; }, [&answered](bool) { answered = true; });
-        if (!QTest::qWaitFor([&answered] { return answered; }, int(deadline.remainingTime())))
+        // Settled when no request was asked meanwhile but the waiter's own.
+        if (!requestsAnswered(*this, int(deadline.remainingTime())))
             return false;
         if (callLog().size() == calls && m_requestsAsked <= asked + 1)
             return true;
