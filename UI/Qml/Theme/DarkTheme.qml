@@ -46,7 +46,9 @@ QtObject {
     property color color6: "#1E2024"
     property color color7: "#161719"
     property color color8: "#999B9F"
-    property color color9: "#FBFBFB"
+    // A shade off color7, as in the light palette: cards drawn in it carry
+    // color1 text.
+    property color color9: "#1B1C1F"
     property color color10: "#95989E"
     property color neutral0: "#FFFFFF"
     property color neutral1: "#EBEDF3"
