@@ -624,11 +624,12 @@ Item {
         }
 
         // Above the dialogs, which are made on top of what the body holds.
-        // Made with the first toast, which it then shows.
+        // Made with the first toast, which it then shows. Left unsized, it
+        // takes the bar's size: sized, it would stretch the bar over the page.
         Loader {
             id: toast
             z: 1
-            anchors.fill: parent
+            anchors.horizontalCenter: parent.horizontalCenter
             active: false
             source: "qrc:/Component/PromptPopup.qml"
             onLoaded: item.scaleFactor = Qt.binding(function() { return root.scaleFactor })

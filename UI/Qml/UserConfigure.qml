@@ -257,6 +257,8 @@ Item {
                             source: page.imageOf("addConfigureList")
                         }
 
+                        // Two lines, so a name of two words ("Factory
+                        // Config") shows whole.
                         Text {
                             objectName: "configurationName"
                             visible: !cell.addTile
@@ -264,6 +266,8 @@ Item {
                             width: parent.width - 16 * page.s
                             horizontalAlignment: Text.AlignHCenter
                             textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             text: qsTranslate("ConfigureManager", model.name)
                             color: Skin.current.color2

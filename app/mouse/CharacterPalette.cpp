@@ -67,12 +67,20 @@ QString CharacterPalette::style(int tab)
     return tab >= 0 && tab < Looks.size() ? QString::fromLatin1(Looks.at(tab).style) : QString();
 }
 
-QRectF CharacterPalette::geometry(int tab, const Button& button, int column)
+QRectF CharacterPalette::geometry(int tab, const Button& button, int cell)
 {
     if (tab < 0 || tab >= Looks.size())
         return {};
-    const int cell = Looks.at(tab).cellSize;
+    const int size = Looks.at(tab).cellSize;
     const QRectF& unit = button.unit;
-    const double x = tab == Basic ? column * (3 * cell + 1) : cell * unit.x();
-    return QRectF(x, cell * unit.y(), cell * unit.width(), cell * unit.height());
+    if (tab == Basic)
+        return QRectF(cell % BasicColumns * (3 * size + 1), cell / BasicColumns * size, size * unit.width(),
+                      size * unit.height());
+    return QRectF(size * unit.x(), size * unit.y(), size * unit.width(), size * unit.height());
+}
+
+int CharacterPalette::nextCell(int cell, const Button& button)
+{
+    const int rowStart = (cell + BasicColumns - 1) / BasicColumns * BasicColumns;
+    return button.restartsColumns ? rowStart : cell;
 }

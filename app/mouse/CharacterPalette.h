@@ -18,6 +18,10 @@ public:
     static constexpr int BasicCellSize = 42;
     static constexpr int MultimediaCellSize = 40;
     static constexpr int KeyboardCellSize = 32;
+    // The page gives every palette the keyboard's width, 24 units; the Basic
+    // tab's rows wrap at the columns of 3 units (and 1 px) it holds.
+    static constexpr int PaletteWidth = 24 * KeyboardCellSize;
+    static constexpr int BasicColumns = (PaletteWidth + 1) / (3 * BasicCellSize + 1);
 
     // One button of the panel that gets a control.
     struct Button
@@ -25,7 +29,7 @@ public:
         KeyCodeConfigInfo entry;
         // Layout units: x, y, w, h.
         QRectF unit;
-        // The Basic tab starts a new row of columns here ("DPI+").
+        // The Basic tab starts a new row here ("DPI+").
         bool restartsColumns = false;
     };
 
@@ -34,7 +38,10 @@ public:
     static QVector<Button> buttons(int tab, const KeyCodeTable& keyCodes, const QString& deviceName, int chipType);
     // "basic", "multimedia" or "keyboard"; empty for other tabs.
     static QString style(int tab);
-    // Where a control of tab sits at scale 1: the Basic tab places by
-    // column (only controls made count), the others by layout units.
-    static QRectF geometry(int tab, const Button& button, int column);
+    // Where a control of tab sits at scale 1: the Basic tab places by cell,
+    // BasicColumns to a row (only controls made count), the others by
+    // layout units.
+    static QRectF geometry(int tab, const Button& button, int cell);
+    // The Basic tab's cell after the last one taken, where button goes.
+    static int nextCell(int cell, const Button& button);
 };

@@ -663,17 +663,16 @@ void MSRemapManager::instCharControls(int index, QQuickItem* item)
     m_charControls.clear();
     m_charControls.followHost(item, this);
     m_panelIndex = index;
-    int column = 0;
+    int cell = 0;
     for (const CharacterPalette::Button& button :
          CharacterPalette::buttons(index, m_keyCodeTable, m_deviceName, m_chipType)) {
-        if (button.restartsColumns)
-            column = 0;
+        cell = CharacterPalette::nextCell(cell, button);
         QQuickItem* control = createCharControl(index, button);
         if (!control)
             continue;
         control->setParentItem(item);
-        m_charControls.append(control, CharacterPalette::geometry(index, button, column));
-        ++column;
+        m_charControls.append(control, CharacterPalette::geometry(index, button, cell));
+        ++cell;
     }
     m_charControls.place(m_scaleFactor);
 }

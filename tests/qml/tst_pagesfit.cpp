@@ -5,6 +5,7 @@
 #include "MousePageWindow.h"
 #include "TestMain.h"
 
+#include "devices/DeviceManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int KeyboardLightingModule = 0;
+constexpr int KeyboardPerformanceModule = 1;
 constexpr int KeyboardRemapModule = 2;
 constexpr int KeyboardTravelModule = 5;
 constexpr int MouseRemapModule = 21;
@@ -32,6 +34,10 @@ constexpr int TipDelayMs = 1000;
 constexpr qreal Slack = 1.0;
 // The mouse's keyboard palette's character given to a key: a letter.
 constexpr int PickedLetter = 30;
+// A toast's bar: a line of text and its margins, at most the width the
+// window gives it at the default size.
+constexpr qreal ToastMargins = 24;
+constexpr qreal ToastWidth = 1118;
 
 void forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit)
 {
@@ -95,7 +101,9 @@ bool cut(const QQuickItem* text)
 // The pages of the window at the default size and at the smallest scale the
 // software settings offer, opened on simulated devices: each named panel
 // lies inside its card and inside the window, a palette's keys show whole
-// captions, and nothing is left floating once a key was given a character.
+// captions, nothing is left floating once a key was given a character, and
+// a toast is a bar over the page, not a sheet. The tst_pagelooks_* tests
+// look over every page and tab of every kind of device for the same faults.
 // With TAVIX_PAGE_SCREENSHOTS naming a folder, each page is written there.
 class TestPagesFit : public QObject
 {
@@ -200,6 +208,29 @@ class TestPagesFit : public QObject
         QVERIFY2(floating.isEmpty(), qPrintable(floating.join(QStringLiteral(", "))));
     }
 
+    // The bar of the toast showing: no taller than a line of its text with
+    // its margins, no wider than the window gives it, inside the window.
+    static void verifyToastBar(const DevicePageWindow& window, float scale)
+    {
+        QTRY_VERIFY(visible(window, QStringLiteral("toastBar")));
+        QQuickItem* bar = visible(window, QStringLiteral("toastBar"));
+        QTRY_VERIFY(bar->opacity() > 0);
+        QQuickItem* label = nullptr;
+        forEachVisible(bar, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                label = item;
+        });
+        QVERIFY(label);
+        QVERIFY(window.shoot(shotName() + QStringLiteral("-toast")));
+        const QRectF area = sceneArea(bar);
+        const QString text = label->property("text").toString();
+        QVERIFY2(area.height() <= label->property("contentHeight").toReal() + ToastMargins * scale + Slack,
+                 qPrintable(text + describe(area)));
+        QVERIFY2(area.width() <= ToastWidth * scale + Slack, qPrintable(text + describe(area)));
+        QVERIFY2(within(area, QRectF(0, 0, window.view()->width(), window.view()->height())),
+                 qPrintable(text + describe(area)));
+    }
+
 private slots:
     void keyboardColourPanel_data() { addScales(); }
     void keyboardColourPanel()
@@ -234,6 +265,10 @@ private slots:
         QQuickItem* key = visible(window, QStringLiteral("keyButton0"));
         QVERIFY(key);
         verifyNoGhostAfterPick(window, key, palette, PickedLetter);
+        // The left button must keep its function somewhere: the toast that
+        // says so, the window's first, is a bar over the page.
+        QFETCH(float, scale);
+        verifyToastBar(window, scale);
         window.stop();
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
@@ -264,6 +299,22 @@ private slots:
         QQuickItem* label = visible(window, QStringLiteral("centerText"));
         verifyNoGhostAfterPick(window, label->parentItem()->parentItem(),
                                visible(window, QStringLiteral("characterContent")), 0);
+        // The tip the key's selection raised: a bar over the page, that
+        // speaks of the keys of its page and goes with it, at once.
+        QFETCH(float, scale);
+        verifyToastBar(window, scale);
+        QQuickItem* bar = visible(window, QStringLiteral("toastBar"));
+        QQuickItem* entry = nullptr;
+        for (int index = 0; QQuickItem* next = visible(window, QStringLiteral("module%1").arg(index)); ++index) {
+            if (next->property("module").toInt() == KeyboardPerformanceModule)
+                entry = next;
+        }
+        QVERIFY(entry);
+        window.click(entry);
+        QTRY_COMPARE(window.page()->pageIndex(), KeyboardPerformanceModule);
+        QTest::qWait(SettleMs);
+        QVERIFY(window.shoot(shotName() + QStringLiteral("-next")));
+        QCOMPARE(bar->opacity(), 0.0);
         window.stop();
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }

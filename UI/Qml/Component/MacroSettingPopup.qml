@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 import "qrc:/Controls"
 
 // The macro editor: the device's macros on the left (open, rename, create,
@@ -163,7 +163,7 @@ Rectangle {
             clip: true
             currentIndex: -1
             model: popup.macros
-            ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: SkinScrollBar {}
 
             delegate: Rectangle {
                 width: ListView.view.width
@@ -171,7 +171,7 @@ Rectangle {
                 radius: 6 * popup.s
                 color: ListView.isCurrentItem ? Skin.current.themeOneColor9 : "transparent"
 
-                CheckBox {
+                SkinCheckBox {
                     id: tick
                     visible: popup.selectMode
                     anchors.verticalCenter: parent.verticalCenter
@@ -244,7 +244,11 @@ Rectangle {
         spacing: 10 * popup.s
         enabled: popup.elements !== null
 
-        Row {
+        // The modes wrap where their texts are longer than the editor is
+        // wide.
+        Flow {
+            id: modes
+            width: parent.width
             spacing: 12 * popup.s
 
             Repeater {
@@ -253,7 +257,7 @@ Rectangle {
                     { mode: 2, text: qsTr("Use the assigned key to switch playback on / off") },
                     { mode: 3, text: qsTr("Play when pressed") }
                 ]
-                RadioButton {
+                SkinRadioButton {
                     text: modelData.text
                     font.pixelSize: 13 * popup.s
                     checked: popup.elements && popup.elements.macroPlaybackMode === modelData.mode
@@ -263,9 +267,10 @@ Rectangle {
         }
 
         Row {
+            id: options
             spacing: 12 * popup.s
 
-            TextField {
+            SkinTextField {
                 objectName: "cycles"
                 width: 90 * popup.s
                 enabled: popup.elements && popup.elements.macroPlaybackMode === 1
@@ -274,7 +279,8 @@ Rectangle {
                 validator: IntValidator { bottom: 1; top: 65533 }
                 onEditingFinished: popup.elements.setTimesOfCycle(parseInt(text) || 1)
             }
-            CheckBox {
+            SkinCheckBox {
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Ignore delays")
                 font.pixelSize: 13 * popup.s
                 checked: popup.elements ? popup.elements.ignored : false
@@ -286,12 +292,15 @@ Rectangle {
             id: recordedContent
             objectName: "recordedContent"
             width: parent.width
-            height: popup.height - editorColumn.y - 150 * popup.s
+            // What the rows above and below leave of the editor.
+            height: popup.height - editorColumn.y - 28 * popup.s - modes.height - options.height - actions.height
+                    - 3 * editorColumn.spacing
             manager: popup.manager
             mousePage: popup.mousePage
         }
 
         Row {
+            id: actions
             spacing: 12 * popup.s
 
             DialogButton {

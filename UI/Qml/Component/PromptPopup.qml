@@ -6,6 +6,7 @@ import QtQuick 2.15
 // error.
 Rectangle {
     id: prompt
+    objectName: "toastBar"
 
     property string state: "normal"
     property alias promptText: label.text
@@ -28,7 +29,17 @@ Rectangle {
         opacity = 1
     }
 
-    Behavior on opacity { NumberAnimation { duration: 1000 } }
+    // Gone at once, without the fade.
+    function dismiss() {
+        fade.enabled = false
+        opacity = 0
+        fade.enabled = true
+    }
+
+    Behavior on opacity {
+        id: fade
+        NumberAnimation { duration: 1000 }
+    }
 
     Item {
         id: content
@@ -57,6 +68,16 @@ Rectangle {
             font.family: Skin.medium
             font.weight: Font.Medium
             font.pixelSize: 14 * prompt.scaleFactor
+        }
+    }
+
+    // A tip speaks of the keys of the page it was raised on, which another
+    // page does not show.
+    Connections {
+        target: typeof device_manager_HL !== "undefined" ? device_manager_HL : null
+        function onPageIndexChanged() {
+            if (prompt.tip)
+                prompt.dismiss()
         }
     }
 

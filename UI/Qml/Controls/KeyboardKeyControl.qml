@@ -54,8 +54,9 @@ T.AbstractButton {
             return "#00D897"
         if (state === "calibration2")
             return "#C9DD22"
+        // The accent, on which the white text of a chosen key reads.
         if (selected)
-            return colors.themeOneColor
+            return colors.auxiliaryColor
         if (hovered)
             return colors.themeOneColor9
         // White in the light theme, dark in the dark one, under color2 text.

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 
 // The dark palette: the same properties as the light one, each "_day"
-// picture replaced by its "_dark" twin, plus the next-step pictures.
+// picture replaced by its "_dark" twin, plus the next-step pictures. The
+// colours pages write text in read at 3:1 at least on the cards and fills
+// they stand on.
 QtObject {
     // Colours
     property color themeOneColor: "#97B9FF"
-    property color auxiliaryColor: "#205EFF"
+    property color auxiliaryColor: "#4A7BFF"
     property color themeTwoColor: "#E1FF01"
     property color themeOneColor0: "#5271B1"
     property color themeOneColor1: "#EBF2FF"
@@ -16,7 +18,7 @@ QtObject {
     property color themeOneColor6: "#8EAEF2"
     property color themeOneColor7: "#84A1E0"
     property color themeOneColor8: "#4A556E"
-    property color themeOneColor9: "#343B4B"
+    property color themeOneColor9: "#2E3544"
     property color themeOneColor10: "#57585A"
     property color funcColor1: "#ED2020"
     property color funcColor2: "#F8A7A7"
@@ -42,11 +44,13 @@ QtObject {
     property color color2: "#E8EAED"
     property color color3: "#C3C5C9"
     property color color4: "#999B9F"
-    property color color5: "#5D6064"
+    property color color5: "#76797E"
     property color color6: "#1E2024"
     property color color7: "#161719"
     property color color8: "#999B9F"
-    property color color9: "#FBFBFB"
+    // A shade off color7, as in the light palette: cards drawn in it carry
+    // color1 text.
+    property color color9: "#1B1C1F"
     property color color10: "#95989E"
     property color neutral0: "#FFFFFF"
     property color neutral1: "#EBEDF3"

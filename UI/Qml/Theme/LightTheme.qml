@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
 // The light palette: every colour and theme-dependent picture the pages read.
-// A picture named "..._day" has a "..._dark" twin in the dark palette.
+// A picture named "..._day" has a "..._dark" twin in the dark palette. The
+// colours pages write text in read at 3:1 at least on the cards and fills
+// they stand on.
 QtObject {
     // Colours
     property color themeOneColor: "#97B9FF"
@@ -21,7 +23,7 @@ QtObject {
     property color funcColor1: "#ED2020"
     property color funcColor2: "#F8A7A7"
     property color funcColor3: "#F6E1E1"
-    property color funcColor4: "#FF9900"
+    property color funcColor4: "#B86E00"
     property color funcColor5: "#FFC369"
     property color funcColor6: "#E4D9B0"
     property color funcColor7: "#00D897"
@@ -42,12 +44,12 @@ QtObject {
     property color color2: "#1E2024"
     property color color3: "#3B3D41"
     property color color4: "#3B3D41"
-    property color color5: "#949EA6"
+    property color color5: "#767E86"
     property color color6: "#E8EAED"
     property color color7: "#FFFFFF"
     property color color8: "#999B9F"
     property color color9: "#FBFBFB"
-    property color color10: "#95989E"
+    property color color10: "#787B81"
     property color neutral0: "#020303"
     property color neutral1: "#222428"
     property color neutral2: "#3E4047"

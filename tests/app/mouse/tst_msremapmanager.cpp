@@ -807,8 +807,9 @@ private slots:
         QTest::newRow("listed model") << "Pellix T2" << 6 << QStringList {"DIY"};
     }
 
-    // The Basic tab places its controls by column: "DPI+" starts the second
-    // row at column 0, and a button left out leaves no gap.
+    // The Basic tab places its controls six to a row, as many as the page's
+    // palette holds: "DPI+" starts a new row, and a button left out leaves
+    // no gap.
     void paletteOffersWhatTheMouseTakes()
     {
         QFETCH(QString, name);
@@ -828,22 +829,22 @@ private slots:
         const QList<QQuickItem*> controls = page.manager->charControls();
         QCOMPARE(aliases(controls), all);
 
-        const int firstRow = all.indexOf("DPI+");
+        const int dpiUp = all.indexOf("DPI+");
+        const int dpiRow = (dpiUp + 5) / 6;
         for (int i = 0; i < controls.size(); ++i) {
             QQuickItem* item = controls.at(i);
-            const bool second = i >= firstRow;
-            const int column = second ? i - firstRow : i;
+            const int cell = i < dpiUp ? i : dpiRow * 6 + i - dpiUp;
             QCOMPARE(item->parentItem(), &content);
             QCOMPARE(item->property("style").toString(), QString("basic"));
-            QCOMPARE(item->x(), qreal(StartScale) * column * 127);
-            QCOMPARE(item->y(), qreal(StartScale) * (second ? 42 : 0));
+            QCOMPARE(item->x(), qreal(StartScale) * (cell % 6) * 127);
+            QCOMPARE(item->y(), qreal(StartScale) * (cell / 6) * 42);
             QCOMPARE(item->width(), qreal(StartScale) * 126);
             QCOMPARE(item->height(), qreal(StartScale) * 42);
         }
-        QQuickItem* dpiUp = control(controls, "DPI+");
-        QCOMPARE(dpiUp->property("type").toInt(), 50);
-        QCOMPARE(dpiUp->property("code").toInt(), 5);
-        QCOMPARE(dpiUp->property("keyword").toString(), QString("DPI+"));
+        QQuickItem* dpiUpControl = control(controls, "DPI+");
+        QCOMPARE(dpiUpControl->property("type").toInt(), 50);
+        QCOMPARE(dpiUpControl->property("code").toInt(), 5);
+        QCOMPARE(dpiUpControl->property("keyword").toString(), QString("DPI+"));
     }
 
     void otherTabsPlaceByLayoutUnits()

@@ -1,20 +1,19 @@
 // Writes a picture of every page and tab of the window, for each kind of
-// simulated device, in the light and the dark theme, under the software
-// renderer: a change to a page can be looked at before it lands.
+// simulated device, in the light and the dark theme (chosen on the Theme
+// page, as a user does), under the software renderer: a change to a page
+// can be looked at before it lands.
 //
 //     scripts/screens [folder] [--scale 0.8] [--only keyboard,station]
 
+#include "DeviceKindWindow.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
-#include "ScreenDevices.h"
-#include "ScreenWalk.h"
-#include "ScreenWindow.h"
+#include "PageTour.h"
 #include "TestMain.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
-#include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QCommandLineParser>
@@ -24,6 +23,10 @@
 #include <cstdio>
 
 namespace {
+
+// The skin modes of the Theme page.
+constexpr int LightMode = 0;
+constexpr int DarkMode = 1;
 
 struct Options
 {
@@ -76,34 +79,46 @@ int main(int argc, char** argv)
     QStringList failures;
     int written = 0;
     bool settingsTaken = false;
-    for (const ScreenDevice& kind : screenDevices()) {
+    for (const DeviceKind& kind : deviceKinds()) {
         if (!options.only.isEmpty() && !options.only.contains(kind.name))
             continue;
-        for (const QString& theme : {ThemeManager::LightTheme, ThemeManager::DarkTheme}) {
+        for (const int skinMode : {LightMode, DarkMode}) {
             const QString prefix =
-                kind.name + (theme == ThemeManager::LightTheme ? QStringLiteral("-light") : QStringLiteral("-dark"));
-            ScreenWindow window(kind);
-            if (!window.start(kind.model, kind.connectType)) {
+                kind.name + (skinMode == LightMode ? QStringLiteral("-light") : QStringLiteral("-dark"));
+            DeviceKindWindow window(kind);
+            if (!window.start()) {
                 failures.append(prefix + QStringLiteral(": the window did not show"));
                 continue;
             }
             ViewHandler* view = window.view();
-            view->themeManager()->setCurrentTheme(theme);
             window.zoom(options.scale);
             view->deviceListManager()->deviceManager()->firmwareVersionCheck()->setFirmwareServer(
                 ads.server().baseUrl());
-            ScreenWalk walk(window, options.folder, prefix);
-            if (walk.home()) {
-                walk.overview();
-                walk.devicePages();
-                // The software settings look the same over every device.
-                if (!settingsTaken)
-                    walk.settings();
+            int taken = 0;
+            PageTour tour(window, [&](const QString& stop) {
+                const QString path = QDir(options.folder).filePath(QStringLiteral("%1-%2.png").arg(prefix, stop));
+                if (window.picture().save(path))
+                    ++taken;
+                else
+                    failures.append(QStringLiteral("could not write ") + path);
+            });
+            if (skinMode == DarkMode)
+                tour.chooseTheme(DarkMode);
+            if (tour.home()) {
+                tour.overview();
+                tour.devicePages();
+                // The software settings and the main window's dialogs look
+                // the same over every device.
+                if (!settingsTaken) {
+                    tour.settings();
+                    tour.dialogs();
+                }
             }
             window.stop();
-            print(QStringLiteral("%1: %2 pictures").arg(prefix).arg(walk.written()));
-            written += walk.written();
-            failures += walk.failures();
+            print(QStringLiteral("%1: %2 pictures").arg(prefix).arg(taken));
+            written += taken;
+            for (const QString& failure : tour.failures())
+                failures.append(prefix + QStringLiteral(": ") + failure);
         }
         settingsTaken = true;
     }

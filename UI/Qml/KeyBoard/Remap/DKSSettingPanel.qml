@@ -25,9 +25,19 @@ Item {
     readonly property var positionWords: ["One", "Two", "Three", "Four"]
     // Slider ends being dragged, along the track; -1 where none is.
     property var dragEnds: [-1, -1, -1]
+    // The depth labels' column on each side of the track.
+    readonly property real labelWidth: depthMetrics.advanceWidth
+    readonly property real labelGap: 8 * s
     property var moving: []
     property real lastAngle: 0
     property real lastY: 0
+
+    TextMetrics {
+        id: depthMetrics
+        font.family: Skin.regular
+        font.pixelSize: 12 * panel.s
+        text: "3.3mm"
+    }
 
     function button(position) {
         return [button1, button2, button3, button4][position - 1]
@@ -166,17 +176,17 @@ Item {
         }
     }
 
+    // Beside the track, as far down its legs as on the track.
     Repeater {
-        model: [[20, 45, "0.2mm", false], [20, 157, "3.3mm", false], [20, 45, "0.2mm", true], [20, 157, "3.3mm", true]]
+        model: [[45, "0.2mm", false], [157, "3.3mm", false], [45, "0.2mm", true], [157, "3.3mm", true]]
 
-        // Beside the track, where the panel is narrow.
         Text {
-            x: modelData[3] ? Math.min(panel.width - width - modelData[0] * panel.s,
-                                       track.x + track.width + modelData[0] * panel.s)
-                            : Math.max(modelData[0] * panel.s, track.x - width - modelData[0] * panel.s)
-            y: modelData[1] * panel.s
+            objectName: "dksDepth" + index
+            x: modelData[2] ? track.x + track.width * track.scale + panel.labelGap
+                            : track.x - width - panel.labelGap
+            y: track.y + modelData[0] * panel.s * track.scale - height / 2
             textFormat: Text.PlainText
-            text: modelData[2]
+            text: modelData[1]
             color: Skin.current.color4
             font.family: Skin.regular
             font.pixelSize: 12 * panel.s
@@ -184,11 +194,10 @@ Item {
     }
 
     DialogButton {
+        id: apply
         objectName: "dksApply"
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.rightMargin: 12 * panel.s
-        anchors.topMargin: 12 * panel.s
         text: qsTr("Apply")
         enabled: panel.manager !== null && panel.manager.enabled
         onClicked: {
@@ -197,13 +206,17 @@ Item {
         }
     }
 
+    // Drawn in its own units and shrunk whole to the card's height, which
+    // is less than the track's beneath the keyboard: its buttons, sliders
+    // and drags keep their places on it.
     Canvas {
         id: track
         objectName: "dksTrack"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 24 * panel.s
+        x: panel.labelWidth + panel.labelGap
         width: 193 * panel.s
         height: 205 * panel.s
+        transformOrigin: Item.TopLeft
+        scale: Math.min(1, panel.height / height)
 
         onPaint: {
             const ctx = getContext("2d")
@@ -297,11 +310,14 @@ Item {
         }
     }
 
+    // Right of the track, under "Apply".
     Text {
         objectName: "dksHint"
-        y: Math.min(235 * panel.s, panel.height - height)
-        width: parent.width
-        horizontalAlignment: Text.AlignHCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: apply.bottom
+        anchors.leftMargin: track.x + track.width * track.scale + panel.labelGap + panel.labelWidth + 24 * panel.s
+        anchors.topMargin: 16 * panel.s
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         text: qsTr("A key can achieve up to 4 functions based on press and release levels")

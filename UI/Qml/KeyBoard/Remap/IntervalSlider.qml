@@ -2,7 +2,8 @@ import "qrc:/Controls"
 import "../../Mouse/Parameter/Controls"
 import QtQuick 2.15
 
-// The long-press time of the MT and TGL editors, 10 to 2000 ms.
+// The long-press time of the MT and TGL editors, 10 to 2000 ms, as wide as
+// the editor gives it.
 Column {
     id: row
 
@@ -11,6 +12,7 @@ Column {
 
     signal moved(int interval)
 
+    width: 320 * s
     spacing: 4 * s
 
     Text {
@@ -23,7 +25,7 @@ Column {
 
     ParameterSlider {
         objectName: row.objectName + "Slider"
-        width: 320 * row.s
+        width: row.width
         from: 10
         to: 2000
         stepSize: 1

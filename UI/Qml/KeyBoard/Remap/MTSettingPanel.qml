@@ -93,10 +93,13 @@ Item {
         }
     }
 
+    // Beside the slots: the card leaves no room below them.
     IntervalSlider {
         objectName: "mtInterval"
-        anchors.top: slots.bottom
-        anchors.topMargin: 16 * panel.s
+        anchors.left: slots.right
+        anchors.right: parent.right
+        anchors.leftMargin: 24 * panel.s
+        anchors.verticalCenter: slots.verticalCenter
         interval: panel.manager ? panel.manager.mtInterval : 1000
         onMoved: panel.manager.mtInterval = interval
     }

@@ -119,52 +119,63 @@ Item {
             font.pixelSize: 12 * panel.s
         }
 
+        // The switches beside the actuation point: the card leaves no room
+        // for them one under the other.
         Row {
-            spacing: 12 * panel.s
+            spacing: 32 * panel.s
 
-            Text {
+            Column {
                 anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: qsTr("Quick trigger")
-                color: Skin.current.color2
-                font.family: Skin.medium
-                font.pixelSize: 14 * panel.s
+                spacing: 6 * panel.s
+
+                Row {
+                    spacing: 12 * panel.s
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: qsTr("Quick trigger")
+                        color: Skin.current.color2
+                        font.family: Skin.medium
+                        font.pixelSize: 14 * panel.s
+                    }
+
+                    ToggleSwitch {
+                        objectName: "socdQuickTrigger"
+                        on: panel.manager !== null && panel.manager.socdQuickTriggerBtnOn
+                        tip: qsTr("Once enabled, it will take effect along with the RT function; you can go to \"Travel\" page to adjust the sensitivity of the RT function")
+                        onSwitched: panel.manager.socdQuickTriggerBtnOn = !panel.manager.socdQuickTriggerBtnOn
+                    }
+                }
+
+                Row {
+                    spacing: 12 * panel.s
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: qsTr("Both keys trigger simultaneously when fully bottomed out")
+                        color: Skin.current.color2
+                        font.family: Skin.medium
+                        font.pixelSize: 14 * panel.s
+                    }
+
+                    ToggleSwitch {
+                        objectName: "socdSimultaneous"
+                        on: panel.manager !== null && panel.manager.simultaneousTriggerBtnOn
+                        onSwitched: panel.manager.simultaneousTriggerBtnOn = !panel.manager.simultaneousTriggerBtnOn
+                    }
+                }
             }
 
-            ToggleSwitch {
-                objectName: "socdQuickTrigger"
-                on: panel.manager !== null && panel.manager.socdQuickTriggerBtnOn
-                tip: qsTr("Once enabled, it will take effect along with the RT function; you can go to \"Travel\" page to adjust the sensitivity of the RT function")
-                onSwitched: panel.manager.socdQuickTriggerBtnOn = !panel.manager.socdQuickTriggerBtnOn
-            }
-        }
-
-        Row {
-            spacing: 12 * panel.s
-
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: qsTr("Both keys trigger simultaneously when fully bottomed out")
-                color: Skin.current.color2
-                font.family: Skin.medium
-                font.pixelSize: 14 * panel.s
-            }
-
-            ToggleSwitch {
-                objectName: "socdSimultaneous"
-                on: panel.manager !== null && panel.manager.simultaneousTriggerBtnOn
-                onSwitched: panel.manager.simultaneousTriggerBtnOn = !panel.manager.simultaneousTriggerBtnOn
-            }
-        }
-
-        ActuationSlider {
-            objectName: "socdActuation"
-            level: panel.manager ? panel.manager.socdLevel : 36
-            travel: panel.manager ? panel.manager.physicalTravel : 350
-            onMoved: {
-                panel.manager.socdLevel = level
-                panel.manager.socdActuationHeight = actuation
+            ActuationSlider {
+                objectName: "socdActuation"
+                level: panel.manager ? panel.manager.socdLevel : 36
+                travel: panel.manager ? panel.manager.physicalTravel : 350
+                onMoved: {
+                    panel.manager.socdLevel = level
+                    panel.manager.socdActuationHeight = actuation
+                }
             }
         }
     }

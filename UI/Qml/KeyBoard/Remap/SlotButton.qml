@@ -16,7 +16,8 @@ Rectangle {
 
     signal clicked()
 
-    width: 120 * s
+    // Wide enough for its whole title.
+    width: Math.max(120 * s, heading.implicitWidth + 24 * s)
     height: 88 * s
     radius: 8 * s
     color: checked ? Skin.current.themeOneColor9 : Skin.current.color6
@@ -24,12 +25,10 @@ Rectangle {
     border.color: Skin.current.auxiliaryColor
 
     Text {
+        id: heading
         anchors.top: parent.top
         anchors.topMargin: 8 * slot.s
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 12 * slot.s
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: slot.title
         color: Skin.current.color3

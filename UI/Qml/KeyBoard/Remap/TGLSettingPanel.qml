@@ -57,16 +57,18 @@ Item {
         objectName: "tglSlot"
         anchors.top: hint.bottom
         anchors.topMargin: 16 * panel.s
-        width: 200 * panel.s
         title: qsTr("Toggle switch/Continuous trigger")
         checked: shown !== ""
         onClicked: panel.manager.onTglControlClicked()
     }
 
+    // Beside the slot: the card leaves no room below it.
     IntervalSlider {
         objectName: "tglInterval"
-        anchors.top: slot.bottom
-        anchors.topMargin: 16 * panel.s
+        anchors.left: slot.right
+        anchors.right: parent.right
+        anchors.leftMargin: 24 * panel.s
+        anchors.verticalCenter: slot.verticalCenter
         interval: panel.manager ? panel.manager.tglInterval : 1000
         onMoved: panel.manager.tglInterval = interval
     }

@@ -70,7 +70,8 @@ GridView {
                 anchors.top: parent.top
                 anchors.margins: 8 * grid.s
                 text: qsTr("Level %1").arg(index)
-                color: cell.chosen ? Skin.current.universalWhite1 : Skin.current.color5
+                // The faint white would not read on the accent.
+                color: cell.chosen ? Skin.current.universalWhite : Skin.current.color5
                 font.family: Skin.regular
                 font.pixelSize: 11 * grid.s
             }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "DeviceKinds.h"
 #include "DevicePageWindow.h"
-#include "ScreenDevices.h"
 #include "SimModel.h"
 
 // The main window with one simulated device of a kind plugged in.
-class ScreenWindow : public DevicePageWindow
+class DeviceKindWindow : public DevicePageWindow
 {
 public:
-    explicit ScreenWindow(const ScreenDevice& kind)
+    explicit DeviceKindWindow(const DeviceKind& kind)
         : m_kind(kind)
     {
     }
+
+    // Starts it on the kind's model.
+    bool start() { return DevicePageWindow::start(m_kind.model, m_kind.connectType); }
 
 protected:
     void takeAtHand(SimHidBackend& hid, const QString& model, const QString& connectType) override
@@ -24,6 +27,6 @@ protected:
     int deviceType() const override { return m_kind.deviceType; }
 
 private:
-    const ScreenDevice m_kind;
+    const DeviceKind m_kind;
     std::shared_ptr<SimModel> m_device;
 };

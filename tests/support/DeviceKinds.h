@@ -9,15 +9,15 @@
 class SimHidBackend;
 struct SimModel;
 
-// A kind of device the pictures are taken of: a catalogue model plugged in
-// as a simulated device of its family, with what the pages should show
-// seeded in its firmware before it arrives.
-struct ScreenDevice
+// A kind of simulated device the window is looked at with: a catalogue model
+// plugged in as a simulated device of its family, with what the pages should
+// show seeded in its firmware before it arrives.
+struct DeviceKind
 {
     using Make =
         std::function<std::shared_ptr<SimModel>(SimHidBackend&, const QString& model, const QString& connectType)>;
 
-    // The pictures' file names begin with it.
+    // Pictures and test rows are named after it.
     QString name;
     QString model;
     QString connectType;
@@ -28,4 +28,6 @@ struct ScreenDevice
 };
 
 // Five mouse families, three keyboards and a station.
-const QList<ScreenDevice>& screenDevices();
+const QList<DeviceKind>& deviceKinds();
+// The kind of that name; the first one when none is.
+const DeviceKind& deviceKind(const QString& name);

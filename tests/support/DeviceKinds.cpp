@@ -1,4 +1,4 @@
-#include "ScreenDevices.h"
+#include "DeviceKinds.h"
 
 #include "SimMouse.h"
 #include "SimNearLinkMouse.h"
@@ -9,7 +9,7 @@
 namespace {
 
 template<typename Sim>
-ScreenDevice::Make plugged()
+DeviceKind::Make plugged()
 {
     return [](SimHidBackend& hid, const QString& model, const QString& connectType) {
         return std::make_shared<Sim>(hid, model, connectType);
@@ -29,9 +29,9 @@ std::shared_ptr<SimModel> atHand(SimHidBackend& hid, const QString& model, const
 
 } // namespace
 
-const QList<ScreenDevice>& screenDevices()
+const QList<DeviceKind>& deviceKinds()
 {
-    static const QList<ScreenDevice> kinds {
+    static const QList<DeviceKind> kinds {
         {QStringLiteral("mouse-nordic54"), QStringLiteral("Oskel X1"), QStringLiteral("wireless"), 1, nordic54},
         {QStringLiteral("mouse-realtek"), QStringLiteral("Astrel A1"), QStringLiteral("wired"), 1, plugged<SimMouse>()},
         {QStringLiteral("mouse-wch"), QStringLiteral("Zendra W1"), QStringLiteral("wired"), 1, plugged<SimWchMouse>()},
@@ -45,4 +45,13 @@ const QList<ScreenDevice>& screenDevices()
         {QStringLiteral("station"), QStringLiteral("Caldo Dock D1"), QStringLiteral("wired"), 4, atHand},
     };
     return kinds;
+}
+
+const DeviceKind& deviceKind(const QString& name)
+{
+    for (const DeviceKind& kind : deviceKinds()) {
+        if (kind.name == name)
+            return kind;
+    }
+    return deviceKinds().first();
 }

@@ -1,0 +1,149 @@
+#include "PageFit.h"
+
+#include "DrawnItems.h"
+
+#include <QQuickItem>
+
+namespace {
+
+// Rounding of scaled geometry.
+constexpr qreal Slack = 1.0;
+
+using Drawn = DrawnItems::Drawn;
+
+QString describe(const Drawn& drawn)
+{
+    const QQuickItem* item = drawn.item;
+    QString name = item->objectName();
+    if (DrawnItems::isText(item))
+        name = QLatin1Char('"') + item->property("text").toString().left(40) + QLatin1Char('"');
+    for (const QQuickItem* parent = item; name.isEmpty() && parent; parent = parent->parentItem()) {
+        if (!parent->objectName().isEmpty())
+            name = QLatin1String(item->metaObject()->className()) + QStringLiteral(" in ") + parent->objectName();
+    }
+    if (name.isEmpty())
+        name = QLatin1String(item->metaObject()->className());
+    const QRectF& area = drawn.shown;
+    return name + QStringLiteral(" (%1, %2 %3x%4)").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
+bool within(const QRectF& inner, const QRectF& outer)
+{
+    return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);
+}
+
+bool overlap(const QRectF& one, const QRectF& other)
+{
+    return one.adjusted(Slack, Slack, -Slack, -Slack).intersects(other);
+}
+
+// What draws something of its own: a text, a picture, a drawing, a filled
+// rectangle.
+bool paints(const Drawn& drawn)
+{
+    const QQuickItem* item = drawn.item;
+    return !drawn.shown.isEmpty()
+        && (DrawnItems::isText(item) || item->inherits("QQuickImage") || item->inherits("QQuickCanvasItem")
+            || DrawnItems::fill(drawn).alphaF() > 0);
+}
+
+bool isDrawing(const QQuickItem* item)
+{
+    return item->inherits("QQuickCanvasItem");
+}
+
+// What the item at index stands in: the nearest opaque rectangle among
+// its ancestors that is twice as large as it at least (a smaller one, a
+// slider's handle, is what it stands beside); null when none is. Floating
+// items (a toast, a tool tip) stand in none.
+const Drawn* backdrop(const QVector<Drawn>& items, int index)
+{
+    const Drawn& item = items.at(index);
+    const qreal size = item.shown.width() * item.shown.height();
+    for (int below = index - 1; below >= 0; --below) {
+        const Drawn& drawn = items.at(below);
+        if (DrawnItems::fill(drawn).alphaF() >= DrawnItems::Opaque && DrawnItems::within(item.item, drawn.item)
+            && drawn.shown.width() >= item.shown.width() && drawn.shown.height() >= item.shown.height()
+            && drawn.shown.width() * drawn.shown.height() >= 2 * size)
+            return &drawn;
+    }
+    return nullptr;
+}
+
+// Whether an opaque fill drawn after the item at from and before the one
+// at to covers area.
+bool hidden(const QVector<Drawn>& items, int from, int to, const QRectF& area)
+{
+    for (int between = from + 1; between < to; ++between) {
+        if (DrawnItems::fill(items.at(between)).alphaF() >= DrawnItems::Opaque
+            && items.at(between).shown.contains(area))
+            return true;
+    }
+    return false;
+}
+
+// Where the item at index does not fit: cut short, out of the window, cut
+// at the side by what clips it, under the module bar (bar, when shown), out
+// of what it stands in.
+QStringList faultsOf(const DrawnItems& drawn, int index, const QQuickItem* moduleBar, const QRectF& bar)
+{
+    QStringList lines;
+    const Drawn& one = drawn.items().at(index);
+    if (DrawnItems::isText(one.item) && one.item->property("truncated").toBool())
+        lines.append(describe(one) + QStringLiteral(" cut short"));
+    if (!within(one.shown, drawn.scene()))
+        lines.append(describe(one) + QStringLiteral(" out of the window"));
+    if (one.shown.width() < one.area.width() - Slack)
+        lines.append(describe(one) + QStringLiteral(" cut at the side"));
+    if (!bar.isEmpty() && !DrawnItems::within(one.item, moduleBar) && overlap(one.shown, bar)
+        && !within(bar, one.shown))
+        lines.append(describe(one) + QStringLiteral(" under the module bar"));
+    const Drawn* under = backdrop(drawn.items(), index);
+    if (under && !within(one.shown, under->shown))
+        lines.append(describe(one) + QStringLiteral(" out of ") + describe(*under));
+    return lines;
+}
+
+// A text over another, unless a fill drawn between them hides where they
+// meet, or over part of a drawing (one in the middle of a dial is its
+// reading).
+QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
+{
+    QStringList lines;
+    for (int one = 0; one < texts.size(); ++one) {
+        const Drawn& text = items.at(texts.at(one));
+        for (int other = one + 1; other < texts.size(); ++other) {
+            const Drawn& second = items.at(texts.at(other));
+            if (overlap(text.shown, second.shown)
+                && !hidden(items, texts.at(one), texts.at(other), text.shown.intersected(second.shown)))
+                lines.append(describe(text) + QStringLiteral(" over ") + describe(second));
+        }
+        for (const Drawn& drawing : items) {
+            if (isDrawing(drawing.item) && paints(drawing) && overlap(text.shown, drawing.shown)
+                && !within(text.shown, drawing.shown))
+                lines.append(describe(text) + QStringLiteral(" over ") + describe(drawing));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList PageFit::misfits(const DrawnItems& drawn, const QQuickItem* moduleBar)
+{
+    const QRectF bar = moduleBar && moduleBar->isVisible()
+        ? moduleBar->mapRectToScene(QRectF(0, 0, moduleBar->width(), moduleBar->height()))
+        : QRectF();
+    QStringList lines;
+    QVector<int> texts;
+    for (int index = 0; index < drawn.items().size(); ++index) {
+        // What a dialog hides is looked at on its own page.
+        if (!paints(drawn.items().at(index)) || drawn.covered(index, DrawnItems::Opaque))
+            continue;
+        // Texts under a dialog's mask lie beside its own.
+        if (DrawnItems::isText(drawn.items().at(index).item) && !drawn.covered(index, DrawnItems::Shading))
+            texts.append(index);
+        lines += faultsOf(drawn, index, moduleBar, bar);
+    }
+    return lines + overlaps(drawn.items(), texts);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+class DrawnItems;
+class QQuickItem;
+
+// Whether what a window draws fits where it stands, as a user sees it: no
+// text cut short or over another text or a drawing, nothing running out of
+// the window, out of the filled rectangle it is drawn on (its card, its
+// button) or, cut sideways, out of a clipping panel, and nothing of a page
+// under the device page's module bar.
+class PageFit
+{
+public:
+    // One line for each fault; moduleBar may be null.
+    static QStringList misfits(const DrawnItems& drawn, const QQuickItem* moduleBar);
+};

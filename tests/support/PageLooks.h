@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+struct DeviceKind;
+
+// A device kind's window taken through its pages and tabs (PageTour) at a
+// scale and in a theme chosen as a user chooses it, and looked at, at each
+// stop, for what does not fit (PageFit) and what cannot be read
+// (TextContrast). Each line found names its stop.
+struct PageLooks
+{
+    // The skin modes of the Theme page.
+    enum Theme { Light = 0, Dark = 1 };
+    // What of the window is looked at: the home page, the overview and the
+    // device pages of the kind's device, or the software settings and the
+    // main window's dialogs, which look the same over every device.
+    enum Part { DevicePages, SettingsAndDialogs };
+
+    QStringList misfits;
+    QStringList unreadable;
+    // What the tour could not reach.
+    QStringList failures;
+
+    static PageLooks of(const DeviceKind& kind, float scale, Theme theme, Part part);
+
+    // For a test's _data function: the rows of a part on the kind of that
+    // name, light at the default size and dark at the smallest scale the
+    // software settings offer (fit is a matter of size, contrast of theme).
+    static void addRows(const QString& kind, Part part);
+    // For the test function: its row looked at, and every line found
+    // reported.
+    static void verifyRow();
+};

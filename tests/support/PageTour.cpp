@@ -1,0 +1,330 @@
+#include "PageTour.h"
+
+#include "CheckingBuild.h"
+#include "DevicePageWindow.h"
+#include "KeyItems.h"
+
+#include "devices/DeviceManager.h"
+#include "keyremap/KBServiceManager.h"
+#include "shell/ViewHandler.h"
+
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// How long a page takes to show what it read (the simulated devices answer
+// at once), and how long the home page's switch to the device page fades.
+constexpr int SettleMs = 400 * kCheckingBuildSlowdown;
+constexpr int PageSwitchMs = 800;
+// A dialog is made at once from its file, and only placed after; so is
+// what a click on a tab or a scroll moves.
+constexpr int PlaceMs = 150 * kCheckingBuildSlowdown;
+// Long enough for a tip over the character clicked to show.
+constexpr int PickSettleMs = 1000;
+constexpr int AppearTimeoutMs = 10000 * kCheckingBuildSlowdown;
+// An Image's and a Loader's status once ready.
+constexpr int ImageReady = 1;
+constexpr int LoaderReady = 1;
+// The palette's character a key is given: a letter on the keyboard ones.
+constexpr int PickedCharacter = 30;
+// The mouse's button given it: not the left one, which must keep its
+// function (a toast says so).
+const char* const PickedMouseButton = "keyButton1";
+// Where a click on the settings' mask lands, off the panel: across its width.
+constexpr qreal OffThePanel = 0.02;
+// A list smaller than this is no page.
+constexpr qreal MinScrolledHeight = 200;
+
+// The rows of tabs a page may show, outer ones first: each is walked from
+// its first tab, which the page opens on, and left there again.
+const char* const TabRows[] = {"lightingTab", "remapTab", "paletteTab", "characterTab"};
+
+// The first text an item shows: the caption of a tab or a bar entry.
+QString captionOf(QQuickItem* item)
+{
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty())
+        return text;
+    for (QQuickItem* child : item->childItems()) {
+        const QString caption = captionOf(child);
+        if (!caption.isEmpty())
+            return caption;
+    }
+    return QString();
+}
+
+// The QML type an item was made from ("DialogHost" for
+// "DialogHost_QMLTYPE_12").
+QString typeOf(const QQuickItem* item)
+{
+    return QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+}
+
+QString fileSafe(const QString& text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
+}
+
+} // namespace
+
+PageTour::PageTour(const DevicePageWindow& window, Visit visit)
+    : m_window(window)
+    , m_visit(std::move(visit))
+{
+}
+
+bool PageTour::home()
+{
+    // Listed, opened, and its picture shown.
+    const auto shown = [this] {
+        QQuickItem* picture = visibleItem(QStringLiteral("selectedImage"));
+        return picture && picture->property("status").toInt() == ImageReady
+            && visibleItem(QStringLiteral("enterDevice"));
+    };
+    if (!QTest::qWaitFor(shown, AppearTimeoutMs)) {
+        fail(QStringLiteral("the device never showed on the home page"));
+        return false;
+    }
+    QTest::qWait(SettleMs);
+    m_visit(QStringLiteral("00-home"));
+    return true;
+}
+
+void PageTour::overview()
+{
+    if (!click(QStringLiteral("overviewButton")))
+        return;
+    if (!waitFor(QStringLiteral("overviewPopup")))
+        return fail(QStringLiteral("the overview did not open"));
+    // Its lists once the device is read for them.
+    if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("overviewBusy")); }, AppearTimeoutMs))
+        fail(QStringLiteral("the overview kept reading the device"));
+    QTest::qWait(SettleMs);
+    m_visit(QStringLiteral("01-overview"));
+    click(QStringLiteral("overviewClose"));
+    if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("overviewPopup")); }))
+        fail(QStringLiteral("the overview did not close"));
+}
+
+void PageTour::devicePages()
+{
+    if (!click(QStringLiteral("enterDevice")))
+        return fail(QStringLiteral("no way into the device page"));
+    if (!waitFor(QStringLiteral("module0"))) {
+        m_visit(QStringLiteral("10-no-device-page"));
+        return fail(QStringLiteral("the device page shows no module bar"));
+    }
+    QTest::qWait(PageSwitchMs);
+    QQuickItem* page = visibleItem(QStringLiteral("devicePage"));
+    for (int index = 0; QQuickItem* entry = visibleItem(QStringLiteral("module%1").arg(index)); ++index) {
+        const QString name = QStringLiteral("%1-%2").arg(index + 10).arg(fileSafe(captionOf(entry)));
+        m_window.click(entry);
+        if (!QTest::qWaitFor([&] { return page->property("selected").toInt() == index; }, AppearTimeoutMs)
+            || !pageMade(index)) {
+            fail(name + QStringLiteral(" did not open"));
+            continue;
+        }
+        QTest::qWait(SettleMs);
+        m_visit(name);
+        visitScrolled(name);
+        walkTabs(name);
+        pickInPalette(name);
+        visitDialogs(page, name + QStringLiteral("-dialog"));
+    }
+    click(QStringLiteral("homeButton"));
+}
+
+void PageTour::walkTabs(const QString& page)
+{
+    for (const char* row : TabRows) {
+        const QString prefix = QLatin1String(row);
+        QQuickItem* first = visibleItem(prefix + QLatin1Char('0'));
+        if (!first)
+            continue;
+        for (int index = 1; QQuickItem* tab = visibleItem(prefix + QString::number(index)); ++index) {
+            m_window.click(tab);
+            QTest::qWait(SettleMs);
+            m_visit(QStringLiteral("%1-%2%3-%4").arg(page, prefix).arg(index).arg(fileSafe(captionOf(tab))));
+        }
+        m_window.click(first);
+        QTest::qWait(PlaceMs);
+    }
+}
+
+// A key of the device selected, then a character of the palette clicked
+// onto it, as a user remaps a key.
+void PageTour::pickInPalette(const QString& page)
+{
+    // The mouse's keyboard palette.
+    if (click(QStringLiteral("paletteTab2")))
+        QTest::qWait(SettleMs);
+    QQuickItem* palette = visibleItem(QStringLiteral("characterHolder"));
+    QQuickItem* key = visibleItem(QLatin1String(PickedMouseButton));
+    if (!palette) {
+        palette = visibleItem(QStringLiteral("characterContent"));
+        QQuickItem* label = visibleItem(QStringLiteral("centerText"));
+        key = label ? label->parentItem()->parentItem() : nullptr;
+    }
+    const QList<QQuickItem*> characters = palette ? palette->childItems() : QList<QQuickItem*>();
+    if (!key || characters.size() <= PickedCharacter)
+        return;
+    m_window.click(key);
+    QTest::qWait(SettleMs);
+    m_window.click(characters.at(PickedCharacter));
+    QTest::qWait(PickSettleMs);
+    m_visit(page + QStringLiteral("-picked"));
+}
+
+void PageTour::settings()
+{
+    if (!openSettings())
+        return;
+    for (int index = 0; QQuickItem* entry = m_window.shown(QStringLiteral("settingsEntry%1").arg(index)); ++index) {
+        if (!entry->isVisible())
+            continue;
+        m_window.click(entry);
+        QTest::qWait(SettleMs);
+        const QString name = QStringLiteral("%1-settings-%2").arg(index + 90).arg(fileSafe(captionOf(entry)));
+        m_visit(name);
+        visitScrolled(name);
+    }
+    closeSettings();
+}
+
+void PageTour::dialogs()
+{
+    visitDialogs(m_window.view()->rootObject(), QStringLiteral("100-dialog"));
+}
+
+// Opens each dialog host shown under item in turn, with what it is given by
+// default, and visits its dialog: the main window's DialogHost (which takes
+// the dialog's properties) and PageHost (whose file the program may lack),
+// and the pages' DialogSlot.
+void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
+{
+    QList<QQuickItem*> hosts;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* parent) {
+        for (QQuickItem* child : parent->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const QString type = typeOf(child);
+            if (type == QLatin1String("DialogHost") || type == QLatin1String("DialogSlot")
+                || (type == QLatin1String("PageHost") && child->property("available").toBool()))
+                hosts.append(child);
+            find(child);
+        }
+    };
+    find(item);
+    for (int index = 0; index < hosts.size(); ++index) {
+        QQuickItem* host = hosts.at(index);
+        if (typeOf(host) == QLatin1String("DialogHost"))
+            QMetaObject::invokeMethod(host, "open", Q_ARG(QVariant, QVariantMap()));
+        else
+            QMetaObject::invokeMethod(host, "open");
+        QTest::qWait(PlaceMs);
+        QString name =
+            QFileInfo(host->property(host->property("page").isValid() ? "page" : "source").toString()).baseName();
+        if (const auto* dialog = host->property("item").value<QQuickItem*>(); name.isEmpty() && dialog)
+            name = dialog->objectName();
+        m_visit(QStringLiteral("%1%2-%3").arg(prefix).arg(index).arg(fileSafe(name)));
+        QMetaObject::invokeMethod(host, "close");
+    }
+    if (!hosts.isEmpty())
+        QTest::qWait(PlaceMs);
+}
+
+void PageTour::chooseTheme(int skinMode)
+{
+    if (!openSettings())
+        return;
+    QQuickItem* entry = m_window.shown(QStringLiteral("settingsEntry0"));
+    if (entry)
+        m_window.click(entry);
+    if (!waitFor(QStringLiteral("skin%1").arg(skinMode)) || !click(QStringLiteral("skin%1").arg(skinMode)))
+        fail(QStringLiteral("no theme %1 on the Theme page").arg(skinMode));
+    QTest::qWait(SettleMs);
+    closeSettings();
+}
+
+bool PageTour::openSettings()
+{
+    if (!click(QStringLiteral("settingsButton")) || !waitFor(QStringLiteral("settingsPanel"))) {
+        fail(QStringLiteral("the software settings did not open"));
+        return false;
+    }
+    return true;
+}
+
+void PageTour::closeSettings()
+{
+    QQuickItem* mask = visibleItem(QStringLiteral("settingsMask"));
+    if (mask)
+        m_window.click(mask, OffThePanel);
+    if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("settingsPanel")); }, AppearTimeoutMs))
+        fail(QStringLiteral("the software settings did not close"));
+    QTest::qWait(SettleMs);
+}
+
+// The page of the bar's entry made, and a keyboard's keys with it: pages
+// are made in steps once chosen.
+bool PageTour::pageMade(int entry)
+{
+    const QString name = QStringLiteral("modulePage%1").arg(entry);
+    const auto ready = [&] {
+        const QQuickItem* loader = visibleItem(name);
+        return loader && loader->property("status").toInt() == LoaderReady;
+    };
+    const auto* service = m_window.page()->pageManager<KBServiceManager>(DeviceManager::KBService);
+    return QTest::qWaitFor(ready, AppearTimeoutMs) && (!service || keysMade(*service));
+}
+
+QQuickItem* PageTour::visibleItem(const QString& objectName) const
+{
+    return MainViewHarness::visibleBelow(m_window.view()->rootObject(), objectName);
+}
+
+QQuickItem* PageTour::waitFor(const QString& objectName)
+{
+    QQuickItem* item = nullptr;
+    return QTest::qWaitFor([&] { return (item = visibleItem(objectName)) != nullptr; }, AppearTimeoutMs) ? item
+                                                                                                         : nullptr;
+}
+
+bool PageTour::click(const QString& objectName)
+{
+    QQuickItem* item = visibleItem(objectName);
+    if (item)
+        m_window.click(item);
+    return item != nullptr;
+}
+
+// The page again with what it scrolls brought to its end, where a page is
+// longer than its place.
+void PageTour::visitScrolled(const QString& page)
+{
+    QList<QQuickItem*> scrolled;
+    std::function<void(QQuickItem*)> scroll = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const qreal end = child->property("contentHeight").toReal() - child->height();
+            if (child->inherits("QQuickFlickable") && child->height() >= MinScrolledHeight && end > 1) {
+                child->setProperty("contentY", end);
+                scrolled.append(child);
+            }
+            scroll(child);
+        }
+    };
+    scroll(m_window.view()->rootObject());
+    if (scrolled.isEmpty())
+        return;
+    QTest::qWait(PlaceMs);
+    m_visit(page + QStringLiteral("-end"));
+    for (QQuickItem* item : qAsConst(scrolled))
+        item->setProperty("contentY", 0);
+}
