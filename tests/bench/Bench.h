@@ -28,6 +28,9 @@ struct Action
     // switchMs, the part of it past that page switch's own timer.
     bool timed = false;
     int switchMs = 0;
+    // Figures of its own, reported once the outcome showed, from the time
+    // act() took to show it.
+    std::function<void(qint64 shownMs)> figures;
     // Runs once a program: what it measures happens the first time only.
     bool firstOnly = false;
     int timeoutMs = DefaultTimeoutMs;
