@@ -137,8 +137,9 @@ void DeviceHandler::slotDeviceListChanged()
         emit emitDeviceListChanged();
 }
 
-// A vanished device is unloaded and closed, and its record goes quiet; both
-// go once no page holds the device object.
+// A vanished device is marked gone, so that a request pausing on it ends
+// soon, and its record goes quiet; both go, the device closed, once no page
+// and no request holds the device object. Nothing here waits for it.
 void DeviceHandler::dropVanished(const QVariantList& list)
 {
     QSet<QString> listed;
@@ -154,10 +155,8 @@ void DeviceHandler::dropVanished(const QVariantList& list)
         if (!record)
             continue;
         record->disconnect();
-        if (BaseDevice* device = record->getDevice()) {
-            device->unloadDeviceData();
-            device->closeDevice();
-        }
+        if (BaseDevice* device = record->getDevice())
+            device->markGone();
         m_droppedRecords.append(record);
     }
     freeDroppedRecords();
@@ -170,6 +169,10 @@ void DeviceHandler::freeDroppedRecords()
         if (record && m_releaseCheck && !m_releaseCheck(record->getDevice())) {
             ++it;
             continue;
+        }
+        if (BaseDevice* device = record ? record->getDevice() : nullptr) {
+            device->unloadDeviceData();
+            device->closeDevice();
         }
         delete record;
         it = m_droppedRecords.erase(it);
