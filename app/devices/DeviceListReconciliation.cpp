@@ -137,9 +137,10 @@ void DeviceHandler::slotDeviceListChanged()
         emit emitDeviceListChanged();
 }
 
-// A vanished device is marked gone, so that a request pausing on it ends
-// soon, and its record goes quiet; both go, the device closed, once no page
-// and no request holds the device object. Nothing here waits for it.
+// A vanished device is unloaded and closed (which ends a pause of a request
+// on it at once and fails its exchanges, so the request ends soon), and its
+// record goes quiet; both go once no page and no request holds the device
+// object, which nothing here waits for.
 void DeviceHandler::dropVanished(const QVariantList& list)
 {
     QSet<QString> listed;
@@ -155,8 +156,10 @@ void DeviceHandler::dropVanished(const QVariantList& list)
         if (!record)
             continue;
         record->disconnect();
-        if (BaseDevice* device = record->getDevice())
-            device->markGone();
+        if (BaseDevice* device = record->getDevice()) {
+            device->unloadDeviceData();
+            device->closeDevice();
+        }
         m_droppedRecords.append(record);
     }
     freeDroppedRecords();
@@ -169,10 +172,6 @@ void DeviceHandler::freeDroppedRecords()
         if (record && m_releaseCheck && !m_releaseCheck(record->getDevice())) {
             ++it;
             continue;
-        }
-        if (BaseDevice* device = record ? record->getDevice() : nullptr) {
-            device->unloadDeviceData();
-            device->closeDevice();
         }
         delete record;
         it = m_droppedRecords.erase(it);
