@@ -29,8 +29,7 @@ constexpr int CalibrationReads = 20;
 constexpr int CalibrationTimeoutMs = 10000;
 
 // The time one exchange of the device takes on the worker, framing delays
-// included: a run of sleep-time reads, one memory read each as a list's
-// records are, divided by the exchanges they made.
+// included: a run of version reads, divided by the exchanges they made.
 double exchangeMs(BenchWindow& window, int device, StallProbe& probe)
 {
     ReadDataHandler* engine = window.page()->dataHandler();
@@ -43,7 +42,7 @@ double exchangeMs(BenchWindow& window, int device, StallProbe& probe)
         QElapsedTimer clock;
         clock.start();
         for (int read = 0; read < CalibrationReads; ++read)
-            object->getSleepTime();
+            object->getFWVersion();
         *elapsedUs = clock.nsecsElapsed() / 1000;
     });
     if (!probe.until([&] { return elapsedUs->load() >= 0; }, CalibrationTimeoutMs))
