@@ -121,6 +121,7 @@ ReadDataHandler::DeviceIdentity ReadDataHandler::DeviceIdentity::of(const QVaria
 ReadDataHandler::ReadDataHandler(QObject* parent)
     : QThread(parent)
 {
+    m_runner.setRest([this](int ms) { restBetweenParts(ms); });
 }
 
 ReadDataHandler::~ReadDataHandler()
@@ -235,22 +236,31 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
     m_workChanged.notify_all();
 }
 
-void ReadDataHandler::releaseDevice(BaseDevice* device)
+bool ReadDataHandler::releaseDevice(BaseDevice* device)
 {
     if (!device)
-        return;
+        return true;
     device->setRequestRunner(nullptr);
     QList<Request> dropped;
+    bool free = true;
     {
-        std::unique_lock<std::mutex> locker(m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         if (m_device == device) {
             m_device = nullptr;
             m_cached = DeviceIdentity();
         }
         dropped = takeOfDeviceLocked(device);
-        m_serviceDone.wait(locker, [this, device] { return !(m_inService && m_servedDevice == device); });
+        free = !inUseLocked(device);
+        if (!free && std::find(m_releasing.cbegin(), m_releasing.cend(), device) == m_releasing.cend())
+            m_releasing.push_back(device);
     }
     reportDropped(dropped, tr("The device was disconnected."));
+    return free;
+}
+
+bool ReadDataHandler::inUseLocked(const BaseDevice* device) const
+{
+    return std::find(m_inUse.cbegin(), m_inUse.cend(), device) != m_inUse.cend();
 }
 
 QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
@@ -382,6 +392,7 @@ void ReadDataHandler::emitUnlessWritten(int taskType, int layerId, std::function
 
 void ReadDataHandler::run()
 {
+    BaseDevice::setBetweenRecords([this] { serveBetween(); });
     while (waitForWork()) {
         if (serveNext())
             QThread::msleep(DataEngineTiming::current().requestPauseMs);
@@ -410,10 +421,22 @@ bool ReadDataHandler::serveNext()
     if (m_requestList.isEmpty())
         return false;
     const Request request = m_requestList.takeFirst();
+    return serve(locker, request);
+}
+
+// Served between the records or parts of another, a request leaves that
+// one's state as it found it.
+bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request& request)
+{
     const int taskType = taskTypeOf(request.map);
+    const int outerType = m_curTaskType;
     m_curTaskType = taskType;
-    if (TaskType::Rules[taskType].servedOnlyIfNewest && !isNewestLocked(taskType, intOf(request.map, LayerKey)))
+    if (TaskType::Rules[taskType].servedOnlyIfNewest && !isNewestLocked(taskType, intOf(request.map, LayerKey))) {
+        m_curTaskType = m_inService ? outerType : taskType;
+        locker.unlock();
         return false;
+    }
+    const bool outermost = !m_inService;
     m_inService = true;
     if (taskType == TaskType::FwVersion) {
         locker.unlock();
@@ -427,23 +450,86 @@ bool ReadDataHandler::serveNext()
     BaseDevice* const madeFor = request.device.data();
     const bool own = TaskType::Rules[taskType].kind == TaskType::Kind::DeviceRead;
     const bool foreign = own ? !madeFor : madeFor != m_device;
+    BaseDevice* const outerDevice = m_servedDevice;
+    const DeviceIdentity outerIdentity = m_served;
     m_servedDevice = foreign ? nullptr : madeFor;
     m_served = m_cached;
+    m_inUse.push_back(m_servedDevice);
     locker.unlock();
 
     if (foreign)
         reportDropped({request}, tr("The device changed before the request was served."));
     else {
+        const QVariantMap outerRequest = servedRequest;
         servedRequest = request.map;
         Handlers[taskType](*this, request.map);
-        servedRequest.clear();
+        servedRequest = outerRequest;
     }
 
     locker.lock();
-    m_inService = false;
-    m_servedDevice = nullptr;
-    m_serviceDone.notify_all();
+    m_inUse.pop_back();
+    BaseDevice* freed = nullptr;
+    const auto released = std::find(m_releasing.begin(), m_releasing.end(), m_servedDevice);
+    if (released != m_releasing.end() && !inUseLocked(*released)) {
+        freed = *released;
+        m_releasing.erase(released);
+    }
+    m_servedDevice = outerDevice;
+    m_served = outerIdentity;
+    m_curTaskType = outermost ? taskType : outerType;
+    m_inService = !outermost;
+    locker.unlock();
+    if (freed)
+        answer(&ReadDataHandler::deviceFreed, freed);
     return !foreign;
+}
+
+void ReadDataHandler::serveBetween()
+{
+    if (m_servingBetween)
+        return;
+    m_servingBetween = true;
+    for (;;) {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        const auto next = nextBetweenLocked();
+        if (next == m_requestList.end())
+            break;
+        const Request request = *next;
+        m_requestList.erase(next);
+        if (serve(locker, request))
+            QThread::msleep(DataEngineTiming::current().requestPauseMs);
+    }
+    m_servingBetween = false;
+}
+
+// A profile run is not served inside another, and the firmware versions,
+// which start with a wait of their own, wait their turn.
+QList<ReadDataHandler::Request>::iterator ReadDataHandler::nextBetweenLocked()
+{
+    if (!mayServeLocked())
+        return m_requestList.end();
+    return std::find_if(m_requestList.begin(), m_requestList.end(), [](const Request& request) {
+        const int taskType = taskTypeOf(request.map);
+        return TaskType::Rules[taskType].kind != TaskType::Kind::ProfileRun && taskType != TaskType::FwVersion;
+    });
+}
+
+bool ReadDataHandler::mayServeLocked() const
+{
+    return m_isRunning && !m_stopTask && std::chrono::steady_clock::now() >= m_pausedUntil;
+}
+
+void ReadDataHandler::restBetweenParts(int ms)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        serveBetween();
+        std::unique_lock<std::mutex> locker(m_mutex);
+        const bool woken = m_workChanged.wait_until(
+            locker, until, [this] { return !m_isRunning || nextBetweenLocked() != m_requestList.end(); });
+        if (!woken || !m_isRunning)
+            return;
+    }
 }
 
 void ReadDataHandler::setReadKeyInfoList(const QVariantList& keyList, int layerId)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "OverviewReads.h"
 #include "TaskInitializer.h"
 #include "TaskType.h"
-#include "overview/OverviewReads.h"
 #include "transport/HandOffLocker.h"
 
 #include <QList>
@@ -19,6 +19,7 @@
 #include <mutex>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 class BaseDevice;
 
@@ -35,6 +36,12 @@ class BaseDevice;
 // the device keeps its stale result to itself. Every listed
 // device's own requests (what its report decoders need, the work the window
 // hands it) are queued here too and run on that device, in turn.
+//
+// What the user waits for comes before what reads in the background: while
+// a request reads a list record by record, or a whole-profile run goes from
+// part to part, the requests queued meanwhile (all but another profile run)
+// are served between two records or parts, and the long read then goes on
+// where it stopped.
 class ReadDataHandler : public QThread
 {
     Q_OBJECT
@@ -66,9 +73,10 @@ public:
     // To be called before a device object is deleted. The engine stops
     // serving it and drops every request queued for it (a profile run among
     // them is answered with an error), and lets go of it when it is the
-    // current device; this returns only once the request in service no
-    // longer uses it. Requests that follow find no device.
-    void releaseDevice(BaseDevice* device);
+    // current device. Returns at once: true when no request uses the device
+    // any more; otherwise deviceFreed(device) follows once the request in
+    // service is done with it. Requests that follow find no device.
+    bool releaseDevice(BaseDevice* device);
     BaseDevice* getDevice();
     // Serves device's own requests from now on, until it is released: its
     // request runner (BaseDevice::runRequest) brings them here, the reads its
@@ -196,6 +204,9 @@ signals:
     // One of the single writes the pages forward (demo mode, WASD shake,
     // profile switch) was refused or dropped; a profile write goes on.
     void forwardedWriteError(QString msg);
+    // A device released while a request used it is no longer used: it may
+    // be deleted now.
+    void deviceFreed(BaseDevice* device);
 
 protected:
     void run() override;
@@ -252,6 +263,22 @@ private:
     // Serves the request at the head of the queue, if any; false when the
     // worker goes on at once (after a displaced or dropped request).
     bool serveNext();
+    // Serves request, taken off the queue under locker, which it releases;
+    // false when it was displaced or dropped unserved.
+    bool serve(std::unique_lock<std::mutex>& locker, const Request& request);
+    // Between two records of a list read or two parts of a profile run: the
+    // requests waiting that may go first are served now. One level deep:
+    // what they read themselves lets nothing in between.
+    void serveBetween();
+    // The pause after a part of a profile run, spent serving what comes in.
+    void restBetweenParts(int ms);
+    // A waiting request that may be served between two parts or records;
+    // end() when none.
+    QList<Request>::iterator nextBetweenLocked();
+    bool mayServeLocked() const;
+    // The device the requests in service use (those served in between
+    // included) is device.
+    bool inUseLocked(const BaseDevice* device) const;
     // After a reader's device calls: whether its request is still the newest.
     bool stillNewest(int taskType, int layerId = 0);
     // A plain reader: what read answers with the served device, emitted on
@@ -384,11 +411,16 @@ private:
     bool m_inService = false;
     BaseDevice* m_servedDevice = nullptr;
     DeviceIdentity m_served;
+    // The devices of the requests in service, outermost first, and those
+    // released meanwhile, told when freed.
+    std::vector<BaseDevice*> m_inUse;
+    std::vector<BaseDevice*> m_releasing;
+    // The worker serves requests between the records or parts of another.
+    bool m_servingBetween = false;
     // Guards everything above but the two flags; held only for short steps,
     // never across a device call, a handler or a sleep. A std mutex, so that
     // the thread checker sees it.
     mutable std::mutex m_mutex;
-    std::condition_variable m_serviceDone;
     // Signalled when a request is queued, and when the engine pauses,
     // resumes or stops.
     std::condition_variable m_workChanged;

@@ -75,7 +75,10 @@ bool TaskInitializer::start()
             m_completed = 0;
         }
         qDebug().noquote() << QStringLiteral("sleep: %1").arg(m_pause.load());
-        QThread::msleep(m_pause.load());
+        if (m_rest)
+            m_rest(m_pause.load());
+        else
+            QThread::msleep(m_pause.load());
         if (failed)
             break;
     }

@@ -63,6 +63,9 @@ public:
     // leaves the short pause after failures.
     void setPause(int ms) { m_pause = ms; }
     int pause() const { return m_pause; }
+    // How a run spends its pause after a part: a plain sleep unless set
+    // (the engine serves the user's requests in it).
+    void setRest(std::function<void(int ms)> rest) { m_rest = std::move(rest); }
 
     // Takes the runner for the calling thread until its next start() has
     // run; false while a run (or its preparation) holds it.
@@ -101,4 +104,5 @@ private:
     std::atomic<int> m_total {0};
     std::atomic<int> m_completed {0};
     std::atomic<int> m_pause;
+    std::function<void(int ms)> m_rest;
 };

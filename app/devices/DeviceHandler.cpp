@@ -23,10 +23,22 @@ int getConnectedBLECount()
     return BleBackend::instance()->connectedPeripherals(deviceInformation).size();
 }
 
+namespace {
+
+std::atomic<bool> s_startPaused {false};
+
+} // namespace
+
+void DeviceHandler::setStartPausedForTests(bool paused)
+{
+    s_startPaused = paused;
+}
+
 DeviceHandler::DeviceHandler(int mode, QObject* parent)
     : QThread(parent)
     , m_queryDevice(std::make_unique<QueryDevice>(mode))
     , m_makeDevice(&DeviceFactory::getDevice)
+    , m_isFindingDevices(!s_startPaused)
     , m_wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     setObjectName(QStringLiteral("Discovery"));

@@ -62,12 +62,18 @@ public:
     // Pausing lets a scan in progress finish; resuming lists the devices
     // again at once.
     void setIsFindingDevices(bool on);
+    // Tests: discovery objects made from now on start paused, so a window
+    // a test builds opens no second connection to the devices it drives.
+    static void setStartPausedForTests(bool paused);
     bool isFindingDevices() const { return m_isFindingDevices; }
     // Whether a device connected several ways is listed once.
     void setIsFilterDevices(bool on);
     bool isFilterDevices() const { return m_isFilterDevices; }
     // Drops every record; the devices are found again on the next scan.
     void reGetDevicesInfoList();
+    // Deletes the records of vanished devices that the release check lets
+    // go now (see setReleaseCheck).
+    void freeDroppedRecords();
     // Drops the first device listed through a receiver.
     void removeWirelessDevice();
 
@@ -116,7 +122,6 @@ private:
     bool store(const QVariantList& list);
 
     void dropVanished(const QVariantList& list);
-    void freeDroppedRecords();
     QList<DeviceInfo*> createRecords(const QVariantList& list);
     DeviceInfo* createRecord(const QVariantMap& entry, const QString& name);
 
@@ -126,7 +131,7 @@ private:
     mutable std::mutex m_mutex; // guards m_deviceList
     QVariantList m_deviceList;
 
-    std::atomic<bool> m_isFindingDevices {true};
+    std::atomic<bool> m_isFindingDevices;
     std::atomic<bool> m_isRunning {true};
     std::atomic<bool> m_isFilterDevices {true};
     // Set from the GUI thread: the next active cycle lists the devices

@@ -137,8 +137,10 @@ void DeviceHandler::slotDeviceListChanged()
         emit emitDeviceListChanged();
 }
 
-// A vanished device is unloaded and closed, and its record goes quiet; both
-// go once no page holds the device object.
+// A vanished device is unloaded and closed (which ends a pause of a request
+// on it at once and fails its exchanges, so the request ends soon), and its
+// record goes quiet; both go once no page and no request holds the device
+// object, which nothing here waits for.
 void DeviceHandler::dropVanished(const QVariantList& list)
 {
     QSet<QString> listed;

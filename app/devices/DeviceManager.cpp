@@ -74,18 +74,19 @@ DeviceManager::DeviceManager(MQuickView* view, DeviceHandler* handler, ReadDataH
     // The overviews read the device they show on the engine's worker.
     m_overviewManager->setDataEngine(dataHandler);
     m_stationOverviewManager->setDataEngine(dataHandler);
-    // A vanished device's record goes once this page does not show it; the
-    // engine lets go of the device first.
+    // A vanished device's record goes once this page does not show it and
+    // the engine has let go of the device; the engine tells when a request
+    // it was serving is done with it.
     if (m_deviceHandler) {
         m_deviceHandler->setReleaseCheck([page = QPointer<DeviceManager>(this)](BaseDevice* device) {
             if (!page)
                 return true;
             if (device && device == page->m_currentDevice)
                 return false;
-            if (page->m_dataHandler)
-                page->m_dataHandler->releaseDevice(device);
-            return true;
+            return !page->m_dataHandler || page->m_dataHandler->releaseDevice(device);
         });
+        if (m_dataHandler)
+            connect(m_dataHandler, &ReadDataHandler::deviceFreed, m_deviceHandler, &DeviceHandler::freeDroppedRecords);
     }
     if (m_dataHandler) {
         connect(this, &DeviceManager::emitGetFwVersion, m_dataHandler, &ReadDataHandler::setReadTypeToFwVersion);

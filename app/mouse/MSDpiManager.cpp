@@ -196,7 +196,7 @@ void MSDpiManager::applyCapabilities(const QVariantMap& capabilities)
 
 void MSDpiManager::slot_curDPIInfoListChanged(const QVariantMap& map)
 {
-    if (applyLevelList(map) == ListRead::Ignored)
+    if (applyLevelList(map) == LevelsAnswer::Ignored)
         return;
     if (!m_levelsRead)
         toast(ErrorToast, QT_TR_NOOP("Failed to get DPI information"));
@@ -211,7 +211,7 @@ void MSDpiManager::getDpiInfoList()
             [this](const QVariantMap& levels) { applyLevelList(levels); });
 }
 
-MSDpiManager::ListRead MSDpiManager::applyLevelList(const QVariantMap& result)
+MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& result)
 {
     Levels rows {AddCell};
     int current = FallbackCurrentLevel;
@@ -222,7 +222,7 @@ MSDpiManager::ListRead MSDpiManager::applyLevelList(const QVariantMap& result)
         const QVariantList y = levels.value(QStringLiteral("DPIListY")).toList();
         const int size = levels.value(QStringLiteral("Size")).toInt();
         if (size < 0 || size > x.size() || size > y.size())
-            return ListRead::Ignored;
+            return LevelsAnswer::Ignored;
         for (int i = 0; i < size; ++i)
             rows.append({i + 1, x.at(i).toInt(), y.at(i).toInt(), x.at(i).toInt() != y.at(i).toInt()});
         current = levels.value(QStringLiteral("CurDpiGear")).toInt();
@@ -233,7 +233,7 @@ MSDpiManager::ListRead MSDpiManager::applyLevelList(const QVariantMap& result)
     m_levelsRead = read;
     m_dpiModel->setDpiInfoList(rows);
     setGridViewIndex(current);
-    return read ? ListRead::Levels : ListRead::Fallback;
+    return read ? LevelsAnswer::Levels : LevelsAnswer::Fallback;
 }
 
 void MSDpiManager::updatCurLevelValue(int level)

@@ -154,11 +154,11 @@ signals:
 
 private:
     using Levels = QVector<DpiModel::DpiInfo>;
-    enum class ListRead { Levels, Fallback, Ignored };
+    enum class LevelsAnswer { Levels, Fallback, Ignored };
 
     void applyCapabilities(const QVariantMap& capabilities);
     // Applies a level-list result to the model and the current level.
-    ListRead applyLevelList(const QVariantMap& result);
+    LevelsAnswer applyLevelList(const QVariantMap& result);
     // The rule of the setters: assign and signal only on a change.
     template<typename T>
     void change(T& member, const T& value, void (MSDpiManager::*changed)())

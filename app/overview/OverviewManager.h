@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LightModeTable.h"
-#include "OverviewReads.h"
+#include "dataengine/OverviewReads.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "shell/HostPointerSettings.h"
 #include "shell/models/KeyModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LightModeTable.h"
-#include "OverviewReads.h"
+#include "dataengine/OverviewReads.h"
 
 #include <QObject>
 #include <QPointer>

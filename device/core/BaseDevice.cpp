@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 namespace {
@@ -210,6 +211,7 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data)
 
 bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
 {
+    checkDeviceLock("memory write");
     const ReportSpan buffer = m_dataBuf.clear();
     if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > buffer.size() - MemoryHeader
         || !inKnownMemory(address, std::max(count, int(data.size()))))
@@ -326,6 +328,7 @@ template<typename Request, typename Open, typename... Args>
 void BaseDevice::openHid(Request request, Open open, Args... args)
 {
     closeDevice();
+    clearGone();
     m_transportThread = new JoinableThread;
     m_transport = new UHid(&m_replyCondition, &m_replyMutex, &m_replyAwaited);
     createProtocol();
@@ -340,6 +343,7 @@ void BaseDevice::openHid(Request request, Open open, Args... args)
 void BaseDevice::openBleDevice(const QString& mac)
 {
     closeDevice();
+    clearGone();
     auto* ble = new BleDevice(m_deviceInfo);
     m_transport = ble;
     createProtocol();
@@ -374,6 +378,10 @@ void BaseDevice::connectTransport()
         if (current())
             deviceDisconnectSlot(path);
     });
+    // At once, on the transport's thread: a request pausing on the device
+    // ends its pause without waiting for this object's thread.
+    connect(
+        m_transport, &Passage::emitDisconnect, this, [this] { markGone(); }, Qt::DirectConnection);
     connect(this, &BaseDevice::emitlistenDevice, m_transport, &Passage::listenDevice, Qt::QueuedConnection);
     connect(
         m_transport, &Passage::emitRecvCmd, this,
@@ -430,6 +438,27 @@ void BaseDevice::resumeWaitingReports() const
         device, [device] { device->decodePendingReports(); }, Qt::QueuedConnection);
 }
 
+void BaseDevice::markGone()
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_goneLock);
+        m_gone = true;
+    }
+    m_goneChanged.notify_all();
+}
+
+void BaseDevice::clearGone()
+{
+    const std::lock_guard<std::mutex> guard(m_goneLock);
+    m_gone = false;
+}
+
+void BaseDevice::pauseUnlessGone(int ms) const
+{
+    std::unique_lock<std::mutex> guard(m_goneLock);
+    m_goneChanged.wait_for(guard, std::chrono::milliseconds(std::max(ms, 0)), [this] { return m_gone; });
+}
+
 void BaseDevice::setRequestRunner(RequestRunner runner)
 {
     const std::lock_guard<std::mutex> guard(m_runnerLock);
@@ -476,8 +505,11 @@ void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)>
         });
 }
 
+// Marked first: a request pausing on the device ends its pause rather than
+// keep the close waiting.
 bool BaseDevice::closeDevice()
 {
+    markGone();
     const DeviceLock lock(this);
     if (!m_transport)
         return true;

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -35,7 +36,7 @@ struct UpgradeFamily;
 enum class UpgradeProcedure;
 class Passage;
 class JoinableThread;
-class ListRead;
+class ListReadRecords;
 
 // The base of every device object and the program's one view of a device:
 // its identity from the catalogue, its connection, the decoding of the
@@ -580,6 +581,17 @@ public:
     // the count moved may answer a value that is no longer held.
     quint64 userWrites() const { return m_userWrites; }
     void noteUserWrite() const { ++m_userWrites; }
+    // Runs on the calling thread between two records of each of its list
+    // reads, the device lock free: the device-data worker serves what the
+    // user asked for there. Null: nothing runs.
+    static void setBetweenRecords(std::function<void()> hook);
+
+    // The device went away, or is let go: a pause inside a request on it
+    // ends at once and later ones are skipped, so the request ends soon.
+    // Its link ending, and closing it, mark it too; opening it clears it.
+    void markGone();
+    // Waits ms on the calling thread, less when the device goes meanwhile.
+    void pauseUnlessGone(int ms) const;
 
 signals:
     // To the transport, in its thread.
@@ -977,6 +989,8 @@ private:
     // take it first, as the lock alone, not being fair, would hand it back to
     // the list read at once.
     void handOverLock() const;
+    // A new connection is not gone.
+    void clearGone();
     mutable std::recursive_mutex m_deviceMutex;
     // Reports received while another thread held the device, oldest first.
     mutable std::mutex m_reportsLock;
@@ -991,7 +1005,7 @@ private:
     mutable std::vector<std::function<void()>> m_afterUnlock;
     // The list reads in progress on any thread, guarded by the device lock:
     // every memory write is checked against the records they read.
-    std::vector<ListRead*> m_listReads;
+    std::vector<ListReadRecords*> m_listReads;
     // Guards the identity (m_deviceInfo, m_deviceName) apart from the device
     // lock: a writer holds both, so a reader needs either, and getDeviceInfo
     // never waits behind a device exchange.
@@ -1000,6 +1014,9 @@ private:
     // not taken for those of the current one.
     quint64 m_connection = 0;
     mutable std::atomic<quint64> m_userWrites {0};
+    mutable std::mutex m_goneLock;
+    mutable std::condition_variable m_goneChanged;
+    bool m_gone = false;
 };
 
 template<class Device, std::size_t N>

@@ -165,7 +165,7 @@ QVariantList BaseDevice::getDevicePairlistID()
     if (ids[0] == EmptyFirstSlot)
         ids[0] = EmptySlot;
 
-    QThread::msleep(static_cast<unsigned long>(DeviceTiming::current().pairListPauseMs));
+    pauseUnlessGone(DeviceTiming::current().pairListPauseMs);
     if (!readPairList(PairListSecondAddress, PairListSecondCount)) {
         qCDebug(lcDevice) << "Fail to get getDevicelistYZ fail";
         return {};

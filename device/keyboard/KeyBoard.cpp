@@ -134,7 +134,7 @@ bool KeyBoard::setCurConfig(int index)
         if (switched)
             m_curConfig = index;
     }
-    QThread::msleep(ulong(KeyboardTiming::current().profileSwitchMs));
+    pauseUnlessGone(KeyboardTiming::current().profileSwitchMs);
     return switched;
 }
 
@@ -240,7 +240,7 @@ bool KeyBoard::writeWord(const char* operation, const Word& word, const QByteArr
 bool KeyBoard::reset(bool (BaseProtocol::*command)(), const char* failureLine)
 {
     const bool accepted = logged(forward(command), failureLine);
-    QThread::msleep(ulong(KeyboardTiming::current().resetMs));
+    pauseUnlessGone(KeyboardTiming::current().resetMs);
     if (accepted)
         emit emitResDefaultSet();
     return accepted;

@@ -458,7 +458,7 @@ bool KeyBoard::setWASDShake(int value)
         if (!writeMemory(m_addresses.wasdShakeCopy, block))
             failed("setWASDShake1");
     }
-    QThread::msleep(ulong(KeyboardTiming::current().wasdShakeCopyMs));
+    pauseUnlessGone(KeyboardTiming::current().wasdShakeCopyMs);
     const DeviceLock lock(this);
     if (!writeMemory(m_addresses.wasdShake, block))
         return failed("setWASDShake2");

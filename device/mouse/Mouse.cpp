@@ -143,7 +143,7 @@ bool Mouse::readRecord(quint32 address, int length, int wiredPiece, QByteArray* 
             return false;
         record->append(reinterpret_cast<const char*>(memoryData()), count);
         if (pauseMs > 0)
-            QThread::msleep(static_cast<unsigned long>(pauseMs));
+            pauseUnlessGone(pauseMs);
     }
     return true;
 }
@@ -350,7 +350,7 @@ bool Mouse::resDefaultSet()
         // afresh.
         m_dpiListCache.clear();
     }
-    QThread::msleep(static_cast<unsigned long>(MouseTiming::current().resetSettleMs));
+    pauseUnlessGone(MouseTiming::current().resetSettleMs);
     // The pages take the signal for a reset mouse: a refused reset is only
     // reported.
     if (reset)

@@ -104,7 +104,7 @@ bool SingleBankMacros::store(const QVariantMap& macro)
         if (!Mouse::logged(refreshKeys(), "setMacro Fail! "))
             return false;
     }
-    QThread::msleep(static_cast<unsigned long>(MouseTiming::current().macroSettleMs));
+    m_mouse.pauseUnlessGone(MouseTiming::current().macroSettleMs);
     return true;
 }
 

@@ -69,6 +69,8 @@ void Bench::runOnce(const Action& action)
             report(action.name, action.timedFigure, shownMs);
         if (action.timed && action.switchMs > 0)
             report(action.name, "beyond switch ms", shownMs - action.switchMs);
+        if (action.figures)
+            action.figures(shownMs);
         if (m_guiExchanges)
             report(action.name, "GUI exchanges", m_guiExchanges() - exchangesBefore);
     }

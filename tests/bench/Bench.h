@@ -29,6 +29,9 @@ struct Action
     bool timed = false;
     const char* timedFigure = "click to values ms";
     int switchMs = 0;
+    // Figures of its own, reported once the outcome showed, from the time
+    // act() took to show it.
+    std::function<void(qint64 shownMs)> figures;
     // Runs once a program: what it measures happens the first time only.
     bool firstOnly = false;
     int timeoutMs = DefaultTimeoutMs;

@@ -116,8 +116,11 @@ public:
                 bench.fail(prefix.trimmed(), QStringLiteral("the overview did not open idle"));
                 continue;
             }
+            // The idle opening is what the overview's own exchanges take;
+            // an opening beside a read is told against the last one.
+            auto idleMs = std::make_shared<qint64>(-1);
             for (const Background& read : Backgrounds)
-                bench.measure(action(prefix + read.name, device, read, panels, full, probe));
+                bench.measure(action(prefix + read.name, device, read, panels, full, idleMs, probe));
         }
         return true;
     }
@@ -159,10 +162,17 @@ private:
     }
 
     Action action(const QString& name, int device, const Background& read, Panels& panels, const std::vector<int>& full,
-                  StallProbe& probe)
+                  const std::shared_ptr<qint64>& idleMs, StallProbe& probe)
     {
         Action action;
         action.name = name;
+        action.timed = true;
+        action.figures = [name, read, idleMs](qint64 shownMs) {
+            if (!read.start)
+                *idleMs = shownMs;
+            else if (*idleMs >= 0)
+                Bench::report(name, "beyond idle ms", shownMs - *idleMs);
+        };
         action.prepare = [this, device, read, &panels, &probe] {
             if (!m_window.quiet(probe) || !button(probe))
                 return false;

@@ -35,19 +35,25 @@ int writes(const BenchWindow& window)
     return window.sim(Device).firmware.commands().count(CommandId::WriteDeviceMemory);
 }
 
-// A setter of a page, called while the worker reads the macro list: of two
-// values it sets the one the device does not have.
-Action setterDuringListRead(BenchWindow& window, const QString& name, const std::function<int()>& current,
-                            const std::function<void(int)>& set, int first, StallProbe& probe)
+using Background = bool (*)(BenchWindow& window, int device, StallProbe& probe);
+
+// A setter of a page, called while the worker reads the device in the
+// background (the macro list, the whole profile): of two values it sets the
+// one the device does not have. Timed from the call until the page shows it
+// and the device took it.
+Action setterDuring(Background background, BenchWindow& window, const QString& name,
+                    const std::function<int()>& current, const std::function<void(int)>& set, int first,
+                    StallProbe& probe)
 {
     auto target = std::make_shared<int>(first);
     auto written = std::make_shared<int>(0);
     Action action;
     action.name = name;
-    action.prepare = [&window, current, first, target, written, &probe] {
+    action.timed = true;
+    action.prepare = [background, &window, current, first, target, written, &probe] {
         *target = current() == first ? first + 1 : first;
         *written = writes(window);
-        return window.quiet(probe) && BackgroundReads::macroList(window, Device, probe);
+        return window.quiet(probe) && background(window, Device, probe);
     };
     action.act = [set, target] { set(*target); };
     action.shown = [&window, current, target, written] { return current() == *target && writes(window) > *written; };
@@ -67,9 +73,10 @@ bool keyboardPageScene(Bench& bench)
     DeviceManager* page = window.page();
     const auto lighting = [page] { return page->pageManager<KBLightingManager>(DeviceManager::KBLighting); };
     // Rows 1 and 2 of the grid, two built-in modes (row 0 adds a mode).
-    bench.measure(setterDuringListRead(
-        window, QStringLiteral("lighting mode during macro list read"), [lighting] { return lighting()->index(); },
-        [lighting](int row) { lighting()->setCurrentLightMode(row); }, 1, probe));
+    bench.measure(setterDuring(
+        &BackgroundReads::macroList, window, QStringLiteral("lighting mode during macro list read"),
+        [lighting] { return lighting()->index(); }, [lighting](int row) { lighting()->setCurrentLightMode(row); }, 1,
+        probe));
 
     const QStringList macroActions {QStringLiteral("create macro"), QStringLiteral("delete macro")};
     if (!bench.wanted(macroActions.at(0)) && !bench.wanted(macroActions.at(1)))
@@ -113,9 +120,12 @@ bool mousePageScene(Bench& bench)
     DeviceManager* page = window.page();
     const auto dpi = [page] { return page->pageManager<MSDpiManager>(DeviceManager::MSDpi); };
     // Levels 2 and 3 of the five the mouse holds.
-    bench.measure(setterDuringListRead(
-        window, QStringLiteral("DPI level during macro list read"), [dpi] { return dpi()->gridViewIndex(); },
-        [dpi](int level) { dpi()->setCurrentDpiLevel(level); }, 2, probe));
+    const auto level = [dpi] { return dpi()->gridViewIndex(); };
+    const auto setLevel = [dpi](int level) { dpi()->setCurrentDpiLevel(level); };
+    bench.measure(setterDuring(&BackgroundReads::macroList, window, QStringLiteral("DPI level during macro list read"),
+                               level, setLevel, 2, probe));
+    bench.measure(setterDuring(&BackgroundReads::profile, window, QStringLiteral("DPI level during profile read"),
+                               level, setLevel, 2, probe));
     return true;
 }
 

@@ -23,6 +23,7 @@ bool signInScene(Bench& bench);
 bool switchingSignInScene(Bench& bench);
 bool keyboardPageScene(Bench& bench);
 bool mousePageScene(Bench& bench);
+bool profileReadScene(Bench& bench);
 bool pairingScene(Bench& bench);
 bool keyboardPageOpenScene(Bench& bench);
 bool mousePageOpenScene(Bench& bench);

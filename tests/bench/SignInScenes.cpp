@@ -64,6 +64,8 @@ struct Scheme
     bool signOutMeasured;
     std::vector<int> (*marked)(const SimFirmware& firmware, bool in);
     bool (*done)(const SimFirmware& firmware, bool in, const std::vector<int>& before);
+    // A sign-in restores the keyboard's settings, with a pause after.
+    bool restores;
 };
 
 // The keyboard entered or left the administrator's mode again.
@@ -96,9 +98,9 @@ bool switched(const SimFirmware& firmware, bool in, const std::vector<int>&)
 // do are listed by the internet-bar edition only): catalogue keyboards are
 // listed under the name of an internet-bar model, as the device list's own
 // tests list theirs. Whatever the name, the work is the keyboard class's.
-const Scheme InternetBar {"internet-bar keyboard", QStringLiteral("Ludex K1"), false, &adminCommands,
-                          &adminModeChanged};
-const Scheme Switching {"switching keyboard", QStringLiteral("Ludex G2"), true, &nothing, &switched};
+const Scheme InternetBar {"internet-bar keyboard", QStringLiteral("Ludex K1"), false,
+                          &adminCommands,          &adminModeChanged,          true};
+const Scheme Switching {"switching keyboard", QStringLiteral("Ludex G2"), true, &nothing, &switched, false};
 
 class SignInScene
 {
@@ -130,6 +132,8 @@ public:
             if (m_scheme.signOutMeasured)
                 bench.measure(action(count, false, probe));
         }
+        if (m_scheme.restores)
+            bench.measure(unplugDuringRestore(probe));
         return true;
     }
 
@@ -201,6 +205,33 @@ private:
             return QStringLiteral("(%1)").arg(devices.join(QStringLiteral(", ")));
         };
         action.after = [this, count, in, &probe] { return !in || sign(count, false, probe); };
+        return action;
+    }
+
+    // The first keyboard unplugged while the worker restores its
+    // administrator's settings, in the pause after the restore command: the
+    // stall until the list let go of it.
+    Action unplugDuringRestore(StallProbe& probe)
+    {
+        constexpr int Unplugged = 0;
+        Action action;
+        action.name = QStringLiteral("unplug keyboard during sign-in restore");
+        action.prepare = [this, &probe] {
+            if (!m_window.quiet(probe))
+                return false;
+            const auto restores = [this] {
+                return m_window.sim(Unplugged).firmware.commands().count(CommandId::RestoreAdminSettings);
+            };
+            const int before = restores();
+            m_account.sign(true);
+            return probe.until([&] { return restores() > before; }, SignTimeoutMs);
+        };
+        action.act = [this] { m_window.sim(Unplugged).device->unplug(); };
+        action.shown = [this] { return !m_window.record(Unplugged); };
+        action.after = [this, &probe] {
+            m_window.sim(Unplugged).plugIn();
+            return m_window.listed(probe) && relabel(Unplugged) && m_window.quiet(probe) && sign(2, false, probe);
+        };
         return action;
     }
 

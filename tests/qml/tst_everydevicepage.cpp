@@ -35,7 +35,7 @@ class tst_EveryDevicePage : public QObject
     LocalHttpServer& server = ads.server();
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
     int plugged = 0;
 
     void shoot(const QString& name)

@@ -44,7 +44,7 @@ private:
     LocalHttpServer& server = ads.server();
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
     // The backend keeps what was plugged in until it is unplugged.
     std::vector<std::unique_ptr<SimModel>> plugged;
 

@@ -47,7 +47,7 @@ class TestKBLightingPage : public QObject
     LocalAdvertisements ads;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
 
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
     void click(QQuickItem* target) { harness.click(target); }

@@ -63,7 +63,7 @@ class TestKBRemapPage : public QObject
     LocalAdvertisements ads;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
     int plugged = 0;
 
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }

@@ -79,7 +79,7 @@ class TestKBTravelPage : public QObject
     LocalAdvertisements ads;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
     int plugged = 0;
 
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }

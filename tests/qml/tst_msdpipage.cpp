@@ -40,7 +40,7 @@ private:
     LocalHttpServer& server = ads.server();
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
 
     QQuickItem* page() const
     {

@@ -76,7 +76,7 @@ class TestMsRemapPage : public QObject
     LocalAdvertisements ads;
     SimHidBackend hid;
     SimUsbRegistry registry {&hid};
-    MainViewHarness harness;
+    MainViewHarness harness {MainViewHarness::Discovery::Running};
 
     static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName)
     {

@@ -66,7 +66,7 @@ protected:
 private:
     SimHidBackend m_hid;
     std::unique_ptr<SimUsbRegistry> m_registry;
-    MainViewHarness m_harness;
+    MainViewHarness m_harness {MainViewHarness::Discovery::Running};
     QString m_model;
     ViewHandler* m_view = nullptr;
     DeviceManager* m_page = nullptr;

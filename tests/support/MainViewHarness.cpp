@@ -4,6 +4,7 @@
 
 #include "CheckingBuild.h"
 
+#include "devices/DeviceHandler.h"
 #include "shell/StartUp.h"
 #include "shell/ViewHandler.h"
 
@@ -39,7 +40,8 @@ QQuickItem* visibleChild(QQuickItem* parent, const QString& objectName)
 
 // Every test of the window holds to the rule that it never waits for a
 // device.
-MainViewHarness::MainViewHarness()
+MainViewHarness::MainViewHarness(Discovery discovery)
+    : m_discovery(discovery)
 {
     GuiExchangeCheck::arm();
 }
@@ -56,7 +58,9 @@ ViewHandler* MainViewHarness::start(const QJsonObject& stored, const QJsonObject
     m_env->writeDefaultConfig(defaults);
     if (!stored.isEmpty())
         m_env->writeConfig(QJsonDocument(stored).toJson());
+    DeviceHandler::setStartPausedForTests(m_discovery == Discovery::Paused);
     m_view = std::make_unique<ViewHandler>();
+    DeviceHandler::setStartPausedForTests(false);
     return m_view.get();
 }
 

@@ -19,7 +19,11 @@ class ViewHandler;
 class MainViewHarness
 {
 public:
-    MainViewHarness();
+    // Whether the window's discovery lists the devices plugged in: paused,
+    // a test's own device objects are the only ones that talk to its
+    // simulated devices.
+    enum class Discovery { Paused, Running };
+    explicit MainViewHarness(Discovery discovery = Discovery::Paused);
     ~MainViewHarness();
 
     // A fresh window over these stored settings (none when empty) and
@@ -63,6 +67,7 @@ public:
     bool shoot(const QString& name) const;
 
 private:
+    const Discovery m_discovery;
     std::unique_ptr<TestAppEnvironment> m_env;
     std::unique_ptr<ViewHandler> m_view;
 };

@@ -33,10 +33,10 @@ public:
     bool replyAwaited() const { return m_replyAwaited; }
 
     // The requester's side of the reply hand-off, as an exchange runs it.
-    void armReply(Passage::ReplyKind kind)
+    void armReply(Passage::ReplyKind kind, Passage::ReplyMatch match = Passage::ReplyMatch())
     {
         HandOffLocker locker(&m_replyMutex);
-        m_transport->armReply(kind, &m_replyAwaited);
+        m_transport->armReply(kind, &m_replyAwaited, match);
     }
 
     bool awaitReply(int timeoutMs, QByteArray* reply = nullptr)

@@ -183,7 +183,7 @@ bool MouseForNearLink::setDPIListInfo(QVariantMap map)
     }
     // The mouse takes the X record in first. The pause lets go of the
     // device; meanwhile its readers answer the levels being written.
-    QThread::msleep(ulong(MouseTiming::current().dpiListPauseMs));
+    pauseUnlessGone(MouseTiming::current().dpiListPauseMs);
     const DeviceLock lock(this);
     m_dpiListWriting.clear();
     m_dpiListCache.clear();

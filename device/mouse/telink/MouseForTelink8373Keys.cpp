@@ -95,7 +95,7 @@ QVariantMap MouseForTelink8373::getKeyInfoList(QVariantList keyIds, int)
     QByteArray area;
     quint32 base = 0;
     for (int piece = 0; piece < KeyPieces; ++piece) {
-        QThread::msleep(static_cast<unsigned long>(MouseTiming::current().keyListPauseMs));
+        pauseUnlessGone(MouseTiming::current().keyListPauseMs);
         const DeviceLock lock(this);
         if (piece == 0)
             base = m_mouseAddresses.keys[0];

@@ -9,6 +9,7 @@
 #include "keyboard/KeyboardTiming.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <memory>
@@ -349,9 +350,9 @@ private slots:
     }
 
     // The device goes away while a request is in service and more wait: the
-    // release returns once the call in progress is over, nothing queued
-    // reaches the device, and those waiting for a write or a profile hear of
-    // it.
+    // release returns at once, the device is told free once the call in
+    // progress is over, nothing queued reaches the device, and those waiting
+    // for a write or a profile hear of it.
     // Afterwards requests meet no device. (Run under AddressSanitizer: any
     // later call would touch the deleted object.)
     void releasingTheDevice()
@@ -367,16 +368,14 @@ private slots:
         engine().getDeviceData("export");
         engine().setWriteLocalConfig({{"sleepTime", QVariantMap()}});
 
-        std::thread finishCall([&released] {
-            QThread::msleep(100);
-            released->release("getConfigInfo");
-        });
+        QList<BaseDevice*> freed;
+        connect(&engine(), &ReadDataHandler::deviceFreed, this, [&freed](BaseDevice* device) { freed << device; });
         QElapsedTimer timer;
         timer.start();
         engine().setDevice(nullptr);
-        const qint64 waited = timer.elapsed();
-        finishCall.join();
-        QVERIFY2(waited >= 90, qPrintable(QString::number(waited)));
+        QVERIFY2(timer.elapsed() < 50, qPrintable(QString::number(timer.elapsed())));
+        released->release("getConfigInfo");
+        QTRY_COMPARE(freed, QList<BaseDevice*> {released.get()});
         QStringList calls = released->calls();
         calls.removeAll("getDeviceInfo");
         QCOMPARE(calls, QStringList {"getConfigInfo"});
@@ -417,8 +416,9 @@ private slots:
     }
 
     // A device that is no longer the current one but still in use by the
-    // request in service: releasing it waits for that request, and leaves
-    // the current device and its queue alone.
+    // request in service: releasing it returns at once, saying so, and the
+    // engine tells when that request is done with it. The current device
+    // and its queue are left alone.
     void releasingADeviceStillInService()
     {
         FakeDevice next;
@@ -429,12 +429,17 @@ private slots:
         engine().setDevice(&next);
         engine().setReadCurConfigInfo();
 
-        std::thread finishCall([this] {
-            QThread::msleep(100);
-            device().release("getConfigInfo");
-        });
-        engine().releaseDevice(&device());
-        finishCall.join();
+        QList<BaseDevice*> freed;
+        connect(&engine(), &ReadDataHandler::deviceFreed, this, [&freed](BaseDevice* device) { freed << device; });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!engine().releaseDevice(&device()));
+        QVERIFY(clock.elapsed() < 50);
+        QTest::qWait(50);
+        QVERIFY(freed.isEmpty());
+        device().release("getConfigInfo");
+        QTRY_COMPARE(freed, QList<BaseDevice*> {&device()});
+        QVERIFY(engine().releaseDevice(&device()));
         QCOMPARE(engine().getDevice(), &next);
         QTRY_COMPARE(next.callCount("getCurConfig"), 1);
         QCOMPARE(deviceCalls(), QStringList {"getConfigInfo"});
@@ -566,6 +571,58 @@ private slots:
         QVERIFY(!sim.writeThreads().isEmpty());
         QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);
         engine().releaseDevice(&keyboard.device());
+    }
+
+    // What the user asks while the worker reads a list record by record, or
+    // a whole profile part by part, is served between two records or parts:
+    // a write and a page's read answer before the long read, which then ends
+    // as it would have; a list shows what the write left in a record it had
+    // read already.
+    void userRequestsGoBetweenLongReads_data()
+    {
+        QTest::addColumn<bool>("wholeProfile");
+        QTest::newRow("macro list read") << false;
+        QTest::newRow("whole-profile read") << true;
+    }
+    void userRequestsGoBetweenLongReads()
+    {
+        QFETCH(bool, wholeProfile);
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        if (!wholeProfile)
+            QVERIFY(keyboard.device().setMacroName(0, QStringLiteral("Before")));
+        SimDevice& sim = keyboard.simDevice();
+        sim.setExchangeMs(4);
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard.device());
+        engine.start();
+        QStringList order;
+        QVariantMap macros;
+        connect(&engine, &ReadDataHandler::emitReadDeviceData, this, [&order] { order << "profile"; });
+        connect(&engine, &ReadDataHandler::emitMacroInfoListChanged, this, [&](const QVariantMap& read) {
+            order << "macro list";
+            macros = read;
+        });
+        connect(&engine, &ReadDataHandler::emitCurConfigInfoChanged, this, [&order] { order << "profile number"; });
+
+        const int before = sim.writes().size();
+        if (wholeProfile)
+            engine.getDeviceData(QString());
+        else
+            engine.setReadTypeToMacroInfo();
+        QTRY_VERIFY(sim.writes().size() > before + 5);
+        keyboard.device().askWrite(
+            this,
+            [wholeProfile](BaseDevice& device) {
+                return device.setSleepTime(7) && (wholeProfile || device.setMacroName(0, QStringLiteral("After")));
+            },
+            [&order](bool written) { order << (written ? "written" : "refused"); });
+        engine.setReadCurConfigInfo();
+        QTRY_VERIFY2_WITH_TIMEOUT(order.size() == 3, qPrintable(order.join(", ")), 20000);
+        QCOMPARE(order, (QStringList {"written", "profile number", wholeProfile ? "profile" : "macro list"}));
+        if (!wholeProfile)
+            QVERIFY(QJsonDocument::fromVariant(macros).toJson().contains("After"));
+        engine.releaseDevice(&keyboard.device());
     }
 
     // A read served before the user's write but answered after it would put

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(row.deviceType, 1);
         QTRY_VERIFY(d.records().first()->getDeviceDataInfo().isOpen);
         QPointer<FakeDevice> device = d.deviceOf(0);
-        QCOMPARE(device->callCount("loadDevice"), 1);
+        QTRY_COMPARE(device->callCount("loadDevice"), 1);
         QCOMPARE(mouse.device->openConnections(), 1);
 
         // A hub plugged in changes the count but lists no other device.

@@ -108,7 +108,7 @@ private:
         SimHidBackend hid;
         SimUsbRegistry registry {&hid};
         std::list<SimModel> sims;
-        MainViewHarness harness;
+        MainViewHarness harness {MainViewHarness::Discovery::Running};
         DeviceListManager* list = nullptr;
         QList<QPointer<FakeDevice>> fakes;
 

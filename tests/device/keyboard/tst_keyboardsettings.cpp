@@ -8,8 +8,10 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -399,6 +401,36 @@ private slots:
         QVERIFY(m_device->resDefaultSet());
         QCOMPARE(announced.size(), 1);
         KeyboardTiming::setWaitsForTest(false);
+    }
+
+    // The keyboard goes during the pause after an administrator's restore
+    // (let go by the program, or unplugged): the pause ends at once, so the
+    // request it belongs to does too.
+    void pauseEndsWhenTheKeyboardGoes_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("let go") << false;
+        QTest::newRow("unplugged") << true;
+    }
+    void pauseEndsWhenTheKeyboardGoes()
+    {
+        QFETCH(bool, unplugged);
+        KeyboardTiming::setWaitsForTest(true);
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> doneAfter {-1};
+        std::thread restore([this, &clock, &doneAfter] {
+            m_device->restoreAdminSettings();
+            doneAfter = clock.elapsed();
+        });
+        QTRY_COMPARE(firmware().commands().size(), 1);
+        if (unplugged)
+            m_keyboard->plugged.device->unplug();
+        else
+            m_device->markGone();
+        restore.join();
+        KeyboardTiming::setWaitsForTest(false);
+        QVERIFY2(doneAfter < KeyboardTiming::DefaultResetMs / 2, qPrintable(QString::number(doneAfter)));
     }
 };
 

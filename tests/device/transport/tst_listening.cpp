@@ -157,6 +157,30 @@ private slots:
         QTRY_COMPARE(m_probe->received.size(), delivered ? 0 : 1);
     }
 
+    // Two handles on one device each read every report it sends, as two
+    // hidraw readers do. Where the reply echoes its request (a headset's
+    // repeats the command byte after its status), each takes only the
+    // answer to its own request, whichever comes first; the other answer
+    // reaches it as an unrequested report.
+    void twoHandlesNeverCrossAnswers()
+    {
+        ProbeDevice second;
+        QVERIFY(second.openAndWait(m_device->identity().path));
+        const QByteArray mine = SimDevice::report({0x01, 0x21, 0xAA});
+        const QByteArray theirs = SimDevice::report({0x01, 0x22, 0xBB});
+        m_probe->armReply(Passage::ReplyKind::Input, {1, 0x21});
+        second.armReply(Passage::ReplyKind::Input, {1, 0x22});
+        m_device->pushInputReport(theirs);
+        m_device->pushInputReport(mine);
+        QByteArray reply;
+        QVERIFY(m_probe->awaitReply(5000, &reply));
+        QCOMPARE(reply, mine.left(64));
+        QVERIFY(second.awaitReply(5000, &reply));
+        QCOMPARE(reply, theirs.left(64));
+        QTRY_COMPARE(m_probe->received, QList<QByteArray> {theirs});
+        QTRY_COMPARE(second.received, QList<QByteArray> {mine});
+    }
+
     void lateReplyAfterATimeOutIsUnsolicited()
     {
         m_probe->armReply(Passage::ReplyKind::Frame);

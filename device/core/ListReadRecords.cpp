@@ -1,32 +1,32 @@
-#include "ListRead.h"
+#include "ListReadRecords.h"
 
 #include <algorithm>
 
-ListRead::ListRead(int records, std::thread::id reader)
+ListReadRecords::ListReadRecords(int records, std::thread::id reader)
     : m_records(std::size_t(std::max(records, 0)))
     , m_reader(reader)
 {
 }
 
-void ListRead::enter(int record)
+void ListReadRecords::enter(int record)
 {
     m_current = record;
     m_records[std::size_t(record)] = Record();
 }
 
-void ListRead::leave()
+void ListReadRecords::leave()
 {
     m_current = -1;
 }
 
-void ListRead::noteRead(quint32 address, int count)
+void ListReadRecords::noteRead(quint32 address, int count)
 {
     if (m_current < 0 || std::this_thread::get_id() != m_reader || count <= 0)
         return;
     m_records[std::size_t(m_current)].spans.push_back({address, quint64(address) + quint64(count)});
 }
 
-void ListRead::noteWritten(quint32 address, int count)
+void ListReadRecords::noteWritten(quint32 address, int count)
 {
     const Span written {address, quint64(address) + quint64(std::max(count, 1))};
     for (std::size_t record = 0; record < m_records.size(); ++record) {
@@ -39,7 +39,7 @@ void ListRead::noteWritten(quint32 address, int count)
     }
 }
 
-std::vector<int> ListRead::takeStale()
+std::vector<int> ListReadRecords::takeStale()
 {
     std::vector<int> stale;
     for (std::size_t record = 0; record < m_records.size(); ++record) {

@@ -1,13 +1,21 @@
 #include "OverviewReads.h"
 
-#include "OverviewResults.h"
 #include "core/BaseDevice.h"
 
 #include <atomic>
 
-using namespace OverviewResults;
-
 namespace {
+
+// A device answer failed when its "code" reads 0.
+bool succeeded(const QVariantMap& result)
+{
+    return result.value(QStringLiteral("code")).toInt() != 0;
+}
+
+QVariantMap dataMap(const QVariantMap& result)
+{
+    return result.value(QStringLiteral("DataMap")).toMap();
+}
 
 const QString RequestIdKey = QStringLiteral("RequestID");
 // The remap list shows the base layer alone.
@@ -33,7 +41,7 @@ public:
     // The mode a light's current-mode read gave.
     int modeOf(const char* operation) const
     {
-        return number(dataMap(answers.value(QLatin1String(operation)).toMap()), "ModelID");
+        return dataMap(answers.value(QLatin1String(operation)).toMap()).value(QStringLiteral("ModelID")).toInt();
     }
 
     BaseDevice& device;

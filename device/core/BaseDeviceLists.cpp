@@ -3,7 +3,7 @@
 #include "BaseDevice.h"
 
 #include "core/DeviceTiming.h"
-#include "core/ListRead.h"
+#include "core/ListReadRecords.h"
 
 #include <QScopeGuard>
 
@@ -11,10 +11,21 @@
 #include <chrono>
 #include <thread>
 
+namespace {
+
+thread_local std::function<void()> t_betweenRecords;
+
+} // namespace
+
+void BaseDevice::setBetweenRecords(std::function<void()> hook)
+{
+    t_betweenRecords = std::move(hook);
+}
+
 bool BaseDevice::readList(int count, ListScope scope, const std::function<bool(int record)>& readRecord,
                           const std::function<void()>& finish)
 {
-    ListRead list(count, std::this_thread::get_id());
+    ListReadRecords list(count, std::this_thread::get_id());
     {
         const DeviceLock lock(this);
         m_listReads.push_back(&list);
@@ -31,8 +42,11 @@ bool BaseDevice::readList(int count, ListScope scope, const std::function<bool(i
     };
     int profile = -1;
     for (int record = 0;; ++record) {
-        if (record > 0)
+        if (record > 0 && !holdsDeviceLock()) {
+            if (t_betweenRecords)
+                t_betweenRecords();
             handOverLock();
+        }
         const DeviceLock lock(this);
         if (record > 0 && scope == ListScope::Profile && m_curConfig != profile)
             record = 0;
@@ -63,8 +77,6 @@ QVariantList BaseDevice::namedRows(const QVector<QString>& names, int count)
 
 void BaseDevice::handOverLock() const
 {
-    if (holdsDeviceLock())
-        return;
     const std::chrono::microseconds poll(DeviceTiming::current().lockHandOverPollUs);
     while (m_lockWaiters.load() > 0)
         std::this_thread::sleep_for(poll);
@@ -72,12 +84,12 @@ void BaseDevice::handOverLock() const
 
 void BaseDevice::noteListRead(quint32 address, int count)
 {
-    for (ListRead* list : m_listReads)
+    for (ListReadRecords* list : m_listReads)
         list->noteRead(address, count);
 }
 
 void BaseDevice::noteListWrite(quint32 address, int count)
 {
-    for (ListRead* list : m_listReads)
+    for (ListReadRecords* list : m_listReads)
         list->noteWritten(address, count);
 }

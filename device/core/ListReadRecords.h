@@ -5,13 +5,13 @@
 #include <thread>
 #include <vector>
 
-// One list read in progress (BaseDevice::readList): the device memory each
-// of its records came from, and which records a write reached after they
+// The records of one list read in progress (BaseDevice::readList): the
+// device memory each came from, and which records a write reached after they
 // were read. Used under the device lock only.
-class ListRead
+class ListReadRecords
 {
 public:
-    ListRead(int records, std::thread::id reader);
+    ListReadRecords(int records, std::thread::id reader);
 
     // The record its reader reads now, from scratch.
     void enter(int record);
