@@ -640,8 +640,13 @@ private slots:
 
         engine.setReadKBSetInfo();
         QVERIFY(servedUnanswered(engine));
-        QVERIFY(keyboard.device().setSleepTime(10));
+        // The user's change, asked while the read is served.
+        bool written = false;
+        keyboard.device().askWrite(
+            &engine, [](BaseDevice& device) { return device.setSleepTime(10); },
+            [&written](bool taken) { written = taken; });
         QVERIFY(answers.wait(3000));
+        QVERIFY(written);
         QTest::qWait(50);
         QCOMPARE(answers.count(), 1);
         QCOMPARE(answers.at(0).at(0).toMap().value("SleepTime").toInt(), 10);
@@ -774,8 +779,12 @@ private slots:
 
         engine.setReadTypeAsGetMacros({1});
         QVERIFY(servedUnanswered(engine));
-        QVERIFY(device.setMacro(MacroMaps::macro(1, tap(0x05))));
+        bool written = false;
+        device.askWrite(
+            &engine, [tap](BaseDevice& edited) { return edited.setMacro(MacroMaps::macro(1, tap(0x05))); },
+            [&written](bool taken) { written = taken; });
         QVERIFY(macros.wait(3000));
+        QVERIFY(written);
         QTest::qWait(50);
         QCOMPARE(macros.count(), 1);
         const QVariantList exported = macros.at(0).at(0).toMap().value("DataList").toList();
