@@ -1,5 +1,7 @@
 #include "ReadDataHandler.h"
 
+#include <QDeadlineTimer>
+
 #include "DataEngineTiming.h"
 
 #include "core/BaseDevice.h"
@@ -145,6 +147,13 @@ void ReadDataHandler::setFlag(std::atomic<bool>& flag, bool value)
 void ReadDataHandler::stopService()
 {
     setFlag(m_isRunning, false);
+}
+
+void ReadDataHandler::finishQueued(int limitMs)
+{
+    const QDeadlineTimer deadline(limitMs);
+    while (busy() && !deadline.hasExpired())
+        QThread::msleep(DataEngineTiming::current().finishPollMs);
 }
 
 // Resuming forgets the page reads that waited: the pages ask again for what

@@ -52,6 +52,9 @@ public:
 
     // Ends the worker after the request in service; does not wait.
     void stopService();
+    // At the program's end, before the engine goes: waits up to limitMs
+    // for what is queued to be served.
+    void finishQueued(int limitMs);
     // true pauses the worker once the request in service is done. false
     // resumes it and drops the page reads that waited meanwhile; queued
     // writes and profile runs are still served.

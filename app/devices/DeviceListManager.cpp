@@ -6,6 +6,7 @@
 #include "account/AiAssistantManager.h"
 #include "account/LoginManager.h"
 #include "core/BaseDevice.h"
+#include "dataengine/DataEngineTiming.h"
 #include "dataengine/ReadDataHandler.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
@@ -111,9 +112,26 @@ DeviceListManager::~DeviceListManager()
     delete m_deviceManager;
     delete m_configureManager;
     m_dataHandler->setStopTask(false);
+    leaveHeldModes();
     delete m_dataHandler;
     // Last: the pages above may still use the listed device objects.
     delete m_deviceHandler;
+}
+
+// A keyboard left in demo or calibration mode leaves it where its requests
+// run, before the engine ends: closing it would do so on this thread.
+void DeviceListManager::leaveHeldModes()
+{
+    bool queued = false;
+    for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
+        BaseDevice* device = record ? record->getDevice() : nullptr;
+        if (!device || !device->inHeldMode())
+            continue;
+        m_dataHandler->runForDevice(device, [device] { device->leaveHeldModes(); });
+        queued = true;
+    }
+    if (queued)
+        m_dataHandler->finishQueued(DataEngineTiming::current().finishLimitMs);
 }
 
 int DeviceListManager::discoveryMode(const QString& edition)

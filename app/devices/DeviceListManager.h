@@ -126,6 +126,7 @@ signals:
     void audioDriverNeedRestart();
 
 private:
+    void leaveHeldModes();
     void connectDiscovery();
     void createPageManagers();
     void publish();

@@ -513,10 +513,7 @@ bool BaseDevice::closeDevice()
     const DeviceLock lock(this);
     if (!m_transport)
         return true;
-    if (m_demoMode)
-        m_protocol->exitDemoMode();
-    if (m_calibrationMode)
-        m_protocol->exitCalibration();
+    leaveHeldModes();
     // Whatever the closed transport still has queued for us is stale.
     ++m_connection;
     m_transport->m_bRun = false;
@@ -530,6 +527,15 @@ bool BaseDevice::closeDevice()
     delete m_protocol.unchecked();
     m_protocol = nullptr;
     return true;
+}
+
+void BaseDevice::leaveHeldModes()
+{
+    const DeviceLock lock(this);
+    if (m_demoMode && m_protocol)
+        m_demoMode = !m_protocol->exitDemoMode();
+    if (m_calibrationMode && m_protocol)
+        m_calibrationMode = !m_protocol->exitCalibration();
 }
 
 void BaseDevice::testCode()

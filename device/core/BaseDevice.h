@@ -74,6 +74,11 @@ public:
     // Leaves demo and calibration mode, stops the listening loop and joins
     // the transport thread.
     bool closeDevice();
+    // Whether the device is in demo or calibration mode, which closing it
+    // leaves; and leaving them, a device exchange, for whoever closes it
+    // to run where the device's requests run first.
+    bool inHeldMode() const { return m_demoMode || m_calibrationMode; }
+    void leaveHeldModes();
     void testCode();
     // Logs the receiver's RF test record.
     void testGetRF();
@@ -874,8 +879,8 @@ protected:
     bool m_headPhone = false;
     // Set by the keyboard classes while the device is in these modes; closing
     // leaves them.
-    bool m_calibrationMode = false;
-    bool m_demoMode = false;
+    std::atomic<bool> m_calibrationMode {false};
+    std::atomic<bool> m_demoMode {false};
     bool m_nordicL15UpdateMethod = false;
     bool m_screenUpgrade = false;
     // False for a registered class whose family's operations are not built:

@@ -99,13 +99,13 @@ class TestKBTravelPage : public QObject
         return *harness.view()->deviceListManager()->deviceHandler()->getDevicesInfoList().at(0)->getDevice();
     }
 
-    // Closing the window closes the keyboard, which is told to leave the demo
-    // and calibration modes the page left it in on the closing thread: the
-    // device list's close, not the page's.
-    void closeWindow()
+    // Closing the window lets go of the keyboard, which first leaves the
+    // demo mode the page left it in, where its requests run.
+    void closeWindow(const SimModel& keyboard)
     {
-        const GuiExchangeCheck::TestOwnExchanges closing;
         harness.reset();
+        QCOMPARE(keyboard.firmware.commands().count(CommandId::ExitDemoMode),
+                 keyboard.firmware.commands().count(CommandId::EnterDemoMode) > 0 ? 1 : 0);
     }
 
     // Enters the plugged keyboard's device page and its travel module; null
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(held.value("PSensitivity").toInt(), 20);
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-edited-") + theme));
 
-        closeWindow();
+        closeWindow(keyboard);
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
@@ -271,7 +271,7 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("travelDistancePanel")));
         QCOMPARE(a->state(), QStringLiteral("travel"));
 
-        closeWindow();
+        closeWindow(keyboard);
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(!shown(QStringLiteral("presetCover")));
         QVERIFY(shown(QStringLiteral("keySelectionButtons")));
 
-        closeWindow();
+        closeWindow(keyboard);
         const QStringList warnings = log.qmlWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
