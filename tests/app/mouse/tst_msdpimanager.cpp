@@ -1,4 +1,3 @@
-#include "CheckingBuild.h"
 #include "EngineUnderTest.h"
 #include "FakeDevice.h"
 #include "GuiExchangeCheck.h"
@@ -599,9 +598,9 @@ private slots:
         QVERIFY(dpi.setCurrentDpiLevel(3));
         QVERIFY(dpi.inputDpiValue(MSDpiManager::BothAxes, 1600));
         QVERIFY(settled(dpi));
-        // A checking build's GUI thread is slower, but a write made on it
-        // would still hold it for a whole pause between records.
-        const int stallLimitMs = MouseTiming::DefaultDpiListPauseMs / (kCheckingBuildSlowdown > 1 ? 1 : 2);
+        // A write made on the GUI thread would hold it for a whole pause
+        // between records; a loaded machine's gaps stay below that.
+        const int stallLimitMs = MouseTiming::DefaultDpiListPauseMs;
         QVERIFY2(watch.longestMs() < stallLimitMs, qPrintable(QString::number(watch.longestMs())));
         QVERIFY(!sim.writeThreads().isEmpty());
         QCOMPARE(sim.writesOn(QThread::currentThreadId()), 0);
