@@ -379,9 +379,17 @@ void BaseDevice::connectTransport()
             deviceDisconnectSlot(path);
     });
     // At once, on the transport's thread: a request pausing on the device
-    // ends its pause without waiting for this object's thread.
+    // ends its pause without waiting for this object's thread. A device
+    // whose link ended keeps no mode the program set: closing it sends
+    // nothing.
     connect(
-        m_transport, &Passage::emitDisconnect, this, [this] { markGone(); }, Qt::DirectConnection);
+        m_transport, &Passage::emitDisconnect, this,
+        [this] {
+            m_demoMode = false;
+            m_calibrationMode = false;
+            markGone();
+        },
+        Qt::DirectConnection);
     connect(this, &BaseDevice::emitlistenDevice, m_transport, &Passage::listenDevice, Qt::QueuedConnection);
     connect(
         m_transport, &Passage::emitRecvCmd, this,
