@@ -3,7 +3,12 @@
 #include "shell/SpawnedCommand.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -35,6 +40,9 @@ private slots:
         QTest::newRow("killed") << sh << QStringList {c, QStringLiteral("kill -9 $$")} << false << QByteArray();
         QTest::newRow("no such program") << QStringLiteral("tavix-no-such-program") << QStringList() << false
                                          << QByteArray();
+        // The shell lists the descriptors it holds: its own three only.
+        QTest::newRow("descriptors") << sh << QStringList {c, QStringLiteral("ls /proc/$$/fd")} << true
+                                     << QByteArray("0\n1\n2\n");
     }
 
     void outcomes()
@@ -43,9 +51,24 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, ok);
         QFETCH(QByteArray, output);
+        // One this program holds without close-on-exec, as a device or a
+        // socket may be.
+        const int inheritable = ::open("/dev/null", O_RDONLY);
+        QVERIFY(inheritable > STDERR_FILENO);
         const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, 5000);
+        ::close(inheritable);
         QCOMPARE(outcome.ok, ok);
         QCOMPARE(outcome.output, output);
+    }
+
+    // A negative time limit would be no limit at all: nothing starts.
+    void negativeTimeLimitIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString marker = folder.filePath(QStringLiteral("ran"));
+        const SpawnedCommand::Outcome outcome = SpawnedCommand::run(QStringLiteral("touch"), {marker}, -1);
+        QVERIFY(!outcome.ok);
+        QVERIFY(!QFile::exists(marker));
     }
 
     // A program that keeps its output open, or closes it and goes on, is
