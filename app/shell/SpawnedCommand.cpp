@@ -105,10 +105,11 @@ SpawnedCommand::Outcome SpawnedCommand::run(const QString& program, const QStrin
             ::kill(child, SIGKILL);
             while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
         }
+        outcome.ended = status.has_value();
         outcome.ok = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     }
     ::close(pipeEnds[0]);
-    if (!outcome.ok)
+    if (!outcome.ended)
         outcome.output.clear();
     return outcome;
 }

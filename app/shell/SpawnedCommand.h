@@ -15,9 +15,12 @@ namespace SpawnedCommand {
 
 struct Outcome
 {
-    // It ran and exited with 0.
+    // It started and ended in time, by itself: with any exit code, or from
+    // a signal.
+    bool ended = false;
+    // It ended and exited with 0.
     bool ok = false;
-    // Its output; empty unless ok.
+    // Its output; empty unless it ended.
     QByteArray output;
 };
 
