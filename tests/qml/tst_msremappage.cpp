@@ -150,8 +150,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(label(shown(QStringLiteral("keyButton3"))), QStringLiteral("Forward"), ScanTimeoutMs);
         QQuickItem* back = shown(QStringLiteral("keyButton3"));
         QCOMPARE(back->property("state").toString(), QStringLiteral("mouse"));
-        QCOMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
-        QCOMPARE(label(shown(QStringLiteral("keyButton6"))), QStringLiteral("Roller back"));
+        // The buttons are made in steps, in no set order.
+        QTRY_COMPARE(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"));
+        QTRY_COMPARE(label(shown(QStringLiteral("keyButton6"))), QStringLiteral("Roller back"));
         QVERIFY(shown(QStringLiteral("msRemapPage")));
         QVERIFY(shown(QStringLiteral("remapPicture")));
         QCOMPARE(shown(QStringLiteral("remapPicture"))->property("status").toInt(), 1);
