@@ -2,10 +2,11 @@
 
 #include "SoftwareUpdateTiming.h"
 
+#include "shell/BackgroundCommand.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QProcess>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -56,6 +57,8 @@ MaintenanceTool::MaintenanceTool(QObject* parent)
 {
 }
 
+MaintenanceTool::~MaintenanceTool() = default;
+
 QString MaintenanceTool::program()
 {
     if (!programOverride().isEmpty())
@@ -90,43 +93,24 @@ void MaintenanceTool::checkForUpdates()
 {
     if (m_check)
         return;
-    auto* process = new QProcess(this);
-    m_check = process;
-    auto* limit = new QTimer(process);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, this, [this] {
-        qCritical() << "MaintenanceTool: no answer in time";
-        finishCheck(Answer::Failed);
-    });
-    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        qCritical().noquote() << "MaintenanceTool: cannot start" << program();
-        finishCheck(Answer::Failed);
-    });
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, process] {
-        QString version;
-        const Answer answer = readCheckOutput(process->readAllStandardOutput(), &version);
-        finishCheck(answer, version);
-    });
-    limit->start(SoftwareUpdateTiming::current().toolCheckLimitMs);
-    process->start(program(), {QStringLiteral("--checkupdates")});
+    // Started from the GUI thread, QProcess forks the whole program there.
+    m_check =
+        std::make_unique<BackgroundCommand>(this, program(), QStringList {QStringLiteral("--checkupdates")},
+                                            SoftwareUpdateTiming::current().toolCheckLimitMs,
+                                            [this](const SpawnedCommand::Outcome& outcome) { onChecked(outcome); });
 }
 
-void MaintenanceTool::finishCheck(Answer answer, const QString& version)
+// Whatever the tool's exit code, its output tells.
+void MaintenanceTool::onChecked(const SpawnedCommand::Outcome& outcome)
 {
-    QProcess* process = m_check;
-    if (!process)
+    m_check.reset();
+    if (!outcome.ended) {
+        qCritical().noquote() << "MaintenanceTool: did not start or not answer in time:" << program();
+        emit checked(Answer::Failed, QString());
         return;
-    m_check = nullptr;
-    process->disconnect(this);
-    // A tool still running is ended; the object goes once it has stopped.
-    if (process->state() != QProcess::NotRunning) {
-        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
-        process->kill();
-    } else {
-        process->deleteLater();
     }
+    QString version;
+    const Answer answer = readCheckOutput(outcome.output, &version);
     emit checked(answer, version);
 }
 

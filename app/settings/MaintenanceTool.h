@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QProcess;
+class BackgroundCommand;
+namespace SpawnedCommand {
+struct Outcome;
+}
 
 // The installer's maintenance tool, a separate program installed beside this
 // one: asked whether an update exists ("--checkupdates") and told to update
-// ("--updater"). Both run without blocking the window; the program updates
-// itself only through the tool, which checks what it downloads.
+// ("--updater"). Both run without blocking the window, the check on a pool
+// thread; the program updates itself only through the tool, which checks
+// what it downloads.
 class MaintenanceTool : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,8 @@ public:
     Q_ENUM(Answer)
 
     explicit MaintenanceTool(QObject* parent = nullptr);
+    // A check still running is ended.
+    ~MaintenanceTool() override;
 
     // The tool's path: "ORVELMaintenanceTool" in the program's install
     // folder, or the one a test set.
@@ -51,7 +57,7 @@ signals:
     void checked(MaintenanceTool::Answer answer, const QString& version);
 
 private:
-    void finishCheck(Answer answer, const QString& version = QString());
+    void onChecked(const SpawnedCommand::Outcome& outcome);
 
-    QPointer<QProcess> m_check;
+    std::unique_ptr<BackgroundCommand> m_check;
 };

@@ -1,33 +1,15 @@
 #include "HostPointerSettings.h"
 
+#include "BackgroundCommand.h"
 #include "ConfigEngine.h"
 #include "SettingsDocument.h"
-#include "SpawnedCommand.h"
-
-#include "transport/HandOffLocker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
 #include <QMutex>
-#include <QThread>
-#include <QThreadPool>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cmath>
-#include <condition_variable>
-#include <csignal>
-#include <mutex>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -59,14 +41,6 @@ const char* keptKey(HostPointerSettings::Setting setting)
 
 } // namespace
 
-struct HostPointerSettings::Launch
-{
-    std::atomic<bool> cancelled {false};
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-};
-
 HostPointerSettings::HostPointerSettings(QObject* parent)
     : QObject(parent)
     , m_kept(SettingsDocument::forFile(keptValuesPath()))
@@ -75,16 +49,8 @@ HostPointerSettings::HostPointerSettings(QObject* parent)
     qRegisterMetaType<HostPointerSettings::Setting>();
 }
 
-// The running command is killed; its thread is waited for, so that its
-// answer, posted to this object, goes with it.
-HostPointerSettings::~HostPointerSettings()
-{
-    if (!m_launch)
-        return;
-    m_launch->cancelled = true;
-    std::unique_lock<std::mutex> locker(m_launch->lock);
-    m_launch->ended.wait(locker, [this] { return m_launch->done; });
-}
+// The running command is killed with it.
+HostPointerSettings::~HostPointerSettings() = default;
 
 void HostPointerSettings::setCommand(const QString& program, const QStringList& leadingArguments)
 {
@@ -172,25 +138,9 @@ void HostPointerSettings::startNext()
         arguments = s_leading;
     }
     arguments += m_jobs.head().arguments;
-    auto launch = std::make_shared<Launch>();
-    m_launch = launch;
-    // Ordered: Qt's pool hands the job over under a lock the thread checker
-    // cannot see.
-    QThreadPool::globalInstance()->start(
-        OrderedWork([this, launch, program, arguments, timeoutMs = m_jobs.head().timeoutMs] {
-            SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, timeoutMs, &launch->cancelled);
-            // The outcome moves to the GUI thread whole: nothing of it stays
-            // shared with this one.
-            if (!launch->cancelled)
-                invokeOrdered(
-                    this, [this, outcome = std::move(outcome)] { finish(outcome.ok, outcome.output); },
-                    Qt::QueuedConnection);
-            {
-                const std::lock_guard<std::mutex> locker(launch->lock);
-                launch->done = true;
-            }
-            launch->ended.notify_all();
-        }));
+    m_launch = std::make_unique<BackgroundCommand>(
+        this, program, arguments, m_jobs.head().timeoutMs,
+        [this](const SpawnedCommand::Outcome& outcome) { finish(outcome.ok, outcome.output); });
 }
 
 void HostPointerSettings::finish(bool ok, const QByteArray& output)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class BackgroundCommand;
 class SettingsDocument;
 
 // The host's pointer speed and scroll settings that the mouse parameter page
@@ -83,8 +84,6 @@ private:
         int timeoutMs;
         Done done;
     };
-    // The running job's end, shared with the pool thread that runs it.
-    struct Launch;
 
     void run(const QStringList& arguments, int timeoutMs, Done done);
     void startNext();
@@ -94,7 +93,7 @@ private:
     int kept(Setting setting, int fallback) const;
 
     QQueue<Job> m_jobs;
-    std::shared_ptr<Launch> m_launch;
+    std::unique_ptr<BackgroundCommand> m_launch;
     bool m_desktopSpeed = false;
     QSharedPointer<SettingsDocument> m_kept;
 };

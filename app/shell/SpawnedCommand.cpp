@@ -74,13 +74,16 @@ SpawnedCommand::Outcome SpawnedCommand::run(const QString& program, const QStrin
                                             const std::atomic<bool>* cancelled)
 {
     int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+    if (timeoutMs < 0 || ::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Descriptors opened without close-on-exec, by this program or a library
+    // in it, would stay open in the child, devices and sockets included.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     const QByteArray file = QFile::encodeName(program);
     QList<QByteArray> words {file};
     for (const QString& argument : arguments)
@@ -102,10 +105,11 @@ SpawnedCommand::Outcome SpawnedCommand::run(const QString& program, const QStrin
             ::kill(child, SIGKILL);
             while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
         }
+        outcome.ended = status.has_value();
         outcome.ok = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     }
     ::close(pipeEnds[0]);
-    if (!outcome.ok)
+    if (!outcome.ended)
         outcome.output.clear();
     return outcome;
 }

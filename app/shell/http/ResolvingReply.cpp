@@ -1,5 +1,7 @@
 #include "ResolvingReply.h"
 
+#include "HttpPolicy.h"
+
 #include <QHostInfo>
 
 namespace {
@@ -18,9 +20,13 @@ ResolvingReply::ResolvingReply(QNetworkAccessManager::Operation operation, const
     setUrl(request.url());
     setOperation(operation);
     QNetworkReply::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const int limitMs = request.transferTimeout() > 0 ? request.transferTimeout() : HttpPolicy::stallTimeoutMs();
+    m_lookupLimit.setSingleShot(true);
+    connect(&m_lookupLimit, &QTimer::timeout, this, &ResolvingReply::giveUp);
+    m_lookupLimit.start(limitMs);
     // Qt answers from its cache of names, or from a lookup thread; either
     // way after the caller connected to this reply.
-    m_lookup = QHostInfo::lookupHost(request.url().host(), this, &ResolvingReply::onLookedUp);
+    m_lookup = QHostInfo::lookupHost(request.url().host(), this, SLOT(onLookedUp(QHostInfo)));
 }
 
 ResolvingReply::~ResolvingReply()
@@ -40,8 +46,13 @@ void ResolvingReply::abort()
         m_sent->abort();
         return;
     }
-    if (isFinished())
-        return;
+    if (!isFinished())
+        giveUp();
+}
+
+void ResolvingReply::giveUp()
+{
+    m_lookupLimit.stop();
     QHostInfo::abortHostLookup(m_lookup);
     m_lookup = -1;
     end(OperationCanceledError, QStringLiteral("Operation canceled"));
@@ -61,7 +72,11 @@ qint64 ResolvingReply::readData(char* data, qint64 maxSize)
 
 void ResolvingReply::onLookedUp(const QHostInfo& info)
 {
+    // An abort cannot recall an answer Qt has already posted.
+    if (info.lookupId() != m_lookup)
+        return;
     m_lookup = -1;
+    m_lookupLimit.stop();
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
         // Qt's own words for a name that does not resolve.
         end(HostNotFoundError, QStringLiteral("Host %1 not found").arg(url().host()));
@@ -105,6 +120,8 @@ void ResolvingReply::takeMetaData()
 
 void ResolvingReply::end(NetworkError error, const QString& text)
 {
+    // Nothing is sent any more: the request's body goes.
+    m_send = nullptr;
     setError(error, text);
     setFinished(true);
     emit errorOccurred(error);

@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -12,8 +13,10 @@ class QHostInfo;
 // https exchange the TLS libraries: several megabytes a program at rest
 // keeps for good. Offline, a name does not resolve and the request ends here
 // the way Qt ends it, with HostNotFoundError, having loaded neither.
-// Once sent, it stands for the reply it sent: data, headers, attributes and
-// signals are passed on.
+// A lookup that does not answer within the request's stall limit ends the
+// way Qt ends a stalled transfer, with OperationCanceledError. Once sent, it
+// stands for the reply it sent: data, headers, attributes and signals are
+// passed on.
 class ResolvingReply : public QNetworkReply
 {
     Q_OBJECT
@@ -31,8 +34,13 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
 
-private:
+private slots:
+    // By name: QHostInfo drops the slot object of a member function when the
+    // lookup is aborted or its receiver goes first.
     void onLookedUp(const QHostInfo& info);
+
+private:
+    void giveUp();
     void adopt(QNetworkReply* sent);
     void takeMetaData();
     void end(NetworkError error, const QString& text);
@@ -41,5 +49,6 @@ private:
 
     Send m_send;
     int m_lookup = -1;
+    QTimer m_lookupLimit;
     QPointer<QNetworkReply> m_sent;
 };

@@ -17,6 +17,7 @@
 #include "shell/PromptManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -393,6 +395,9 @@ private slots:
             "echo '<updates><update version=\"1.2.0\"/></updates> Network error'")
                                        << "failUpdate" << true;
         QTest::newRow("remote tree") << QByteArray("echo 'Cannot retrieve remote tree'") << "failUpdate" << true;
+        // The tool's exit code does not count.
+        QTest::newRow("no updates, exit 1")
+            << QByteArray("echo 'There are currently no updates available.'; exit 1") << "noVersion" << true;
         QTest::newRow("never ends") << QByteArray("exec sleep 60") << "failUpdate" << true;
     }
 
@@ -432,6 +437,26 @@ private slots:
         QSignalSpy failed(&settings, &ConfigSetManager::failUpdate);
         settings.checkForUpdates();
         QTRY_COMPARE(failed.count(), 1);
+    }
+
+    // Settings let go while the tool checks end the tool at once, however
+    // long it would run.
+    void checkRunningWhenTheSettingsGo()
+    {
+        server->on(VersionPath, LocalHttpServer::Response::status(404));
+        server->on(LogPath, LocalHttpServer::Response::status(404));
+        const QString pidFile = scratch.filePath("tool.pid");
+        installTool("echo $$ > '" + pidFile.toUtf8() + "'; exec sleep 60");
+        startWith({});
+        auto settings = std::make_unique<ConfigSetManager>(view.get(), nullptr);
+        settings->checkForUpdates();
+        QTRY_VERIFY(TestAppEnvironment::readFile(pidFile).endsWith('\n'));
+        const pid_t tool = TestAppEnvironment::readFile(pidFile).trimmed().toInt();
+        QElapsedTimer clock;
+        clock.start();
+        settings.reset();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(::kill(tool, 0), -1);
     }
 
     void updaterRelaunchesOnlyAfterSuccess_data()

@@ -3,13 +3,18 @@
 #include "shell/SpawnedCommand.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
 
-// A program run without a shell: its output when it exits with 0, a
-// failure otherwise, and never longer than its time-out or its cancelling.
+// A program run without a shell: its output once it ends, a success when it
+// exits with 0, and never longer than its time-out or its cancelling.
 class tst_SpawnedCommand : public QObject
 {
     Q_OBJECT
@@ -19,33 +24,54 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("ended");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QByteArray>("output");
 
         const QString sh = QStringLiteral("sh");
         const QString c = QStringLiteral("-c");
-        QTest::newRow("output") << sh << QStringList {c, QStringLiteral("printf '0.25\\n'")} << true
+        QTest::newRow("output") << sh << QStringList {c, QStringLiteral("printf '0.25\\n'")} << true << true
                                 << QByteArray("0.25\n");
-        QTest::newRow("arguments stay words")
-            << sh << QStringList {c, QStringLiteral("printf '%s' \"$0\""), "a; b"} << true << QByteArray("a; b");
+        QTest::newRow("arguments stay words") << sh << QStringList {c, QStringLiteral("printf '%s' \"$0\""), "a; b"}
+                                              << true << true << QByteArray("a; b");
         QTest::newRow("error output dropped")
-            << sh << QStringList {c, QStringLiteral("echo no >&2; printf yes")} << true << QByteArray("yes");
-        QTest::newRow("exit code") << sh << QStringList {c, QStringLiteral("printf partial; exit 3")} << false
-                                   << QByteArray();
-        QTest::newRow("killed") << sh << QStringList {c, QStringLiteral("kill -9 $$")} << false << QByteArray();
-        QTest::newRow("no such program") << QStringLiteral("tavix-no-such-program") << QStringList() << false
+            << sh << QStringList {c, QStringLiteral("echo no >&2; printf yes")} << true << true << QByteArray("yes");
+        QTest::newRow("exit code") << sh << QStringList {c, QStringLiteral("printf partial; exit 3")} << true << false
+                                   << QByteArray("partial");
+        QTest::newRow("killed") << sh << QStringList {c, QStringLiteral("kill -9 $$")} << true << false << QByteArray();
+        QTest::newRow("no such program") << QStringLiteral("tavix-no-such-program") << QStringList() << false << false
                                          << QByteArray();
+        // The shell lists the descriptors it holds: its own three only.
+        QTest::newRow("descriptors") << sh << QStringList {c, QStringLiteral("ls /proc/$$/fd")} << true << true
+                                     << QByteArray("0\n1\n2\n");
     }
 
     void outcomes()
     {
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
+        QFETCH(bool, ended);
         QFETCH(bool, ok);
         QFETCH(QByteArray, output);
+        // One this program holds without close-on-exec, as a device or a
+        // socket may be.
+        const int inheritable = ::open("/dev/null", O_RDONLY);
+        QVERIFY(inheritable > STDERR_FILENO);
         const SpawnedCommand::Outcome outcome = SpawnedCommand::run(program, arguments, 5000);
+        ::close(inheritable);
+        QCOMPARE(outcome.ended, ended);
         QCOMPARE(outcome.ok, ok);
         QCOMPARE(outcome.output, output);
+    }
+
+    // A negative time limit would be no limit at all: nothing starts.
+    void negativeTimeLimitIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString marker = folder.filePath(QStringLiteral("ran"));
+        const SpawnedCommand::Outcome outcome = SpawnedCommand::run(QStringLiteral("touch"), {marker}, -1);
+        QVERIFY(!outcome.ended);
+        QVERIFY(!QFile::exists(marker));
     }
 
     // A program that keeps its output open, or closes it and goes on, is
@@ -64,7 +90,7 @@ private slots:
         clock.start();
         const SpawnedCommand::Outcome outcome =
             SpawnedCommand::run(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 300);
-        QVERIFY(!outcome.ok);
+        QVERIFY(!outcome.ended);
         QVERIFY(outcome.output.isEmpty());
         QVERIFY2(clock.elapsed() >= 300 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     }
@@ -81,7 +107,7 @@ private slots:
         const SpawnedCommand::Outcome outcome =
             SpawnedCommand::run(QStringLiteral("sleep"), {QStringLiteral("30")}, 30000, &cancelled);
         canceller.join();
-        QVERIFY(!outcome.ok);
+        QVERIFY(!outcome.ended);
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     }
 };

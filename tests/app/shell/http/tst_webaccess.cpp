@@ -1,3 +1,4 @@
+#include "HeldNameLookup.h"
 #include "LocalHttpServer.h"
 #include "MappedFiles.h"
 #include "TestMain.h"
@@ -6,6 +7,7 @@
 #include "shell/http/WebAccess.h"
 
 #include <QDir>
+#include <QHostInfo>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
@@ -21,6 +23,13 @@ class TestWebAccess : public QObject
     Q_OBJECT
 
     LocalHttpServer server;
+
+public:
+    enum class GivenUp { Aborted, Deleted, Stalled };
+    Q_ENUM(GivenUp)
+
+private:
+    static constexpr int StallLimitMs = 200;
 
     // Qt names each manager's thread "QNetworkAccessManager thread" (cut to
     // 15 characters by the system).
@@ -64,31 +73,57 @@ private slots:
         delete reply;
     }
 
-    // A request given up while its name is looked up is never sent.
+    // A request given up before its name resolves is never sent, ends once
+    // and leaves nothing behind (the checking build looks): while its name
+    // is looked up, or with Qt's answer already posted, which an abort cannot
+    // recall. A lookup that outlasts the request's stall limit ends the
+    // request as a stalled transfer ends.
     void givenUpBeforeTheNameResolves_data()
     {
-        QTest::addColumn<bool>("abort");
-        QTest::newRow("aborted") << true;
-        QTest::newRow("deleted") << false;
+        QTest::addColumn<GivenUp>("how");
+        QTest::addColumn<bool>("answerPosted");
+        QTest::newRow("aborted while looked up") << GivenUp::Aborted << false;
+        QTest::newRow("aborted with the answer posted") << GivenUp::Aborted << true;
+        QTest::newRow("deleted while looked up") << GivenUp::Deleted << false;
+        QTest::newRow("deleted with the answer posted") << GivenUp::Deleted << true;
+        QTest::newRow("lookup past the stall limit") << GivenUp::Stalled << false;
     }
 
     void givenUpBeforeTheNameResolves()
     {
-        QFETCH(bool, abort);
+        QFETCH(GivenUp, how);
+        QFETCH(bool, answerPosted);
         server.clearRequests();
+        HeldNameLookup held;
+        QUrl url(server.url("/ok"));
+        // Qt answers a name it has resolved before at once.
+        if (answerPosted)
+            QVERIFY(!QHostInfo::fromName(url.host()).addresses().isEmpty());
+        else
+            url.setHost(held.name());
+        QNetworkRequest request(url);
+        request.setTransferTimeout(StallLimitMs);
         WebAccess access;
-        QPointer<QNetworkReply> reply = access.get(QNetworkRequest(QUrl(server.url("/ok"))));
+        QPointer<QNetworkReply> reply = access.get(request);
         QSignalSpy finished(reply.data(), &QNetworkReply::finished);
-        if (abort) {
+        switch (how) {
+        case GivenUp::Aborted:
             reply->abort();
             QCOMPARE(finished.size(), 1);
-            QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
             reply->abort();
-        } else {
+            break;
+        case GivenUp::Deleted:
             delete reply;
+            break;
+        case GivenUp::Stalled:
+            QTRY_COMPARE(finished.size(), 1);
+            break;
         }
-        QTest::qWait(200);
-        QCOMPARE(finished.size(), abort ? 1 : 0);
+        held.release();
+        QTest::qWait(2 * StallLimitMs);
+        QCOMPARE(finished.size(), how == GivenUp::Deleted ? 0 : 1);
+        if (reply)
+            QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         QCOMPARE(server.requestCount(), 0);
         QVERIFY(!access.isOpen());
         delete reply;
