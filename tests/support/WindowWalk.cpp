@@ -29,8 +29,6 @@ namespace {
 constexpr int ShownMs = 5000 * kCheckingBuildSlowdown;
 // A device that got no request for this long has answered what was asked.
 constexpr int QuietMs = 250;
-// How long the tabs of a page take to show after its reads.
-constexpr int TabsMs = 300;
 // The window's default size, whatever the screen.
 constexpr float DefaultScale = 1.0f;
 // Choices are numbered from 0 or 1 up to a few dozen.
@@ -809,9 +807,7 @@ bool WindowWalk::enter(const Step& step, QString* failure)
 
 void WindowWalk::noteTabs(int module)
 {
-    // The tabs of a page come with what it read.
-    if (!QTest::qWaitFor([&] { return !shownTabs(*this).isEmpty(); }, TabsMs))
-        return;
+    // The tabs of a page come with what it read, which has arrived.
     for (QQuickItem* tab : shownTabs(*this))
         m_listedTabs[module].insert(tabName(tab));
 }
