@@ -303,6 +303,15 @@ void pickSideLightMode(WindowWalk& walk)
     verifyWritten(walk, mark);
 }
 
+void pickIndicatorColour(WindowWalk& walk)
+{
+    QQuickItem* preset = walk.await(walk.await(QStringLiteral("indicatorColour")), QStringLiteral("preset3"));
+    QVERIFY(preset);
+    const int mark = walk.memoryMark();
+    QVERIFY(walk.click(preset));
+    verifyWritten(walk, mark);
+}
+
 void giveKeyCharacter(WindowWalk& walk)
 {
     QVERIFY(selectKey(walk, QStringLiteral("A")));
@@ -471,6 +480,13 @@ void slideSleepTime(WindowWalk& walk)
     verifyWritten(walk, mark);
 }
 
+void pickUsbReportRate(WindowWalk& walk)
+{
+    const int mark = walk.memoryMark();
+    QVERIFY(pickAnother(walk, QStringLiteral("usbReport"), "selected"));
+    verifyWritten(walk, mark);
+}
+
 void pickDpiLevel(WindowWalk& walk)
 {
     const int mark = walk.memoryMark();
@@ -623,6 +639,14 @@ const WindowWalk::Step Steps[] = {
     {"Morvi HE87", "wired", KbTravel, "", "the trigger travel of a key", setTravel},
     {"Morvi HE87", "wired", KbTravel, "", "adaptive calibration", switchAdaptiveCalibration},
     {"Morvi HE87", "wired", KbSettings, "", "the sleep time", slideSleepTime},
+    // A keyboard of the series with side lights and an indicator light.
+    {"K680diy 75", "wired", KbLighting, "UnderShaft", "a built-in light mode", pickLightMode},
+    {"K680diy 75", "wired", KbLighting, "SideLights", "a side-light mode", pickSideLightMode},
+    {"K680diy 75", "wired", KbLighting, "RgbIndicator", "the indicator's colour", pickIndicatorColour},
+    {"K680diy 75", "wired", KbRemap, "Common", "a character on a key", giveKeyCharacter},
+    {"K680diy 75", "wired", KbRemap, "Profile", "a profile switch on a key", giveKeyProfileSwitch},
+    {"K680diy 75", "wired", KbRemap, "Macro", "a recorded macro on a key", bindKeyboardMacro},
+    {"K680diy 75", "wired", KbSettings, "", "the USB report rate", pickUsbReportRate},
     // A wireless nRF54 mouse.
     {"Oskel X1", "wireless", MsDpi, "", "another DPI level", pickDpiLevel},
     {"Oskel X1", "wireless", MsRemap, "Common", "a character on a button", giveButtonCharacter},
