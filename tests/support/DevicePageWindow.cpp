@@ -3,8 +3,8 @@
 #include "CheckingBuild.h"
 
 #include "KeyItems.h"
-#include "devices/DeviceInfo.h"
 #include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "keyremap/KBServiceManager.h"

@@ -284,8 +284,9 @@ void paintCustomMode(WindowWalk& walk)
     const int mark = walk.memoryMark();
     walk.click(preset);
     const QColor painted(QStringLiteral("#FFF500"));
+    // At once, before the device answers.
     for (const QPointer<QQuickItem>& item : keyService(walk)->deviceKeyItemList())
-        QCOMPARE(item->property("keyLightingColor").value<QColor>(), painted);
+        QCOMPARE(item ? item->property("keyLightingColor").value<QColor>() : QColor(), painted);
     verifyWritten(walk, mark);
 }
 

@@ -20,6 +20,7 @@ class QQuickItem;
 // window and opens that device; a device's last row checks that every module
 // its bar offered and every tab of those modules was walked. The window
 // fixtures' check fails a row on any device exchange made on the GUI thread.
+// WindowWalkTest runs it for a test program.
 //
 //     void walk_data() { WindowWalk::addRows({"Morvi HE75"}); }
 //     void walk() { m_walk.runRow(); }
