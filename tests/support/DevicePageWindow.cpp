@@ -3,6 +3,8 @@
 #include "CheckingBuild.h"
 
 #include "KeyItems.h"
+#include "devices/DeviceHandler.h"
+#include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "keyremap/KBServiceManager.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr int OpenTimeoutMs = 5000 * kCheckingBuildSlowdown;
+// The device page's fade and the bar's slide.
+constexpr int BarSettleMs = 800;
 
 } // namespace
 
@@ -81,6 +85,50 @@ bool DevicePageWindow::openPage(int module, const QString& series)
     // A keyboard's pages load once its keys are made, in steps.
     const auto* service = m_page->pageManager<KBServiceManager>(DeviceManager::KBService);
     return !service || keysMade(*service);
+}
+
+bool DevicePageWindow::enterFromHome()
+{
+    DeviceListManager* list = m_view->deviceListManager();
+    const auto open = [&] {
+        for (DeviceInfo* record : list->deviceHandler()->getDevicesInfoList()) {
+            if (record && record->getDeviceDataInfo().devicePath == devicePath())
+                return record->getDeviceDataInfo().isOpen;
+        }
+        return false;
+    };
+    const auto enterShown = [&] { return visible(QStringLiteral("enterDevice")); };
+    if (!QTest::qWaitFor(open, OpenTimeoutMs) || !QTest::qWaitFor(enterShown, OpenTimeoutMs))
+        return false;
+    click(shown(QStringLiteral("enterDevice")));
+    if (!QTest::qWaitFor([&] { return !barModules().isEmpty(); }, OpenTimeoutMs))
+        return false;
+    // The page fades in and the bar slides in before it takes clicks.
+    QTest::qWait(BarSettleMs);
+    return true;
+}
+
+bool DevicePageWindow::enterModule(int module)
+{
+    const int index = barModules().indexOf(module);
+    if (index < 0)
+        return false;
+    QQuickItem* entry = shown(QStringLiteral("module%1").arg(index));
+    click(entry);
+    if (!m_harness.modulePageMade(entry) || !QTest::qWaitFor([&] { return m_page->pageIndex() == module; }))
+        return false;
+    const auto* service = m_page->pageManager<KBServiceManager>(DeviceManager::KBService);
+    return !service || keysMade(*service);
+}
+
+QList<int> DevicePageWindow::barModules() const
+{
+    QList<int> modules;
+    for (int i = 0; QQuickItem* entry = shown(QStringLiteral("module%1").arg(i)); ++i) {
+        if (entry->isVisible())
+            modules.append(entry->property("module").toInt());
+    }
+    return modules;
 }
 
 QQuickItem* DevicePageWindow::shown(const QString& objectName) const

@@ -38,6 +38,15 @@ public:
     // Opens the device's page in an edition, on the menu entry of a module,
     // as a user does; false when it did not open there.
     bool openPage(int module, const QString& series = QStringLiteral("Game"));
+    // Opens the device's page as a user does: the Settings button of the
+    // home page once the device is listed and open, then waits until the
+    // module bar stands still; false when the page did not open.
+    bool enterFromHome();
+    // Clicks the bar's entry of a module and waits for its page (and a
+    // keyboard's keys); false when the bar offers no such module.
+    bool enterModule(int module);
+    // The module ids the bar offers, in its order.
+    QList<int> barModules() const;
     // A visual item of the window by its objectName; null when none.
     QQuickItem* shown(const QString& objectName) const;
     // Whether that item exists and is visible; dialogs and the overview's

@@ -3,16 +3,17 @@
 #include "DevicePageWindow.h"
 #include "FamilyModel.h"
 
+#include "core/DeviceCatalogue.h"
 #include "core/ModelData.h"
 
-// The main window with one catalogue model plugged in through the fixture
-// of its family (plugFamilyModel), as it leaves the factory: for the window
-// tests that go over models of several families alike. The fixture is made
-// as it plugs in, so start() takes no set-up.
+// The main window with one catalogue model of any kind plugged in through
+// the fixture of its family (plugFamilyModel), for the window tests that
+// walk keyboards, mice and stations alike. The model is made as it is
+// plugged in: start() takes no set-up of its firmware.
 //
 //     FamilyPageWindow window;
-//     QVERIFY(window.start("Astrel A1", "wired"));
-//     QVERIFY(window.openPage(RemapModule));
+//     QVERIFY(window.start("Caldo Dock D1", "wired"));
+//     QVERIFY(window.enterFromHome());
 class FamilyPageWindow : public DevicePageWindow
 {
 public:
@@ -26,12 +27,17 @@ protected:
         m_connectType = connectType;
     }
     void plugIn() override { m_device = plugFamilyModel(*m_hid, m_model, m_connectType); }
-    void unplug() override { m_device.reset(); }
-    QString devicePath() const override { return m_device->path(); }
+    void unplug() override
+    {
+        if (m_device)
+            m_device->device->unplug();
+        m_device.reset();
+    }
+    QString devicePath() const override { return m_device ? m_device->path() : SimModel::DefaultPath; }
     int deviceType() const override
     {
         const ModelData::CatalogueEntry* entry = ModelData::findModel(m_model);
-        return entry ? int(entry->row[RowField::DeviceType]) : 0;
+        return entry ? int(entry->row[RowField::DeviceType]) : -1;
     }
 
 private:

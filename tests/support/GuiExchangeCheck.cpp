@@ -64,10 +64,13 @@ void record(const char* exchange)
         s_outside << report;
         return;
     }
-    // One failure a test function is enough to show where it came from.
-    if (s_failedFunction == function)
+    // One failure a test function (a row of one) is enough to show where it
+    // came from.
+    const char* row = QTest::currentDataTag();
+    const QByteArray failed = QByteArray(function) + '/' + (row ? row : "");
+    if (s_failedFunction == failed)
         return;
-    s_failedFunction = function;
+    s_failedFunction = failed;
     QTest::qFail(qPrintable(report), __FILE__, __LINE__);
 }
 

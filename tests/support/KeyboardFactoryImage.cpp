@@ -231,6 +231,20 @@ void writeVersions(SimFirmware& firmware, const QString& deviceClass, quint32 ad
         firmware.answerWith(CommandId::ReceiverVersion, reply);
 }
 
+// Adding a configuration names its profile, as the keyboard does: the
+// request carries the profile (0-based) and the name's record.
+void answerAddProfile(SimFirmware& firmware, const QVector<quint32>& nameRecords)
+{
+    firmware.onCommand(CommandId::AddProfile,
+                       [&firmware, nameRecords](const QByteArray& request, const QByteArray& payload) {
+                           const int profile = payload.isEmpty() ? -1 : quint8(payload.at(0));
+                           if (profile < 0 || profile >= nameRecords.size())
+                               return SimFirmware::answer(SimFirmware::StatusError, request);
+                           firmware.writeMemory(nameRecords.at(profile), payload.mid(1, NameLength));
+                           return SimFirmware::answer(SimFirmware::StatusOk, request);
+                       });
+}
+
 } // namespace
 
 const QByteArray KeyboardFactoryImage::TelinkVersion = Bytes::of({1, 0, 2});
@@ -254,10 +268,13 @@ void KeyboardFactoryImage::write(SimFirmware& firmware, const QString& model, co
     const QMap<quint32, QByteArray> keys = keyRecords(name, codec);
     const QMap<quint32, QByteArray> knobs = knobRecords(name, codec);
     KeyboardMemoryMap map(name, chipType);
+    QVector<quint32> nameRecords;
     for (int profile = 1; profile <= KeyboardMemoryMap::ProfileCount; ++profile) {
         map.selectProfile(profile, name, chipType);
         writeProfile(firmware, map, name, profile, keys, knobs);
+        nameRecords.append(map.currentPages[0] + map.profileNameOffset);
     }
+    answerAddProfile(firmware, nameRecords);
     firmware.writeMemory(map.curConfig, Bytes::of({SelectionMarker, 0, 0, BuiltInLightModes}));
     const quint16 pid = SimMouse::productId(model, connectType);
     firmware.writeMemory(map.productId, Bytes::of({pid & 0xFF, pid >> 8, 0, 0}));

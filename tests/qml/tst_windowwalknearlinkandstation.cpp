@@ -1,0 +1,17 @@
+#include "TestMain.h"
+#include "WindowWalkTest.h"
+
+// The window walked on a NearLink mouse and on the base station.
+class tst_WindowWalkNearLinkAndStation : public WindowWalkTest
+{
+    Q_OBJECT
+
+public:
+    tst_WindowWalkNearLinkAndStation()
+        : WindowWalkTest({"Nimbra NL1", "Caldo Dock D1"})
+    {
+    }
+};
+
+TAVIX_TEST_MAIN(tst_WindowWalkNearLinkAndStation)
+#include "tst_windowwalknearlinkandstation.moc"
