@@ -1,5 +1,7 @@
 #include "Bench.h"
 
+#include "BenchWindow.h"
+
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -86,4 +88,9 @@ void Bench::report(const QString& name, const char* figure, qint64 value)
 void Bench::fail(const QString& name, const QString& why) const
 {
     printLine(QStringLiteral("failed\t%1\t%2").arg(name, why));
+}
+
+void Bench::countGuiExchanges(const BenchWindow& window)
+{
+    m_guiExchanges = [&window] { return window.guiExchanges(); };
 }

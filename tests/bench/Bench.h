@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class BenchWindow;
+
 // One thing a user does, measured: prepare() sets the scene (not measured),
 // act() is the user's click or call, shown() the outcome the user waits for,
 // after() puts things back (not measured). A run counts the longest GUI
@@ -58,7 +60,7 @@ public:
     void fail(const QString& name, const QString& why) const;
     // Also counts the device exchanges made on the GUI thread during each
     // run.
-    void countGuiExchanges(std::function<int()> count) { m_guiExchanges = std::move(count); }
+    void countGuiExchanges(const BenchWindow& window);
     // Prints one figure of an action.
     static void report(const QString& name, const char* figure, qint64 value);
 

@@ -44,6 +44,16 @@ std::unique_ptr<SimModel> make(SimHidBackend& hid, const BenchWindow::Device& de
 
 } // namespace
 
+BenchWindow::Device BenchWindow::wiredKeyboard()
+{
+    return {QStringLiteral("K680diy 61"), QStringLiteral("wired")};
+}
+
+BenchWindow::Device BenchWindow::wirelessMouse()
+{
+    return {QStringLiteral("Oskel X1"), QStringLiteral("wireless"), Kind::Nordic54Mouse};
+}
+
 BenchWindow::BenchWindow(QVector<Device> devices)
     : m_devices(std::move(devices))
     , m_plugged(size_t(m_devices.size()), false)

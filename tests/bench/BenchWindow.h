@@ -33,6 +33,10 @@ public:
         bool later = false;
     };
 
+    // The wired keyboard and the wireless mouse most scenes use.
+    static Device wiredKeyboard();
+    static Device wirelessMouse();
+
     explicit BenchWindow(QVector<Device> devices);
     ~BenchWindow() override;
 
@@ -57,6 +61,7 @@ public:
     bool quiet(StallProbe& probe, int quietMs = 300) const;
 
     LocalHttpServer& server() { return m_ads.server(); }
+    int devices() const { return m_devices.size(); }
     SimModel& sim(int index) const { return *m_sims.at(size_t(index)); }
     // The device's record in the home list and its device object; null until
     // it is listed.

@@ -22,8 +22,6 @@ constexpr int ShowTimeoutMs = 20000;
 // then those the user added.
 constexpr int FirstAdded = 2;
 
-const BenchWindow::Device Mouse {QStringLiteral("Oskel X1"), QStringLiteral("wireless"),
-                                 BenchWindow::Kind::Nordic54Mouse};
 
 ConfigureManager* configurations(const BenchWindow& window)
 {
@@ -133,7 +131,7 @@ bool addUnmeasured(BenchWindow& window, const QString& name, StallProbe& probe)
 
 bool configurationsScene(Bench& bench)
 {
-    BenchWindow window({Mouse});
+    BenchWindow window({BenchWindow::wirelessMouse()});
     StallProbe& probe = bench.probe();
     const auto home = [&window, &probe] {
         return probe.until([&window] { return window.visible(QStringLiteral("enterDevice")) && titleNamed(window); },
@@ -142,7 +140,7 @@ bool configurationsScene(Bench& bench)
     };
     if (!window.start() || !window.listed(probe) || !window.select(Device, probe) || !home())
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
 
     Action opening;
     opening.name = QStringLiteral("configurations open");

@@ -52,7 +52,7 @@ bool DevicePages::pageOpen(Bench& bench, BenchWindow& window, const QString& kin
     StallProbe& probe = bench.probe();
     if (!setOnce(window, probe, lightMode) || !home(window, probe))
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     const QQuickItem* switcher = window.shown(QStringLiteral("switchView"));
     for (const bool first : {true, false}) {
         Action action;
@@ -79,7 +79,7 @@ bool DevicePages::moduleOpen(Bench& bench, BenchWindow& window, const QString& n
     QQuickItem* entry = moduleEntry(window, module);
     if (!entry)
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     Action action;
     action.name = name;
     action.timed = true;

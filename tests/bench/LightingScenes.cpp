@@ -125,7 +125,7 @@ bool customModeScene(Bench& bench)
     if (!window.start([&window] { seedCustomMode(window.sim(Device).firmware); })
         || !openOn(window, LightingModule, &customModeShown, probe, CustomSlot))
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     bench.measure(pickCustomMode(window, probe));
     bench.measure(paintEveryKey(window, probe));
     return true;
@@ -141,7 +141,7 @@ bool sideLightScene(Bench& bench)
     };
     if (!window.start(sideMode) || !openOn(window, LightingModule, &PageValues::keyboardLighting, probe))
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     Action action;
     action.name = QStringLiteral("side-light tab");
     action.timed = true;

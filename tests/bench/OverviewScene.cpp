@@ -92,8 +92,7 @@ class OverviewScene
 {
 public:
     OverviewScene()
-        : m_window({{QStringLiteral("K680diy 61"), QStringLiteral("wired")},
-                    {QStringLiteral("Oskel X1"), QStringLiteral("wireless"), BenchWindow::Kind::Nordic54Mouse}})
+        : m_window({BenchWindow::wiredKeyboard(), BenchWindow::wirelessMouse()})
     {
     }
 
@@ -102,7 +101,7 @@ public:
         StallProbe& probe = bench.probe();
         if (!m_window.start() || !m_window.listed(probe))
             return false;
-        bench.countGuiExchanges([this] { return m_window.guiExchanges(); });
+        bench.countGuiExchanges(m_window);
         bench.measure(atRest(probe));
         Panels panels(m_window.page()->overviewManager());
         for (const int device : {Keyboard, Mouse}) {

@@ -24,9 +24,6 @@ namespace {
 
 using namespace DevicePages;
 
-const BenchWindow::Device Keyboard {QStringLiteral("K680diy 61"), QStringLiteral("wired")};
-const BenchWindow::Device Mouse {QStringLiteral("Oskel X1"), QStringLiteral("wireless"),
-                                 BenchWindow::Kind::Nordic54Mouse};
 
 // How often the device received memory writes: a setter's outcome, which
 // a list read does not make.
@@ -65,11 +62,11 @@ Action setterDuring(Background background, BenchWindow& window, const QString& n
 
 bool keyboardPageScene(Bench& bench)
 {
-    BenchWindow window({Keyboard});
+    BenchWindow window({BenchWindow::wiredKeyboard()});
     StallProbe& probe = bench.probe();
     if (!window.start() || !openOn(window, LightingModule, &PageValues::keyboardLighting, probe))
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     DeviceManager* page = window.page();
     const auto lighting = [page] { return page->pageManager<KBLightingManager>(DeviceManager::KBLighting); };
     // Rows 1 and 2 of the grid, two built-in modes (row 0 adds a mode).
@@ -112,11 +109,11 @@ bool keyboardPageScene(Bench& bench)
 
 bool mousePageScene(Bench& bench)
 {
-    BenchWindow window({Mouse});
+    BenchWindow window({BenchWindow::wirelessMouse()});
     StallProbe& probe = bench.probe();
     if (!window.start() || !openOn(window, DpiModule, &PageValues::mouseDpi, probe))
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     DeviceManager* page = window.page();
     const auto dpi = [page] { return page->pageManager<MSDpiManager>(DeviceManager::MSDpi); };
     // Levels 2 and 3 of the five the mouse holds.
@@ -131,13 +128,13 @@ bool mousePageScene(Bench& bench)
 
 bool keyboardPageOpenScene(Bench& bench)
 {
-    BenchWindow window({Keyboard});
+    BenchWindow window({BenchWindow::wiredKeyboard()});
     return window.start() && pageOpen(bench, window, QStringLiteral("keyboard"), &PageValues::keyboardLighting);
 }
 
 bool mousePageOpenScene(Bench& bench)
 {
-    BenchWindow window({Mouse});
+    BenchWindow window({BenchWindow::wirelessMouse()});
     return window.start() && pageOpen(bench, window, QStringLiteral("mouse"), &PageValues::mouseDpi);
 }
 

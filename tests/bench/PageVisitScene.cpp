@@ -17,10 +17,6 @@ constexpr int RestMs = 3500;
 // Loader.Ready.
 constexpr int LoaderReady = 1;
 
-const QVector<BenchWindow::Device> Devices {
-    {QStringLiteral("K680diy 61"), QStringLiteral("wired")},
-    {QStringLiteral("Oskel X1"), QStringLiteral("wireless"), BenchWindow::Kind::Nordic54Mouse},
-};
 
 // The process's own memory, in kB, by the keys of /proc/self/smaps_rollup.
 qint64 memoryKb(const QStringList& keys)
@@ -86,19 +82,19 @@ bool visit(BenchWindow& window, int device, StallProbe& probe)
 
 bool pageVisitScene(Bench& bench)
 {
-    BenchWindow window(Devices);
+    BenchWindow window({BenchWindow::wiredKeyboard(), BenchWindow::wirelessMouse()});
     StallProbe& probe = bench.probe();
     if (!window.start() || !window.listed(probe))
         return false;
     // A page opens on a named configuration only.
-    for (int device = 0; device < Devices.size(); ++device) {
+    for (int device = 0; device < window.devices(); ++device) {
         if (!window.nameConfiguration(device, QStringLiteral("Office")))
             return false;
     }
     if (!home(window, 0, probe))
         return false;
     reportMemory(bench, QStringLiteral("memory at rest"), probe);
-    for (int device = 0; device < Devices.size(); ++device) {
+    for (int device = 0; device < window.devices(); ++device) {
         if (!visit(window, device, probe))
             return false;
     }

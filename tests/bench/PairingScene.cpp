@@ -50,7 +50,7 @@ bool pairingScene(Bench& bench)
     };
     if (!window.start(named) || !window.listed(probe) || !window.select(Mouse, probe) || !window.quiet(probe))
         return false;
-    bench.countGuiExchanges([&window] { return window.guiExchanges(); });
+    bench.countGuiExchanges(window);
     // <configurations folder>/<model>/<configuration>.json
     const QString file = DeviceConfigEngine::configurationsFolder() + QLatin1Char('/') + Model + QLatin1Char('/')
         + Configuration + QStringLiteral(".json");

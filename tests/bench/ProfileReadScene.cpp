@@ -55,8 +55,7 @@ class ProfileReadScene
 {
 public:
     ProfileReadScene()
-        : m_window({{QStringLiteral("K680diy 61"), QStringLiteral("wired")},
-                    {QStringLiteral("Oskel X1"), QStringLiteral("wireless"), BenchWindow::Kind::Nordic54Mouse}})
+        : m_window({BenchWindow::wiredKeyboard(), BenchWindow::wirelessMouse()})
     {
     }
 
@@ -65,7 +64,7 @@ public:
         StallProbe& probe = bench.probe();
         if (!m_window.start() || !m_window.listed(probe))
             return false;
-        bench.countGuiExchanges([this] { return m_window.guiExchanges(); });
+        bench.countGuiExchanges(m_window);
         for (const int device : {Keyboard, Mouse}) {
             const QString name = QStringLiteral("profile read %1").arg(QLatin1String(DeviceNames[device]));
             if (!bench.wanted(name))

@@ -123,7 +123,7 @@ public:
         };
         if (!m_window.start(seed))
             return false;
-        bench.countGuiExchanges([this] { return m_window.guiExchanges(); });
+        bench.countGuiExchanges(m_window);
         for (const int count : {1, 2}) {
             m_window.plug(count - 1);
             if (!m_window.listed(probe) || !relabel(count - 1))

@@ -333,7 +333,7 @@ private slots:
                 return key->property("keyLightingColor").value<QColor>() == colour;
             });
         };
-        const auto keyboardHolds = [&keyboard, &keys, Slot](const QColor& colour) {
+        const auto keyboardHolds = [&keyboard, &keys](const QColor& colour) {
             return std::all_of(keys.cbegin(), keys.cend(), [&](const QPointer<QQuickItem>& key) {
                 return Lighting::keyColour(keyboard.firmware, Slot, key->property("layoutKey").toInt()) == colour;
             });

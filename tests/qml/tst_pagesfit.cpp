@@ -2,7 +2,9 @@
 #include "KeyboardPageWindow.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
+#include "MainViewHarness.h"
 #include "MousePageWindow.h"
+#include "PageFit.h"
 #include "TestMain.h"
 
 #include "devices/DeviceManager.h"
@@ -38,16 +40,6 @@ constexpr int PickedLetter = 30;
 // window gives it at the default size.
 constexpr qreal ToastMargins = 24;
 constexpr qreal ToastWidth = 1118;
-
-void forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit)
-{
-    for (QQuickItem* child : parent->childItems()) {
-        if (!child->isVisible())
-            continue;
-        visit(child);
-        forEachVisible(child, visit);
-    }
-}
 
 // Where a text is painted, which a text too long for its item runs past;
 // a holder of no size of its own (a palette's), what its children cover;
@@ -86,14 +78,6 @@ bool within(const QRectF& inner, const QRectF& outer)
 bool apart(const QRectF& one, const QRectF& other)
 {
     return !one.adjusted(Slack, Slack, -Slack, -Slack).intersects(other);
-}
-
-// A caption cut short: ended in an ellipsis, or wider or taller than its
-// tile.
-bool cut(const QQuickItem* text)
-{
-    return text->property("truncated").toBool() || text->property("contentWidth").toReal() > text->width() + Slack
-        || text->property("contentHeight").toReal() > text->height() + Slack;
 }
 
 } // namespace
@@ -172,8 +156,8 @@ class TestPagesFit : public QObject
     static void verifyWholeCaptions(QQuickItem* palette)
     {
         QStringList cutCaptions;
-        forEachVisible(palette, [&](QQuickItem* item) {
-            if (item->inherits("QQuickText") && cut(item))
+        MainViewHarness::forEachVisible(palette, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && PageFit::cutShort(item))
                 cutCaptions.append(item->property("text").toString());
         });
         QVERIFY2(cutCaptions.isEmpty(), qPrintable(cutCaptions.join(QStringLiteral(", "))));
@@ -184,10 +168,11 @@ class TestPagesFit : public QObject
     static void verifyNoGhostAfterPick(const DevicePageWindow& window, QQuickItem* key, QQuickItem* palette,
                                        int character)
     {
-        const QList<QQuickItem*> characters = palette->childItems();
-        QVERIFY(characters.size() > character);
         window.click(key);
         QTest::qWait(SettleMs);
+        // The palette's tiles are made anew as a key is chosen: taken after.
+        const QList<QQuickItem*> characters = palette->childItems();
+        QVERIFY(characters.size() > character);
         window.click(characters.at(character));
         QTest::qWait(TipDelayMs);
         QVERIFY(window.shoot(shotName() + QStringLiteral("-picked")));
@@ -216,7 +201,7 @@ class TestPagesFit : public QObject
         QQuickItem* bar = visible(window, QStringLiteral("toastBar"));
         QTRY_VERIFY(bar->opacity() > 0);
         QQuickItem* label = nullptr;
-        forEachVisible(bar, [&](QQuickItem* item) {
+        MainViewHarness::forEachVisible(bar, [&](QQuickItem* item) {
             if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
                 label = item;
         });

@@ -1,7 +1,9 @@
 #include "KeyboardPageWindow.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
+#include "MainViewHarness.h"
 #include "MousePageWindow.h"
+#include "PageFit.h"
 #include "TestMain.h"
 
 #include "keyremap/KeyBoardDataHandler.h"
@@ -67,16 +69,6 @@ QImage render(const QString& file)
     return image;
 }
 
-void forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit)
-{
-    for (QQuickItem* child : parent->childItems()) {
-        if (!child->isVisible())
-            continue;
-        visit(child);
-        forEachVisible(child, visit);
-    }
-}
-
 // The pixel size a caption is drawn at: a text that fits its place by
 // shrinking draws smaller than its font asks.
 qreal drawnSize(const QQuickItem* text)
@@ -85,12 +77,6 @@ qreal drawnSize(const QQuickItem* text)
     const int lines = qMax(1, text->property("lineCount").toInt());
     const qreal lineHeight = text->property("contentHeight").toReal() / lines;
     return font.pixelSize() * lineHeight / QFontMetricsF(font).height();
-}
-
-bool cut(const QQuickItem* text)
-{
-    return text->property("truncated").toBool() || text->property("contentWidth").toReal() > text->width() + Slack
-        || text->property("contentHeight").toReal() > text->height() + Slack;
 }
 
 } // namespace
@@ -126,13 +112,13 @@ class TestRemapCharacters : public QObject
         QString caption;
         QString fault;
         bool drawn = false;
-        forEachVisible(tile, [&](QQuickItem* item) {
+        MainViewHarness::forEachVisible(tile, [&](QQuickItem* item) {
             if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
                 caption = item->property("text").toString();
                 const qreal size = drawnSize(item);
                 if (size < SmallestText * scale - Slack)
                     fault = QStringLiteral("\"%1\" drawn at %2 px").arg(caption).arg(size);
-                else if (cut(item))
+                else if (PageFit::cutShort(item))
                     fault = QStringLiteral("\"%1\" cut short").arg(caption);
             } else if (item->inherits("QQuickImage")) {
                 const QString source = item->property("source").toUrl().toString();

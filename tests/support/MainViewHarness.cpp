@@ -102,6 +102,16 @@ QQuickItem* MainViewHarness::visualChild(QQuickItem* parent, const QString& obje
     return nullptr;
 }
 
+void MainViewHarness::forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (!child->isVisible())
+            continue;
+        visit(child);
+        forEachVisible(child, visit);
+    }
+}
+
 QQuickItem* MainViewHarness::visibleBelow(QQuickItem* parent, const QString& objectName)
 {
     for (QQuickItem* child : parent->childItems()) {
@@ -125,13 +135,16 @@ QQuickItem* MainViewHarness::shown(const QString& objectName) const
 // until then they all lie at its corner, the last one on top.
 void MainViewHarness::waitForPlacing(QQuickItem* target)
 {
-    QTest::qWaitFor([target] {
+    // Clicked all the same when it never settles: what the click misses
+    // shows the fault.
+    const bool placed = QTest::qWaitFor([target] {
         for (QQuickItem* item = target; item; item = item->parentItem()) {
             if (QQuickTest::qIsPolishScheduled(item))
                 return false;
         }
         return true;
     });
+    Q_UNUSED(placed)
 }
 
 void MainViewHarness::click(QQuickItem* target) const

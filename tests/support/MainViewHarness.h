@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -44,6 +45,9 @@ public:
     static QQuickItem* visualChild(QQuickItem* parent, const QString& objectName);
     // The same among what is shown: a hidden item's children are passed over.
     static QQuickItem* visibleBelow(QQuickItem* parent, const QString& objectName);
+    // Visits every visible item below parent, parents before their children;
+    // a hidden item's children are passed over with it.
+    static void forEachVisible(QQuickItem* parent, const std::function<void(QQuickItem*)>& visit);
     // A visible item of the window by its objectName, depth first among the
     // visual children; null when none is shown.
     QQuickItem* shown(const QString& objectName) const;

@@ -147,3 +147,9 @@ QStringList PageFit::misfits(const DrawnItems& drawn, const QQuickItem* moduleBa
     }
     return lines + overlaps(drawn.items(), texts);
 }
+
+bool PageFit::cutShort(const QQuickItem* text)
+{
+    return text->property("truncated").toBool() || text->property("contentWidth").toReal() > text->width() + Slack
+        || text->property("contentHeight").toReal() > text->height() + Slack;
+}

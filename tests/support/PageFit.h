@@ -15,4 +15,7 @@ class PageFit
 public:
     // One line for each fault; moduleBar may be null.
     static QStringList misfits(const DrawnItems& drawn, const QQuickItem* moduleBar);
+    // A text cut short: ended in an ellipsis, or wider or taller than its
+    // item.
+    static bool cutShort(const QQuickItem* text);
 };
