@@ -17,6 +17,17 @@
 
 namespace {
 
+// Runs an open asked by a blocking call from the upgrade's thread, seen by a
+// checking build to start after the call was made and to end before it
+// returns.
+template<typename Open>
+void awaitedOpen(Open open)
+{
+    HandOffOrder::seen();
+    open();
+    HandOffOrder::handed();
+}
+
 Q_LOGGING_CATEGORY(lcRealtek, "tavix.upgrade.realtek")
 
 const QString App = QStringLiteral("app");
@@ -96,21 +107,34 @@ FirmwareUpgradeForRealtek::~FirmwareUpgradeForRealtek()
 }
 
 // The open is awaited, so the first exchange never races it; the loop
-// starts in cfuThread once the open succeeded there.
+// starts in cfuThread once the open succeeded there. The transport takes
+// the arguments where they stand on this thread's stack, and Qt's wait for
+// it is hidden from a checking build: the hand-off is announced both ways.
 bool FirmwareUpgradeForRealtek::openDevice(QString path, QString reportPath)
 {
     startTransportThread();
-    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, cfuHid, &UHid::openDevice, Qt::BlockingQueuedConnection);
+    UHid* hid = cfuHid;
+    connect(
+        this, &FirmwareUpgradeForRealtek::emitOpenDevice, hid,
+        [hid](const QString& path, const QString& reportPath) { awaitedOpen([&] { hid->openDevice(path, reportPath); }); },
+        Qt::BlockingQueuedConnection);
+    HandOffOrder::handed();
     emit emitOpenDevice(path, reportPath);
+    HandOffOrder::seen();
     return true;
 }
 
 bool FirmwareUpgradeForRealtek::openDeviceBySerial(int vid, int pid, QString serial)
 {
     startTransportThread();
-    connect(this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, cfuHid, &UHid::openDeviceMac,
-            Qt::BlockingQueuedConnection);
+    UHid* hid = cfuHid;
+    connect(
+        this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, hid,
+        [hid](int vid, int pid, const QString& serial) { awaitedOpen([&] { hid->openDeviceMac(vid, pid, serial); }); },
+        Qt::BlockingQueuedConnection);
+    HandOffOrder::handed();
     emit emitOpenDeviceMac(vid, pid, serial);
+    HandOffOrder::seen();
     return true;
 }
 

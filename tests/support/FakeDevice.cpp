@@ -3,13 +3,14 @@
 #include "RequestsAnswered.h"
 
 #include "transport/HandOffLocker.h"
+#include "transport/JoinableThread.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
 
 FakeDevice::FakeDevice(const QString& name, const QString& connectType)
     : BaseDevice(name, connectType)
-    , m_requestWorker(std::make_unique<QThread>())
+    , m_requestWorker(std::make_unique<JoinableThread>())
     , m_requestContext(std::make_unique<QObject>())
 {
     m_requestWorker->setObjectName(QStringLiteral("Fake device requests"));
@@ -26,10 +27,11 @@ FakeDevice::~FakeDevice()
     releaseAll();
     // Requests still queued are dropped with the device.
     setRequestRunner(nullptr);
-    m_requestWorker->quit();
-    m_requestWorker->wait();
-    for (const std::unique_ptr<QThread>& upgrader : m_upgraders)
+    m_requestWorker->join();
+    for (const std::unique_ptr<QThread>& upgrader : m_upgraders) {
         upgrader->wait();
+        announceJoined(upgrader.get());
+    }
 }
 
 QVariantMap FakeDevice::firmwareUpgrade(QString folder, int chipType, const QVariantMap& info)
@@ -83,6 +85,7 @@ void FakeDevice::play(const UpgradeRun& run)
             },
             Qt::QueuedConnection);
     }));
+    announceEnds(m_upgraders.back().get());
     m_upgraders.back()->start();
 }
 

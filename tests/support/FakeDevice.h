@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+class JoinableThread;
 class QThread;
 
 // An override of the operation name that logs the call and answers what is
@@ -343,7 +344,7 @@ private:
     // Requests asked of the device (askRequest, askWrite, runRequest) run
     // here, as the data engine runs those of a listed device, unless a test
     // gives it another runner.
-    std::unique_ptr<QThread> m_requestWorker;
+    std::unique_ptr<JoinableThread> m_requestWorker;
     std::unique_ptr<QObject> m_requestContext;
     std::atomic<int> m_requestsAsked {0};
 };

@@ -155,7 +155,7 @@ private:
         manager->connectDataEngine(&fixture->engine);
         manager->setClock([this] { return now; });
         // The editor's buffer size is read off the GUI thread.
-        QTest::qWaitFor([this, maxMacroBufLen] { return editor()->maximumByteCount() == maxMacroBufLen; });
+        QVERIFY(QTest::qWaitFor([this, maxMacroBufLen] { return editor()->maximumByteCount() == maxMacroBufLen; }));
         device().clearCalls();
     }
 

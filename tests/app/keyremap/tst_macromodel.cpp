@@ -108,8 +108,8 @@ struct Editor
         model = std::make_unique<MacroModel>(&device, &prompts);
         model->setMacroPlaybackMode(playbackMode);
         // The buffer's size is read off the GUI thread.
-        QTest::qWaitFor(
-            [&] { return device.callCount("getSupportParaInfo") == 1 && model->maximumByteCount() == bufferBytes; });
+        QVERIFY(QTest::qWaitFor(
+            [&] { return device.callCount("getSupportParaInfo") == 1 && model->maximumByteCount() == bufferBytes; }));
     }
 
     // The toasts shown since the last call, as "kind: text".

@@ -117,8 +117,8 @@ private slots:
             &inThread, [&ran] { ran = 1; }, Qt::QueuedConnection);
         QTRY_COMPARE(ran.loadRelaxed(), 1);
 
-        thread.quit();
-        QVERIFY(thread.wait(5000));
+        thread.join();
+        QVERIFY(thread.isFinished());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/ModelData.h"
 #include "mouse/wch/MouseForWCH.h"
 #include "protocol/CommandId.h"
+#include "transport/HandOffLocker.h"
 #include "upgrade/FirmwareUpgrade.h"
 #include "upgrade/UpgradeTiming.h"
 #include "upgrade/UpgraderFactory.h"
@@ -322,8 +323,10 @@ private slots:
         QVariantMap result;
         std::unique_ptr<QThread> worker(
             QThread::create([&device, &package, &result] { result = device.firmwareUpgrade(package.path(), 2, {}); }));
+        announceEnds(worker.get());
         worker->start();
         QVERIFY(worker->wait(5000));
+        announceJoined(worker.get());
         QCOMPARE(result, answer(1, Started));
         QVERIFY(stubs.last());
         QCOMPARE(stubs.last()->thread(), device.thread());
