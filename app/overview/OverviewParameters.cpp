@@ -7,6 +7,7 @@
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/MQuickView.h"
+#include "shell/ViewHandler.h"
 #include "shell/models/OverviewModel.h"
 
 #include <algorithm>
@@ -251,7 +252,10 @@ void OverviewManager::initSoftwareSettingsModel()
     ConfigEngine* config = m_view ? m_view->getConfig() : nullptr;
     QString windowMode = tr("Automatic");
     if (settingText(config, "IsUserControlSize") == QLatin1String("true")) {
-        const double scale = config->context(QStringLiteral("UserScale"), true).toDouble();
+        // No scale kept (none, or not a number): the one the window shows.
+        double scale = config->context(QStringLiteral("UserScale"), true).toDouble();
+        if (scale <= 0)
+            scale = ViewHandler::scaleOf(m_view);
         windowMode = tr("Manual") + QLatin1Char(' ') + QString::number(scale * 100, 'g', 6);
     }
     m_softwareSettingsModel->append(tr("Current version"), AppVersion, {}, {});

@@ -227,8 +227,15 @@ void writeVersions(SimFirmware& firmware, const QString& deviceClass, quint32 ad
         firmware.answerWith(CommandId::DeviceVersion, reply);
     else
         firmware.writeMemory(address, reply.leftJustified(4, '\0'));
-    if (connectType != QLatin1String("wired"))
+    if (connectType != QLatin1String("wired")) {
         firmware.answerWith(CommandId::ReceiverVersion, reply);
+        return;
+    }
+    // On the cable no receiver stands between: the keyboard refuses the
+    // receiver's version rather than echo the request.
+    firmware.onCommand(CommandId::ReceiverVersion, [](const QByteArray& request, const QByteArray&) {
+        return SimFirmware::answer(SimFirmware::StatusError, request);
+    });
 }
 
 // Adding a configuration names its profile, as the keyboard does: the

@@ -505,6 +505,11 @@ private slots:
         QTest::newRow("manual 0.9") << QJsonObject {{"IsUserControlSize", "true"}, {"UserScale", 0.9}}
                                     << Rows {version, row("Window mode", "Manual 90"), row("Automatic startup", "Off"),
                                              row("Notification", "Off")};
+        // No scale kept: the window's own (a plain view's default), not 0.
+        QTest::newRow("manual, no scale")
+            << QJsonObject {{"IsUserControlSize", "true"}, {"UserScale", 0}}
+            << Rows {version, row("Window mode", "Manual 110"), row("Automatic startup", "Off"),
+                     row("Notification", "Off")};
         QTest::newRow("automatic") << QJsonObject {{"IsUserControlSize", "false"}, {"UserScale", 1.25}}
                                    << Rows {version, row("Window mode", "Automatic"), row("Automatic startup", "Off"),
                                             row("Notification", "Off")};
