@@ -24,6 +24,11 @@ FirmwareUpgrade::FirmwareUpgrade(QVariantMap deviceInfo, QString connectType, QO
         Qt::DirectConnection);
 }
 
+FirmwareUpgrade::~FirmwareUpgrade()
+{
+    acknowledgeEnd();
+}
+
 void FirmwareUpgrade::acknowledgeEnd() const
 {
     m_threadEnded.load(std::memory_order_acquire);

@@ -57,13 +57,14 @@ bool isCableOrReceiver(const QString& connectType)
     return connectType == QLatin1String("wired") || connectType == QLatin1String("wireless");
 }
 
-// Deleted once its thread has ended, at once when it never ran.
+// Deleted once its thread has ended, at once when it never ran. Asked from
+// the ending thread itself: a queued connection would have Qt read the
+// upgrader's meta-object there after its end was told, past what the
+// checking build sees of it.
 void discard(FirmwareUpgrade* upgrader)
 {
-    QObject::connect(upgrader, &QThread::finished, upgrader, [upgrader] {
-        upgrader->acknowledgeEnd();
-        upgrader->deleteLater();
-    });
+    QObject::connect(
+        upgrader, &QThread::finished, upgrader, [upgrader] { upgrader->deleteLater(); }, Qt::DirectConnection);
     if (!upgrader->isRunning()) {
         upgrader->acknowledgeEnd();
         upgrader->deleteLater();

@@ -227,8 +227,14 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
         else
             QMetaObject::invokeMethod(host, "open");
         QTest::qWait(PlaceMs);
+        // A popup dims the page as it enters: taken once it stands open,
+        // the page behind it no longer half covered.
+        const QObject* popup = host->property("item").value<QObject*>();
+        const bool opens = popup && popup->property("opened").isValid();
         QString name =
             QFileInfo(host->property(host->property("page").isValid() ? "page" : "source").toString()).baseName();
+        if (opens && !QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, AppearTimeoutMs))
+            fail(name + QStringLiteral(" did not open"));
         if (const auto* dialog = host->property("item").value<QQuickItem*>(); name.isEmpty() && dialog)
             name = dialog->objectName();
         m_visit(QStringLiteral("%1%2-%3").arg(prefix).arg(index).arg(fileSafe(name)));
