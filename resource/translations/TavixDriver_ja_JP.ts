@@ -394,38 +394,39 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+100"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+115"/>
         <source>Succeed to write the profile of device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+192"/>
         <source>Failed to get the current configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+114"/>
-        <location line="+79"/>
-        <location line="+48"/>
+        <location line="+116"/>
+        <location line="+101"/>
+        <location line="+80"/>
         <source>Failed to set the current configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-207"/>
+        <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+71"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-4"/>
-        <location line="+12"/>
+        <location line="+28"/>
         <source>Failed to add configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -549,12 +550,12 @@
 <context>
     <name>DKSSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+192"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+201"/>
         <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+122"/>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -744,7 +745,7 @@
         <translation>デバイス間連携</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../app/devices/DeviceManager.cpp" line="+98"/>
+        <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1052,7 +1053,7 @@
 <context>
     <name>IntervalSlider</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+18"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
         <source>Long press duration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1060,7 +1061,7 @@
 <context>
     <name>KBKeySettingsPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+26"/>
+        <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+33"/>
         <source>Swap WASD</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1108,42 +1109,43 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+97"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Failed to update static lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+23"/>
         <source>Please select any key on the keyboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+104"/>
         <source>Failed to set lighting for the selected keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Setting a blank name is not supported</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+53"/>
         <source>Number of custom lighting effects reached the limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>Failed to add custom lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
+        <location line="+7"/>
         <source>Failed to delete custom lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1189,18 +1191,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+112"/>
+        <location line="+163"/>
         <source>Failed to switch lighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+17"/>
+        <location line="+16"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="-70"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
         <source>Failed to get chargelighting effects</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1220,32 +1222,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <location line="+20"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Failed to get current Sidelighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Failed to get SidelightSwitch state</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Failed to update Sidelighting effect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <source>Failed to set backlight switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Failed to get backlight switch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1253,7 +1256,7 @@
 <context>
     <name>KBLightingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+122"/>
+        <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
         <source>Select All Keys</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1263,7 +1266,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+170"/>
         <source>Delete Custom Lighting Effect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1281,17 +1284,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+42"/>
         <source>Failed to set the performance mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1345,18 +1348,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+210"/>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Please choose a function for every slot first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+146"/>
+        <location line="+69"/>
+        <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+164"/>
         <source>Failed to set key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1366,12 +1369,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+87"/>
         <source>Failed to set Roller key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+211"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
         <source>Failed to get device parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1387,27 +1390,27 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+182"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
         <source>Fail to set wireless sleep time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
         <source>Fail to set the key filter level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Fail to set travel measurement mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>Fail to set USB report rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+19"/>
         <source>Factory reset failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1439,43 +1442,42 @@
 <context>
     <name>KBTravelDistanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+50"/>
-        <location line="+24"/>
+        <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+74"/>
         <source>Failed to start calibration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+22"/>
         <source>Failed to save calibration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+274"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+286"/>
         <source>Failed to get device parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+68"/>
         <source>Failed to exit calibration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Failed to get travel information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+56"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
         <source>Failed to set trigger stroke</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Failed to activate RT mode switch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,17 +1487,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Failed to set DeadZone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+32"/>
+        <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+30"/>
         <source>Failed to load global RT config ID.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
         <source>Failed to write global RT config info.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,7 +1600,7 @@
 <context>
     <name>KeyboardKeyControl</name>
     <message>
-        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+73"/>
+        <location filename="../../UI/Qml/Controls/KeyboardKeyControl.qml" line="+78"/>
         <location filename="../../UI/Qml/Controls/KeyPopup.qml" line="+58"/>
         <source>Click:</source>
         <translation>クリック：</translation>
@@ -2072,12 +2074,12 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+196"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+202"/>
         <source>Failed to get DPI information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2125,42 +2127,42 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+120"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+121"/>
         <source>Failed to get polling rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Failed to set wired rate of return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Failed to get Return Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
         <source>获取回报率与模式列表失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>模式和回报率设置失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Failed to set RFStrengthSwitch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Failed to set key scan rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Setup failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2268,8 +2270,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+208"/>
-        <location line="+40"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+233"/>
+        <location line="+38"/>
         <source>Failed to get key information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2284,7 +2286,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
+        <location line="+24"/>
         <source>Failed to set key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2292,17 +2295,17 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+151"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+172"/>
         <source>Fail to set wireless sleep time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
         <source>Failed to set the low battery warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Factory reset failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2402,12 +2405,12 @@
         <translation>マクロの読み込みに失敗しました</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+83"/>
         <source>Number of macros reached the limit</source>
         <translation>マクロの数が上限に達しました</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Failed to add macro</source>
         <translation>マクロの追加に失敗しました</translation>
     </message>
@@ -2422,17 +2425,18 @@
         <translation>マクロの保存に失敗しました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
         <translation>マクロ名は空にできません（スペース、改行などの空白文字のみも不可）</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+10"/>
         <source>Failed to modify macro name</source>
         <translation>マクロ名の変更に失敗しました</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+26"/>
         <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>選択したマクロの削除に失敗しました</translation>
@@ -2537,7 +2541,7 @@
 <context>
     <name>MacroModel</name>
     <message>
-        <location filename="../../app/keyremap/MacroModel.cpp" line="+221"/>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+227"/>
         <source>Recording reaches the maximum length</source>
         <translation>記録が最大長に達しました</translation>
     </message>
@@ -2636,7 +2640,7 @@
         <translation>インポートすると選択したマクロは上書きされます</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+106"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+110"/>
         <source>Times of cycle</source>
         <translation>繰り返し回数</translation>
     </message>
@@ -2651,12 +2655,12 @@
         <translation>押している間再生</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Ignore delays</source>
         <translation>遅延を無視</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Stop recording</source>
         <translation>記録を停止</translation>
     </message>
@@ -2689,9 +2693,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
-        <location line="+88"/>
-        <location line="+570"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
+        <location line="+87"/>
+        <location line="+571"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>OK</translation>
@@ -2705,7 +2709,7 @@
         <translation type="vanished">アップロード</translation>
     </message>
     <message>
-        <location line="-454"/>
+        <location line="-455"/>
         <source>Add new configuration package</source>
         <translation>新しいプロファイルを追加</translation>
     </message>
@@ -2717,12 +2721,12 @@
     <message>
         <location line="+3"/>
         <location line="+5"/>
-        <location line="+494"/>
+        <location line="+495"/>
         <source>Delete keyboard configuration</source>
         <translation>キーボードのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="-498"/>
+        <location line="-499"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>このプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります</translation>
@@ -2782,7 +2786,7 @@
         <translation>このクラウドプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>お知らせ</translation>
@@ -3074,12 +3078,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+91"/>
         <source>Failed to obtain parameter list information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+115"/>
         <source>Failed to set wired rate of return</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3089,17 +3093,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+9"/>
         <source>Failed to get Return Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Failed to set DC Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+40"/>
         <source>Failed to set the pointer speed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3293,7 +3297,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+37"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
         <source>On</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3464,7 +3468,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Manual</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3693,7 +3697,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+704"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+799"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -3703,13 +3707,13 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-493"/>
-        <location line="+224"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-578"/>
+        <location line="+249"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-204"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>
@@ -3786,7 +3790,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+105"/>
         <source>Quick trigger</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4032,7 +4036,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Toggle switch/Continuous trigger</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4451,7 +4455,7 @@ protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>Default</source>
         <translation type="unfinished"></translation>
     </message>
