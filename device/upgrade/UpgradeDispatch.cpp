@@ -7,6 +7,7 @@
 #include "FirmwareUpgrade.h"
 #include "core/DeviceLog.h"
 #include "core/ModelData.h"
+#include "transport/HandOffLocker.h"
 #include "upgrade/ImageFolder.h"
 #include "upgrade/UpgradeFamily.h"
 #include "upgrade/UpgradeTiming.h"
@@ -64,7 +65,8 @@ bool isCableOrReceiver(const QString& connectType)
 void discard(FirmwareUpgrade* upgrader)
 {
     QObject::connect(
-        upgrader, &QThread::finished, upgrader, [upgrader] { upgrader->deleteLater(); }, Qt::DirectConnection);
+        upgrader, &QThread::finished, upgrader, OrderedCall([upgrader] { upgrader->deleteLater(); }),
+        Qt::DirectConnection);
     if (!upgrader->isRunning()) {
         upgrader->acknowledgeEnd();
         upgrader->deleteLater();

@@ -8,6 +8,7 @@
 #include "keyremap/KBServiceManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -27,6 +28,10 @@ constexpr int PlaceMs = 150 * kCheckingBuildSlowdown;
 // Long enough for a tip over the character clicked to show.
 constexpr int PickSettleMs = 1000;
 constexpr int AppearTimeoutMs = 10000 * kCheckingBuildSlowdown;
+// A fade sampled this often has ended when two samples agree; one still
+// running after the limit (a page's own animation) is left running.
+constexpr int FadeSampleMs = 50;
+constexpr int FadeLimitMs = 2000 * kCheckingBuildSlowdown;
 // An Image's and a Loader's status once ready.
 constexpr int ImageReady = 1;
 constexpr int LoaderReady = 1;
@@ -70,11 +75,48 @@ QString fileSafe(const QString& text)
     return QString(text).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
 }
 
+// The opacity of every shown item, in tree order: what a fade changes.
+void collectOpacities(const QQuickItem* item, qreal inherited, QVector<qreal>& opacities)
+{
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const qreal opacity = inherited * child->opacity();
+        opacities.append(opacity);
+        collectOpacities(child, opacity, opacities);
+    }
+}
+
+// Until nothing fades in or out (a tip ending, a dialog's dimming): a slow
+// build may reach a stop mid-fade, and a half-faded text is no fault.
+void waitFadesEnded(const QQuickItem* root)
+{
+    const auto sample = [root] {
+        QVector<qreal> opacities;
+        if (root)
+            collectOpacities(root, 1.0, opacities);
+        return opacities;
+    };
+    QVector<qreal> before = sample();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < FadeLimitMs) {
+        QTest::qWait(FadeSampleMs);
+        QVector<qreal> now = sample();
+        if (now == before)
+            return;
+        before = std::move(now);
+    }
+}
+
 } // namespace
 
 PageTour::PageTour(const DevicePageWindow& window, Visit visit)
     : m_window(window)
-    , m_visit(std::move(visit))
+    , m_visit([this, visit = std::move(visit)](const QString& stop) {
+        waitFadesEnded(m_window.view()->rootObject());
+        visit(stop);
+    })
 {
 }
 
