@@ -75,7 +75,8 @@ QString fileSafe(const QString& text)
     return QString(text).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
 }
 
-// The opacity of every shown item, in tree order: what a fade changes.
+// The opacity of every shown item, in tree order, the popups' overlay
+// included: what a fade changes.
 void collectOpacities(const QQuickItem* item, qreal inherited, QVector<qreal>& opacities)
 {
     for (const QQuickItem* child : item->childItems()) {
@@ -114,7 +115,7 @@ void waitFadesEnded(const QQuickItem* root)
 PageTour::PageTour(const DevicePageWindow& window, Visit visit)
     : m_window(window)
     , m_visit([this, visit = std::move(visit)](const QString& stop) {
-        waitFadesEnded(m_window.view()->rootObject());
+        waitFadesEnded(m_window.view()->contentItem());
         visit(stop);
     })
 {
