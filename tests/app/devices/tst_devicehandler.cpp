@@ -232,6 +232,8 @@ private slots:
     void slotsMayCallBackIn()
     {
         SimDiscovery d;
+        // Both plugged before a scan, so that the first list holds both.
+        d.handler->setIsFindingDevices(false);
         d.plug("Astrel A1", "wireless", "/dev/hidraw-sim0");
         d.plug("Korrin K87", "wired", "/dev/hidraw-sim1");
         int listed = -1;
@@ -241,6 +243,7 @@ private slots:
             listed = d.handler->deviceList().size();
             d.handler->removeWirelessDevice();
         });
+        d.handler->setIsFindingDevices(true);
 
         QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 2, ScanTimeoutMs);
         QCOMPARE(listed, 2);
