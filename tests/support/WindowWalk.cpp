@@ -324,14 +324,21 @@ void giveKeyProfileSwitch(WindowWalk& walk)
     verifyWritten(walk, mark);
 }
 
+// An analog panel's Apply: the key shows the panel's state and the device
+// was written.
+void applyPanel(WindowWalk& walk, const QString& apply, const QString& key, const QString& state)
+{
+    const int mark = walk.memoryMark();
+    QVERIFY(walk.click(walk.await(apply)));
+    verifyKeyState(walk, key, state);
+    verifyWritten(walk, mark);
+}
+
 void applyDks(WindowWalk& walk)
 {
     QVERIFY(selectKey(walk, QStringLiteral("E")));
     QVERIFY(carry(walk, QStringLiteral("C"), QStringLiteral("dksButton1")));
-    const int mark = walk.memoryMark();
-    QVERIFY(walk.click(walk.await(QStringLiteral("dksApply"))));
-    verifyKeyState(walk, QStringLiteral("E"), QStringLiteral("DKS"));
-    verifyWritten(walk, mark);
+    applyPanel(walk, QStringLiteral("dksApply"), QStringLiteral("E"), QStringLiteral("DKS"));
 }
 
 void applyModTap(WindowWalk& walk)
@@ -339,20 +346,14 @@ void applyModTap(WindowWalk& walk)
     QVERIFY(selectKey(walk, QStringLiteral("Q")));
     QVERIFY(carry(walk, QStringLiteral("B"), QStringLiteral("mtClickSlot")));
     QVERIFY(carry(walk, QStringLiteral("C"), QStringLiteral("mtLongPressSlot")));
-    const int mark = walk.memoryMark();
-    QVERIFY(walk.click(walk.await(QStringLiteral("mtApply"))));
-    verifyKeyState(walk, QStringLiteral("Q"), QStringLiteral("MT"));
-    verifyWritten(walk, mark);
+    applyPanel(walk, QStringLiteral("mtApply"), QStringLiteral("Q"), QStringLiteral("MT"));
 }
 
 void applyToggle(WindowWalk& walk)
 {
     QVERIFY(selectKey(walk, QStringLiteral("R")));
     QVERIFY(carry(walk, QStringLiteral("F"), QStringLiteral("tglSlot")));
-    const int mark = walk.memoryMark();
-    QVERIFY(walk.click(walk.await(QStringLiteral("tglApply"))));
-    verifyKeyState(walk, QStringLiteral("R"), QStringLiteral("TGL"));
-    verifyWritten(walk, mark);
+    applyPanel(walk, QStringLiteral("tglApply"), QStringLiteral("R"), QStringLiteral("TGL"));
 }
 
 void bindRapidPair(WindowWalk& walk)
