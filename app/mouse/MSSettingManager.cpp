@@ -107,7 +107,14 @@ void MSSettingManager::loadProductColorTypeConfig()
 void MSSettingManager::loadInfo(int)
 {
     readProdColorType();
+    setVersionsRead(false);
     emit emitGetMsSetInfoList();
+}
+
+void MSSettingManager::setVersionsRead(bool read)
+{
+    if (assignIfChanged(m_versionsRead, read))
+        emit versionsReadChanged();
 }
 
 void MSSettingManager::readProdColorType()
@@ -124,6 +131,7 @@ void MSSettingManager::onMsSetInfo(const QVariantMap& retMap)
         setCurDongleTransVersion(text(retMap, "CurDongleTransVersion"));
         applyNordicReceiverRule();
     }
+    setVersionsRead(true);
     // A version map, or a read that failed, holds no settings: the shown
     // ones stay.
     if (retMap.contains(QStringLiteral("SleepTime")))

@@ -29,6 +29,8 @@ class MSSettingManager : public SettingsPageManager, public FirmwareUpdatePage
     Q_PROPERTY(
         QString lastDongleVersion READ lastDongleVersion WRITE setLastDongleVersion NOTIFY lastDongleVersionChanged)
     Q_PROPERTY(bool isWired READ isWired WRITE setIsWired NOTIFY isWiredChanged)
+    // The versions above were answered since the page last asked for them.
+    Q_PROPERTY(bool versionsRead READ versionsRead NOTIFY versionsReadChanged)
     Q_PROPERTY(ProductColorModel* productColorModel READ productColorModel NOTIFY productColorModelChanged)
     Q_PROPERTY(int lowBatteryWarn READ lowBatteryWarn WRITE setLowBatteryWarn NOTIFY lowBatteryWarnChanged)
     Q_PROPERTY(int prodColorType READ prodColorType WRITE setProdColorType NOTIFY prodColorTypeChanged)
@@ -54,6 +56,7 @@ public:
     QString curDongleVersion() const { return m_curDongleVersion; }
     void setCurDongleVersion(const QString& version);
     QString curDongleTransVersion() const { return m_curDongleTransVersion; }
+    bool versionsRead() const { return m_versionsRead; }
     void setCurDongleTransVersion(const QString& version);
     QString lastFWVersion() const { return m_lastFWVersion; }
     void setLastFWVersion(const QString& version) override;
@@ -115,6 +118,7 @@ signals:
     void curTransparentVersionChanged();
     void curDongleVersionChanged();
     void curDongleTransVersionChanged();
+    void versionsReadChanged();
     void isWiredChanged();
     void lastFWVersionChanged();
     void lastDongleVersionChanged();
@@ -129,6 +133,7 @@ signals:
     void chipTypeChanged();
 
 private:
+    void setVersionsRead(bool read);
     void getDeviceInfo();
     void loadProductColorTypeConfig();
     void readProdColorType();
@@ -156,6 +161,7 @@ private:
     QString m_curTransFWVersion;
     QString m_curDongleVersion;
     QString m_curDongleTransVersion;
+    bool m_versionsRead = false;
     QString m_lastFWVersion;
     QString m_lastDongleVersion;
     int m_sleepTime = 0;

@@ -2295,7 +2295,7 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+172"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
         <source>Fail to set wireless sleep time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2964,13 +2964,18 @@
 <context>
     <name>MsFirmwarePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+35"/>
+        <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+37"/>
         <source>Current Version: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reading…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3200,12 +3205,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Dongle Firmware Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <location line="+19"/>
         <source>Factory reset</source>
         <translation type="unfinished"></translation>

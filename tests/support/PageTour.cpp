@@ -110,12 +110,30 @@ void waitFadesEnded(const QQuickItem* root)
     }
 }
 
+// Whether a shown text still says the page is reading ("Reading…",
+// "Reading the device…").
+bool stillReading(const QQuickItem* item)
+{
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickText") && child->property("text").toString().contains(QLatin1String("Reading")))
+            return true;
+        if (stillReading(child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PageTour::PageTour(const DevicePageWindow& window, Visit visit)
     : m_window(window)
     , m_visit([this, visit = std::move(visit)](const QString& stop) {
-        waitFadesEnded(m_window.view()->contentItem());
+        const QQuickItem* content = m_window.view()->contentItem();
+        if (!QTest::qWaitFor([content] { return !stillReading(content); }, AppearTimeoutMs))
+            fail(stop + QStringLiteral(" kept reading the device"));
+        waitFadesEnded(content);
         visit(stop);
     })
 {

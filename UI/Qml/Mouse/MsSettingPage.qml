@@ -72,6 +72,7 @@ Item {
                     width: parent.wired ? parent.width : (parent.width - parent.spacing) / 2
                     title: qsTr("Firmware Update")
                     version: page.manager ? page.joined(page.manager.curFWVersion, page.manager.curTransFWVersion) : ""
+                    read: page.manager ? page.manager.versionsRead : false
                     updatable: page.chip !== 13
                     onUpdateClicked: page.manager.getRemoteFWVersion()
                     onLogClicked: page.manager.openFirmwareUpdateLogPopup()
@@ -84,6 +85,7 @@ Item {
                     title: qsTr("Dongle Firmware Update")
                     version: page.manager ? page.joined(page.manager.curDongleVersion,
                                                         page.manager.curDongleTransVersion) : ""
+                    read: page.manager ? page.manager.versionsRead : false
                     updatable: page.chip !== 13
                     onUpdateClicked: page.manager.getRemoteDongleVersion()
                     onLogClicked: page.manager.openDongleUpdateLogPopup()

@@ -131,6 +131,20 @@ private slots:
         QCOMPARE(manager->curDongleVersion(), QStringLiteral("V2.1"));
     }
 
+    // Until the page's read is answered its versions are not known to be
+    // missing: the panels say so only after an answer, even an empty one.
+    void versionsReadOnceAnswered()
+    {
+        open();
+        manager->loadInfo(0);
+        QVERIFY(!manager->versionsRead());
+        manager->onMsSetInfo({});
+        QVERIFY(manager->versionsRead());
+        QVERIFY(manager->curFWVersion().isEmpty());
+        manager->loadInfo(0);
+        QVERIFY(!manager->versionsRead());
+    }
+
     // The receiver's firmware folder, from the chip and, for the Nordic
     // receivers, the chip id the receiver reports.
     void receiverFolder_data()

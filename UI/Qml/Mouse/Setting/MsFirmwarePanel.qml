@@ -4,11 +4,13 @@ import QtQuick 2.15
 
 // The firmware one part of the device runs: its version as the page
 // composed it, with the online update and its log. A version the page could
-// not read shows as unknown.
+// not read shows as unknown once the read was answered.
 PanelCard {
     id: panel
 
     property string version: ""
+    // False while the page's read of the versions is on its way.
+    property bool read: true
     property bool updatable: true
     // An update went in since the device was opened.
     property bool updated: false
@@ -32,7 +34,8 @@ PanelCard {
     Text {
         objectName: panel.objectName + "Version"
         textFormat: Text.PlainText
-        text: qsTr("Current Version: ") + (panel.version !== "" ? panel.version : qsTr("Unknown"))
+        text: qsTr("Current Version: ")
+              + (panel.version !== "" ? panel.version : panel.read ? qsTr("Unknown") : qsTr("Reading…"))
         color: Skin.current.color3
         font.family: Skin.medium
         font.pixelSize: 14 * panel.s
