@@ -24,11 +24,6 @@ FirmwareUpgrade::FirmwareUpgrade(QVariantMap deviceInfo, QString connectType, QO
         Qt::DirectConnection);
 }
 
-FirmwareUpgrade::~FirmwareUpgrade()
-{
-    acknowledgeEnd();
-}
-
 void FirmwareUpgrade::acknowledgeEnd() const
 {
     m_threadEnded.load(std::memory_order_acquire);

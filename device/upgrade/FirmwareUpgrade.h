@@ -26,8 +26,6 @@ public:
     // The product id is the map's "WirelessPid" when connectType is exactly
     // "wireless", otherwise its "Pid"; the connection type is not kept.
     FirmwareUpgrade(QVariantMap deviceInfo, QString connectType, QObject* parent = nullptr);
-    // Deleted after its thread ended, or never started.
-    ~FirmwareUpgrade() override;
 
     // Called by the dispatch on its own thread, after imagePaths is set and
     // before the start.

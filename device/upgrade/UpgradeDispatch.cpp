@@ -58,19 +58,22 @@ bool isCableOrReceiver(const QString& connectType)
     return connectType == QLatin1String("wired") || connectType == QLatin1String("wireless");
 }
 
-// Deleted once its thread has ended, at once when it never ran. Asked from
-// the ending thread itself: a queued connection would have Qt read the
-// upgrader's meta-object there after its end was told, past what the
-// checking build sees of it.
+// Deleted once its thread has ended, at once when it never ran. The ending
+// thread itself posts the deletion: a queued connection to finished would
+// have Qt read the upgrader's meta-object there after its end was told,
+// past what the checking build sees of it.
 void discard(FirmwareUpgrade* upgrader)
 {
-    QObject::connect(
-        upgrader, &QThread::finished, upgrader, OrderedCall([upgrader] { upgrader->deleteLater(); }),
-        Qt::DirectConnection);
-    if (!upgrader->isRunning()) {
+    const auto release = [upgrader] {
         upgrader->acknowledgeEnd();
         upgrader->deleteLater();
-    }
+    };
+    QObject::connect(
+        upgrader, &QThread::finished, upgrader,
+        OrderedCall([upgrader, release] { invokeOrdered(upgrader, release, Qt::QueuedConnection); }),
+        Qt::DirectConnection);
+    if (!upgrader->isRunning())
+        release();
 }
 
 } // namespace
