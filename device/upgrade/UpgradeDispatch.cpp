@@ -64,7 +64,10 @@ bool isCableOrReceiver(const QString& connectType)
 // past what the checking build sees of it.
 void discard(FirmwareUpgrade* upgrader)
 {
+    // Qt's thread still ends after the finished signal; the wait lets it
+    // (it is over at once), so the upgrader's own parts go after it.
     const auto release = [upgrader] {
+        upgrader->wait();
         upgrader->acknowledgeEnd();
         upgrader->deleteLater();
     };
