@@ -349,8 +349,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(keyboardHolds(red), 2000);
         qInfo("Every key of %d in the keyboard's memory after %lld ms", int(keys.size()), clock.elapsed());
 
-        // Refused: the keys show red again, as the keyboard holds.
-        keyboard.device->failWrites(1);
+        // Refused: the keys show red again, as the keyboard holds. The
+        // keyboard refuses the paint's first memory write; a read the page
+        // makes meanwhile is answered.
+        keyboard.firmware.refuseWrites(1);
         manager->setLatestColor(QStringLiteral("#0000FF"));
         manager->setLightingMatrix();
         QVERIFY(everyKey(QColor(0, 0, 255)));

@@ -98,12 +98,22 @@ SimFirmware::SimFirmware(std::shared_ptr<SimDevice> device, const Config& config
             return storeMemory(memory, request, payload);
         });
     }
-    m_device->setHandler([this](const QByteArray& request) { return handle(request); });
+    m_device->setHandler(handler());
 }
 
 SimFirmware::~SimFirmware()
 {
     m_device->setHandler(nullptr);
+    std::unique_lock<std::shared_mutex> calls(m_calls->lock);
+    m_calls->gone = true;
+}
+
+SimDevice::Handler SimFirmware::handler()
+{
+    return [this, calls = m_calls](const QByteArray& request) {
+        std::shared_lock<std::shared_mutex> running(calls->lock);
+        return calls->gone ? SimReply {} : handle(request);
+    };
 }
 
 void SimFirmware::moveTo(std::shared_ptr<SimDevice> device)
@@ -111,7 +121,7 @@ void SimFirmware::moveTo(std::shared_ptr<SimDevice> device)
     std::lock_guard<std::mutex> locker(m_lock);
     m_device->setHandler(nullptr);
     m_device = std::move(device);
-    m_device->setHandler([this](const QByteArray& request) { return handle(request); });
+    m_device->setHandler(handler());
 }
 
 QVariantMap SimFirmware::deviceInfo() const

@@ -12,6 +12,8 @@
 #include <QVariantMap>
 
 #include <deque>
+#include <memory>
+#include <shared_mutex>
 
 // The firmware of a simulated device that speaks the command protocol: a
 // mouse, keyboard, headset or station, or the receiver in front of one, by
@@ -171,7 +173,18 @@ private:
     SimReply readMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
     SimReply storeMemory(Memory memory, const QByteArray& request, const QByteArray& payload);
 
+    // The device's writers call the firmware outside the device's lock, a
+    // moment after they took its handler: each call holds this shared, and
+    // the destructor takes it whole, so none runs into a firmware that went.
+    struct Calls
+    {
+        std::shared_mutex lock;
+        bool gone = false;
+    };
+    SimDevice::Handler handler();
+
     std::shared_ptr<SimDevice> m_device;
+    const std::shared_ptr<Calls> m_calls = std::make_shared<Calls>();
     const Config m_config;
     const ProtocolFraming m_framing;
     const CommandTable m_table;
