@@ -168,12 +168,10 @@ void MSDpiManager::loadInfo()
     if (m_device) {
         const auto read =
             m_connectType == QLatin1String("ble") ? &BaseDevice::getBleDPISupportInfo : &BaseDevice::getDPISupportInfo;
-        m_device->askRequest(
-            this, [read](BaseDevice& device) { return (device.*read)(); },
-            [this](const QVariantMap& capabilities) {
-                if (succeeded(capabilities))
-                    applyCapabilities(dataMap(capabilities));
-            });
+        m_device->askRequest(this, read, [this](const QVariantMap& capabilities) {
+            if (succeeded(capabilities))
+                applyCapabilities(dataMap(capabilities));
+        });
     }
     emit sigGetDPIInfoChanged();
 }

@@ -173,8 +173,7 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
 void MSPerformanceManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        m_device->askRequest(
-            this, [read](BaseDevice& device) { return (device.*read)(); }, std::move(apply));
+        m_device->askRequest(this, read, std::move(apply));
 }
 
 void MSPerformanceManager::getReturnRate()

@@ -119,8 +119,7 @@ void MsParameterManager::loadInfo(int)
 void MsParameterManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        m_device->askRequest(
-            this, [read](BaseDevice& device) { return (device.*read)(); }, std::move(apply));
+        m_device->askRequest(this, read, std::move(apply));
 }
 
 // A failed read leaves the heights but not the glass flag.

@@ -571,7 +571,8 @@ public:
     void runRequest(DeviceRequest request);
     // The same for a read whose result is wanted here: read(device) runs
     // where the device's requests run, answer(result) on this object's
-    // thread, unless receiver is gone by then.
+    // thread, unless receiver is gone by then. read may be a getter of the
+    // device (&BaseDevice::getReturnRate).
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer);
     // The same for a write of the user's change, counted when asked
@@ -1047,7 +1048,7 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer)
     const QPointer<QObject> guard(receiver);
     // The request runs while this device is there, so it can post here.
     runRequest([this, guard, read = std::move(read), answer = std::move(answer)] {
-        auto result = read(*this);
+        auto result = std::invoke(read, *this);
         invokeOrdered(
             this,
             [guard, answer, result] {

@@ -3,6 +3,7 @@
 #include "CheckingBuild.h"
 #include "DevicePageWindow.h"
 #include "KeyItems.h"
+#include "MainViewHarness.h"
 
 #include "devices/DeviceManager.h"
 #include "keyremap/KBServiceManager.h"
@@ -112,17 +113,14 @@ void waitFadesEnded(const QQuickItem* root)
 
 // Whether a shown text still says the page is reading ("Reading…",
 // "Reading the device…").
-bool stillReading(const QQuickItem* item)
+bool stillReading(QQuickItem* root)
 {
-    for (const QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->inherits("QQuickText") && child->property("text").toString().contains(QLatin1String("Reading")))
-            return true;
-        if (stillReading(child))
-            return true;
-    }
-    return false;
+    bool reading = false;
+    MainViewHarness::forEachVisible(root, [&reading](QQuickItem* item) {
+        reading = reading
+            || (item->inherits("QQuickText") && item->property("text").toString().contains(QLatin1String("Reading")));
+    });
+    return reading;
 }
 
 } // namespace
@@ -130,7 +128,7 @@ bool stillReading(const QQuickItem* item)
 PageTour::PageTour(const DevicePageWindow& window, Visit visit)
     : m_window(window)
     , m_visit([this, visit = std::move(visit)](const QString& stop) {
-        const QQuickItem* content = m_window.view()->contentItem();
+        QQuickItem* content = m_window.view()->contentItem();
         if (!QTest::qWaitFor([content] { return !stillReading(content); }, AppearTimeoutMs))
             fail(stop + QStringLiteral(" kept reading the device"));
         waitFadesEnded(content);
