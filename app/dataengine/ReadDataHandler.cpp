@@ -447,9 +447,11 @@ bool ReadDataHandler::serve(std::unique_lock<std::mutex>& locker, const Request&
     }
     const bool outermost = !m_inService;
     m_inService = true;
+    // The device settles before its versions are read; what the user asks
+    // meanwhile is served, not held up behind the wait.
     if (taskType == TaskType::FwVersion) {
         locker.unlock();
-        QThread::msleep(DataEngineTiming::current().fwVersionDelayMs);
+        restBetweenParts(DataEngineTiming::current().fwVersionDelayMs);
         locker.lock();
     }
     // The device is fixed for the whole request only now, so that releasing

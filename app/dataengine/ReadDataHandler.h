@@ -273,7 +273,8 @@ private:
     // requests waiting that may go first are served now. One level deep:
     // what they read themselves lets nothing in between.
     void serveBetween();
-    // The pause after a part of a profile run, spent serving what comes in.
+    // A pause spent serving what comes in: after a part of a profile run,
+    // and before the firmware versions are read.
     void restBetweenParts(int ms);
     // A waiting request that may be served between two parts or records;
     // end() when none.

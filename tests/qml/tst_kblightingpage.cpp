@@ -339,15 +339,26 @@ private slots:
             });
         };
 
+        // A paint ends with the write that closes the table; the keys are in
+        // before it, so waiting on them alone could arm the refusal below
+        // for this paint's last write.
+        const QString closing = SimFirmware::writeRequest(0, Lighting::table(Slot) + 1, QByteArray());
+        const auto closed = [&keyboard, &closing, before = keyboard.firmware.memoryRequests().size()] {
+            return keyboard.firmware.memoryRequests().mid(before).contains(closing);
+        };
+
         service->selectAllKeys();
         const QColor red(255, 0, 0);
         manager->setLatestColor(red.name().toUpper());
+        const int reportsBefore = keyboard.device->writes().size();
         QElapsedTimer clock;
         clock.start();
         manager->setLightingMatrix();
         QVERIFY(everyKey(red));
-        QTRY_VERIFY_WITH_TIMEOUT(keyboardHolds(red), 2000);
-        qInfo("Every key of %d in the keyboard's memory after %lld ms", int(keys.size()), clock.elapsed());
+        QTRY_VERIFY_WITH_TIMEOUT(closed(), 2000);
+        qInfo("Every key of %d in the keyboard's memory after %lld ms, in %d reports", int(keys.size()),
+              clock.elapsed(), int(keyboard.device->writes().size() - reportsBefore));
+        QVERIFY(keyboardHolds(red));
 
         // Refused: the keys show red again, as the keyboard holds. The
         // keyboard refuses the paint's first memory write; a read the page

@@ -625,6 +625,35 @@ private slots:
         engine.releaseDevice(&keyboard.device());
     }
 
+    // The firmware versions are read after the device has settled a while;
+    // the user's write asked meanwhile is served at once, not after the wait.
+    void userWriteGoesBeforeTheFirmwareVersionWait()
+    {
+        OpenedKeyboard<KeyBoard> keyboard;
+        QVERIFY(keyboard.open());
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard.device());
+        engine.start();
+        QStringList order;
+        connect(&engine, &ReadDataHandler::emitFwVersionChanged, this, [&order] { order << "versions"; });
+        QElapsedTimer clock;
+        clock.start();
+        engine.setReadTypeToFwVersion();
+        QTest::qWait(50);
+        std::optional<qint64> writtenAfter;
+        keyboard.device().askWrite(
+            this, [](BaseDevice& device) { return device.setSleepTime(7); },
+            [&](bool written) {
+                order << (written ? "written" : "refused");
+                writtenAfter = clock.elapsed();
+            });
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 5000);
+        QCOMPARE(order, (QStringList {"written", "versions"}));
+        QVERIFY2(*writtenAfter < DataEngineTiming::DefaultFwVersionDelayMs / 2, qPrintable(QString::number(*writtenAfter)));
+        QVERIFY(clock.elapsed() >= DataEngineTiming::DefaultFwVersionDelayMs);
+        engine.releaseDevice(&keyboard.device());
+    }
+
     // A read served before the user's write but answered after it would put
     // the old value back on the page: it is asked again and answers with the
     // value written.
