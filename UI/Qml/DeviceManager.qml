@@ -88,7 +88,9 @@ Item {
             model: barModel
 
             // Only the selected module's page exists, made in steps between
-            // frames; a page left is let go.
+            // frames; a page left is let go. It shows once made: while it is
+            // made its items stand in the scene before their bindings are
+            // set, so a frame drawn then would show their defaults.
             Loader {
                 readonly property string page: devicePage.pageOf(model.id_num)
                 readonly property bool present: page !== "" && window.resourceExists(page)
@@ -96,7 +98,7 @@ Item {
                 objectName: "modulePage" + index
                 anchors.fill: parent
                 active: chosen
-                visible: chosen
+                visible: chosen && status === Loader.Ready
                 asynchronous: true
                 // Compiled on this thread; only the making is spread out.
                 sourceComponent: !chosen ? null : present ? Qt.createComponent(page) : missingPage

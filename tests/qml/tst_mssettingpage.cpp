@@ -7,6 +7,7 @@
 #include "mouse/MSSettingManager.h"
 
 #include <QPointer>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 namespace {
@@ -106,16 +107,26 @@ private slots:
         QTest::qWait(200);
         // On to the settings through the bar, as a user goes.
         QQuickItem* settings = nullptr;
+        int settingsEntry = -1;
         for (int i = 0; QQuickItem* entry = shown(QStringLiteral("module%1").arg(i)); ++i) {
-            if (entry->property("module").toInt() == SettingsModule)
+            if (entry->property("module").toInt() == SettingsModule) {
                 settings = entry;
+                settingsEntry = i;
+            }
         }
         QVERIFY(settings);
         window.click(settings);
+        // Made in steps, the page shows only once made: its items stand in
+        // the scene before their bindings are set.
+        QQuickItem* settingsPage = shown(QStringLiteral("modulePage%1").arg(settingsEntry));
+        QVERIFY(settingsPage);
+        QCOMPARE(settingsPage->property("status").toInt(), int(QQmlIncubator::Loading));
+        QVERIFY(!settingsPage->isVisible());
+        QTRY_VERIFY(settingsPage->isVisible());
         QTRY_COMPARE(window.page()->pageIndex(), SettingsModule);
         QVERIFY(performance);
         const auto advised = [this] { return shown("sleepAdvice") && shown("sleepAdvice")->isVisible(); };
-        QTRY_VERIFY(shown("sleepTimePanel"));
+        QTRY_VERIFY(window.visible("sleepTimePanel"));
         // The page follows at once, before a read of the mouse could answer.
         performance->setModeID(0);
         QVERIFY(!advised());

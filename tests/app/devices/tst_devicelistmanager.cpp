@@ -497,7 +497,9 @@ private slots:
         auto* receiver = static_cast<FakeDevice*>(record->getDevice());
         receiver->clearCalls();
         HomeListTiming quick {0, 0, 0};
-        quick.openLimitMs = 300;
+        // Well beyond the wait below, so that a slow machine still tells
+        // an answer at the opening from one at the limit.
+        quick.openLimitMs = 1000;
         HomeListTiming::setForTest(quick);
         SignalLog log;
         log.watch(p.list, &DeviceListManager::deviceListChanged, "list");
