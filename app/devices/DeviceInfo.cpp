@@ -76,13 +76,14 @@ void DeviceInfo::gateOnOpen(TimedSteps& steps)
         HomeListTiming::current().openLimitMs);
 }
 
-// The device's set-up talks to it, with pauses: where its requests run.
+// The device's set-up talks to it, with pauses: where its requests run,
+// once the row shows it open, and before what the listeners of opened ask.
 void DeviceInfo::onOpenDeviceSucceed()
 {
     m_dataInfo.isOpen = true;
+    emit updateDeviceDataInfo(m_dataInfo);
     BaseDevice* device = m_device;
     device->runRequest([device] { device->loadDevice(); });
-    emit updateDeviceDataInfo(m_dataInfo);
     emit opened(this);
 }
 
