@@ -1,8 +1,8 @@
 #include "SimNearLinkMouse.h"
 
 #include "Bytes.h"
-#include "MouseFactoryKeys.h"
 #include "SimMouse.h"
+#include "SimNordic54Mouse.h"
 #include "core/DeviceCatalogue.h"
 #include "core/DeviceInfoManager.h"
 #include "protocol/CommandId.h"
@@ -43,14 +43,11 @@ SimNearLinkMouse::SimNearLinkMouse(SimHidBackend& backend, const QString& model,
     const quint16 pid = SimMouse::productId(model, connectType);
     firmware.writeMemory(0x4, Bytes::of({pid & 0xFF, pid >> 8}));
     firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
-    const quint32 first = area(0);
-    firmware.writeMemory(first + ConfigName, QByteArray("CFG1").leftJustified(16, '\0'));
-    firmware.writeMemory(first + ReturnRate, Bytes::of({0x01, 0, 0, 0}));
-    firmware.writeMemory(first + DpiRecord, SimMouse::dpiRecord(1));
-    firmware.writeMemory(first + YDpiRecord, SimMouse::dpiRecord(1).left(16));
-    firmware.writeMemory(first + SilentHeight, Bytes::of({SimMouse::FactoryLiftOffLevel + 1}));
-    firmware.writeMemory(first + PressDelay, Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs}));
-    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::NearLink, first);
+    const SimNordic54Mouse::Areas areas {FirstArea, AreaSize,   FirstArea,  ReturnRate,
+                                         DpiRecord, YDpiRecord, ConfigName, AreaCount};
+    for (int index = 0; index < AreaCount; ++index)
+        SimNordic54Mouse::writeFactoryArea(firmware, model, areas, area(index), MouseKeyRecord::NearLink);
+    firmware.writeMemory(area(0) + ConfigName, QByteArray("CFG1").leftJustified(16, '\0'));
     answerVersion(CommandId::DeviceVersion, m_version);
     answerVersion(CommandId::ReceiverVersion, m_receiverVersion);
 }

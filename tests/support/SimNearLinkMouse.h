@@ -9,9 +9,11 @@
 #include <mutex>
 
 // A NearLink mouse plugged in, its memory laid out as it leaves the factory:
-// configuration 1 current and default, named "CFG1", each button's own
-// function, a 1000 Hz report rate, five DPI levels with the second current,
-// the first lift-off level and the buttons' debounce delays.
+// configuration 1 current and default, named "CFG1"; in each of its four
+// areas, as the nRF54 mouse holds them (SimNordic54Mouse::writeFactoryArea),
+// each button's own function, a 1000 Hz report rate, five DPI levels with
+// the second current, the first lift-off level and the buttons' debounce
+// delays.
 // Its version request, and its receiver's, answer with the status and the
 // three version bytes a test gives (status 1 and V1.0.0 unless told
 // otherwise).
@@ -20,6 +22,7 @@ struct SimNearLinkMouse : SimModel
     static constexpr quint32 ConfigWord = 0x104;
     static constexpr quint32 FirstArea = 0x600;
     static constexpr quint32 AreaSize = 0x400;
+    static constexpr int AreaCount = 4;
     // Offsets inside a configuration area.
     static constexpr quint32 ReturnRate = 0x280;
     static constexpr quint32 SilentHeight = 0x284;

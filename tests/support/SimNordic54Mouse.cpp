@@ -12,8 +12,8 @@ constexpr int SensorCodeByte = 8;
 
 } // namespace
 
-const SimNordic54Mouse::Areas SimNordic54Mouse::Nordic54Areas {FirstArea, AreaSize,   BleArea,   ReturnRate,
-                                                               DpiRecord, YDpiRecord, ConfigName};
+const SimNordic54Mouse::Areas SimNordic54Mouse::Nordic54Areas {FirstArea, AreaSize,   BleArea,    ReturnRate,
+                                                               DpiRecord, YDpiRecord, ConfigName, 8};
 
 SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
                                    const QString& path, const Areas& areas, Arrival arrival)
@@ -24,18 +24,9 @@ SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model,
     const quint16 pid = SimMouse::productId(model, connectType);
     firmware.writeMemory(0x4, Bytes::of({pid & 0xFF, pid >> 8}));
     firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
-    const quint32 first = area(0);
-    firmware.writeMemory(first + areas.configName, QByteArray("CFG1").leftJustified(16, '\0'));
-    firmware.writeMemory(first + areas.returnRate, Bytes::of({0x01, 0, 0, 0}));
-    firmware.writeMemory(first + areas.dpiRecord, SimMouse::dpiRecord(1));
-    firmware.writeMemory(first + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
-    // The sensor parameters lie where the mouse base keeps them after its
-    // report rate; this family adds no bias to the delays.
-    firmware.writeMemory(first + areas.returnRate + (SimMouse::SilentHeight - SimMouse::ReturnRate),
-                         Bytes::of({SimMouse::FactoryLiftOffLevel + 1}));
-    firmware.writeMemory(first + areas.returnRate + (SimMouse::PressDelay - SimMouse::ReturnRate),
-                         Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs}));
-    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::Nordic54, first);
+    for (int index = 0; index < areaCount(); ++index)
+        writeFactoryArea(firmware, model, areas, area(index), MouseKeyRecord::Nordic54);
+    firmware.writeMemory(area(0) + areas.configName, QByteArray("CFG1").leftJustified(16, '\0'));
     answerVersions(CommandId::DeviceVersion, m_versions);
     answerVersions(CommandId::ReceiverVersion, m_receiverVersions);
     for (int selector : {0, 1}) {
@@ -46,9 +37,34 @@ SimNordic54Mouse::SimNordic54Mouse(SimHidBackend& backend, const QString& model,
         plugIn();
 }
 
+bool SimNordic54Mouse::oneBleArea() const
+{
+    return m_connectType == QLatin1String("ble") && m_areas.ble != m_areas.first;
+}
+
+int SimNordic54Mouse::areaCount() const
+{
+    return oneBleArea() ? 1 : m_areas.count;
+}
+
 quint32 SimNordic54Mouse::area(int index) const
 {
-    return m_connectType == QLatin1String("ble") ? m_areas.ble : m_areas.first + quint32(index) * m_areas.size;
+    return oneBleArea() ? m_areas.ble : m_areas.first + quint32(index) * m_areas.size;
+}
+
+void SimNordic54Mouse::writeFactoryArea(SimFirmware& firmware, const QString& model, const Areas& areas, quint32 base,
+                                        const MouseKeyRecord::Layout& keys)
+{
+    firmware.writeMemory(base + areas.returnRate, Bytes::of({0x01, 0, 0, 0}));
+    firmware.writeMemory(base + areas.dpiRecord, SimMouse::dpiRecord(1));
+    firmware.writeMemory(base + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
+    // The sensor parameters lie where the mouse base keeps them after its
+    // report rate; these families add no bias to the delays.
+    firmware.writeMemory(base + areas.returnRate + (SimMouse::SilentHeight - SimMouse::ReturnRate),
+                         Bytes::of({SimMouse::FactoryLiftOffLevel + 1}));
+    firmware.writeMemory(base + areas.returnRate + (SimMouse::PressDelay - SimMouse::ReturnRate),
+                         Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs}));
+    MouseFactoryKeys::write(firmware, model, keys, base);
 }
 
 void SimNordic54Mouse::setVersion(int selector, const Version& version)

@@ -3,15 +3,19 @@
 #include "FixtureMutex.h"
 #include "SimModel.h"
 
+#include "mouse/MouseKeyRecord.h"
+
 #include <QMap>
 
 #include <memory>
 #include <mutex>
 
 // An nRF54 mouse plugged in, its memory laid out as it leaves the factory:
-// configuration 1 current and default, named "CFG1", each button's own
-// function, a 1000 Hz report rate, five DPI levels with the second current,
-// the first lift-off level and the buttons' debounce delays.
+// configuration 1 current and default, named "CFG1"; in every configuration
+// area it offers, the others unnamed, each button's own function, a 1000 Hz
+// report rate, five DPI levels with the second current, the first lift-off
+// level and the buttons' debounce delays, so a configuration added later
+// (which writes only its name) holds them too.
 // Its version request, and its receiver's, answer per selector (0 the main
 // firmware, 1 the second) with the status, number and chip id given, V1.2
 // on both until a test gives others; a selector without an answer gets an
@@ -38,12 +42,15 @@ struct SimNordic54Mouse : SimModel
     {
         quint32 first;
         quint32 size;
-        // The one area over Bluetooth LE.
+        // The one area over Bluetooth LE; the first where the areas are
+        // the same on every link.
         quint32 ble;
         quint32 returnRate;
         quint32 dpiRecord;
         quint32 yDpiRecord;
         quint32 configName;
+        // The areas over the other links.
+        int count;
     };
     static const Areas Nordic54Areas;
 
@@ -65,6 +72,11 @@ struct SimNordic54Mouse : SimModel
 
     // The base of configuration area index (0-based) on this connection.
     quint32 area(int index) const;
+    int areaCount() const;
+    // What an area at base holds as it leaves the factory, its name aside:
+    // the layout's records, the keys in the record layout given.
+    static void writeFactoryArea(SimFirmware& firmware, const QString& model, const Areas& areas, quint32 base,
+                                 const MouseKeyRecord::Layout& keys);
     void setVersion(int selector, const Version& version);
     // From now on the selector gets an error status.
     void leaveVersionUnanswered(int selector);
@@ -76,6 +88,8 @@ struct SimNordic54Mouse : SimModel
     void sendStatus(int configuration, int dpiLevel, int battery, int batteryStatus, unsigned char rateCode);
 
 private:
+    bool oneBleArea() const;
+
     struct Versions
     {
         FixtureMutex lock;

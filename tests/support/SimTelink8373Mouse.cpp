@@ -5,17 +5,21 @@
 #include "core/ModelData.h"
 #include "protocol/CommandId.h"
 
+#include <iterator>
+
 SimTelink8373Mouse::SimTelink8373Mouse(SimHidBackend& backend, const QString& model, const QString& connectType,
                                        const QString& path)
     : SimModel(backend, model, connectType, path)
 {
     firmware.writeMemory(ConfigWord, Bytes::of({0, 0, 0, 0}));
-    firmware.writeMemory(Blocks[1], QByteArray(BlockSize, char(0xFF)));
-    firmware.writeMemory(Blocks[0] + RateWord, Bytes::of({0x01, 0x04, 0, 0}));
-    firmware.writeMemory(Blocks[0] + DpiBlock, dpiBlock({800, 1200, 1600, 2400, 3200}, 1));
+    for (int index = 0; index < int(std::size(Blocks)); ++index) {
+        firmware.writeMemory(Blocks[index], QByteArray(BlockSize, char(0xFF)));
+        firmware.writeMemory(Blocks[index] + RateWord, Bytes::of({0x01, 0x04, 0, 0}));
+        firmware.writeMemory(Blocks[index] + DpiBlock, dpiBlock({800, 1200, 1600, 2400, 3200}, 1));
+        MouseFactoryKeys::write(firmware, model, MouseKeyRecord::Telink8373,
+                                [&model, index](int keyId) { return keyRecord(model, index, keyId); });
+    }
     setConfigName(0, "CFG1");
-    MouseFactoryKeys::write(firmware, model, MouseKeyRecord::Telink8373,
-                            [&model](int keyId) { return keyRecord(model, 0, keyId); });
     const QByteArray version = Bytes::of({1, 0, 2});
     firmware.answerWith(CommandId::DeviceVersion, version);
     firmware.answerWith(CommandId::ReceiverVersion, version);

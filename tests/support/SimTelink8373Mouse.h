@@ -3,10 +3,10 @@
 #include "SimModel.h"
 
 // A TLSR8373 mouse plugged in, its memory laid out as it leaves the
-// factory: configuration 1 current and default, named "CFG1", each button's
-// own function, a 1000 Hz report rate, five DPI levels with the second
-// current; block 2 erased. Its version requests, and its receiver's,
-// answer V1.0.2.
+// factory: configuration 1 current and default, named "CFG1"; in both
+// blocks, the second unnamed (erased), each button's own function, a
+// 1000 Hz report rate and five DPI levels with the second current. Its
+// version requests, and its receiver's, answer V1.0.2.
 struct SimTelink8373Mouse : SimModel
 {
     static constexpr quint32 ConfigWord = 0x0C;

@@ -1,7 +1,7 @@
 #include "SimWchMouse.h"
 
-const SimNordic54Mouse::Areas SimWchMouse::WchAreas {FirstArea, AreaSize,   FirstArea, ReturnRate,
-                                                     DpiRecord, YDpiRecord, ConfigName};
+const SimNordic54Mouse::Areas SimWchMouse::WchAreas {FirstArea, AreaSize,   FirstArea,  ReturnRate,
+                                                     DpiRecord, YDpiRecord, ConfigName, 4};
 
 SimWchMouse::SimWchMouse(SimHidBackend& backend, const QString& model, const QString& connectType, const QString& path)
     : SimNordic54Mouse(backend, model, connectType, path, WchAreas)

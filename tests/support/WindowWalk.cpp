@@ -4,6 +4,7 @@
 #include "KeyItems.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "ToastLog.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -18,6 +19,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -579,6 +581,73 @@ void addConfiguration(WindowWalk& walk)
     QTRY_VERIFY_WITH_TIMEOUT(!walk.window().visible(QStringLiteral("userConfigure")), ShownMs);
 }
 
+// What a module of a mouse shows that a configuration read from blank
+// memory got wrong: a level of 0 DPI, a button without a function, no rate.
+bool showsDpi(WindowWalk& walk)
+{
+    QQuickItem* dpi = walk.await(QStringLiteral("currentDpi"));
+    return dpi && QTest::qWaitFor([&] { return dpi->property("text").toString().toInt() > 0; }, ShownMs);
+}
+
+bool showsButtonFunctions(WindowWalk& walk)
+{
+    if (!walk.await(QStringLiteral("keyButton0")))
+        return false;
+    const auto named = [&] {
+        for (int i = 0; QQuickItem* button = shownBelow(root(walk), QStringLiteral("keyButton%1").arg(i)); ++i) {
+            const QQuickItem* label = MainViewHarness::visualChild(button, QStringLiteral("keyLabel"));
+            const QString text = label ? label->property("text").toString() : QString();
+            if (button->property("state").toString() != QLatin1String("multimedia")
+                && (text.isEmpty() || text == QStringLiteral("\u2013")))
+                return false;
+        }
+        return true;
+    };
+    return QTest::qWaitFor(named, ShownMs);
+}
+
+bool showsPollingRate(WindowWalk& walk)
+{
+    const auto marked = [&] {
+        for (int i = 0; i < MostChoices; ++i) {
+            const QQuickItem* rate = shownBelow(root(walk), QStringLiteral("pollingRateOption%1").arg(i));
+            if (rate && rate->property("selected").toBool())
+                return true;
+        }
+        return false;
+    };
+    return QTest::qWaitFor(marked, ShownMs);
+}
+
+using ModuleCheck = bool (*)(WindowWalk& walk);
+const QHash<int, ModuleCheck>& moduleChecks()
+{
+    static const QHash<int, ModuleCheck> checks {
+        {Module::MsDpi, showsDpi},
+        {Module::MsRemap, showsButtonFunctions},
+        {Module::MsPerformance, showsPollingRate},
+    };
+    return checks;
+}
+
+// The configuration just added, entered module by module as a user looks
+// it over: it holds what the mouse holds from the factory, and no page
+// takes a value it holds for a failed read.
+void visitAddedConfiguration(WindowWalk& walk)
+{
+    ToastLog toasts(walk.window().view()->promptManager());
+    for (int module : walk.window().barModules()) {
+        const QString name = QLatin1String(moduleNames().value(module));
+        QVERIFY2(walk.window().enterModule(module), qPrintable(name + QStringLiteral(" did not open")));
+        walk.settle();
+        const ModuleCheck check = moduleChecks().value(module);
+        QVERIFY2(!check || check(walk), qPrintable(name + QStringLiteral(" shows a value the mouse does not hold")));
+    }
+    const QStringList shown = toasts.shown();
+    const QStringList errors = shown.filter(QRegularExpression(QStringLiteral("^error")));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
 // A module this program has no page for: it says so, and offers nothing to
 // change.
 void nothingToChange(WindowWalk& walk)
@@ -646,6 +715,7 @@ const WindowWalk::Step Steps[] = {
     {"Oskel X1", "wireless", Module::MsParameter, "", "motion sync", switchMotionSync},
     {"Oskel X1", "wireless", Module::MsSettings, "", "the sleep time", slideSleepTime},
     {"Oskel X1", "wireless", WindowWalk::Configurations, "", "a configuration added and renamed", addConfiguration},
+    {"Oskel X1", "wireless", WindowWalk::Configurations, "", "every module of the added one", visitAddedConfiguration},
     // A wireless Realtek mouse.
     {"Astrel A1", "wireless", Module::MsDpi, "", "another DPI level", pickDpiLevel},
     {"Astrel A1", "wireless", Module::MsRemap, "Common", "a character on a button", giveButtonCharacter},
@@ -661,6 +731,8 @@ const WindowWalk::Step Steps[] = {
     {"Nimbra NL1", "wireless", Module::MsPerformance, "", "another report rate", pickPollingRate},
     {"Nimbra NL1", "wireless", Module::MsParameter, "", "motion sync", switchMotionSync},
     {"Nimbra NL1", "wireless", Module::MsSettings, "", "the sleep time", slideSleepTime},
+    {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "a configuration added and renamed", addConfiguration},
+    {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "every module of the added one", visitAddedConfiguration},
     // The base station.
     {"Caldo Dock D1", "wired", Module::ScreenLights, "", "nothing offered", nothingToChange},
     {"Caldo Dock D1", "wired", Module::StationSettings, "", "nothing offered", nothingToChange},
