@@ -60,6 +60,9 @@ void ReadDataHandler::getMsPerformanceInfo()
     summary.insert(QStringLiteral("connectType"),
                    device.getDeviceInfo().value(QStringLiteral("ConnectType")).toString());
     const QVariantMap rate = device.getReturnRate();
+    // A rate read but unknown (-1, a configuration never written) is unset,
+    // not a failed read.
+    summary.insert(QStringLiteral("returnRateRead"), readsOne(rate));
     if (!readsOne(rate)) {
         summary.insert(QStringLiteral("returnRate"), -1);
         summary.insert(QStringLiteral("rateVariantList"), QVariantList());

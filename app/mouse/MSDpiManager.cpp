@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcDpiPage, "tavix.mouse.dpi")
@@ -41,6 +43,13 @@ bool succeeded(const QVariantMap& result)
 QVariantMap dataMap(const QVariantMap& result)
 {
     return result.value(QStringLiteral("DataMap")).toMap();
+}
+
+// Levels of which one has no resolution: what a blank record reads as.
+bool unset(const QVector<DpiModel::DpiInfo>& rows)
+{
+    return std::any_of(rows.cbegin() + 1, rows.cend(),
+                       [](const DpiModel::DpiInfo& level) { return level.DpiX <= 0 || level.DpiY <= 0; });
 }
 
 // The map the mouse and the stored configuration take: every level, the add
@@ -224,6 +233,12 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
         for (int i = 0; i < size; ++i)
             rows.append({i + 1, x.at(i).toInt(), y.at(i).toInt(), x.at(i).toInt() != y.at(i).toInt()});
         current = levels.value(QStringLiteral("CurDpiGear")).toInt();
+        // A configuration never written holds no levels: its zero record is
+        // shown as no level rather than as a level of 0 DPI.
+        if (unset(rows)) {
+            rows = {AddCell};
+            current = 0;
+        }
     } else {
         for (int i = 0; i < FallbackLevels.size(); ++i)
             rows.append({i + 1, FallbackLevels.at(i), FallbackLevels.at(i), false});
@@ -234,11 +249,11 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
     return read ? LevelsAnswer::Levels : LevelsAnswer::Fallback;
 }
 
+// No level chosen shows no resolution.
 void MSDpiManager::updatCurLevelValue(int level)
 {
-    if (level < 0 || level >= m_dpiModel->rowCount())
-        return;
-    const DpiModel::DpiInfo row = m_dpiModel->getDpiInfoAtIndex(level);
+    const DpiModel::DpiInfo row =
+        isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : DpiModel::DpiInfo {0, 0, 0, false};
     setCurValue(row.DpiX);
     setCurYValue(row.DpiY);
     setCurDpiXYOpen(row.OpenXY);

@@ -117,10 +117,11 @@ void MSPerformanceManager::onMsPerformanceInfo(QVariantMap retMap)
     setWired(retMap.value(QStringLiteral("connectType")).toString() == Wired);
     setModeList(integers(retMap.value(QStringLiteral("rateVariantList")).toList()));
     const int rate = retMap.value(QStringLiteral("returnRate"), -1).toInt();
-    if (rate == -1) {
+    if (!retMap.value(QStringLiteral("returnRateRead"), rate != -1).toBool()) {
         toast(QT_TR_NOOP("Failed to get polling rate"));
         return;
     }
+    // An unset rate (-1) marks none.
     setReturnRate(rate, false);
     setRfStrengthSwitch(retMap.value(QStringLiteral("rfStrength")).toInt(), false);
     // A failed read (absent or -1) leaves the shown rate.

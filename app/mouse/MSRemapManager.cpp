@@ -90,6 +90,13 @@ void show(QQuickItem* button, const QString& state, const QString& name)
     button->setProperty(qPrintable(StateProperty), state);
 }
 
+// A record of a configuration never written names no function (its code
+// is 0): the button says it holds none rather than show an empty label.
+QString aliasOrUnset(const QString& alias)
+{
+    return alias.isEmpty() ? QStringLiteral("\u2013") : alias;
+}
+
 void showState(QQuickItem* button, const QString& state)
 {
     button->setProperty(qPrintable(StateProperty), state);
@@ -324,25 +331,26 @@ void MSRemapManager::showKeyFunction(QQuickItem* button, const KeyRow& row, int 
     const int code = reported->firstOfList ? value.toList().value(0).toInt() : value.toInt();
     const KeyCodeConfigInfo function = keyCode(code, type, 0);
     const bool isDefault = function.type == row.type && function.code == row.code;
+    const QString alias = aliasOrUnset(function.alias);
     switch (reported->shown) {
     case Shown::Keyboard:
-        show(button, KeyboardState, function.alias);
+        show(button, KeyboardState, alias);
         break;
     case Shown::Multimedia:
         button->setProperty(qPrintable(IconProperty), function.image);
         show(button, MultimediaState, QString());
         break;
     case Shown::Button:
-        show(button, isDefault ? DefaultState : MouseState, function.alias);
+        show(button, isDefault ? DefaultState : MouseState, alias);
         break;
     case Shown::Function:
         if (isDefault)
             showState(button, DefaultState);
         else
-            show(button, MouseState, function.alias);
+            show(button, MouseState, alias);
         break;
     case Shown::Labelled:
-        show(button, MouseState, function.alias);
+        show(button, MouseState, alias);
         break;
     }
 }

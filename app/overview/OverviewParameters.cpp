@@ -73,7 +73,8 @@ void OverviewManager::initDpiModel()
     // A device reporting more gears than values names no further gear.
     const int known = std::min({size, int(xs.size()), int(ys.size())});
     QString current;
-    if (gear >= 1 && gear <= known) {
+    // A gear of no resolution (a configuration never written) names none.
+    if (gear >= 1 && gear <= known && xs.at(gear - 1).toInt() > 0) {
         const int x = xs.at(gear - 1).toInt();
         const int y = ys.at(gear - 1).toInt();
         current = x == y ? QString::number(x)

@@ -16,6 +16,9 @@ Item {
     readonly property real s: Skin.scale
     readonly property bool dark: Skin.dark
     readonly property int levelCount: levels.count - 1
+    // A configuration never written holds no level: nothing to show or edit.
+    readonly property bool levelChosen: page.dpi !== null && page.dpi.gridViewIndex >= 1
+                                        && page.dpi.gridViewIndex <= page.levelCount
 
     // Triggers that come together (the page shown, its manager published)
     // read the mouse once.
@@ -74,8 +77,9 @@ Item {
                 Text {
                     id: currentDpi
                     objectName: "currentDpi"
-                    text: page.dpi ? (page.dpi.curDpiXYOpen ? page.dpi.curValue + " / " + page.dpi.curYValue
-                                                            : page.dpi.curValue) : ""
+                    text: !page.levelChosen ? "\u2013"
+                                            : page.dpi.curDpiXYOpen ? page.dpi.curValue + " / " + page.dpi.curYValue
+                                                                    : page.dpi.curValue
                     color: Skin.current.color1
                     font.family: Skin.figures
                     font.pixelSize: 44 * page.s
@@ -91,7 +95,7 @@ Item {
             }
 
             Text {
-                visible: page.dpi !== null && page.dpi.gridViewIndex >= 1 && page.dpi.gridViewIndex <= page.levelCount
+                visible: page.levelChosen
                 text: page.dpi ? qsTr("Level %1 of %2").arg(page.dpi.gridViewIndex).arg(page.levelCount) : ""
                 color: Skin.current.color5
                 font.family: Skin.regular
@@ -166,7 +170,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - (xySwitch.visible ? xySwitch.width : 0)
-                    text: qsTr("Resolution of level %1").arg(page.dpi ? page.dpi.gridViewIndex : 0)
+                    text: qsTr("Resolution of level %1").arg(page.levelChosen ? page.dpi.gridViewIndex : "\u2013")
                     color: Skin.current.color1
                     font.family: Skin.bold
                     font.pixelSize: 16 * page.s
@@ -178,6 +182,7 @@ Item {
                     visible: page.dpi !== null && page.dpi.supDPIXY
                     text: qsTr("Separate X and Y")
                     checked: page.dpi !== null && page.dpi.curDpiXYOpen
+                    enabled: page.levelChosen
                     onToggled: page.dpi.changeDpiXYOpen(page.dpi.gridViewIndex)
                 }
             }
@@ -185,6 +190,7 @@ Item {
             DpiValueRow {
                 objectName: "dpiValueBoth"
                 width: parent.width
+                enabled: page.levelChosen
                 visible: page.dpi !== null && !page.dpi.curDpiXYOpen
                 dpi: page.dpi
                 axis: 0
@@ -195,6 +201,7 @@ Item {
             DpiValueRow {
                 objectName: "dpiValueX"
                 width: parent.width
+                enabled: page.levelChosen
                 visible: page.dpi !== null && page.dpi.curDpiXYOpen
                 dpi: page.dpi
                 axis: 1
@@ -205,6 +212,7 @@ Item {
             DpiValueRow {
                 objectName: "dpiValueY"
                 width: parent.width
+                enabled: page.levelChosen
                 visible: page.dpi !== null && page.dpi.curDpiXYOpen
                 dpi: page.dpi
                 axis: 2

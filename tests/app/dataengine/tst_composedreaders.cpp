@@ -295,7 +295,7 @@ private slots:
                                      "getRFStrengthenSwitch", "getKeyScanRate", "getSendPackageType"};
         const QVariantMap summary {{"VersionSec", "D2"},       {"connectType", "wireless"}, {"returnRate", 4},
                                    {"rateVariantList", modes}, {"rfStrength", 1},           {"keyScanRate", 2},
-                                   {"SendPackageType", 1}};
+                                   {"SendPackageType", 1},     {"returnRateRead", true}};
         QTest::newRow("everything read") << answers << summary << everyCall;
 
         Answers failing = answers;
@@ -305,6 +305,7 @@ private slots:
                                               << QVariantMap {{"VersionSec", ""},
                                                               {"connectType", "wireless"},
                                                               {"returnRate", -1},
+                                                              {"returnRateRead", false},
                                                               {"rateVariantList", QVariantList()},
                                                               {"rfStrength", false}}
                                               << QStringList {"getDgFWVersion", "getReturnRate"};
