@@ -1,5 +1,6 @@
 #include "PageLooks.h"
 
+#include "BlankPage.h"
 #include "DeviceKindWindow.h"
 #include "DrawnItems.h"
 #include "LocalAdvertisements.h"
@@ -52,6 +53,7 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
         const DrawnItems drawn(window.view());
         add(looks.misfits, stop, PageFit::misfits(drawn, window.shown(QStringLiteral("moduleBar"))));
         add(looks.unreadable, stop, TextContrast::unreadable(drawn));
+        add(looks.blank, stop, BlankPage::check(drawn, window.view()->rootObject()));
     });
     if (theme == Dark)
         tour.chooseTheme(Dark);
@@ -85,7 +87,7 @@ void PageLooks::verifyRow()
     QFETCH(int, part);
     const PageLooks looks = of(deviceKind(kind), scale, Theme(theme), Part(part));
     // A failure's message is cut short; the log holds every line.
-    const QStringList faults = looks.failures + looks.misfits + looks.unreadable;
+    const QStringList faults = looks.failures + looks.misfits + looks.unreadable + looks.blank;
     for (const QString& fault : faults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, logged above").arg(faults.size())));

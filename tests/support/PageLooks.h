@@ -6,8 +6,8 @@ struct DeviceKind;
 
 // A device kind's window taken through its pages and tabs (PageTour) at a
 // scale and in a theme chosen as a user chooses it, and looked at, at each
-// stop, for what does not fit (PageFit) and what cannot be read
-// (TextContrast). Each line found names its stop.
+// stop, for what does not fit (PageFit), what cannot be read
+// (TextContrast) and a module page that shows nothing (BlankPage). Each line found names its stop.
 struct PageLooks
 {
     // The skin modes of the Theme page.
@@ -19,6 +19,8 @@ struct PageLooks
 
     QStringList misfits;
     QStringList unreadable;
+    // Module pages that show the user nothing (BlankPage).
+    QStringList blank;
     // What the tour could not reach.
     QStringList failures;
 

@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "Parameter"
 import QtQuick 2.15
@@ -77,6 +78,17 @@ Item {
     Connections {
         target: device_list_HL
         function onEmitConfigChange() { page.load() }
+    }
+
+    // A chip no group of panels is given to (the WCH mice) says so rather
+    // than show an empty page.
+    EmptyState {
+        objectName: "noParameters"
+        anchors.fill: parent
+        visible: page.manager !== null && page.shownPanels.length === 0
+        picture: Skin.dark ? "qrc:/Image/Home/module_pending_dark.svg" : "qrc:/Image/Home/module_pending_day.svg"
+        title: qsTr("No parameters to set")
+        text: qsTr("This mouse has no sensor or button parameters that can be set here.")
     }
 
     Flickable {
