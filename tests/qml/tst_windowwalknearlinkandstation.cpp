@@ -1,14 +1,14 @@
 #include "TestMain.h"
 #include "WindowWalkTest.h"
 
-// The window walked on a NearLink mouse and on the base station.
+// The window walked on a WCH mouse, a NearLink mouse and the base station.
 class tst_WindowWalkNearLinkAndStation : public WindowWalkTest
 {
     Q_OBJECT
 
 public:
     tst_WindowWalkNearLinkAndStation()
-        : WindowWalkTest({"Nimbra NL1", "Caldo Dock D1"})
+        : WindowWalkTest({"Zendra W1", "Nimbra NL1", "Caldo Dock D1"})
     {
     }
 };

@@ -723,6 +723,16 @@ const WindowWalk::Step Steps[] = {
     {"Astrel A1", "wireless", Module::MsRemap, "Macro", "a recorded macro on a button", bindMouseMacro},
     {"Astrel A1", "wireless", Module::MsParameter, "", "motion sync", switchMotionSync},
     {"Astrel A1", "wireless", Module::MsSettings, "", "the sleep time", slideSleepTime},
+    // A WCH mouse.
+    {"Zendra W1", "wired", Module::MsDpi, "", "another DPI level", pickDpiLevel},
+    {"Zendra W1", "wired", Module::MsRemap, "Common", "a character on a button", giveButtonCharacter},
+    {"Zendra W1", "wired", Module::MsRemap, "Combination", "a combination on a button", giveButtonCombination},
+    {"Zendra W1", "wired", Module::MsRemap, "Macro", "a recorded macro on a button", bindMouseMacro},
+    {"Zendra W1", "wired", Module::MsPerformance, "", "another report rate", pickPollingRate},
+    {"Zendra W1", "wired", Module::MsParameter, "", "nothing offered", nothingToChange},
+    {"Zendra W1", "wired", Module::MsSettings, "", "the sleep time", slideSleepTime},
+    {"Zendra W1", "wired", WindowWalk::Configurations, "", "a configuration added and renamed", addConfiguration},
+    {"Zendra W1", "wired", WindowWalk::Configurations, "", "every module of the added one", visitAddedConfiguration},
     // A NearLink mouse.
     {"Nimbra NL1", "wireless", Module::MsDpi, "", "another DPI level", pickDpiLevel},
     {"Nimbra NL1", "wireless", Module::MsRemap, "Common", "a character on a button", giveButtonCharacter},
