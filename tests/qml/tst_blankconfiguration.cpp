@@ -16,6 +16,7 @@ constexpr int PerformanceModule = 22;
 constexpr int ShownMs = 5000;
 // What a page reads as it opens has come in by then.
 constexpr int ReadMs = 1500;
+constexpr int FrameMs = 600;
 const QString Unset = QStringLiteral("\u2013");
 
 } // namespace
@@ -76,6 +77,7 @@ private slots:
             window.mouse().firmware.writeMemory(window.mouse().area(0),
                                                 QByteArray(int(SimNordic54Mouse::ConfigName), '\0'));
         }));
+        window.zoom(1.0f);
     }
 
     void cleanupTestCase() { window.stop(); }
@@ -100,6 +102,9 @@ private slots:
             verifyButtonsUnset();
         else
             verifyNoRateMarked();
+        // The page faded in, for its picture.
+        QTest::qWait(FrameMs);
+        QVERIFY(window.shoot(QStringLiteral("blank-configuration-") + QTest::currentDataTag()));
         QVERIFY2(toasts.isEmpty(), qPrintable(toasts.shown().join('\n')));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }

@@ -179,10 +179,9 @@ Item {
                 DpiSwitch {
                     id: xySwitch
                     objectName: "xySwitch"
-                    visible: page.dpi !== null && page.dpi.supDPIXY
+                    visible: page.levelChosen && page.dpi.supDPIXY
                     text: qsTr("Separate X and Y")
                     checked: page.dpi !== null && page.dpi.curDpiXYOpen
-                    enabled: page.levelChosen
                     onToggled: page.dpi.changeDpiXYOpen(page.dpi.gridViewIndex)
                 }
             }
@@ -190,8 +189,7 @@ Item {
             DpiValueRow {
                 objectName: "dpiValueBoth"
                 width: parent.width
-                enabled: page.levelChosen
-                visible: page.dpi !== null && !page.dpi.curDpiXYOpen
+                visible: page.levelChosen && !page.dpi.curDpiXYOpen
                 dpi: page.dpi
                 axis: 0
                 label: ""
@@ -201,8 +199,7 @@ Item {
             DpiValueRow {
                 objectName: "dpiValueX"
                 width: parent.width
-                enabled: page.levelChosen
-                visible: page.dpi !== null && page.dpi.curDpiXYOpen
+                visible: page.levelChosen && page.dpi.curDpiXYOpen
                 dpi: page.dpi
                 axis: 1
                 label: "X"
@@ -212,8 +209,7 @@ Item {
             DpiValueRow {
                 objectName: "dpiValueY"
                 width: parent.width
-                enabled: page.levelChosen
-                visible: page.dpi !== null && page.dpi.curDpiXYOpen
+                visible: page.levelChosen && page.dpi.curDpiXYOpen
                 dpi: page.dpi
                 axis: 2
                 label: "Y"
@@ -222,7 +218,7 @@ Item {
 
             Text {
                 width: parent.width
-                visible: page.dpi !== null && page.dpi.maxValue > 0
+                visible: page.levelChosen && page.dpi.maxValue > 0
                 wrapMode: Text.WordWrap
                 text: page.dpi ? qsTr("The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step "
                                       + "with \u2212 and +, or type a value: it is set to the nearest one the mouse "

@@ -39,7 +39,8 @@ GridView {
         objectName: index === 0 ? "addLevelCell" : "levelCell" + index
 
         readonly property bool isAdd: index === 0
-        readonly property bool chosen: index === grid.current
+        // The add cell is never a chosen level, even while no level is.
+        readonly property bool chosen: !isAdd && index === grid.current
         readonly property bool canAdd: grid.dpi !== null && grid.count <= grid.dpi.maximumNum
 
         width: grid.cellWidth
