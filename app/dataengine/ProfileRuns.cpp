@@ -33,7 +33,7 @@ struct ReadDataHandler::RunOutcome
 
 void ReadDataHandler::readDeviceProfile(const QString& fileName)
 {
-    runProfile(&ReadDataHandler::readDataError, tr("The device has no settings to read."),
+    runProfile(Run::Read, &ReadDataHandler::readDataError, tr("The device has no settings to read."),
                [this, &fileName](RunOutcome& outcome) {
                    QVariantMap collected;
                    initReadTaskInitializer(collected, fileName, outcome);
@@ -43,14 +43,14 @@ void ReadDataHandler::readDeviceProfile(const QString& fileName)
 
 void ReadDataHandler::writeDeviceData(QVariantMap request)
 {
-    runProfile(&ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
+    runProfile(Run::Write, &ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
                [this, &request](RunOutcome& outcome) {
                    initWriteTaskInitializer(request, outcome);
                    m_runner.start();
                });
 }
 
-void ReadDataHandler::runProfile(ErrorSignal reportError, const QString& nothingToDo,
+void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString& nothingToDo,
                                  const std::function<void(RunOutcome&)>& prepareAndStart)
 {
     if (!m_servedDevice) {
@@ -62,10 +62,19 @@ void ReadDataHandler::runProfile(ErrorSignal reportError, const QString& nothing
         return;
     }
     RunOutcome outcome;
+    setRun(run, m_servedDevice);
     prepareAndStart(outcome);
+    setRun(Run::None, nullptr);
     resetInitializer();
     if (!outcome.finished && !outcome.failed)
         answer(reportError, nothingToDo);
+}
+
+void ReadDataHandler::setRun(Run run, BaseDevice* device)
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    m_run = run;
+    m_runDevice = device;
 }
 
 // The handlers refer to this run's map and file name; the run's end takes
@@ -84,6 +93,15 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
             qDebug().noquote() << QStringLiteral("== Progress: %1(%2)").arg(percent).arg(description);
             answer(&ReadDataHandler::readProgressChanged, percent, description);
             if (!result.isEmpty())
+                map.insert(key, result);
+        },
+        Qt::DirectConnection);
+    connect(
+        &m_runner, &TaskInitializer::readTaskRepeated, this,
+        [&map](const QString& key, const QVariantMap& result) {
+            if (result.isEmpty())
+                map.remove(key);
+            else
                 map.insert(key, result);
         },
         Qt::DirectConnection);
@@ -172,6 +190,7 @@ void ReadDataHandler::resetInitializer()
     disconnect(&m_runner, &TaskInitializer::readTaskStarted, nullptr, nullptr);
     disconnect(&m_runner, &TaskInitializer::readTaskError, nullptr, nullptr);
     disconnect(&m_runner, &TaskInitializer::readTaskFinished, nullptr, nullptr);
+    disconnect(&m_runner, &TaskInitializer::readTaskRepeated, nullptr, nullptr);
     disconnect(&m_runner, &TaskInitializer::writeTaskStarted, nullptr, nullptr);
     disconnect(&m_runner, &TaskInitializer::writeTaskError, nullptr, nullptr);
     disconnect(&m_runner, &TaskInitializer::writeTaskFinished, nullptr, nullptr);

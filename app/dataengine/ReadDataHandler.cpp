@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 
 #include "DataEngineTiming.h"
+#include "TouchedParts.h"
 
 #include "core/BaseDevice.h"
 
@@ -226,13 +227,14 @@ void ReadDataHandler::serveDevice(BaseDevice* device)
 {
     if (!device)
         return;
-    device->setRequestRunner([engine = QPointer<ReadDataHandler>(this), device](BaseDevice::DeviceRequest request) {
+    device->setRequestRunner([engine = QPointer<ReadDataHandler>(this), device](BaseDevice::DeviceRequest request,
+                                                                                BaseDevice::RequestEffect effect) {
         if (engine)
-            engine->runForDevice(device, std::move(request));
+            engine->runForDevice(device, std::move(request), effect == BaseDevice::RequestEffect::Write);
     });
 }
 
-void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job)
+void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job, bool write)
 {
     if (!device)
         return;
@@ -240,7 +242,8 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
         const std::lock_guard<std::mutex> locker(m_mutex);
         m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest},
                                {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
-                              device});
+                              device,
+                              write});
     }
     m_workChanged.notify_all();
 }
@@ -507,22 +510,51 @@ void ReadDataHandler::serveBetween()
             break;
         const Request request = *next;
         m_requestList.erase(next);
-        if (serve(locker, request))
+        if (serve(locker, request)) {
+            noteServedBetween(request);
             QThread::msleep(DataEngineTiming::current().requestPauseMs);
+        }
     }
     m_servingBetween = false;
 }
 
+bool ReadDataHandler::Request::changesDevice() const
+{
+    return deviceWrite || TaskType::Rules[taskTypeOf(map)].kind == TaskType::Kind::Write;
+}
+
 // A profile run is not served inside another, and the firmware versions,
-// which start with a wait of their own, wait their turn.
+// which start with a wait of their own, wait their turn. During a profile
+// write, a change asked for its device waits, and so does what was asked for
+// that device after it: a read served before the change would answer the
+// value it replaces.
 QList<ReadDataHandler::Request>::iterator ReadDataHandler::nextBetweenLocked()
 {
     if (!mayServeLocked())
         return m_requestList.end();
-    return std::find_if(m_requestList.begin(), m_requestList.end(), [](const Request& request) {
-        const int taskType = taskTypeOf(request.map);
-        return TaskType::Rules[taskType].kind != TaskType::Kind::ProfileRun && taskType != TaskType::FwVersion;
-    });
+    bool held = false;
+    for (auto request = m_requestList.begin(); request != m_requestList.end(); ++request) {
+        const int taskType = taskTypeOf(request->map);
+        if (TaskType::Rules[taskType].kind == TaskType::Kind::ProfileRun || taskType == TaskType::FwVersion)
+            continue;
+        if (m_run == Run::Write && request->device == m_runDevice) {
+            held = held || request->changesDevice();
+            if (held)
+                continue;
+        }
+        return request;
+    }
+    return m_requestList.end();
+}
+
+// On the worker, which alone sets the run.
+void ReadDataHandler::noteServedBetween(const Request& request)
+{
+    if (m_run != Run::Read || request.device != m_runDevice)
+        return;
+    const TouchedParts parts = TouchedParts::of(taskTypeOf(request.map), request.deviceWrite);
+    if (!parts.none())
+        m_runner.readAgain(parts);
 }
 
 bool ReadDataHandler::mayServeLocked() const

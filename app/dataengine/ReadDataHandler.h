@@ -41,7 +41,12 @@ class BaseDevice;
 // a request reads a list record by record, or a whole-profile run goes from
 // part to part, the requests queued meanwhile (all but another profile run)
 // are served between two records or parts, and the long read then goes on
-// where it stopped.
+// where it stopped. A whole-profile run stays whole: while one writes a
+// profile, only reads go between its parts, and the writes and configuration
+// switches asked for its device (with what was asked for it after them) wait
+// for its end, in order, so every part goes to the configuration it started
+// on; while one reads a profile, the parts a write served between them may
+// have changed are read again before it ends.
 class ReadDataHandler : public QThread
 {
     Q_OBJECT
@@ -88,8 +93,8 @@ public:
     // Every listed device is served.
     void serveDevice(BaseDevice* device);
     // Runs job on the worker for device; dropped unrun when the device is
-    // released first.
-    void runForDevice(BaseDevice* device, std::function<void()> job);
+    // released first. write tells that job changes what the device holds.
+    void runForDevice(BaseDevice* device, std::function<void()> job, bool write = false);
     // The runner of this engine's whole-profile reads and writes; the task
     // lists add to it while a run is prepared.
     TaskInitializer& taskRunner() { return m_runner; }
@@ -236,7 +241,13 @@ private:
     {
         QVariantMap map;
         QPointer<BaseDevice> device;
+        // A device's own request changes what it holds.
+        bool deviceWrite = false;
+
+        bool changesDevice() const;
     };
+    // The whole-profile run in service, if any, and its device.
+    enum class Run { None, Read, Write };
 
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
@@ -279,6 +290,9 @@ private:
     // A waiting request that may be served between two parts or records;
     // end() when none.
     QList<Request>::iterator nextBetweenLocked();
+    // A request served between two parts of a profile read marks the parts
+    // it may have changed, to be read again.
+    void noteServedBetween(const Request& request);
     bool mayServeLocked() const;
     // The device the requests in service use (those served in between
     // included) is device.
@@ -385,8 +399,9 @@ private:
     // Prepares and executes one run when there is a device and the runner is
     // free; failures to start, and a run with nothing to do, are reported on
     // reportError.
-    void runProfile(ErrorSignal reportError, const QString& nothingToDo,
+    void runProfile(Run run, ErrorSignal reportError, const QString& nothingToDo,
                     const std::function<void(RunOutcome&)>& prepareAndStart);
+    void setRun(Run run, BaseDevice* device);
     void initReadTaskInitializer(QVariantMap& map, const QString& fileName, RunOutcome& outcome);
     void initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome);
     void resetInitializer();
@@ -421,6 +436,8 @@ private:
     std::vector<BaseDevice*> m_releasing;
     // The worker serves requests between the records or parts of another.
     bool m_servingBetween = false;
+    Run m_run = Run::None;
+    BaseDevice* m_runDevice = nullptr;
     // Guards everything above but the two flags; held only for short steps,
     // never across a device call, a handler or a sleep. A std mutex, so that
     // the thread checker sees it.

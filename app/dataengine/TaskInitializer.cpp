@@ -62,6 +62,8 @@ bool TaskInitializer::start()
     }
     m_completed = 0;
     m_total = int(std::count_if(tasks.cbegin(), tasks.cend(), &TaskInitializer::counts));
+    m_started.clear();
+    m_stale.clear();
 
     bool failed = false;
     for (const Task& task : tasks) {
@@ -74,20 +76,61 @@ bool TaskInitializer::start()
             m_total = 0;
             m_completed = 0;
         }
-        qDebug().noquote() << QStringLiteral("sleep: %1").arg(m_pause.load());
-        if (m_rest)
-            m_rest(m_pause.load());
-        else
-            QThread::msleep(m_pause.load());
+        rest();
         if (failed)
             break;
     }
+    if (!failed)
+        failed = !readStaleAgain();
     // Emitted before the runner is given back, so that no other thread's run
     // can be prepared in time to receive it.
     if (!failed && m_total > 0 && m_completed == m_total)
         emit allTasksFinished();
+    m_started.clear();
+    m_stale.clear();
     m_executing = false;
     m_owner = nullptr;
+    return true;
+}
+
+void TaskInitializer::rest()
+{
+    qDebug().noquote() << QStringLiteral("sleep: %1").arg(m_pause.load());
+    if (m_rest)
+        m_rest(m_pause.load());
+    else
+        QThread::msleep(m_pause.load());
+}
+
+void TaskInitializer::readAgain(const TouchedParts& parts)
+{
+    for (const ReadTask* task : m_started) {
+        const bool touched = parts.every || parts.keys.contains(task->key);
+        if (touched && std::find(m_stale.cbegin(), m_stale.cend(), task) == m_stale.cend())
+            m_stale.push_back(task);
+    }
+}
+
+// In the order of the run; a part marked again while it is read again goes
+// round once more.
+bool TaskInitializer::readStaleAgain()
+{
+    while (!m_stale.empty()) {
+        std::vector<const ReadTask*> stale;
+        for (const ReadTask* task : m_started) {
+            if (std::find(m_stale.cbegin(), m_stale.cend(), task) != m_stale.cend())
+                stale.push_back(task);
+        }
+        m_stale.clear();
+        for (const ReadTask* task : stale) {
+            qDebug().noquote() << QStringLiteral("Reading again: ") + task->description;
+            const std::optional<QVariantMap> result = readChecked(*task);
+            if (!result)
+                return false;
+            emit readTaskRepeated(task->key, *result);
+            rest();
+        }
+    }
     return true;
 }
 
@@ -106,18 +149,27 @@ TaskInitializer::Outcome TaskInitializer::execute(const ReadTask& task)
         return Outcome::Skipped;
     }
     emit readTaskStarted(m_completed + 1, m_total, task.description);
+    m_started.push_back(&task);
+    const std::optional<QVariantMap> result = readChecked(task);
+    if (!result)
+        return Outcome::Failed;
+    emit readTaskFinished(++m_completed, m_total, task.key, task.description, *result);
+    return Outcome::Finished;
+}
+
+std::optional<QVariantMap> TaskInitializer::readChecked(const ReadTask& task)
+{
     const QVariantMap result = task.read();
     if (result.value(QStringLiteral("code")).toString() == QLatin1String("0")) {
         emit readTaskError(result.value(QStringLiteral("msg")).toString());
-        return Outcome::Failed;
+        return std::nullopt;
     }
     if (result.isEmpty() && task.key != MacroKey) {
         emit readTaskError(
             QStringLiteral("%1%2%3").arg(QStringLiteral("读取"), task.description, QStringLiteral("失败")));
-        return Outcome::Failed;
+        return std::nullopt;
     }
-    emit readTaskFinished(++m_completed, m_total, task.key, task.description, result);
-    return Outcome::Finished;
+    return result;
 }
 
 TaskInitializer::Outcome TaskInitializer::execute(const WriteTask& task)

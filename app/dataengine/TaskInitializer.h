@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TouchedParts.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -8,7 +10,9 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <variant>
+#include <vector>
 
 class QThread;
 
@@ -16,7 +20,9 @@ class QThread;
 // or writing one part of the profile, one after another on the calling
 // thread, with a pause after each. Tasks the device does not support, and
 // write tasks the profile holds no data for, are skipped without a pause; the
-// first failure ends the run and discards what is left.
+// first failure ends the run and discards what is left. The parts of a read
+// that readAgain marks, while the run rests between two parts, are read
+// again before it ends.
 //
 // Each device-data engine has a runner of its own. A run is prepared (its
 // tasks added, its signals connected) and started on one thread; claim()
@@ -71,6 +77,10 @@ public:
     // run; false while a run (or its preparation) holds it.
     bool claim();
     bool isRunning() const { return m_owner.load() != nullptr; }
+    // On the running read's own thread (in its rest, or between the records
+    // of a part): the parts read so far, the one being read included, that
+    // parts names are read again, after the last part.
+    void readAgain(const TouchedParts& parts);
 
 public slots:
     // Runs every task added so far, with its counters from zero; false, with
@@ -83,6 +93,8 @@ signals:
     void readTaskStarted(int taskNumber, int total, QString description);
     void readTaskError(QString description);
     void readTaskFinished(int completed, int total, QString key, QString description, const QVariantMap& result);
+    // A part read again: its result replaces the first one.
+    void readTaskRepeated(QString key, const QVariantMap& result);
     void writeTaskStarted(int taskNumber, int total, QString description);
     void writeTaskError(QString description);
     void writeTaskFinished(int completed, int total, QString description, int writeType);
@@ -94,6 +106,11 @@ private:
     static bool counts(const Task& task);
     Outcome execute(const ReadTask& task);
     Outcome execute(const WriteTask& task);
+    // The result of read, or none after its failure was told.
+    std::optional<QVariantMap> readChecked(const ReadTask& task);
+    // Until a rest passes without marking one; false when a part fails.
+    bool readStaleAgain();
+    void rest();
 
     mutable std::mutex m_listLock;
     std::deque<Task> m_tasks;
@@ -105,4 +122,8 @@ private:
     std::atomic<int> m_completed {0};
     std::atomic<int> m_pause;
     std::function<void(int ms)> m_rest;
+    // The read parts this run started, in order, and those marked; only the
+    // owner touches them.
+    std::vector<const ReadTask*> m_started;
+    std::vector<const ReadTask*> m_stale;
 };

@@ -279,7 +279,8 @@ void DeviceListManager::onLogStateChanged(int permission, bool in)
                     emit logStateChanged(permission, in);
                 if (record && name)
                     showConfigName(record, *name);
-            });
+            },
+            BaseDevice::RequestEffect::Write);
     }
 }
 

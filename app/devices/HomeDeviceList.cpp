@@ -225,16 +225,19 @@ void DeviceListManager::takeBleName(DeviceInfo* record)
 void DeviceListManager::enterAdminMode(DeviceInfo* record)
 {
     if (permission() != 3)
-        record->getDevice()->runRequest([device = record->getDevice()] { device->inAdminConfigMode(); });
+        record->getDevice()->runRequest([device = record->getDevice()] { device->inAdminConfigMode(); },
+                                        BaseDevice::RequestEffect::Write);
 }
 
 void DeviceListManager::setTestModes(DeviceInfo* record)
 {
-    record->getDevice()->runRequest([device = record->getDevice()] {
-        device->setSensorMode(3, 3);
-        device->setSensorMode(4, 3);
-        device->setReturnRate(0, 3);
-    });
+    record->getDevice()->runRequest(
+        [device = record->getDevice()] {
+            device->setSensorMode(3, 3);
+            device->setSensorMode(4, 3);
+            device->setReturnRate(0, 3);
+        },
+        BaseDevice::RequestEffect::Write);
 }
 
 // A receiver or station that a device is paired with shows as that device:
@@ -314,14 +317,17 @@ bool DeviceListManager::hasConfigOffset(DeviceInfo* record)
 void DeviceListManager::applyConfigOffset(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    device->runRequest([device, administrator = isSignedInAdministrator()] {
-        const QVariantMap current = device->getCurConfig();
-        if (current.value(QStringLiteral("code")).toInt() != 1)
-            return;
-        const int configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
-        if (administrator)
-            device->getCurConfigAdd(configId + AccountConfigOffset);
-    });
+    device->runRequest(
+        [device, administrator = isSignedInAdministrator()] {
+            const QVariantMap current = device->getCurConfig();
+            if (current.value(QStringLiteral("code")).toInt() != 1)
+                return;
+            const int configId =
+                current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+            if (administrator)
+                device->getCurConfigAdd(configId + AccountConfigOffset);
+        },
+        BaseDevice::RequestEffect::Write);
 }
 
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)

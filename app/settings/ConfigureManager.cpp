@@ -350,10 +350,12 @@ int ConfigureManager::configurationOfSlot(int slot)
 void ConfigureManager::readdress(int profile)
 {
     if (m_currentDevice)
-        m_currentDevice->runRequest([device = m_currentDevice, profile] {
-            if (device)
-                device->getCurConfigAdd(profile);
-        });
+        m_currentDevice->runRequest(
+            [device = m_currentDevice, profile] {
+                if (device)
+                    device->getCurConfigAdd(profile);
+            },
+            BaseDevice::RequestEffect::Write);
 }
 
 QVariantMap ConfigureManager::getDeviceSupportParaInfo() const

@@ -484,7 +484,7 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
     runRequest(std::move(request));
 }
 
-void BaseDevice::runRequest(DeviceRequest request)
+void BaseDevice::runRequest(DeviceRequest request, RequestEffect effect)
 {
     RequestRunner runner;
     {
@@ -492,7 +492,7 @@ void BaseDevice::runRequest(DeviceRequest request)
         runner = m_requestRunner;
     }
     if (runner)
-        runner(std::move(request));
+        runner(std::move(request), effect);
     else
         invokeOrdered(this, std::move(request), Qt::QueuedConnection);
 }
@@ -500,7 +500,7 @@ void BaseDevice::runRequest(DeviceRequest request)
 void BaseDevice::runWrite(DeviceRequest write)
 {
     noteUserWrite();
-    runRequest(std::move(write));
+    runRequest(std::move(write), RequestEffect::Write);
 }
 
 void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)> done)

@@ -563,18 +563,23 @@ public:
     // run every request it takes, or drop it only with the device. Without a
     // runner they run on this object's event loop, after the decoder.
     using DeviceRequest = std::function<void()>;
-    using RequestRunner = std::function<void(DeviceRequest request)>;
+    // Whether a request changes what the device holds: the runner keeps a
+    // whole-profile run whole by it (a write waits for a profile write to
+    // end; a profile read reads again what a write may have changed). A
+    // configuration switch is a write.
+    enum class RequestEffect { Read, Write };
+    using RequestRunner = std::function<void(DeviceRequest request, RequestEffect effect)>;
     void setRequestRunner(RequestRunner runner);
     // Runs request where the device's requests run: through the request
     // runner, or without one on this object's event loop. For work with the
     // device that its owner's thread must not wait for.
-    void runRequest(DeviceRequest request);
+    void runRequest(DeviceRequest request, RequestEffect effect = RequestEffect::Read);
     // The same for a read whose result is wanted here: read(device) runs
     // where the device's requests run, answer(result) on this object's
     // thread, unless receiver is gone by then. read may be a getter of the
     // device (&BaseDevice::getReturnRate).
     template<typename Read, typename Answer>
-    void askRequest(QObject* receiver, Read read, Answer answer);
+    void askRequest(QObject* receiver, Read read, Answer answer, RequestEffect effect = RequestEffect::Read);
     // The same for a write of the user's change, counted when asked
     // (noteUserWrite): a read asked before it and answered after it is asked
     // again rather than shown over the change.
@@ -1043,25 +1048,27 @@ void BaseDevice::decodeReport(const unsigned char* report, const ReportLayout<De
 }
 
 template<typename Read, typename Answer>
-void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer)
+void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, RequestEffect effect)
 {
     const QPointer<QObject> guard(receiver);
     // The request runs while this device is there, so it can post here.
-    runRequest([this, guard, read = std::move(read), answer = std::move(answer)] {
-        auto result = std::invoke(read, *this);
-        invokeOrdered(
-            this,
-            [guard, answer, result] {
-                if (guard)
-                    answer(result);
-            },
-            Qt::QueuedConnection);
-    });
+    runRequest(
+        [this, guard, read = std::move(read), answer = std::move(answer)] {
+            auto result = std::invoke(read, *this);
+            invokeOrdered(
+                this,
+                [guard, answer, result] {
+                    if (guard)
+                        answer(result);
+                },
+                Qt::QueuedConnection);
+        },
+        effect);
 }
 
 template<typename Write, typename Answer>
 void BaseDevice::askWrite(QObject* receiver, Write write, Answer answer)
 {
     noteUserWrite();
-    askRequest(receiver, std::move(write), std::move(answer));
+    askRequest(receiver, std::move(write), std::move(answer), RequestEffect::Write);
 }

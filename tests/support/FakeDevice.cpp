@@ -16,7 +16,7 @@ FakeDevice::FakeDevice(const QString& name, const QString& connectType)
     m_requestWorker->setObjectName(QStringLiteral("Fake device requests"));
     m_requestContext->moveToThread(m_requestWorker.get());
     m_requestWorker->start();
-    setRequestRunner([this, context = m_requestContext.get()](DeviceRequest request) {
+    setRequestRunner([this, context = m_requestContext.get()](DeviceRequest request, RequestEffect) {
         ++m_requestsAsked;
         invokeOrdered(context, std::move(request), Qt::QueuedConnection);
     });

@@ -1,10 +1,14 @@
 #include "TestMain.h"
 
 #include "EngineUnderTest.h"
+#include "GuiExchangeCheck.h"
+#include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/TaskInitializer.h"
+#include "keyboard/KeyBoard.h"
 
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <limits>
 
 #include <memory>
@@ -25,6 +29,26 @@ bool no()
 QVariantMap part(int value)
 {
     return FakeDevice::success({{"v", value}});
+}
+
+// The lighting modes of the keyboard's first two configurations, of the
+// profile written, and of the user's change.
+constexpr int FirstMode = 5;
+constexpr int SecondMode = 9;
+constexpr int ProfileMode = 7;
+constexpr int UserMode = 3;
+constexpr int ProfileSleep = 10;
+
+int lightModeOf(const QVariantMap& read)
+{
+    return read.value("DataMap").toMap().value("ModelID").toInt();
+}
+
+// The lighting mode configuration holds, switched to for the look.
+int lightModeIn(KeyBoard& keyboard, int configuration)
+{
+    const GuiExchangeCheck::TestOwnExchanges own;
+    return keyboard.setCurConfig(configuration) ? lightModeOf(keyboard.getCurLightModel()) : -1;
 }
 
 } // namespace
@@ -64,6 +88,96 @@ private slots:
     void init() { m_fixture = std::make_unique<EngineUnderTest>(QVariantMap {{"ChipType", 7}}, "Fake Keyboard"); }
 
     void cleanup() { m_fixture.reset(); }
+
+    // What the user asks of the keyboard while a whole profile is read or
+    // written: a setting, or a switch to the second configuration, asked
+    // once the run has passed the part holding the setting (read) or the
+    // part before it (write). A profile write lets neither in between: every
+    // part goes to the first configuration, and the user's change follows
+    // the run, so it is what the keyboard keeps. A profile read lets it in
+    // and reads again what it changed: the profile holds what the keyboard
+    // holds at the end.
+    void changeAskedDuringARun_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("configurationSwitch");
+        QTest::addColumn<int>("configurationAtEnd");
+        // The lighting mode of each configuration at the end, and the
+        // profile's; -1 where there is none.
+        QTest::addColumn<int>("firstModeAtEnd");
+        QTest::addColumn<int>("secondModeAtEnd");
+        QTest::addColumn<int>("profileMode");
+        QTest::newRow("profile read, setting written") << false << false << 0 << UserMode << SecondMode << UserMode;
+        QTest::newRow("profile read, configuration switched")
+            << false << true << 1 << FirstMode << SecondMode << SecondMode;
+        QTest::newRow("profile write, setting written") << true << false << 0 << UserMode << SecondMode << -1;
+        QTest::newRow("profile write, configuration switched") << true << true << 1 << ProfileMode << SecondMode << -1;
+    }
+    void changeAskedDuringARun()
+    {
+        QFETCH(bool, write);
+        QFETCH(bool, configurationSwitch);
+        QFETCH(int, configurationAtEnd);
+        QFETCH(int, firstModeAtEnd);
+        QFETCH(int, secondModeAtEnd);
+        QFETCH(int, profileMode);
+
+        OpenedKeyboard<KeyBoard> opened;
+        QVERIFY(opened.open());
+        KeyBoard& keyboard = opened.device();
+        {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QVERIFY(keyboard.setCurConfig(1) && keyboard.changeCurLightModel(SecondMode));
+            QVERIFY(keyboard.setCurConfig(0) && keyboard.changeCurLightModel(FirstMode));
+        }
+        opened.simDevice().setExchangeMs(4);
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard);
+        engine.start();
+
+        // The user's change, asked once the run is past the part named.
+        const QString pastPart = write ? QStringLiteral("设置休眠时间") : QStringLiteral("当前灯效模式");
+        bool asked = false;
+        bool changed = false;
+        auto askChange = [&](const QString& part) {
+            if (asked || part != pastPart)
+                return;
+            asked = true;
+            if (configurationSwitch)
+                keyboard.setCurConfigAsync(1, [&changed](bool switched) { changed = switched; });
+            else
+                keyboard.askWrite(
+                    this, [](BaseDevice& device) { return device.changeCurLightModel(UserMode); },
+                    [&changed](bool written) { changed = written; });
+        };
+        connect(&engine, &ReadDataHandler::readProgressChanged, this,
+                [&](int, const QString& part) { askChange(part); });
+        connect(&engine, &ReadDataHandler::writeProgressChanged, this,
+                [&](int, const QString& part, int) { askChange(part); });
+        QSignalSpy profiles(&engine, &ReadDataHandler::emitReadDeviceData);
+        QSignalSpy errors(&engine, write ? &ReadDataHandler::writeDataError : &ReadDataHandler::readDataError);
+
+        if (write)
+            engine.setWriteCloudConfig({{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}});
+        else
+            engine.getDeviceData(QStringLiteral("export.json"));
+        QTRY_VERIFY_WITH_TIMEOUT(changed, 20000);
+        if (!write)
+            QTRY_COMPARE_WITH_TIMEOUT(profiles.count(), 1, 20000);
+        QTRY_VERIFY(!engine.busy());
+        QVERIFY(engine.releaseDevice(&keyboard));
+        QCOMPARE(errors.count(), 0);
+
+        QCOMPARE(keyboard.getCurConfigRecord(), configurationAtEnd);
+        if (!write)
+            QCOMPARE(lightModeOf(profiles.at(0).at(0).toMap().value("curLightModel").toMap()), profileMode);
+        QCOMPARE(lightModeIn(keyboard, 1), secondModeAtEnd);
+        QCOMPARE(lightModeIn(keyboard, 0), firstModeAtEnd);
+        if (write) {
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QCOMPARE(keyboard.getSleepTime().value("DataMap").toMap().value("SleepTime").toInt(), ProfileSleep);
+        }
+    }
 
     // Three supported parts report 33, 66 and 100, then the profile with the
     // device's identity; the reads run on the engine's worker, not on the

@@ -51,6 +51,56 @@ private:
     }
 
 private slots:
+    // Parts marked in a rest are read again after the last part, in run
+    // order, their results replacing the first ones; a part not read yet is
+    // not; a part that fails when read again fails the run.
+    void readAgain_data()
+    {
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<bool>("every");
+        QTest::addColumn<bool>("failsAgain");
+        QTest::addColumn<QStringList>("readAgain");
+        QTest::newRow("named parts") << QStringList {"b", "a", "c"} << false << false << QStringList {"a", "b"};
+        QTest::newRow("every part") << QStringList() << true << false << QStringList {"a", "b"};
+        QTest::newRow("none") << QStringList {"c"} << false << false << QStringList();
+        QTest::newRow("failing again") << QStringList {"b"} << false << true << QStringList();
+    }
+    void readAgain()
+    {
+        QFETCH(QStringList, marked);
+        QFETCH(bool, every);
+        QFETCH(bool, failsAgain);
+        QFETCH(QStringList, readAgain);
+
+        SignalLog log;
+        watchRunner(log);
+        log.watch(&runner(), &TaskInitializer::readTaskRepeated, "readRepeated");
+        int reads = 0;
+        runner().addReadTask("a", "A", yes, answering(Done));
+        runner().addReadTask("b", "B", yes, [&reads, failsAgain] {
+            return ++reads > 1 && failsAgain ? QVariantMap() : QVariantMap {{"read", reads}};
+        });
+        runner().addReadTask("c", "C", yes, answering(Done));
+        int rests = 0;
+        runner().setRest([&](int) {
+            if (++rests == 2)
+                runner().readAgain({every, marked});
+        });
+        const bool started = runner().start();
+        runner().setRest(nullptr);
+        QVERIFY(started);
+
+        QStringList repeated;
+        for (const QVariantList& arguments : log.arguments("readRepeated"))
+            repeated.append(arguments.at(0).toString());
+        QCOMPARE(repeated, readAgain);
+        if (readAgain.contains("b"))
+            QCOMPARE(log.arguments("readRepeated").at(1).at(1).toMap(), (QVariantMap {{"read", 2}}));
+        QCOMPARE(log.count("allFinished"), failsAgain ? 0 : 1);
+        QCOMPARE(log.count("readError"), failsAgain ? 1 : 0);
+        QVERIFY(!runner().isRunning());
+    }
+
     // An unsupported task is neither counted, numbered nor paused for; the
     // end comes one pause after the last task.
     void readRun()
