@@ -314,6 +314,47 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
+    // A paste keeps what fits of it where it goes, between two characters;
+    // one that would start the name with a blank is undone.
+    void nameFieldKeepsWhatFits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << "Day" << 3 << " two"
+                              << "Day two" << false;
+        QTest::newRow("in the middle") << "Day" << 1 << "0123456789abcdef"
+                                       << "D0123456789abcay" << true;
+        QTest::newRow("four-byte characters") << "Night" << 5 << QString::fromUtf8("\U0001F600\U0001F600\U0001F600")
+                                              << QString::fromUtf8("Night\U0001F600\U0001F600") << true;
+        QTest::newRow("blank first") << "Day" << 0 << " "
+                                     << "Day" << false;
+    }
+
+    void nameFieldKeepsWhatFits()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(bool, cut);
+        openPage();
+        window.click(shown("addConfigurationTile"));
+        QQuickItem* field = shown("nameField");
+        QVERIFY(field);
+        QMetaObject::invokeMethod(shown("nameEntry"), "openWith", Q_ARG(QVariant, before));
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QMetaObject::invokeMethod(field, "paste");
+        QCOMPARE(field->property("text").toString(), after);
+        QCOMPARE(window.visible("nameCutHint"), cut);
+        window.click(MainViewHarness::visualChild(shown("nameEntry"), "cancelButton"));
+        QTRY_VERIFY(!window.visible("nameEntry"));
+    }
+
     // The mouse unplugged while its configurations show: the page closes,
     // and the title bar names no configuration of it.
     void pageClosesWhenTheMouseGoes()

@@ -166,6 +166,7 @@ DialogFrame {
 
     buttons: [
         DialogButton {
+            objectName: "cancelButton"
             visible: dialog.showCancel
             primary: false
             text: qsTr("Cancel")
