@@ -776,11 +776,30 @@ Item {
         target: configure_Manager
         function onProgressChanged(progress) { root.showProgress(progress) }
         function onRepeatAddGame() { root.showNotice(dialogMask, qsTr("Add app"), qsTr("The application already exists")) }
-        // A delete the device still refused after its tries leaves the row.
-        function onDeviceConfigDeleted(id, success) {
-            if (!success)
-                root.showNotice(dialogMask, qsTr("Delete keyboard configuration"),
-                                qsTr("The device did not delete this configuration, so it stays in the list."))
+        // A delete the device still refused after its tries leaves the row;
+        // the notice names the kind of device it was asked of.
+        function onDeviceConfigDeleted(id, success, deviceType) {
+            if (success)
+                return
+            root.showNotice(dialogMask, deviceType === 1 ? qsTr("Delete mouse configuration")
+                                                         : qsTr("Delete keyboard configuration"),
+                            qsTr("The device did not delete this configuration, so it stays in the list."))
+        }
+        // Its device gone, the page closes with the dialogs it opened.
+        function onCloseConfigureUI() {
+            if (!configurations.shown)
+                return
+            nameEntry.close()
+            if (confirmation.action === "configuration")
+                confirmation.close()
+            applicationDialog.close()
+            applicationDetails.close()
+            uploadDialog.close()
+            downloadDialog.close()
+            root.release(dialogMask)
+            configurations.close()
+            root.release(profileMask)
+            root.resetConfigure()
         }
     }
 

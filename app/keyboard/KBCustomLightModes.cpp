@@ -302,7 +302,8 @@ void KBLightingManager::writePaint()
 }
 
 // Keys painted again since keep their newer colour; a refused write shows
-// again what the keyboard holds.
+// again what the keyboard holds. Its toast tells of the failure: a read
+// again that fails with it, the keyboard gone, tells nothing more.
 void KBLightingManager::paintWritten(const QVector<PaintBatch>& batches, bool written)
 {
     for (const PaintBatch& batch : batches) {
@@ -319,7 +320,7 @@ void KBLightingManager::paintWritten(const QVector<PaintBatch>& batches, bool wr
         return batch.id == m_id && m_type == Fixed;
     });
     if (shown)
-        initLightingMatrix(m_id);
+        initLightingMatrix(m_id, ReadFailure::Quiet);
 }
 
 bool KBLightingManager::isInvalidString(const QString& string)

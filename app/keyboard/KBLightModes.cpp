@@ -326,26 +326,28 @@ void KBLightingManager::previewSolidColour(const QString& colour)
 
 // The colour table is read on the keyboard's worker; it paints the keys if
 // the mode still shows by then.
-void KBLightingManager::initLightingMatrix(int id)
+void KBLightingManager::initLightingMatrix(int id, ReadFailure failure)
 {
     if (!m_device) {
-        toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
+        if (failure == ReadFailure::Toasts)
+            toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
         return;
     }
     m_device->askRequest(
         this, [id, layout = m_layoutKeyList](BaseDevice& device) { return device.getCustomLightModel(id, layout); },
-        [this, id](const QVariantMap& table) {
+        [this, id, failure](const QVariantMap& table) {
             if (m_type == Fixed && m_id == id)
-                paintColourTable(table);
+                paintColourTable(table, failure);
         });
 }
 
 // Entry i of the table is the colour of key item i; keys painted since, and
 // not yet written, keep their new colour.
-void KBLightingManager::paintColourTable(const QVariantMap& table)
+void KBLightingManager::paintColourTable(const QVariantMap& table, ReadFailure failure)
 {
     if (table.value(QStringLiteral("code")).toInt() == 0) {
-        toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
+        if (failure == ReadFailure::Toasts)
+            toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
         return;
     }
     const Keys keys = keyItems();

@@ -283,10 +283,13 @@ private:
     void getCurLightModel();
     void getCountOfNonDeletableElements();
     void initLightModeModel();
+    // Whether a failed read of the colours tells the user; a read that
+    // follows a failure already told keeps quiet.
+    enum class ReadFailure { Toasts, Quiet };
     // Paints the key items with the keyboard's stored colours of a custom
     // mode, once read.
-    void initLightingMatrix(int id);
-    void paintColourTable(const QVariantMap& table);
+    void initLightingMatrix(int id, ReadFailure failure = ReadFailure::Toasts);
+    void paintColourTable(const QVariantMap& table, ReadFailure failure);
     // Key colours painted and not yet written: by mode, slot and colour, a
     // slot painted again taking its new colour.
     struct KeyPaint

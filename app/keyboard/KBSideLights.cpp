@@ -145,6 +145,7 @@ void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
 // The switch shown follows the keyboard's report, not this call.
 bool KBLightingManager::setSideLightSwitch(int value)
 {
+    qDebug() << "setSidelightSwitch ------0--------! ";
     if (!m_device)
         return false;
     m_device->askWrite(

@@ -16,6 +16,8 @@ constexpr int ToastMs = 3000;
 // The NearLink mice have no RF strategy, battery-life table or protocol
 // choice.
 constexpr int NearLinkChip = 4;
+// The report rate before one was read.
+constexpr int NoRate = -1;
 
 // Chip types that offer the protocol choice, per edition; chip 6 also offers
 // it on newer receivers (packageTypeOffered).
@@ -77,7 +79,7 @@ MSPerformanceManager::MSPerformanceManager(BaseDevice* device, PromptManager* pr
     // The identity first, so that a chip without a battery-life table is
     // never asked for one; the page shows it once it loads.
     readIdentity();
-    setReturnRate(-1, false);
+    setReturnRate(NoRate, false);
     setRfStrengthSwitch(0, false);
     if (device)
         connect(device, &BaseDevice::emitCustomChange, this, &MSPerformanceManager::slot_CustomChange);
@@ -116,8 +118,8 @@ void MSPerformanceManager::onMsPerformanceInfo(QVariantMap retMap)
         return;
     setWired(retMap.value(QStringLiteral("connectType")).toString() == Wired);
     setModeList(integers(retMap.value(QStringLiteral("rateVariantList")).toList()));
-    const int rate = retMap.value(QStringLiteral("returnRate"), -1).toInt();
-    if (!retMap.value(QStringLiteral("returnRateRead"), rate != -1).toBool()) {
+    const int rate = retMap.value(QStringLiteral("returnRate"), NoRate).toInt();
+    if (!retMap.value(QStringLiteral("returnRateRead"), rate != NoRate).toBool()) {
         toast(QT_TR_NOOP("Failed to get polling rate"));
         return;
     }
@@ -154,21 +156,36 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
                }});
         return;
     }
+    const bool rateKnown = m_returnRate != NoRate;
+    if (!rateKnown && value != NoRate)
+        m_modeWithoutRate = m_modeID;
     m_returnRate = value;
     emit returnRateChanged();
     if (m_device)
         setSensorModeList(
             m_device->getSensorModeMapping(m_returnRate).value(QStringLiteral("DataList")).toStringList());
-    // No rate read yet (-1) is no fault.
+    // No rate read yet is no fault; a refused first rate puts back the
+    // mode shown before it with it.
+    if (value == NoRate) {
+        if (rateKnown)
+            showModeWithoutRate();
+        return;
+    }
     if (value < 0 || value >= m_modeList.size()) {
-        if (value != -1)
-            qCritical() << "setReturnRate: value out of range:" << value;
+        qCritical() << "setReturnRate: value out of range:" << value;
         return;
     }
     const int mode = m_modeList.at(value);
     updateBatteryLife(value, mode, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType, EmptyText::Clears);
     if (assign(m_modeID, mode))
         emit modeIDChanged();
+}
+
+void MSPerformanceManager::showModeWithoutRate()
+{
+    updateBatteryLife(NoRate, m_modeWithoutRate, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType,
+                      EmptyText::Clears);
+    setModeID(m_modeWithoutRate);
 }
 
 void MSPerformanceManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)

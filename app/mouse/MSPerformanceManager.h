@@ -112,6 +112,7 @@ private:
     // Shows the key-scan rate read from the device.
     void showKeyScanRate(int rate);
     void showSensorMode(int id, int modeID);
+    void showModeWithoutRate();
     // Asks the device for a read; apply gets the answer, here.
     void read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply);
     // Settings whose writes keep their own order; each report-rate index
@@ -133,6 +134,8 @@ private:
     int m_returnRate = -1;
     bool m_wired = false;
     int m_modeID = 0;
+    // The mode shown while no rate was known.
+    int m_modeWithoutRate = 0;
     QVector<int> m_modeList;
     int m_rfStrengthSwitch = 0;
     QString m_batteryLife;

@@ -2,6 +2,7 @@
 
 #include "ConfigureTiming.h"
 #include "core/BaseDevice.h"
+#include "core/NameField.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
@@ -22,6 +23,7 @@
 #include <QQmlContext>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -58,24 +60,40 @@ bool isInternetBarType(int configType)
     return configType == 1 || configType == 2;
 }
 
+// The name as the device keeps and reads it back: its first bytes of
+// UTF-8 that fit the name field, never part of a character.
+QString keptName(const QString& name)
+{
+    return NameField::decode(NameField::encode(name));
+}
+
 } // namespace
 
-// Reads and writes run on the bound device's worker; an answer that comes
-// once the page is bound anew, to this device or another, is dropped.
-template<typename Request, typename Answer>
-void ConfigureManager::askBound(bool write, Request request, Answer answer)
+// Reads and writes run on the bound device's worker. An answer that comes
+// once the page is bound anew, to this device or another, shows nothing;
+// what a write leaves to keep (kept: the binding file, the delete's result)
+// is kept all the same, for the device it was asked of.
+template<typename Request, typename Shown, typename Kept>
+void ConfigureManager::askBound(bool write, Request request, Shown shown, Kept kept)
 {
     if (!m_currentDevice)
         return;
     const int generation = m_bindGeneration;
-    auto checked = [this, generation, answer = std::move(answer)](const auto& result) {
+    auto answer = [this, generation, shown = std::move(shown), kept = std::move(kept)](const auto& result) {
+        kept(result);
         if (generation == m_bindGeneration)
-            answer(result);
+            shown(result);
     };
     if (write)
-        m_currentDevice->askWrite(this, std::move(request), std::move(checked));
+        m_currentDevice->askWrite(this, std::move(request), std::move(answer));
     else
-        m_currentDevice->askRequest(this, std::move(request), std::move(checked));
+        m_currentDevice->askRequest(this, std::move(request), std::move(answer));
+}
+
+template<typename Request, typename Shown>
+void ConfigureManager::askBound(bool write, Request request, Shown shown)
+{
+    askBound(write, std::move(request), std::move(shown), [](const auto&) {});
 }
 
 ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandler, ReadDataHandler* readDataHandler,
@@ -95,6 +113,8 @@ ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandle
     if (m_view)
         m_view->rootContext()->setContextProperty(QStringLiteral("deviceConfigModel"), nullptr);
     connectEngine();
+    if (m_deviceHandler)
+        connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this, &ConfigureManager::followDeviceList);
     loadGameConfigsFromJson();
 }
 
@@ -126,6 +146,7 @@ void ConfigureManager::connectEngine()
 
 void ConfigureManager::initDevice(const QVariantMap& map)
 {
+    followDeviceList();
     ++m_bindGeneration;
     m_openWait.clear();
     setCurConfigName(QString());
@@ -150,6 +171,7 @@ void ConfigureManager::initDevice(const QVariantMap& map)
     if (!record) {
         // The previous device may be gone with its record.
         m_currentDevice = nullptr;
+        m_bound = false;
         forgetConfigurations();
         return;
     }
@@ -193,6 +215,35 @@ void ConfigureManager::setCurrentDeviceInfo(const QVariantMap& map)
     m_boundDevicePath = map.value(QStringLiteral("devicePath")).toString();
 }
 
+// The bound device left the list (unplugged, or dropped from it): the page
+// lets go of it and of what it showed of it, and closes. The home list may
+// bind another device first, as it hears of the change.
+void ConfigureManager::followDeviceList()
+{
+    if (!m_bound || (m_currentDevice && isListed(m_currentDevice)))
+        return;
+    m_bound = false;
+    ++m_bindGeneration;
+    m_openWait.clear();
+    if (m_currentDevice)
+        disconnect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
+    m_currentDevice = nullptr;
+    m_currentConfigId = NoConfiguration;
+    forgetConfigurations();
+    emit currentDeviceDisconnected();
+    emit closeConfigureUI();
+}
+
+bool ConfigureManager::isListed(const BaseDevice* device) const
+{
+    if (!m_deviceHandler)
+        return false;
+    const QList<QPointer<DeviceInfo>> records = m_deviceHandler->getDevicesInfoList();
+    return std::any_of(records.cbegin(), records.cend(), [device](const QPointer<DeviceInfo>& record) {
+        return record && record->getDevice() == device;
+    });
+}
+
 DeviceInfo* ConfigureManager::bindRecord(const QString& path)
 {
     if (!m_deviceHandler)
@@ -201,6 +252,7 @@ DeviceInfo* ConfigureManager::bindRecord(const QString& path)
         if (!record || record->getDeviceDataInfo().devicePath != path || !record->getDevice())
             continue;
         m_currentDevice = record->getDevice();
+        m_bound = true;
         connect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
         return record;
     }
@@ -513,6 +565,7 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     if (id == NoConfiguration)
         return false;
     configInfo.insert(IdKey, id);
+    configInfo.insert(NameKey, keptName(configInfo.value(NameKey).toString()));
     // Taken while the device adds it, so a second add takes another id.
     m_usedConfigIds.insert(id);
     askBound(
@@ -562,12 +615,14 @@ void ConfigureManager::showAddedList(const QVariantMap& result)
 
 // The device's current configuration is read where the rename is written,
 // so the name lands where the device is.
-bool ConfigureManager::setDeviceConfigName(const QString& name)
+bool ConfigureManager::setDeviceConfigName(const QString& wanted)
 {
     if (!m_currentDevice || !m_configModel)
         return false;
+    const QString name = keptName(wanted);
     const bool internetBar = isInternetBar();
     const QSet<int> listed = m_usedConfigIds;
+    const AppBindingFile::Device asked = boundDevice();
     askBound(
         true,
         [name, internetBar, listed](BaseDevice& device) {
@@ -581,7 +636,11 @@ bool ConfigureManager::setDeviceConfigName(const QString& name)
                 return;
             m_configModel->updateItem(row, renamed.first, name);
             setCurConfigName(name);
-            reviseGameConfig(renamed.first, name);
+        },
+        [this, name, asked](const std::pair<int, bool>& renamed) {
+            if (!renamed.second)
+                return;
+            renameBindings(asked, renamed.first, name);
             loadGameConfigsFromJson();
         });
     return true;
@@ -628,37 +687,44 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
 
 void ConfigureManager::tryDelete(int id, int attempt)
 {
+    const AppBindingFile::Device asked = boundDevice();
     if (!m_currentDevice) {
-        emit deviceConfigDeleted(id, false);
+        emit deviceConfigDeleted(id, false, asked.type);
         return;
     }
     askBound(
         true, [id](BaseDevice& device) { return device.deleteConfigInfo(id); },
-        [this, id, attempt](bool deleted) { deleteAnswered(id, attempt, deleted); });
+        [this, id](bool deleted) {
+            if (deleted)
+                showDeleted(id);
+        },
+        [this, id, attempt, asked](bool deleted) { deleteAnswered(asked, id, attempt, deleted); });
 }
 
-void ConfigureManager::deleteAnswered(int id, int attempt, bool deleted)
+// Whether the page still shows the device or not: a delete it made drops
+// the device's bindings to the configuration, and a refused one is tried
+// again while the page is bound to it.
+void ConfigureManager::deleteAnswered(const AppBindingFile::Device& asked, int id, int attempt, bool deleted)
 {
     if (deleted) {
-        finishDelete(id);
-        emit deviceConfigDeleted(id, true);
+        dropBindings(asked, id);
+        loadGameConfigsFromJson();
+        emit deviceConfigDeleted(id, true, asked.type);
         return;
     }
     if (attempt >= ConfigureTiming::DeleteTries) {
         qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
-        emit deviceConfigDeleted(id, false);
+        emit deviceConfigDeleted(id, false, asked.type);
         return;
     }
     qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
     later(
         ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); },
-        [this, id] { emit deviceConfigDeleted(id, false); });
+        [this, id, type = asked.type] { emit deviceConfigDeleted(id, false, type); });
 }
 
-void ConfigureManager::finishDelete(int id)
+void ConfigureManager::showDeleted(int id)
 {
-    deleteGameConfigById(id);
-    loadGameConfigsFromJson();
     const int row = findConfigIndexById(id);
     if (row >= 0)
         m_configModel->removeItem(row);
@@ -761,13 +827,21 @@ void ConfigureManager::saveGameConfigsToJson()
 
 void ConfigureManager::deleteGameConfigById(int id)
 {
-    const AppBindingFile::Device device = boundDevice();
-    m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withoutBindings(root, device, id); });
+    dropBindings(boundDevice(), id);
 }
 
 void ConfigureManager::reviseGameConfig(int id, const QString& name)
 {
-    const AppBindingFile::Device device = boundDevice();
+    renameBindings(boundDevice(), id, name);
+}
+
+void ConfigureManager::dropBindings(const AppBindingFile::Device& device, int id)
+{
+    m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withoutBindings(root, device, id); });
+}
+
+void ConfigureManager::renameBindings(const AppBindingFile::Device& device, int id, const QString& name)
+{
     m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withRenamedBindings(root, device, id, name); });
 }
 

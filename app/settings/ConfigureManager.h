@@ -133,10 +133,12 @@ public:
     // for is shown once the device reports it; isDeviceChange follows one
     // the device has already made.
     Q_INVOKABLE bool setCurSelectedConfig(int index, bool isDeviceChange = false);
-    // Adds a configuration named configInfo["Name"] under the first free id
-    // and makes it default and current; the list is read back shortly after.
+    // Adds a configuration named configInfo["Name"] (cut to what the device
+    // keeps) under the first free id and makes it default and current; the
+    // list is read back shortly after.
     Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
-    // Renames the device's current configuration and its bindings.
+    // Renames the device's current configuration and its bindings; the
+    // name is cut to what the device keeps.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
     // when it is the current or default one. A refused delete is tried again
@@ -217,6 +219,7 @@ public slots:
     void slotResDefaultSet();
 
 signals:
+    // The bound device left the device list; closeConfigureUI follows.
     void currentDeviceDisconnected();
     void mixConfigModelChanged();
     // The device's configuration was switched or one was deleted: every
@@ -247,8 +250,9 @@ signals:
     // Percent of a whole-profile read or write; 100 at the end.
     void progressChanged(int progress);
     void errorOccur();
-    // The final result of a delete of configuration id, after its retries.
-    void deviceConfigDeleted(int id, bool success);
+    // The final result of a delete of configuration id, after its retries,
+    // on a device of deviceType.
+    void deviceConfigDeleted(int id, bool success, int deviceType);
 
 private:
     void connectEngine();
@@ -268,8 +272,10 @@ private:
     // requests.
     void readdress(int profile);
     static int currentConfigurationOf(BaseDevice& device, bool internetBar);
-    template<typename Request, typename Answer>
-    void askBound(bool write, Request request, Answer answer);
+    template<typename Request, typename Shown, typename Kept>
+    void askBound(bool write, Request request, Shown shown, Kept kept);
+    template<typename Request, typename Shown>
+    void askBound(bool write, Request request, Shown shown);
     void readConfigurationList();
     void requestCurrentConfiguration(int awaitedSwitch);
     // A current-configuration answer; awaited is the switch it is to
@@ -286,8 +292,12 @@ private:
     void showAddedList(const QVariantMap& result);
     // One try of a delete, tried again on a refusal.
     void tryDelete(int id, int attempt);
-    void deleteAnswered(int id, int attempt, bool deleted);
-    void finishDelete(int id);
+    void deleteAnswered(const AppBindingFile::Device& asked, int id, int attempt, bool deleted);
+    void showDeleted(int id);
+    void dropBindings(const AppBindingFile::Device& device, int id);
+    void renameBindings(const AppBindingFile::Device& device, int id, const QString& name);
+    void followDeviceList();
+    bool isListed(const BaseDevice* device) const;
     AppBindingFile::Device boundDevice() const;
     void fillApps(const QJsonArray& apps);
     SubConfigModel* bindingsOfApp(int row) const;
@@ -303,6 +313,8 @@ private:
     const QPointer<PromptManager> m_promptManager;
     // A device object goes with its record when the device is unplugged.
     QPointer<BaseDevice> m_currentDevice;
+    // A device was bound and has not left the list since.
+    bool m_bound = false;
     // A bind's reads, held back until the device is open.
     TimedSteps m_openWait;
     QPointer<ConfigureModel> m_configModel;

@@ -2734,7 +2734,7 @@
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="vanished">Delete mouse configuration</translation>
+        <translation>Delete mouse configuration</translation>
     </message>
     <message>
         <location line="-5"/>

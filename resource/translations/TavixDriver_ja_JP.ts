@@ -2733,7 +2733,7 @@
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="vanished">マウスのプロファイルを削除</translation>
+        <translation>マウスのプロファイルを削除</translation>
     </message>
     <message>
         <location line="-5"/>

@@ -2733,7 +2733,7 @@
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="vanished">마우스 프로필 삭제</translation>
+        <translation>마우스 프로필 삭제</translation>
     </message>
     <message>
         <location line="-5"/>

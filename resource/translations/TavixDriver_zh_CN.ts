@@ -2733,7 +2733,7 @@
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="vanished">删除鼠标配置</translation>
+        <translation>删除鼠标配置</translation>
     </message>
     <message>
         <location line="-5"/>

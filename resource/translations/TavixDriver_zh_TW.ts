@@ -2733,7 +2733,7 @@
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="vanished">刪除滑鼠設定檔</translation>
+        <translation>刪除滑鼠設定檔</translation>
     </message>
     <message>
         <location line="-5"/>

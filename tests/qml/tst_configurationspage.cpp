@@ -12,6 +12,8 @@
 #include "shell/models/AppModel.h"
 #include "shell/models/ConfigureModel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,6 +110,13 @@ class tst_ConfigurationsPage : public QObject
         return name ? name->property("text").toString() : QString();
     }
 
+    void openPage()
+    {
+        if (!shown("userConfigure"))
+            window.click(shown("profileButton"));
+        QTRY_VERIFY(shown("userConfigure"));
+    }
+
     // Names the configuration in the open name dialog.
     void enterName(const QString& name)
     {
@@ -176,6 +185,7 @@ private slots:
         QTRY_VERIFY(shown("confirmation"));
         window.click(MainViewHarness::visualChild(shown("confirmation"), "confirmButton"));
         QTRY_VERIFY_WITH_TIMEOUT(shown("notice"), OpenTimeoutMs);
+        QCOMPARE(shown("notice")->property("titleText").toString(), QStringLiteral("Delete mouse configuration"));
         QCOMPARE(shown("notice")->property("titleText2").toString(),
                  QStringLiteral("The device did not delete this configuration, so it stays in the list."));
         QCOMPARE(manager()->configModel()->rowCount(), 3);
@@ -276,6 +286,87 @@ private slots:
         QCOMPARE(manager()->appModel()->subConfigModelAtIndex(0)->rowCount(), 0);
         manager()->deleteGameAppConfigInfo(0);
         page->setProperty("applicationsShown", false);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A pasted name longer than the 16 bytes the mouse keeps is cut between
+    // two characters, in the field and on the mouse, and the field says so.
+    void pastedLongNameIsCutToWhatTheMouseKeeps()
+    {
+        LogCapture log;
+        openPage();
+        window.click(shown("addConfigurationTile"));
+        QQuickItem* field = shown("nameField");
+        QVERIFY(field);
+        QVERIFY(!window.visible("nameCutHint"));
+        field->forceActiveFocus();
+        const QString kept = QString::fromUtf8("ab\u591c\u95f4\u6a21\u5f0f");
+        QGuiApplication::clipboard()->setText(kept + QString::fromUtf8("\u914d\u7f6e") + QString(200, 'x'));
+        QMetaObject::invokeMethod(field, "paste");
+        QCOMPARE(field->property("text").toString(), kept);
+        QVERIFY(window.visible("nameCutHint"));
+        QVERIFY(window.shoot(QStringLiteral("configuration-name-cut")));
+
+        window.click(shown("confirmButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->curConfigName(), kept, OpenTimeoutMs);
+        QTRY_COMPARE(tileName(2), kept);
+        QCOMPARE(mouseConfigName(1), kept);
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A paste keeps what fits of it where it goes, between two characters;
+    // one that would start the name with a blank is undone.
+    void nameFieldKeepsWhatFits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << "Day" << 3 << " two"
+                              << "Day two" << false;
+        QTest::newRow("in the middle") << "Day" << 1 << "0123456789abcdef"
+                                       << "D0123456789abcay" << true;
+        QTest::newRow("four-byte characters") << "Night" << 5 << QString::fromUtf8("\U0001F600\U0001F600\U0001F600")
+                                              << QString::fromUtf8("Night\U0001F600\U0001F600") << true;
+        QTest::newRow("blank first") << "Day" << 0 << " "
+                                     << "Day" << false;
+    }
+
+    void nameFieldKeepsWhatFits()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(bool, cut);
+        openPage();
+        window.click(shown("addConfigurationTile"));
+        QQuickItem* field = shown("nameField");
+        QVERIFY(field);
+        QMetaObject::invokeMethod(shown("nameEntry"), "openWith", Q_ARG(QVariant, before));
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QMetaObject::invokeMethod(field, "paste");
+        QCOMPARE(field->property("text").toString(), after);
+        QCOMPARE(window.visible("nameCutHint"), cut);
+        window.click(MainViewHarness::visualChild(shown("nameEntry"), "cancelButton"));
+        QTRY_VERIFY(!window.visible("nameEntry"));
+    }
+
+    // The mouse unplugged while its configurations show: the page closes,
+    // and the title bar names no configuration of it.
+    void pageClosesWhenTheMouseGoes()
+    {
+        LogCapture log;
+        openPage();
+        window.mouse().device->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("userConfigure"), OpenTimeoutMs);
+        QVERIFY(!window.visible("profileMask"));
+        QVERIFY(!window.visible("dialogMask"));
+        QCOMPARE(manager()->currentDevice(), nullptr);
+        QCOMPARE(shown("profileButton")->property("text").toString(), QStringLiteral("My profile"));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 };

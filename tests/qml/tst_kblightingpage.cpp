@@ -8,6 +8,7 @@
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
+#include "ToastLog.h"
 
 #include "core/BaseDevice.h"
 #include "devices/DeviceInfo.h"
@@ -369,6 +370,47 @@ private slots:
         QVERIFY(everyKey(QColor(0, 0, 255)));
         QTRY_VERIFY_WITH_TIMEOUT(everyKey(red), 5000);
         QVERIFY(keyboardHolds(red));
+    }
+
+    // The keyboard unplugged in the middle of a key paint: one failure, one
+    // toast.
+    void unplugDuringAPaintToastsOnce()
+    {
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        constexpr int Slot = 5;
+        const QColor held(20, 40, 60);
+        keyboard.firmware.writeMemory(
+            Lighting::header(Slot),
+            Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
+        for (int key = 0; key < Lighting::TableKeys; ++key)
+            Lighting::writeKeyColour(keyboard.firmware, Slot, key, held);
+        keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("05325000")}});
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(keysMade(*service));
+        // The page has read what it shows.
+        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
+        QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, ScanTimeoutMs);
+        QCOMPARE(manager->id(), Slot);
+        QTest::qWait(200);
+        DeviceListManager* list = view->deviceListManager();
+
+        service->selectAllKeys();
+        ToastLog toasts(view->promptManager());
+        manager->setLatestColor(QStringLiteral("#FF0000"));
+        keyboard.device->unplugAfter(3);
+        manager->setLightingMatrix();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceHandler()->getDevicesInfoList().size(), 0, ScanTimeoutMs);
+        QTRY_VERIFY(!toasts.isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(toasts.shown(), QStringList {"error: Failed to set lighting for the selected keys"});
     }
 
     // A keyboard with side lights: the side-light tab shows the mode the

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// The name entry of a configuration: at most 16 characters and 16 bytes
-// (1 byte for a character up to 127, 2 up to 2047, 3 above), never starting
-// with a blank. An edit that breaks a rule is undone.
+// The name entry of a configuration: at most the 16 bytes of UTF-8 the
+// device keeps (and so at most 16 characters), never starting with a blank.
+// An edit that would pass 16 bytes keeps what fits of it, cut between two
+// characters, and the field says the name was cut; an edit that makes the
+// name start with a blank is undone.
 DialogFrame {
     id: dialog
 
@@ -14,29 +16,86 @@ DialogFrame {
     readonly property int maximumLength: 16
     readonly property int maximumBytes: 16
     property string lastValid: ""
+    // The last edit was cut to fit.
+    property bool cut: false
 
     signal confirmAction(string name)
     signal cancelAction()
     signal textIsZero()
 
+    // The UTF-8 size of the character starting at index i of text, and how
+    // many UTF-16 units it takes there.
+    function characterAt(text, i) {
+        var code = text.codePointAt(i)
+        return { "bytes": code <= 127 ? 1 : code <= 2047 ? 2 : code <= 0xFFFF ? 3 : 4, "units": code > 0xFFFF ? 2 : 1 }
+    }
+
     function byteCount(text) {
         var bytes = 0
-        for (var i = 0; i < text.length; ++i) {
-            var unit = text.charCodeAt(i)
-            bytes += unit <= 127 ? 1 : unit <= 2047 ? 2 : 3
+        for (var i = 0; i < text.length;) {
+            var character = characterAt(text, i)
+            bytes += character.bytes
+            i += character.units
         }
         return bytes
+    }
+
+    // The longest start of text that takes at most bytes.
+    function fitted(text, bytes) {
+        var end = 0
+        while (end < text.length) {
+            var character = characterAt(text, end)
+            if (character.bytes > bytes)
+                break
+            bytes -= character.bytes
+            end += character.units
+        }
+        return text.substring(0, end)
     }
 
     function acceptable(text) {
         return text.length <= maximumLength && byteCount(text) <= maximumBytes && !/^\s/.test(text)
     }
 
+    function isLowSurrogate(text, i) {
+        var unit = text.charCodeAt(i)
+        return unit >= 0xDC00 && unit <= 0xDFFF
+    }
+
+    // The edited text with what the edit put between the kept start and end
+    // of the last valid text cut to fit; null when even that is not
+    // acceptable.
+    function fittedEdit(text) {
+        var before = lastValid
+        var start = 0
+        while (start < text.length && start < before.length && text[start] === before[start])
+            ++start
+        if (start > 0 && start < text.length && isLowSurrogate(text, start))
+            --start
+        var end = 0
+        while (end < text.length - start && end < before.length - start
+               && text[text.length - 1 - end] === before[before.length - 1 - end])
+            ++end
+        if (end > 0 && isLowSurrogate(text, text.length - end))
+            --end
+        var head = text.substring(0, start)
+        var tail = text.substring(text.length - end)
+        var room = maximumBytes - byteCount(head) - byteCount(tail)
+        var inserted = fitted(text.substring(start, text.length - end), Math.max(0, room))
+        var result = head + inserted + tail
+        return acceptable(result) ? { "text": result, "cursor": head.length + inserted.length } : null
+    }
+
+    function reset(name) {
+        field.text = name
+        lastValid = name
+        cut = false
+    }
+
     // Opens with a name already in the field (an upload offers the current
     // configuration's name).
     function openWith(name) {
-        field.text = acceptable(name) ? name : ""
-        lastValid = field.text
+        reset(acceptable(name) ? name : "")
         open()
     }
 
@@ -47,52 +106,72 @@ DialogFrame {
             return
         }
         var name = field.text
-        field.clear()
-        lastValid = ""
+        reset("")
         confirmAction(name)
     }
 
     onOpened: field.forceActiveFocus()
 
-    TextField {
-        id: field
-        objectName: "nameField"
+    Column {
         width: parent.width
-        height: 40 * dialog.s
-        leftPadding: 12 * dialog.s
-        rightPadding: 12 * dialog.s
-        placeholderText: qsTr("Please enter configuration name")
-        placeholderTextColor: Skin.current.color5
-        color: Skin.current.color1
-        selectionColor: Skin.current.themeOneColor
-        font.family: Skin.regular
-        font.pixelSize: 14 * dialog.s
-        background: Rectangle {
-            radius: 8 * dialog.s
-            color: Skin.current.backgroundColor
-            border.width: 1
-            border.color: field.activeFocus ? Skin.current.accent1 : Skin.current.color6
-        }
-        onTextEdited: {
-            if (dialog.acceptable(text)) {
-                dialog.lastValid = text
-                return
+        spacing: 8 * dialog.s
+
+        TextField {
+            id: field
+            objectName: "nameField"
+            width: parent.width
+            height: 40 * dialog.s
+            leftPadding: 12 * dialog.s
+            rightPadding: 12 * dialog.s
+            placeholderText: qsTr("Please enter configuration name")
+            placeholderTextColor: Skin.current.color5
+            color: Skin.current.color1
+            selectionColor: Skin.current.themeOneColor
+            font.family: Skin.regular
+            font.pixelSize: 14 * dialog.s
+            background: Rectangle {
+                radius: 8 * dialog.s
+                color: Skin.current.backgroundColor
+                border.width: 1
+                border.color: field.activeFocus ? Skin.current.accent1 : Skin.current.color6
             }
-            var position = Math.min(cursorPosition, dialog.lastValid.length)
-            text = dialog.lastValid
-            cursorPosition = position
+            onTextEdited: {
+                if (dialog.acceptable(text)) {
+                    dialog.lastValid = text
+                    dialog.cut = false
+                    return
+                }
+                var edit = /^\s/.test(text) ? null : dialog.fittedEdit(text)
+                var position = edit ? edit.cursor : Math.min(cursorPosition, dialog.lastValid.length)
+                text = edit ? edit.text : dialog.lastValid
+                cursorPosition = position
+                dialog.lastValid = text
+                dialog.cut = edit !== null
+            }
+            onAccepted: dialog.confirm()
         }
-        onAccepted: dialog.confirm()
+
+        Text {
+            objectName: "nameCutHint"
+            visible: dialog.cut
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTr("The name was cut to fit: up to 16 letters or 5 Chinese characters")
+            color: Skin.current.color3
+            font.family: Skin.regular
+            font.pixelSize: 12 * dialog.s
+        }
     }
 
     buttons: [
         DialogButton {
+            objectName: "cancelButton"
             visible: dialog.showCancel
             primary: false
             text: qsTr("Cancel")
             onClicked: {
-                field.clear()
-                dialog.lastValid = ""
+                dialog.reset("")
                 dialog.cancelAction()
             }
         },

@@ -1,5 +1,6 @@
 #include "FakeDevice.h"
 #include "KeyItems.h"
+#include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "TestMain.h"
 #include "ToastLog.h"
@@ -889,9 +890,12 @@ private slots:
         manager->setSideCurrentLightMode(3);
         QCOMPARE(manager->index(), 0);
 
-        // The switch follows the keyboard's report, not the call.
+        // The switch follows the keyboard's report, not the call, which
+        // leaves its line in the log.
         device->setAnswer("setSidelightSwitch", true);
+        LogCapture switchLog;
         QVERIFY(manager->setSideLightSwitch(1));
+        QCOMPARE(switchLog.texts(QtDebugMsg), QStringList {"setSidelightSwitch ------0--------! "});
         QVERIFY(device->settle());
         QCOMPARE(device->callsOf("setSidelightSwitch").at(0).arguments, QVariantList {1});
         QCOMPARE(manager->sideLight(), 0);

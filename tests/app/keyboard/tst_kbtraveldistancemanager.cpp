@@ -777,10 +777,12 @@ private slots:
         const int keys = service->deviceKeyItemList().size();
         QVERIFY(keys > 80);
         QCOMPARE(keySlots.size(), keys);
+        QVariantMap held;
         {
             const GuiExchangeCheck::TestOwnExchanges test;
-            manager->onTriggerInfoList(keyboard.device().getTriggerInfoList(keySlots));
+            held = keyboard.device().getTriggerInfoList(keySlots);
         }
+        manager->onTriggerInfoList(held);
         service->selectAllKeys();
 
         const int before = keyboard.requestCount();

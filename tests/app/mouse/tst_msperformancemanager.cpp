@@ -272,6 +272,34 @@ private slots:
         QCOMPARE(manager->batteryLife(), QStringLiteral("52h"));
     }
 
+    // A refused rate puts back the rate and the mode shown before it, a
+    // rate read or none yet.
+    void refusedRatePutsTheModeBack_data()
+    {
+        QTest::addColumn<int>("readRate");
+        QTest::addColumn<int>("modeBefore");
+        QTest::newRow("rate read") << 3 << 3;
+        QTest::newRow("no rate read yet") << -1 << 0;
+    }
+
+    void refusedRatePutsTheModeBack()
+    {
+        QFETCH(int, readRate);
+        QFETCH(int, modeBefore);
+        open();
+        manager->onMsPerformanceInfo(readResult({{"returnRate", readRate}}));
+        QCOMPARE(manager->returnRate(), readRate);
+        QCOMPARE(manager->modeID(), modeBefore);
+        device->setAnswer("setReturnRate", false);
+
+        manager->setReturnRate(5);
+        QCOMPARE(manager->modeID(), 5);
+        QVERIFY(requestsAnswered(*device));
+        QCOMPARE(manager->returnRate(), readRate);
+        QCOMPARE(manager->modeID(), modeBefore);
+        QCOMPARE(shownToasts().last(), QStringLiteral("Failed to set wired rate of return"));
+    }
+
     // A read that went out before a write was asked would show what the
     // mouse no longer has; the next read is shown again.
     void readOlderThanAWriteIsDropped()

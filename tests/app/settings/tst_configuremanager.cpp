@@ -384,7 +384,7 @@ private slots:
 
         QVERIFY(results.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 3000);
-        QCOMPARE(results.at(0), (QVariantList {3, false}));
+        QCOMPARE(results.at(0), (QVariantList {3, false, 1}));
         QTest::qWait(300);
         QCOMPARE(results.size(), 1);
         const QList<FakeDevice::Call> tries = device->callsOf("deleteConfigInfo");
@@ -402,7 +402,7 @@ private slots:
         device->queueAnswers("deleteConfigInfo", {false});
         QVERIFY(page.manager->deleteDeviceConfigInfo(4));
         QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 3000);
-        QCOMPARE(results.at(0), (QVariantList {3, true}));
+        QCOMPARE(results.at(0), (QVariantList {3, true, 1}));
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2}));
 
         // Configuration 0 and the add tile cannot go.
@@ -445,6 +445,121 @@ private slots:
         QCOMPARE(page.list()->rows().at(3).name, QStringLiteral("Night"));
         QCOMPARE(readJson(file.path()).value("apps").toArray().at(1).toObject().value("devices").toArray(),
                  QJsonArray {binding(MouseName, 1, 3, "Night")});
+    }
+
+    // The page bound to another device before the answer came: the device
+    // asked still has its bindings to the deleted or renamed configuration
+    // dropped or renamed, and the page shows the other device alone.
+    void rebindKeepsTheBindingsOfTheDeviceAsked_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QJsonArray>("mouseBindings");
+        QTest::newRow("delete") << "deleteConfigInfo" << QJsonArray {};
+        QTest::newRow("rename") << "setConfigName" << QJsonArray {binding(MouseName, 1, 3, "Night")};
+    }
+
+    void rebindKeepsTheBindingsOfTheDeviceAsked()
+    {
+        QFETCH(QString, held);
+        QFETCH(QJsonArray, mouseBindings);
+        Page page;
+        AppBindingFile file;
+        const QJsonObject other = binding(KeyboardName, 0, 3, "CFG3");
+        file.write(
+            {{"apps",
+              QJsonArray {QJsonObject {{"appName", "Game"}, {"devices", QJsonArray {binding(MouseName, 1, 3, "CFG3")}}},
+                          QJsonObject {{"appName", "Editor"}, {"devices", QJsonArray {other}}}}}});
+        QVERIFY(page.start());
+        // Each device answers on its own worker, so the mouse can answer
+        // late while the keyboard answers at once.
+        page.manager = std::make_unique<ConfigureManager>(&page.view, &page.handler, nullptr, &page.prompts);
+        FakeDevice* mouse = page.device();
+        mouse->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.bind(MouseName));
+        QSignalSpy results(page.manager.get(), &ConfigureManager::deviceConfigDeleted);
+
+        mouse->hold(held);
+        const auto releaseOnFailure = qScopeGuard([mouse] { mouse->releaseAll(); });
+        QVERIFY(held == "deleteConfigInfo" ? page.manager->deleteDeviceConfigInfo(4)
+                                           : page.manager->setDeviceConfigName("Night"));
+        // A delete of the current configuration falls back first: its try
+        // is asked from here once the fallback is answered.
+        QVERIFY(QTest::qWaitFor([&] { return mouse->waitUntilHeld(held, 10); }, 5000));
+        QVERIFY(page.bind(KeyboardName));
+        mouse->release(held);
+        QVERIFY(mouse->settle());
+
+        const QJsonArray apps = readJson(file.path()).value("apps").toArray();
+        QCOMPARE(apps.at(0).toObject().value("devices").toArray(), mouseBindings);
+        QCOMPARE(apps.at(1).toObject().value("devices").toArray(), QJsonArray {other});
+        QCOMPARE(page.manager->appModel()->rowCount(), 2);
+        QCOMPARE(page.manager->deviceName(), KeyboardName);
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
+        QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG1"));
+        if (held == "deleteConfigInfo")
+            QCOMPARE(results.value(0), (QVariantList {3, true, 1}));
+    }
+
+    // The device keeps 16 bytes of UTF-8: a longer name is cut between two
+    // characters before it is written, and the page shows what the device
+    // keeps.
+    void namesAreCutToWhatTheDeviceKeeps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("fits") << QStringLiteral("Sixteen bytes ok") << QStringLiteral("Sixteen bytes ok");
+        QTest::newRow("200 letters") << QString(200, QLatin1Char('n')) << QString(16, QLatin1Char('n'));
+        QTest::newRow("cut before a three-byte character")
+            << QString::fromUtf8("ab\u591c\u95f4\u6a21\u5f0f\u914d\u7f6e")
+            << QString::fromUtf8("ab\u591c\u95f4\u6a21\u5f0f");
+        QTest::newRow("cut before a four-byte character")
+            << QString::fromUtf8("fourteen bytes\U0001F600") << QStringLiteral("fourteen bytes");
+    }
+
+    void namesAreCutToWhatTheDeviceKeeps()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* device = page.device();
+        device->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.bind(MouseName));
+
+        QVERIFY(page.manager->setDeviceConfigName(name));
+        QVERIFY(device->settle());
+        QCOMPARE(device->callsOf("setConfigName").value(0).arguments, (QVariantList {3, kept}));
+        QCOMPARE(page.list()->rows().at(4).name, kept);
+        QCOMPARE(page.manager->curConfigName(), kept);
+
+        QVERIFY(page.manager->deleteDeviceConfigInfo(3));
+        QVERIFY(device->settle());
+        QVERIFY(page.manager->addDeviceConfigInfo({{"Name", name}}));
+        QVERIFY(device->settle());
+        QCOMPARE(device->callsOf("addConfigInfo").value(0).arguments.value(0).toMap().value("Name").toString(), kept);
+    }
+
+    // The bound device unplugged, while the configurations page shows it:
+    // the page lets go of it, empties and closes.
+    void goneDeviceClosesThePage()
+    {
+        Page page;
+        QVERIFY(page.start());
+        QVERIFY(page.bind(MouseName));
+        QSignalSpy emptied(page.manager.get(), &ConfigureManager::currentDeviceDisconnected);
+        QSignalSpy closed(page.manager.get(), &ConfigureManager::closeConfigureUI);
+
+        page.sims.back().device->unplug();
+        QTRY_COMPARE(page.handler.getDevicesInfoList().size(), 1);
+        QCOMPARE(emptied.size(), 0);
+        QCOMPARE(closed.size(), 0);
+        page.sims.front().device->unplug();
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(emptied.size(), 1);
+        QCOMPARE(page.manager->currentDevice(), nullptr);
+        QCOMPARE(page.manager->curConfigName(), QString());
+        QCOMPARE(page.list()->rowCount(), 0);
+        QVERIFY(!page.manager->setDeviceConfigName("Mine"));
     }
 
     void oldBindingFileConvertsForAKeyboard_data()
