@@ -28,6 +28,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ class ListReadRecords;
 // opens the device, runs the listening loop and hands unsolicited reports
 // back to this object's thread, and a protocol object through which requests
 // run on the caller's thread. A Bluetooth LE peripheral known only by its
-// identifier gets the Bluetooth LE transport, on this object's thread.
+// identifier gets the Bluetooth LE transport, in a thread of its own too.
 //
 // Operations come from the GUI thread and from the device-data thread. Every
 // one that talks to the device holds the device lock (DeviceLock) for one
@@ -560,19 +561,21 @@ public:
     // The device reads a report decoder needs (the DPI list, a profile's
     // name) run where the device's exchanges run: the device-data worker
     // hands each request to its own thread through this runner, which must
-    // run every request it takes, or drop it only with the device. Without a
-    // runner they run on this object's event loop, after the decoder.
+    // run every request it takes, or drop it only with the device. A device
+    // without a runner refuses them.
     using DeviceRequest = std::function<void()>;
     using RequestRunner = std::function<void(DeviceRequest request)>;
     void setRequestRunner(RequestRunner runner);
-    // Runs request where the device's requests run: through the request
-    // runner, or without one on this object's event loop. For work with the
-    // device that its owner's thread must not wait for.
-    void runRequest(DeviceRequest request);
+    // Runs request where the device's requests run, through the request
+    // runner. For work with the device that its owner's thread must not wait
+    // for. Without a runner nothing runs: the refusal is logged, and refused
+    // runs on this object's event loop.
+    void runRequest(DeviceRequest request, DeviceRequest refused = {});
     // The same for a read whose result is wanted here: read(device) runs
     // where the device's requests run, answer(result) on this object's
     // thread, unless receiver is gone by then. read may be a getter of the
-    // device (&BaseDevice::getReturnRate).
+    // device (&BaseDevice::getReturnRate). A refused read answers a failure:
+    // the failure map, false, -1 or an empty value, by its type.
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer);
     // The same for a write of the user's change, counted when asked
@@ -582,6 +585,9 @@ public:
     void askWrite(QObject* receiver, Write write, Answer answer);
     // runRequest for such a write whose result nobody waits for.
     void runWrite(DeviceRequest write);
+    // What a refused askRequest answers.
+    template<typename Result>
+    static Result refusedAnswer();
     // Counts the writes of the user's changes: those asked of the data engine
     // or through askWrite and runWrite (noteUserWrite). A read asked before
     // the count moved may answer a value that is no longer held.
@@ -1046,17 +1052,36 @@ template<typename Read, typename Answer>
 void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer)
 {
     const QPointer<QObject> guard(receiver);
+    using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
     // The request runs while this device is there, so it can post here.
-    runRequest([this, guard, read = std::move(read), answer = std::move(answer)] {
-        auto result = std::invoke(read, *this);
-        invokeOrdered(
-            this,
-            [guard, answer, result] {
-                if (guard)
-                    answer(result);
-            },
-            Qt::QueuedConnection);
-    });
+    runRequest(
+        [this, guard, read = std::move(read), answer] {
+            auto result = std::invoke(read, *this);
+            invokeOrdered(
+                this,
+                [guard, answer, result] {
+                    if (guard)
+                        answer(result);
+                },
+                Qt::QueuedConnection);
+        },
+        [guard, answer] {
+            if (guard)
+                answer(refusedAnswer<Result>());
+        });
+}
+
+template<typename Result>
+Result BaseDevice::refusedAnswer()
+{
+    if constexpr (std::is_same_v<Result, QVariantMap>)
+        return failure("The device has no request runner: the request was refused.");
+    else if constexpr (std::is_same_v<Result, bool>)
+        return false;
+    else if constexpr (std::is_integral_v<Result> && std::is_signed_v<Result>)
+        return -1;
+    else
+        return Result {};
 }
 
 template<typename Write, typename Answer>
