@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
@@ -29,8 +30,8 @@ int getConnectedBLECount();
 // elsewhere it polls the counts.
 // The list reaches the GUI thread, where this object keeps one device record
 // per listed device: new devices get a device object from the library's
-// factory and are opened, vanished ones are unloaded and closed. The rest of
-// the program finds the records here.
+// factory and are opened, vanished ones are unloaded and closed where their
+// requests run. The rest of the program finds the records here.
 //
 // The list lock guards the scan list alone and is never held while a signal
 // goes out or a device is called, so whatever a signal reaches may call back
@@ -122,6 +123,7 @@ private:
     bool store(const QVariantList& list);
 
     void dropVanished(const QVariantList& list);
+    void closeWhereRequestsRun(DeviceInfo* record);
     QList<DeviceInfo*> createRecords(const QVariantList& list);
     DeviceInfo* createRecord(const QVariantMap& entry, const QString& name);
 
@@ -146,7 +148,10 @@ private:
     // GUI thread only.
     QList<QPointer<DeviceInfo>> m_devicesInfoList;
     // Records of devices that went away whose device objects a page still
-    // holds; each goes once the release check lets it.
+    // holds; each goes once its device is closed and the release check lets
+    // it.
     QList<QPointer<DeviceInfo>> m_droppedRecords;
+    // Dropped records whose devices are not closed yet.
+    QSet<const DeviceInfo*> m_closingRecords;
     ReleaseCheck m_releaseCheck;
 };

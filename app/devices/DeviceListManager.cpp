@@ -112,22 +112,23 @@ DeviceListManager::~DeviceListManager()
     delete m_deviceManager;
     delete m_configureManager;
     m_dataHandler->setStopTask(false);
-    leaveHeldModes();
+    closeDevices();
     delete m_dataHandler;
     // Last: the pages above may still use the listed device objects.
     delete m_deviceHandler;
 }
 
-// A keyboard left in demo or calibration mode leaves it where its requests
-// run, before the engine ends: closing it would do so on this thread.
-void DeviceListManager::leaveHeldModes()
+// Every device is closed where its requests run, before the engine ends: a
+// keyboard left in demo or calibration mode leaves it there, and this thread
+// waits for no exchange in progress on a device, nor for its transport.
+void DeviceListManager::closeDevices()
 {
     bool queued = false;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         BaseDevice* device = record ? record->getDevice() : nullptr;
-        if (!device || !device->inHeldMode())
+        if (!device)
             continue;
-        m_dataHandler->runForDevice(device, [device] { device->leaveHeldModes(); });
+        m_dataHandler->runForDevice(device, [device] { device->closeDevice(); });
         queued = true;
     }
     if (queued)

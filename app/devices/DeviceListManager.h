@@ -126,7 +126,7 @@ signals:
     void audioDriverNeedRestart();
 
 private:
-    void leaveHeldModes();
+    void closeDevices();
     void connectDiscovery();
     void createPageManagers();
     void publish();

@@ -137,9 +137,9 @@ void DeviceHandler::slotDeviceListChanged()
         emit emitDeviceListChanged();
 }
 
-// A vanished device is unloaded and closed (which ends a pause of a request
-// on it at once and fails its exchanges, so the request ends soon), and its
-// record goes quiet; both go once no page and no request holds the device
+// A vanished device, or one no longer listed though still plugged in, is
+// unloaded and closed where its requests run, and its record goes quiet;
+// both go once it is closed and no page and no request holds the device
 // object, which nothing here waits for.
 void DeviceHandler::dropVanished(const QVariantList& list)
 {
@@ -156,19 +156,43 @@ void DeviceHandler::dropVanished(const QVariantList& list)
         if (!record)
             continue;
         record->disconnect();
-        if (BaseDevice* device = record->getDevice()) {
-            device->unloadDeviceData();
-            device->closeDevice();
-        }
         m_droppedRecords.append(record);
+        closeWhereRequestsRun(record);
     }
     freeDroppedRecords();
+}
+
+// Closing leaves demo and calibration mode, and waits for the unit in
+// progress on the device and for its transport: on the worker, never here.
+// A device without a request runner refuses; it closes as its record goes.
+void DeviceHandler::closeWhereRequestsRun(DeviceInfo* record)
+{
+    BaseDevice* device = record->getDevice();
+    if (!device)
+        return;
+    // A pause of a request on it ends at once, so the close comes soon.
+    device->markGone();
+    m_closingRecords.insert(record);
+    device->askRequest(
+        this,
+        [](BaseDevice& closing) {
+            closing.unloadDeviceData();
+            return closing.closeDevice();
+        },
+        [this, record](bool) {
+            m_closingRecords.remove(record);
+            freeDroppedRecords();
+        });
 }
 
 void DeviceHandler::freeDroppedRecords()
 {
     for (auto it = m_droppedRecords.begin(); it != m_droppedRecords.end();) {
         DeviceInfo* record = *it;
+        if (record && m_closingRecords.contains(record)) {
+            ++it;
+            continue;
+        }
         if (record && m_releaseCheck && !m_releaseCheck(record->getDevice())) {
             ++it;
             continue;

@@ -2,6 +2,7 @@
 
 #include "core/DeviceInfoManager.h"
 #include "core/DeviceLog.h"
+#include "core/GuiThreadExchanges.h"
 #include "protocol/BaseProtocol.h"
 #include "transport/BleDevice.h"
 #include "transport/JoinableThread.h"
@@ -339,17 +340,21 @@ void BaseDevice::openHid(Request request, Open open, Args... args)
     emit(this->*request)(args...);
 }
 
-// The outcome arrives by the transport's signals once this thread's events run.
+// The open waits for the peripheral with its thread's events running: in a
+// thread of the transport's own, as a HID open, never on this object's.
 void BaseDevice::openBleDevice(const QString& mac)
 {
     closeDevice();
     clearGone();
+    m_transportThread = new JoinableThread;
     auto* ble = new BleDevice(m_deviceInfo);
     m_transport = ble;
     createProtocol();
+    ble->moveToThread(m_transportThread);
     connect(this, &BaseDevice::emitLinkMACAddress, ble, &BleDevice::open, Qt::QueuedConnection);
     connectTransport();
-    connect(ble, &Passage::batteryValueChanged, this, &BaseDevice::bleBatteryValueChanged);
+    connect(ble, &Passage::batteryValueChanged, this, &BaseDevice::bleBatteryValueChanged, Qt::QueuedConnection);
+    m_transportThread->start();
     emit emitLinkMACAddress(mac, m_deviceName);
 }
 
@@ -473,6 +478,9 @@ void BaseDevice::setRequestRunner(RequestRunner runner)
     m_requestRunner = std::move(runner);
 }
 
+// A decoder's read on a device no worker serves (the library's own tests
+// decode that way) still runs on this object's loop, after the decoder; every
+// device the program lists has a runner.
 void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap))
 {
     DeviceRequest request = [this, read = std::move(read), signal] {
@@ -481,20 +489,33 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
             invokeOrdered(
                 this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
     };
-    runRequest(std::move(request));
-}
-
-void BaseDevice::runRequest(DeviceRequest request, RequestEffect effect)
-{
     RequestRunner runner;
     {
         const std::lock_guard<std::mutex> guard(m_runnerLock);
         runner = m_requestRunner;
     }
     if (runner)
-        runner(std::move(request), effect);
+        runner(std::move(request), RequestEffect::Read);
     else
         invokeOrdered(this, std::move(request), Qt::QueuedConnection);
+}
+
+// Without a runner the request would run on this object's thread, the
+// window's: it is refused instead, and refused, if given, hears so there.
+void BaseDevice::runRequest(DeviceRequest request, RequestEffect effect, DeviceRequest refused)
+{
+    RequestRunner runner;
+    {
+        const std::lock_guard<std::mutex> guard(m_runnerLock);
+        runner = m_requestRunner;
+    }
+    if (runner) {
+        runner(std::move(request), effect);
+        return;
+    }
+    qCCritical(lcDevice).noquote() << m_deviceName << "has no request runner: a request to it is refused";
+    if (refused)
+        invokeOrdered(this, std::move(refused), Qt::QueuedConnection);
 }
 
 void BaseDevice::runWrite(DeviceRequest write)
@@ -521,6 +542,9 @@ bool BaseDevice::closeDevice()
     const DeviceLock lock(this);
     if (!m_transport)
         return true;
+    // The lock waited for the unit in progress; the join waits for the
+    // listening loop's read to time out.
+    GuiThreadExchanges::check("device close");
     leaveHeldModes();
     // Whatever the closed transport still has queued for us is stale.
     ++m_connection;
@@ -603,7 +627,7 @@ void BaseDevice::setDeviceInfo(QVariantMap map)
 }
 
 // A HID transport listens once open; the Bluetooth LE transport queues what
-// the peripheral notifies by itself.
+// the peripheral notifies by itself, and its listening does nothing.
 void BaseDevice::deviceOpenSucceedSlot()
 {
     if (m_transportThread)

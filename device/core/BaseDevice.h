@@ -28,6 +28,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ class ListReadRecords;
 // opens the device, runs the listening loop and hands unsolicited reports
 // back to this object's thread, and a protocol object through which requests
 // run on the caller's thread. A Bluetooth LE peripheral known only by its
-// identifier gets the Bluetooth LE transport, on this object's thread.
+// identifier gets the Bluetooth LE transport, in a thread of its own too.
 //
 // Operations come from the GUI thread and from the device-data thread. Every
 // one that talks to the device holds the device lock (DeviceLock) for one
@@ -560,8 +561,8 @@ public:
     // The device reads a report decoder needs (the DPI list, a profile's
     // name) run where the device's exchanges run: the device-data worker
     // hands each request to its own thread through this runner, which must
-    // run every request it takes, or drop it only with the device. Without a
-    // runner they run on this object's event loop, after the decoder.
+    // run every request it takes, or drop it only with the device. A device
+    // without a runner refuses them.
     using DeviceRequest = std::function<void()>;
     // Whether a request changes what the device holds: the runner keeps a
     // whole-profile run whole by it (a write waits for a profile write to
@@ -570,14 +571,16 @@ public:
     enum class RequestEffect { Read, Write };
     using RequestRunner = std::function<void(DeviceRequest request, RequestEffect effect)>;
     void setRequestRunner(RequestRunner runner);
-    // Runs request where the device's requests run: through the request
-    // runner, or without one on this object's event loop. For work with the
-    // device that its owner's thread must not wait for.
-    void runRequest(DeviceRequest request, RequestEffect effect = RequestEffect::Read);
+    // Runs request where the device's requests run, through the request
+    // runner. For work with the device that its owner's thread must not wait
+    // for. Without a runner nothing runs: the refusal is logged, and refused
+    // runs on this object's event loop.
+    void runRequest(DeviceRequest request, RequestEffect effect = RequestEffect::Read, DeviceRequest refused = {});
     // The same for a read whose result is wanted here: read(device) runs
     // where the device's requests run, answer(result) on this object's
     // thread, unless receiver is gone by then. read may be a getter of the
-    // device (&BaseDevice::getReturnRate).
+    // device (&BaseDevice::getReturnRate). A refused read answers a failure:
+    // the failure map, false, -1 or an empty value, by its type.
     template<typename Read, typename Answer>
     void askRequest(QObject* receiver, Read read, Answer answer, RequestEffect effect = RequestEffect::Read);
     // The same for a write of the user's change, counted when asked
@@ -587,6 +590,9 @@ public:
     void askWrite(QObject* receiver, Write write, Answer answer);
     // runRequest for such a write whose result nobody waits for.
     void runWrite(DeviceRequest write);
+    // What a refused askRequest answers.
+    template<typename Result>
+    static Result refusedAnswer();
     // Counts the writes of the user's changes: those asked of the data engine
     // or through askWrite and runWrite (noteUserWrite). A read asked before
     // the count moved may answer a value that is no longer held.
@@ -1051,9 +1057,10 @@ template<typename Read, typename Answer>
 void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, RequestEffect effect)
 {
     const QPointer<QObject> guard(receiver);
+    using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
     // The request runs while this device is there, so it can post here.
     runRequest(
-        [this, guard, read = std::move(read), answer = std::move(answer)] {
+        [this, guard, read = std::move(read), answer] {
             auto result = std::invoke(read, *this);
             invokeOrdered(
                 this,
@@ -1063,7 +1070,24 @@ void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, Request
                 },
                 Qt::QueuedConnection);
         },
-        effect);
+        effect,
+        [guard, answer] {
+            if (guard)
+                answer(refusedAnswer<Result>());
+        });
+}
+
+template<typename Result>
+Result BaseDevice::refusedAnswer()
+{
+    if constexpr (std::is_same_v<Result, QVariantMap>)
+        return failure("The device has no request runner: the request was refused.");
+    else if constexpr (std::is_same_v<Result, bool>)
+        return false;
+    else if constexpr (std::is_integral_v<Result> && std::is_signed_v<Result>)
+        return -1;
+    else
+        return Result {};
 }
 
 template<typename Write, typename Answer>

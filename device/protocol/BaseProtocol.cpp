@@ -3,7 +3,6 @@
 #include "PollStop.h"
 #include "ProtocolLog.h"
 #include "ProtocolTiming.h"
-#include "core/GuiThreadExchanges.h"
 #include "transport/BusyWait.h"
 #include "transport/HandOffLocker.h"
 #include "transport/TransportTiming.h"
@@ -74,7 +73,6 @@ bool BaseProtocol::set_input_report(ReportSpan buf, unsigned short len)
         return false;
     unsigned char frame[FrameSize] = {};
     std::memcpy(frame, buf.data(), len);
-    GuiThreadExchanges::check("output report");
     return m_transport->writeDevice(frame, len) >= 0;
 }
 
@@ -82,7 +80,6 @@ bool BaseProtocol::get_input_report(ReportSpan buf, unsigned short len)
 {
     if (!m_transport || len > HidReport::Size)
         return false;
-    GuiThreadExchanges::check("input report");
     if (m_chipType == InputStreamChip)
         return m_transport->readDeviceDataBolutek(buf, len) > 0;
     const int count = m_transport->readDevice(buf, len);

@@ -6,6 +6,8 @@
 
 #include "platform/BleBackend.h"
 
+#include "core/GuiThreadExchanges.h"
+
 #include <QDebug>
 #include <QMetaEnum>
 #include <QTimer>
@@ -88,6 +90,7 @@ BleCommunicator::~BleCommunicator() = default;
 
 QVariantList BleCommunicator::getNearbyBluetoothDevices(int timeoutMs)
 {
+    GuiThreadExchanges::check("Bluetooth LE scan");
     QVariantList devices;
     for (const BlePeripheral& found : BleBackend::instance()->scan(timeoutMs)) {
         if (found.identifier.isEmpty())
@@ -109,6 +112,7 @@ QStringList BleCommunicator::byteArrayToHexArray(const QByteArray& data)
 
 void BleCommunicator::scanFinished(QString address)
 {
+    GuiThreadExchanges::check("Bluetooth LE open");
     bleDebug() << "Scan finished.";
     // A new monitoring connection replaces the last one, which would
     // otherwise stay connected and logging for the client's lifetime.
@@ -205,6 +209,7 @@ void BleCommunicator::setupNotifications()
 
 void BleCommunicator::writeDataToCharacteristic()
 {
+    GuiThreadExchanges::check("Bluetooth LE write");
     BleCharacteristic target;
     if (!findCharacteristic(*m_controller, m_commandService, m_writeCharacteristic, &target)
         || !(target.properties & QLowEnergyCharacteristic::Write))
@@ -282,6 +287,7 @@ void BleCommunicator::serviceDiscoveryFinished()
 
 QVariantList BleCommunicator::connectToDeviceSync(QString address, int timeoutMs)
 {
+    GuiThreadExchanges::check("Bluetooth LE open");
     BleWait done(timeoutMs);
     QVariantList result;
     const std::unique_ptr<BleLink> link = BleBackend::instance()->link(address);

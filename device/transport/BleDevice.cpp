@@ -9,6 +9,8 @@
 
 #include "platform/BleBackend.h"
 
+#include "core/GuiThreadExchanges.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutex>
@@ -56,6 +58,7 @@ void BleDevice::runOnQueue(std::function<void()> work, bool blocking)
 
 bool BleDevice::open(const QString& identifier, const QString& name)
 {
+    GuiThreadExchanges::check("Bluetooth LE open");
     m_identifier = identifier;
     m_name = name;
     close();
@@ -149,6 +152,7 @@ int BleDevice::writeDevice(unsigned char* data, unsigned short length)
 // is a failed write.
 bool BleDevice::write(const QByteArray& data)
 {
+    GuiThreadExchanges::check("Bluetooth LE write");
     if (!m_open)
         return false;
     auto answer = std::make_shared<BleWriteAnswer>();
@@ -175,6 +179,7 @@ bool BleDevice::readTimeout(unsigned char* buffer, unsigned short length)
 
 int BleDevice::takeNotification(unsigned char* buffer, unsigned short length, int waitMs)
 {
+    GuiThreadExchanges::check("Bluetooth LE read");
     if (!buffer)
         return 0;
     const QDeadlineTimer deadline(waitMs);

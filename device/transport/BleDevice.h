@@ -18,8 +18,8 @@ struct BleDevicePrivate;
 // subscribes to the notifications and queues each for readDevice(); writes
 // ask the peripheral for a response. The Bluetooth link lives on a thread of
 // the transport's own, so notifications arrive while a requester waits on any
-// thread; the transport object itself stays on its creator's thread, where
-// open() waits with that thread's events running.
+// thread; open() waits with the events of the transport object's own
+// thread running, which is therefore never the window's.
 class TAVIX_DEVICE_EXPORT BleDevice : public Passage
 {
     Q_OBJECT

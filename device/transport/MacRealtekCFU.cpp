@@ -1,5 +1,7 @@
 #include "MacRealtekCFU.h"
 
+#include "core/GuiThreadExchanges.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -28,6 +30,7 @@ std::unique_ptr<Device> getDevice()
 
 bool openDevice(Device* device)
 {
+    GuiThreadExchanges::check("HID open");
     if (!device) {
         say("Device not found");
         return false;
@@ -42,6 +45,7 @@ bool openDevice(Device* device)
 
 bool sendDataToDevice(Device* device, const unsigned char* data, unsigned long length)
 {
+    GuiThreadExchanges::check("HID write");
     if (!device)
         return false;
     QByteArray report(1, '\0');

@@ -3,6 +3,8 @@
 #include "TransportTiming.h"
 #include "platform/SerialPortList.h"
 
+#include "core/GuiThreadExchanges.h"
+
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -83,6 +85,7 @@ bool SerialPortManager::initSerialPort(const QString& portName, QSerialPort::Bau
 
 bool SerialPortManager::openPort()
 {
+    GuiThreadExchanges::check("serial open");
     m_settingUp = true;
     const bool opened = m_port->open(QIODevice::ReadWrite);
     m_settingUp = false;
@@ -104,6 +107,7 @@ void SerialPortManager::raiseLines()
 
 void SerialPortManager::sendData(const QByteArray& data)
 {
+    GuiThreadExchanges::check("serial write");
     if (!m_port->isOpen()) {
         emit errorOccurred(QStringLiteral("串口未打开"));
         return;
@@ -121,6 +125,7 @@ void SerialPortManager::sendData(const QByteArray& data)
 bool SerialPortManager::sendDataAndWaitForResponse(const QByteArray& request, QByteArray& response, int timeoutMs,
                                                    bool endRequired)
 {
+    GuiThreadExchanges::check("serial exchange");
     if (!m_port->isOpen()) {
         fail(QStringLiteral("Serial port is not open"));
         return false;
@@ -176,8 +181,10 @@ QString SerialPortManager::lastError() const
 
 void SerialPortManager::closePort()
 {
-    if (m_port->isOpen())
-        m_port->close();
+    if (!m_port->isOpen())
+        return;
+    GuiThreadExchanges::check("serial close");
+    m_port->close();
 }
 
 bool SerialPortManager::isResponseComplete(const QByteArray& data)

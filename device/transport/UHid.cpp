@@ -7,6 +7,8 @@
 #include "TransportTiming.h"
 #include "platform/HidBackend.h"
 
+#include "core/GuiThreadExchanges.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -100,6 +102,7 @@ QString UHid::path() const
 
 bool UHid::closeDevice()
 {
+    GuiThreadExchanges::check("HID close");
     std::lock_guard<std::mutex> locker(m_handleLock);
     // The report handle is often the main handle itself; then it goes too.
     if (m_pReportDevice == m_pHidDevice)
@@ -115,6 +118,7 @@ bool UHid::closeWCHDevice()
 
 void UHid::openDevice(QString path, QString)
 {
+    GuiThreadExchanges::check("HID open");
     closeDevice();
     Handle device = HidBackend::instance()->openPath(path);
     if (!device) {
@@ -158,6 +162,7 @@ UHid::Handle UHid::openByIds(int vid, int pid, const QString& serial, QString* p
 
 bool UHid::openBySerial(int vid, int pid, const QString& serial, const QString* reportSerial)
 {
+    GuiThreadExchanges::check("HID open");
     closeDevice();
     QString path;
     Handle device = openByIds(vid, pid, serial, &path);
@@ -202,12 +207,14 @@ bool UHid::replaceMainHandle(Handle device, const QString& path)
 
 bool UHid::openSingleDevice(QString path)
 {
+    GuiThreadExchanges::check("HID open");
     replaceMainHandle(nullptr, QString());
     return replaceMainHandle(Handle(HidBackend::instance()->openPath(path)), path);
 }
 
 bool UHid::openSingleDeviceMac(int vid, int pid, QString serial)
 {
+    GuiThreadExchanges::check("HID open");
     replaceMainHandle(nullptr, QString());
     QString path;
     Handle device = openByIds(vid, pid, serial, &path);
@@ -216,6 +223,7 @@ bool UHid::openSingleDeviceMac(int vid, int pid, QString serial)
 
 int UHid::writeDevice(unsigned char* data, unsigned short len)
 {
+    GuiThreadExchanges::check("HID write");
     const Handle device = mainHandle();
     if (!device || !data || len > HidReport::Size)
         return -1;
@@ -227,6 +235,7 @@ int UHid::writeDevice(unsigned char* data, unsigned short len)
 
 int UHid::writeDeviceData(unsigned char* data, unsigned short len)
 {
+    GuiThreadExchanges::check("HID write");
     const Handle device = mainHandle();
     if (!device || !data)
         return -1;
@@ -244,6 +253,7 @@ UHid::Handle UHid::inputHandle() const
 
 int UHid::readInput(unsigned char* data, unsigned short len, int ms)
 {
+    GuiThreadExchanges::check("HID read");
     const Handle device = inputHandle();
     if (!device || !data)
         return 0;
@@ -272,6 +282,7 @@ bool UHid::readTimeout(unsigned char* data, unsigned short len)
 
 bool UHid::readTimeout(unsigned char* data, unsigned short len, int ms)
 {
+    GuiThreadExchanges::check("HID read");
     const Handle device = inputHandle();
     if (!device || !data)
         return false;
@@ -297,6 +308,7 @@ int UHid::readDeviceIgnoreReportID(unsigned char* data, unsigned short len)
 
 int UHid::requestWhileBusy(unsigned char* data, unsigned short len, int attempts, bool dropReportId)
 {
+    GuiThreadExchanges::check("HID input report");
     const Handle device = mainHandle();
     if (!device || !data || len == 0)
         return 0;
@@ -323,6 +335,7 @@ int UHid::requestWhileBusy(unsigned char* data, unsigned short len, int attempts
 
 int UHid::setFeatureDevice(unsigned char* data, unsigned short len)
 {
+    GuiThreadExchanges::check("HID feature report");
     const Handle device = mainHandle();
     if (!device || !data || len > MaxFeatureReport)
         return -1;
@@ -331,6 +344,7 @@ int UHid::setFeatureDevice(unsigned char* data, unsigned short len)
 
 int UHid::getFeatureDevice(unsigned char* data, unsigned short len)
 {
+    GuiThreadExchanges::check("HID feature report");
     const Handle device = mainHandle();
     if (!device || !data || len == 0 || len > MaxFeatureReport)
         return 0;
@@ -350,6 +364,7 @@ void UHid::delayMicroseconds(int us)
 
 void UHid::listenDevice()
 {
+    GuiThreadExchanges::check("HID listening loop");
     const bool canHandOff = m_pCondition && m_pMutex && m_pWaitReply;
     if (!canHandOff)
         qCCritical(lcTransport) << "A transport without hand-off objects cannot listen";

@@ -25,8 +25,11 @@ FakeDevice::FakeDevice(const QString& name, const QString& connectType)
 FakeDevice::~FakeDevice()
 {
     releaseAll();
-    // Requests still queued are dropped with the device.
+    // Nothing more is asked of it; what is queued runs, then it closes
+    // there, where its requests run, as the program closes a device.
     setRequestRunner(nullptr);
+    invokeOrdered(
+        m_requestContext.get(), [this] { closeDevice(); }, Qt::BlockingQueuedConnection);
     m_requestWorker->join();
     for (const std::unique_ptr<QThread>& upgrader : m_upgraders) {
         upgrader->wait();

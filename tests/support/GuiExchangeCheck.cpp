@@ -17,7 +17,8 @@
 namespace {
 
 constexpr int MaxFrames = 40;
-// The recorder, GuiThreadExchanges::check and the protocol's report call.
+// This function, the recorder and GuiThreadExchanges::check; the transport
+// primitive that checked comes first.
 constexpr int OwnFrames = 3;
 constexpr int CallerFrames = 14;
 

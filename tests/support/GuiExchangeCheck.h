@@ -5,7 +5,7 @@
 // the GUI thread fails the test function it happens in, with what was
 // exchanged and who called; one made outside any test function fails the
 // test program at its end. The window fixtures arm it, and so does every
-// test of the pages' managers (TestMain).
+// test of the program (TestMain).
 namespace GuiExchangeCheck {
 
 void arm();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuiExchangeCheck.h"
 #include "ProbeDevice.h"
 #include "SimModel.h"
 
@@ -16,6 +17,13 @@ struct OpenedDevice
         : plugged(backend, model, connectType)
         , device(model, connectType)
     {
+    }
+
+    // The test's own end: the device closes here, before its class's parts go.
+    ~OpenedDevice()
+    {
+        const GuiExchangeCheck::TestOwnExchanges end;
+        device.closeDevice();
     }
 
     bool open() { return openAndWait(device, plugged.path()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuiExchangeCheck.h"
 #include "ProbeMouse.h"
 #include "SimMouse.h"
 
@@ -15,6 +16,13 @@ struct OpenedMouse
         : plugged(backend, model, connectType)
         , device(model, connectType)
     {
+    }
+
+    // The test's own end: the mouse closes here, before its class's parts go.
+    ~OpenedMouse()
+    {
+        const GuiExchangeCheck::TestOwnExchanges end;
+        device.closeDevice();
     }
 
     bool open() { return openAndWait(device, plugged.path()); }

@@ -1,10 +1,13 @@
 #include "SimDiscovery.h"
 
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
 #include "core/DeviceFactory.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DiscoveryTiming.h"
+#include "transport/HandOffLocker.h"
+#include "transport/JoinableThread.h"
 
 #include <QTest>
 
@@ -19,8 +22,18 @@ SimDiscovery::SimDiscovery(int mode, Factory factory)
             return device;
         });
     } else {
+        // Served by a worker of the fixture's, as the program serves every
+        // listed device.
+        worker = std::make_unique<JoinableThread>();
+        workerContext = std::make_unique<QObject>();
+        workerContext->moveToThread(worker.get());
+        worker->start();
         handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
             BaseDevice* device = DeviceFactory::getDevice(name, connectType);
+            if (device)
+                device->setRequestRunner([context = workerContext.get()](BaseDevice::DeviceRequest request, BaseDevice::RequestEffect) {
+                    invokeOrdered(context, std::move(request), Qt::QueuedConnection);
+                });
             devices.append(device);
             return device;
         });
@@ -30,7 +43,15 @@ SimDiscovery::SimDiscovery(int mode, Factory factory)
     handler->start();
 }
 
-SimDiscovery::~SimDiscovery() = default;
+// The test's own end: the devices still listed close with their records.
+SimDiscovery::~SimDiscovery()
+{
+    // What the worker has queued is dropped: the devices go below.
+    if (worker)
+        worker->join();
+    const GuiExchangeCheck::TestOwnExchanges end;
+    handler.reset();
+}
 
 SimModel& SimDiscovery::plug(const QString& model, const QString& connectType, const QString& path)
 {

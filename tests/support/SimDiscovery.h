@@ -18,6 +18,7 @@ class BaseDevice;
 class DeviceHandler;
 class DeviceInfo;
 class FakeDevice;
+class JoinableThread;
 
 // The program's discovery running over the simulated USB and Bluetooth LE
 // backends: a test plugs catalogue models in and out while its thread polls,
@@ -61,4 +62,7 @@ struct SimDiscovery
     // so their records stay, and are freed at a scan after it turns false.
     bool pagesHoldDevices = true;
     SignalLog log;
+    // Where the library's devices' requests run.
+    std::unique_ptr<JoinableThread> worker;
+    std::unique_ptr<QObject> workerContext;
 };

@@ -13,7 +13,7 @@
 // checks stop the test.
 void prepareTestProcess();
 
-// The tests of the window and of the pages' managers (built with
+// The tests of the program and of the window (built with
 // TAVIX_CHECK_GUI_EXCHANGES) fail on a device exchange on the GUI thread.
 #ifdef TAVIX_CHECK_GUI_EXCHANGES
 #define TAVIX_ARM_GUI_EXCHANGE_CHECK() GuiExchangeCheck::arm()

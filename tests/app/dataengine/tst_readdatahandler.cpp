@@ -3,6 +3,7 @@
 #include "EngineUnderTest.h"
 #include "LogCapture.h"
 #include "MacroMaps.h"
+#include "GuiExchangeCheck.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
 #include "keyboard/KeyBoard.h"
@@ -589,8 +590,10 @@ private slots:
         QFETCH(bool, wholeProfile);
         OpenedKeyboard<KeyBoard> keyboard;
         QVERIFY(keyboard.open());
-        if (!wholeProfile)
+        if (!wholeProfile) {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
             QVERIFY(keyboard.device().setMacroName(0, QStringLiteral("Before")));
+        }
         SimDevice& sim = keyboard.simDevice();
         sim.setExchangeMs(4);
         ReadDataHandler engine;
@@ -664,7 +667,10 @@ private slots:
         ReadDataHandler engine;
         engine.setDevice(&keyboard.device());
         engine.start();
-        QVERIFY(keyboard.device().setSleepTime(5));
+        {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
+            QVERIFY(keyboard.device().setSleepTime(5));
+        }
         QSignalSpy answers(&engine, &ReadDataHandler::emitKBSetInfoListChanged);
 
         engine.setReadKBSetInfo();
@@ -799,7 +805,10 @@ private slots:
         QVERIFY(keyboard.open());
         KeyBoard& device = keyboard.device();
         const auto tap = [](int code) { return QVariantList {MacroMaps::key(code, 1), MacroMaps::key(code, 0)}; };
-        QVERIFY(device.setMacro(MacroMaps::macro(1, tap(0x04))));
+        {
+            const GuiExchangeCheck::TestOwnExchanges setUp;
+            QVERIFY(device.setMacro(MacroMaps::macro(1, tap(0x04))));
+        }
         ReadDataHandler engine;
         engine.setDevice(&device);
         engine.start();

@@ -112,9 +112,10 @@ private slots:
         mouse.device->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 2, ScanTimeoutMs);
         QVERIFY(d.records().isEmpty());
-        // Unloaded and closed once; a page may still hold it.
+        // Unloaded and closed once, where its requests run; a page may
+        // still hold it.
         QVERIFY(device);
-        QCOMPARE(device->callCount("unloadDeviceData"), 1);
+        QTRY_COMPARE(device->callCount("unloadDeviceData"), 1);
         QTest::qWait(SettleMs + 4 * PollIntervalMs);
         QCOMPARE(d.log.count("list"), 2);
         QCOMPARE(device->callCount("unloadDeviceData"), 1);
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(d.records().size(), 1);
         QCOMPARE(d.records().first()->getDeviceDataInfo().devicePath, QStringLiteral("/dev/hidraw-sim3"));
         QVERIFY(d.deviceOf(0) != old);
-        QCOMPARE(old->callCount("unloadDeviceData"), 1);
+        QTRY_COMPARE(old->callCount("unloadDeviceData"), 1);
         QTRY_COMPARE(after.device->openConnections(), 1);
         QTRY_VERIFY(d.records().first()->getDeviceDataInfo().isOpen);
     }
@@ -224,7 +225,7 @@ private slots:
         QCOMPARE(d.records().at(1)->getDeviceDataInfo().address, QStringLiteral("C0:FF:EE:00:00:02"));
         QCOMPARE(d.deviceOf(0), usb.data());
         QCOMPARE(usb->callCount("unloadDeviceData"), 0);
-        QCOMPARE(firstBle->callCount("unloadDeviceData"), 1);
+        QTRY_COMPARE(firstBle->callCount("unloadDeviceData"), 1);
     }
 
     // What a list-changed slot may do: read the list, drop a device. The
@@ -264,7 +265,7 @@ private slots:
         QTRY_COMPARE(d.log.count("list"), 2);
         QVERIFY(d.records().isEmpty());
         for (const QPointer<FakeDevice>& device : before)
-            QCOMPARE(device->callCount("unloadDeviceData"), 1);
+            QTRY_COMPARE(device->callCount("unloadDeviceData"), 1);
         QTRY_COMPARE_WITH_TIMEOUT(d.log.count("list"), 3, ScanTimeoutMs);
         QCOMPARE(d.recordNames(), (QStringList {"Astrel A1", "Korrin K87"}));
         // The old objects were closed: only the new ones hold the devices.
@@ -298,6 +299,8 @@ private slots:
             d.sims.pop_back();
         }
         QCOMPARE(d.devices.size(), Cycles);
+        // Each goes once its close, on the worker, is answered.
+        QTRY_VERIFY(seen.last().isNull());
         for (int cycle = 0; cycle < Cycles; ++cycle) {
             QVERIFY(seen[cycle].isNull());
             QVERIFY(d.devices[cycle].isNull());

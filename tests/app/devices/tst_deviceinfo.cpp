@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "FakeDevice.h"
+#include "GuiExchangeCheck.h"
 #include "LogCapture.h"
 #include "SignalLog.h"
 #include "SimHidBackend.h"
@@ -59,8 +60,12 @@ private slots:
         QVERIFY(f.log.arguments("update").at(0).at(0).value<DeviceDataInfo>().isOpen);
         QVERIFY(f.record.getDeviceDataInfo().isOpen);
 
-        // Opening again reconnects nothing twice.
-        f.record.openDevice();
+        // Opening again reconnects nothing twice. The test's own: it closes
+        // the first connection here.
+        {
+            const GuiExchangeCheck::TestOwnExchanges reopen;
+            f.record.openDevice();
+        }
         QVERIFY(!f.record.getDeviceDataInfo().isOpen);
         emit f.device->emitOpenDeviceSucceed();
         QCOMPARE(f.log.count("update"), 2);

@@ -4,7 +4,9 @@
 #include "LogCapture.h"
 #include "SignalLog.h"
 #include "SimDiscovery.h"
+#include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DevicePairManager.h"
@@ -12,6 +14,8 @@
 #include "pairing/DevicePairingForTelinkMouse.h"
 
 #include <QElapsedTimer>
+
+#include <optional>
 
 namespace {
 
@@ -207,6 +211,57 @@ private slots:
         p.manager.setFirstPair(true);
         p.manager.startPairing(0);
         QCOMPARE(p.log.names(), (QStringList {"state", "result", "state"}));
+    }
+
+    // Choosing a cable on the page takes the wireless keyboard off the list
+    // while it stays plugged in: it is closed where its requests run, as the
+    // program runs them, leaving calibration there; the window exchanges
+    // nothing with it, and its record goes once the engine let go of it.
+    void removedWirelessKeyboardLeavesCalibration()
+    {
+        LogCapture quiet(LogCapture::Quiet);
+        SimDiscovery d(1, SimDiscovery::Library);
+        d.pagesHoldDevices = false;
+        ReadDataHandler engine;
+        engine.start();
+        connect(d.handler.get(), &DeviceHandler::emitDeviceListChanged, &engine, [&] {
+            for (DeviceInfo* record : d.records())
+                engine.serveDevice(record->getDevice());
+        });
+        // A page holds the dropped keyboard until the test has looked at it.
+        bool pageHolds = true;
+        d.handler->setReleaseCheck(
+            [&engine, &pageHolds](BaseDevice* device) { return !pageHolds && engine.releaseDevice(device); });
+        connect(&engine, &ReadDataHandler::deviceFreed, d.handler.get(), &DeviceHandler::freeDroppedRecords);
+        DevicePairManager manager(d.handler.get());
+        SimModel& keyboard = d.plug("Morvi HE87", "wireless", "/dev/hidraw-sim1");
+        d.plug("K680diy 68", "wired", "/dev/hidraw-sim0");
+        QTRY_COMPARE_WITH_TIMEOUT(d.records().size(), 2, ScanTimeoutMs);
+        DeviceInfo* wireless = d.records().at(d.recordNames().indexOf("Morvi HE87"));
+        QTRY_VERIFY(wireless->getDeviceDataInfo().isOpen);
+        const QPointer<BaseDevice> device = wireless->getDevice();
+        std::optional<bool> calibrating;
+        device->askWrite(
+            this, [](BaseDevice& held) { return held.inCalibration(0, false, false); },
+            [&calibrating](bool entered) { calibrating = entered; });
+        QTRY_VERIFY(calibrating.has_value());
+        QVERIFY(*calibrating && device->inHeldMode());
+
+        manager.init();
+        const DeviceModel* rows = manager.deviceModel();
+        QCOMPARE(rows->count(), 1);
+        const int sentBefore = keyboard.firmware.received().size();
+        manager.devicePairing(rows->get(0));
+        // Its one request on the way out is the exit, sent on the worker.
+        QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.received().size(), sentBefore + 1, ScanTimeoutMs);
+        QTRY_VERIFY(!device->inHeldMode());
+        QTest::qWait(100);
+        QCOMPARE(keyboard.firmware.received().size(), sentBefore + 1);
+        // Freed once the page lets go: listed again beside its cable, it is
+        // a new object.
+        pageHolds = false;
+        d.handler->freeDroppedRecords();
+        QTRY_VERIFY_WITH_TIMEOUT(device.isNull(), ScanTimeoutMs);
     }
 
     void startNeedsConsentAndTheLastStep_data()

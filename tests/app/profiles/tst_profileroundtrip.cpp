@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "GuiExchangeCheck.h"
 #include "OpenedNordic54Mouse.h"
 #include "SignalLog.h"
 #include "SimModel.h"
@@ -10,6 +11,8 @@
 #include "profiles/KbConfigManager.h"
 #include "profiles/MsConfigManager.h"
 #include "shell/DeviceConfigEngine.h"
+
+#include <optional>
 
 namespace {
 
@@ -100,6 +103,10 @@ private slots:
         KeyBoard to(Keyboard, "wired");
         QVERIFY(openAndWait(from, source.path()));
         QVERIFY(openAndWait(to, target.path()));
+        // The test's own: the keyboard's settings before, and what each
+        // holds after.
+        std::optional<GuiExchangeCheck::TestOwnExchanges> own;
+        own.emplace();
         QVERIFY(from.setKeyNotCache(
             {{"LayoutID", 1}, {"KeyID", 10}, {"KeyType", 3}, {"KeyInfo", QVariantMap {{"KeyCode", 0x82}}}}));
         const QVariantMap combination {
@@ -117,6 +124,7 @@ private slots:
         first.insert("TTravel", first.value("TTravel").toInt() + 10);
         triggers[0] = first;
         QVERIFY(from.setTriggerInfoList(triggers));
+        own.reset();
 
         TestAppEnvironment home;
         Engine engine;
@@ -130,6 +138,7 @@ private slots:
             translator.getAllDeviceContext(DeviceConfigEngine::instance().getCloudDriverConfigPath());
         QVERIFY(engine.write(to, stored));
 
+        own.emplace();
         const QVariantMap tables = profile.value("key").toMap();
         QCOMPARE(tables.size(), 4);
         const QVariantList ids = {1, 10, 20, 21};
@@ -137,6 +146,8 @@ private slots:
             QCOMPARE(dataList(to.getKeyInfoList(ids, layer)), dataList(from.getKeyInfoList(ids, layer)));
         QCOMPARE(dataMap(to.getCurLightModel()), dataMap(from.getCurLightModel()));
         QCOMPARE(dataList(to.getTriggerInfoList()), triggers);
+        from.closeDevice();
+        to.closeDevice();
     }
 
     void mouse()
@@ -153,10 +164,13 @@ private slots:
         QVERIFY(openAndWait(from, source.path()));
         QVERIFY(openAndWait(to, target.path()));
         const QVariantList levels {400, 800, 1600};
+        std::optional<GuiExchangeCheck::TestOwnExchanges> own;
+        own.emplace();
         QVERIFY(from.setDPIListInfo({{"DPIListX", levels}, {"DPIListY", levels}, {"CurDpiGear", 2}, {"Size", 3}}));
         QVERIFY(from.setKey({{"KeyID", 2}, {"KeyType", 8}, {"KeyInfo", QVariantMap {{"MacroID", 3}}}}));
         QVERIFY(from.setSilentHeight(1));
         QVERIFY(from.setMotionSync(1));
+        own.reset();
 
         TestAppEnvironment files;
         Engine engine;
@@ -164,10 +178,13 @@ private slots:
         QVERIFY2(!profile.isEmpty(), qPrintable(engine.log.arguments("error").value(0).value(0).toString()));
         QVERIFY(engine.write(to, mouseWriteMap(profile)));
 
+        own.emplace();
         QCOMPARE(dataMap(to.getDPIListInfo()).value("DPIListX"), QVariant(levels));
         QCOMPARE(dataMap(to.getDPIListInfo()), dataMap(from.getDPIListInfo()));
         QCOMPARE(dataList(to.getKeyInfoList({0, 1, 2}, 0)), dataList(from.getKeyInfoList({0, 1, 2}, 0)));
         QCOMPARE(dataMap(to.getParameterListInfo()), dataMap(from.getParameterListInfo()));
+        from.closeDevice();
+        to.closeDevice();
     }
 };
 

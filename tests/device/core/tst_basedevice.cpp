@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "LogCapture.h"
 #include "OpenedModel.h"
 #include "ProbeDevice.h"
 #include "SimModel.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -295,6 +297,43 @@ private slots:
         QCOMPARE(received.size(), requests.size());
         for (int i = 0; i < requests.size(); ++i)
             QVERIFY(received[i].bytes.startsWith(requests[i]));
+    }
+
+    // A device no worker serves refuses what is asked of it rather than run
+    // it on its own thread (the window's): the asker hears a failure of the
+    // answer's type, the log says why, and nothing reaches the device.
+    void withoutRunnerAsksAreRefused()
+    {
+        OpenedModel keyboard(Keyboard, QStringLiteral("wired"));
+        QVERIFY(keyboard.open());
+        LogCapture log;
+        QObject asker;
+        bool read = false;
+        QVariantMap version {{"code", "1"}};
+        std::optional<bool> switched;
+        std::optional<int> rate;
+        keyboard.device.askRequest(
+            &asker,
+            [&read](BaseDevice& device) {
+                read = true;
+                return device.getFWVersion();
+            },
+            [&version](const QVariantMap& answer) { version = answer; });
+        keyboard.device.askWrite(
+            &asker, [](BaseDevice& device) { return device.setCurConfig(1); },
+            [&switched](bool answer) { switched = answer; });
+        keyboard.device.askRequest(
+            &asker, [](BaseDevice& device) { return device.getKeyScanRate(); }, [&rate](int answer) { rate = answer; });
+        keyboard.device.runRequest([&read] { read = true; });
+
+        QTRY_VERIFY(switched.has_value() && rate.has_value() && version.value("code") != "1");
+        QCOMPARE(version.value("code").toString(), QStringLiteral("0"));
+        QCOMPARE(*switched, false);
+        QCOMPARE(*rate, -1);
+        settle();
+        QVERIFY(!read);
+        QVERIFY(keyboard.firmware().received().isEmpty());
+        QCOMPARE(log.texts(QtCriticalMsg).filter("has no request runner").size(), 4);
     }
 
     // Bluetooth LE devices the system lists as HID interfaces open through the

@@ -1,6 +1,7 @@
 #include "FirmwareUpdateWatch.h"
 #include "LocalHttpServer.h"
 #include "OpenedModel.h"
+#include "RequestWorker.h"
 #include "SignalLog.h"
 #include "SimBootTarget.h"
 #include "SimCh585Loader.h"
@@ -39,6 +40,7 @@ class tst_WchFirmwareUpdate : public QObject
     std::unique_ptr<TestAppEnvironment> env;
     std::unique_ptr<DeviceHandler> handler;
     std::unique_ptr<OpenedDevice<MouseForWCH, SimWchMouse>> mouse;
+    std::unique_ptr<RequestWorker> worker;
     std::unique_ptr<SimBootTarget> target;
     std::unique_ptr<SimCh585Loader> loader;
     std::unique_ptr<MSSettingManager> manager;
@@ -92,6 +94,7 @@ private slots:
         loader->onRestart([this] { target->restart(); });
         target->useHidLoader(SimCh585Loader::identity(WiredPid), loader->protocol());
         QVERIFY(mouse->open());
+        worker = std::make_unique<RequestWorker>(mouse->device);
         manager = std::make_unique<MSSettingManager>(nullptr, handler.get(), &mouse->device, nullptr, nullptr);
         manager->updateFlow()->setFirmwareServer(server.baseUrl());
         manager->onMsSetInfo({{"CurFWVersion", "V1.0"}});
@@ -102,6 +105,7 @@ private slots:
     void cleanup()
     {
         manager.reset();
+        worker.reset();
         loader.reset();
         target.reset();
         mouse.reset();

@@ -1,0 +1,26 @@
+#include "RequestWorker.h"
+
+#include "core/BaseDevice.h"
+#include "transport/JoinableThread.h"
+
+RequestWorker::RequestWorker(BaseDevice& device)
+    : m_device(device)
+    , m_thread(std::make_unique<JoinableThread>())
+    , m_context(std::make_unique<QObject>())
+{
+    m_thread->setObjectName(QStringLiteral("Device requests"));
+    m_context->moveToThread(m_thread.get());
+    m_thread->start();
+    m_device.setRequestRunner([context = m_context.get()](BaseDevice::DeviceRequest request, BaseDevice::RequestEffect) {
+        invokeOrdered(context, std::move(request), Qt::QueuedConnection);
+    });
+}
+
+RequestWorker::~RequestWorker()
+{
+    m_device.setRequestRunner(nullptr);
+    BaseDevice* device = &m_device;
+    invokeOrdered(
+        m_context.get(), [device] { device->closeDevice(); }, Qt::BlockingQueuedConnection);
+    m_thread->join();
+}
