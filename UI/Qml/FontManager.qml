@@ -12,5 +12,5 @@ QtObject {
     property ResourceFont oppoSansB: ResourceFont { source: "qrc:/Font/Inter-Bold.otf" }
     property ResourceFont barlowMedium: ResourceFont { source: "qrc:/Font/InterDisplay-Medium.otf" }
     // No page names it: texts in Hangul, which Inter lacks, fall back on it.
-    property ResourceFont hangul: ResourceFont { source: "qrc:/Font/TavixHangul-Regular.ttf" }
+    property ResourceFont hangul: ResourceFont { source: "qrc:/Font/TavixHangul-Regular.ttf"; fallback: true }
 }

@@ -140,11 +140,15 @@ Item {
             openDialogWith(progressDialog, { "progress": progress })
     }
 
+    // Opened again, it starts from an empty name.
     function openNameEntry(title, action) {
+        openNameEntryWith(title, action, "")
+    }
+
+    function openNameEntryWith(title, action, name) {
         nameEntry.action = action
         openDialogWith(nameEntry, { "titleText": title, "titleText3": qsTr("Confirm") })
-        // Opened again, it starts from an empty name.
-        nameEntry.item.openWith("")
+        nameEntry.item.openWith(name)
     }
 
     function openUpload() {
@@ -276,7 +280,10 @@ Item {
             target: configurations.item
             ignoreUnknownSignals: true
             function onAddConfigure() { root.openNameEntry(qsTr("Add new configuration package"), "add") }
-            function onRenameConfigure() { root.openNameEntry(qsTr("rename"), "rename") }
+            // A rename starts from the name shown.
+            function onRenameConfigure(name) {
+                root.openNameEntryWith(qsTr("rename"), "rename", qsTranslate("ConfigureManager", name))
+            }
             function onDeleteKeyboardConfigure(index) {
                 root.selectedIndex = index
                 root.confirmDeletion(qsTr("Delete keyboard configuration"),

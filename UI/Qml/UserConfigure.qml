@@ -34,7 +34,8 @@ Item {
     readonly property bool cloudEnabled: window.loginSuccess && cloudBlock === ""
 
     signal addConfigure()
-    signal renameConfigure()
+    // The name of the configuration to rename.
+    signal renameConfigure(string name)
     signal deleteKeyboardConfigure(int index)
     signal uploadConfigure()
     signal downloadConfigure()
@@ -315,7 +316,7 @@ Item {
                                     anchors.fill: parent
                                     onClicked: {
                                         configure_Manager.setDeviceDefaultConfig(index)
-                                        page.renameConfigure()
+                                        page.renameConfigure(model.name)
                                     }
                                 }
                             }

@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,6 +44,22 @@ int shownTravel(int travel)
 int intOf(const QVariantMap& map, const QString& key)
 {
     return map.value(key).toInt();
+}
+
+// The value of a field that every key holds; none when they differ or there
+// is no key.
+std::optional<int> sharedValue(const QList<QPointer<QQuickItem>>& keys, const QString& field)
+{
+    std::optional<int> shared;
+    for (const QPointer<QQuickItem>& key : keys) {
+        if (!key)
+            continue;
+        const int value = Field::value(key, field);
+        if (shared && *shared != value)
+            return std::nullopt;
+        shared = value;
+    }
+    return shared;
 }
 
 } // namespace
@@ -177,6 +194,12 @@ void KBTravelDistanceManager::setSymmetric(bool on)
         emit symmetricChanged();
 }
 
+void KBTravelDistanceManager::setTravelKnown(bool known)
+{
+    if (assignIfChanged(m_travelKnown, known))
+        emit travelKnownChanged();
+}
+
 void KBTravelDistanceManager::toast(const QString& kind, const QString& text) const
 {
     if (m_prompt)
@@ -250,8 +273,11 @@ void KBTravelDistanceManager::takeKeyClicks(bool take)
     if (!m_service)
         return;
     disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
-    if (take)
-        connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBTravelDistanceManager::onDeviceKeyClicked);
+    disconnect(m_service, &KBServiceManager::deviceKeySelectionChanged, this, nullptr);
+    if (!take)
+        return;
+    connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBTravelDistanceManager::onDeviceKeyClicked);
+    connect(m_service, &KBServiceManager::deviceKeySelectionChanged, this, &KBTravelDistanceManager::showChosenKeys);
 }
 
 void KBTravelDistanceManager::connectCalibrationStream(bool on)
@@ -374,6 +400,42 @@ void KBTravelDistanceManager::onDeviceKeyClicked(QQuickItem* item)
     setConRTriggerSwitch(Field::value(item, Field::Continuous) != 0);
     setdeadZone(Field::value(item, Field::DeadZone));
     updateDeadLevel();
+    setTravelKnown(true);
+}
+
+// The controls show the last key chosen, or with none chosen what every key
+// holds.
+void KBTravelDistanceManager::showChosenKeys()
+{
+    ItemList chosen = selectedItems();
+    chosen.removeAll(nullptr);
+    if (chosen.isEmpty())
+        showKeysInCommon();
+    else
+        onDeviceKeyClicked(chosen.last());
+}
+
+// A value the keys differ in keeps what the control showed; a travel they
+// differ in is shown as unknown.
+void KBTravelDistanceManager::showKeysInCommon()
+{
+    const ItemList keys = keyItems();
+    const std::optional<int> travel = sharedValue(keys, Field::Travel);
+    if (travel)
+        setTravel(shownTravel(*travel));
+    const std::optional<int> press = sharedValue(keys, Field::Press);
+    const std::optional<int> release = sharedValue(keys, Field::Release);
+    if (press && release) {
+        setSymmetric(*press == *release);
+        setActuationSensitivity(*press);
+        setResetSensitivity(*release);
+        setLimitFlag(*press, *release);
+    }
+    if (const std::optional<int> deadZone = sharedValue(keys, Field::DeadZone)) {
+        setdeadZone(*deadZone);
+        updateDeadLevel();
+    }
+    setTravelKnown(travel.has_value());
 }
 
 void KBTravelDistanceManager::setLimitFlag(int press, int release)
@@ -395,6 +457,8 @@ int KBTravelDistanceManager::transformHeightToLevel(int height) const
 void KBTravelDistanceManager::resetControls()
 {
     m_controlsJustReset = true;
+    // Until the keys' records are read.
+    setTravelKnown(false);
     setTravel(DefaultTravel);
     const ControlDefaults defaults = isInternetBar() ? InternetBarDefaults : PlainDefaults;
     setMinimumSensitivity(defaults.minimumSensitivity);
@@ -441,6 +505,7 @@ void KBTravelDistanceManager::onTriggerInfoList(const QVariantMap& retMap)
         Field::show(item, Field::Release, qMin(intOf(record, Field::Release), sensitivityLimit));
         Field::show(item, Field::DeadZone, intOf(record, Field::DeadZone));
     }
+    showChosenKeys();
     enterDemoIfPending();
 }
 
@@ -463,6 +528,7 @@ void KBTravelDistanceManager::showRecordOnControls(const QVariantMap& record)
     setTravel(shownTravel(intOf(record, Field::Travel)));
     setConRTriggerSwitch(intOf(record, Field::Continuous) != 0);
     setdeadZone(intOf(record, Field::DeadZone));
+    setTravelKnown(true);
 }
 
 void KBTravelDistanceManager::showRecordOnKeys(const QVariantMap& record, const QStringList& fields)

@@ -57,6 +57,10 @@ class KBTravelDistanceManager : public QObject
     Q_PROPERTY(int globalRT1 READ globalRT1 WRITE setGlobalRT1 NOTIFY globalRT1Changed)
     Q_PROPERTY(int globalRT2 READ globalRT2 WRITE setGlobalRT2 NOTIFY globalRT2Changed)
     Q_PROPERTY(bool symmetric READ symmetric WRITE setSymmetric NOTIFY symmetricChanged)
+    // Whether travel is one the keys hold: the chosen key's, or with none
+    // chosen the one every key holds; false while the keys are read and
+    // while, with none chosen, they differ.
+    Q_PROPERTY(bool travelKnown READ travelKnown NOTIFY travelKnownChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -133,6 +137,7 @@ public:
     void setGlobalRT2(int value) { setGlobalRT(2, value); }
     bool symmetric() const { return m_symmetric; }
     void setSymmetric(bool on);
+    bool travelKnown() const { return m_travelKnown; }
 
     // Views and loading.
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
@@ -211,6 +216,7 @@ signals:
     void globalRT1Changed();
     void globalRT2Changed();
     void symmetricChanged();
+    void travelKnownChanged();
 
 private:
     using ItemList = QList<QPointer<QQuickItem>>;
@@ -225,6 +231,9 @@ private:
     void connectCalibrationStream(bool on);
     void resetControls();
     void showRecordOnControls(const QVariantMap& record);
+    void showChosenKeys();
+    void showKeysInCommon();
+    void setTravelKnown(bool known);
     void showRecordOnKeys(const QVariantMap& record, const QStringList& fields);
     void setLimitFlag(int press, int release);
     void updateDeadLevel();
@@ -278,6 +287,7 @@ private:
     int m_globalRTConfigID = 0;
     int m_globalRT[PresetCount] = {0, 0, 0};
     bool m_symmetric = true;
+    bool m_travelKnown = false;
 
     int m_sliderActuationSensitivity = 7;
     int m_sliderResetSensitivity = 7;

@@ -81,6 +81,7 @@ void KBRemapManager::setCharactersPanelIndex(int characterPanelIndex)
 void KBRemapManager::clearCharactersPanel()
 {
     m_characterControls.clear();
+    setCharactersMaking(false);
 }
 
 void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo& layout)
@@ -88,28 +89,37 @@ void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo& layout)
     const KeyCodeTable table = m_service ? m_service->keyCodeList() : KeyCodeTable();
     const int unit = m_charactersPanelIndex == BasicPanel ? BasicUnit : OtherUnit;
     const QString style = m_charactersPanelIndex == BasicPanel ? QStringLiteral("basic") : QStringLiteral("multimedia");
-    for (const KeyButtonConfigInfo& button : layout.keys) {
-        QQuickItem* item = CharacterControls::create(m_view, CharacterSource, this);
-        if (!item)
-            continue;
-        connect(item, SIGNAL(m_clicked(QVariant)), this, SLOT(onCharacterControlClicked(QVariant)));
-        // A function the table lacks still gets its place, with no texts.
-        const KeyCodeConfigInfo entry = table.value(button.keywords);
-        item->setProperty("keywords", entry.keywords);
-        item->setProperty("name", entry.name);
-        item->setProperty("alias", entry.alias);
-        item->setProperty("url", entry.image);
-        item->setProperty("code", entry.code);
-        item->setProperty("type", entry.type);
-        item->setProperty("stype", entry.stype);
-        item->setProperty("tip", tr(qPrintable(entry.tip)));
-        item->setProperty("index", m_characterControls.size());
-        item->setProperty("style", style);
-        item->setParentItem(m_characterControlsParentItem);
-        m_characterControls.append(item,
-                                   QRectF(unit * button.x, unit * button.y, unit * button.w, unit * button.h));
-    }
+    const QList<KeyButtonConfigInfo> buttons = layout.keys;
     m_characterControls.place(m_scaleFactor);
+    m_characterControls.makeInSteps(
+        buttons.size(),
+        [this, table, unit, style, buttons](int index) -> CharacterControls::Made {
+            QQuickItem* item = CharacterControls::create(m_view, CharacterSource, this);
+            if (!item)
+                return {};
+            const KeyButtonConfigInfo& button = buttons.at(index);
+            connect(item, SIGNAL(m_clicked(QVariant)), this, SLOT(onCharacterControlClicked(QVariant)));
+            // A function the table lacks still gets its place, with no texts.
+            const KeyCodeConfigInfo entry = table.value(button.keywords);
+            item->setProperty("keywords", entry.keywords);
+            item->setProperty("name", entry.name);
+            item->setProperty("alias", entry.alias);
+            item->setProperty("url", entry.image);
+            item->setProperty("code", entry.code);
+            item->setProperty("type", entry.type);
+            item->setProperty("stype", entry.stype);
+            item->setProperty("tip", tr(qPrintable(entry.tip)));
+            item->setProperty("style", style);
+            item->setParentItem(m_characterControlsParentItem);
+            return {item, QRectF(unit * button.x, unit * button.y, unit * button.w, unit * button.h)};
+        },
+        this, [this] { setCharactersMaking(false); });
+    setCharactersMaking(!buttons.isEmpty());
+}
+
+void KBRemapManager::setCharactersMaking(bool making)
+{
+    update(m_charactersMaking, making, &KBRemapManager::charactersMakingChanged);
 }
 
 // A rescale moves and sizes the controls; it never makes or removes one.

@@ -57,6 +57,8 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int y2 MEMBER m_y2 NOTIFY y2Changed)
     Q_PROPERTY(int charactersPanelIndex READ charactersPanelIndex WRITE setCharactersPanelIndex NOTIFY
                    charactersPanelIndexChanged)
+    // The characters of the panel are still being made.
+    Q_PROPERTY(bool charactersMaking READ charactersMaking NOTIFY charactersMakingChanged)
     // Rapid trigger and SOCD of the pairs W-S (1) and A-D (2): switching a
     // pair writes its keys, changing a setting writes the pairs that are on.
     Q_PROPERTY(bool rsBtn1On READ rsBtn1On WRITE setRsBtn1On NOTIFY rsBtn1OnChanged)
@@ -250,6 +252,7 @@ public:
     bool hasTurnKnob() const { return m_knobs.left || m_knobs.right || m_knobs.click; }
     bool hasRollKnob() const { return m_knobs.forward || m_knobs.back; }
     int charactersPanelIndex() const { return m_charactersPanelIndex; }
+    bool charactersMaking() const { return m_charactersMaking; }
     QVariantList rollerList() const { return m_rollerList; }
     void setRollerList(const QVariantList& list);
     QVariantList clickedList() const { return m_clickedList; }
@@ -393,6 +396,7 @@ signals:
     void x2Changed();
     void y2Changed();
     void charactersPanelIndexChanged();
+    void charactersMakingChanged();
     void rollerListChanged();
     void clickedListChanged();
     void leftRollerTextChanged();
@@ -502,6 +506,7 @@ private:
     bool writeTo(QQuickItem* item, int keyType, const QVariantMap& pending);
 
     void createCharacterControls(const KeyboardLayoutInfo& layout);
+    void setCharactersMaking(bool making);
     QVariantMap knobWrite(int index, int rollerType, int keyType, int code) const;
     void writeKnob(int rollerType, const QVariantMap& write, const std::optional<QString>& text);
     std::optional<QString> knobText(int index, int rollerType, int keyType, int code) const;
@@ -632,6 +637,7 @@ private:
     QVariantMap m_chosenFunction;
 
     int m_charactersPanelIndex = -1;
+    bool m_charactersMaking = false;
     float m_scaleFactor = 1;
     QPointer<QQuickItem> m_characterControlsParentItem;
     CharacterControls m_characterControls;

@@ -247,6 +247,7 @@ void KBServiceManager::devKeyClicked(QQuickItem* item)
             requestSelectionToast();
         }
     }
+    emit deviceKeySelectionChanged(m_chosenItems);
 }
 
 void KBServiceManager::selectAllKeys()
@@ -259,6 +260,7 @@ void KBServiceManager::selectAllKeys()
         m_chosenItems.append(key);
         requestSelectionToast();
     }
+    emit deviceKeySelectionChanged(m_chosenItems);
 }
 
 void KBServiceManager::invertKeys()
@@ -273,6 +275,7 @@ void KBServiceManager::invertKeys()
             inverted.append(key);
     }
     m_chosenItems = inverted;
+    emit deviceKeySelectionChanged(m_chosenItems);
 }
 
 template<typename Predicate>
@@ -288,6 +291,7 @@ void KBServiceManager::selectWhere(Predicate chosen)
             m_chosenItems.append(key);
         requestSelectionToast();
     }
+    emit deviceKeySelectionChanged(m_chosenItems);
 }
 
 void KBServiceManager::selectWASD()
@@ -312,6 +316,7 @@ void KBServiceManager::clearSelectedDeviceKey()
     }
     m_chosenItems.clear();
     emit clearSelectedKey(true);
+    emit deviceKeySelectionChanged(m_chosenItems);
 }
 
 void KBServiceManager::slotMouseXYChanged(int x, int y)
@@ -360,4 +365,6 @@ void KBServiceManager::slotTopItemDown(bool isDown)
     m_sweptItems.clear();
     if (m_chosenItems.isEmpty())
         clearSelectedDeviceKey();
+    else
+        emit deviceKeySelectionChanged(m_chosenItems);
 }

@@ -95,6 +95,7 @@ signals:
     void currentMatrixChanged();
     void characterControlClicked(QQuickItem* item);
     void keyToggleEvent(int type, int code, int scanCode, int state, int flags);
+    // After every change of the chosen keys, with them in selection order.
     void deviceKeySelectionChanged(QList<QPointer<QQuickItem>> selectedItems);
 
 private:

@@ -149,7 +149,10 @@ void ConfigureManager::initDevice(const QVariantMap& map)
     followDeviceList();
     ++m_bindGeneration;
     m_openWait.clear();
-    setCurConfigName(QString());
+    // Bound again (the configurations overlay closed), the device keeps its
+    // configuration's name in the title bar until the name is read again.
+    if (map.value(QStringLiteral("devicePath")).toString() != m_boundDevicePath)
+        setCurConfigName(QString());
     setDeviceName(QString());
     m_usedConfigIds.clear();
     if (m_currentDevice)

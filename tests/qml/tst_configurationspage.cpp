@@ -160,11 +160,28 @@ private slots:
         QTRY_COMPARE(tileName(2), QStringLiteral("Night"));
         QCOMPARE(manager()->selectedIndex(), 2);
 
-        // Rename the new one through its tile's button.
+        // Rename the new one through its tile's button: the field starts
+        // with its name, and the title bar goes from one name to the other.
+        QStringList titles;
+        const QMetaObject::Connection titled =
+            connect(manager(), &ConfigureManager::curConfigNameChanged, this,
+                    [this, &titles] { titles << shown("profileButton")->property("text").toString(); });
         window.click(MainViewHarness::visualChild(shown("configurationTile2"), "renameConfiguration"));
+        QTRY_VERIFY(shown("nameField"));
+        QCOMPARE(shown("nameField")->property("text").toString(), QStringLiteral("Night"));
         enterName(QStringLiteral("Day"));
         QTRY_COMPARE(tileName(2), QStringLiteral("Day"));
         QTRY_COMPARE(mouseConfigName(1), QStringLiteral("Day"));
+        QTRY_COMPARE(shown("profileButton")->property("text").toString(), QStringLiteral("My profile: Day"));
+        // Closed, the list and the current configuration are read again.
+        window.click(shown("profileMask"), 0.02);
+        QTRY_VERIFY(!shown("userConfigure"));
+        QTest::qWait(1000);
+        disconnect(titled);
+        QVERIFY2(!titles.contains(QStringLiteral("My profile")), qPrintable(titles.join(", ")));
+        QCOMPARE(shown("profileButton")->property("text").toString(), QStringLiteral("My profile: Day"));
+        window.click(shown("profileButton"));
+        QTRY_VERIFY(shown("userConfigure"));
 
         // Switch back by a click on the first configuration.
         window.click(shown("configurationTile1"));

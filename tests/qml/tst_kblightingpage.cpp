@@ -444,7 +444,14 @@ private slots:
         QVERIFY(breathing->property("current").toBool());
         QCOMPARE(manager->sideLight(), 1);
         QVERIFY(!shown(QStringLiteral("sideLightClose"))->property("on").toBool());
-        QVERIFY(shown(QStringLiteral("sideColourPanel")));
+        // The palette shows the side lights' colour, not its own default.
+        QQuickItem* colours = shown(QStringLiteral("sideColourPanel"));
+        QVERIFY(colours);
+        const QColor sideColour(manager->latestColor());
+        QVERIFY2(sideColour.isValid() && sideColour.hsvSaturation() > 0, qPrintable(manager->latestColor()));
+        QCOMPARE(qRound(colours->property("hue").toReal() * 360), qRound(sideColour.hsvHueF() * 360));
+        QCOMPARE(qRound(colours->property("saturation").toReal() * 100), qRound(sideColour.hsvSaturationF() * 100));
+        QCOMPARE(qRound(colours->property("brightness").toReal() * 100), qRound(sideColour.valueF() * 100));
         QVERIFY(!shown(QStringLiteral("lightModeGrid")));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-side")));
         noQmlWarnings(log);

@@ -205,8 +205,9 @@ private slots:
         click(shown(QStringLiteral("remapTab0")));
         QQuickItem* content = shown(QStringLiteral("characterContent"));
         QVERIFY(content);
-        QCOMPARE(content->childItems().size(),
-                 KeyBoardDataHandler::loadDefultKeyBoardConfig("basic", "kb_common.json").keys.size());
+        // Made in steps once the page opened.
+        QTRY_COMPARE(content->childItems().size(),
+                     KeyBoardDataHandler::loadDefultKeyBoardConfig("basic", "kb_common.json").keys.size());
         const int keyS = layoutKeyOf(QStringLiteral("S"));
         click(keyItemNamed(*service, QStringLiteral("S")));
         click(characterFor(content, QStringLiteral("B")));

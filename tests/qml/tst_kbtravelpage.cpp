@@ -204,6 +204,81 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
+    // The travel sliders say what the keys hold: with none chosen the travel
+    // every key holds, or no travel where they differ; a travel beyond the
+    // initial-trigger range keeps that slider's handle, with the value.
+    void slidersShowTheKeys()
+    {
+        LogCapture log;
+        openWindow(ThemeManager::LightTheme);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        keyboard.plugIn();
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = page->pageManager<KBTravelDistanceManager>(DeviceManager::KBTravelDistance);
+        QVERIFY(service && manager);
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
+        QVERIFY(a);
+        const auto textOf = [this](const char* name) {
+            QQuickItem* item = shown(QLatin1String(name));
+            return item ? item->property("text").toString() : QString();
+        };
+
+        // As the keyboard left the factory every key holds 2 mm.
+        QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("2.00"));
+        QTRY_VERIFY(manager->travelKnown());
+        QCOMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
+        QCOMPARE(textOf("initialTriggerValue"), QStringLiteral("2.00"));
+        QVERIFY(!shown(QStringLiteral("initialTriggerWarning")));
+        click(a);
+        QTRY_VERIFY(a->property("selected").toBool());
+        QCOMPARE(textOf("initialTriggerValue"), QStringLiteral("2.00"));
+
+        // A set low on the initial-trigger slider.
+        QQuickItem* fine = shown(QStringLiteral("initialTriggerTrack"));
+        QVERIFY(fine);
+        harness.clickAt(fine, QPointF(fine->width() * 0.28, fine->height() / 2));
+        QTRY_VERIFY(manager->travel() < 15);
+        QTRY_COMPARE(a->property("traveltext").toString(), QString::number(manager->travel() / 100.0, 'f', 2));
+        QCOMPARE(textOf("initialTriggerValue"), a->property("traveltext").toString());
+        QVERIFY(shown(QStringLiteral("initialTriggerWarning")));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-initial")));
+
+        // None chosen, the keys differ: no travel, no warning.
+        click(a);
+        QTRY_VERIFY(!a->property("selected").toBool());
+        QTRY_VERIFY(!manager->travelKnown());
+        QVERIFY(!shown(QStringLiteral("travelValue")));
+        QVERIFY(!shown(QStringLiteral("initialTriggerHandle")));
+        QVERIFY(!shown(QStringLiteral("initialTriggerWarning")));
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-unknown")));
+
+        // Every key chosen shows the last one's; one travel set on them all
+        // is what every key shows once none is chosen.
+        click(shown(QStringLiteral("selectionButton0")));
+        QTRY_COMPARE(service->getDeviceKeyChosenItem().size(), service->deviceKeyItemList().size());
+        QTRY_VERIFY(manager->travelKnown());
+        QCOMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
+        QQuickItem* travel = shown(QStringLiteral("travelTrack"));
+        harness.clickAt(travel, QPointF(travel->width() * 0.5, travel->height() / 2));
+        QTRY_VERIFY(manager->travel() != 200);
+        const QString set = QString::number(manager->travel() / 100.0, 'f', 2);
+        QTRY_COMPARE(a->property("traveltext").toString(), set);
+        QVERIFY(requestsAnswered(device()));
+        click(shown(QStringLiteral("selectionButton1")));
+        QTRY_VERIFY(!a->property("selected").toBool());
+        QVERIFY(manager->travelKnown());
+        QCOMPARE(textOf("initialTriggerValue"), set);
+
+        closeWindow(keyboard);
+        const QStringList warnings = log.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
     // On a keyboard that streams calibration reports: the panel shows the
     // clicked key's values, a sensitivity set with its buttons is the record
     // the keyboard then holds, and the keys the keyboard reports finished

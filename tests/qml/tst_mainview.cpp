@@ -551,6 +551,47 @@ private slots:
         QVERIFY(!harness.shown("settingsPanel"));
     }
 
+    // The desktop has no Hangul face: "한국어" in the language list draws
+    // with the packaged one, not as the boxes of letters no face has.
+    void languageListDrawsHangul()
+    {
+        showWindow();
+        click(item("settingsButton"));
+        QTRY_VERIFY(harness.shown("settingsPanel"));
+        for (int entry : {0, 1})
+            click(harness.shown("settingsEntry" + QString::number(entry)));
+        QTRY_VERIFY(harness.shown("languagePage"));
+        QQuickItem* option = harness.shown("language4");
+        QVERIFY(option);
+        QQuickItem* label = nullptr;
+        for (QQuickItem* child : option->childItems()) {
+            if (child->property("text").toString() == QStringLiteral("한국어"))
+                label = child;
+        }
+        QVERIFY(label);
+        const auto drawn = [this, label](QRect* area) {
+            QTest::qWait(50);
+            *area |= label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
+            return harness.picture();
+        };
+        QRect area;
+        const QImage hangulWindow = drawn(&area);
+        // Three syllables no face has, drawn as the not-defined glyph.
+        label->setProperty("text", QString::fromUtf8("\uAC02\uAC03\uAC05"));
+        const QImage boxesWindow = drawn(&area);
+        area.adjust(-2, -2, 2, 2);
+        const QImage hangul = hangulWindow.copy(area);
+        QVERIFY2(hangul != boxesWindow.copy(area), "Hangul draws as boxes");
+        // Drawn at all: not a blank.
+        const QImage letters = hangul.convertToFormat(QImage::Format_RGB32);
+        bool inked = false;
+        for (int y = 0; y < letters.height() && !inked; ++y) {
+            for (int x = 0; x < letters.width() && !inked; ++x)
+                inked = letters.pixel(x, y) != letters.pixel(0, 0);
+        }
+        QVERIFY(inked);
+    }
+
     void welcomePageLeavesOnce()
     {
         showWindow();

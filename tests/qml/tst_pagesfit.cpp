@@ -264,6 +264,7 @@ private slots:
         LogCapture log;
         KeyboardPageWindow window;
         QVERIFY(open(window, QStringLiteral("Morvi HE75"), QStringLiteral("wired"), KeyboardRemapModule));
+        QTRY_VERIFY(!visible(window, QStringLiteral("characterContent"))->property("making").toBool());
         QVERIFY(window.shoot(shotName()));
         verifyInside(window, {QStringLiteral("characterContent")}, QStringLiteral("remapFunctionCard"));
         verifyWholeCaptions(visible(window, QStringLiteral("characterContent")));

@@ -150,7 +150,10 @@ class TestRemapCharacters : public QObject
                 QTest::qWait(SettleMs);
                 QVERIFY(window.shoot(QStringLiteral("remapcharacters-%1-%2-%3").arg(tabName, theme).arg(scale)));
                 QQuickItem* holder = window.shown(holderName);
-                QVERIFY2(holder && !holder->childItems().isEmpty(), qPrintable(tabName));
+                QVERIFY2(holder, qPrintable(tabName));
+                // A keyboard's characters are made in steps.
+                QTRY_VERIFY(!holder->property("making").toBool());
+                QVERIFY2(!holder->childItems().isEmpty(), qPrintable(tabName));
                 for (QQuickItem* tile : holder->childItems()) {
                     if (!tile->isVisible())
                         continue;

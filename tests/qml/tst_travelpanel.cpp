@@ -30,6 +30,7 @@ QtObject {
     property int deadZone: 10
     property int physicalTravel: 350
     property bool symmetric: true
+    property bool travelKnown: true
     property int globalRTConfigID: 3
     property int globalRT0: 30
     property int globalRT1: 40
@@ -78,7 +79,8 @@ class TestTravelPanel : public QObject
             return false;
         for (auto value = values.cbegin(); value != values.cend(); ++value)
             manager->setProperty(qPrintable(value.key()), value.value());
-        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/KeyBoard/TravelDistance/TravelDistancePage.qml")));
+        QQmlComponent component(engine.get(),
+                                QUrl(QStringLiteral("qrc:/KeyBoard/TravelDistance/TravelDistancePage.qml")));
         panel.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!panel) {
             qInfo() << component.errorString();
@@ -191,7 +193,8 @@ private slots:
     }
 
     // The gauge: level, length and needle; the travel label without
-    // trailing zeros; the initial-trigger warning and handle.
+    // trailing zeros; the initial-trigger warning, and its handle, at the
+    // upper end with the travel's value for a travel beyond 0.3 mm.
     void gaugeAndTravel_data()
     {
         QTest::addColumn<int>("level");
@@ -200,26 +203,49 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("travelText");
         QTest::addColumn<bool>("warning");
-        QTest::addColumn<bool>("handle");
+        QTest::addColumn<QString>("initialText");
+        QTest::addColumn<qreal>("initialAt");
         QTest::newRow("rest") << 0 << 150 << 261.0 << "(≈0.00mm)"
-                              << "1.5 mm" << false << false;
+                              << "1.5 mm" << false << "1.50" << 1.0;
         QTest::newRow("full") << 255 << 12 << 99.0 << "(≈3.50mm)"
-                              << "0.12 mm" << true << true;
+                              << "0.12 mm" << true << "0.12" << 0.28;
         QTest::newRow("half") << 51 << 30 << 311.8 << "(≈0.70mm)"
-                              << "0.3 mm" << false << true;
+                              << "0.3 mm" << false << "0.30" << 1.0;
     }
 
     void gaugeAndTravel()
     {
         QFETCH(int, level);
         QFETCH(int, travel);
+        QFETCH(qreal, initialAt);
         QVERIFY(open({{"pressKeyLevel", level}, {"travel", travel}}));
         QTEST(qRound(item("keyLevelNeedle")->rotation() * 10) / 10.0, "needle");
         QCOMPARE(text("keyLevelValue"), QStringLiteral("~%1").arg(level));
         QTEST(text("keyLevelLength"), "length");
         QTEST(text("travelValue"), "travelText");
         QTEST(item("initialTriggerWarning")->isVisible(), "warning");
-        QTEST(item("initialTriggerHandle")->isVisible(), "handle");
+        QQuickItem* handle = item("initialTriggerHandle");
+        QVERIFY(handle->isVisible());
+        QTEST(text("initialTriggerValue"), "initialText");
+        QCOMPARE(qRound((handle->x() + handle->width() / 2) / item("initialTriggerTrack")->width() * 100),
+                 qRound(initialAt * 100));
+    }
+
+    // Keys that differ in travel: neither slider shows a travel or takes a
+    // click, and no warning shows for the travel the manager last held.
+    void unknownTravel()
+    {
+        QVERIFY(open({{"travelKnown", false}, {"travel", 12}}));
+        QVERIFY(!item("travelValue")->isVisible());
+        QVERIFY(!item("initialTriggerHandle")->isVisible());
+        QVERIFY(!item("initialTriggerWarning")->isVisible());
+        clearCalls();
+        click("travelTrack");
+        click("initialTriggerTrack");
+        QCOMPARE(calls(), QStringList());
+        manager->setProperty("travelKnown", true);
+        QVERIFY(item("travelValue")->isVisible());
+        QVERIFY(item("initialTriggerHandle")->isVisible());
     }
 
     // Before the keyboard's physical travel is known nothing divides by it.

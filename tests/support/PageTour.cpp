@@ -228,6 +228,8 @@ void PageTour::pickInPalette(const QString& page)
         palette = visibleItem(QStringLiteral("characterContent"));
         QQuickItem* label = visibleItem(QStringLiteral("centerText"));
         key = label ? label->parentItem()->parentItem() : nullptr;
+        // A keyboard's characters are made in steps.
+        QTest::qWaitFor([palette] { return !palette || !palette->property("making").toBool(); });
     }
     const QList<QQuickItem*> characters = palette ? palette->childItems() : QList<QQuickItem*>();
     if (!key || characters.size() <= PickedCharacter)

@@ -95,12 +95,13 @@ Item {
             spacing: 8 * page.s
             visible: travelPanel.visible && !page.presetActive
 
+            // A model row keeps no function, so each names the service's.
             Repeater {
                 model: [
-                    { "label": QT_TR_NOOP("Select All Keys"), "act": function() { page.service.selectAllKeys() } },
-                    { "label": QT_TR_NOOP("Deselect All Keys"), "act": function() { page.service.invertKeys() } },
-                    { "label": QT_TR_NOOP("WASD"), "act": function() { page.service.selectWASD() } },
-                    { "label": QT_TR_NOOP("A - Z"), "act": function() { page.service.selectAToZ() } }
+                    { "label": QT_TR_NOOP("Select All Keys"), "act": "selectAllKeys" },
+                    { "label": QT_TR_NOOP("Deselect All Keys"), "act": "invertKeys" },
+                    { "label": QT_TR_NOOP("WASD"), "act": "selectWASD" },
+                    { "label": QT_TR_NOOP("A - Z"), "act": "selectAToZ" }
                 ]
 
                 Rectangle {
@@ -123,7 +124,7 @@ Item {
                         id: area
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onPressed: if (page.service) modelData.act()
+                        onPressed: if (page.service) page.service[modelData.act]()
                     }
                 }
             }

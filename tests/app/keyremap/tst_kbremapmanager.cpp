@@ -1194,7 +1194,10 @@ private slots:
         QQuickItem next;
         manager->setCharacterControlsParentItem(&next);
         manager->setCharactersPanelIndex(0);
-        QCOMPARE(next.childItems().size(), made.size());
+        // Made in steps between passes of the event loop.
+        QVERIFY(manager->charactersMaking());
+        QTRY_COMPARE(next.childItems().size(), made.size());
+        QVERIFY(!manager->charactersMaking());
     }
 
     // MT: Apply is offered once both slots hold a character; it writes the

@@ -39,8 +39,7 @@ Item {
 
     // The palette's colour, offered when it differs from the one shown.
     function pick() {
-        var hsl = LightingColor.hsvToHsl(hue, saturation, brightness)
-        var colour = Qt.hsla(hsl.h, hsl.s, hsl.l, 1).toString().toUpperCase()
+        var colour = paletteColour()
         if (colour !== m.latestColor.toUpperCase())
             m.setLatestColor(colour)
     }
@@ -100,13 +99,28 @@ Item {
         apply()
     }
 
-    // The fields show the channels of every colour but "Rainbow".
+    function paletteColour() {
+        var hsl = LightingColor.hsvToHsl(hue, saturation, brightness)
+        return Qt.hsla(hsl.h, hsl.s, hsl.l, 1).toString().toUpperCase()
+    }
+
+    // The fields and the palette show every colour but "Rainbow". The
+    // palette keeps its hue and handle where they already give the colour,
+    // so a drag through grey or black does not throw them back to red.
     function showChannels() {
         if (!m || rainbowShown)
             return
         var values = LightingColor.channelsOf(m.latestColor)
         for (var i = 0; i < 3 && channels.itemAt(i); ++i)
             channels.itemAt(i).value = String(values[i])
+        var colour = LightingColor.hexOf(values[0], values[1], values[2]).toUpperCase()
+        if (colour === paletteColour())
+            return
+        var hsv = LightingColor.hsvOf(values[0], values[1], values[2])
+        if (hsv.s > 0)
+            hue = hsv.h
+        saturation = hsv.s
+        brightness = hsv.v
     }
 
     implicitWidth: content.width
@@ -158,6 +172,7 @@ Item {
                 }
 
                 Rectangle {
+                    objectName: "paletteHandle"
                     width: 12 * panel.s
                     height: width
                     radius: width / 2
@@ -202,6 +217,7 @@ Item {
                 }
 
                 Rectangle {
+                    objectName: "hueHandle"
                     width: 16 * panel.s
                     height: width
                     radius: width / 2

@@ -10,6 +10,22 @@ function hsvToHsl(h, s, v) {
     return { h: h, s: divisor > 0 ? s * v / divisor : 0, l: l }
 }
 
+// Channels 0 to 255 as hue, saturation and value, each 0 to 1; grey has hue 0.
+function hsvOf(r, g, b) {
+    var max = Math.max(r, g, b)
+    var delta = max - Math.min(r, g, b)
+    var h = 0
+    if (delta > 0) {
+        if (max === r)
+            h = ((g - b) / delta + 6) % 6
+        else if (max === g)
+            h = (b - r) / delta + 2
+        else
+            h = (r - g) / delta + 4
+    }
+    return { h: h / 6, s: max > 0 ? delta / max : 0, v: max / 255 }
+}
+
 // "#" and the channels as two lower-case hexadecimal digits each.
 function hexOf(r, g, b) {
     function pair(channel) {

@@ -66,6 +66,8 @@ Item {
     Item {
         id: content
         objectName: "characterContent"
+        // The manager makes the characters in steps after the page opens.
+        readonly property bool making: panel.manager !== null && panel.manager.charactersMaking
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

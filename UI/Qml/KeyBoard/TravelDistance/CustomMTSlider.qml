@@ -6,7 +6,8 @@ import QtQuick 2.15
 // 0.05 mm up to the upper end. A drag or a click on the track moves the
 // handle; its release or the click reports the travel. In the internet-bar
 // edition track clicks are ignored and the handle stays 20 pixels clear of
-// the lower end.
+// the lower end. While the travel is unknown (keys that differ) it shows no
+// handle and takes no clicks.
 Item {
     id: slider
 
@@ -14,6 +15,7 @@ Item {
     property real to: 3.3
     property real value: from
     property bool internetBar: false
+    property bool known: true
     readonly property real s: Skin.scale
     readonly property real fineWidth: 25 * s
     readonly property real fineEnd: from + 0.25
@@ -54,6 +56,7 @@ Item {
     Rectangle {
         id: track
         objectName: "travelTrack"
+        opacity: slider.known ? 1 : 0.4
         x: 40 * slider.s
         y: 30 * slider.s
         width: slider.width - 2 * x
@@ -62,7 +65,7 @@ Item {
         color: Skin.current.color6
 
         Rectangle {
-            width: handle.x + handle.width / 2
+            width: slider.known ? handle.x + handle.width / 2 : 0
             height: parent.height
             radius: parent.radius
             color: Skin.current.auxiliaryColor
@@ -70,6 +73,7 @@ Item {
 
         Rectangle {
             id: handle
+            visible: slider.known
             x: slider.xOf(slider.shownValue) - width / 2
             y: (parent.height - height) / 2
             width: 16 * slider.s
@@ -98,6 +102,7 @@ Item {
             property bool onHandle: false
             anchors.fill: parent
             anchors.margins: -10 * slider.s
+            enabled: slider.known
             cursorShape: Qt.PointingHandCursor
             function follow(mouse) {
                 slider.dragValue = slider.valueAt(mouse.x - 10 * slider.s)

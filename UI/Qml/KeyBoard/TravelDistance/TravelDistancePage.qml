@@ -25,6 +25,8 @@ Column {
     // A travel dragged on either travel slider, -1 while none is.
     property real draggedTravel: -1
     readonly property real travelShown: draggedTravel >= 0 ? draggedTravel : (manager ? manager.travel / 100 : 0.3)
+    // The keys differ in travel, or are still read.
+    readonly property bool travelKnown: manager !== null && manager.travelKnown
 
     // The positions of the level sliders.
     property int lowestLevel: 7
@@ -32,7 +34,7 @@ Column {
     property int releaseLevel: 7
     property int deadZoneLevel: 0
 
-    readonly property bool initialTriggerWarning: travelShown < 0.15
+    readonly property bool initialTriggerWarning: travelKnown && travelShown < 0.15
     readonly property bool sensitivityWarning: !internetBar && rtOn
                                                && (lengthMm(pressLevel) < 0.096 || lengthMm(releaseLevel) < 0.096)
 
@@ -245,6 +247,7 @@ Column {
                                 from: panel.manager ? panel.manager.minimumSensitivity / 10 : 0.05
                                 to: panel.manager ? panel.manager.maximumSensitivity / 100 : 3.3
                                 value: panel.travelShown
+                                known: panel.travelKnown
                                 internetBar: panel.internetBar
                                 onDragged: panel.draggedTravel = value
                                 onCommitted: panel.commitTravel(value)
@@ -268,6 +271,7 @@ Column {
                                 width: parent.width
                                 from: panel.internetBar ? 0.1 : 0.05
                                 value: panel.travelShown
+                                known: panel.travelKnown
                                 internetBar: panel.internetBar
                                 onDragged: panel.draggedTravel = value
                                 onCommitted: panel.commitTravel(value)

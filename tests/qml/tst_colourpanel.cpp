@@ -1,0 +1,180 @@
+#include "LogCapture.h"
+#include "MainViewHarness.h"
+#include "TestAppEnvironment.h"
+#include "TestMain.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace {
+
+// The lighting page manager as the colour panel sees it on the side-light
+// tab: the current colour, and the colours the panel offers recorded.
+const QByteArray StubManager = R"(
+import QtQuick 2.15
+QtObject {
+    property int configType: 0
+    property int type: 3
+    property int gradientType: 0
+    property string lightModeName: "Breathing"
+    property string latestColor: "#FFFFFF"
+    property bool hasChangeableColor: true
+    property int index: 0
+    property int countOfNonDeletableElements: 0
+    property string startColor: "#FF0000"
+    property string endColor: "#0000FF"
+    property bool endColorSet: false
+    property bool endColorDefined: false
+    property var offered: []
+
+    function setLatestColor(colour) {
+        latestColor = colour
+        offered = offered.concat([colour])
+    }
+    function setColorType(type) {}
+    function setMonochromeColor(colour) {}
+    function saveSideLightMode() { return true }
+    function saveLightMode() { return true }
+}
+)";
+
+} // namespace
+
+// The colour panel offscreen over a stand-in manager: its palette and hue
+// bar show the current colour, whoever set it.
+class TestColourPanel : public QObject
+{
+    Q_OBJECT
+
+    TestAppEnvironment env;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> manager;
+    std::unique_ptr<QQuickItem> panel;
+
+    bool open(const QString& colour)
+    {
+        engine = std::make_unique<QQmlEngine>();
+        QQmlComponent stub(engine.get());
+        stub.setData(StubManager, QUrl(QStringLiteral("qrc:/StubManager.qml")));
+        manager.reset(stub.create());
+        if (!manager)
+            return false;
+        manager->setProperty("latestColor", colour);
+        QQmlComponent component(engine.get());
+        component.setData("import \"qrc:/KeyBoard/Lighting\"\nCustomRGBPanel { panelMode: \"side\" }",
+                          QUrl(QStringLiteral("qrc:/KeyBoard/Lighting/ColourPanelTest.qml")));
+        QObject* made = component.beginCreate(engine->rootContext());
+        if (!made) {
+            qInfo() << component.errorString();
+            return false;
+        }
+        made->setProperty("manager", QVariant::fromValue(manager.get()));
+        component.completeCreate();
+        panel.reset(qobject_cast<QQuickItem*>(made));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(800, 300);
+        panel->setParentItem(window->contentItem());
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    QQuickItem* item(const QString& name) const { return MainViewHarness::visualChild(panel.get(), name); }
+    qreal hsv(const char* name) const { return panel->property(name).toReal(); }
+
+    // The hue, saturation and brightness the palette and hue bar draw.
+    void compareShown(qreal hue, qreal saturation, qreal brightness)
+    {
+        QCOMPARE(qRound(hsv("hue") * 360), qRound(hue * 360));
+        QCOMPARE(qRound(hsv("saturation") * 100), qRound(saturation * 100));
+        QCOMPARE(qRound(hsv("brightness") * 100), qRound(brightness * 100));
+        QQuickItem* palette = item("colourPalette");
+        const QColor pure = palette->property("color").value<QColor>().toHsv();
+        QCOMPARE(qRound(qMax(0.0, pure.hsvHueF()) * 360) % 360, qRound(hue * 360));
+        QCOMPARE(pure.hsvSaturationF(), 1.0);
+        QCOMPARE(pure.valueF(), 1.0);
+        QQuickItem* mark = item("paletteHandle");
+        const QPointF centre(mark->x() + mark->width() / 2, mark->y() + mark->height() / 2);
+        QCOMPARE(qRound(centre.x()), qRound(saturation * palette->width()));
+        QCOMPARE(qRound(centre.y()), qRound((1 - brightness) * palette->height()));
+        QQuickItem* hueMark = item("hueHandle");
+        QCOMPARE(qRound(hueMark->x() + hueMark->width() / 2), qRound(hue * item("hueBar")->width()));
+    }
+
+    void press(QQuickItem* target, QPointF at)
+    {
+        QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, target->mapToScene(at).toPoint());
+    }
+
+private slots:
+    void cleanup()
+    {
+        panel.reset();
+        window.reset();
+        manager.reset();
+        engine.reset();
+    }
+
+    // The colour the panel opens on, and one set later (keys painted
+    // yellow, a preset, a read of the keyboard).
+    void followsTheCurrentColour_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<qreal>("hue");
+        QTest::addColumn<qreal>("saturation");
+        QTest::addColumn<qreal>("brightness");
+        QTest::newRow("side lights blue") << "#0080FF" << 210.0 / 360 << 1.0 << 1.0;
+        QTest::newRow("yellow") << "#FFFF00" << 60.0 / 360 << 1.0 << 1.0;
+        QTest::newRow("dark teal") << "#336666" << 180.0 / 360 << 0.5 << 0.4;
+        QTest::newRow("magenta") << "#ff00ff" << 300.0 / 360 << 1.0 << 1.0;
+    }
+
+    void followsTheCurrentColour()
+    {
+        QFETCH(QString, colour);
+        QFETCH(qreal, hue);
+        QFETCH(qreal, saturation);
+        QFETCH(qreal, brightness);
+        LogCapture log;
+        QVERIFY(open(colour));
+        compareShown(hue, saturation, brightness);
+        manager->setProperty("latestColor", QStringLiteral("#FF0000"));
+        compareShown(0, 1, 1);
+        manager->setProperty("latestColor", colour);
+        compareShown(hue, saturation, brightness);
+        QCOMPARE(manager->property("offered").toStringList(), QStringList());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    // A grey has no hue of its own: the palette keeps the one it shows.
+    void greyKeepsTheHue()
+    {
+        QVERIFY(open(QStringLiteral("#0080FF")));
+        manager->setProperty("latestColor", QStringLiteral("#808080"));
+        compareShown(210.0 / 360, 0, 128.0 / 255);
+    }
+
+    // A drag down to black offers black, and the palette stays on its hue,
+    // so the drag back up returns to the colour.
+    void dragThroughBlackKeepsTheHue()
+    {
+        QVERIFY(open(QStringLiteral("#0080FF")));
+        QQuickItem* palette = item("colourPalette");
+        const auto at = [palette](qreal x, qreal y) { return palette->mapToScene(QPointF(x, y)).toPoint(); };
+        QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, at(palette->width() / 2, 10));
+        QTest::mouseMove(window.get(), at(palette->width() / 2, palette->height() + 20));
+        QCOMPARE(manager->property("latestColor").toString(), QStringLiteral("#000000"));
+        QCOMPARE(qRound(hsv("hue") * 360), 210);
+        QTest::mouseMove(window.get(), at(palette->width() + 20, -20));
+        QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, at(palette->width() + 20, -20));
+        QCOMPARE(manager->property("latestColor").toString(), QStringLiteral("#0080FF"));
+        compareShown(210.0 / 360, 1, 1);
+    }
+};
+
+TAVIX_TEST_MAIN(TestColourPanel)
+#include "tst_colourpanel.moc"
