@@ -2,6 +2,7 @@ import "qrc:/Component"
 import "qrc:/Controls"
 import "qrc:/Overview"
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 
 // The home page: the selected device (or advertisement card) large, and
 // below it a strip of every device found, the advertisement cards after
@@ -509,7 +510,9 @@ Item {
             }
         }
 
+        // What does not fit scrolls, beside a scroll bar that says so.
         Flickable {
+            objectName: "overviewView"
             anchors.fill: parent
             anchors.topMargin: overviewTitle.y + overviewTitle.height + 20 * home.s
             anchors.bottomMargin: 20 * home.s
@@ -517,6 +520,10 @@ Item {
             contentWidth: width
             contentHeight: panel.height
             boundsBehavior: Flickable.StopAtBounds
+
+            T.ScrollBar.vertical: SkinScrollBar {
+                objectName: "overviewScrollBar"
+            }
 
             // Only the panel the overview shows is made, and only while it
             // shows.

@@ -89,7 +89,14 @@ void MSPerformanceManager::loadInfo(int)
 {
     m_wroteSinceRequest = false;
     getDeviceInfo();
+    setValuesRead(false);
     emit emitGetMsPerformanceInfoList();
+}
+
+void MSPerformanceManager::setValuesRead(bool read)
+{
+    if (assign(m_valuesRead, read))
+        emit valuesReadChanged();
 }
 
 void MSPerformanceManager::getDeviceInfo()
@@ -113,6 +120,7 @@ void MSPerformanceManager::readIdentity()
 
 void MSPerformanceManager::onMsPerformanceInfo(QVariantMap retMap)
 {
+    setValuesRead(true);
     // Read before the last write: it would show what the mouse no longer has.
     if (m_wroteSinceRequest)
         return;

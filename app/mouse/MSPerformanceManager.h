@@ -34,6 +34,8 @@ class MSPerformanceManager : public QObject
     Q_PROPERTY(int sendPackageType READ sendPackageType WRITE setSendPackageType NOTIFY sendPackageTypeChanged)
     Q_PROPERTY(
         bool visiblePackageType READ visiblePackageType WRITE setVisiblePackageType NOTIFY visiblePackageTypeChanged)
+    // False while the page's read is on its way: the page says it reads.
+    Q_PROPERTY(bool valuesRead READ valuesRead NOTIFY valuesReadChanged)
 public:
     // productSeries is the edition the device page runs in.
     MSPerformanceManager(BaseDevice* device, PromptManager* prompt, const QString& productSeries,
@@ -49,6 +51,7 @@ public:
     int keyScanRate() const { return m_keyScanRate; }
     int sendPackageType() const { return m_sendPackageType; }
     bool visiblePackageType() const { return m_visiblePackageType; }
+    bool valuesRead() const { return m_valuesRead; }
 
     // Refreshes the device's identity, then asks the data engine for the
     // page's values; the page index is not used.
@@ -102,10 +105,12 @@ signals:
     void keyScanRateChanged();
     void sendPackageTypeChanged();
     void visiblePackageTypeChanged();
+    void valuesReadChanged();
 
 private:
     // Keeps the connection type, chip type and name of the device.
     void readIdentity();
+    void setValuesRead(bool read);
     // What an empty battery-life text does to the shown one.
     enum class EmptyText { Clears, Ignored };
     void updateBatteryLife(int rate, int mode, int rfSwitch, int scanRate, int packageType, EmptyText empty);
@@ -147,5 +152,6 @@ private:
     int m_keyScanRate = -1;
     int m_sendPackageType = -1;
     bool m_visiblePackageType = false;
+    bool m_valuesRead = false;
     SettingWrites m_writes;
 };

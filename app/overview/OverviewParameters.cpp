@@ -195,9 +195,9 @@ std::optional<QString> OverviewManager::liftOffText(int level)
 
 void OverviewManager::appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only)
 {
-    // Known: only with a value (a chip without lift-off, or a level its
-    // list does not hold, tells none).
-    enum class Shown { Always, ModeChips, ProtocolChips, Known };
+    // A chip without lift-off, or a level its list does not hold, keeps
+    // the lift-off row, empty.
+    enum class Shown { Always, ModeChips, ProtocolChips };
     struct Row
     {
         const char* label;
@@ -213,7 +213,7 @@ void OverviewManager::appendParameters(const ParameterTexts& texts, const QVecto
         {QT_TR_NOOP("Motion sync"), &ParameterTexts::motionSync, Shown::Always},
         {QT_TR_NOOP("Linear correction"), &ParameterTexts::linear, Shown::Always},
         {QT_TR_NOOP("Ripple correction"), &ParameterTexts::ripple, Shown::Always},
-        {QT_TR_NOOP("Lift-off distance(mm)"), &ParameterTexts::liftOff, Shown::Known},
+        {QT_TR_NOOP("Lift-off distance(mm)"), &ParameterTexts::liftOff, Shown::Always},
         {QT_TR_NOOP("Buttons press debounce delay"), &ParameterTexts::pressDelay, Shown::Always},
         {QT_TR_NOOP("Buttons lift debounce delay"), &ParameterTexts::liftDelay, Shown::Always},
         {QT_TR_NOOP("Glass track technology"), &ParameterTexts::glass, Shown::Always},
@@ -226,7 +226,6 @@ void OverviewManager::appendParameters(const ParameterTexts& texts, const QVecto
         const bool shown = only.isEmpty()
             ? row.shown == Shown::Always || (row.shown == Shown::ModeChips && ModeChips.contains(m_chipType))
                 || (row.shown == Shown::ProtocolChips && ProtocolChips.contains(m_chipType))
-                || (row.shown == Shown::Known && !(texts.*row.value).isEmpty())
             : only.contains(row.value);
         if (shown)
             m_parameterModel->append(tr(row.label), texts.*row.value, {}, {});

@@ -1,3 +1,4 @@
+#include "DevicePageWindow.h"
 #include "GuiExchangeCheck.h"
 #include "KeyItems.h"
 #include "KeyboardLightingMemory.h"
@@ -51,7 +52,12 @@ class TestKBLightingPage : public QObject
     MainViewHarness harness {MainViewHarness::Discovery::Running};
 
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
-    void click(QQuickItem* target) { harness.click(target); }
+    // Scrolled into view first, as a user scrolls the modes' grid.
+    void click(QQuickItem* target)
+    {
+        DevicePageWindow::bringIntoView(target);
+        harness.click(target);
+    }
 
     ViewHandler* startWindow()
     {
@@ -313,8 +319,9 @@ private slots:
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         constexpr int Slot = 5;
         const QColor held(20, 40, 60);
-        keyboard.firmware.writeMemory(Lighting::header(Slot),
-                                      Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
+        keyboard.firmware.writeMemory(
+            Lighting::header(Slot),
+            Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
         for (int key = 0; key < Lighting::TableKeys; ++key)
             Lighting::writeKeyColour(keyboard.firmware, Slot, key, held);
         keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("05325000")}});

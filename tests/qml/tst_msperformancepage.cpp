@@ -59,6 +59,22 @@ private slots:
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
+    // Until the mouse answered, the page says it reads rather than offer
+    // rates with none marked.
+    void saysItReadsUntilAnswered()
+    {
+        QVERIFY(window.openPage(PerformanceModule));
+        QTRY_VERIFY_WITH_TIMEOUT(manager()->valuesRead(), OpenTimeoutMs);
+        manager()->loadInfo(PerformanceModule);
+        QQuickItem* reading = shown(QStringLiteral("pollingRateReading"));
+        QVERIFY(reading && reading->isVisible());
+        QVERIFY(window.shoot(QStringLiteral("performance-reading")));
+        QVERIFY(!shown(QStringLiteral("pollingRate"))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!reading->isVisible(), OpenTimeoutMs);
+        QQuickItem* rate = shown(QStringLiteral("pollingRateOption%1").arg(manager()->returnRate()));
+        QVERIFY(rate && rate->property("selected").toBool());
+    }
+
     // The internet-bar edition offers the protocol choice on chip-6 mice.
     void internetBarEditionOffersTheProtocol()
     {

@@ -26,12 +26,8 @@ constexpr int MousePerformanceModule = 22;
 // The smallest scale the software settings offer, and the default.
 constexpr float SmallestScale = 0.8f;
 constexpr float DefaultScale = 1.0f;
-// A page's layout after a switch, a tab or a zoom.
-constexpr int SettleMs = 400;
 // What a page reads or makes in steps after it opens.
 constexpr int ShownMs = 5000 * kCheckingBuildSlowdown;
-// Past a tool tip's delay of 600 ms.
-constexpr int TipDelayMs = 1000;
 // Rounding of scaled geometry.
 constexpr qreal Slack = 1.0;
 // The mouse's keyboard palette's character given to a key: a letter.
@@ -115,10 +111,7 @@ class TestPagesFit : public QObject
         if (!window.start(model, connectType))
             return false;
         window.zoom(scale);
-        if (!window.openPage(module))
-            return false;
-        QTest::qWait(SettleMs);
-        return true;
+        return window.openPage(module) && window.settle();
     }
 
     static QQuickItem* visible(const DevicePageWindow& window, const QString& objectName)
@@ -169,12 +162,12 @@ class TestPagesFit : public QObject
                                        int character)
     {
         window.click(key);
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         // The palette's tiles are made anew as a key is chosen: taken after.
         const QList<QQuickItem*> characters = palette->childItems();
         QVERIFY(characters.size() > character);
         window.click(characters.at(character));
-        QTest::qWait(TipDelayMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName() + QStringLiteral("-picked")));
         // Shown pop-ups (tool tips among them) stand in the window's overlay.
         QStringList floating;
@@ -242,7 +235,7 @@ private slots:
         QQuickItem* tab = visible(window, QStringLiteral("paletteTab2"));
         QVERIFY(tab);
         window.click(tab);
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName()));
         verifyInside(window, {QStringLiteral("characterHolder")}, QStringLiteral("remapFunctionCard"));
         QQuickItem* palette = visible(window, QStringLiteral("characterHolder"));
@@ -281,7 +274,7 @@ private slots:
         QVERIFY(extended);
         window.click(extended);
         QTRY_VERIFY_WITH_TIMEOUT(visible(window, QStringLiteral("centerText")), ShownMs);
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QQuickItem* label = visible(window, QStringLiteral("centerText"));
         verifyNoGhostAfterPick(window, label->parentItem()->parentItem(),
                                visible(window, QStringLiteral("characterContent")), 0);
@@ -298,7 +291,7 @@ private slots:
         QVERIFY(entry);
         window.click(entry);
         QTRY_COMPARE(window.page()->pageIndex(), KeyboardPerformanceModule);
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName() + QStringLiteral("-next")));
         QCOMPARE(bar->opacity(), 0.0);
         window.stop();
@@ -314,7 +307,7 @@ private slots:
         QVERIFY(slider);
         // Level 0, where the value meets the lower end's note.
         slider->setProperty("value", slider->property("from"));
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName()));
         const QString prefix = slider->objectName();
         const QStringList texts {prefix + "Value", prefix + "FromLabel", prefix + "ToLabel", prefix + "FromNote",
@@ -337,7 +330,7 @@ private slots:
         QVERIFY(open(window, QStringLiteral("Oskel X1"), QStringLiteral("wireless"), MousePerformanceModule));
         // Every panel shows once the mouse's values are read.
         QTRY_VERIFY(visible(window, QStringLiteral("keyScanRatePanel")));
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName()));
         const QStringList cards {QStringLiteral("rfStrategyCard"), QStringLiteral("batteryLifeCard")};
         verifyInside(window, cards, QStringLiteral("performancePanels"));
@@ -357,7 +350,7 @@ private slots:
         MousePageWindow window;
         QVERIFY(window.start(QStringLiteral("Oskel X1"), QStringLiteral("wireless")));
         window.zoom(scale);
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QQuickItem* button = visible(window, QStringLiteral("settingsButton"));
         QVERIFY(button);
         window.click(button);
@@ -370,7 +363,7 @@ private slots:
                 continue;
             ++entries;
             window.click(entry);
-            QTest::qWait(SettleMs);
+            QVERIFY(window.settle());
             sizes.insert(describe(sceneArea(panel)));
             verifyInside(window, {QStringLiteral("settingsPageArea")}, QStringLiteral("settingsPanel"));
         }
@@ -382,7 +375,7 @@ private slots:
         QVERIFY(visible(window, QStringLiteral("aboutPage")));
         QVERIFY(visible(window, QStringLiteral("settingsScrollBar")));
         area->setProperty("contentY", area->property("contentHeight").toReal() - area->height());
-        QTest::qWait(SettleMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(shotName() + QStringLiteral("-end")));
         verifyInside(window, {QStringLiteral("rightsSection"), QStringLiteral("websiteLink")},
                      QStringLiteral("settingsPageArea"));

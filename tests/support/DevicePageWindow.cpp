@@ -3,6 +3,9 @@
 #include "CheckingBuild.h"
 
 #include "KeyItems.h"
+#include "RequestsAnswered.h"
+#include "SceneStill.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
@@ -10,14 +13,29 @@
 #include "keyremap/KBServiceManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
 namespace {
 
 constexpr int OpenTimeoutMs = 5000 * kCheckingBuildSlowdown;
-// The device page's fade and the bar's slide.
-constexpr int BarSettleMs = 800;
+// What still moves after this (a page's own animation) is left running.
+constexpr int StillLimitMs = 2000 * kCheckingBuildSlowdown;
+// Reads that keep starting one another for this long never end.
+constexpr int SettleLimitMs = 20000 * kCheckingBuildSlowdown;
+
+// Whether a shown text still says a page is reading ("Reading…",
+// "Reading the device…").
+bool stillReading(QQuickItem* root)
+{
+    bool reading = false;
+    MainViewHarness::forEachVisible(root, [&reading](QQuickItem* item) {
+        reading = reading
+            || (item->inherits("QQuickText") && item->property("text").toString().contains(QLatin1String("Reading")));
+    });
+    return reading;
+}
 
 } // namespace
 
@@ -103,8 +121,9 @@ bool DevicePageWindow::enterFromHome()
     click(shown(QStringLiteral("enterDevice")));
     if (!QTest::qWaitFor([&] { return !barModules().isEmpty(); }, OpenTimeoutMs))
         return false;
-    // The page fades in and the bar slides in before it takes clicks.
-    QTest::qWait(BarSettleMs);
+    // The page fades in and the bar slides in before it takes clicks; a
+    // page's own endless motion is no reason to stop.
+    sceneStill(m_view, OpenTimeoutMs);
     return true;
 }
 
@@ -119,6 +138,29 @@ bool DevicePageWindow::enterModule(int module)
         return false;
     const auto* service = m_page->pageManager<KBServiceManager>(DeviceManager::KBService);
     return !service || keysMade(*service);
+}
+
+// A read answered may start another, and a page shows that it reads only
+// once its read went out: each is waited for in turn.
+bool DevicePageWindow::settle() const
+{
+    QQuickItem* content = m_view->contentItem();
+    const ReadDataHandler* engine = m_page->dataHandler();
+    const auto idle = [engine] { return !engine || !engine->busy(); };
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (!QTest::qWaitFor(idle, OpenTimeoutMs))
+            return false;
+        if (BaseDevice* device = m_page->currentDevice(); device && !requestsAnswered(*device, OpenTimeoutMs))
+            return false;
+        sceneStill(m_view, StillLimitMs);
+        if (!stillReading(content) && idle())
+            return true;
+        if (waited.elapsed() > SettleLimitMs
+            || !QTest::qWaitFor([content] { return !stillReading(content); }, OpenTimeoutMs))
+            return false;
+    }
 }
 
 QList<int> DevicePageWindow::barModules() const

@@ -45,6 +45,11 @@ public:
     // Clicks the bar's entry of a module and waits for its page (and a
     // keyboard's keys); false when the bar offers no such module.
     bool enterModule(int module);
+    // Waits until the window shows what it was asked for: the device's
+    // requests and the pages' reads answered, nothing moving, fading or
+    // waiting to show, no text saying a page still reads. False when a read
+    // never ended.
+    bool settle() const;
     // The module ids the bar offers, in its order.
     QList<int> barModules() const;
     // A visual item of the window by its objectName; null when none.

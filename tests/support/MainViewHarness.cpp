@@ -3,6 +3,7 @@
 #include "GuiExchangeCheck.h"
 
 #include "CheckingBuild.h"
+#include "SceneStill.h"
 
 #include "devices/DeviceHandler.h"
 #include "shell/StartUp.h"
@@ -173,7 +174,7 @@ bool MainViewHarness::enterModule(int module) const
     if (!listed)
         return false;
     // The bar slides in before it takes clicks.
-    QTest::qWait(800);
+    sceneStill(m_view.get(), ModulePageMadeMs);
     click(entry);
     return modulePageMade(entry);
 }

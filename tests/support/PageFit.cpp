@@ -1,13 +1,18 @@
 #include "PageFit.h"
 
 #include "DrawnItems.h"
+#include "MainViewHarness.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
 
 namespace {
 
 // Rounding of scaled geometry.
 constexpr qreal Slack = 1.0;
+// A Flickable's flickableDirection that scrolls only sideways.
+constexpr int HorizontalFlick = 1;
 
 using Drawn = DrawnItems::Drawn;
 
@@ -127,7 +132,64 @@ QStringList overlaps(const QVector<Drawn>& items, const QVector<int>& texts)
     return lines;
 }
 
+QString nameOf(const QQuickItem* item)
+{
+    for (const QQuickItem* named = item; named; named = named->parentItem()) {
+        if (!named->objectName().isEmpty())
+            return QLatin1String(item->metaObject()->className()) + QStringLiteral(" in ") + named->objectName();
+    }
+    return QLatin1String(item->metaObject()->className());
+}
+
+// A scroll bar of the view whose thumb shows.
+bool showsScrollBar(const QQuickItem* view)
+{
+    const QList<QQuickItem*> children = view->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        if (!child->isVisible() || !child->inherits("QQuickScrollBar")
+            || child->property("orientation").toInt() != Qt::Vertical)
+            return false;
+        const auto* thumb = child->property("contentItem").value<QQuickItem*>();
+        return child->opacity() > 0 && thumb && thumb->isVisible() && thumb->opacity() > 0;
+    });
+}
+
+// The texts of a plain view (a list or a grid places its own) lying beyond
+// the height it scrolls through.
+QStringList outOfReach(QQuickItem* view)
+{
+    QStringList lines;
+    auto* content = view->property("contentItem").value<QQuickItem*>();
+    const qreal end = view->property("contentHeight").toReal();
+    if (!content || view->inherits("QQuickItemView") || end < 0)
+        return lines;
+    MainViewHarness::forEachVisible(content, [&](QQuickItem* item) {
+        if (!DrawnItems::isText(item) || item->property("text").toString().isEmpty())
+            return;
+        const QRectF place = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        if (place.top() < -Slack || place.bottom() > end + Slack)
+            lines.append(QLatin1Char('"') + item->property("text").toString().left(40)
+                         + QStringLiteral("\" beyond the end of ") + nameOf(view));
+    });
+    return lines;
+}
+
 } // namespace
+
+QStringList PageFit::hiddenByScrolling(QQuickItem* root)
+{
+    QStringList lines;
+    MainViewHarness::forEachVisible(root, [&lines](QQuickItem* item) {
+        if (!item->inherits("QQuickFlickable") || item->height() <= 0)
+            return;
+        const bool vertical = item->property("flickableDirection").toInt() != HorizontalFlick
+            && !(item->inherits("QQuickListView") && item->property("orientation").toInt() == Qt::Horizontal);
+        if (vertical && item->property("contentHeight").toReal() > item->height() + Slack && !showsScrollBar(item))
+            lines.append(nameOf(item) + QStringLiteral(" scrolls with no scroll bar shown"));
+        lines += outOfReach(item);
+    });
+    return lines;
+}
 
 QStringList PageFit::misfits(const DrawnItems& drawn, const QQuickItem* moduleBar)
 {

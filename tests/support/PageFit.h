@@ -15,6 +15,10 @@ class PageFit
 public:
     // One line for each fault; moduleBar may be null.
     static QStringList misfits(const DrawnItems& drawn, const QQuickItem* moduleBar);
+    // Where a view hides what it holds: one that scrolls up and down with
+    // no scroll bar shown to say so, and a text placed where its view
+    // cannot scroll to. One line for each.
+    static QStringList hiddenByScrolling(QQuickItem* root);
     // A text cut short: ended in an ellipsis, or wider or taller than its
     // item.
     static bool cutShort(const QQuickItem* text);

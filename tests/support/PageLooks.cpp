@@ -52,6 +52,7 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
         window.shoot(prefix + stop);
         const DrawnItems drawn(window.view());
         add(looks.misfits, stop, PageFit::misfits(drawn, window.shown(QStringLiteral("moduleBar"))));
+        add(looks.misfits, stop, PageFit::hiddenByScrolling(window.view()->contentItem()));
         add(looks.unreadable, stop, TextContrast::unreadable(drawn));
         add(looks.blank, stop, BlankPage::check(drawn, window.view()->rootObject()));
     });

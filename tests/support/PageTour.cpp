@@ -9,7 +9,6 @@
 #include "keyremap/KBServiceManager.h"
 #include "shell/ViewHandler.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -19,20 +18,7 @@
 
 namespace {
 
-// How long a page takes to show what it read (the simulated devices answer
-// at once), and how long the home page's switch to the device page fades.
-constexpr int SettleMs = 400 * kCheckingBuildSlowdown;
-constexpr int PageSwitchMs = 800;
-// A dialog is made at once from its file, and only placed after; so is
-// what a click on a tab or a scroll moves.
-constexpr int PlaceMs = 150 * kCheckingBuildSlowdown;
-// Long enough for a tip over the character clicked to show.
-constexpr int PickSettleMs = 1000;
 constexpr int AppearTimeoutMs = 10000 * kCheckingBuildSlowdown;
-// A fade sampled this often has ended when two samples agree; one still
-// running after the limit (a page's own animation) is left running.
-constexpr int FadeSampleMs = 50;
-constexpr int FadeLimitMs = 2000 * kCheckingBuildSlowdown;
 // An Image's and a Loader's status once ready.
 constexpr int ImageReady = 1;
 constexpr int LoaderReady = 1;
@@ -76,65 +62,21 @@ QString fileSafe(const QString& text)
     return QString(text).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
 }
 
-// The opacity of every shown item, in tree order, the popups' overlay
-// included: what a fade changes.
-void collectOpacities(const QQuickItem* item, qreal inherited, QVector<qreal>& opacities)
-{
-    for (const QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
-            continue;
-        const qreal opacity = inherited * child->opacity();
-        opacities.append(opacity);
-        collectOpacities(child, opacity, opacities);
-    }
-}
-
-// Until nothing fades in or out (a tip ending, a dialog's dimming): a slow
-// build may reach a stop mid-fade, and a half-faded text is no fault.
-void waitFadesEnded(const QQuickItem* root)
-{
-    const auto sample = [root] {
-        QVector<qreal> opacities;
-        if (root)
-            collectOpacities(root, 1.0, opacities);
-        return opacities;
-    };
-    QVector<qreal> before = sample();
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < FadeLimitMs) {
-        QTest::qWait(FadeSampleMs);
-        QVector<qreal> now = sample();
-        if (now == before)
-            return;
-        before = std::move(now);
-    }
-}
-
-// Whether a shown text still says the page is reading ("Reading…",
-// "Reading the device…").
-bool stillReading(QQuickItem* root)
-{
-    bool reading = false;
-    MainViewHarness::forEachVisible(root, [&reading](QQuickItem* item) {
-        reading = reading
-            || (item->inherits("QQuickText") && item->property("text").toString().contains(QLatin1String("Reading")));
-    });
-    return reading;
-}
-
 } // namespace
 
 PageTour::PageTour(const DevicePageWindow& window, Visit visit)
     : m_window(window)
     , m_visit([this, visit = std::move(visit)](const QString& stop) {
-        QQuickItem* content = m_window.view()->contentItem();
-        if (!QTest::qWaitFor([content] { return !stillReading(content); }, AppearTimeoutMs))
-            fail(stop + QStringLiteral(" kept reading the device"));
-        waitFadesEnded(content);
+        settle(stop);
         visit(stop);
     })
 {
+}
+
+void PageTour::settle(const QString& stop)
+{
+    if (!m_window.settle())
+        fail(stop + QStringLiteral(" kept reading the device"));
 }
 
 bool PageTour::home()
@@ -149,7 +91,6 @@ bool PageTour::home()
         fail(QStringLiteral("the device never showed on the home page"));
         return false;
     }
-    QTest::qWait(SettleMs);
     m_visit(QStringLiteral("00-home"));
     return true;
 }
@@ -163,8 +104,8 @@ void PageTour::overview()
     // Its lists once the device is read for them.
     if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("overviewBusy")); }, AppearTimeoutMs))
         fail(QStringLiteral("the overview kept reading the device"));
-    QTest::qWait(SettleMs);
     m_visit(QStringLiteral("01-overview"));
+    visitScrolled(QStringLiteral("01-overview"));
     click(QStringLiteral("overviewClose"));
     if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("overviewPopup")); }))
         fail(QStringLiteral("the overview did not close"));
@@ -178,7 +119,7 @@ void PageTour::devicePages()
         m_visit(QStringLiteral("10-no-device-page"));
         return fail(QStringLiteral("the device page shows no module bar"));
     }
-    QTest::qWait(PageSwitchMs);
+    settle(QStringLiteral("the device page"));
     QQuickItem* page = visibleItem(QStringLiteral("devicePage"));
     for (int index = 0; QQuickItem* entry = visibleItem(QStringLiteral("module%1").arg(index)); ++index) {
         const QString name = QStringLiteral("%1-%2").arg(index + 10).arg(fileSafe(captionOf(entry)));
@@ -188,7 +129,6 @@ void PageTour::devicePages()
             fail(name + QStringLiteral(" did not open"));
             continue;
         }
-        QTest::qWait(SettleMs);
         m_visit(name);
         visitScrolled(name);
         walkTabs(name);
@@ -207,11 +147,10 @@ void PageTour::walkTabs(const QString& page)
             continue;
         for (int index = 1; QQuickItem* tab = visibleItem(prefix + QString::number(index)); ++index) {
             m_window.click(tab);
-            QTest::qWait(SettleMs);
             m_visit(QStringLiteral("%1-%2%3-%4").arg(page, prefix).arg(index).arg(fileSafe(captionOf(tab))));
         }
         m_window.click(first);
-        QTest::qWait(PlaceMs);
+        settle(page);
     }
 }
 
@@ -221,7 +160,7 @@ void PageTour::pickInPalette(const QString& page)
 {
     // The mouse's keyboard palette.
     if (click(QStringLiteral("paletteTab2")))
-        QTest::qWait(SettleMs);
+        settle(page);
     QQuickItem* palette = visibleItem(QStringLiteral("characterHolder"));
     QQuickItem* key = visibleItem(QLatin1String(PickedMouseButton));
     if (!palette) {
@@ -235,9 +174,8 @@ void PageTour::pickInPalette(const QString& page)
     if (!key || characters.size() <= PickedCharacter)
         return;
     m_window.click(key);
-    QTest::qWait(SettleMs);
+    settle(page);
     m_window.click(characters.at(PickedCharacter));
-    QTest::qWait(PickSettleMs);
     m_visit(page + QStringLiteral("-picked"));
 }
 
@@ -249,7 +187,6 @@ void PageTour::settings()
         if (!entry->isVisible())
             continue;
         m_window.click(entry);
-        QTest::qWait(SettleMs);
         const QString name = QStringLiteral("%1-settings-%2").arg(index + 90).arg(fileSafe(captionOf(entry)));
         m_visit(name);
         visitScrolled(name);
@@ -287,7 +224,6 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
             QMetaObject::invokeMethod(host, "open", Q_ARG(QVariant, QVariantMap()));
         else
             QMetaObject::invokeMethod(host, "open");
-        QTest::qWait(PlaceMs);
         // A popup dims the page as it enters: taken once it stands open,
         // the page behind it no longer half covered.
         const QObject* popup = host->property("item").value<QObject*>();
@@ -302,7 +238,7 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
         QMetaObject::invokeMethod(host, "close");
     }
     if (!hosts.isEmpty())
-        QTest::qWait(PlaceMs);
+        settle(prefix);
 }
 
 void PageTour::chooseTheme(int skinMode)
@@ -314,7 +250,7 @@ void PageTour::chooseTheme(int skinMode)
         m_window.click(entry);
     if (!waitFor(QStringLiteral("skin%1").arg(skinMode)) || !click(QStringLiteral("skin%1").arg(skinMode)))
         fail(QStringLiteral("no theme %1 on the Theme page").arg(skinMode));
-    QTest::qWait(SettleMs);
+    settle(QStringLiteral("the Theme page"));
     closeSettings();
 }
 
@@ -334,7 +270,7 @@ void PageTour::closeSettings()
         m_window.click(mask, OffThePanel);
     if (!QTest::qWaitFor([this] { return !visibleItem(QStringLiteral("settingsPanel")); }, AppearTimeoutMs))
         fail(QStringLiteral("the software settings did not close"));
-    QTest::qWait(SettleMs);
+    settle(QStringLiteral("the software settings"));
 }
 
 // The page of the bar's entry made, and a keyboard's keys with it: pages
@@ -390,7 +326,6 @@ void PageTour::visitScrolled(const QString& page)
     scroll(m_window.view()->rootObject());
     if (scrolled.isEmpty())
         return;
-    QTest::qWait(PlaceMs);
     m_visit(page + QStringLiteral("-end"));
     for (QQuickItem* item : qAsConst(scrolled))
         item->setProperty("contentY", 0);

@@ -44,6 +44,7 @@ private:
     QQuickItem* waitFor(const QString& objectName);
     bool click(const QString& objectName);
     bool pageMade(int entry);
+    void settle(const QString& stop);
     bool openSettings();
     void closeSettings();
     void visitScrolled(const QString& page);

@@ -4,6 +4,7 @@ import "../Mouse/Setting"
 import "Setting"
 import "Version"
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 
 // A keyboard's settings page: the firmware of the keyboard and its
 // receiver, the product colour, the USB report rate, the sleep time and the
@@ -60,6 +61,8 @@ Item {
         contentHeight: panels.height + 24 * page.s
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        T.ScrollBar.vertical: SkinScrollBar {}
 
         Column {
             id: panels

@@ -2,6 +2,7 @@ import "qrc:/Component"
 import "qrc:/Controls"
 import "Parameter"
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 
 // A mouse's parameter page: the sensor and button parameters, the report
 // rate and the host's pointer and scroll settings. Which panels show depends
@@ -97,6 +98,8 @@ Item {
         contentHeight: panels.height + 24 * page.s
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        T.ScrollBar.vertical: SkinScrollBar {}
 
         Column {
             id: panels

@@ -4,6 +4,7 @@ import "Performance"
 import "Performance/Controls"
 import "Setting"
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 
 // A mouse's performance page: report rate, sensor mode, key-scan rate, RF
 // strategy and protocol, and the battery life they give. It reads the mouse
@@ -55,6 +56,8 @@ Item {
         contentHeight: panels.height + 12 * page.s
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        T.ScrollBar.vertical: SkinScrollBar {}
 
         Column {
             id: panels

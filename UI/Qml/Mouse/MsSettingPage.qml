@@ -3,6 +3,7 @@ import "qrc:/Controls"
 import "Performance/Controls"
 import "Setting"
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 
 // A mouse's settings page: the firmware of the mouse and its receiver, the
 // product colour, the sleep time, the low-battery warning and the factory
@@ -53,6 +54,8 @@ Item {
         contentHeight: panels.height + 24 * page.s
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        T.ScrollBar.vertical: SkinScrollBar {}
 
         Column {
             id: panels

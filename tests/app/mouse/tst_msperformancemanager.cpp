@@ -314,6 +314,21 @@ private slots:
         QVERIFY(requestsAnswered(*device));
     }
 
+    // The page says it reads from each request until its answer, even a
+    // failed one (no rate) or one a write made stale.
+    void readingUntilAnswered()
+    {
+        open();
+        QVERIFY(!manager->valuesRead());
+        manager->onMsPerformanceInfo(readResult({{"returnRate", -1}}));
+        QVERIFY(manager->valuesRead());
+        manager->loadInfo(0);
+        manager->setReturnRate(6);
+        manager->onMsPerformanceInfo(readResult({{"returnRate", 3}}));
+        QVERIFY(manager->valuesRead());
+        QVERIFY(requestsAnswered(*device));
+    }
+
     void sensorMode_data()
     {
         QTest::addColumn<QVariantList>("modes");

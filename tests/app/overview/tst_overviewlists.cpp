@@ -1,6 +1,6 @@
 #include "FakeDevice.h"
-#include "GuiExchangeCheck.h"
 #include "FakeGsettings.h"
+#include "GuiExchangeCheck.h"
 #include "OverviewRows.h"
 #include "OverviewUnderTest.h"
 #include "TestAppEnvironment.h"
@@ -334,11 +334,8 @@ private slots:
         QStringList plain = all;
         plain.removeAll("Mode");
         plain.removeAll("Communication\nprotocol");
-        // A lift-off distance the mouse does not tell takes no row.
-        QStringList noLiftOff = all;
-        noLiftOff.removeAll("Lift-off distance(mm)");
-        QStringList plainNoLiftOff = plain;
-        plainNoLiftOff.removeAll("Lift-off distance(mm)");
+        // A lift-off distance the mouse does not tell keeps its row, empty.
+        const QVariantMap noLiftOff {{"Lift-off distance(mm)", ""}};
         const QString mouse = ParameterMouse;
 
         QTest::newRow("chip 6") << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {} << all
@@ -383,10 +380,9 @@ private slots:
             << QVariantMap {} << all
             << QVariantMap {{"RF strategy", "Maximum RF"}, {"Communication\nprotocol", "Initial protocol"}};
         QTest::newRow("lift-off level outside the list")
-            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", 5}} << noLiftOff
-            << QVariantMap {};
-        QTest::newRow("lift-off level negative") << mouse << 6 << "wired" << QVariantMap {}
-                                                 << QVariantMap {{"SilentHeight", -1}} << noLiftOff << QVariantMap {};
+            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", 5}} << all << noLiftOff;
+        QTest::newRow("lift-off level negative")
+            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", -1}} << all << noLiftOff;
         QTest::newRow("low lift-off, level 0")
             << ModelData::lowLiftOffMice().value(0) << 6 << "wired" << QVariantMap {}
             << QVariantMap {{"SilentHeight", 0}} << all << QVariantMap {{"Lift-off distance(mm)", "0.7mm"}};
@@ -395,7 +391,7 @@ private slots:
             << QVariantMap {{"SilentHeight", 1}} << all << QVariantMap {{"Lift-off distance(mm)", "2mm"}};
         QTest::newRow("chip without lift-off")
             << mouse << 7 << "wired" << QVariantMap {{"getSupportParameterInfo", FakeDevice::failed()}}
-            << QVariantMap {} << plainNoLiftOff << QVariantMap {};
+            << QVariantMap {} << plain << noLiftOff;
         QTest::newRow("chip 13") << mouse << 13 << "wired" << QVariantMap {} << QVariantMap {}
                                  << QStringList {"Polling rate"} << QVariantMap {{"Polling rate", "2000Hz"}};
         QTest::newRow("office series") << ModelData::officeSeriesPrefix() + " M9" << 6 << "wired"
@@ -506,10 +502,9 @@ private slots:
                                     << Rows {version, row("Window mode", "Manual 90"), row("Automatic startup", "Off"),
                                              row("Notification", "Off")};
         // No scale kept: the window's own (a plain view's default), not 0.
-        QTest::newRow("manual, no scale")
-            << QJsonObject {{"IsUserControlSize", "true"}, {"UserScale", 0}}
-            << Rows {version, row("Window mode", "Manual 110"), row("Automatic startup", "Off"),
-                     row("Notification", "Off")};
+        QTest::newRow("manual, no scale") << QJsonObject {{"IsUserControlSize", "true"}, {"UserScale", 0}}
+                                          << Rows {version, row("Window mode", "Manual 110"),
+                                                   row("Automatic startup", "Off"), row("Notification", "Off")};
         QTest::newRow("automatic") << QJsonObject {{"IsUserControlSize", "false"}, {"UserScale", 1.25}}
                                    << Rows {version, row("Window mode", "Automatic"), row("Automatic startup", "Off"),
                                             row("Notification", "Off")};

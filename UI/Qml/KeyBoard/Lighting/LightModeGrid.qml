@@ -1,9 +1,11 @@
 import "qrc:/Controls"
 import "qrc:/Mouse/Setting/Controls"
 import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
 
-// The grid of a keyboard's light modes: three columns, four rows in view,
-// the current mode highlighted. Row 0 is the button that adds a custom
+// The grid of a keyboard's light modes: three columns, up to four whole
+// rows in view (fewer where the page is short) with a scroll bar when it
+// holds more, the current mode highlighted. Row 0 is the button that adds a custom
 // mode; the others show a mode's name with a mark for dynamic or static
 // modes. In delete mode the built-in rows are dimmed and take no clicks.
 Item {
@@ -90,7 +92,8 @@ Item {
         anchors.right: parent.right
         anchors.top: title.bottom
         anchors.topMargin: 12 * panel.s
-        height: Math.min(cellHeight * 4, panel.height - title.height - 12 * panel.s)
+        height: cellHeight * Math.max(1, Math.min(4, Math.floor((panel.height - title.height - 12 * panel.s)
+                                                                 / cellHeight)))
         cellWidth: width / 3
         cellHeight: 48 * panel.s
         clip: true
@@ -98,6 +101,10 @@ Item {
         interactive: contentHeight > height
         model: panel.manager ? panel.manager.lightModeModel : null
         currentIndex: panel.manager ? panel.manager.index : -1
+
+        T.ScrollBar.vertical: SkinScrollBar {
+            objectName: "lightModeScrollBar"
+        }
 
         delegate: Item {
             id: cell

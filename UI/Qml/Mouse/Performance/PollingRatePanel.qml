@@ -1,8 +1,10 @@
 import "Controls"
+import "qrc:/Controls"
 import QtQuick 2.15
 
 // The report (polling) rate: the rates of rateIndexes, by their index on
-// the 125 Hz to 8000 Hz scale.
+// the 125 Hz to 8000 Hz scale. While the page's read is on its way it says
+// so, as the settings page does, rather than offer rates with none marked.
 PanelCard {
     id: panel
 
@@ -13,8 +15,19 @@ PanelCard {
     title: qsTr("Polling rate")
     note: qsTr("How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.")
 
+    Text {
+        objectName: "pollingRateReading"
+        visible: !!panel.manager && !panel.manager.valuesRead
+        textFormat: Text.PlainText
+        text: qsTr("Reading…")
+        color: Skin.current.color3
+        font.family: Skin.medium
+        font.pixelSize: 14 * panel.s
+    }
+
     ChoiceRow {
         objectName: "pollingRate"
+        visible: !!panel.manager && panel.manager.valuesRead
         options: panel.rateIndexes.map(function (index) {
             return {"label": panel.hertz[index] + " Hz", "value": index}
         })
