@@ -96,15 +96,15 @@ FirmwareUpgradeForRealtek::~FirmwareUpgradeForRealtek()
 }
 
 // The open is awaited, so the first exchange never races it; the loop
-// starts in cfuThread once the open succeeded there. The transport takes
-// the arguments where they stand on this thread's stack, and Qt's wait for
-// it is hidden from a checking build: the hand-off is announced both ways.
+// starts in cfuThread once the open succeeded there. The call takes its
+// arguments along, written before it is handed over, rather than the
+// signal's, which are copied after; Qt's wait for it is hidden from a
+// checking build: the hand-off is announced both ways.
 bool FirmwareUpgradeForRealtek::openDevice(QString path, QString reportPath)
 {
     startTransportThread();
     UHid* hid = cfuHid;
-    const OrderedCall open(
-        [hid](const QString& path, const QString& reportPath) { hid->openDevice(path, reportPath); });
+    const OrderedCall open([hid, path, reportPath] { hid->openDevice(path, reportPath); });
     const HandOffOrder opened = open.order();
     connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, hid, open, Qt::BlockingQueuedConnection);
     emit emitOpenDevice(path, reportPath);
@@ -116,7 +116,7 @@ bool FirmwareUpgradeForRealtek::openDeviceBySerial(int vid, int pid, QString ser
 {
     startTransportThread();
     UHid* hid = cfuHid;
-    const OrderedCall open([hid](int vid, int pid, const QString& serial) { hid->openDeviceMac(vid, pid, serial); });
+    const OrderedCall open([hid, vid, pid, serial] { hid->openDeviceMac(vid, pid, serial); });
     const HandOffOrder opened = open.order();
     connect(this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, hid, open, Qt::BlockingQueuedConnection);
     emit emitOpenDeviceMac(vid, pid, serial);
