@@ -7,8 +7,11 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 // The distribution's Qt is not built for ThreadSanitizer, which therefore
 // cannot see that a QMutex, or a call posted to another thread, orders
@@ -88,21 +91,37 @@ inline bool waitHandingOff(QWaitCondition* condition, QMutex* mutex, QDeadlineTi
     return woken;
 }
 
-// The order of hand-offs to other threads, for the thread checker.
-struct HandOffOrder
+// The end of one hand-off to another thread, for the thread checker: a
+// token of its own, shared by the copies of one call, so that a caller who
+// waited for the call is seen to come after it, and no other thread is.
+class HandOffOrder
 {
-    static void handed() { announceReleased(&s_order); }
-    static void seen() { announceAcquired(&s_order); }
+public:
+    void handed() const { announceReleased(address()); }
+    void seen() const { announceAcquired(address()); }
 
 private:
-    static inline char s_order = 0;
+#ifdef TAVIX_THREAD_CHECK
+    void* address() const
+    {
+        return m_token.get();
+    }
+    std::shared_ptr<char> m_token = std::make_shared<char>(0);
+#else
+    void* address() const
+    {
+        return nullptr;
+    }
+#endif
 };
 
-// Work handed to another thread (a posted call, a thread pool's job). Qt
-// stores it anew while posting; every store announces itself once written,
-// so the receiving thread, which announces its side before it runs the work,
-// is seen to read what was posted. Its end is announced as well, for a
-// caller that blocks on it or takes its result.
+// Work handed to another thread (a posted call, a connected slot, a thread
+// pool's job). Qt stores it anew while posting or connecting; every store
+// announces itself on its own address once written, and the copy that runs
+// announces its side on that address before it reads anything of itself, so
+// the receiving thread is seen to read what was handed over, and nothing any
+// other hand-off ordered. Its end is announced as well: on its own address
+// for whoever drops it, on the shared order for a caller that waited for it.
 template<typename Work>
 class OrderedCall
 {
@@ -110,38 +129,57 @@ public:
     explicit OrderedCall(Work work)
         : m_work(std::move(work))
     {
-        HandOffOrder::handed();
+        announceReleased(this);
     }
     OrderedCall(OrderedCall&& other) noexcept
         : m_work(std::move(other.m_work))
+        , m_order(other.m_order)
     {
-        HandOffOrder::handed();
+        announceReleased(this);
     }
     OrderedCall(const OrderedCall& other)
         : m_work(other.m_work)
+        , m_order(other.m_order)
     {
-        HandOffOrder::handed();
+        announceReleased(this);
     }
     OrderedCall& operator=(const OrderedCall&) = delete;
-    // Qt may drop the last copy on the posting thread after the work ran on
-    // the other one.
-    ~OrderedCall() { HandOffOrder::seen(); }
-
-    auto operator()()
+    // Qt may drop the copy that ran on the handing thread, through its own
+    // reference count, after the work ended on the other one. A copy that
+    // never ran is its owner's alone.
+    ~OrderedCall()
     {
-        HandOffOrder::seen();
-        if constexpr (std::is_void_v<decltype(m_work())>) {
-            m_work();
-            HandOffOrder::handed();
+        if (m_ran.load(std::memory_order_relaxed))
+            announceAcquired(this);
+    }
+
+    template<typename... Args>
+    auto operator()(Args&&... args) -> decltype(std::declval<Work&>()(std::forward<Args>(args)...))
+    {
+        announceAcquired(this);
+        if constexpr (std::is_void_v<decltype(m_work(std::forward<Args>(args)...))>) {
+            m_work(std::forward<Args>(args)...);
+            ended();
         } else {
-            auto result = m_work();
-            HandOffOrder::handed();
+            auto result = m_work(std::forward<Args>(args)...);
+            ended();
             return result;
         }
     }
 
+    const HandOffOrder& order() const { return m_order; }
+
 private:
+    void ended()
+    {
+        m_ran.store(true, std::memory_order_relaxed);
+        m_order.handed();
+        announceReleased(this);
+    }
+
     Work m_work;
+    HandOffOrder m_order;
+    std::atomic<bool> m_ran {false};
 };
 
 using OrderedWork = OrderedCall<std::function<void()>>;
@@ -151,8 +189,11 @@ using OrderedWork = OrderedCall<std::function<void()>>;
 // is seen once this returns.
 inline void invokeOrdered(QObject* context, std::function<void()> work, Qt::ConnectionType type)
 {
-    QMetaObject::invokeMethod(context, OrderedWork(std::move(work)), type);
-    HandOffOrder::seen();
+    OrderedWork call(std::move(work));
+    const HandOffOrder order = call.order();
+    QMetaObject::invokeMethod(context, std::move(call), type);
+    if (type == Qt::BlockingQueuedConnection)
+        order.seen();
 }
 
 // Runs work on the context object's thread: at once when called there,

@@ -17,17 +17,6 @@
 
 namespace {
 
-// Runs an open asked by a blocking call from the upgrade's thread, seen by a
-// checking build to start after the call was made and to end before it
-// returns.
-template<typename Open>
-void awaitedOpen(Open open)
-{
-    HandOffOrder::seen();
-    open();
-    HandOffOrder::handed();
-}
-
 Q_LOGGING_CATEGORY(lcRealtek, "tavix.upgrade.realtek")
 
 const QString App = QStringLiteral("app");
@@ -107,20 +96,19 @@ FirmwareUpgradeForRealtek::~FirmwareUpgradeForRealtek()
 }
 
 // The open is awaited, so the first exchange never races it; the loop
-// starts in cfuThread once the open succeeded there. The transport takes
-// the arguments where they stand on this thread's stack, and Qt's wait for
-// it is hidden from a checking build: the hand-off is announced both ways.
+// starts in cfuThread once the open succeeded there. The call takes its
+// arguments along, written before it is handed over, rather than the
+// signal's, which are copied after; Qt's wait for it is hidden from a
+// checking build: the hand-off is announced both ways.
 bool FirmwareUpgradeForRealtek::openDevice(QString path, QString reportPath)
 {
     startTransportThread();
     UHid* hid = cfuHid;
-    connect(
-        this, &FirmwareUpgradeForRealtek::emitOpenDevice, hid,
-        [hid](const QString& path, const QString& reportPath) { awaitedOpen([&] { hid->openDevice(path, reportPath); }); },
-        Qt::BlockingQueuedConnection);
-    HandOffOrder::handed();
+    const OrderedCall open([hid, path, reportPath] { hid->openDevice(path, reportPath); });
+    const HandOffOrder opened = open.order();
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, hid, open, Qt::BlockingQueuedConnection);
     emit emitOpenDevice(path, reportPath);
-    HandOffOrder::seen();
+    opened.seen();
     return true;
 }
 
@@ -128,13 +116,11 @@ bool FirmwareUpgradeForRealtek::openDeviceBySerial(int vid, int pid, QString ser
 {
     startTransportThread();
     UHid* hid = cfuHid;
-    connect(
-        this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, hid,
-        [hid](int vid, int pid, const QString& serial) { awaitedOpen([&] { hid->openDeviceMac(vid, pid, serial); }); },
-        Qt::BlockingQueuedConnection);
-    HandOffOrder::handed();
+    const OrderedCall open([hid, vid, pid, serial] { hid->openDeviceMac(vid, pid, serial); });
+    const HandOffOrder opened = open.order();
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, hid, open, Qt::BlockingQueuedConnection);
     emit emitOpenDeviceMac(vid, pid, serial);
-    HandOffOrder::seen();
+    opened.seen();
     return true;
 }
 

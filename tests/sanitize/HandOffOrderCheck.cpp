@@ -1,0 +1,124 @@
+// Checks that the thread checker still sees a race which only unrelated
+// hand-offs stand between, and none across one hand-off. Built and run by
+// scripts/sanitize with the thread checker; run as
+// "handofforder-check <scenario>", it prints the checker's reports.
+#include "transport/HandOffLocker.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <thread>
+
+namespace {
+
+// One plain int two threads take turns on. The turn is a relaxed flag, which
+// keeps the order in time without telling the checker anything.
+struct Shared
+{
+    int value = 0;
+    std::atomic<bool> turn {false};
+
+    void pass() { turn.store(true, std::memory_order_relaxed); }
+    void awaitTurn() const
+    {
+        while (!turn.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+    }
+};
+
+// Runs what the main thread was handed until the other thread passed the turn.
+// Qt's posted events are sent without waiting in the event loop, whose
+// wake-up (a file the checker follows) would order the threads by itself.
+void serveUntilPassed(const Shared& shared)
+{
+    while (!shared.turn.load(std::memory_order_relaxed)) {
+        QCoreApplication::sendPostedEvents();
+        std::this_thread::yield();
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// Each thread hands an empty call of its own to the main thread between its
+// writes.
+void unrelatedHandOffs()
+{
+    QObject receiver;
+    Shared shared;
+    std::thread first([&] {
+        shared.value = 1;
+        invokeOrdered(
+            &receiver, [] {}, Qt::QueuedConnection);
+        shared.pass();
+    });
+    std::thread second([&] {
+        shared.awaitTurn();
+        invokeOrdered(
+            &receiver, [] {}, Qt::QueuedConnection);
+        shared.value = 2;
+    });
+    first.join();
+    second.join();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The other thread writes, then hands the main thread a call that writes too.
+void oneHandOff(const std::function<void(QObject*, std::function<void()>)>& post)
+{
+    QObject receiver;
+    Shared shared;
+    std::thread other([&] {
+        shared.value = 1;
+        post(&receiver, [&] {
+            shared.value = 2;
+            shared.pass();
+        });
+    });
+    serveUntilPassed(shared);
+    other.join();
+}
+
+// The other thread's blocking call writes on the main thread; the thread
+// writes again once it returned.
+void oneBlockingHandOff()
+{
+    QObject receiver;
+    Shared shared;
+    std::thread other([&] {
+        invokeOrdered(
+            &receiver, [&] { shared.value = 1; }, Qt::BlockingQueuedConnection);
+        shared.value = 2;
+        shared.pass();
+    });
+    serveUntilPassed(shared);
+    other.join();
+}
+
+const std::map<QString, std::function<void()>> Scenarios = {
+    {QStringLiteral("unrelated"), unrelatedHandOffs},
+    {QStringLiteral("ordered"),
+     [] {
+         oneHandOff(
+             [](QObject* to, std::function<void()> work) { invokeOrdered(to, std::move(work), Qt::QueuedConnection); });
+     }},
+    {QStringLiteral("qt-posted"),
+     [] {
+         oneHandOff([](QObject* to, std::function<void()> work) {
+             QMetaObject::invokeMethod(to, std::move(work), Qt::QueuedConnection);
+         });
+     }},
+    {QStringLiteral("blocking"), oneBlockingHandOff},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const auto scenario = argc > 1 ? Scenarios.find(QString::fromUtf8(argv[1])) : Scenarios.end();
+    if (scenario == Scenarios.end())
+        return 2;
+    scenario->second();
+    return 0;
+}
