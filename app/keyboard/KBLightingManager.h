@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/LatestWrite.h"
+#include "writes/LatestWrite.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/BuildConstants.h"
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 #include "shell/SettingsPageManager.h"
 #include "shell/models/ProductColorModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TimingHolder.h"
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 
 #include <QHash>
 #include <QObject>

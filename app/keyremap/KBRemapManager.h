@@ -3,7 +3,7 @@
 #include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 #include "shell/PageReadChain.h"
 
 #include <array>

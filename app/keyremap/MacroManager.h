@@ -3,7 +3,7 @@
 #include "KeyBoardRecords.h"
 #include "MacroInfoModel.h"
 #include "MacroModel.h"
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 
 #include <QHash>
 #include <QJsonDocument>

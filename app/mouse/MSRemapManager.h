@@ -5,7 +5,7 @@
 #include "keyremap/CharacterControls.h"
 #include "keyremap/KeyBoardRecords.h"
 #include "keyremap/MacroPublication.h"
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 #include "shell/models/CharModel.h"
 #include "shell/models/KeyModel.h"
 

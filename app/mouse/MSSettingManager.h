@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingWrites.h"
+#include "writes/SettingWrites.h"
 #include "shell/BuildConstants.h"
 #include "shell/SettingsPageManager.h"
 #include "shell/models/ProductColorModel.h"

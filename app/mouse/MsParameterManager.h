@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingWrites.h"
+#include "writes/SettingWrites.h"
 #include "shell/HostPointerSettings.h"
 
 #include <QObject>

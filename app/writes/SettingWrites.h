@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/HeldValue.h"
+#include "writes/HeldValue.h"
 
 #include <QHash>
 #include <QPointer>
@@ -10,6 +10,9 @@
 class BaseDevice;
 class QObject;
 
+// Write policy: each change shows at once and is written in order; a
+// refusal toasts and the page shows the device's value again.
+//
 // The user's changes of a page's settings. Each shows at once and is written
 // where the device's requests run, in the order made, so the last change of
 // a setting is the one the device keeps. A refusal toasts; once no change of

@@ -26,12 +26,12 @@ LocalHttpListener::LocalHttpListener(std::shared_ptr<LocalHttpState> state, bool
 
 QString LocalHttpListener::certificatePath()
 {
-    return TestPaths::source(QStringLiteral("tests/support/certs/localhost.crt"));
+    return TestPaths::source(QStringLiteral("tests/support/standins/certs/localhost.crt"));
 }
 
 QString LocalHttpListener::keyPath()
 {
-    return TestPaths::source(QStringLiteral("tests/support/certs/localhost.key"));
+    return TestPaths::source(QStringLiteral("tests/support/standins/certs/localhost.key"));
 }
 
 void LocalHttpListener::incomingConnection(qintptr descriptor)

@@ -1,5 +1,8 @@
 #pragma once
 
+// Write policy: the value shows at once; once every write on its way is
+// answered, the page shows what the device holds.
+//
 // A setting a page shows at once and writes on the device's worker, whose
 // writes are answered in the order they were asked. It keeps what the device
 // holds: the value shown before the first write on its way, then each value

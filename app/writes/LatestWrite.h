@@ -8,6 +8,9 @@
 class BaseDevice;
 class QObject;
 
+// Write policy: one write at a time, in the order asked; of a setting's
+// writes still waiting only the last is written.
+//
 // The writes of settings that the user can change faster than the device
 // takes them (a slider dragged, a grid clicked through): one at a time on
 // the device's worker, in the order asked, and of the writes of one setting
