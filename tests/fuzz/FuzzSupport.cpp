@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
 #include "core/BaseDevice.h"
+#include "SimDevice.h"
+
 #include "core/DeviceTiming.h"
 #include "keyboard/KeyboardTiming.h"
 #include "mouse/MouseTiming.h"
@@ -46,21 +48,22 @@ void setUp(int& argc, char** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
     qInstallMessageHandler(discard);
 
+    // The simulated devices answer from memory before the request returns:
+    // a reply not there within a millisecond never comes.
     ProtocolTiming protocol;
-    protocol.bulkReplyMs = 5;
-    protocol.nearLinkReplyMs = 5;
-    protocol.bleReplyMs = 5;
+    protocol.bulkReplyMs = 1;
+    protocol.nearLinkReplyMs = 1;
+    protocol.bleReplyMs = 1;
     protocol.pairingPolls = 2;
     protocol.pairingPollIntervalMs = 1;
     protocol.calibrationDelayMs = 0;
     protocol.wirelessCalibrationDelayMs = 0;
     protocol.framingDelayPercent = 0;
     ProtocolTiming::setForTest(protocol);
-    // Replies the input leaves out are waited for briefly.
     TransportTiming transport;
-    transport.inputReadMs = 5;
-    transport.bolutekReadMs = 2;
-    transport.reportReadMs = 2;
+    transport.inputReadMs = 1;
+    transport.bolutekReadMs = 1;
+    transport.reportReadMs = 1;
     transport.listenReadMs = 1;
     transport.listenPauseUs = 0;
     transport.busyRetryCount = 5;
@@ -75,6 +78,10 @@ void setUp(int& argc, char** argv)
     MouseTiming mouse;
     mouse.resetSettleMs = 0;
     mouse.macroSettleMs = 0;
+    mouse.dpiListPauseMs = 0;
+    mouse.keyListPauseMs = 0;
+    mouse.macroReadPauseMs = 0;
+    mouse.interruptReplyMs = 1;
     MouseTiming::setForTest(mouse);
     KeyboardTiming::setWaitsForTest(false);
     BleTiming::setDivisorForTests(100);
@@ -102,6 +109,15 @@ bool open(BaseDevice& device, const QString& path, const QString& identifier)
         return false;
     loop.exec();
     return opened;
+}
+
+void unplug(BaseDevice& device, SimDevice& plugged)
+{
+    QEventLoop loop;
+    QObject::connect(&device, &BaseDevice::emitDisconnect, &loop, &QEventLoop::quit);
+    QTimer::singleShot(OpenWaitMs, &loop, &QEventLoop::quit);
+    plugged.unplug();
+    loop.exec();
 }
 
 quint8 Input::byte()

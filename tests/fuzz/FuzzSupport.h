@@ -4,6 +4,7 @@
 #include <QString>
 
 class BaseDevice;
+class SimDevice;
 
 #include <vector>
 
@@ -29,7 +30,7 @@ const Target* find(const QString& name);
 // application object when there is none yet, logging off (the parsers log
 // freely and a log line per input would be all the fuzzer does) and the
 // library's waits shortened, so an input that leaves an exchange unanswered
-// costs milliseconds.
+// costs a millisecond.
 void setUp(int& argc, char** argv);
 
 // A property every input must keep; a broken one aborts, so the fuzzer keeps
@@ -39,6 +40,12 @@ void check(bool holds, const char* property);
 // Opens the device object by HID path, or by Bluetooth LE identifier when
 // the path is empty, and waits for the outcome: true when it opened.
 bool open(BaseDevice& device, const QString& path, const QString& identifier = QString());
+
+// Unplugs the simulated device behind an opened device object and waits
+// until the object's listening loop has routed what the device still sent
+// and ended: those reports reach the decoders, and the close after waits on
+// no read.
+void unplug(BaseDevice& device, SimDevice& plugged);
 
 // Reads an input front to back. Past its end every read gives zeros or an
 // empty array, so a target never has to check what is left.

@@ -150,9 +150,11 @@ void runOperation(const QByteArray& bytes, const QStringList& models, const std:
     const std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(model, connectType));
     if (!device)
         return;
-    if (Fuzz::open(*device, plugged.path()))
+    if (Fuzz::open(*device, plugged.path())) {
         operation(*device, index);
-    // Reports the input sent on the stream reach the decoders, too.
+        // Reports the input sent on the stream reach the decoders, too.
+        Fuzz::unplug(*device, *plugged.device);
+    }
     QCoreApplication::processEvents();
     device->closeDevice();
 }
@@ -264,6 +266,7 @@ void frameReplies(const QByteArray& bytes)
     unsigned char reply[HidReport::Size] = {};
     device.protocol()->sendAsynMessage(reply, frame, 64, false);
     device.protocol()->sendAsynMessageForNL(reply, frame, frame[0] % 61, false);
+    Fuzz::unplug(device, *plugged.device);
     device.closeDevice();
 }
 

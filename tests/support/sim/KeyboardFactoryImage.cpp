@@ -215,18 +215,25 @@ constexpr VersionRow VersionRows[] = {
     {"KBForWCH585", VersionSource::Command},
 };
 
-void writeVersions(SimFirmware& firmware, const QString& deviceClass, quint32 address, const QString& connectType)
+VersionSource versionSource(const QString& deviceClass)
 {
     const auto row = std::find_if(std::begin(VersionRows), std::end(VersionRows), [&deviceClass](const VersionRow& r) {
         return deviceClass == QLatin1String(r.deviceClass);
     });
-    const VersionSource source = row == std::end(VersionRows) ? VersionSource::Number : row->source;
-    const QByteArray reply =
-        source == VersionSource::Numbers ? Image::TelinkVersion : Bytes::le32(Image::VersionNumber);
+    return row == std::end(VersionRows) ? VersionSource::Number : row->source;
+}
+
+QByteArray versionReply(VersionSource source)
+{
+    return source == VersionSource::Numbers ? Image::TelinkVersion : Bytes::le32(Image::VersionNumber);
+}
+
+void answerVersions(SimFirmware& firmware, const QString& deviceClass, const QString& connectType)
+{
+    const VersionSource source = versionSource(deviceClass);
+    const QByteArray reply = versionReply(source);
     if (source == VersionSource::Command)
         firmware.answerWith(CommandId::DeviceVersion, reply);
-    else
-        firmware.writeMemory(address, reply.leftJustified(4, '\0'));
     if (connectType != QLatin1String("wired")) {
         firmware.answerWith(CommandId::ReceiverVersion, reply);
         return;
@@ -263,13 +270,21 @@ bool KeyboardFactoryImage::isKeyboard(const QString& model)
     return entry && entry->row[RowField::DeviceType] == KeyboardType && !entry->deviceClass.isNull();
 }
 
-void KeyboardFactoryImage::write(SimFirmware& firmware, const QString& model, const QString& connectType)
+namespace {
+
+// What a model's keyboard holds in memory, and where it keeps each
+// profile's name.
+struct MemoryImage
 {
-    const ModelData::CatalogueEntry* entry = ModelData::findModel(model);
-    if (!entry)
-        return;
+    QHash<quint32, char> cells;
+    QVector<quint32> nameRecords;
+};
+
+MemoryImage makeImage(const ModelData::CatalogueEntry& entry, const QString& model, const QString& connectType)
+{
+    SimFirmware image(std::make_shared<SimDevice>(SimIdentity()), SimFirmware::Config());
     const QString name = model.section(QLatin1Char('_'), 0, 0);
-    const int chipType = entry->row[RowField::ChipType];
+    const int chipType = entry.row[RowField::ChipType];
     const DeviceCodeTables tables;
     const KeyRecordCodec codec(tables.modifiers(), tables.mouseButtons());
     const QMap<quint32, QByteArray> keys = keyRecords(name, codec);
@@ -278,19 +293,47 @@ void KeyboardFactoryImage::write(SimFirmware& firmware, const QString& model, co
     QVector<quint32> nameRecords;
     for (int profile = 1; profile <= KeyboardMemoryMap::ProfileCount; ++profile) {
         map.selectProfile(profile, name, chipType);
-        writeProfile(firmware, map, name, profile, keys, knobs);
+        writeProfile(image, map, name, profile, keys, knobs);
         nameRecords.append(map.currentPages[0] + map.profileNameOffset);
     }
-    answerAddProfile(firmware, nameRecords);
-    firmware.writeMemory(map.curConfig, Bytes::of({SelectionMarker, 0, 0, BuiltInLightModes}));
+    image.writeMemory(map.curConfig, Bytes::of({SelectionMarker, 0, 0, Image::BuiltInLightModes}));
     const quint16 pid = SimMouse::productId(model, connectType);
-    firmware.writeMemory(map.productId, Bytes::of({pid & 0xFF, pid >> 8, 0, 0}));
-    firmware.writeMemory(map.evaluationMode, EvaluationOff);
-    for (int slot = 0; slot < BuiltInLightModes; ++slot)
-        firmware.writeMemory(map.customLightInfo + quint32(slot * CustomHeaderStride),
-                             customHeader(BuiltInModes[slot]));
-    writeVersions(firmware, entry->deviceClass, map.fwVersion, connectType);
-    if (ModelData::lightControllerKeyboards().contains(name))
+    image.writeMemory(map.productId, Bytes::of({pid & 0xFF, pid >> 8, 0, 0}));
+    image.writeMemory(map.evaluationMode, EvaluationOff);
+    for (int slot = 0; slot < Image::BuiltInLightModes; ++slot)
+        image.writeMemory(map.customLightInfo + quint32(slot * CustomHeaderStride), customHeader(BuiltInModes[slot]));
+    const VersionSource source = versionSource(entry.deviceClass);
+    if (source != VersionSource::Command)
+        image.writeMemory(map.fwVersion, versionReply(source).leftJustified(4, '\0'));
+    return {image.memoryCells(), nameRecords};
+}
+
+// Laying an image out reads the model's files and writes its cells one by
+// one, milliseconds a keyboard: each is made once and then shared.
+MemoryImage memoryImage(const ModelData::CatalogueEntry& entry, const QString& model, const QString& connectType)
+{
+    static FixtureMutex lock;
+    static QHash<QString, MemoryImage> images;
+    const QString key = model + QLatin1Char('/') + connectType;
+    const std::lock_guard<std::mutex> locker(lock);
+    auto made = images.find(key);
+    if (made == images.end())
+        made = images.insert(key, makeImage(entry, model, connectType));
+    return made.value();
+}
+
+} // namespace
+
+void KeyboardFactoryImage::write(SimFirmware& firmware, const QString& model, const QString& connectType)
+{
+    const ModelData::CatalogueEntry* entry = ModelData::findModel(model);
+    if (!entry)
+        return;
+    const MemoryImage image = memoryImage(*entry, model, connectType);
+    firmware.writeCells(image.cells);
+    answerAddProfile(firmware, image.nameRecords);
+    answerVersions(firmware, entry->deviceClass, connectType);
+    if (ModelData::lightControllerKeyboards().contains(model.section(QLatin1Char('_'), 0, 0)))
         firmware.answerWith(CommandId::LightControllerInfo,
                             Bytes::of({LightControllerVersion & 0xFF, LightControllerVersion >> 8,
                                        LightControllerPid & 0xFF, LightControllerPid >> 8}));

@@ -245,6 +245,25 @@ void SimFirmware::forgetMemory(Memory memory)
     m_memories[int(memory)].clear();
 }
 
+QHash<quint32, char> SimFirmware::memoryCells(Memory memory) const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_memories[int(memory)];
+}
+
+void SimFirmware::writeCells(const QHash<quint32, char>& cells, Memory memory)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    QHash<quint32, char>& written = m_memories[int(memory)];
+    // A blank memory shares the image's cells, which copies nothing.
+    if (written.isEmpty()) {
+        written = cells;
+        return;
+    }
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell)
+        written.insert(cell.key(), cell.value());
+}
+
 void SimFirmware::seedKeyboardProfiles(int current, const QMap<quint32, QByteArray>& words)
 {
     writeMemory(KeyboardProfileSelection, SimDevice::report({0xA5, current, current, 7}, 4));

@@ -119,6 +119,10 @@ public:
     void fillMemory(char value, Memory memory = Memory::Device);
     // Forgets every byte written: the memory reads as its fill again.
     void forgetMemory(Memory memory = Memory::Device);
+    // Every byte written, by address; and such bytes written over the
+    // memory at once: an image made once is laid into each firmware.
+    QHash<quint32, char> memoryCells(Memory memory = Memory::Device) const;
+    void writeCells(const QHash<quint32, char>& cells, Memory memory = Memory::Device);
     // A keyboard's profiles: the profile-selection record with profile
     // `current` (0-based) selected, and each word at its offset in the
     // settings page of every profile, as given in the current one and
