@@ -346,7 +346,9 @@ private slots:
         QVERIFY(openOverview(BusyWorkerTimeoutMs));
         QVERIFY(overview()->basicModel()->rowCount() > 0);
         QVERIFY(!visible(QStringLiteral("overviewFailure")));
-        QTRY_COMPARE((profile ? profiles : macros).count(), 1);
+        // The read itself takes seconds at the device's pace, more on a busy
+        // machine; what is checked is that the overview did not wait for it.
+        QTRY_COMPARE_WITH_TIMEOUT((profile ? profiles : macros).count(), 1, 20000);
         QCOMPARE(device.writesOn(QThread::currentThreadId()), 0);
     }
 
