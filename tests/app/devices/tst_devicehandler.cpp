@@ -11,6 +11,7 @@
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DiscoveryTiming.h"
+#include "transport/HandOffLocker.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -66,8 +67,14 @@ std::shared_ptr<SimBlePeripheral> addPeripheral(SimBleBackend& ble, const QStrin
 qint64 msUntilThreadEnded(std::unique_ptr<DeviceHandler>& handler)
 {
     std::atomic<qint64> endedAt {0};
+    // Announced again after this slot ran, so the join the destructor
+    // announces covers the slot object it frees.
     QObject::connect(
-        handler.get(), &QThread::finished, handler.get(), [&endedAt] { endedAt = SignalLog::nowMs(); },
+        handler.get(), &QThread::finished, handler.get(),
+        [&endedAt, thread = handler.get()] {
+            endedAt = SignalLog::nowMs();
+            announceReleased(thread);
+        },
         Qt::DirectConnection);
     const qint64 destroying = SignalLog::nowMs();
     handler.reset();
