@@ -7,7 +7,6 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -144,14 +143,11 @@ public:
         announceReleased(this);
     }
     OrderedCall& operator=(const OrderedCall&) = delete;
-    // Qt may drop the copy that ran on the handing thread, through its own
-    // reference count, after the work ended on the other one. A copy that
-    // never ran is its owner's alone.
-    ~OrderedCall()
-    {
-        if (m_ran.load(std::memory_order_relaxed))
-            announceAcquired(this);
-    }
+    // Qt may drop a copy on another thread than the one that stored it: the
+    // copy that ran, through its own reference count, on the handing thread;
+    // a posted call never delivered, with its receiver's queue. Either way the
+    // dropping thread comes after the store (and after the run, if any).
+    ~OrderedCall() { announceAcquired(this); }
 
     template<typename... Args>
     auto operator()(Args&&... args) -> decltype(std::declval<Work&>()(std::forward<Args>(args)...))
@@ -172,14 +168,12 @@ public:
 private:
     void ended()
     {
-        m_ran.store(true, std::memory_order_relaxed);
         m_order.handed();
         announceReleased(this);
     }
 
     Work m_work;
     HandOffOrder m_order;
-    std::atomic<bool> m_ran {false};
 };
 
 using OrderedWork = OrderedCall<std::function<void()>>;

@@ -42,8 +42,9 @@ private slots:
         LogCapture log;
         QVERIFY(window.openPage(PerformanceModule));
         QTRY_COMPARE_WITH_TIMEOUT(manager()->returnRate(), 3, OpenTimeoutMs);
-        QQuickItem* shownRate = shown(QStringLiteral("pollingRateOption3"));
-        QVERIFY(shownRate && shownRate->isVisible());
+        // The rates replace the reading note once the read is answered.
+        QQuickItem* shownRate = nullptr;
+        QTRY_VERIFY((shownRate = shown(QStringLiteral("pollingRateOption3"))) && shownRate->isVisible());
         QTRY_VERIFY(shownRate->property("selected").toBool());
         QVERIFY(!shown(QStringLiteral("emptyTitle")) || !shown(QStringLiteral("emptyTitle"))->isVisible());
         // No estimate is known for this mouse: the calculator says so.
