@@ -113,6 +113,19 @@ class TestKBLightingPage : public QObject
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
+    // The keyboard's current mode is custom mode slot ("Mine"), every key of
+    // it held in colour.
+    static void holdCustomMode(SimModel& keyboard, int slot, const QColor& colour)
+    {
+        keyboard.firmware.writeMemory(
+            Lighting::header(slot),
+            Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
+        for (int key = 0; key < Lighting::TableKeys; ++key)
+            Lighting::writeKeyColour(keyboard.firmware, slot, key, colour);
+        keyboard.firmware.seedKeyboardProfiles(
+            0, {{Lighting::CurrentMode, QByteArray(1, char(slot)) + QByteArray::fromHex("325000")}});
+    }
+
 private slots:
     void pageListsAndSwitchesTheModes()
     {
@@ -319,12 +332,7 @@ private slots:
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         constexpr int Slot = 5;
         const QColor held(20, 40, 60);
-        keyboard.firmware.writeMemory(
-            Lighting::header(Slot),
-            Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
-        for (int key = 0; key < Lighting::TableKeys; ++key)
-            Lighting::writeKeyColour(keyboard.firmware, Slot, key, held);
-        keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("05325000")}});
+        holdCustomMode(keyboard, Slot, held);
         keyboard.useRealTimings();
         keyboard.plugIn();
         DeviceManager* devicePage = nullptr;
@@ -389,12 +397,7 @@ private slots:
         const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
         constexpr int Slot = 5;
         const QColor held(20, 40, 60);
-        keyboard.firmware.writeMemory(
-            Lighting::header(Slot),
-            Lighting::customHeader("Mine", Lighting::Solid, QByteArray::fromHex("ffff01ffffff")));
-        for (int key = 0; key < Lighting::TableKeys; ++key)
-            Lighting::writeKeyColour(keyboard.firmware, Slot, key, held);
-        keyboard.firmware.seedKeyboardProfiles(0, {{Lighting::CurrentMode, QByteArray::fromHex("05325000")}});
+        holdCustomMode(keyboard, Slot, held);
         keyboard.plugIn();
         DeviceManager* devicePage = nullptr;
         openLightingPage(view, &devicePage);
