@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // The tip a HoverToolTip makes: it opens once asked to, after its delay.
 Item {
@@ -6,7 +7,7 @@ Item {
     property alias delay: tip.delay
     property real tipWidth: 0
 
-    function open() { tip.visible = true }
+    function open() { if (Window.window) tip.visible = true }
 
     SkinToolTip {
         id: tip
@@ -18,4 +19,7 @@ Item {
     // deleted later: its delay must not run out in between and open it
     // nowhere.
     onParentChanged: if (!parent) tip.visible = false
+    // Nor may it open once its item has left the window (a page or pop-up
+    // closing while the delay runs).
+    Window.onWindowChanged: if (!Window.window) tip.visible = false
 }
