@@ -1028,8 +1028,9 @@ private:
     // never waits behind a device exchange.
     mutable std::mutex m_identityLock;
     // Counts connections, so that signals a closed transport left queued are
-    // not taken for those of the current one.
-    quint64 m_connection = 0;
+    // not taken for those of the current one. Counted up where the device
+    // closes (its worker), read where those signals arrive.
+    std::atomic<quint64> m_connection {0};
     mutable std::atomic<quint64> m_userWrites {0};
     mutable std::mutex m_goneLock;
     mutable std::condition_variable m_goneChanged;
