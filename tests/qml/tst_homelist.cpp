@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
@@ -135,7 +136,9 @@ private:
     {
         harness.click(harness.shown(QStringLiteral("enterDevice")));
         const QString devicePage = QStringLiteral("qrc:/DeviceManager.qml");
-        if (!QTest::qWaitFor([&] { return pageSource() == devicePage && harness.shown(QStringLiteral("devicePage")); }))
+        // A page is made in steps and shows once made: slower in a checking build.
+        if (!QTest::qWaitFor([&] { return pageSource() == devicePage && harness.shown(QStringLiteral("devicePage")); },
+                             5000 * kCheckingBuildSlowdown))
             return false;
         if (opened)
             *opened = harness.view()->deviceListManager()->deviceManager()->currentDevice();

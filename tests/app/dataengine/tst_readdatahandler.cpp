@@ -652,7 +652,9 @@ private slots:
             });
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 5000);
         QCOMPARE(order, (QStringList {"written", "versions"}));
-        QVERIFY2(*writtenAfter < DataEngineTiming::DefaultFwVersionDelayMs / 2, qPrintable(QString::number(*writtenAfter)));
+        // Well before the wait ends, with room for a checking build's pace.
+        QVERIFY2(*writtenAfter < DataEngineTiming::DefaultFwVersionDelayMs * 3 / 4,
+                 qPrintable(QString::number(*writtenAfter)));
         QVERIFY(clock.elapsed() >= DataEngineTiming::DefaultFwVersionDelayMs);
         engine.releaseDevice(&keyboard.device());
     }
