@@ -262,7 +262,7 @@ private slots:
         click(shown(QStringLiteral("selectionButton0")));
         QTRY_COMPARE(service->getDeviceKeyChosenItem().size(), service->deviceKeyItemList().size());
         QTRY_VERIFY(manager->travelKnown());
-        QCOMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
+        QTRY_COMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
         QQuickItem* travel = shown(QStringLiteral("travelTrack"));
         harness.clickAt(travel, QPointF(travel->width() * 0.5, travel->height() / 2));
         QTRY_VERIFY(manager->travel() != 200);
