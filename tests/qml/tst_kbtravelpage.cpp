@@ -247,6 +247,7 @@ private slots:
         QCOMPARE(textOf("initialTriggerValue"), a->property("traveltext").toString());
         QVERIFY(shown(QStringLiteral("initialTriggerWarning")));
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-initial")));
+        QVERIFY(requestsAnswered(device()));
 
         // None chosen, the keys differ: no travel, no warning.
         click(a);
