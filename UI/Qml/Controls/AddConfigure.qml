@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "Utf8Text.js" as Utf8Text
 
 // The name entry of a configuration: at most the 16 bytes of UTF-8 the
 // device keeps (and so at most 16 characters), never starting with a blank.
@@ -23,38 +24,8 @@ DialogFrame {
     signal cancelAction()
     signal textIsZero()
 
-    // The UTF-8 size of the character starting at index i of text, and how
-    // many UTF-16 units it takes there.
-    function characterAt(text, i) {
-        var code = text.codePointAt(i)
-        return { "bytes": code <= 127 ? 1 : code <= 2047 ? 2 : code <= 0xFFFF ? 3 : 4, "units": code > 0xFFFF ? 2 : 1 }
-    }
-
-    function byteCount(text) {
-        var bytes = 0
-        for (var i = 0; i < text.length;) {
-            var character = characterAt(text, i)
-            bytes += character.bytes
-            i += character.units
-        }
-        return bytes
-    }
-
-    // The longest start of text that takes at most bytes.
-    function fitted(text, bytes) {
-        var end = 0
-        while (end < text.length) {
-            var character = characterAt(text, end)
-            if (character.bytes > bytes)
-                break
-            bytes -= character.bytes
-            end += character.units
-        }
-        return text.substring(0, end)
-    }
-
     function acceptable(text) {
-        return text.length <= maximumLength && byteCount(text) <= maximumBytes && !/^\s/.test(text)
+        return text.length <= maximumLength && Utf8Text.length(text) <= maximumBytes && !/^\s/.test(text)
     }
 
     function isLowSurrogate(text, i) {
@@ -80,8 +51,8 @@ DialogFrame {
             --end
         var head = text.substring(0, start)
         var tail = text.substring(text.length - end)
-        var room = maximumBytes - byteCount(head) - byteCount(tail)
-        var inserted = fitted(text.substring(start, text.length - end), Math.max(0, room))
+        var room = maximumBytes - Utf8Text.length(head) - Utf8Text.length(tail)
+        var inserted = Utf8Text.fit(text.substring(start, text.length - end), Math.max(0, room))
         var result = head + inserted + tail
         return acceptable(result) ? { "text": result, "cursor": head.length + inserted.length } : null
     }

@@ -1,5 +1,6 @@
 import "qrc:/Controls"
 import "LightingColor.js" as LightingColor
+import "../../Controls/Utf8Text.js" as Utf8Text
 import QtQuick 2.15
 
 // The dialog that adds a custom light mode: a name of at most 12 bytes of
@@ -33,7 +34,7 @@ DialogFrame {
             font.pixelSize: 14 * popup.s
             placeholderText: qsTr("Please enter the name")
             onTextChanged: {
-                var fitted = LightingColor.fitUtf8(text, popup.nameBytes)
+                var fitted = Utf8Text.fit(text, popup.nameBytes)
                 if (fitted !== text)
                     text = fitted
             }

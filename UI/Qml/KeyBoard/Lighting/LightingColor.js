@@ -43,33 +43,6 @@ function channelsOf(colour) {
     return [parseInt(match[1], 16), parseInt(match[2], 16), parseInt(match[3], 16)]
 }
 
-// The UTF-8 length of one code point.
-function utf8Bytes(codePoint) {
-    if (codePoint < 0x80)
-        return 1
-    if (codePoint < 0x800)
-        return 2
-    if (codePoint < 0x10000)
-        return 3
-    return 4
-}
-
-// The text cut before the first character that would take it past limit
-// bytes of UTF-8; a surrogate pair counts as one character.
-function fitUtf8(text, limit) {
-    var used = 0
-    var i = 0
-    while (i < text.length) {
-        var code = text.codePointAt(i)
-        var width = code > 0xFFFF ? 2 : 1
-        used += utf8Bytes(code)
-        if (used > limit)
-            break
-        i += width
-    }
-    return text.substring(0, i)
-}
-
 // Writes the edited light of a panel: the main modes, the side lights or
 // the indicator light (its charge or its atmosphere effect).
 function save(manager, panelMode) {
