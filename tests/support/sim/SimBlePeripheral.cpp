@@ -117,6 +117,12 @@ void SimBlePeripheral::detach(SimBleLink* link)
     m_links.removeAll(link);
 }
 
+void SimBlePeripheral::clearWrites()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_writes.clear();
+}
+
 void SimBlePeripheral::setResponder(Responder responder)
 {
     std::lock_guard<std::mutex> locker(m_lock);

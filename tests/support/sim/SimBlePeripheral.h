@@ -76,6 +76,7 @@ public:
     void drop();
 
     QList<QByteArray> writes(const QBluetoothUuid& characteristic) const;
+    void clearWrites();
     int connectedLinks() const;
 
 private:

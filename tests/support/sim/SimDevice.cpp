@@ -95,6 +95,14 @@ void SimDevice::queueReply(SimReply reply)
     m_script.push_back(std::move(reply));
 }
 
+void SimDevice::dropQueuedReplies()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_script.clear();
+    m_answer = SimReply();
+    m_answered = false;
+}
+
 void SimDevice::pushInputReport(const QByteArray& report)
 {
     sendInput({report});
@@ -197,6 +205,20 @@ void SimDevice::clearWrites()
     std::lock_guard<std::mutex> locker(m_lock);
     m_writes.clear();
     m_writeThreads.clear();
+}
+
+bool SimDevice::waitInputTaken(int ms)
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    return m_readerWaiting.wait_for(locker, std::chrono::milliseconds(ms), [this] {
+        bool waited = false;
+        for (const auto& queue : qAsConst(m_queues)) {
+            if (!queue->dead && !queue->reports.empty())
+                return false;
+            waited = waited || queue->readersWaiting > 0;
+        }
+        return waited;
+    });
 }
 
 void SimDevice::setExchangeMs(int ms)
@@ -316,9 +338,17 @@ int SimDevice::read(InputQueue& queue, unsigned char* data, size_t length, int m
 {
     std::unique_lock<std::mutex> locker(m_lock);
     const auto ready = [&] { return !queue.reports.empty() || queue.dead; };
+    // A reader waiting on an empty stream has handled everything sent before.
+    ++queue.readersWaiting;
+    if (!ready())
+        m_readerWaiting.notify_all();
+    bool arrived = true;
     if (milliseconds < 0)
         m_inputArrived.wait(locker, ready);
-    else if (!m_inputArrived.wait_for(locker, std::chrono::milliseconds(milliseconds), ready))
+    else
+        arrived = m_inputArrived.wait_for(locker, std::chrono::milliseconds(milliseconds), ready);
+    --queue.readersWaiting;
+    if (!arrived)
         return 0;
     if (queue.reports.empty())
         return -1;

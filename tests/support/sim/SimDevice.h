@@ -83,6 +83,9 @@ public:
     // Without one, a feature report reads back as it was last sent.
     void setFeatureHandler(FeatureHandler handler);
     void queueReply(SimReply reply);
+    // Replies queued and not yet asked for are dropped, and the last answer
+    // with them: the firmware answers the next request.
+    void dropQueuedReplies();
     // An unsolicited input report, sent at once.
     void pushInputReport(const QByteArray& report);
     // Reads that wait get -1 once the queued reports are taken; every later
@@ -116,6 +119,10 @@ public:
     // How many of them were written on thread.
     int writesOn(Qt::HANDLE thread) const;
     void clearWrites();
+    // Waits, at most ms, until every report sent on the input stream has been
+    // taken and a reader waits for the next: whoever listens has handled all
+    // the device sent. True when so.
+    bool waitInputTaken(int ms);
     // Each output report takes this long to go out and be answered, as a
     // real device's exchange does (see SimModel::useRealTimings); 0 (the
     // default) answers at once.
@@ -134,6 +141,7 @@ private:
     {
         std::deque<QByteArray> reports;
         bool dead = false;
+        int readersWaiting = 0;
     };
     friend class SimHidConnection;
 
@@ -152,6 +160,7 @@ private:
     const SimIdentity m_identity;
     mutable FixtureMutex m_lock;
     std::condition_variable m_inputArrived;
+    std::condition_variable m_readerWaiting;
     Handler m_handler;
     FeatureHandler m_featureHandler;
     int m_failedWrites = 0;
