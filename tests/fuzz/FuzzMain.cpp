@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::exit(2);
     }
     Fuzz::setUp(*argc, *argv);
+    // The opened devices close while the application is still there.
+    std::atexit(Fuzz::closeOpened);
     return 0;
 }
 

@@ -167,10 +167,9 @@ void replySeeds()
     QByteArray bulk = QByteArray(1, '\0') + piece(hex("bafe10000000")) + '\0' + piece(SimFirmware::answer(1, hex("ba")).report);
     for (const QByteArray& frame : SimFirmware::bulkFrames(data))
         bulk += '\1' + piece(frame);
-    bulk += '\1' + piece(SimFirmware::nearLinkAnswer(dpi));
-    seed("frame_replies", QStringLiteral("bulk-and-nearlink"), bulk);
+    seed("frame_replies", QStringLiteral("bulk"), bulk);
     seed("frame_replies", QStringLiteral("nearlink"),
-         QByteArray(1, '\1') + piece(hex("0a0102")) + '\1' + piece(SimFirmware::nearLinkAnswer(hex("0102030405"))));
+         QByteArray(1, '\3') + piece(hex("0a0102")) + '\1' + piece(SimFirmware::nearLinkAnswer(hex("0102030405"))));
 }
 
 void recordSeeds()
@@ -260,8 +259,10 @@ void linkSeeds()
     const QByteArray pnp = hex("025e002a000100");
     const QByteArray serial = (hex("060055") + hex("0a000000")).leftJustified(21, '\0');
     const QByteArray version = hex("0101000005010000").leftJustified(21, '\0');
-    seed("ble_notifications", QStringLiteral("answers"), piece(pnp) + piece(serial) + piece(serial) + piece(version));
-    seed("ble_notifications", QStringLiteral("short"), piece(pnp.left(5)) + piece(hex("06")));
+    seed("ble_notifications", QStringLiteral("serial"), '\0' + piece(pnp) + piece(serial));
+    seed("ble_notifications", QStringLiteral("serial-mac"), '\1' + piece(pnp) + piece(serial));
+    seed("ble_notifications", QStringLiteral("version"), '\2' + piece(pnp) + piece(version));
+    seed("ble_notifications", QStringLiteral("short"), '\3' + piece(pnp.left(5)) + piece(hex("06")));
     seed("slip_frames", QStringLiteral("frame"), hex("c00102dbdcdbdd03c0"));
     seed("slip_frames", QStringLiteral("hex"), QByteArray("c0 01 02 db dc c0"));
     smpSeeds();

@@ -1,7 +1,8 @@
 #include "FuzzSupport.h"
+#include "OpenedBleDevice.h"
+#include "OpenedModel.h"
 
 #include "core/BaseDevice.h"
-#include "SimDevice.h"
 
 #include "core/DeviceTiming.h"
 #include "keyboard/KeyboardTiming.h"
@@ -64,7 +65,6 @@ void setUp(int& argc, char** argv)
     transport.inputReadMs = 1;
     transport.bolutekReadMs = 1;
     transport.reportReadMs = 1;
-    transport.listenReadMs = 1;
     transport.listenPauseUs = 0;
     transport.busyRetryCount = 5;
     transport.busyRetryPauseUs = 0;
@@ -84,7 +84,13 @@ void setUp(int& argc, char** argv)
     mouse.interruptReplyMs = 1;
     MouseTiming::setForTest(mouse);
     KeyboardTiming::setWaitsForTest(false);
-    BleTiming::setDivisorForTests(100);
+    BleTiming::setDivisorForTests(1000);
+}
+
+void closeOpened()
+{
+    OpenedModel::closeAll();
+    OpenedBleDevice::closeAll();
 }
 
 void check(bool holds, const char* property)
@@ -109,15 +115,6 @@ bool open(BaseDevice& device, const QString& path, const QString& identifier)
         return false;
     loop.exec();
     return opened;
-}
-
-void unplug(BaseDevice& device, SimDevice& plugged)
-{
-    QEventLoop loop;
-    QObject::connect(&device, &BaseDevice::emitDisconnect, &loop, &QEventLoop::quit);
-    QTimer::singleShot(OpenWaitMs, &loop, &QEventLoop::quit);
-    plugged.unplug();
-    loop.exec();
 }
 
 quint8 Input::byte()

@@ -4,14 +4,14 @@
 #include <QString>
 
 class BaseDevice;
-class SimDevice;
 
 #include <vector>
 
 // What the fuzz targets share: one entry per parser of outside bytes, which
 // the libFuzzer build runs on generated inputs and the normal test suite on
-// the stored corpus. An entry makes its objects afresh for every input, uses
-// no network and writes files only below a temporary folder.
+// the stored corpus. An entry makes its objects afresh for every input (the
+// opened device objects of OpenedModel aside), uses no network and writes
+// files only below a temporary folder.
 namespace Fuzz {
 
 using Entry = void (*)(const QByteArray& input);
@@ -33,6 +33,10 @@ const Target* find(const QString& name);
 // costs a millisecond.
 void setUp(int& argc, char** argv);
 
+// Closes the device objects the targets keep open (OpenedModel,
+// OpenedBleDevice), while the application is still there.
+void closeOpened();
+
 // A property every input must keep; a broken one aborts, so the fuzzer keeps
 // the input and the replay test fails on it.
 void check(bool holds, const char* property);
@@ -40,12 +44,6 @@ void check(bool holds, const char* property);
 // Opens the device object by HID path, or by Bluetooth LE identifier when
 // the path is empty, and waits for the outcome: true when it opened.
 bool open(BaseDevice& device, const QString& path, const QString& identifier = QString());
-
-// Unplugs the simulated device behind an opened device object and waits
-// until the object's listening loop has routed what the device still sent
-// and ended: those reports reach the decoders, and the close after waits on
-// no read.
-void unplug(BaseDevice& device, SimDevice& plugged);
 
 // Reads an input front to back. Past its end every read gives zeros or an
 // empty array, so a target never has to check what is left.

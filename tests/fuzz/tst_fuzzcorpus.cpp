@@ -36,6 +36,8 @@ private slots:
         Fuzz::setUp(argc, nullptr);
     }
 
+    void cleanupTestCase() { Fuzz::closeOpened(); }
+
     void replay_data()
     {
         QTest::addColumn<QString>("target");

@@ -2,12 +2,10 @@
 
 #include "FuzzTargets.h"
 
-#include "SimBleBackend.h"
+#include "OpenedBleDevice.h"
 
 #include "core/BaseDevice.h"
-#include "core/DeviceFactory.h"
 #include "core/ModelData.h"
-#include "transport/BleCommunicator.h"
 #include "transport/PnpId.h"
 #include "transport/SerialPortManager.h"
 #include "upgrade/smp/McubootImage.h"
@@ -17,50 +15,44 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
 #include <memory>
-
-namespace {
-
-const QString Identifier = QStringLiteral("F0:00:00:00:00:01");
-constexpr int WaitMs = 2000;
-
-} // namespace
 
 namespace FuzzTargets {
 
-// [PnP ID length][PnP ID] then the notifications that answer each write,
-// [length][bytes] each: a Bluetooth LE keyboard opens, reads its serial
-// number, version and battery, and the device-information query reads the
-// PnP ID.
+// [operation][PnP ID length][PnP ID] then the notifications that answer each
+// write, [length][bytes] each: the PnP ID as the device-information service
+// gives it, whole and as the discovery reads its ids, and a Bluetooth LE
+// keyboard reading one of its serial number, version or battery. One read an
+// input, as one left unanswered waits out its notification time.
 void bleNotifications(const QByteArray& bytes)
 {
+    using Read = void (*)(BaseDevice&);
+    static const Read reads[] = {
+        [](BaseDevice& d) { d.getAIDeviceSN(); },
+        [](BaseDevice& d) { d.getAIDeviceSNMAC(); },
+        [](BaseDevice& d) { d.getFWVersion(); },
+        [](BaseDevice& d) { d.getElectricity(); },
+    };
     Fuzz::Input input(bytes);
+    const Read read = reads[input.byte() % std::size(reads)];
     const QByteArray pnpId = input.piece();
     PnpId::parse(pnpId, PnpId::IdsLength);
-    QList<QByteArray> notifications;
+    PnpId::parse(pnpId, PnpId::FullLength);
+    // Shared with the responder, which a late write may still call.
+    const auto notifications = std::make_shared<QList<QByteArray>>();
     while (!input.atEnd())
-        notifications.append(input.piece());
+        notifications->append(input.piece());
 
-    SimBleBackend backend;
-    const auto peripheral = backend.add(Identifier);
-    peripheral->addService(SimBlePeripheral::deviceInformation(pnpId));
-    peripheral->addService(SimBlePeripheral::commandService());
-    peripheral->setResponder([&notifications](const QByteArray&) {
-        return notifications.isEmpty() ? QByteArray() : notifications.takeFirst();
+    Fuzz::OpenedBleDevice* opened = Fuzz::OpenedBleDevice::get(ModelData::aiKeyboardModel());
+    if (!opened)
+        return;
+    opened->peripheral().clearWrites();
+    opened->peripheral().setResponder([notifications](const QByteArray&) {
+        return notifications->isEmpty() ? QByteArray() : notifications->takeFirst();
     });
-
-    const std::unique_ptr<BaseDevice> device(
-        DeviceFactory::getDevice(ModelData::aiKeyboardModel(), QStringLiteral("ble")));
-    if (device && Fuzz::open(*device, QString(), Identifier)) {
-        device->getAIDeviceSN();
-        device->getAIDeviceSNMAC();
-        device->getFWVersion();
-        device->getElectricity();
-        QCoreApplication::processEvents();
-        device->closeDevice();
-    }
-    BleCommunicator communicator;
-    communicator.connectToDeviceSync(Identifier, WaitMs);
+    read(opened->device());
+    QCoreApplication::processEvents();
 }
 
 // Bytes as the boot loader's serial port delivers them, and the same as

@@ -1,19 +1,18 @@
-// The replies of the device protocol: a fresh device object opens on a
-// simulated device whose next answers (status, memory data, busy polls,
-// reports on the input stream, bulk and NearLink frames) come from the
-// input, and runs one read operation; the firmware model answers whatever
-// the input leaves unanswered.
+// The replies of the device protocol: a device object opened on a simulated
+// device, whose next answers (status, memory data, busy polls, reports on the
+// input stream, bulk and NearLink frames) come from the input, runs one read
+// operation; the firmware model answers whatever the input leaves unanswered.
 
 #include "FuzzTargets.h"
 
+#include "OpenedModel.h"
 #include "ProbeDevice.h"
-#include "SimModel.h"
 
 #include "core/DeviceFactory.h"
 #include "core/ModelData.h"
 
-#include <QCoreApplication>
-
+#include <QElapsedTimer>
+#include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -57,6 +56,11 @@ const QStringList& mice()
 }
 
 const QString ConnectTypes[] = {QStringLiteral("wired"), QStringLiteral("wireless")};
+
+BaseDevice* makeProbe(QString model, QString connectType)
+{
+    return new ProbeDevice(model, connectType);
+}
 
 // The answers of the input, each [kind][length][bytes]: kind bit 0 sends the
 // bytes on the input stream after the answer before, bit 1 has the device
@@ -144,19 +148,20 @@ void runOperation(const QByteArray& bytes, const QStringList& models, const std:
     const Operation& operation = operations.at(input.byte() % operations.size());
     const int index = indexed ? input.byte() : 0;
 
-    SimHidBackend backend;
-    SimModel plugged(backend, model, connectType);
-    queueAnswers(*plugged.device, input);
-    const std::unique_ptr<BaseDevice> device(DeviceFactory::getDevice(model, connectType));
-    if (!device)
+    static qint64 t[6]={0}; static int n=0; QElapsedTimer e; e.start();
+    Fuzz::OpenedModel* opened = Fuzz::OpenedModel::get(model, connectType, DeviceFactory::getDevice);
+    if (!opened)
         return;
-    if (Fuzz::open(*device, plugged.path())) {
-        operation(*device, index);
-        // Reports the input sent on the stream reach the decoders, too.
-        Fuzz::unplug(*device, *plugged.device);
-    }
-    QCoreApplication::processEvents();
-    device->closeDevice();
+    t[0]+=e.nsecsElapsed(); e.restart();
+    opened->begin();
+    queueAnswers(opened->plugged(), input);
+    t[1]+=e.nsecsElapsed(); e.restart();
+    operation(opened->device(), index);
+    t[2]+=e.nsecsElapsed(); e.restart(); t[4]+=opened->plugged().writes().size()*1000;
+    // Reports the input sent on the stream reach the decoders, too.
+    opened->settle();
+    t[3]+=e.nsecsElapsed(); e.restart();
+    if (++n % 500 == 0) fprintf(stderr, "PH %lld %lld %lld %lld writes %lld\n", t[0]/n/1000, t[1]/n/1000, t[2]/n/1000, t[3]/n/1000, t[4]/n/1000);
 }
 
 // The readers of the analog-key sensor, for every chip the index names.
@@ -246,28 +251,32 @@ void keyLevel(const QByteArray& bytes)
     runOperation(bytes, mice(), list);
 }
 
-// [connection][request length][request] then answers: a bulk transfer and a
-// NearLink frame exchange, as the transport's listening loop collects them.
+// [connection and kind][request length][request] then answers: a bulk
+// transfer (bit 1 clear) or a NearLink frame exchange, as the transport's
+// listening loop collects them. One exchange an input, as one left short
+// waits out its reply time.
 void frameReplies(const QByteArray& bytes)
 {
     Fuzz::Input input(bytes);
-    const QString connectType = ConnectTypes[input.byte() % std::size(ConnectTypes)];
+    const quint8 choice = input.byte();
+    const QString connectType = ConnectTypes[choice % std::size(ConnectTypes)];
     const QByteArray piece = input.piece();
     unsigned char frame[HidReport::Size] = {};
     std::copy_n(piece.constData(), std::min<int>(piece.size(), 64), frame);
     const QString model = models().constFirst();
 
-    SimHidBackend backend;
-    SimModel plugged(backend, model, connectType);
-    queueAnswers(*plugged.device, input);
-    ProbeDevice device(model, connectType);
-    if (!Fuzz::open(device, plugged.path()))
+    Fuzz::OpenedModel* opened = Fuzz::OpenedModel::get(model, connectType, makeProbe);
+    if (!opened)
         return;
+    opened->begin();
+    queueAnswers(opened->plugged(), input);
+    BaseProtocol* protocol = static_cast<ProbeDevice&>(opened->device()).protocol();
     unsigned char reply[HidReport::Size] = {};
-    device.protocol()->sendAsynMessage(reply, frame, 64, false);
-    device.protocol()->sendAsynMessageForNL(reply, frame, frame[0] % 61, false);
-    Fuzz::unplug(device, *plugged.device);
-    device.closeDevice();
+    if (choice & 2)
+        protocol->sendAsynMessageForNL(reply, frame, frame[0] % 61, false);
+    else
+        protocol->sendAsynMessage(reply, frame, 64, false);
+    opened->settle();
 }
 
 } // namespace FuzzTargets

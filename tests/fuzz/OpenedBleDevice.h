@@ -1,0 +1,42 @@
+#pragma once
+
+#include "SimBleBackend.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class BaseDevice;
+
+namespace Fuzz {
+
+// A simulated Bluetooth LE peripheral with a device object of the model
+// opened on it, kept open from input to input as OpenedModel keeps its HID
+// devices: a connection costs a transport thread and milliseconds of
+// discovery. One per model; one an input left closed is made anew.
+class OpenedBleDevice
+{
+public:
+    // The opened device, made on first use; null when it cannot be made or
+    // opened.
+    static OpenedBleDevice* get(const QString& model);
+    static void closeAll();
+
+    ~OpenedBleDevice();
+
+    BaseDevice& device() const { return *m_device; }
+    SimBlePeripheral& peripheral() const { return *m_peripheral; }
+
+private:
+    explicit OpenedBleDevice(const QString& model);
+    bool open();
+
+    SimBleBackend m_backend;
+    std::shared_ptr<SimBlePeripheral> m_peripheral;
+    std::unique_ptr<BaseDevice> m_device;
+    // Set by the device object's thread when the connection ends.
+    std::atomic<bool> m_closed {false};
+};
+
+} // namespace Fuzz

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SimModel.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class BaseDevice;
+
+namespace Fuzz {
+
+// A simulated model plugged in with a device object opened on it, kept open
+// from input to input: an open costs a transport thread and milliseconds of
+// hand-offs, an input's exchanges far less. One per model, connection and
+// kind of device object; one an input left closed is made anew for the next.
+// The state a device object keeps between inputs is part of what is fuzzed,
+// as it is for a device in use.
+class OpenedModel
+{
+public:
+    using Make = BaseDevice* (*)(QString model, QString connectType);
+
+    // The opened model, made on first use; null when its device object cannot
+    // be made or opened.
+    static OpenedModel* get(const QString& model, const QString& connectType, Make make);
+    // Closes every opened model, before the application goes.
+    static void closeAll();
+
+    ~OpenedModel();
+
+    BaseDevice& device() const { return *m_device; }
+    SimDevice& plugged() const { return *m_plugged->device; }
+
+    // Readies it for an input: what an earlier input left queued or logged
+    // goes, so the firmware answers all the input does not.
+    void begin();
+    // Ends an input: waits until the listening loop has routed all the
+    // device sent, then delivers the reports routed to the decoders.
+    void settle();
+
+private:
+    OpenedModel(const QString& model, const QString& connectType, Make make);
+    bool open();
+
+    SimHidBackend m_backend;
+    std::unique_ptr<SimModel> m_plugged;
+    std::unique_ptr<BaseDevice> m_device;
+    // Set by the device object's thread when its listening loop ends.
+    std::atomic<bool> m_closed {false};
+};
+
+} // namespace Fuzz
