@@ -52,12 +52,15 @@ void cmediaReplies(const QByteArray& bytes)
     backend.plug(SimCmediaChip::identity(0, ChipPath));
     Fuzz::Input input(bytes);
     const int size = 52 + (input.byte() << 8 | input.byte()) % LargestFile;
-    QByteArray file(size, '\0');
-    for (int i = 0; i < size; ++i)
-        file[i] = char(i * 13);
+    static const QByteArray pattern = [] {
+        QByteArray bytes(52 + LargestFile, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 13);
+        return bytes;
+    }();
     QTemporaryDir folder;
     FirmwareUpgradeCmedia upgrader({}, QStringLiteral("wired"));
-    upgrader.loadOtaFile(writtenFile(folder, file));
+    upgrader.loadOtaFile(writtenFile(folder, pattern.left(size)));
     upgrader.connectDevice();
     while (!input.atEnd()) {
         const QByteArray frame = FirmwareUpgradeCmedia::normalizedFrame(input.take(ReadSize));
