@@ -158,10 +158,12 @@ void SimDevice::unplugAfter(int reports)
     m_reportsLeft = reports;
 }
 
-void SimDevice::countReportLocked()
+bool SimDevice::countReportLocked()
 {
-    if (m_reportsLeft > 0 && --m_reportsLeft == 0)
-        unplugLocked();
+    if (m_reportsLeft <= 0 || --m_reportsLeft > 0)
+        return false;
+    unplugLocked();
+    return true;
 }
 
 void SimDevice::sendRepliesOn(const std::shared_ptr<SimDevice>& reportInterface)
@@ -322,14 +324,19 @@ int SimDevice::write(const unsigned char* data, size_t length)
     // (a copy's last reference could drop inside Qt, which it cannot).
     const QList<QByteArray> inputReports = std::move(reply.inputReports);
     std::shared_ptr<SimDevice> replyInterface;
+    bool left = false;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         m_answer = std::move(reply);
         m_answered = scripted || handler;
         replyInterface = m_replyInterface.lock();
-        countReportLocked();
+        left = countReportLocked();
     }
-    m_inputArrived.notify_all();
+    // Readers wait for reports or for the device to leave: an answer alone
+    // wakes none of them, and waking the listener on every write would have
+    // it take the lock from the writer's next request.
+    if (left)
+        m_inputArrived.notify_all();
     (replyInterface ? replyInterface.get() : this)->sendInput(inputReports);
     return int(length);
 }
@@ -388,12 +395,14 @@ int SimDevice::sendFeatureReport(const unsigned char* data, size_t length)
     }
     // The firmware runs without the lock, as for output reports.
     const QByteArray answer = handler ? handler(report) : report;
+    bool left = false;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         m_featureReports.insert(data[0], answer);
-        countReportLocked();
+        left = countReportLocked();
     }
-    m_inputArrived.notify_all();
+    if (left)
+        m_inputArrived.notify_all();
     return int(length);
 }
 

@@ -153,8 +153,9 @@ private:
     void attach(const std::shared_ptr<InputQueue>& queue);
     void detach(const std::shared_ptr<InputQueue>& queue);
     void sendInput(const QList<QByteArray>& reports);
-    // Counts a report taken; unplugs (under the lock) when the limit is reached.
-    void countReportLocked();
+    // Counts a report taken; unplugs (under the lock) when the limit is
+    // reached, and says so.
+    bool countReportLocked();
     void unplugLocked();
 
     const SimIdentity m_identity;

@@ -46,13 +46,14 @@ bool isInterruptCommand(unsigned short commandId)
     return commandId / 1000 == 6;
 }
 
-bool startsWithTemplate(const QByteArray& request, const QByteArray& bytes, unsigned short commandId)
+template<typename Bytes>
+bool startsWithTemplate(const QByteArray& request, const Bytes& bytes, unsigned short commandId)
 {
-    if (request.size() < bytes.size())
+    if (request.size() < int(bytes.size()))
         return false;
-    for (int i = 0; i < bytes.size(); ++i) {
+    for (int i = 0; i < int(bytes.size()); ++i) {
         const bool checksum = isInterruptCommand(commandId) && (i == 1 || i == 2);
-        if (!checksum && request[i] != bytes[i])
+        if (!checksum && quint8(request[i]) != quint8(bytes[i]))
             return false;
     }
     return true;
@@ -427,14 +428,17 @@ unsigned short SimFirmware::recognise(const QByteArray& request, int* templateLe
     unsigned short best = 0;
     int bestLength = 0;
     bool bestHandled = false;
+    // Compared in place: a copy of every template for every request was most
+    // of what a simulated exchange cost.
     for (const auto& entry : m_table) {
-        const QByteArray bytes(reinterpret_cast<const char*>(entry.second.data()), int(entry.second.size()));
-        if (bytes.isEmpty() || !startsWithTemplate(request, bytes, entry.first))
+        const auto& bytes = entry.second;
+        const int length = int(bytes.size());
+        if (length == 0 || !startsWithTemplate(request, bytes, entry.first))
             continue;
         const bool handled = m_handlers.contains(entry.first);
-        if (bytes.size() > bestLength || (bytes.size() == bestLength && handled && !bestHandled)) {
+        if (length > bestLength || (length == bestLength && handled && !bestHandled)) {
             best = entry.first;
-            bestLength = bytes.size();
+            bestLength = length;
             bestHandled = handled;
         }
     }
