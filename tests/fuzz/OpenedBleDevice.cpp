@@ -1,11 +1,10 @@
 #include "OpenedBleDevice.h"
 
 #include "FuzzSupport.h"
+#include "KeptOpen.h"
 
 #include "core/BaseDevice.h"
 #include "core/DeviceFactory.h"
-
-#include <map>
 
 namespace Fuzz {
 
@@ -13,35 +12,18 @@ namespace {
 
 const QString Identifier = QStringLiteral("F0:00:00:00:00:01");
 
-// Kept past the static destructors: closeAll may run after them, at exit.
-std::map<QString, std::unique_ptr<OpenedBleDevice>>& devices()
-{
-    static auto* opened = new std::map<QString, std::unique_ptr<OpenedBleDevice>>;
-    return *opened;
-}
+using Devices = KeptOpen<OpenedBleDevice, QString>;
 
 } // namespace
 
 OpenedBleDevice* OpenedBleDevice::get(const QString& model)
 {
-    auto& opened = devices();
-    auto found = opened.find(model);
-    if (found != opened.end() && found->second->m_closed) {
-        opened.erase(found);
-        found = opened.end();
-    }
-    if (found == opened.end()) {
-        std::unique_ptr<OpenedBleDevice> made(new OpenedBleDevice(model));
-        if (!made->open())
-            return nullptr;
-        found = opened.emplace(model, std::move(made)).first;
-    }
-    return found->second.get();
+    return Devices::instance().get(model, [&] { return new OpenedBleDevice(model); });
 }
 
 void OpenedBleDevice::closeAll()
 {
-    devices().clear();
+    Devices::instance().clear();
 }
 
 OpenedBleDevice::OpenedBleDevice(const QString& model)

@@ -29,8 +29,12 @@ public:
     SimBlePeripheral& peripheral() const { return *m_peripheral; }
 
 private:
+    template<typename, typename>
+    friend class KeptOpen;
+
     explicit OpenedBleDevice(const QString& model);
     bool open();
+    bool closed() const { return m_closed; }
 
     SimBleBackend m_backend;
     std::shared_ptr<SimBlePeripheral> m_peripheral;

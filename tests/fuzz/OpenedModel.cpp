@@ -1,12 +1,13 @@
 #include "OpenedModel.h"
 
 #include "FuzzSupport.h"
+#include "KeptOpen.h"
 
 #include "core/BaseDevice.h"
 
 #include <QCoreApplication>
 
-#include <map>
+#include <tuple>
 
 namespace Fuzz {
 
@@ -16,38 +17,19 @@ namespace {
 // (the input closed the device) is waited for this long once.
 constexpr int SettleWaitMs = 2000;
 
-using Key = std::tuple<QString, QString, OpenedModel::Make>;
-
-// Kept past the static destructors: closeAll may run after them, at exit.
-std::map<Key, std::unique_ptr<OpenedModel>>& models()
-{
-    static auto* opened = new std::map<Key, std::unique_ptr<OpenedModel>>;
-    return *opened;
-}
+using Models = KeptOpen<OpenedModel, std::tuple<QString, QString, OpenedModel::Make>>;
 
 } // namespace
 
 OpenedModel* OpenedModel::get(const QString& model, const QString& connectType, Make make)
 {
-    auto& opened = models();
-    const Key key {model, connectType, make};
-    auto found = opened.find(key);
-    if (found != opened.end() && found->second->m_closed) {
-        opened.erase(found);
-        found = opened.end();
-    }
-    if (found == opened.end()) {
-        std::unique_ptr<OpenedModel> made(new OpenedModel(model, connectType, make));
-        if (!made->open())
-            return nullptr;
-        found = opened.emplace(key, std::move(made)).first;
-    }
-    return found->second.get();
+    return Models::instance().get({model, connectType, make},
+                                  [&] { return new OpenedModel(model, connectType, make); });
 }
 
 void OpenedModel::closeAll()
 {
-    models().clear();
+    Models::instance().clear();
 }
 
 OpenedModel::OpenedModel(const QString& model, const QString& connectType, Make make)

@@ -41,8 +41,12 @@ public:
     void settle();
 
 private:
+    template<typename, typename>
+    friend class KeptOpen;
+
     OpenedModel(const QString& model, const QString& connectType, Make make);
     bool open();
+    bool closed() const { return m_closed; }
 
     SimHidBackend m_backend;
     std::unique_ptr<SimModel> m_plugged;
