@@ -11,8 +11,6 @@
 #include "core/DeviceFactory.h"
 #include "core/ModelData.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -148,20 +146,14 @@ void runOperation(const QByteArray& bytes, const QStringList& models, const std:
     const Operation& operation = operations.at(input.byte() % operations.size());
     const int index = indexed ? input.byte() : 0;
 
-    static qint64 t[6]={0}; static int n=0; QElapsedTimer e; e.start();
     Fuzz::OpenedModel* opened = Fuzz::OpenedModel::get(model, connectType, DeviceFactory::getDevice);
     if (!opened)
         return;
-    t[0]+=e.nsecsElapsed(); e.restart();
     opened->begin();
     queueAnswers(opened->plugged(), input);
-    t[1]+=e.nsecsElapsed(); e.restart();
     operation(opened->device(), index);
-    t[2]+=e.nsecsElapsed(); e.restart(); t[4]+=opened->plugged().writes().size()*1000;
     // Reports the input sent on the stream reach the decoders, too.
     opened->settle();
-    t[3]+=e.nsecsElapsed(); e.restart();
-    if (++n % 500 == 0) fprintf(stderr, "PH %lld %lld %lld %lld writes %lld\n", t[0]/n/1000, t[1]/n/1000, t[2]/n/1000, t[3]/n/1000, t[4]/n/1000);
 }
 
 // The readers of the analog-key sensor, for every chip the index names.
