@@ -833,11 +833,6 @@ void ConfigureManager::deleteGameConfigById(int id)
     dropBindings(boundDevice(), id);
 }
 
-void ConfigureManager::reviseGameConfig(int id, const QString& name)
-{
-    renameBindings(boundDevice(), id, name);
-}
-
 void ConfigureManager::dropBindings(const AppBindingFile::Device& device, int id)
 {
     m_bindingFile.edit([&](QJsonObject root) { return AppBindingFile::withoutBindings(root, device, id); });

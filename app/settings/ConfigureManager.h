@@ -208,8 +208,6 @@ public:
     void saveGameConfigsToJson();
     // Drops the bound device's bindings to configuration id from the file.
     Q_INVOKABLE void deleteGameConfigById(int id);
-    // Renames the bound device's bindings to configuration id in the file.
-    void reviseGameConfig(int id, const QString& name);
 
 public slots:
     void onDeviceConfigInfo(const QVariantMap& retMap);

@@ -478,6 +478,12 @@ void BaseDevice::setRequestRunner(RequestRunner runner)
     m_requestRunner = std::move(runner);
 }
 
+BaseDevice::RequestRunner BaseDevice::requestRunner() const
+{
+    const std::lock_guard<std::mutex> guard(m_runnerLock);
+    return m_requestRunner;
+}
+
 // A decoder's read on a device no worker serves (the library's own tests
 // decode that way) still runs on this object's loop, after the decoder; every
 // device the program lists has a runner.
@@ -489,11 +495,7 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
             invokeOrdered(
                 this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
     };
-    RequestRunner runner;
-    {
-        const std::lock_guard<std::mutex> guard(m_runnerLock);
-        runner = m_requestRunner;
-    }
+    const RequestRunner runner = requestRunner();
     if (runner)
         runner(std::move(request), RequestEffect::Read);
     else
@@ -504,11 +506,7 @@ void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice
 // window's: it is refused instead, and refused, if given, hears so there.
 void BaseDevice::runRequest(DeviceRequest request, RequestEffect effect, DeviceRequest refused)
 {
-    RequestRunner runner;
-    {
-        const std::lock_guard<std::mutex> guard(m_runnerLock);
-        runner = m_requestRunner;
-    }
+    const RequestRunner runner = requestRunner();
     if (runner) {
         runner(std::move(request), effect);
         return;

@@ -1012,7 +1012,8 @@ private:
     // Reports received while another thread held the device, oldest first.
     mutable std::mutex m_reportsLock;
     std::deque<QByteArray> m_pendingReports;
-    std::mutex m_runnerLock;
+    RequestRunner requestRunner() const;
+    mutable std::mutex m_runnerLock;
     RequestRunner m_requestRunner;
     // Guarded by m_deviceMutex but the owner, which other threads read.
     mutable std::atomic<std::thread::id> m_lockOwner {};
