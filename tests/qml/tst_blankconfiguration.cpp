@@ -14,9 +14,6 @@ constexpr int DpiModule = 20;
 constexpr int RemapModule = 21;
 constexpr int PerformanceModule = 22;
 constexpr int ShownMs = 5000;
-// What a page reads as it opens has come in by then.
-constexpr int ReadMs = 1500;
-constexpr int FrameMs = 600;
 const QString Unset = QStringLiteral("\u2013");
 
 } // namespace
@@ -61,7 +58,8 @@ class tst_BlankConfiguration : public QObject
 
     void verifyNoRateMarked() const
     {
-        QTest::qWait(ReadMs);
+        // What the page reads as it opens has come in.
+        QVERIFY(window.settle());
         QVERIFY(shown(QStringLiteral("pollingRateOption0")));
         for (int i = 0; i < 7; ++i) {
             const QQuickItem* rate = shown(QStringLiteral("pollingRateOption%1").arg(i));
@@ -103,7 +101,7 @@ private slots:
         else
             verifyNoRateMarked();
         // The page faded in, for its picture.
-        QTest::qWait(FrameMs);
+        QVERIFY(window.settle());
         QVERIFY(window.shoot(QStringLiteral("blank-configuration-") + QTest::currentDataTag()));
         QVERIFY2(toasts.isEmpty(), qPrintable(toasts.shown().join('\n')));
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));

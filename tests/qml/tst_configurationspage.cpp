@@ -176,7 +176,7 @@ private slots:
         // Closed, the list and the current configuration are read again.
         window.click(shown("profileMask"), 0.02);
         QTRY_VERIFY(!shown("userConfigure"));
-        QTest::qWait(1000);
+        QVERIFY(window.settle());
         disconnect(titled);
         QVERIFY2(!titles.contains(QStringLiteral("My profile")), qPrintable(titles.join(", ")));
         QCOMPARE(shown("profileButton")->property("text").toString(), QStringLiteral("My profile: Day"));

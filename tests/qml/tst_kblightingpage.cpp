@@ -5,6 +5,7 @@
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "RequestsAnswered.h"
 #include "SimHidBackend.h"
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
@@ -12,6 +13,7 @@
 #include "ToastLog.h"
 
 #include "core/BaseDevice.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -88,6 +90,33 @@ class TestKBLightingPage : public QObject
         click(shown(QStringLiteral("enterDevice")));
         QTRY_VERIFY(shown(QStringLiteral("kbLightingPage")));
         *page = list->deviceManager();
+    }
+
+    // What openOnHeldMode opened: left empty when it failed.
+    struct HeldKeys
+    {
+        DeviceManager* page = nullptr;
+        KBServiceManager* service = nullptr;
+        KBLightingManager* manager = nullptr;
+        KBServiceManager::ItemList keys;
+    };
+
+    // Plugs in a keyboard holding every key of custom mode slot in held
+    // (holdCustomMode) and opens its lighting page, once the keys show it.
+    void openOnHeldMode(ViewHandler* view, SimModel& keyboard, int slot, const QColor& held, int timeoutMs,
+                        HeldKeys* opened)
+    {
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(keysMade(*service));
+        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
+        QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, timeoutMs);
+        QCOMPARE(manager->id(), slot);
+        *opened = {devicePage, service, manager, keys};
     }
 
     // One rubber-band sweep over a key, as a press and release on it.
@@ -334,16 +363,12 @@ private slots:
         const QColor held(20, 40, 60);
         holdCustomMode(keyboard, Slot, held);
         keyboard.useRealTimings();
-        keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-        QVERIFY(keysMade(*service));
-        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
-        QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, 10000);
-        QCOMPARE(manager->id(), Slot);
+        HeldKeys opened;
+        openOnHeldMode(view, keyboard, Slot, held, 10000, &opened);
+        QVERIFY(opened.manager);
+        KBServiceManager* service = opened.service;
+        KBLightingManager* manager = opened.manager;
+        const KBServiceManager::ItemList keys = opened.keys;
         const auto everyKey = [&keys](const QColor& colour) {
             return std::all_of(keys.cbegin(), keys.cend(), [&colour](const QPointer<QQuickItem>& key) {
                 return key->property("keyLightingColor").value<QColor>() == colour;
@@ -398,21 +423,16 @@ private slots:
         constexpr int Slot = 5;
         const QColor held(20, 40, 60);
         holdCustomMode(keyboard, Slot, held);
-        keyboard.plugIn();
-        DeviceManager* devicePage = nullptr;
-        openLightingPage(view, &devicePage);
-        QVERIFY(devicePage);
-        auto* service = devicePage->pageManager<KBServiceManager>(DeviceManager::KBService);
-        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
-        QVERIFY(keysMade(*service));
+        HeldKeys opened;
+        openOnHeldMode(view, keyboard, Slot, held, ScanTimeoutMs, &opened);
+        QVERIFY(opened.manager);
+        KBLightingManager* manager = opened.manager;
         // The page has read what it shows.
-        const KBServiceManager::ItemList keys = service->deviceKeyItemList();
-        QTRY_COMPARE_WITH_TIMEOUT(keys.last()->property("keyLightingColor").value<QColor>(), held, ScanTimeoutMs);
-        QCOMPARE(manager->id(), Slot);
-        QTest::qWait(200);
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*opened.page->currentDevice()));
         DeviceListManager* list = view->deviceListManager();
 
-        service->selectAllKeys();
+        opened.service->selectAllKeys();
         ToastLog toasts(view->promptManager());
         manager->setLatestColor(QStringLiteral("#FF0000"));
         keyboard.device->unplugAfter(3);
