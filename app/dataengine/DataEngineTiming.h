@@ -18,11 +18,11 @@ struct DataEngineTiming
     static constexpr int DefaultSensorModeWritePauseMs = 25;
     // After the task that failed a run.
     static constexpr int DefaultFailedRunPauseMs = 25;
-    // How often the program's end looks whether the queue is served, and
-    // how long it waits for the devices to leave their demo and calibration
-    // modes.
-    static constexpr int DefaultFinishPollMs = 5;
-    static constexpr int DefaultFinishLimitMs = 2000;
+    // How long the program's end waits for what is queued to be served (a
+    // profile write in progress to end whole, the devices to leave their
+    // demo and calibration modes and close), and then again for the run in
+    // progress to stop after its part.
+    static constexpr int DefaultFinishLimitMs = 10000;
 
     int requestPauseMs = DefaultRequestPauseMs;
     int fwVersionDelayMs = DefaultFwVersionDelayMs;
@@ -31,7 +31,6 @@ struct DataEngineTiming
     int keyboardWriteTaskPauseMs = DefaultKeyboardWriteTaskPauseMs;
     int sensorModeWritePauseMs = DefaultSensorModeWritePauseMs;
     int failedRunPauseMs = DefaultFailedRunPauseMs;
-    int finishPollMs = DefaultFinishPollMs;
     int finishLimitMs = DefaultFinishLimitMs;
 
     static DataEngineTiming current() { return TimingHolder<DataEngineTiming>::current(); }

@@ -147,9 +147,9 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
         Qt::DirectConnection);
     connect(
         &m_runner, &TaskInitializer::writeTaskError, this,
-        [this, &outcome](const QString& message) {
+        [this, &outcome](const QString& why, int written, int total) {
             outcome.failed = true;
-            answer(&ReadDataHandler::writeDataError, message);
+            answer(&ReadDataHandler::writeDataError, cutShort(why, written, total));
         },
         Qt::DirectConnection);
     connect(
@@ -169,6 +169,17 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
         m_runner.setPause(timing.keyboardWriteTaskPauseMs);
         initKeyboardWriteTaskList(request);
     }
+}
+
+// What reached the device, so the user knows it holds part of the profile:
+// the part that failed may have been written in part too.
+QString ReadDataHandler::cutShort(const QString& why, int written, int total)
+{
+    const QString reached = written > 0
+        ? tr("%1: %2 of %3 parts written; the device holds part of the profile;").arg(why).arg(written).arg(total)
+        : tr("%1: %2 of %3 parts written; the device may hold part of the profile;").arg(why).arg(written).arg(total);
+    return why == TaskInitializer::WriteFailed ? tr("%1 write it again when it is back.").arg(reached)
+                                               : tr("%1 write the profile again.").arg(reached);
 }
 
 std::function<bool(BaseDevice&, const QVariantMap&)> ReadDataHandler::reportingSkippedKeys(KeyWrite write)

@@ -3,7 +3,7 @@
 #include <QDeadlineTimer>
 
 #include "DataEngineTiming.h"
-#include "TouchedParts.h"
+#include "TaskEffects.h"
 
 #include "core/BaseDevice.h"
 
@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 Q_DECLARE_METATYPE(BaseDevice::DeviceRequest)
 
@@ -42,6 +44,11 @@ constexpr int LocalWriteType = 1;
 int taskTypeOf(const QVariantMap& request)
 {
     return request.value(TaskTypeKey).toInt();
+}
+
+bool isProfileWrite(int taskType)
+{
+    return taskType == TaskType::WriteCloudConfig || taskType == TaskType::WriteLocalConfig;
 }
 
 int intOf(const QVariantMap& request, const QString& key)
@@ -127,10 +134,16 @@ ReadDataHandler::ReadDataHandler(QObject* parent)
     m_runner.setRest([this](int ms) { restBetweenParts(ms); });
 }
 
+// The program's end waits for the worker's end with a bound
+// (finishQueued): a worker still busy beyond it would use the devices freed
+// after the engine, so the program ends there instead.
 ReadDataHandler::~ReadDataHandler()
 {
     setFlag(m_isRunning, false);
-    wait();
+    if (!wait(QDeadlineTimer(DataEngineTiming::current().finishLimitMs))) {
+        qCritical() << "ReadDataHandler: the device-data worker did not end; the program ends without it";
+        std::_Exit(EXIT_FAILURE);
+    }
     // The worker's last step released this lock: taking it shows the thread
     // checker, which cannot see inside Qt's thread join, that it is done.
     const std::lock_guard<std::mutex> locker(m_mutex);
@@ -150,11 +163,26 @@ void ReadDataHandler::stopService()
     setFlag(m_isRunning, false);
 }
 
-void ReadDataHandler::finishQueued(int limitMs)
+bool ReadDataHandler::finishQueued(int limitMs)
 {
-    const QDeadlineTimer deadline(limitMs);
-    while (busy() && !deadline.hasExpired())
-        QThread::msleep(DataEngineTiming::current().finishPollMs);
+    std::unique_lock<std::mutex> locker(m_mutex);
+    return m_workChanged.wait_for(locker, std::chrono::milliseconds(limitMs),
+                                  [this] { return !m_inService && m_requestList.isEmpty(); });
+}
+
+void ReadDataHandler::abandonRuns(const QString& why)
+{
+    QList<Request> dropped;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        auto runs = std::stable_partition(m_requestList.begin(), m_requestList.end(), [](const Request& request) {
+            return TaskType::Rules[taskTypeOf(request.map)].kind != TaskType::Kind::ProfileRun;
+        });
+        std::move(runs, m_requestList.end(), std::back_inserter(dropped));
+        m_requestList.erase(runs, m_requestList.end());
+    }
+    m_runner.stop(why);
+    reportDropped(dropped, why);
 }
 
 // Resuming forgets the page reads that waited: the pages ask again for what
@@ -228,13 +256,13 @@ void ReadDataHandler::serveDevice(BaseDevice* device)
     if (!device)
         return;
     device->setRequestRunner([engine = QPointer<ReadDataHandler>(this), device](BaseDevice::DeviceRequest request,
-                                                                                BaseDevice::RequestEffect effect) {
+                                                                                const RequestEffect& effect) {
         if (engine)
-            engine->runForDevice(device, std::move(request), effect == BaseDevice::RequestEffect::Write);
+            engine->runForDevice(device, std::move(request), effect);
     });
 }
 
-void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job, bool write)
+void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job, const RequestEffect& effect)
 {
     if (!device)
         return;
@@ -243,7 +271,7 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
         m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest},
                                {DeviceRequestKey, QVariant::fromValue(BaseDevice::DeviceRequest(std::move(job)))}},
                               device,
-                              write});
+                              effect});
     }
     m_workChanged.notify_all();
 }
@@ -347,13 +375,14 @@ void ReadDataHandler::appendLocked(int taskType, QVariantMap request)
 
 void ReadDataHandler::queueLocked(QVariantMap request)
 {
+    const int taskType = taskTypeOf(request);
     if (m_device) {
         request.insert(WritesKey, qulonglong(m_device->userWrites()));
         // Counted when asked: a read asked before it may be answered after.
-        if (TaskType::Rules[taskTypeOf(request)].kind == TaskType::Kind::Write)
+        if (TaskType::Rules[taskType].kind == TaskType::Kind::Write)
             m_device->noteUserWrite();
     }
-    m_requestList.append({request, m_device});
+    m_requestList.append({request, m_device, TaskEffects::of(taskType)});
 }
 
 bool ReadDataHandler::isNewestLocked(int taskType, int layerId) const
@@ -408,6 +437,8 @@ void ReadDataHandler::run()
     while (waitForWork()) {
         if (serveNext())
             QThread::msleep(DataEngineTiming::current().requestPauseMs);
+        // Whoever waits for the queue to be served (finishQueued) looks again.
+        m_workChanged.notify_all();
     }
 }
 
@@ -518,43 +549,51 @@ void ReadDataHandler::serveBetween()
     m_servingBetween = false;
 }
 
-bool ReadDataHandler::Request::changesDevice() const
-{
-    return deviceWrite || TaskType::Rules[taskTypeOf(map)].kind == TaskType::Kind::Write;
-}
-
-// A profile run is not served inside another, and the firmware versions,
-// which start with a wait of their own, wait their turn. During a profile
-// write, a change asked for its device waits, and so does what was asked for
-// that device after it: a read served before the change would answer the
-// value it replaces.
 QList<ReadDataHandler::Request>::iterator ReadDataHandler::nextBetweenLocked()
 {
     if (!mayServeLocked())
         return m_requestList.end();
-    bool held = false;
+    bool holding = false;
     for (auto request = m_requestList.begin(); request != m_requestList.end(); ++request) {
-        const int taskType = taskTypeOf(request->map);
-        if (TaskType::Rules[taskType].kind == TaskType::Kind::ProfileRun || taskType == TaskType::FwVersion)
-            continue;
-        if (m_run == Run::Write && request->device == m_runDevice) {
-            held = held || request->changesDevice();
-            if (held)
-                continue;
-        }
-        return request;
+        const Gap gap = inGapLocked(*request, holding);
+        if (gap == Gap::Serve)
+            return request;
+        holding = holding || gap == Gap::Hold;
     }
     return m_requestList.end();
+}
+
+// Every rule of what a run lets in, in one place. A profile run is not
+// served inside another, and the firmware versions, which start with a wait
+// of their own, wait their turn. What the device did on its own is heard at
+// once. A close waits for the run on its device to end. A profile read lets
+// everything else in and reads again what was changed; a profile write lets
+// in only reads, and none asked after a change it holds back: such a read
+// would answer the value the change replaces.
+ReadDataHandler::Gap ReadDataHandler::inGapLocked(const Request& request, bool holding) const
+{
+    const int taskType = taskTypeOf(request.map);
+    if (TaskType::Rules[taskType].kind == TaskType::Kind::ProfileRun || taskType == TaskType::FwVersion)
+        return Gap::Wait;
+    const RequestEffect& effect = request.effect;
+    if (m_run == Run::None || request.device != m_runDevice || effect.byDevice)
+        return Gap::Serve;
+    if (effect.kind == RequestEffect::Kind::Close)
+        return Gap::Hold;
+    if (m_run == Run::Read)
+        return Gap::Serve;
+    return effect.isRead() && !holding ? Gap::Serve : Gap::Hold;
 }
 
 // On the worker, which alone sets the run.
 void ReadDataHandler::noteServedBetween(const Request& request)
 {
-    if (m_run != Run::Read || request.device != m_runDevice)
+    if (request.device != m_runDevice)
         return;
-    const TouchedParts parts = TouchedParts::of(taskTypeOf(request.map), request.deviceWrite);
-    if (!parts.none())
-        m_runner.readAgain(parts);
+    if (m_run == Run::Read && request.effect.touchesAny())
+        m_runner.readAgain(request.effect);
+    else if (m_run == Run::Write && request.effect.byDevice)
+        m_runner.stop(tr("The device switched to another configuration while the profile was written"));
 }
 
 bool ReadDataHandler::mayServeLocked() const
@@ -722,12 +761,33 @@ void ReadDataHandler::setReadDeviceData(const QString& fileName)
 
 void ReadDataHandler::setWriteCloudConfig(const QVariantMap& deviceData)
 {
-    enqueue(TaskType::WriteCloudConfig, {{DeviceDataKey, deviceData}});
+    enqueueProfileWrite(TaskType::WriteCloudConfig, deviceData);
 }
 
 void ReadDataHandler::setWriteLocalConfig(const QVariantMap& deviceData)
 {
-    enqueue(TaskType::WriteLocalConfig, {{DeviceDataKey, deviceData}});
+    enqueueProfileWrite(TaskType::WriteLocalConfig, deviceData);
+}
+
+// One profile write at a time: a second one asked meanwhile would overwrite
+// the first, and both would end in a success.
+void ReadDataHandler::enqueueProfileWrite(int taskType, const QVariantMap& deviceData)
+{
+    bool writing = false;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        writing = (m_inService && m_run == Run::Write)
+            || std::any_of(m_requestList.cbegin(), m_requestList.cend(),
+                           [](const Request& request) { return isProfileWrite(taskTypeOf(request.map)); });
+        if (!writing)
+            appendLocked(taskType, {{DeviceDataKey, deviceData}});
+    }
+    if (writing)
+        answer(&ReadDataHandler::forwardedWriteError,
+               tr("A profile is still being written to the device; the new one was not written. "
+                  "Try again when it is done."));
+    else
+        m_workChanged.notify_all();
 }
 
 void ReadDataHandler::setReadTypeAsGetDgCurLightModel(int lightType)

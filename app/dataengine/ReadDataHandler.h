@@ -57,9 +57,12 @@ public:
 
     // Ends the worker after the request in service; does not wait.
     void stopService();
-    // At the program's end, before the engine goes: waits up to limitMs
-    // for what is queued to be served.
-    void finishQueued(int limitMs);
+    // At the program's end, before the engine goes, the window hidden: waits
+    // up to limitMs for what is queued to be served; false when it was not.
+    bool finishQueued(int limitMs);
+    // The profile runs queued are dropped and the one in progress ends
+    // after its part in progress, all told why.
+    void abandonRuns(const QString& why);
     // true pauses the worker once the request in service is done. false
     // resumes it and drops the page reads that waited meanwhile; queued
     // writes and profile runs are still served.
@@ -92,9 +95,9 @@ public:
     // with the pages' requests, on that device whatever the page's device is.
     // Every listed device is served.
     void serveDevice(BaseDevice* device);
-    // Runs job on the worker for device; dropped unrun when the device is
-    // released first. write tells that job changes what the device holds.
-    void runForDevice(BaseDevice* device, std::function<void()> job, bool write = false);
+    // Runs job on the worker for device, as effect says it acts; dropped
+    // unrun when the device is released first.
+    void runForDevice(BaseDevice* device, std::function<void()> job, const RequestEffect& effect);
     // The runner of this engine's whole-profile reads and writes; the task
     // lists add to it while a run is prepared.
     TaskInitializer& taskRunner() { return m_runner; }
@@ -241,16 +244,15 @@ private:
     {
         QVariantMap map;
         QPointer<BaseDevice> device;
-        // A device's own request changes what it holds.
-        bool deviceWrite = false;
-
-        bool changesDevice() const;
+        RequestEffect effect;
     };
     // The whole-profile run in service, if any, and its device.
     enum class Run { None, Read, Write };
 
     // Queueing, under m_mutex.
     void enqueue(int taskType, QVariantMap request = QVariantMap());
+    // Refused, with a notice, while another profile write waits or runs.
+    void enqueueProfileWrite(int taskType, const QVariantMap& deviceData);
     // Marks the newest request and queues it (queueLocked).
     void appendLocked(int taskType, QVariantMap request);
     // Stamps request with the device's count of user writes and queues it.
@@ -290,8 +292,14 @@ private:
     // A waiting request that may be served between two parts or records;
     // end() when none.
     QList<Request>::iterator nextBetweenLocked();
+    // Whether request is served in the gap of the run in service, waits its
+    // turn, or waits and holds back what was asked for its device after it
+    // (holding: an earlier one does).
+    enum class Gap { Serve, Wait, Hold };
+    Gap inGapLocked(const Request& request, bool holding) const;
     // A request served between two parts of a profile read marks the parts
-    // it may have changed, to be read again.
+    // it changed, to be read again; a switch the device made during a
+    // profile write stops it.
     void noteServedBetween(const Request& request);
     bool mayServeLocked() const;
     // The device the requests in service use (those served in between
@@ -414,6 +422,9 @@ private:
     // device cannot hold, and then tells the user how many it left out.
     using KeyWrite = std::function<bool(BaseDevice&, const QVariantMap& data, int& skipped)>;
     std::function<bool(BaseDevice&, const QVariantMap&)> reportingSkippedKeys(KeyWrite write);
+    // What the user is told of a profile write that ended early (why), when
+    // written of total parts had reached the device.
+    static QString cutShort(const QString& why, int written, int total);
 
     QList<Request> m_requestList;
     std::atomic<bool> m_isRunning {true};

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 const QString TaskInitializer::MacroKey = QStringLiteral("macro");
+const QString TaskInitializer::WriteFailed = QStringLiteral("Write failed");
 
 TaskInitializer::TaskInitializer(QObject* parent)
     : QObject(parent)
@@ -59,6 +60,7 @@ bool TaskInitializer::start()
     {
         const std::lock_guard<std::mutex> locker(m_listLock);
         tasks.swap(m_tasks);
+        m_stopped.clear();
     }
     m_completed = 0;
     m_total = int(std::count_if(tasks.cbegin(), tasks.cend(), &TaskInitializer::counts));
@@ -73,15 +75,19 @@ bool TaskInitializer::start()
         if (outcome == Outcome::Failed) {
             failed = true;
             m_pause = DataEngineTiming::current().failedRunPauseMs;
-            m_total = 0;
-            m_completed = 0;
         }
         rest();
+        if (!failed && stoppedAfter(task))
+            failed = true;
         if (failed)
             break;
     }
     if (!failed)
         failed = !readStaleAgain();
+    if (failed) {
+        m_total = 0;
+        m_completed = 0;
+    }
     // Emitted before the runner is given back, so that no other thread's run
     // can be prepared in time to receive it.
     if (!failed && m_total > 0 && m_completed == m_total)
@@ -102,13 +108,37 @@ void TaskInitializer::rest()
         QThread::msleep(m_pause.load());
 }
 
-void TaskInitializer::readAgain(const TouchedParts& parts)
+bool TaskInitializer::stoppedAfter(const Task& task)
+{
+    const QString why = stopped();
+    if (why.isEmpty())
+        return false;
+    if (std::holds_alternative<ReadTask>(task))
+        emit readTaskError(why);
+    else
+        emit writeTaskError(why, m_completed, m_total);
+    return true;
+}
+
+QString TaskInitializer::stopped() const
+{
+    const std::lock_guard<std::mutex> locker(m_listLock);
+    return m_stopped;
+}
+
+void TaskInitializer::readAgain(const RequestEffect& served)
 {
     for (const ReadTask* task : m_started) {
-        const bool touched = parts.every || parts.keys.contains(task->key);
-        if (touched && std::find(m_stale.cbegin(), m_stale.cend(), task) == m_stale.cend())
+        if (served.touches(task->key) && std::find(m_stale.cbegin(), m_stale.cend(), task) == m_stale.cend())
             m_stale.push_back(task);
     }
+}
+
+void TaskInitializer::stop(const QString& why)
+{
+    const std::lock_guard<std::mutex> locker(m_listLock);
+    if (m_stopped.isEmpty())
+        m_stopped = why;
 }
 
 // In the order of the run; a part marked again while it is read again goes
@@ -129,6 +159,11 @@ bool TaskInitializer::readStaleAgain()
                 return false;
             emit readTaskRepeated(task->key, *result);
             rest();
+            const QString why = stopped();
+            if (!why.isEmpty()) {
+                emit readTaskError(why);
+                return false;
+            }
         }
     }
     return true;
@@ -184,7 +219,7 @@ TaskInitializer::Outcome TaskInitializer::execute(const WriteTask& task)
     }
     emit writeTaskStarted(m_completed + 1, m_total, task.description);
     if (!task.write()) {
-        emit writeTaskError(QStringLiteral("Write failed"));
+        emit writeTaskError(WriteFailed, m_completed, m_total);
         qDebug().noquote() << QStringLiteral("%1%2%3").arg(QStringLiteral("写入"), task.description,
                                                            QStringLiteral("失败"));
         return Outcome::Failed;

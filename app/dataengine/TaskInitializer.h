@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TouchedParts.h"
+#include "core/RequestEffect.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +54,8 @@ public:
 
     // The one task whose empty result means "nothing stored", not a failure.
     static const QString MacroKey;
+    // Why a write run ends when a part's write fails.
+    static const QString WriteFailed;
 
     explicit TaskInitializer(QObject* parent = nullptr);
 
@@ -79,8 +81,11 @@ public:
     bool isRunning() const { return m_owner.load() != nullptr; }
     // On the running read's own thread (in its rest, or between the records
     // of a part): the parts read so far, the one being read included, that
-    // parts names are read again, after the last part.
-    void readAgain(const TouchedParts& parts);
+    // served touched are read again, after the last part.
+    void readAgain(const RequestEffect& served);
+    // From any thread: the run in progress ends after its part in progress
+    // and fails with why.
+    void stop(const QString& why);
 
 public slots:
     // Runs every task added so far, with its counters from zero; false, with
@@ -96,7 +101,9 @@ signals:
     // A part read again: its result replaces the first one.
     void readTaskRepeated(QString key, const QVariantMap& result);
     void writeTaskStarted(int taskNumber, int total, QString description);
-    void writeTaskError(QString description);
+    // A write failed, or the run was stopped (why); written of total parts
+    // had reached the device.
+    void writeTaskError(QString why, int written, int total);
     void writeTaskFinished(int completed, int total, QString description, int writeType);
 
 private:
@@ -111,6 +118,9 @@ private:
     // Until a rest passes without marking one; false when a part fails.
     bool readStaleAgain();
     void rest();
+    // Whether the run was stopped by the end of task; it is told then.
+    bool stoppedAfter(const Task& task);
+    QString stopped() const;
 
     mutable std::mutex m_listLock;
     std::deque<Task> m_tasks;
@@ -126,4 +136,6 @@ private:
     // owner touches them.
     std::vector<const ReadTask*> m_started;
     std::vector<const ReadTask*> m_stale;
+    // Why the run was stopped; under m_listLock.
+    QString m_stopped;
 };

@@ -119,20 +119,24 @@ DeviceListManager::~DeviceListManager()
 }
 
 // Every device is closed where its requests run, before the engine ends: a
-// keyboard left in demo or calibration mode leaves it there, and this thread
-// waits for no exchange in progress on a device, nor for its transport.
+// keyboard left in demo or calibration mode leaves it there, a profile write
+// in progress ends whole first, and this thread makes no exchange. It waits
+// for that with a bound; past it, the run in progress stops after its part
+// and the closes still follow.
 void DeviceListManager::closeDevices()
 {
-    bool queued = false;
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         BaseDevice* device = record ? record->getDevice() : nullptr;
-        if (!device)
-            continue;
-        m_dataHandler->runForDevice(device, [device] { device->closeDevice(); });
-        queued = true;
+        if (device)
+            m_dataHandler->runForDevice(
+                device, [device] { device->closeDevice(); }, RequestEffect::close());
     }
-    if (queued)
-        m_dataHandler->finishQueued(DataEngineTiming::current().finishLimitMs);
+    const int limitMs = DataEngineTiming::current().finishLimitMs;
+    if (m_dataHandler->finishQueued(limitMs))
+        return;
+    qCritical() << "DeviceListManager: the devices were not released in time; the profile run in progress stops";
+    m_dataHandler->abandonRuns(tr("The program ended before the profile transfer was done"));
+    m_dataHandler->finishQueued(limitMs);
 }
 
 int DeviceListManager::discoveryMode(const QString& edition)
@@ -281,7 +285,7 @@ void DeviceListManager::onLogStateChanged(int permission, bool in)
                 if (record && name)
                     showConfigName(record, *name);
             },
-            BaseDevice::RequestEffect::Write);
+            RequestEffect::switchConfiguration());
     }
 }
 

@@ -182,7 +182,8 @@ void DeviceHandler::closeWhereRequestsRun(DeviceInfo* record)
         [this, record](bool) {
             m_closingRecords.remove(record);
             freeDroppedRecords();
-        });
+        },
+        RequestEffect::close());
 }
 
 void DeviceHandler::freeDroppedRecords()

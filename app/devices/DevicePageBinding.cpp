@@ -257,7 +257,8 @@ void DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
         [name = m_deviceName, adminConfigs, translated](BaseDevice& served) {
             return readCurrentConfiguration(served, name, adminConfigs, translated);
         },
-        [this, binding = m_binding](const CurrentConfiguration& read) { applyCurrentConfiguration(read, binding); });
+        [this, binding = m_binding](const CurrentConfiguration& read) { applyCurrentConfiguration(read, binding); },
+        RequestEffect::read());
 }
 
 // On the data engine's worker, like every other exchange of the page.

@@ -93,7 +93,8 @@ void DevicePairManager::devicePairing(QVariantMap map)
             [this, choice](const QVariantList& idSlots) {
                 if (choice == m_choice)
                     awaitReceiver(idSlots);
-            });
+            },
+            RequestEffect::read());
         return;
     }
     awaitReceiver({});

@@ -288,7 +288,8 @@ void FirmwareVersionCheck::askVersions(bool forRetry, std::function<void(const s
         [this, take = std::move(take), check = m_checkNumber](const std::optional<QVariantMap>& versions) {
             if (check == m_checkNumber)
                 take(versions);
-        });
+        },
+        RequestEffect::read());
 }
 
 std::optional<QVariantMap> FirmwareVersionCheck::readVersions(BaseDevice& device, bool forRetry)

@@ -8,6 +8,7 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
+#include "profiles/ProfileParts.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
@@ -172,7 +173,7 @@ void DeviceListManager::queueStep(TimedSteps& steps, int pauseMs, DeviceInfo* re
         }
         (this->*step)(held);
         device->askRequest(
-            this, [](BaseDevice&) { return true; }, [done](bool) { done(); });
+            this, [](BaseDevice&) { return true; }, [done](bool) { done(); }, RequestEffect::read());
     };
     steps.addAwaited(pauseMs, run, HomeListTiming::current().answerLimitMs);
 }
@@ -211,7 +212,7 @@ void DeviceListManager::prepareDevice(DeviceInfo* record)
 void DeviceListManager::askBattery(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    device->runRequest([device] { device->getElectricity(); });
+    device->runRequest([device] { device->getElectricity(); }, RequestEffect::read());
 }
 
 void DeviceListManager::takeBleName(DeviceInfo* record)
@@ -226,7 +227,7 @@ void DeviceListManager::enterAdminMode(DeviceInfo* record)
 {
     if (permission() != 3)
         record->getDevice()->runRequest([device = record->getDevice()] { device->inAdminConfigMode(); },
-                                        BaseDevice::RequestEffect::Write);
+                                        RequestEffect::switchConfiguration());
 }
 
 void DeviceListManager::setTestModes(DeviceInfo* record)
@@ -237,7 +238,7 @@ void DeviceListManager::setTestModes(DeviceInfo* record)
             device->setSensorMode(4, 3);
             device->setReturnRate(0, 3);
         },
-        BaseDevice::RequestEffect::Write);
+        RequestEffect::change({ProfilePart::SensorModes, ProfilePart::ReturnRate}));
 }
 
 // A receiver or station that a device is paired with shows as that device:
@@ -257,7 +258,7 @@ void DeviceListManager::standForPairedDevice(DeviceInfo* record)
         return std::make_pair(screen, mousePid);
     };
     const QPointer<DeviceInfo> held(record);
-    record->getDevice()->askRequest(this, read, [this, held](const std::pair<bool, std::optional<int>>& answer) {
+    const auto show = [this, held](const std::pair<bool, std::optional<int>>& answer) {
         if (!held)
             return;
         // The device page's menu reads it from here.
@@ -275,7 +276,8 @@ void DeviceListManager::standForPairedDevice(DeviceInfo* record)
         const int at = rowOfPath(row.devicePath);
         if (at >= 0)
             m_deviceModel->replace(at, row);
-    });
+    };
+    record->getDevice()->askRequest(this, read, show, RequestEffect::read());
 }
 // Shows row as the device of product id pid paired with its receiver;
 // false when the catalogue does not know pid.
@@ -327,7 +329,7 @@ void DeviceListManager::applyConfigOffset(DeviceInfo* record)
             if (administrator)
                 device->getCurConfigAdd(configId + AccountConfigOffset);
         },
-        BaseDevice::RequestEffect::Write);
+        RequestEffect::switchConfiguration());
 }
 
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
@@ -473,5 +475,6 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
         [this, held = QPointer<DeviceInfo>(record)](const std::optional<QString>& name) {
             if (held && name)
                 showConfigName(held, *name);
-        });
+        },
+        RequestEffect::read());
 }

@@ -7,6 +7,7 @@
 
 #include "core/BaseDevice.h"
 #include "keyremap/KBServiceManager.h"
+#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 
@@ -98,10 +99,10 @@ bool KBLightingManager::saveLightMode()
     return false;
 }
 
-void KBLightingManager::writeRecord(int key, LatestWrite::Write write, const char* failure,
+void KBLightingManager::writeRecord(int key, const QString& part, LatestWrite::Write write, const char* failure,
                                     std::function<void()> written, std::function<void()> restore)
 {
-    m_recordWrites.ask(m_device, key, std::move(write),
+    m_recordWrites.ask(m_device, key, std::move(write), RequestEffect::change({part}),
                        [this, failure, written = std::move(written), restore = std::move(restore)](bool ok, bool last) {
                            if (ok) {
                                written();
@@ -147,7 +148,8 @@ bool KBLightingManager::saveDynamicMode()
     else
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeRecord(
-        DynamicRecord + id, [map](BaseDevice& device) { return device.updateTrendLightModeInfo(map); },
+        DynamicRecord + id, ProfilePart::TrendLightModel,
+        [map](BaseDevice& device) { return device.updateTrendLightModeInfo(map); },
         QT_TR_NOOP("Failed to update dynamic lighting effect"),
         [this, map, id] {
             storeContext(QStringLiteral("trendLightModelInfo"), map);
@@ -186,7 +188,8 @@ bool KBLightingManager::saveCustomMode()
     else if (m_configType == SteadyRainbowConfig && mode.name == Rainbow)
         KBLightingEffectsManager::setKeyboardLightingRandomColor(m_deviceName, keyItems());
     writeRecord(
-        CustomRecord + mode.id, [map](BaseDevice& device) { return device.updateCustomLightModeInfo(map); },
+        CustomRecord + mode.id, ProfilePart::CustomLight,
+        [map](BaseDevice& device) { return device.updateCustomLightModeInfo(map); },
         QT_TR_NOOP("Failed to update static lighting effect"),
         [this, map, mode] {
             storeContext(CustomLight, map);
@@ -221,8 +224,8 @@ void KBLightingManager::setLightingMatrix()
             continue;
         }
         item->setProperty("keyLightingColor", colour);
-        keys.append({item->property("layoutKey").toInt(), colour,
-                     item->property("name").toString() == QLatin1String("Esc")});
+        keys.append(
+            {item->property("layoutKey").toInt(), colour, item->property("name").toString() == QLatin1String("Esc")});
     }
     queuePaint(m_id, keys);
 }
@@ -298,7 +301,8 @@ void KBLightingManager::writePaint()
             }
             paintWritten(batches, written);
             writePaint();
-        });
+        },
+        RequestEffect::change({ProfilePart::CustomLight}));
 }
 
 // Keys painted again since keep their newer colour; a refused write shows
@@ -316,9 +320,8 @@ void KBLightingManager::paintWritten(const QVector<PaintBatch>& batches, bool wr
     if (written)
         return;
     toast(QStringLiteral("error"), tr("Failed to set lighting for the selected keys"));
-    const bool shown = std::any_of(batches.cbegin(), batches.cend(), [this](const PaintBatch& batch) {
-        return batch.id == m_id && m_type == Fixed;
-    });
+    const bool shown = std::any_of(batches.cbegin(), batches.cend(),
+                                   [this](const PaintBatch& batch) { return batch.id == m_id && m_type == Fixed; });
     if (shown)
         initLightingMatrix(m_id, ReadFailure::Quiet);
 }
@@ -373,7 +376,8 @@ bool KBLightingManager::addCustomLightMode(const QString& name, int type)
             map.insert(QStringLiteral("ID"), id);
             return std::make_pair(device.addCustomLightModeInfo(map) ? Added::Written : Added::Refused, map);
         },
-        [this](const std::pair<Added, QVariantMap>& answer) { customModeAdded(int(answer.first), answer.second); });
+        [this](const std::pair<Added, QVariantMap>& answer) { customModeAdded(int(answer.first), answer.second); },
+        RequestEffect::change({ProfilePart::CustomLight}));
     return true;
 }
 
@@ -427,5 +431,6 @@ void KBLightingManager::deleteCustomLightMode(int index)
             m_lightModeModel->deleteAtIndex(row);
             if (row < m_index)
                 setIndex(m_index - 1);
-        });
+        },
+        RequestEffect::change({ProfilePart::CustomLight}));
 }

@@ -8,6 +8,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 
@@ -290,20 +291,33 @@ void KBLightingManager::previewFixedMode(const FixedLightMode& mode)
 // The main grid and the side-light grid switch alike; only the main one's
 // choice is stored in the configuration.
 const KBLightingManager::ModeGrid KBLightingManager::MainGrid {
-    &BaseDevice::changeCurLightModel, &KBLightingManager::m_modeSwitches, &KBLightingManager::m_heldModeId,
-    &KBLightingManager::lightModeModel, "UnderShaft", &KBLightingManager::setCurrentLightMode, true,
+    &BaseDevice::changeCurLightModel,
+    &KBLightingManager::m_modeSwitches,
+    &KBLightingManager::m_heldModeId,
+    &KBLightingManager::lightModeModel,
+    "UnderShaft",
+    &KBLightingManager::setCurrentLightMode,
+    true,
+    ProfilePart::CurLightModel,
 };
 
 const KBLightingManager::ModeGrid KBLightingManager::SideGrid {
-    &BaseDevice::changeCurSideLightModel, &KBLightingManager::m_sideModeSwitches, &KBLightingManager::m_heldSideModeId,
-    &KBLightingManager::sideLightModeModel, "SideLights", &KBLightingManager::setSideCurrentLightMode, false,
+    &BaseDevice::changeCurSideLightModel,
+    &KBLightingManager::m_sideModeSwitches,
+    &KBLightingManager::m_heldSideModeId,
+    &KBLightingManager::sideLightModeModel,
+    "SideLights",
+    &KBLightingManager::setSideCurrentLightMode,
+    false,
+    ProfilePart::CurSideLightModel,
 };
 
 void KBLightingManager::switchMode(const ModeGrid& grid, int id)
 {
     (this->*grid.writes)
         .ask(
-            m_device, [id, change = grid.change](BaseDevice& device) { return (device.*change)(id); },
+            m_device, 0, [id, change = grid.change](BaseDevice& device) { return (device.*change)(id); },
+            RequestEffect::change({grid.part}),
             [this, &grid, id](bool switched, bool last) {
                 if (switched) {
                     this->*grid.held = id;
@@ -338,7 +352,8 @@ void KBLightingManager::initLightingMatrix(int id, ReadFailure failure)
         [this, id, failure](const QVariantMap& table) {
             if (m_type == Fixed && m_id == id)
                 paintColourTable(table, failure);
-        });
+        },
+        RequestEffect::read());
 }
 
 // Entry i of the table is the colour of key item i; keys painted since, and
@@ -358,7 +373,7 @@ void KBLightingManager::paintColourTable(const QVariantMap& table, ReadFailure f
         const int slot = i < m_layoutKeyList.size() ? m_layoutKeyList.at(i).toInt() : -1;
         KBLightingEffectsManager::paintKey(
             keys, i,
-            unwritten.value(slot, KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"),
-                                                                 intOf(colour, "B"))));
+            unwritten.value(slot,
+                            KBLightingEffectsManager::rgb(intOf(colour, "R"), intOf(colour, "G"), intOf(colour, "B"))));
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "writes/LatestWrite.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/PageReadChain.h"
 #include "shell/models/LightModeModel.h"
+#include "writes/LatestWrite.h"
 
 #include <QColor>
 #include <QMap>
@@ -322,6 +322,8 @@ private:
         const char* tab;
         void (KBLightingManager::*show)(int row, bool flag);
         bool stored;
+        // The profile part the current mode is held in.
+        const QString& part;
     };
     static const ModeGrid MainGrid;
     static const ModeGrid SideGrid;
@@ -346,10 +348,10 @@ private:
     FixedLightMode editedMode(const FixedLightMode& record) const;
     // The records a save writes, one setting each (LatestWrite's key).
     enum RecordKey : int { DynamicRecord = 0, CustomRecord = 1000, SideRecord = 2000, IndicatorRecord = 3000 };
-    // Writes an edited record; a refusal of the last one asked shows again
-    // what the keyboard holds (restore).
-    void writeRecord(int key, LatestWrite::Write write, const char* failure, std::function<void()> written,
-                     std::function<void()> restore);
+    // Writes an edited record, held in the profile's part; a refusal of the
+    // last one asked shows again what the keyboard holds (restore).
+    void writeRecord(int key, const QString& part, LatestWrite::Write write, const char* failure,
+                     std::function<void()> written, std::function<void()> restore);
     void reshowMode(int id, int type);
     void storeContext(const QString& key, const QVariantMap& map) const;
     // The indicator light: load its effect, or write the edited one.

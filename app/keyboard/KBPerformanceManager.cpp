@@ -2,6 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "keyremap/KBServiceManager.h"
+#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
@@ -97,11 +98,15 @@ void KBPerformanceManager::write(HeldValue<T>& writes, const T& shown, const T& 
 {
     writes.asking(shown);
     (this->*show)(value);
-    m_device->askWrite(this, std::move(request), [this, &writes, value, show, answered](bool written) {
-        answered(written);
-        if (writes.answered(written, value))
-            (this->*show)(writes.held());
-    });
+    // The page's settings are all held in the profile's performance part.
+    m_device->askWrite(
+        this, std::move(request),
+        [this, &writes, value, show, answered](bool written) {
+            answered(written);
+            if (writes.answered(written, value))
+                (this->*show)(writes.held());
+        },
+        RequestEffect::change({ProfilePart::PerformanceMode}));
 }
 
 void KBPerformanceManager::setPerformanceMode(int mode)

@@ -129,15 +129,21 @@ bool KBSetManager::writeSetting(Write write, int value, int KBSetManager::*shown
         return false;
     m_writes[&(this->*shown)].asking(this->*shown);
     (this->*show)(value);
-    m_device->askWrite(this, std::move(write), [this, value, shown, show, failure, storeKey](bool written) {
-        if (written && !storeKey.isEmpty())
-            PointerCenter::instance().storeDeviceSetting(storeKey, value);
-        if (!written && failure)
-            toast(QStringLiteral("error"), failure);
-        HeldValue<int>& writes = m_writes[&(this->*shown)];
-        if (writes.answered(written, value))
-            (this->*show)(writes.held());
-    });
+    // A stored setting is stored under the key of the profile part that
+    // holds it; the others are in no profile.
+    const QStringList parts = storeKey.isEmpty() ? QStringList() : QStringList {storeKey};
+    m_device->askWrite(
+        this, std::move(write),
+        [this, value, shown, show, failure, storeKey](bool written) {
+            if (written && !storeKey.isEmpty())
+                PointerCenter::instance().storeDeviceSetting(storeKey, value);
+            if (!written && failure)
+                toast(QStringLiteral("error"), failure);
+            HeldValue<int>& writes = m_writes[&(this->*shown)];
+            if (writes.answered(written, value))
+                (this->*show)(writes.held());
+        },
+        RequestEffect::change(parts));
     return true;
 }
 
@@ -197,7 +203,7 @@ bool KBSetManager::resetToDeviceDefaults()
     const bool admin = loadConfigType() == AdminConfigType && m_view && m_view->permission() == AdminRestorePermission;
     m_device->askWrite(
         this, [admin](BaseDevice& device) { return admin ? device.restoreAdminSettings() : device.resDefaultSet(); },
-        [this](bool reset) { finishReset(reset); });
+        [this](bool reset) { finishReset(reset); }, RequestEffect::changeEvery());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "KBLightingManager.h"
 
 #include "core/BaseDevice.h"
+#include "profiles/ProfileParts.h"
 
 #include <QDebug>
 
@@ -31,6 +32,8 @@ struct KBLightingManager::IndicatorLight
     bool (BaseDevice::*update)(QVariantMap);
     const char* readFailure;
     const char* saveFailure;
+    // The profile part it is held in.
+    const QString& part;
     bool hasSpeed;
     void (KBLightingManager::*setEdited)(int);
     void (KBLightingManager::*setOther)(int);
@@ -41,6 +44,7 @@ const KBLightingManager::IndicatorLight KBLightingManager::ChargeIndicator {
     &BaseDevice::updateChargeLightModeInfo,
     QT_TRANSLATE_NOOP("KBLightingManager", "Failed to get chargelighting effects"),
     QT_TRANSLATE_NOOP("KBLightingManager", "Failed to update charge lighting effect"),
+    ProfilePart::ChargeLightModel,
     true,
     &KBLightingManager::setChargeLight,
     &KBLightingManager::setAtmosphereLight,
@@ -51,6 +55,7 @@ const KBLightingManager::IndicatorLight KBLightingManager::AtmosphereIndicator {
     &BaseDevice::updateAtmosphereLightModeInfo,
     QT_TRANSLATE_NOOP("KBLightingManager", "Failed to get Atmospherelighting effects"),
     QT_TRANSLATE_NOOP("KBLightingManager", "Failed to update atmosphere lighting effect"),
+    ProfilePart::AtmosphereLightModel,
     false,
     &KBLightingManager::setAtmosphereLight,
     &KBLightingManager::setChargeLight,
@@ -75,7 +80,8 @@ void KBLightingManager::initSideDynamicLightMode()
         [this, read](const QVariantMap& reads) {
             if (read == m_tabReads && m_moduleName == QLatin1String("SideLights"))
                 applySideLights(reads);
-        });
+        },
+        RequestEffect::read());
 }
 
 void KBLightingManager::applySideLights(const QVariantMap& reads)
@@ -149,7 +155,8 @@ bool KBLightingManager::setSideLightSwitch(int value)
     if (!m_device)
         return false;
     m_device->askWrite(
-        this, [value](BaseDevice& device) { return device.setSidelightSwitch(value); }, [](bool) {});
+        this, [value](BaseDevice& device) { return device.setSidelightSwitch(value); }, [](bool) {},
+        RequestEffect::change({ProfilePart::OtherLightSwitch}));
     return true;
 }
 
@@ -160,11 +167,9 @@ bool KBLightingManager::saveSideLightMode()
     const QVariantMap map = dynamicModeMap();
     const int id = m_id;
     writeRecord(
-        SideRecord + id, [map](BaseDevice& device) { return device.updateSideeLightModeInfo(map); },
-        QT_TR_NOOP("Failed to update Sidelighting effect"),
-        [this, map, id] {
-            takeRecord(id, map);
-        },
+        SideRecord + id, ProfilePart::SideLightModel,
+        [map](BaseDevice& device) { return device.updateSideeLightModeInfo(map); },
+        QT_TR_NOOP("Failed to update Sidelighting effect"), [this, map, id] { takeRecord(id, map); },
         [this, id] {
             if (m_id == id && m_moduleName == QLatin1String("SideLights"))
                 setSideCurrentLightMode(rowOf(m_sideLightModeModel, id), false);
@@ -181,11 +186,13 @@ void KBLightingManager::initIndicatorLight(const IndicatorLight& light)
         return;
     }
     const quint64 read = ++m_tabReads;
-    m_device->askRequest(this, [read_ = light.read](BaseDevice& device) { return (device.*read_)(); },
-                         [this, read, &light](const QVariantMap& retMap) {
-                             if (read == m_tabReads && m_moduleName == QLatin1String("RgbIndicator"))
-                                 showIndicatorLight(light, retMap);
-                         });
+    m_device->askRequest(
+        this, [read_ = light.read](BaseDevice& device) { return (device.*read_)(); },
+        [this, read, &light](const QVariantMap& retMap) {
+            if (read == m_tabReads && m_moduleName == QLatin1String("RgbIndicator"))
+                showIndicatorLight(light, retMap);
+        },
+        RequestEffect::read());
 }
 
 void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QVariantMap& retMap)
@@ -211,9 +218,8 @@ void KBLightingManager::showIndicatorLight(const IndicatorLight& light, const QV
 bool KBLightingManager::saveIndicatorLight(const IndicatorLight& light)
 {
     writeRecord(
-        IndicatorRecord, [map = dynamicModeMap(), update = light.update](BaseDevice& device) {
-            return (device.*update)(map);
-        },
+        IndicatorRecord, light.part,
+        [map = dynamicModeMap(), update = light.update](BaseDevice& device) { return (device.*update)(map); },
         light.saveFailure, [] {}, [this, &light] { initIndicatorLight(light); });
     return true;
 }
@@ -245,7 +251,8 @@ void KBLightingManager::writeBacklightSwitch()
     const bool wanted = !m_backlightSwitch;
     setBacklightSwitch(wanted);
     m_backlightWrites.ask(
-        m_device, [wanted](BaseDevice& device) { return device.setBacklightSwitch(wanted ? 1 : 0); },
+        m_device, 0, [wanted](BaseDevice& device) { return device.setBacklightSwitch(wanted ? 1 : 0); },
+        RequestEffect::change({ProfilePart::BackLightSwitch}),
         [this, wanted](bool written, bool last) {
             if (written) {
                 m_heldBacklight = wanted;

@@ -75,7 +75,8 @@ bool KBTravelDistanceManager::startCalib()
             // The keyboard is out of calibration: its later reports must not
             // paint keys as calibrating.
             endCalibration();
-        });
+        },
+        RequestEffect::change({}));
     return true;
 }
 
@@ -98,7 +99,8 @@ bool KBTravelDistanceManager::saveCalib()
             }
             setKeyStates(QStringLiteral("default"));
             endCalibration();
-        });
+        },
+        RequestEffect::change({}));
     return true;
 }
 

@@ -301,7 +301,7 @@ void KBTravelDistanceManager::getDeviceParameters()
     }
     m_device->askRequest(
         this, [](BaseDevice& device) { return device.getSupportParaInfo(); },
-        [this](const QVariantMap& result) { showDeviceParameters(result); });
+        [this](const QVariantMap& result) { showDeviceParameters(result); }, RequestEffect::read());
 }
 
 void KBTravelDistanceManager::showDeviceParameters(const QVariantMap& result)
@@ -383,7 +383,8 @@ void KBTravelDistanceManager::leaveCalibration(std::function<void()> then)
             setIsCalibration(false);
             m_calibrationMode = NoCalibration;
             then();
-        });
+        },
+        RequestEffect::change({}));
 }
 
 void KBTravelDistanceManager::onDeviceKeyClicked(QQuickItem* item)

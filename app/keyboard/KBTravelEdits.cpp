@@ -6,6 +6,7 @@
 
 #include "TravelKeyRecord.h"
 #include "core/BaseDevice.h"
+#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 
@@ -264,12 +265,15 @@ void KBTravelDistanceManager::writeEdit(const Edit& edit, const QVector<int>& va
 {
     m_editWrites[&edit].asking(edit.shown(*this));
     edit.show(*this, values);
-    m_device->askWrite(this, std::move(write), [this, &edit, values, answered = std::move(answered)](bool written) {
-        answered(written);
-        HeldValue<QVector<int>>& writes = m_editWrites[&edit];
-        if (writes.answered(written, values))
-            edit.show(*this, writes.held());
-    });
+    m_device->askWrite(
+        this, std::move(write),
+        [this, &edit, values, answered = std::move(answered)](bool written) {
+            answered(written);
+            HeldValue<QVector<int>>& writes = m_editWrites[&edit];
+            if (writes.answered(written, values))
+                edit.show(*this, writes.held());
+        },
+        RequestEffect::change({ProfilePart::Triggers}));
 }
 
 void KBTravelDistanceManager::noKeySelected(bool on)

@@ -6,6 +6,7 @@
 #include "core/BaseDevice.h"
 #include "keyremap/MacroInfoModel.h"
 #include "keyremap/MacroManager.h"
+#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 
@@ -344,7 +345,7 @@ void KBRemapManager::writeKeys(const QVector<KeyWrite>& writes, const QList<QVar
             result.written = true;
             return result;
         },
-        answered);
+        answered, RequestEffect::change({ProfilePart::Key}));
 }
 
 bool KBRemapManager::lacksSlots(int keyType, const QVariantMap& pending) const

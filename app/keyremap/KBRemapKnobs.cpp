@@ -6,6 +6,7 @@
 #include "core/BaseDevice.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "keyremap/MacroManager.h"
+#include "profiles/ProfileParts.h"
 
 #include <QDebug>
 
@@ -251,7 +252,8 @@ void KBRemapManager::writeKnob(int rollerType, const QVariantMap& write, const s
         return;
     }
     m_device->askWrite(
-        this, [write](BaseDevice& device) { return device.setRollerKey(write); }, answered);
+        this, [write](BaseDevice& device) { return device.setRollerKey(write); }, answered,
+        RequestEffect::change({ProfilePart::Key}));
 }
 
 QVariantMap KBRemapManager::knobWrite(int index, int rollerType, int keyType, int code) const

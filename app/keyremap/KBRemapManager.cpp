@@ -195,7 +195,8 @@ void KBRemapManager::loadInfo(int pageIndex, bool isCalledFromClass)
             return std::make_pair(readsMode ? device.getSystemDisplayMode() : QVariantMap(),
                                   device.getSupportParaInfo());
         },
-        [arrived](const std::pair<QVariantMap, QVariantMap>& read) { arrived(read.first, read.second); });
+        [arrived](const std::pair<QVariantMap, QVariantMap>& read) { arrived(read.first, read.second); },
+        RequestEffect::read());
 }
 
 void KBRemapManager::readDeviceInfo()

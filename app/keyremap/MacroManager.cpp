@@ -7,6 +7,7 @@
 
 #include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
+#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/ModalDialogs.h"
@@ -383,7 +384,8 @@ bool MacroManager::createMacro()
         [this](const QVariantMap& support) {
             m_macroWritePending = false;
             createWithin(support);
-        });
+        },
+        RequestEffect::read());
     return true;
 }
 
@@ -423,7 +425,8 @@ void MacroManager::writeMacro(int settleMs, std::function<bool(BaseDevice&)> wri
         [this, done = std::move(done)](bool written) {
             m_macroWritePending = false;
             done(written);
-        });
+        },
+        RequestEffect::change({ProfilePart::Macro}));
 }
 
 void MacroManager::finishCreating(const QVariantMap& macro, bool stored)
@@ -537,7 +540,8 @@ void MacroManager::setMacroName(int index, const QString& name)
                 showMacroName(id, writes.held());
                 m_nameWrites.remove(id);
             }
-        });
+        },
+        RequestEffect::change({ProfilePart::Macro}));
 }
 
 // A macro deleted meanwhile has no row to show it on.
@@ -611,7 +615,8 @@ void MacroManager::getMacroMapAtIndex(int index, QObject* receiver, MacroMapAnsw
                 answer({{QStringLiteral("SKeyType"), macro.value(MacroMapKeys::PlayType).toInt()},
                         {QStringLiteral("MacroID"), id},
                         {MacroMapKeys::CycleNumber, macro.value(MacroMapKeys::CycleNumber).toInt()}});
-        });
+        },
+        RequestEffect::read());
 }
 
 QVariantMap MacroManager::getCurrentMacroMap(int index) const

@@ -216,7 +216,8 @@ void MacroModel::setMaximumByteCount()
                 qDebug().noquote() << reply.value(QStringLiteral("msg")).toString();
             m_maximumByteCount =
                 reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("MaxMacroBufLen")).toInt();
-        });
+        },
+        RequestEffect::read());
 }
 
 bool MacroModel::fitsInBuffer(const QVector<MacroListElement>& list)

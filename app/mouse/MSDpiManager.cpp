@@ -3,6 +3,7 @@
 #include "DpiValueScale.h"
 #include "core/BaseDevice.h"
 #include "keyremap/KeyBoardDataHandler.h"
+#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"
@@ -177,10 +178,13 @@ void MSDpiManager::loadInfo()
     if (m_device) {
         const auto read =
             m_connectType == QLatin1String("ble") ? &BaseDevice::getBleDPISupportInfo : &BaseDevice::getDPISupportInfo;
-        m_device->askRequest(this, read, [this](const QVariantMap& capabilities) {
-            if (succeeded(capabilities))
-                applyCapabilities(dataMap(capabilities));
-        });
+        m_device->askRequest(
+            this, read,
+            [this](const QVariantMap& capabilities) {
+                if (succeeded(capabilities))
+                    applyCapabilities(dataMap(capabilities));
+            },
+            RequestEffect::read());
     }
     emit sigGetDPIInfoChanged();
 }
@@ -215,7 +219,7 @@ void MSDpiManager::getDpiInfoList()
     if (m_device)
         m_device->askRequest(
             this, [](BaseDevice& device) { return device.getDPIListInfo(); },
-            [this](const QVariantMap& levels) { applyLevelList(levels); });
+            [this](const QVariantMap& levels) { applyLevelList(levels); }, RequestEffect::read());
 }
 
 MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& result)
@@ -317,14 +321,17 @@ bool MSDpiManager::write(std::function<bool(BaseDevice&)> request, const char* f
         return false;
     }
     m_writing = true;
-    m_device->askWrite(this, std::move(request), [this, failureText, applied = std::move(applied)](bool written) {
-        m_writing = false;
-        if (written)
-            applied();
-        else
-            toast(ErrorToast, failureText);
-        nextEdit();
-    });
+    m_device->askWrite(
+        this, std::move(request),
+        [this, failureText, applied = std::move(applied)](bool written) {
+            m_writing = false;
+            if (written)
+                applied();
+            else
+                toast(ErrorToast, failureText);
+            nextEdit();
+        },
+        RequestEffect::change({ProfilePart::Dpi}));
     return true;
 }
 

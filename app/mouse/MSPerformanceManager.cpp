@@ -2,6 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "devices/FirmwareVersionCheck.h"
+#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"
@@ -158,7 +159,8 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
 {
     if (flag) {
         write({ReturnRate, m_returnRate, value, [value](BaseDevice& device) { return device.setReturnRate(0, value); },
-               [this](int rate) { setReturnRate(rate, false); }, QT_TR_NOOP("Failed to set wired rate of return"),
+               RequestEffect::change({ProfilePart::ReturnRate}), [this](int rate) { setReturnRate(rate, false); },
+               QT_TR_NOOP("Failed to set wired rate of return"),
                [value] {
                    store(QStringLiteral("returnRate"), {{QStringLiteral("returnRate"), value}});
                }});
@@ -199,7 +201,7 @@ void MSPerformanceManager::showModeWithoutRate()
 void MSPerformanceManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        m_device->askRequest(this, read, std::move(apply));
+        m_device->askRequest(this, read, std::move(apply), RequestEffect::read());
 }
 
 void MSPerformanceManager::getReturnRate()
@@ -230,7 +232,8 @@ bool MSPerformanceManager::setSensorMode(int id, int modeID)
     const int shown = id >= 0 && id < m_modeList.size() ? m_modeList.at(id) : m_modeID;
     return write(
         {SensorModes + id, shown, modeID, [id, modeID](BaseDevice& device) { return device.setSensorMode(id, modeID); },
-         [this, id](int mode) { showSensorMode(id, mode); }, QT_TR_NOOP("模式和回报率设置失败"),
+         RequestEffect::change({ProfilePart::SensorModes}), [this, id](int mode) { showSensorMode(id, mode); },
+         QT_TR_NOOP("模式和回报率设置失败"),
          [id, modeID] {
              store(QStringLiteral("sensorMode"), {{QStringLiteral("id"), id}, {QStringLiteral("modeID"), modeID}});
          }});
@@ -260,6 +263,7 @@ void MSPerformanceManager::setRfStrengthSwitch(int value, bool flag)
     if (flag) {
         write({RfStrength, m_rfStrengthSwitch, value,
                [value](BaseDevice& device) { return device.setRFStrengthenSwitch(value); },
+               RequestEffect::change({ProfilePart::RfStrength}),
                [this](int state) { setRfStrengthSwitch(state, false); }, QT_TR_NOOP("Failed to set RFStrengthSwitch"),
                [value] {
                    store(QStringLiteral("rfStrength"), {{QStringLiteral("rfStrength"), value}});
@@ -282,7 +286,8 @@ void MSPerformanceManager::setKeyScanRate(int rate)
     if (rate == m_keyScanRate)
         return;
     write({KeyScanRate, m_keyScanRate, rate, [rate](BaseDevice& device) { return device.setKeyScanRate(rate); },
-           [this](int shown) { showKeyScanRate(shown); }, QT_TR_NOOP("Failed to set key scan rate"), nullptr});
+           RequestEffect::change({ProfilePart::KeyScanRate}), [this](int shown) { showKeyScanRate(shown); },
+           QT_TR_NOOP("Failed to set key scan rate"), nullptr});
 }
 
 void MSPerformanceManager::showKeyScanRate(int rate)
@@ -300,6 +305,7 @@ void MSPerformanceManager::setSendPackageType(int newSendPackageType, bool flag)
     if (flag) {
         write({PackageType, m_sendPackageType, newSendPackageType,
                [newSendPackageType](BaseDevice& device) { return device.setSendPackageType(newSendPackageType); },
+               RequestEffect::change({ProfilePart::SendPackageType}),
                [this](int type) { setSendPackageType(type, false); }, QT_TR_NOOP("Setup failed"), nullptr});
         return;
     }

@@ -9,6 +9,7 @@
 #include "devices/InteractiveManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "keyremap/MacroManager.h"
+#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/MQuickView.h"
@@ -228,7 +229,7 @@ void MSRemapManager::loadInfo()
     initAICharControls();
     m_device->askRequest(
         this, [](BaseDevice& device) { return device.getKeySupportInfo(); },
-        [this](const QVariantMap& support) { applyKeySupport(support); });
+        [this](const QVariantMap& support) { applyKeySupport(support); }, RequestEffect::read());
     // Asked at once: asked once the limits came, it would displace the read
     // of a page the user moved on to.
     getKeyInfoList();
@@ -472,7 +473,8 @@ bool MSRemapManager::writeKey(QQuickItem* target, const KeyRow& row, const QVari
     m_keyRecords.clear();
     m_device->askWrite(
         this, [keyMap](BaseDevice& device) { return device.setKey(keyMap); },
-        [this, index, shown = shownOn(target), keyMap](bool taken) { keyWritten(index, shown, keyMap, taken); });
+        [this, index, shown = shownOn(target), keyMap](bool taken) { keyWritten(index, shown, keyMap, taken); },
+        RequestEffect::change({ProfilePart::Key}));
     return true;
 }
 

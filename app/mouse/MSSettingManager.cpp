@@ -3,6 +3,7 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "devices/ReceiverFolders.h"
+#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/MQuickView.h"
@@ -160,6 +161,8 @@ struct MSSettingManager::SettingRow
     bool (BaseDevice::*write)(int);
     const char* failure;
     const char* key;
+    // The profile part the setting is held in.
+    const QString& part;
 };
 
 bool MSSettingManager::writeSleepTime(int value)
@@ -178,15 +181,15 @@ bool MSSettingManager::write(Setting setting, int value)
     // Same order as Setting.
     static const SettingRow rows[] = {
         {&M::m_sleepTime, &M::setSleepTime, &BaseDevice::setSleepTime, QT_TR_NOOP("Fail to set wireless sleep time"),
-         "sleepTime"},
+         "sleepTime", ProfilePart::Parameter},
         {&M::m_lowBatteryWarn, &M::setLowBatteryWarn, &BaseDevice::setLowPowerSwitch,
-         QT_TR_NOOP("Failed to set the low battery warning"), "switchState"},
+         QT_TR_NOOP("Failed to set the low battery warning"), "switchState", ProfilePart::LowPowerSwitch},
     };
     const SettingRow& row = rows[setting];
     return m_writes.write(
         {setting, this->*row.member, value,
          [write = row.write, value](BaseDevice& device) { return (device.*write)(value); },
-         [this, show = row.show](int shown) { (this->*show)(shown); }, row.failure,
+         RequestEffect::change({row.part}), [this, show = row.show](int shown) { (this->*show)(shown); }, row.failure,
          [key = row.key, value] { PointerCenter::instance().storeDeviceSetting(QLatin1String(key), value); }});
 }
 
@@ -202,7 +205,8 @@ void MSSettingManager::readSleepTime()
             const bool read = result.value(QStringLiteral("code")).toString() == Success;
             emit sleepTimeRead(
                 read ? result.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("SleepTime")).toInt() : -1);
-        });
+        },
+        RequestEffect::read());
 }
 
 // The reset and the mouse's second after it run where the device's requests
@@ -212,7 +216,8 @@ bool MSSettingManager::resetToDeviceDefaults()
     if (!m_device)
         return false;
     m_device->askWrite(
-        this, [](BaseDevice& device) { return device.resDefaultSet(); }, [this](bool reset) { finishReset(reset); });
+        this, [](BaseDevice& device) { return device.resDefaultSet(); }, [this](bool reset) { finishReset(reset); },
+        RequestEffect::changeEvery());
     return true;
 }
 

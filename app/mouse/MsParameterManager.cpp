@@ -2,6 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"
@@ -119,7 +120,7 @@ void MsParameterManager::loadInfo(int)
 void MsParameterManager::read(QVariantMap (BaseDevice::*read)(), std::function<void(const QVariantMap&)> apply)
 {
     if (m_device)
-        m_device->askRequest(this, read, std::move(apply));
+        m_device->askRequest(this, read, std::move(apply), RequestEffect::read());
 }
 
 // A failed read leaves the heights but not the glass flag.
@@ -194,9 +195,13 @@ void MsParameterManager::setParameter(Parameter parameter, int value, bool flag,
         assign(this->*entry.member, value, entry.changed);
         return;
     }
+    // A listed parameter is held in the profile's parameter part, the 8 kHz
+    // switch in a part of its own.
+    const QString& part = entry.listed ? ProfilePart::Parameter : ProfilePart::Wireless8K;
     write({int(parameter), this->*entry.member, value,
            [write = entry.write, value](BaseDevice& device) { return (device.*write)(value); },
-           [this, parameter](int shown) { setParameter(parameter, shown, false); }, entry.failure,
+           RequestEffect::change({part}), [this, parameter](int shown) { setParameter(parameter, shown, false); },
+           entry.failure,
            [key = entry.key, value, taken = std::move(taken)] {
                if (key)
                    PointerCenter::instance().storeDeviceSetting(QLatin1String(key), value);
@@ -289,7 +294,7 @@ void MsParameterManager::setReturnRate(int value, bool flag)
     const int connection = m_wired ? 0 : 1;
     write({ReturnRate, m_returnRate, value,
            [connection, value](BaseDevice& device) { return device.setReturnRate(connection, value); },
-           [this](int rate) { setReturnRate(rate, false); },
+           RequestEffect::change({ProfilePart::ReturnRate}), [this](int rate) { setReturnRate(rate, false); },
            m_wired ? QT_TR_NOOP("Failed to set wired rate of return")
                    : QT_TR_NOOP("Failed to set wireless rate of return"),
            [value] { PointerCenter::instance().storeDeviceSetting(QStringLiteral("returnRate"), value); }});
@@ -322,6 +327,7 @@ void MsParameterManager::setDcSwitchState(bool newDcSwitchState)
         return;
     const int state = newDcSwitchState ? 1 : 0;
     write({DcSwitch, m_dcSwitchState ? 1 : 0, state, [state](BaseDevice& device) { return device.setDCSwitch(state); },
+           RequestEffect::change({}),
            [this](int shown) {
                if (assignIfChanged(m_dcSwitchState, shown != 0))
                    emit dcSwitchStateChanged();

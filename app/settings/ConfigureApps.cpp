@@ -100,7 +100,7 @@ void ConfigureManager::setAllDeviceConfig(int index)
         for (const QPointer<DeviceInfo>& record : records) {
             if (record && record->getDevice() && bound.contains(record->getDeviceDataInfo().deviceName)) {
                 BaseDevice* device = record->getDevice();
-                device->runWrite([device] { restoreDefault(device); });
+                device->runWrite([device] { restoreDefault(device); }, RequestEffect::changeEvery());
             }
         }
         return;

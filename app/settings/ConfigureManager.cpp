@@ -74,7 +74,7 @@ QString keptName(const QString& name)
 // what a write leaves to keep (kept: the binding file, the delete's result)
 // is kept all the same, for the device it was asked of.
 template<typename Request, typename Shown, typename Kept>
-void ConfigureManager::askBound(bool write, Request request, Shown shown, Kept kept)
+void ConfigureManager::askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept)
 {
     if (!m_currentDevice)
         return;
@@ -84,16 +84,16 @@ void ConfigureManager::askBound(bool write, Request request, Shown shown, Kept k
         if (generation == m_bindGeneration)
             shown(result);
     };
-    if (write)
-        m_currentDevice->askWrite(this, std::move(request), std::move(answer));
+    if (effect.isRead())
+        m_currentDevice->askRequest(this, std::move(request), std::move(answer), effect);
     else
-        m_currentDevice->askRequest(this, std::move(request), std::move(answer));
+        m_currentDevice->askWrite(this, std::move(request), std::move(answer), effect);
 }
 
 template<typename Request, typename Shown>
-void ConfigureManager::askBound(bool write, Request request, Shown shown)
+void ConfigureManager::askBound(const RequestEffect& effect, Request request, Shown shown)
 {
-    askBound(write, std::move(request), std::move(shown), [](const auto&) {});
+    askBound(effect, std::move(request), std::move(shown), [](const auto&) {});
 }
 
 ConfigureManager::ConfigureManager(MQuickView* view, DeviceHandler* deviceHandler, ReadDataHandler* readDataHandler,
@@ -326,7 +326,7 @@ void ConfigureManager::fillList(const QVariantMap& retMap)
 void ConfigureManager::readConfigurationList()
 {
     askBound(
-        false, [](BaseDevice& device) { return device.getConfigInfo(); },
+        RequestEffect::read(), [](BaseDevice& device) { return device.getConfigInfo(); },
         [this](const QVariantMap& list) { onDeviceConfigInfo(list); });
 }
 
@@ -346,7 +346,7 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
 void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
 {
     askBound(
-        false, [](BaseDevice& device) { return device.getCurConfig(); },
+        RequestEffect::read(), [](BaseDevice& device) { return device.getCurConfig(); },
         [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 
@@ -410,7 +410,7 @@ void ConfigureManager::readdress(int profile)
                 if (device)
                     device->getCurConfigAdd(profile);
             },
-            BaseDevice::RequestEffect::Write);
+            RequestEffect::switchConfiguration());
 }
 
 QVariantMap ConfigureManager::getDeviceSupportParaInfo() const
@@ -471,7 +471,7 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
     // The tile shows chosen at once; a refusal shows the device's again.
     setSelectedIndex(index);
     askBound(
-        true, [id](BaseDevice& device) { return device.setDefaultConfig(id); },
+        RequestEffect::switchConfiguration(), [id](BaseDevice& device) { return device.setDefaultConfig(id); },
         [this, id](bool made) {
             if (!made) {
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the default configuration"));
@@ -497,7 +497,7 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
     if (!isDeviceChange) {
         // The device's own answer is what the page shows.
         askBound(
-            true,
+            RequestEffect::switchConfiguration(),
             [index](BaseDevice& device) {
                 device.setCurConfig(index);
                 return device.getCurConfig();
@@ -572,7 +572,7 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     // Taken while the device adds it, so a second add takes another id.
     m_usedConfigIds.insert(id);
     askBound(
-        true,
+        RequestEffect::changeEvery(),
         [configInfo, id](BaseDevice& device) {
             if (!device.addConfigInfo(configInfo))
                 return Added::Refused;
@@ -599,7 +599,7 @@ void ConfigureManager::finishAdd(int id, Added added)
     m_currentConfigId = id;
     later(ConfigureTiming::current().addSettleMs, [this] {
         askBound(
-            false, [](BaseDevice& device) { return device.getConfigInfo(); },
+            RequestEffect::read(), [](BaseDevice& device) { return device.getConfigInfo(); },
             [this](const QVariantMap& list) { showAddedList(list); });
     });
 }
@@ -627,7 +627,7 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
     const QSet<int> listed = m_usedConfigIds;
     const AppBindingFile::Device asked = boundDevice();
     askBound(
-        true,
+        RequestEffect::change({}),
         [name, internetBar, listed](BaseDevice& device) {
             const int id = currentConfigurationOf(device, internetBar);
             qDebug("id为 %d", id);
@@ -676,7 +676,7 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
         return true;
     }
     askBound(
-        true, [](BaseDevice& device) { return device.setDefaultConfig(0); },
+        RequestEffect::switchConfiguration(), [](BaseDevice& device) { return device.setDefaultConfig(0); },
         [this, id](bool fellBack) {
             if (!fellBack) {
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
@@ -696,7 +696,7 @@ void ConfigureManager::tryDelete(int id, int attempt)
         return;
     }
     askBound(
-        true, [id](BaseDevice& device) { return device.deleteConfigInfo(id); },
+        RequestEffect::changeEvery(), [id](BaseDevice& device) { return device.deleteConfigInfo(id); },
         [this, id](bool deleted) {
             if (deleted)
                 showDeleted(id);

@@ -271,9 +271,9 @@ private:
     void readdress(int profile);
     static int currentConfigurationOf(BaseDevice& device, bool internetBar);
     template<typename Request, typename Shown, typename Kept>
-    void askBound(bool write, Request request, Shown shown, Kept kept);
+    void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);
     template<typename Request, typename Shown>
-    void askBound(bool write, Request request, Shown shown);
+    void askBound(const RequestEffect& effect, Request request, Shown shown);
     void readConfigurationList();
     void requestCurrentConfiguration(int awaitedSwitch);
     // A current-configuration answer; awaited is the switch it is to

@@ -99,8 +99,11 @@ ViewHandler::ViewHandler(QWindow* parent)
 
 // The QML goes first, so no binding sees a manager being taken down, and the
 // settings store goes last, since the managers use it to the end.
+// The window goes first: the end may wait for a profile write to end whole.
 ViewHandler::~ViewHandler()
 {
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        window->hide();
     setSource(QUrl());
     // Nobody is left to read the notices waiting for this window.
     WindowNotices::instance().clear();

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-void LatestWrite::ask(BaseDevice* device, int key, Write write, Answer answer)
+void LatestWrite::ask(BaseDevice* device, int key, Write write, const RequestEffect& effect, Answer answer)
 {
     if (!device) {
         answer(false, !waits(key));
         return;
     }
-    Pending next {key, device, std::move(write), std::move(answer)};
-    const auto same = std::find_if(m_pending.begin(), m_pending.end(), [key](const Pending& p) { return p.key == key; });
+    Pending next {key, device, std::move(write), effect, std::move(answer)};
+    const auto same =
+        std::find_if(m_pending.begin(), m_pending.end(), [key](const Pending& p) { return p.key == key; });
     if (same != m_pending.end())
         *same = std::move(next);
     else
@@ -35,13 +36,15 @@ void LatestWrite::sendNext()
             continue;
         }
         m_inFlight = true;
-        next.device->askWrite(m_receiver, std::move(next.write),
-                              [this, key = next.key, answer = std::move(next.answer)](bool written) {
-                                  m_inFlight = false;
-                                  answer(written, !waits(key));
-                                  if (!m_inFlight)
-                                      sendNext();
-                              });
+        next.device->askWrite(
+            m_receiver, std::move(next.write),
+            [this, key = next.key, answer = std::move(next.answer)](bool written) {
+                m_inFlight = false;
+                answer(written, !waits(key));
+                if (!m_inFlight)
+                    sendNext();
+            },
+            next.effect);
         return;
     }
 }

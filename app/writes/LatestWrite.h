@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RequestEffect.h"
+
 #include <QPointer>
 
 #include <deque>
@@ -31,9 +33,9 @@ public:
     LatestWrite(const LatestWrite&) = delete;
     LatestWrite& operator=(const LatestWrite&) = delete;
 
-    // Without a device the write is refused at once.
-    void ask(BaseDevice* device, Write write, Answer answer) { ask(device, 0, std::move(write), std::move(answer)); }
-    void ask(BaseDevice* device, int key, Write write, Answer answer);
+    // Without a device the write is refused at once; effect says what it
+    // changes.
+    void ask(BaseDevice* device, int key, Write write, const RequestEffect& effect, Answer answer);
 
 private:
     struct Pending
@@ -41,6 +43,7 @@ private:
         int key;
         QPointer<BaseDevice> device;
         Write write;
+        RequestEffect effect;
         Answer answer;
     };
     bool waits(int key) const;

@@ -16,8 +16,9 @@ bool SettingWrites::write(Change change)
     m_held[change.setting].asking(change.shown);
     change.show(change.value);
     Write write = std::move(change.write);
-    m_device->askWrite(m_owner, std::move(write),
-                       [this, change = std::move(change)](bool taken) { answered(change, taken); });
+    const RequestEffect effect = change.effect;
+    m_device->askWrite(
+        m_owner, std::move(write), [this, change = std::move(change)](bool taken) { answered(change, taken); }, effect);
     return true;
 }
 

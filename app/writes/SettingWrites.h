@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RequestEffect.h"
 #include "writes/HeldValue.h"
 
 #include <QHash>
@@ -32,6 +33,8 @@ public:
         int shown;
         int value;
         Write write;
+        // What the write changes on the device.
+        RequestEffect effect;
         Show show;
         // The toast of a refusal.
         const char* failure;

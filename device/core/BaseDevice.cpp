@@ -484,27 +484,21 @@ BaseDevice::RequestRunner BaseDevice::requestRunner() const
     return m_requestRunner;
 }
 
-// A decoder's read on a device no worker serves (the library's own tests
-// decode that way) still runs on this object's loop, after the decoder; every
-// device the program lists has a runner.
 void BaseDevice::requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap))
 {
-    DeviceRequest request = [this, read = std::move(read), signal] {
-        const QVariantMap answer = read();
-        if (!answer.isEmpty())
-            invokeOrdered(
-                this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
-    };
-    const RequestRunner runner = requestRunner();
-    if (runner)
-        runner(std::move(request), RequestEffect::Read);
-    else
-        invokeOrdered(this, std::move(request), Qt::QueuedConnection);
+    runRequest(
+        [this, read = std::move(read), signal] {
+            const QVariantMap answer = read();
+            if (!answer.isEmpty())
+                invokeOrdered(
+                    this, [this, signal, answer] { emit(this->*signal)(answer); }, Qt::QueuedConnection);
+        },
+        RequestEffect::read());
 }
 
 // Without a runner the request would run on this object's thread, the
 // window's: it is refused instead, and refused, if given, hears so there.
-void BaseDevice::runRequest(DeviceRequest request, RequestEffect effect, DeviceRequest refused)
+void BaseDevice::runRequest(DeviceRequest request, const RequestEffect& effect, DeviceRequest refused)
 {
     const RequestRunner runner = requestRunner();
     if (runner) {
@@ -516,10 +510,10 @@ void BaseDevice::runRequest(DeviceRequest request, RequestEffect effect, DeviceR
         invokeOrdered(this, std::move(refused), Qt::QueuedConnection);
 }
 
-void BaseDevice::runWrite(DeviceRequest write)
+void BaseDevice::runWrite(DeviceRequest write, const RequestEffect& effect)
 {
     noteUserWrite();
-    runRequest(std::move(write), RequestEffect::Write);
+    runRequest(std::move(write), effect);
 }
 
 void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)> done)
@@ -529,7 +523,8 @@ void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)>
         [done = std::move(done)](bool switched) {
             if (done)
                 done(switched);
-        });
+        },
+        RequestEffect::switchConfiguration());
 }
 
 // Marked first: a request pausing on the device ends its pause rather than

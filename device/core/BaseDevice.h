@@ -3,6 +3,7 @@
 #include "core/CodeTable.h"
 #include "core/DeviceCatalogue.h"
 #include "core/KeyboardMemoryMap.h"
+#include "core/RequestEffect.h"
 #include "core/TavixDeviceGlobal.h"
 #include "protocol/BaseProtocol.h"
 #include "transport/HandOffLocker.h"
@@ -564,32 +565,28 @@ public:
     // run every request it takes, or drop it only with the device. A device
     // without a runner refuses them.
     using DeviceRequest = std::function<void()>;
-    // Whether a request changes what the device holds: the runner keeps a
-    // whole-profile run whole by it (a write waits for a profile write to
-    // end; a profile read reads again what a write may have changed). A
-    // configuration switch is a write.
-    enum class RequestEffect { Read, Write };
-    using RequestRunner = std::function<void(DeviceRequest request, RequestEffect effect)>;
+    using RequestRunner = std::function<void(DeviceRequest request, const RequestEffect& effect)>;
     void setRequestRunner(RequestRunner runner);
     // Runs request where the device's requests run, through the request
     // runner. For work with the device that its owner's thread must not wait
-    // for. Without a runner nothing runs: the refusal is logged, and refused
-    // runs on this object's event loop.
-    void runRequest(DeviceRequest request, RequestEffect effect = RequestEffect::Read, DeviceRequest refused = {});
+    // for; effect says what it does to the device. Without a runner nothing
+    // runs: the refusal is logged, and refused runs on this object's event
+    // loop.
+    void runRequest(DeviceRequest request, const RequestEffect& effect, DeviceRequest refused = {});
     // The same for a read whose result is wanted here: read(device) runs
     // where the device's requests run, answer(result) on this object's
     // thread, unless receiver is gone by then. read may be a getter of the
     // device (&BaseDevice::getReturnRate). A refused read answers a failure:
     // the failure map, false, -1 or an empty value, by its type.
     template<typename Read, typename Answer>
-    void askRequest(QObject* receiver, Read read, Answer answer, RequestEffect effect = RequestEffect::Read);
-    // The same for a write of the user's change, counted when asked
-    // (noteUserWrite): a read asked before it and answered after it is asked
-    // again rather than shown over the change.
+    void askRequest(QObject* receiver, Read read, Answer answer, const RequestEffect& effect);
+    // The same for a write of the user's change (effect names what it
+    // changes), counted when asked (noteUserWrite): a read asked before it and
+    // answered after it is asked again rather than shown over the change.
     template<typename Write, typename Answer>
-    void askWrite(QObject* receiver, Write write, Answer answer);
+    void askWrite(QObject* receiver, Write write, Answer answer, const RequestEffect& effect);
     // runRequest for such a write whose result nobody waits for.
-    void runWrite(DeviceRequest write);
+    void runWrite(DeviceRequest write, const RequestEffect& effect);
     // What a refused askRequest answers.
     template<typename Result>
     static Result refusedAnswer();
@@ -728,7 +725,7 @@ protected:
     void afterUnlock(std::function<void()> work) const;
     // Hands read (device I/O, which takes the device lock itself) to the
     // request runner; a non-empty map it answers goes out as signal on this
-    // object's thread.
+    // object's thread. Without a runner it is refused.
     void requestRead(std::function<QVariantMap()> read, void (BaseDevice::*signal)(QVariantMap));
 
     // The device-memory exchange over m_dataBuf, or the buffer given, with
@@ -814,6 +811,10 @@ protected:
     // its report) reaches the caches, under the device lock: each class drops
     // what it cached of the profile it left. No device I/O here.
     virtual void profileSwitched(int left, int entered);
+    // A switch the device reports: the caches follow it (profileSwitched),
+    // and, when it left a known profile, the request runner hears of it, so
+    // that a whole-profile run on the device does not go on unaware.
+    void deviceSwitched(int left, int entered);
 
     // The firmware version of the device and of its receiver, the reply
     // (status in byte 0) shown by format.
@@ -1056,7 +1057,7 @@ void BaseDevice::decodeReport(const unsigned char* report, const ReportLayout<De
 }
 
 template<typename Read, typename Answer>
-void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, RequestEffect effect)
+void BaseDevice::askRequest(QObject* receiver, Read read, Answer answer, const RequestEffect& effect)
 {
     const QPointer<QObject> guard(receiver);
     using Result = std::decay_t<std::invoke_result_t<Read, BaseDevice&>>;
@@ -1093,8 +1094,8 @@ Result BaseDevice::refusedAnswer()
 }
 
 template<typename Write, typename Answer>
-void BaseDevice::askWrite(QObject* receiver, Write write, Answer answer)
+void BaseDevice::askWrite(QObject* receiver, Write write, Answer answer, const RequestEffect& effect)
 {
     noteUserWrite();
-    askRequest(receiver, std::move(write), std::move(answer), RequestEffect::Write);
+    askRequest(receiver, std::move(write), std::move(answer), effect);
 }

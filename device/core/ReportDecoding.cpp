@@ -191,7 +191,7 @@ bool BaseDevice::switchProfile(int index)
         return false;
     }
     if (m_curConfig != index)
-        profileSwitched(m_curConfig, index);
+        deviceSwitched(m_curConfig, index);
     if (m_curConfig != -1 && m_curConfig != index)
         announceProfileName(index);
     m_curConfig = index;
@@ -211,6 +211,17 @@ void BaseDevice::announceProfileName(int index)
                                     {QStringLiteral("ConfigName"), getConfigName(index)}};
             },
             &BaseDevice::emitConfigChange);
+    });
+}
+
+void BaseDevice::deviceSwitched(int left, int entered)
+{
+    profileSwitched(left, entered);
+    if (left == -1)
+        return;
+    afterUnlock([this] {
+        if (const RequestRunner runner = requestRunner())
+            runner([] {}, RequestEffect::deviceSwitched());
     });
 }
 

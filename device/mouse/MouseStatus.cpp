@@ -54,7 +54,7 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     const bool switched = known && m_curConfig != report.configuration;
     const int left = m_curConfig;
     if (switched)
-        profileSwitched(left, report.configuration);
+        deviceSwitched(left, report.configuration);
     // A switched configuration is all the report says: its level and rate
     // are that configuration's, not changes.
     if (switched && left != -1) {

@@ -7,6 +7,8 @@
 #include "platform/BleBackend.h"
 #include "platform/BleLink.h"
 
+#include "core/GuiThreadExchanges.h"
+
 #include <QDebug>
 
 #include <atomic>
@@ -95,6 +97,7 @@ public:
                              if (characteristic == PnpIdCharacteristic)
                                  takePnpId(value);
                          });
+        GuiThreadExchanges::check("Bluetooth LE device information");
         m_link.connectToPeripheral();
         m_done.run();
     }

@@ -38,13 +38,16 @@ double exchangeMs(BenchWindow& window, int device, StallProbe& probe)
         return 0;
     auto elapsedUs = std::make_shared<std::atomic<qint64>>(-1);
     const int before = window.workerExchanges(device);
-    engine->runForDevice(object, [object, elapsedUs] {
-        QElapsedTimer clock;
-        clock.start();
-        for (int read = 0; read < CalibrationReads; ++read)
-            object->getFWVersion();
-        *elapsedUs = clock.nsecsElapsed() / 1000;
-    });
+    engine->runForDevice(
+        object,
+        [object, elapsedUs] {
+            QElapsedTimer clock;
+            clock.start();
+            for (int read = 0; read < CalibrationReads; ++read)
+                object->getFWVersion();
+            *elapsedUs = clock.nsecsElapsed() / 1000;
+        },
+        RequestEffect::read());
     if (!probe.until([&] { return elapsedUs->load() >= 0; }, CalibrationTimeoutMs))
         return 0;
     const int exchanges = window.workerExchanges(device) - before;

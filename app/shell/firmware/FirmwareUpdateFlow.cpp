@@ -654,7 +654,9 @@ void FirmwareUpdateFlow::startStep(const QString& step)
 // its requests run: the window never waits for it.
 void FirmwareUpdateFlow::startUpgrader(Start start)
 {
-    m_device->askWrite(this, std::move(start), [this](const QVariantMap& result) { stepStarted(result); });
+    m_device->askWrite(
+        this, std::move(start), [this](const QVariantMap& result) { stepStarted(result); },
+        RequestEffect::changeEvery());
 }
 
 bool FirmwareUpdateFlow::beginStep()
@@ -772,7 +774,8 @@ void FirmwareUpdateFlow::startLightControllerStep(const QString& step)
                 return;
             }
             later(Timing::current().*(rule->pause), upgrade);
-        });
+        },
+        RequestEffect::changeEvery());
 }
 
 void FirmwareUpdateFlow::slotUpdateProgress(int progress)

@@ -51,7 +51,12 @@ int lightModeIn(KeyBoard& keyboard, int configuration)
     return keyboard.setCurConfig(configuration) ? lightModeOf(keyboard.getCurLightModel()) : -1;
 }
 
+// What meets a run.
+enum class Asked { Setting, Switch, OwnSwitch, Close, SecondRun };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Asked)
 
 // Whole-profile reads and writes through the engine: progress, the
 // collected profile, failures, the pause per device kind, and runs that
@@ -89,38 +94,59 @@ private slots:
 
     void cleanup() { m_fixture.reset(); }
 
-    // What the user asks of the keyboard while a whole profile is read or
-    // written: a setting, or a switch to the second configuration, asked
-    // once the run has passed the part holding the setting (read) or the
-    // part before it (write). A profile write lets neither in between: every
-    // part goes to the first configuration, and the user's change follows
-    // the run, so it is what the keyboard keeps. A profile read lets it in
-    // and reads again what it changed: the profile holds what the keyboard
-    // holds at the end.
-    void changeAskedDuringARun_data()
+    // What meets a whole profile read or written on the keyboard, once the
+    // run has passed the part holding the lighting mode (read) or the part
+    // before it (write): the user's setting or switch to the second
+    // configuration, the keyboard's own switch there (its profile button), a
+    // close, a second run. A profile write lets no change, switch or close in
+    // between: every part goes to the first configuration and what was asked
+    // follows the run; a switch the keyboard made itself stops it, and the
+    // user is told what reached it. A profile read lets changes and switches
+    // in and reads again what they changed, so the profile holds what the
+    // keyboard holds at the end. A close waits for the run; a second profile
+    // read follows the first, a second write is refused.
+    void runMeets_data()
     {
         QTest::addColumn<bool>("write");
-        QTest::addColumn<bool>("configurationSwitch");
+        QTest::addColumn<Asked>("asked");
         QTest::addColumn<int>("configurationAtEnd");
         // The lighting mode of each configuration at the end, and the
         // profile's; -1 where there is none.
         QTest::addColumn<int>("firstModeAtEnd");
         QTest::addColumn<int>("secondModeAtEnd");
         QTest::addColumn<int>("profileMode");
-        QTest::newRow("profile read, setting written") << false << false << 0 << UserMode << SecondMode << UserMode;
-        QTest::newRow("profile read, configuration switched")
-            << false << true << 1 << FirstMode << SecondMode << SecondMode;
-        QTest::newRow("profile write, setting written") << true << false << 0 << UserMode << SecondMode << -1;
-        QTest::newRow("profile write, configuration switched") << true << true << 1 << ProfileMode << SecondMode << -1;
+        // What the user is told, in part; empty: no failure.
+        QTest::addColumn<QString>("told");
+        const QString none;
+        QTest::newRow("read, setting written")
+            << false << Asked::Setting << 0 << UserMode << SecondMode << UserMode << none;
+        QTest::newRow("read, configuration switched")
+            << false << Asked::Switch << 1 << FirstMode << SecondMode << SecondMode << none;
+        QTest::newRow("read, the keyboard switches")
+            << false << Asked::OwnSwitch << 1 << FirstMode << SecondMode << SecondMode << none;
+        QTest::newRow("read, closed") << false << Asked::Close << 0 << FirstMode << SecondMode << FirstMode << none;
+        QTest::newRow("read, second read")
+            << false << Asked::SecondRun << 0 << FirstMode << SecondMode << FirstMode << none;
+        QTest::newRow("write, setting written") << true << Asked::Setting << 0 << UserMode << SecondMode << -1 << none;
+        QTest::newRow("write, configuration switched")
+            << true << Asked::Switch << 1 << ProfileMode << SecondMode << -1 << none;
+        QTest::newRow("write, the keyboard switches")
+            << true << Asked::OwnSwitch << 1 << FirstMode << SecondMode << -1
+            << QStringLiteral("The device switched to another configuration while the profile was written: 1 of 2 "
+                              "parts written; the device holds part of the profile; write the profile again.");
+        QTest::newRow("write, closed") << true << Asked::Close << 0 << ProfileMode << SecondMode << -1 << none;
+        QTest::newRow("write, second write") << true << Asked::SecondRun << 0 << ProfileMode << SecondMode << -1
+                                             << QStringLiteral("A profile is still being written to the device");
     }
-    void changeAskedDuringARun()
+    void runMeets()
     {
         QFETCH(bool, write);
-        QFETCH(bool, configurationSwitch);
+        QFETCH(Asked, asked);
         QFETCH(int, configurationAtEnd);
         QFETCH(int, firstModeAtEnd);
         QFETCH(int, secondModeAtEnd);
         QFETCH(int, profileMode);
+        QFETCH(QString, told);
 
         OpenedKeyboard<KeyBoard> opened;
         QVERIFY(opened.open());
@@ -134,43 +160,83 @@ private slots:
         ReadDataHandler engine;
         engine.setDevice(&keyboard);
         engine.start();
+        const QVariantMap profile {{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}};
 
-        // The user's change, asked once the run is past the part named.
+        // Asked once the run is past the part named.
         const QString pastPart = write ? QStringLiteral("设置休眠时间") : QStringLiteral("当前灯效模式");
-        bool asked = false;
-        bool changed = false;
-        auto askChange = [&](const QString& part) {
-            if (asked || part != pastPart)
+        bool sent = false;
+        bool done = false;
+        bool closedDuringRun = false;
+        auto ask = [&](const QString& part) {
+            if (sent || part != pastPart)
                 return;
-            asked = true;
-            if (configurationSwitch)
-                keyboard.setCurConfigAsync(1, [&changed](bool switched) { changed = switched; });
-            else
+            sent = true;
+            switch (asked) {
+            case Asked::Setting:
                 keyboard.askWrite(
                     this, [](BaseDevice& device) { return device.changeCurLightModel(UserMode); },
-                    [&changed](bool written) { changed = written; });
+                    [&done](bool written) { done = written; }, RequestEffect::change({"curLightModel"}));
+                break;
+            case Asked::Switch:
+                keyboard.setCurConfigAsync(1, [&done](bool switched) { done = switched; });
+                break;
+            case Asked::OwnSwitch:
+                opened.pressProfileButton(1);
+                done = true;
+                break;
+            case Asked::Close:
+                keyboard.askRequest(
+                    this,
+                    [&engine, &closedDuringRun](BaseDevice& device) {
+                        closedDuringRun = engine.taskRunner().isRunning();
+                        return device.closeDevice();
+                    },
+                    [&done](bool closed) { done = closed; }, RequestEffect::close());
+                break;
+            case Asked::SecondRun:
+                if (write)
+                    engine.setWriteCloudConfig(profile);
+                else
+                    engine.getDeviceData(QStringLiteral("second.json"));
+                done = true;
+                break;
+            }
         };
-        connect(&engine, &ReadDataHandler::readProgressChanged, this,
-                [&](int, const QString& part) { askChange(part); });
+        connect(&engine, &ReadDataHandler::readProgressChanged, this, [&](int, const QString& part) { ask(part); });
         connect(&engine, &ReadDataHandler::writeProgressChanged, this,
-                [&](int, const QString& part, int) { askChange(part); });
+                [&](int, const QString& part, int) { ask(part); });
         QSignalSpy profiles(&engine, &ReadDataHandler::emitReadDeviceData);
         QSignalSpy errors(&engine, write ? &ReadDataHandler::writeDataError : &ReadDataHandler::readDataError);
+        QSignalSpy refusals(&engine, &ReadDataHandler::forwardedWriteError);
 
         if (write)
-            engine.setWriteCloudConfig({{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}});
+            engine.setWriteCloudConfig(profile);
         else
             engine.getDeviceData(QStringLiteral("export.json"));
-        QTRY_VERIFY_WITH_TIMEOUT(changed, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
         if (!write)
-            QTRY_COMPARE_WITH_TIMEOUT(profiles.count(), 1, 20000);
-        QTRY_VERIFY(!engine.busy());
+            QTRY_COMPARE_WITH_TIMEOUT(profiles.count(), asked == Asked::SecondRun ? 2 : 1, 20000);
+        if (!told.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(errors.count() + refusals.count(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 20000);
         QVERIFY(engine.releaseDevice(&keyboard));
-        QCOMPARE(errors.count(), 0);
+        QVERIFY(!closedDuringRun);
 
+        QStringList messages;
+        for (const QSignalSpy* spy : {&errors, &refusals}) {
+            for (const QList<QVariant>& arguments : *spy)
+                messages.append(arguments.at(0).toString());
+        }
+        QCOMPARE(messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(messages.first().startsWith(told), qPrintable(messages.first()));
+        if (!write) {
+            for (const QList<QVariant>& read : profiles)
+                QCOMPARE(lightModeOf(read.at(0).toMap().value("curLightModel").toMap()), profileMode);
+        }
+        if (asked == Asked::Close)
+            QVERIFY(openAndWait(keyboard, opened.path()));
         QCOMPARE(keyboard.getCurConfigRecord(), configurationAtEnd);
-        if (!write)
-            QCOMPARE(lightModeOf(profiles.at(0).at(0).toMap().value("curLightModel").toMap()), profileMode);
         QCOMPARE(lightModeIn(keyboard, 1), secondModeAtEnd);
         QCOMPARE(lightModeIn(keyboard, 0), firstModeAtEnd);
         if (write) {
@@ -237,7 +303,9 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(written, (QStringList {"W1", "W2"}));
         QCOMPARE(log().arguments("writeProgressChanged"), (QList<QVariantList> {{33, "W1", 1}}));
-        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{"Write failed"}});
+        QCOMPARE(log().arguments("writeDataError"),
+                 QList<QVariantList> {{"Write failed: 1 of 3 parts written; the device holds part of the profile; "
+                                       "write it again when it is back."}});
     }
 
     void pauseByKindOfRun_data()

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
 #include "EngineUnderTest.h"
+#include "GuiExchangeCheck.h"
 #include "LogCapture.h"
 #include "MacroMaps.h"
-#include "GuiExchangeCheck.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
 #include "keyboard/KeyBoard.h"
@@ -619,7 +619,8 @@ private slots:
             [wholeProfile](BaseDevice& device) {
                 return device.setSleepTime(7) && (wholeProfile || device.setMacroName(0, QStringLiteral("After")));
             },
-            [&order](bool written) { order << (written ? "written" : "refused"); });
+            [&order](bool written) { order << (written ? "written" : "refused"); },
+            RequestEffect::change({"sleepTime", "macro"}));
         engine.setReadCurConfigInfo();
         QTRY_VERIFY2_WITH_TIMEOUT(order.size() == 3, qPrintable(order.join(", ")), 20000);
         QCOMPARE(order, (QStringList {"written", "profile number", wholeProfile ? "profile" : "macro list"}));
@@ -649,7 +650,8 @@ private slots:
             [&](bool written) {
                 order << (written ? "written" : "refused");
                 writtenAfter = clock.elapsed();
-            });
+            },
+            RequestEffect::change({"sleepTime"}));
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 5000);
         QCOMPARE(order, (QStringList {"written", "versions"}));
         // Well before the wait ends, with room for a checking build's pace.
@@ -681,7 +683,7 @@ private slots:
         bool written = false;
         keyboard.device().askWrite(
             &engine, [](BaseDevice& device) { return device.setSleepTime(10); },
-            [&written](bool taken) { written = taken; });
+            [&written](bool taken) { written = taken; }, RequestEffect::change({"sleepTime"}));
         QVERIFY(answers.wait(3000));
         QVERIFY(written);
         QTest::qWait(50);
@@ -822,7 +824,7 @@ private slots:
         bool written = false;
         device.askWrite(
             &engine, [tap](BaseDevice& edited) { return edited.setMacro(MacroMaps::macro(1, tap(0x05))); },
-            [&written](bool taken) { written = taken; });
+            [&written](bool taken) { written = taken; }, RequestEffect::change({"macro"}));
         QVERIFY(macros.wait(3000));
         QVERIFY(written);
         QTest::qWait(50);

@@ -84,7 +84,7 @@ private slots:
         int rests = 0;
         runner().setRest([&](int) {
             if (++rests == 2)
-                runner().readAgain({every, marked});
+                runner().readAgain(every ? RequestEffect::changeEvery() : RequestEffect::change(marked));
         });
         const bool started = runner().start();
         runner().setRest(nullptr);
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(runner().start());
         QCOMPARE(written, (QStringList {"W1", "W2"}));
         QCOMPARE(log.names(), (QStringList {"writeStarted", "writeFinished", "writeStarted", "writeError"}));
-        QCOMPARE(log.arguments("writeError"), QList<QVariantList> {{"Write failed"}});
+        QCOMPARE(log.arguments("writeError"), (QList<QVariantList> {{"Write failed", 1, 3}}));
         QCOMPARE(log.arguments("writeFinished"), (QList<QVariantList> {{1, 3, "W1", 0}}));
     }
 

@@ -243,7 +243,7 @@ private slots:
         std::optional<bool> calibrating;
         device->askWrite(
             this, [](BaseDevice& held) { return held.inCalibration(0, false, false); },
-            [&calibrating](bool entered) { calibrating = entered; });
+            [&calibrating](bool entered) { calibrating = entered; }, RequestEffect::change({}));
         QTRY_VERIFY(calibrating.has_value());
         QVERIFY(*calibrating && device->inHeldMode());
 

@@ -101,7 +101,7 @@ private:
     std::shared_ptr<QSemaphore> holdRequests()
     {
         auto gate = std::make_shared<QSemaphore>();
-        device().runRequest([gate] { gate->acquire(); });
+        device().runRequest([gate] { gate->acquire(); }, RequestEffect::read());
         return gate;
     }
 

@@ -394,7 +394,9 @@ private slots:
             macros.append(QVariantMap {{"ID", id}});
         QVERIFY(!write({{"macro", macros}, {"key", QVariantList {keyRecord(1, 0)}}}));
         QCOMPARE(device().callCount("setMacro"), 3);
-        QCOMPARE(log().arguments("writeDataError"), QList<QVariantList> {{"Write failed"}});
+        QCOMPARE(log().arguments("writeDataError"),
+                 QList<QVariantList> {{"Write failed: 0 of 2 parts written; the device may hold part of the profile; "
+                                       "write it again when it is back."}});
         QCOMPARE(device().callCount("setKeyNotCache"), 0);
     }
 

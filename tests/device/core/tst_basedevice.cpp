@@ -306,6 +306,7 @@ private slots:
     {
         OpenedModel keyboard(Keyboard, QStringLiteral("wired"));
         QVERIFY(keyboard.open());
+        keyboard.device.setRequestRunner(nullptr);
         LogCapture log;
         QObject asker;
         bool read = false;
@@ -318,13 +319,14 @@ private slots:
                 read = true;
                 return device.getFWVersion();
             },
-            [&version](const QVariantMap& answer) { version = answer; });
+            [&version](const QVariantMap& answer) { version = answer; }, RequestEffect::read());
         keyboard.device.askWrite(
             &asker, [](BaseDevice& device) { return device.setCurConfig(1); },
-            [&switched](bool answer) { switched = answer; });
+            [&switched](bool answer) { switched = answer; }, RequestEffect::switchConfiguration());
         keyboard.device.askRequest(
-            &asker, [](BaseDevice& device) { return device.getKeyScanRate(); }, [&rate](int answer) { rate = answer; });
-        keyboard.device.runRequest([&read] { read = true; });
+            &asker, [](BaseDevice& device) { return device.getKeyScanRate(); }, [&rate](int answer) { rate = answer; },
+            RequestEffect::read());
+        keyboard.device.runRequest([&read] { read = true; }, RequestEffect::close());
 
         QTRY_VERIFY(switched.has_value() && rate.has_value() && version.value("code") != "1");
         QCOMPARE(version.value("code").toString(), QStringLiteral("0"));

@@ -69,6 +69,8 @@ private slots:
         keyboard.firmware.writeMemory(ProfileSelection, Bytes::of({0xA5, 0, 0, 0x5A}));
         BaseDevice device(Keyboard, QStringLiteral("wired"));
         QVERIFY(openAndWait(device, keyboard.path()));
+        // The names are read where a listed device's requests run.
+        RequestWorker worker(device);
         QSignalSpy announced(&device, &BaseDevice::emitConfigChange);
 
         std::atomic<bool> stop {false};
@@ -123,9 +125,9 @@ private slots:
         device.unlockedBattery();
         device.unlockedMemoryRead();
         device.unlockedSharedReport();
-        BaseDevice::setLockViolationHandler([](const char* access) { qFatal("Device accessed without its lock: %s", access); });
-        QCOMPARE(s_violations,
-                 (QStringList {"protocol", "shared report", "memory read", "protocol", "shared report"}));
+        BaseDevice::setLockViolationHandler(
+            [](const char* access) { qFatal("Device accessed without its lock: %s", access); });
+        QCOMPARE(s_violations, (QStringList {"protocol", "shared report", "memory read", "protocol", "shared report"}));
     }
 
     // A reader of the identity never waits for the device: the data thread is

@@ -1,6 +1,8 @@
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "LogCapture.h"
+#include "RequestWorker.h"
 #include "SimModel.h"
 #include "core/BaseDevice.h"
 #include "core/DeviceTiming.h"
@@ -219,9 +221,9 @@ private slots:
         connect(&device, &BaseDevice::emitCustomChange, this, waitForOtherThread);
         connect(&device, &BaseDevice::emitCalibrationData, this, waitForOtherThread);
         connect(&device, &BaseDevice::emitAiKeyPressed, this, waitForOtherThread);
-        for (QByteArray report : {SimDevice::report({0xBB, 0, 0, 0x90, 0x01, 1, 80}),
-                                  SimDevice::report({0x07, 1, 2, 0, 0, 0, 0, 1, 80}),
-                                  SimDevice::report({0x07, 2, 0x23, 0x81}), SimDevice::report({0xBD, 0xA0, 0xAB})})
+        for (QByteArray report :
+             {SimDevice::report({0xBB, 0, 0, 0x90, 0x01, 1, 80}), SimDevice::report({0x07, 1, 2, 0, 0, 0, 0, 1, 80}),
+              SimDevice::report({0x07, 2, 0x23, 0x81}), SimDevice::report({0xBD, 0xA0, 0xAB})})
             device.RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
         QCOMPARE(otherThreadGotIn, QList<bool>({true, true, true, true}));
     }
@@ -235,6 +237,7 @@ private slots:
         SimModel keyboard(backend, Keyboard, QStringLiteral("wired"));
         keyboard.firmware.writeMemory(0x10002000 + 0xF0 + 3 * 0x5000, QByteArray("Work").leftJustified(16, '\0'));
         DecodingDevice device(Keyboard, QStringLiteral("wired"));
+        RequestWorker worker(device);
         QVERIFY(openAndWait(device, keyboard.path()));
         device.record();
 
@@ -260,12 +263,27 @@ private slots:
     void unreadableNameAnnouncedEmpty()
     {
         DecodingDevice device(Keyboard, QStringLiteral("wired"));
+        RequestWorker worker(device);
         device.setState(QVariantMap(), -1, 0);
         QSignalSpy announced(&device, &BaseDevice::emitConfigChange);
         QByteArray report = SimDevice::report({0x07, 1, 1, 0, 0, 0, 0, 0, 50});
         device.RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
         QVERIFY(announced.wait(2000));
         QCOMPARE(announced.first().first().toMap().value("ConfigName"), QVariant(QString()));
+    }
+
+    // A device nobody serves reads nothing for its decoders: the read would
+    // run on the window's thread. The refusal is logged, nothing announced.
+    void withoutRunnerTheNameIsNotRead()
+    {
+        DecodingDevice device(Keyboard, QStringLiteral("wired"));
+        device.setState(QVariantMap(), -1, 0);
+        LogCapture log;
+        QSignalSpy announced(&device, &BaseDevice::emitConfigChange);
+        QByteArray report = SimDevice::report({0x07, 1, 1, 0, 0, 0, 0, 0, 50});
+        device.RecvSlot(reinterpret_cast<unsigned char*>(report.data()));
+        QTRY_COMPARE(log.texts(QtCriticalMsg).filter("has no request runner").size(), 1);
+        QVERIFY(announced.isEmpty());
     }
 };
 

@@ -520,7 +520,7 @@ private slots:
         QObject onWorker;
         onWorker.moveToThread(&worker);
         worker.start();
-        device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request, BaseDevice::RequestEffect) {
+        device().setRequestRunner([&onWorker](BaseDevice::DeviceRequest request, const RequestEffect&) {
             invokeOrdered(&onWorker, std::move(request), Qt::QueuedConnection);
         });
         SignalLog log;

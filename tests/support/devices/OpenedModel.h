@@ -2,10 +2,13 @@
 
 #include "GuiExchangeCheck.h"
 #include "ProbeDevice.h"
+#include "RequestWorker.h"
 #include "SimModel.h"
 
 // A catalogue model plugged in, and a device object of that model to open on
-// it: where the tests of the device operations start.
+// it: where the tests of the device operations start. The reads its report
+// decoders ask for run on a worker of its own, as every listed device's run
+// on the data engine's.
 //
 //     OpenedModel keyboard("Korrin K104", "wired");
 //     QVERIFY(keyboard.open());
@@ -32,6 +35,7 @@ struct OpenedDevice
     SimHidBackend backend;
     Plugged plugged;
     Device device;
+    RequestWorker worker {device};
 };
 
 using OpenedModel = OpenedDevice<ProbeDevice>;

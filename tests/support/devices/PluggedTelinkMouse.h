@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RequestWorker.h"
 #include "SimTelinkMouse.h"
 #include "core/BaseDevice.h"
 #include "core/DeviceFactory.h"
@@ -16,7 +17,8 @@ const QString TelinkAi = QStringLiteral("Pellix AI1");
 } // namespace TelinkModels
 
 // A Telink mouse of the model's class plugged in on the connection, and the
-// device object the factory makes for it, to open on it.
+// device object the factory makes for it, to open on it, its decoders' reads
+// served by a worker of its own.
 struct PluggedTelinkMouse
 {
     PluggedTelinkMouse(const QString& model, const QString& connectType)
@@ -28,4 +30,5 @@ struct PluggedTelinkMouse
     SimHidBackend backend;
     SimTelinkMouse sim;
     std::unique_ptr<BaseDevice> device;
+    RequestWorker worker {*device};
 };

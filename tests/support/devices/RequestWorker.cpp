@@ -11,7 +11,7 @@ RequestWorker::RequestWorker(BaseDevice& device)
     m_thread->setObjectName(QStringLiteral("Device requests"));
     m_context->moveToThread(m_thread.get());
     m_thread->start();
-    m_device.setRequestRunner([context = m_context.get()](BaseDevice::DeviceRequest request, BaseDevice::RequestEffect) {
+    m_device.setRequestRunner([context = m_context.get()](BaseDevice::DeviceRequest request, const RequestEffect&) {
         invokeOrdered(context, std::move(request), Qt::QueuedConnection);
     });
 }

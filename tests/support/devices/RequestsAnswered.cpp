@@ -9,6 +9,6 @@ bool requestsAnswered(BaseDevice& device, int timeoutMs)
     QObject receiver;
     bool answered = false;
     device.askRequest(
-        &receiver, [](BaseDevice&) { return true; }, [&answered](bool) { answered = true; });
+        &receiver, [](BaseDevice&) { return true; }, [&answered](bool) { answered = true; }, RequestEffect::read());
     return QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
 }

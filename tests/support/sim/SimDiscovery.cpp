@@ -31,9 +31,10 @@ SimDiscovery::SimDiscovery(int mode, Factory factory)
         handler->setDeviceMaker([this](const QString& name, const QString& connectType) {
             BaseDevice* device = DeviceFactory::getDevice(name, connectType);
             if (device)
-                device->setRequestRunner([context = workerContext.get()](BaseDevice::DeviceRequest request, BaseDevice::RequestEffect) {
-                    invokeOrdered(context, std::move(request), Qt::QueuedConnection);
-                });
+                device->setRequestRunner(
+                    [context = workerContext.get()](BaseDevice::DeviceRequest request, const RequestEffect&) {
+                        invokeOrdered(context, std::move(request), Qt::QueuedConnection);
+                    });
             devices.append(device);
             return device;
         });
