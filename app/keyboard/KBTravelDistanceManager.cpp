@@ -71,6 +71,7 @@ KBTravelDistanceManager::KBTravelDistanceManager(KBServiceManager* service, Base
     , m_device(device)
     , m_prompt(prompt)
     , m_productSeries(service ? service->productSeries() : QString())
+    , m_unknownFields(Field::ShownFields)
 {
     if (device)
         connect(device, &BaseDevice::emitRTChange, this, &KBTravelDistanceManager::onEmitRTChange,
@@ -194,10 +195,16 @@ void KBTravelDistanceManager::setSymmetric(bool on)
         emit symmetricChanged();
 }
 
-void KBTravelDistanceManager::setTravelKnown(bool known)
+void KBTravelDistanceManager::setUnknownFields(const QStringList& fields)
 {
-    if (assignIfChanged(m_travelKnown, known))
-        emit travelKnownChanged();
+    if (assignIfChanged(m_unknownFields, fields))
+        emit unknownFieldsChanged();
+}
+
+void KBTravelDistanceManager::setKeysRead(bool read)
+{
+    if (assignIfChanged(m_keysRead, read))
+        emit keysReadChanged();
 }
 
 void KBTravelDistanceManager::toast(const QString& kind, const QString& text) const
@@ -387,56 +394,86 @@ void KBTravelDistanceManager::leaveCalibration(std::function<void()> then)
         RequestEffect::change({}));
 }
 
+// The clicked key is one of those chosen; the controls show what they hold
+// in common.
 void KBTravelDistanceManager::onDeviceKeyClicked(QQuickItem* item)
 {
-    if (!item)
-        return;
-    const int press = Field::value(item, Field::Press);
-    const int release = Field::value(item, Field::Release);
-    setSymmetric(press == release);
-    setActuationSensitivity(press);
-    setResetSensitivity(release);
-    setLimitFlag(press, release);
-    setTravel(shownTravel(Field::value(item, Field::Travel)));
-    setConRTriggerSwitch(Field::value(item, Field::Continuous) != 0);
-    setdeadZone(Field::value(item, Field::DeadZone));
-    updateDeadLevel();
-    setTravelKnown(true);
+    if (item)
+        showChosenKeys();
 }
 
-// The controls show the last key chosen, or with none chosen what every key
-// holds.
-void KBTravelDistanceManager::showChosenKeys()
+// The chosen keys, or with none chosen every key.
+KBTravelDistanceManager::ItemList KBTravelDistanceManager::shownKeys() const
 {
     ItemList chosen = selectedItems();
     chosen.removeAll(nullptr);
-    if (chosen.isEmpty())
-        showKeysInCommon();
-    else
-        onDeviceKeyClicked(chosen.last());
+    return chosen.isEmpty() ? keyItems() : chosen;
 }
 
-// A value the keys differ in keeps what the control showed; a travel they
-// differ in is shown as unknown.
-void KBTravelDistanceManager::showKeysInCommon()
+void KBTravelDistanceManager::showChosenKeys()
 {
-    const ItemList keys = keyItems();
-    const std::optional<int> travel = sharedValue(keys, Field::Travel);
-    if (travel)
-        setTravel(shownTravel(*travel));
-    const std::optional<int> press = sharedValue(keys, Field::Press);
-    const std::optional<int> release = sharedValue(keys, Field::Release);
-    if (press && release) {
-        setSymmetric(*press == *release);
-        setActuationSensitivity(*press);
-        setResetSensitivity(*release);
-        setLimitFlag(*press, *release);
+    if (m_keysRead)
+        showKeysInCommon(shownKeys());
+    else
+        setUnknownFields(Field::ShownFields);
+}
+
+// Each value the keys share shows on its control; one they differ in is
+// unknown, and its control keeps its last value unseen. Only the page's
+// display changes: nothing here reaches the keyboard.
+void KBTravelDistanceManager::showKeysInCommon(const ItemList& keys)
+{
+    struct Control
+    {
+        const QString& field;
+        void (*show)(KBTravelDistanceManager& manager, int value);
+    };
+    static const Control controls[] = {
+        {Field::Travel, [](KBTravelDistanceManager& m, int travel) { m.setTravel(shownTravel(travel)); }},
+        {Field::Continuous, [](KBTravelDistanceManager& m, int on) { m.setConRTriggerSwitch(on != 0); }},
+        {Field::DeadZone,
+         [](KBTravelDistanceManager& m, int deadZone) {
+             m.setdeadZone(deadZone);
+             m.updateDeadLevel();
+         }},
+        {Field::Press, [](KBTravelDistanceManager& m, int press) { m.setActuationSensitivity(press); }},
+        {Field::Release, [](KBTravelDistanceManager& m, int release) { m.setResetSensitivity(release); }},
+    };
+    QStringList unknown;
+    bool symmetric = true;
+    bool small = false;
+    for (const QPointer<QQuickItem>& key : keys) {
+        if (!key)
+            continue;
+        const int press = Field::value(key, Field::Press);
+        const int release = Field::value(key, Field::Release);
+        symmetric = symmetric && press == release;
+        small = small || press < SmallSensitivity || release < SmallSensitivity;
     }
-    if (const std::optional<int> deadZone = sharedValue(keys, Field::DeadZone)) {
-        setdeadZone(*deadZone);
-        updateDeadLevel();
+    for (const Control& control : controls) {
+        if (const std::optional<int> value = sharedValue(keys, control.field))
+            control.show(*this, *value);
+        else
+            unknown.append(control.field);
     }
-    setTravelKnown(travel.has_value());
+    setSymmetric(symmetric);
+    setlimitingTriggerSwitch(small);
+    setUnknownFields(unknown);
+}
+
+// After an edit the keys may hold alike what they differed in; the controls
+// already show the edit.
+void KBTravelDistanceManager::updateUnknownFields()
+{
+    if (!m_keysRead)
+        return;
+    const ItemList keys = shownKeys();
+    QStringList unknown;
+    for (const QString& field : Field::ShownFields) {
+        if (!sharedValue(keys, field))
+            unknown.append(field);
+    }
+    setUnknownFields(unknown);
 }
 
 void KBTravelDistanceManager::setLimitFlag(int press, int release)
@@ -457,9 +494,6 @@ int KBTravelDistanceManager::transformHeightToLevel(int height) const
 
 void KBTravelDistanceManager::resetControls()
 {
-    m_controlsJustReset = true;
-    // Until the keys' records are read.
-    setTravelKnown(false);
     setTravel(DefaultTravel);
     const ControlDefaults defaults = isInternetBar() ? InternetBarDefaults : PlainDefaults;
     setMinimumSensitivity(defaults.minimumSensitivity);
@@ -480,6 +514,9 @@ void KBTravelDistanceManager::getKeyInfoList()
     // records still line up with the items.
     for (const QPointer<QQuickItem>& item : keyItems())
         keySlots.append(item ? item->property("layoutKey").toInt() : 0);
+    // The keys show no value until they are read.
+    setKeysRead(false);
+    showChosenKeys();
     emit emitGetTriggerInfoList(keySlots);
 }
 
@@ -506,6 +543,7 @@ void KBTravelDistanceManager::onTriggerInfoList(const QVariantMap& retMap)
         Field::show(item, Field::Release, qMin(intOf(record, Field::Release), sensitivityLimit));
         Field::show(item, Field::DeadZone, intOf(record, Field::DeadZone));
     }
+    setKeysRead(true);
     showChosenKeys();
     enterDemoIfPending();
 }
@@ -529,7 +567,7 @@ void KBTravelDistanceManager::showRecordOnControls(const QVariantMap& record)
     setTravel(shownTravel(intOf(record, Field::Travel)));
     setConRTriggerSwitch(intOf(record, Field::Continuous) != 0);
     setdeadZone(intOf(record, Field::DeadZone));
-    setTravelKnown(true);
+    setUnknownFields({});
 }
 
 void KBTravelDistanceManager::showRecordOnKeys(const QVariantMap& record, const QStringList& fields)

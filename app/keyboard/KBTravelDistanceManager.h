@@ -57,10 +57,14 @@ class KBTravelDistanceManager : public QObject
     Q_PROPERTY(int globalRT1 READ globalRT1 WRITE setGlobalRT1 NOTIFY globalRT1Changed)
     Q_PROPERTY(int globalRT2 READ globalRT2 WRITE setGlobalRT2 NOTIFY globalRT2Changed)
     Q_PROPERTY(bool symmetric READ symmetric WRITE setSymmetric NOTIFY symmetricChanged)
-    // Whether travel is one the keys hold: the chosen key's, or with none
-    // chosen the one every key holds; false while the keys are read and
-    // while, with none chosen, they differ.
-    Q_PROPERTY(bool travelKnown READ travelKnown NOTIFY travelKnownChanged)
+    // The record fields ("TTravel", "PSensitivity", "RSensitivity",
+    // "CRTSwitch", "DeadZone") the controls cannot show: the keys shown (the
+    // chosen ones, or with none chosen every key) differ in them, or are
+    // not read yet. Such a control shows no value until the user sets one.
+    Q_PROPERTY(QStringList unknownFields READ unknownFields NOTIFY unknownFieldsChanged)
+    // The keys' records are read: before, no control takes a value for
+    // fields it cannot show.
+    Q_PROPERTY(bool keysRead READ keysRead NOTIFY keysReadChanged)
 
 public:
     static constexpr int ToastMs = 3000;
@@ -75,6 +79,8 @@ public:
     // The presets 0-2 and the per-key setting.
     static constexpr int PresetCount = 3;
     static constexpr int PerKeySettings = 3;
+    // A sensitivity sent as this stays on each key as the key holds it.
+    static constexpr int AsEachKeyHolds = -1;
     static inline const QString InternetBarSeries = QStringLiteral("Cybercafe");
 
     struct Timing
@@ -137,7 +143,8 @@ public:
     void setGlobalRT2(int value) { setGlobalRT(2, value); }
     bool symmetric() const { return m_symmetric; }
     void setSymmetric(bool on);
-    bool travelKnown() const { return m_travelKnown; }
+    QStringList unknownFields() const { return m_unknownFields; }
+    bool keysRead() const { return m_keysRead; }
 
     // Views and loading.
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem* parent);
@@ -146,9 +153,12 @@ public:
     // 0 default, 1 travel, 2 calibration; any other only clears the labels.
     Q_INVOKABLE void setKeyboardType(int type);
 
-    // Edits of the selected keys, or of the active preset.
+    // Edits of the selected keys, or of the active preset. Only the user's
+    // own settings call them: showing keys never writes.
     Q_INVOKABLE void setTriggerTravel(int value);
     Q_INVOKABLE void setSensitivityForSlider(int pressValue, int releaseValue);
+    // Either value may be AsEachKeyHolds: the side the keys differ in that
+    // the user did not set.
     Q_INVOKABLE void setSensitivity(int pressValue, int releaseValue);
     Q_INVOKABLE void setCRTSwitch(bool on);
     Q_INVOKABLE void setLimitingSwitch(bool on);
@@ -216,7 +226,8 @@ signals:
     void globalRT1Changed();
     void globalRT2Changed();
     void symmetricChanged();
-    void travelKnownChanged();
+    void unknownFieldsChanged();
+    void keysReadChanged();
 
 private:
     using ItemList = QList<QPointer<QQuickItem>>;
@@ -231,9 +242,12 @@ private:
     void connectCalibrationStream(bool on);
     void resetControls();
     void showRecordOnControls(const QVariantMap& record);
+    ItemList shownKeys() const;
     void showChosenKeys();
-    void showKeysInCommon();
-    void setTravelKnown(bool known);
+    void showKeysInCommon(const ItemList& keys);
+    void updateUnknownFields();
+    void setUnknownFields(const QStringList& fields);
+    void setKeysRead(bool read);
     void showRecordOnKeys(const QVariantMap& record, const QStringList& fields);
     void setLimitFlag(int press, int release);
     void updateDeadLevel();
@@ -287,7 +301,8 @@ private:
     int m_globalRTConfigID = 0;
     int m_globalRT[PresetCount] = {0, 0, 0};
     bool m_symmetric = true;
-    bool m_travelKnown = false;
+    QStringList m_unknownFields;
+    bool m_keysRead = false;
 
     int m_sliderActuationSensitivity = 7;
     int m_sliderResetSensitivity = 7;
@@ -297,7 +312,6 @@ private:
     CalibrationMode m_calibrationMode = NoCalibration;
     bool m_demoActive = false;
     bool m_demoEntryPending = false;
-    bool m_controlsJustReset = false;
     QSet<int> m_calibratedKeys;
     // The key items by slot, taken when a calibration starts: the stream
     // names keys by slot many times a second.

@@ -37,6 +37,9 @@ struct KBTravelDistanceManager::Edit
     const char* failureOff;
     // The preset's button shows the press sensitivity written.
     bool labelsPreset;
+    // A value left as a key holds it still rises to the smallest the page
+    // allows while small values are not allowed.
+    bool raisesSmall;
 };
 
 namespace {
@@ -61,6 +64,7 @@ static const Edit TravelEdit {
     false,
     nullptr,
     false,
+    false,
 };
 
 static const Edit SensitivityEdit {
@@ -82,6 +86,7 @@ static const Edit SensitivityEdit {
     false,
     nullptr,
     true,
+    true,
 };
 
 static const Edit ContinuousEdit {
@@ -98,6 +103,7 @@ static const Edit ContinuousEdit {
     true,
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to deactivate RT mode switch"),
     false,
+    false,
 };
 
 static const Edit DeadZoneEdit {
@@ -111,6 +117,7 @@ static const Edit DeadZoneEdit {
     QT_TRANSLATE_NOOP("KBTravelDistanceManager", "Failed to set DeadZone"),
     false,
     nullptr,
+    false,
     false,
 };
 
@@ -132,6 +139,18 @@ Values valuesOf(const QVariantMap& record, const QStringList& fields)
         values.append(field == Field::Continuous ? int(value.toInt() != 0) : value.toInt());
     }
     return values;
+}
+
+// The values a key is to hold: a negative value leaves the field as the key
+// holds it, raised to floor.
+Values resolved(const Values& values, const Values& held, int floor = 0)
+{
+    Values wanted = values;
+    for (int field = 0; field < wanted.size(); ++field) {
+        if (wanted.at(field) < 0)
+            wanted[field] = qMax(held.at(field), floor);
+    }
+    return wanted;
 }
 
 void store(const char* key, const QVariantMap& map)
@@ -162,10 +181,13 @@ void KBTravelDistanceManager::setDeadZone(int newDeadZone)
     edit(DeadZoneEdit, {newDeadZone});
 }
 
+// A side left as each key holds it keeps the slider's last value.
 void KBTravelDistanceManager::setSensitivityForSlider(int pressValue, int releaseValue)
 {
-    m_sliderActuationSensitivity = pressValue;
-    m_sliderResetSensitivity = releaseValue;
+    if (pressValue >= 0)
+        m_sliderActuationSensitivity = pressValue;
+    if (releaseValue >= 0)
+        m_sliderResetSensitivity = releaseValue;
 }
 
 // Off raises a small sensitivity to the smallest the switch allows off.
@@ -215,10 +237,12 @@ void KBTravelDistanceManager::edit(const Edit& edit, const QVector<int>& values)
 }
 
 // Every selected key is written when any of them differs: the last one
-// alone may already hold the value while the others do not. The keys and
-// the controls show the value at once; the write runs where the keyboard's
-// requests run. A refused write may have reached some keys: they are read
-// again, and nothing is stored.
+// alone may already hold the value while the others do not. A field left
+// as each key holds it is written with that key's own value, the keys
+// grouped by the values they are to hold. The keys and the controls show
+// the value at once; the write runs where the keyboard's requests run. A
+// refused write may have reached some keys: they are read again, and
+// nothing is stored.
 void KBTravelDistanceManager::editSelectedKeys(const Edit& edit, const QVector<int>& values)
 {
     const ItemList selected = selectedItems();
@@ -227,25 +251,36 @@ void KBTravelDistanceManager::editSelectedKeys(const Edit& edit, const QVector<i
             noKeySelected(values.at(0) != 0);
         return;
     }
-    Keys keys;
+    // The internet-bar edition has no switch for small values.
+    const bool smallAllowed = m_limitingTriggerSwitch || isInternetBar();
+    const int floor = edit.raisesSmall && !smallAllowed ? int(SmallSensitivity) : 0;
+    QMap<Values, Keys> groups;
     QList<QVariantMap> stored;
     bool differs = false;
     for (const QPointer<QQuickItem>& item : selected) {
         if (!item)
             continue;
-        keys.insert(item->property("ID").toInt(), item->property("layoutKey").toInt());
-        differs = differs || valuesOf(item, edit.fields) != values;
+        const Values held = valuesOf(item, edit.fields);
+        const Values wanted = resolved(values, held, floor);
+        differs = differs || wanted != held;
+        groups[wanted].insert(item->property("ID").toInt(), item->property("layoutKey").toInt());
         QVariantMap record {{KeySlotKey, item->property("layoutKey").toInt()}};
         for (int field = 0; field < edit.fields.size(); ++field) {
-            Field::show(item, edit.fields.at(field), values.at(field));
-            record.insert(edit.fields.at(field), values.at(field));
+            Field::show(item, edit.fields.at(field), wanted.at(field));
+            record.insert(edit.fields.at(field), wanted.at(field));
         }
         stored.append(record);
     }
     if (!differs)
         return;
     writeEdit(
-        edit, values, [write = edit.write, keys, values](BaseDevice& device) { return write(device, keys, values); },
+        edit, resolved(values, edit.shown(*this)),
+        [write = edit.write, groups](BaseDevice& device) {
+            bool written = true;
+            for (auto group = groups.cbegin(); written && group != groups.cend(); ++group)
+                written = write(device, group.value(), group.key());
+            return written;
+        },
         [this, &edit, values, stored](bool written) {
             if (written) {
                 for (const QVariantMap& record : stored)
@@ -256,6 +291,7 @@ void KBTravelDistanceManager::editSelectedKeys(const Edit& edit, const QVector<i
             toast(QStringLiteral("Error"), tr(switchedOff ? edit.failureOff : edit.failure));
             getKeyInfoList();
         });
+    updateUnknownFields();
 }
 
 // The controls show the edit at once, and what the keyboard holds once the
@@ -279,17 +315,16 @@ void KBTravelDistanceManager::writeEdit(const Edit& edit, const QVector<int>& va
 void KBTravelDistanceManager::noKeySelected(bool on)
 {
     setConRTriggerSwitch(on);
-    // Turning RT mode off while the controls reset is no request of the user.
-    if (!m_controlsJustReset)
-        emit noDeviceKeyClicked();
-    m_controlsJustReset = false;
+    emit noDeviceKeyClicked();
 }
 
 // Every key shows the preset at once; a refused write reads the presets
 // again, as the keyboard holds them.
-void KBTravelDistanceManager::editPreset(const Edit& edit, const QVector<int>& values)
+void KBTravelDistanceManager::editPreset(const Edit& edit, const QVector<int>& asked)
 {
-    if (valuesOf(m_globalRTConfigInfo, edit.fields) == values)
+    const Values held = valuesOf(m_globalRTConfigInfo, edit.fields);
+    const Values values = resolved(asked, held);
+    if (held == values)
         return;
     QVariantMap info = m_globalRTConfigInfo;
     for (int field = 0; field < edit.fields.size(); ++field)

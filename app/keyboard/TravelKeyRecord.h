@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QQuickItem;
 
@@ -16,6 +17,8 @@ inline const QString Press = QStringLiteral("PSensitivity");
 inline const QString Release = QStringLiteral("RSensitivity");
 inline const QString Continuous = QStringLiteral("CRTSwitch");
 inline const QString DeadZone = QStringLiteral("DeadZone");
+// The fields the page's controls show, in the order the controls stand.
+inline const QStringList ShownFields = {Travel, Continuous, DeadZone, Press, Release};
 
 // 155 gives "1.55", 7 gives "0.07".
 QString lengthText(int length);

@@ -23,6 +23,8 @@
 #include "shell/ViewHandler.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -60,6 +62,23 @@ QVariantMap record(int travel, int press, int release)
             {"CRTSwitch", 1},    {"RTSwitch", 1},         {"DeadZone", 12}};
 }
 
+QVariantMap heldRecord(const SimModel& keyboard, int slot)
+{
+    return TriggerRecord::decode(
+               reinterpret_cast<const unsigned char*>(keyboard.firmware.memory(recordAddress(slot), 8).constData()))
+        .toMap();
+}
+
+bool travelKnown(const KBTravelDistanceManager& manager)
+{
+    return !manager.unknownFields().contains(QStringLiteral("TTravel"));
+}
+
+int memoryWrites(const SimModel& keyboard)
+{
+    return keyboard.firmware.memoryRequests().filter(QRegularExpression(QStringLiteral("^write"))).size();
+}
+
 QByteArray encoded(const QVariantMap& map)
 {
     TriggerRecord preset;
@@ -92,6 +111,30 @@ class TestKBTravelPage : public QObject
         view->setScale(1.0f);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+
+    // A drag along a horizontal track, from one fraction of its width to
+    // another, as a user's press, moves and release.
+    void drag(QQuickItem* track, qreal from, qreal to)
+    {
+        MainViewHarness::waitForPlacing(track);
+        QWindow* window = track->window();
+        const auto at = [track](qreal fraction) {
+            return track->mapToScene(QPointF(track->width() * fraction, track->height() / 2)).toPoint();
+        };
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(from));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window, at(from + (to - from) * step / 4));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(to));
+    }
+
+    // What the travel card shows of a value: its slider's handle, or the RT
+    // switch in neither position.
+    bool cardShows(const char* handle) const { return shown(QLatin1String(handle)) != nullptr; }
+    bool rtModeMixed() const
+    {
+        QQuickItem* rtSwitch = shown(QStringLiteral("rtModeSwitch"));
+        return rtSwitch && rtSwitch->property("mixed").toBool();
     }
 
     BaseDevice& device() const
@@ -230,7 +273,7 @@ private slots:
 
         // As the keyboard left the factory every key holds 2 mm.
         QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("2.00"));
-        QTRY_VERIFY(manager->travelKnown());
+        QTRY_VERIFY(travelKnown(*manager));
         QCOMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
         QCOMPARE(textOf("initialTriggerValue"), QStringLiteral("2.00"));
         QVERIFY(!shown(QStringLiteral("initialTriggerWarning")));
@@ -252,28 +295,118 @@ private slots:
         // None chosen, the keys differ: no travel, no warning.
         click(a);
         QTRY_VERIFY(!a->property("selected").toBool());
-        QTRY_VERIFY(!manager->travelKnown());
+        QTRY_VERIFY(!travelKnown(*manager));
         QVERIFY(!shown(QStringLiteral("travelValue")));
         QVERIFY(!shown(QStringLiteral("initialTriggerHandle")));
         QVERIFY(!shown(QStringLiteral("initialTriggerWarning")));
         QVERIFY(harness.shoot(QStringLiteral("kb-travel-unknown")));
 
-        // Every key chosen shows the last one's; one travel set on them all
-        // is what every key shows once none is chosen.
+        // Every key chosen: they differ as well, until one travel is set on
+        // them all, which every key shows, also once none is chosen.
         click(shown(QStringLiteral("selectionButton0")));
         QTRY_COMPARE(service->getDeviceKeyChosenItem().size(), service->deviceKeyItemList().size());
-        QTRY_VERIFY(manager->travelKnown());
-        QTRY_COMPARE(textOf("travelValue"), QStringLiteral("2 mm"));
+        QVERIFY(!travelKnown(*manager));
+        QVERIFY(!shown(QStringLiteral("travelValue")));
         QQuickItem* travel = shown(QStringLiteral("travelTrack"));
         harness.clickAt(travel, QPointF(travel->width() * 0.5, travel->height() / 2));
-        QTRY_VERIFY(manager->travel() != 200);
+        QTRY_VERIFY(travelKnown(*manager));
+        QVERIFY(manager->travel() > 30 && manager->travel() != 200);
+        QCOMPARE(textOf("travelValue"), QStringLiteral("%1 mm").arg(manager->travel() / 100.0));
         const QString set = QString::number(manager->travel() / 100.0, 'f', 2);
         QTRY_COMPARE(a->property("traveltext").toString(), set);
         QVERIFY(requestsAnswered(device()));
         click(shown(QStringLiteral("selectionButton1")));
         QTRY_VERIFY(!a->property("selected").toBool());
-        QVERIFY(manager->travelKnown());
+        QVERIFY(travelKnown(*manager));
         QCOMPARE(textOf("initialTriggerValue"), set);
+
+        closeWindow(keyboard);
+        const QStringList warnings = log.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // Choosing keys only shows them. A (1.50 mm, continuous rapid trigger,
+    // sensitivity 0.20) chosen with S (as the keyboard left the factory:
+    // 2.00 mm, RT off, 0.30), then neither, writes nothing; the card shows
+    // as mixed what the keys shown differ in, and what they share. A travel
+    // dragged on both then writes both, each keeping its own rapid trigger.
+    void choosingKeysWritesNothing_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << ThemeManager::LightTheme;
+        QTest::newRow("dark") << ThemeManager::DarkTheme;
+    }
+
+    void choosingKeysWritesNothing()
+    {
+        QFETCH(QString, theme);
+        LogCapture log;
+        openWindow(theme);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
+                          SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        keyboard.firmware.seedKeyboardProfiles(0, {});
+        const int slotOfA = layoutKeyOf(QStringLiteral("A"));
+        const int slotOfS = layoutKeyOf(QStringLiteral("S"));
+        QVERIFY(slotOfA >= 0 && slotOfS >= 0);
+        keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
+        keyboard.plugIn();
+        DeviceManager* page = openTravelPage();
+        QVERIFY(page);
+        auto* service = page->pageManager<KBServiceManager>(DeviceManager::KBService);
+        QVERIFY(service);
+        QQuickItem* a = keyItemNamed(*service, QStringLiteral("A"));
+        QQuickItem* s = keyItemNamed(*service, QStringLiteral("S"));
+        QVERIFY(a && s);
+        QTRY_COMPARE(a->property("traveltext").toString(), QStringLiteral("1.50"));
+        QCOMPARE(s->property("traveltext").toString(), QStringLiteral("2.00"));
+        QVERIFY(requestsAnswered(device()));
+        const int writes = memoryWrites(keyboard);
+        const QByteArray heldOfS = keyboard.firmware.memory(recordAddress(slotOfS), 8);
+
+        const auto showsMixed = [this] {
+            // Only the release sensitivity, 0.30 on both, is shown.
+            return rtModeMixed() && !cardShows("travelValue") && !cardShows("initialTriggerHandle")
+                && !cardShows("pressLevelSliderHandle") && cardShows("releaseLevelSliderHandle")
+                && !cardShows("deadZoneLevelSliderHandle") && !cardShows("rtSettingsCover");
+        };
+        const auto nothingWritten = [&] {
+            return requestsAnswered(device()) && memoryWrites(keyboard) == writes
+                && keyboard.firmware.memory(recordAddress(slotOfA), 8) == RecordOfA
+                && keyboard.firmware.memory(recordAddress(slotOfS), 8) == heldOfS;
+        };
+        click(a);
+        QTRY_VERIFY(a->property("selected").toBool());
+        QTRY_VERIFY(!rtModeMixed() && cardShows("travelValue"));
+        click(s);
+        QTRY_VERIFY(s->property("selected").toBool());
+        QTRY_VERIFY(showsMixed());
+        QVERIFY(nothingWritten());
+        QVERIFY(harness.shoot(QStringLiteral("kb-travel-mixed-") + theme));
+
+        click(a);
+        click(s);
+        QTRY_VERIFY(!a->property("selected").toBool() && !s->property("selected").toBool());
+        QTRY_VERIFY(showsMixed());
+        QVERIFY(nothingWritten());
+
+        click(a);
+        click(s);
+        QTRY_VERIFY(a->property("selected").toBool() && s->property("selected").toBool());
+        QTRY_VERIFY(showsMixed());
+        drag(shown(QStringLiteral("travelTrack")), 0.3, 0.5);
+        QTRY_VERIFY(cardShows("travelValue"));
+        QVERIFY(requestsAnswered(device()));
+        const QVariantMap heldA = heldRecord(keyboard, slotOfA);
+        const QVariantMap heldS = heldRecord(keyboard, slotOfS);
+        QVERIFY(heldA.value("TTravel").toInt() != 150);
+        QCOMPARE(heldS.value("TTravel"), heldA.value("TTravel"));
+        QCOMPARE(a->property("traveltext").toString(), QString::number(heldA.value("TTravel").toInt() / 100.0, 'f', 2));
+        QCOMPARE(heldA.value("CRTSwitch").toInt(), 1);
+        QCOMPARE(heldS.value("CRTSwitch").toInt(), 0);
+        QCOMPARE(heldA.value("PSensitivity").toInt(), 20);
+        QCOMPARE(heldS.value("PSensitivity").toInt(), KeyboardFactoryImage::Sensitivity);
+        QVERIFY(rtModeMixed());
 
         closeWindow(keyboard);
         const QStringList warnings = log.qmlWarnings();

@@ -30,7 +30,8 @@ QtObject {
     property int deadZone: 10
     property int physicalTravel: 350
     property bool symmetric: true
-    property bool travelKnown: true
+    property var unknownFields: []
+    property bool keysRead: true
     property int globalRTConfigID: 3
     property int globalRT0: 30
     property int globalRT1: 40
@@ -231,21 +232,59 @@ private slots:
                  qRound(initialAt * 100));
     }
 
-    // Keys that differ in travel: neither slider shows a travel or takes a
-    // click, and no warning shows for the travel the manager last held.
+    // A travel the keys differ in, or have not been read for: neither
+    // slider shows one, and no warning shows for the travel the manager
+    // last held. Keys that differ take the travel the user sets; unread
+    // ones take none.
+    void unknownTravel_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("differ") << true << QStringList {"setTriggerTravel 165", "setTriggerTravel 18"};
+        QTest::newRow("unread") << false << QStringList {};
+    }
+
     void unknownTravel()
     {
-        QVERIFY(open({{"travelKnown", false}, {"travel", 12}}));
+        QFETCH(bool, read);
+        QVERIFY(open({{"unknownFields", QStringList {"TTravel"}}, {"keysRead", read}, {"travel", 12}}));
         QVERIFY(!item("travelValue")->isVisible());
         QVERIFY(!item("initialTriggerHandle")->isVisible());
         QVERIFY(!item("initialTriggerWarning")->isVisible());
         clearCalls();
         click("travelTrack");
         click("initialTriggerTrack");
-        QCOMPARE(calls(), QStringList());
-        manager->setProperty("travelKnown", true);
+        QTEST(calls(), "sent");
+        manager->setProperty("unknownFields", QStringList());
         QVERIFY(item("travelValue")->isVisible());
         QVERIFY(item("initialTriggerHandle")->isVisible());
+    }
+
+    // What the manager shows is never sent back: only the user's own toggle
+    // or step is. A switch the keys differ in stands in neither position and
+    // asks for on; a sensitivity they differ in has no handle and no steps,
+    // and one set beside it leaves it as each key holds it.
+    void onlyTheUserSends()
+    {
+        LogCapture log;
+        QVERIFY(open({{"symmetric", false}}));
+        clearCalls();
+        manager->setProperty("conRTriggerSwitch", false);
+        manager->setProperty("limitingTriggerSwitch", true);
+        manager->setProperty("actuationSensitivity", 30);
+        manager->setProperty("deadZone", 20);
+        QCOMPARE(calls(), QStringList());
+
+        manager->setProperty("unknownFields", QStringList {"CRTSwitch", "RSensitivity"});
+        QVERIFY(item("rtModeSwitch")->property("mixed").toBool());
+        QVERIFY(!item("rtSettingsCover")->isVisible());
+        QVERIFY(!item("releaseLevelSliderHandle")->isVisible());
+        QVERIFY(!item("releaseLevelSliderPlus")->isEnabled());
+        click("releaseLevelSliderPlus");
+        click("rtModeSwitch");
+        click("pressLevelSliderPlus");
+        QCOMPARE(calls(), (QStringList {"setCRTSwitch true", "setSensitivity 32 -1"}));
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // Before the keyboard's physical travel is known nothing divides by it.

@@ -343,8 +343,8 @@ private slots:
         QTRY_COMPARE(config->storedUnder("DeadZone"), (QList<QVariantMap> {{{"ID", 12}, {"DeadZone", 40}}}));
     }
 
-    // Switched with no key: the user is asked for one, except for the
-    // switch the page's reset turns off.
+    // Switched with no key: the user is asked for one, also the first time
+    // after the page reset its controls, which calls no switch.
     void rtModeWithoutAKey()
     {
         build();
@@ -354,10 +354,74 @@ private slots:
         QCOMPARE(device->callCount("setContRapidTrigger"), 0);
 
         manager->loadInfo(5);
-        manager->setCRTSwitch(false);
         QCOMPARE(log.count("pick a key"), 1);
-        manager->setCRTSwitch(true);
+        manager->setCRTSwitch(false);
         QCOMPARE(log.count("pick a key"), 2);
+    }
+
+    // Choosing keys only shows them: what the chosen keys, or with none
+    // chosen every key, hold alike shows, what they differ in is unknown,
+    // and nothing is written. Before the keys are read nothing is known.
+    void chosenKeysShowWhatTheyShare()
+    {
+        build();
+        const QStringList all {"TTravel", "CRTSwitch", "DeadZone", "PSensitivity", "RSensitivity"};
+        QCOMPARE(manager->unknownFields(), all);
+        manager->loadInfo(5);
+        pick(1);
+        QVERIFY(!manager->keysRead());
+        QCOMPARE(manager->unknownFields(), all);
+
+        manager->onTriggerInfoList(
+            list({record(100, 7, 7, 0, 10), record(150, 20, 30, 1, 12), record(100, 5, 40, 1, 12)}));
+        QVERIFY(manager->keysRead());
+        QCOMPARE(manager->unknownFields(), QStringList());
+        QCOMPARE(manager->travel(), 150);
+        service->clearSelectedDeviceKey();
+        QCOMPARE(manager->unknownFields(), all);
+
+        // W and E: the travel and both sensitivities differ, one of them
+        // small; RT mode and the dead zone they share.
+        pick(0);
+        service->invertKeys();
+        QCOMPARE(manager->unknownFields(), (QStringList {"TTravel", "PSensitivity", "RSensitivity"}));
+        QVERIFY(manager->conRTriggerSwitch());
+        QCOMPARE(manager->deadZone(), 12);
+        QVERIFY(!manager->symmetric());
+        QVERIFY(manager->limitingTriggerSwitch());
+        QVERIFY(device->calls().filter(QRegularExpression("^set")).isEmpty());
+    }
+
+    // A sensitivity left as each key holds it is written with each key's
+    // own, the keys grouped by what they are to hold; with small values no
+    // longer allowed, a small one rises to the smallest allowed.
+    void sensitivityLeftAsEachKeyHoldsIt()
+    {
+        build();
+        device->setAnswer("setSensitivity", true);
+        loadWith({record(100, 7, 7, 0, 10), record(150, 20, 30, 1, 12), record(100, 5, 40, 1, 12)});
+        pick(0);
+        service->invertKeys();
+        constexpr int AsHeld = KBTravelDistanceManager::AsEachKeyHolds;
+
+        manager->setSensitivity(AsHeld, 50);
+        QCOMPARE(labels("rSensitivitytext"), (QStringList {"0.07", "0.50", "0.50"}));
+        QCOMPARE(labels("pSensitivitytext"), (QStringList {"0.07", "0.20", "0.05"}));
+        QCOMPARE(manager->unknownFields(), (QStringList {"TTravel", "PSensitivity"}));
+        QTRY_COMPARE(config->storedUnder("Sensitivity").size(), 2);
+        const auto values = [this](int call) { return device->callsOf("setSensitivity").at(call).arguments.mid(1); };
+        QCOMPARE(device->callCount("setSensitivity"), 2);
+        QCOMPARE(keysOf("setSensitivity", 0), (Keys {{2, 12}}));
+        QCOMPARE(values(0), (QVariantList {5, 50}));
+        QCOMPARE(keysOf("setSensitivity", 1), (Keys {{1, 3}}));
+        QCOMPARE(values(1), (QVariantList {20, 50}));
+
+        manager->setlimitingTriggerSwitch(false);
+        manager->setSensitivity(AsHeld, 50);
+        QCOMPARE(labels("pSensitivitytext"), (QStringList {"0.07", "0.20", "0.07"}));
+        QTRY_COMPARE(device->callCount("setSensitivity"), 4);
+        QCOMPARE(keysOf("setSensitivity", 2), (Keys {{2, 12}}));
+        QCOMPARE(values(2), (QVariantList {7, 50}));
     }
 
     // A refused edit may have reached some keys: they are read again, the
@@ -632,7 +696,8 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("sample");
         QTest::addColumn<QStringList>("painted");
-        QTest::newRow("listed, 2500") << "Morvi HE75" << 2500 << QStringList {"calibration2", "calibration", "calibration"};
+        QTest::newRow("listed, 2500") << "Morvi HE75" << 2500
+                                      << QStringList {"calibration2", "calibration", "calibration"};
         QTest::newRow("listed, 2501") << "Morvi HE75" << 2501
                                       << QStringList {"calibration2", "calibration1", "calibration"};
         QTest::newRow("other model") << Model << 2501 << QStringList {"calibration2", "calibration2", "calibration"};

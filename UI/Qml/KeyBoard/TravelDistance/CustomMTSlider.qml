@@ -6,8 +6,8 @@ import QtQuick 2.15
 // 0.05 mm up to the upper end. A drag or a click on the track moves the
 // handle; its release or the click reports the travel. In the internet-bar
 // edition track clicks are ignored and the handle stays 20 pixels clear of
-// the lower end. While the travel is unknown (keys that differ) it shows no
-// handle and takes no clicks.
+// the lower end. While the travel is unknown (keys that differ) it shows
+// dimmed, without handle, until dragged; there any press starts a drag.
 Item {
     id: slider
 
@@ -22,6 +22,7 @@ Item {
     readonly property int coarseSteps: Math.max(1, Math.round((to - fineEnd) / 0.05))
     readonly property real coarseStepWidth: (track.width - fineWidth) / coarseSteps
     readonly property real shownValue: area.pressed ? dragValue : value
+    readonly property bool valueShown: known || area.pressed
     property real dragValue: from
 
     signal dragged(real value)
@@ -56,7 +57,7 @@ Item {
     Rectangle {
         id: track
         objectName: "travelTrack"
-        opacity: slider.known ? 1 : 0.4
+        opacity: slider.valueShown ? 1 : 0.4
         x: 40 * slider.s
         y: 30 * slider.s
         width: slider.width - 2 * x
@@ -65,7 +66,7 @@ Item {
         color: Skin.current.color6
 
         Rectangle {
-            width: slider.known ? handle.x + handle.width / 2 : 0
+            width: slider.valueShown ? handle.x + handle.width / 2 : 0
             height: parent.height
             radius: parent.radius
             color: Skin.current.auxiliaryColor
@@ -73,7 +74,7 @@ Item {
 
         Rectangle {
             id: handle
-            visible: slider.known
+            visible: slider.valueShown
             x: slider.xOf(slider.shownValue) - width / 2
             y: (parent.height - height) / 2
             width: 16 * slider.s
@@ -102,7 +103,6 @@ Item {
             property bool onHandle: false
             anchors.fill: parent
             anchors.margins: -10 * slider.s
-            enabled: slider.known
             cursorShape: Qt.PointingHandCursor
             function follow(mouse) {
                 slider.dragValue = slider.valueAt(mouse.x - 10 * slider.s)
@@ -110,7 +110,7 @@ Item {
             }
             onPressed: {
                 onHandle = Math.abs(mouse.x - 10 * slider.s - slider.xOf(slider.value)) <= handle.width
-                if (slider.internetBar && !onHandle) {
+                if (slider.internetBar && slider.known && !onHandle) {
                     mouse.accepted = false
                     return
                 }

@@ -4,9 +4,9 @@ import QtQuick 2.15
 // The initial trigger travel, the travel's first 0.3 mm, with a mark at
 // 0.15 mm below which keys may trigger by themselves. A travel beyond that
 // range keeps the handle at the upper end with the travel's value. While
-// the travel is unknown (keys that differ) it shows no handle and takes no
-// clicks. In the internet-bar edition a layer covers it and takes every
-// click.
+// the travel is unknown (keys that differ) it shows dimmed, without handle,
+// until dragged. In the internet-bar edition a layer covers it and takes
+// every click.
 Item {
     id: slider
 
@@ -17,6 +17,7 @@ Item {
     property bool internetBar: false
     property bool known: true
     readonly property real s: Skin.scale
+    readonly property bool valueShown: known || area.pressed
     readonly property real fraction: Math.max(0, Math.min(1, (value - from) / (to - from)))
 
     signal dragged(real value)
@@ -41,7 +42,7 @@ Item {
     Rectangle {
         id: track
         objectName: "initialTriggerTrack"
-        opacity: slider.known ? 1 : 0.4
+        opacity: slider.valueShown ? 1 : 0.4
         x: 40 * slider.s
         y: 30 * slider.s
         width: slider.width - 2 * x
@@ -50,7 +51,7 @@ Item {
         color: Skin.current.color6
 
         Rectangle {
-            width: slider.known ? parent.width * slider.fraction : 0
+            width: slider.valueShown ? parent.width * slider.fraction : 0
             height: parent.height
             radius: parent.radius
             color: slider.value >= slider.safe ? Skin.current.auxiliaryColor : Skin.current.funcColor4
@@ -68,7 +69,7 @@ Item {
         Rectangle {
             id: handle
             objectName: "initialTriggerHandle"
-            visible: slider.known
+            visible: slider.valueShown
             x: parent.width * slider.fraction - width / 2
             y: (parent.height - height) / 2
             width: 16 * slider.s
@@ -92,9 +93,9 @@ Item {
         }
 
         MouseArea {
+            id: area
             anchors.fill: parent
             anchors.margins: -10 * slider.s
-            enabled: slider.known
             cursorShape: Qt.PointingHandCursor
             onPressed: slider.dragged(slider.valueAt(mouse.x - 10 * slider.s))
             onPositionChanged: slider.dragged(slider.valueAt(mouse.x - 10 * slider.s))

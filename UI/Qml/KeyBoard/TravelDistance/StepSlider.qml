@@ -4,7 +4,9 @@ import QtQuick 2.15
 // A slider in steps between a minus and a plus button, horizontal or
 // vertical (the plus on top). It only reports: the owner holds value and
 // decides what a drag, its release and a button do. While dragged, the
-// handle shows the dragged position.
+// handle shows the dragged position. A value not known (things that
+// differ) shows dimmed, without handle or value, until dragged; its buttons
+// have nothing to step from.
 Item {
     id: slider
 
@@ -13,6 +15,8 @@ Item {
     property real to: 1
     property real stepSize: 1
     property real value: from
+    property bool known: true
+    readonly property bool valueShown: known || area.pressed
     property string valueText: ""
     property string fromLabel: ""
     property string toLabel: ""
@@ -47,6 +51,7 @@ Item {
         id: minus
         objectName: slider.objectName + "Minus"
         text: "-"
+        enabled: slider.known
         width: (slider.vertical ? 20 : 24) * slider.s
         height: width
         x: slider.vertical ? track.x + (track.width - width) / 2 : 0
@@ -58,6 +63,7 @@ Item {
         id: plus
         objectName: slider.objectName + "Plus"
         text: "+"
+        enabled: slider.known
         width: (slider.vertical ? 20 : 24) * slider.s
         height: width
         x: slider.vertical ? track.x + (track.width - width) / 2 : slider.width - width
@@ -76,8 +82,10 @@ Item {
         height: slider.vertical ? slider.height - 2 * y : 4 * slider.s
         radius: 2 * slider.s
         color: Skin.current.color6
+        opacity: slider.valueShown ? 1 : 0.4
 
         Rectangle {
+            visible: slider.valueShown
             x: 0
             y: slider.vertical ? parent.height * (1 - slider.fraction) : 0
             width: slider.vertical ? parent.width : parent.width * slider.fraction
@@ -88,6 +96,8 @@ Item {
 
         Rectangle {
             id: handle
+            objectName: slider.objectName + "Handle"
+            visible: slider.valueShown
             width: 14 * slider.s
             height: width
             radius: width / 2
@@ -101,6 +111,7 @@ Item {
         Text {
             id: valueLabel
             objectName: slider.objectName + "Value"
+            visible: slider.valueShown
             // Vertical: between the notes, whatever the handle's place.
             readonly property real lowest: fromNoteText.visible ? fromNoteText.y - track.y - height - 2 * slider.s
                                                                 : track.height - height

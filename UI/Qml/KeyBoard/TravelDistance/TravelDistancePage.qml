@@ -10,6 +10,10 @@ import "TravelLength.js" as TravelLength
 // manager's values and calls its operations; the manager decides what
 // reaches the keyboard. Outside the internet-bar edition the dead zone and
 // the sensitivities are set as levels of the keyboard's physical travel.
+// Only the user's own toggle, drag or step sends a value: what the manager
+// shows is never handed back to it. A value the keys shown differ in shows
+// as mixed until the user sets it; before the keys are read no control
+// takes one.
 Column {
     id: panel
     objectName: "travelDistancePanel"
@@ -20,25 +24,41 @@ Column {
     readonly property real s: Skin.scale
     readonly property var presetColors: ["#F8A7A7", "#FFC369", "#84EDCD", "#97B9FF"]
     readonly property bool rtOn: manager ? manager.conRTriggerSwitch : false
+    readonly property bool rtKnown: known("CRTSwitch")
     readonly property bool symmetric: manager ? manager.symmetric : true
 
     // A travel dragged on either travel slider, -1 while none is.
     property real draggedTravel: -1
     readonly property real travelShown: draggedTravel >= 0 ? draggedTravel : (manager ? manager.travel / 100 : 0.3)
-    // The keys differ in travel, or are still read.
-    readonly property bool travelKnown: manager !== null && manager.travelKnown
+    readonly property bool travelKnown: known("TTravel") || draggedTravel >= 0
+    // A sensitivity slider is dragged: in symmetric mode the other shows
+    // the value too.
+    property bool sensitivityDragged: false
+    // A sensitivity sent as this stays on each key as the key holds it.
+    readonly property int asEachKeyHolds: -1
 
     // The positions of the level sliders.
-    property int lowestLevel: 7
+    readonly property int lowestLevel: manager && manager.limitingTriggerSwitch ? 1 : 7
     property int pressLevel: 7
     property int releaseLevel: 7
     property int deadZoneLevel: 0
 
     readonly property bool initialTriggerWarning: travelKnown && travelShown < 0.15
-    readonly property bool sensitivityWarning: !internetBar && rtOn
-                                               && (lengthMm(pressLevel) < 0.096 || lengthMm(releaseLevel) < 0.096)
+    readonly property bool sensitivityWarning: !internetBar && rtOn && rtKnown
+                                               && ((known("PSensitivity") && lengthMm(pressLevel) < 0.096)
+                                                   || (known("RSensitivity") && lengthMm(releaseLevel) < 0.096))
 
     signal calibrationBtnClicked()
+
+    // A record field ("TTravel", "CRTSwitch", ...) all keys shown hold alike.
+    function known(field) {
+        return manager !== null && manager.unknownFields.indexOf(field) < 0
+    }
+
+    // Keys that differ take the value the user sets; unread keys take none.
+    function takesInput(field) {
+        return known(field) || (manager !== null && manager.keysRead)
+    }
 
     // The keyboard's physical travel, read where it is needed, so no level
     // is ever taken against the travel of a manager before.
@@ -58,8 +78,11 @@ Column {
         return level + " (≈" + lengthMm(level).toFixed(2) + "mm)"
     }
 
+    // Reads the lower limit itself: it may be asked before the binding of
+    // lowestLevel followed the manager.
     function sensitivityLevel(length) {
-        return Math.max(lowestLevel, Math.min(100, TravelLength.levelOfLength(length, travelOfManager())))
+        var lowest = manager && manager.limitingTriggerSwitch ? 1 : 7
+        return Math.max(lowest, Math.min(100, TravelLength.levelOfLength(length, travelOfManager())))
     }
 
     function syncLevels() {
@@ -70,10 +93,18 @@ Column {
         deadZoneLevel = Math.min(50, TravelLength.levelOfLength(manager.deadZone, travelOfManager()))
     }
 
-    // Both sensitivities as the two level sliders show them.
-    function setSensitivity() {
-        var press = sentLength(pressLevel)
-        var release = sentLength(releaseLevel)
+    // Whether a sensitivity goes to the keys: one they hold alike, or one
+    // the user set; moved names the slider set ("press" or "release"),
+    // which in symmetric mode sets both.
+    function sensitivitySet(field, side, moved) {
+        return known(field) || moved === side || (moved !== undefined && symmetric)
+    }
+
+    // Both sensitivities as the two level sliders show them; one the keys
+    // differ in that the user did not set stays as each key holds it.
+    function setSensitivity(moved) {
+        var press = sensitivitySet("PSensitivity", "press", moved) ? sentLength(pressLevel) : asEachKeyHolds
+        var release = sensitivitySet("RSensitivity", "release", moved) ? sentLength(releaseLevel) : asEachKeyHolds
         manager.setSensitivityForSlider(press, release)
         manager.setSensitivity(press, release)
     }
@@ -100,10 +131,10 @@ Column {
         draggedTravel = -1
     }
 
+    // The user's switch for small values: sensitivities below the new
+    // lower limit rise to it.
     function limitChanged(on) {
-        lowestLevel = on ? 1 : 7
-        if (!manager)
-            return
+        manager.limitingTriggerSwitch = on
         manager.setLimitingSwitch(on)
         syncLevels()
         setSensitivity()
@@ -119,10 +150,7 @@ Column {
     spacing: 12 * s
 
     onManagerChanged: syncLevels()
-    Component.onCompleted: {
-        lowestLevel = limitSwitch.on ? 1 : 7
-        syncLevels()
-    }
+    Component.onCompleted: syncLevels()
 
     Connections {
         target: panel.manager
@@ -130,6 +158,7 @@ Column {
         function onResetSensitivityChanged() { panel.syncLevels() }
         function onDeadZoneChanged() { panel.syncLevels() }
         function onPhysicalTravelChanged() { panel.syncLevels() }
+        function onLimitingTriggerSwitchChanged() { panel.syncLevels() }
     }
 
     Column {
@@ -248,6 +277,7 @@ Column {
                                 to: panel.manager ? panel.manager.maximumSensitivity / 100 : 3.3
                                 value: panel.travelShown
                                 known: panel.travelKnown
+                                enabled: panel.takesInput("TTravel")
                                 internetBar: panel.internetBar
                                 onDragged: panel.draggedTravel = value
                                 onCommitted: panel.commitTravel(value)
@@ -272,6 +302,7 @@ Column {
                                 from: panel.internetBar ? 0.1 : 0.05
                                 value: panel.travelShown
                                 known: panel.travelKnown
+                                enabled: panel.takesInput("TTravel")
                                 internetBar: panel.internetBar
                                 onDragged: panel.draggedTravel = value
                                 onCommitted: panel.commitTravel(value)
@@ -306,17 +337,14 @@ Column {
                                 font.pixelSize: 14 * panel.s
                             }
 
-                            // Follows the manager; every change of it, the
-                            // user's or the manager's own, is handed back to
-                            // the manager, which writes it only where the
-                            // keys do not hold it.
                             ToggleSwitch {
                                 objectName: "rtModeSwitch"
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 on: panel.rtOn
-                                onSwitched: panel.manager.conRTriggerSwitch = wanted
-                                onOnChanged: if (panel.manager) panel.manager.setCRTSwitch(on)
+                                mixed: !panel.rtKnown
+                                enabled: panel.takesInput("CRTSwitch")
+                                onSwitched: panel.manager.setCRTSwitch(wanted)
                             }
                         }
 
@@ -386,6 +414,8 @@ Column {
                             width: parent.width - x - 6 * panel.s
                             height: parent.height - 20 * panel.s
                             value: panel.deadZoneLevel
+                            known: panel.known("DeadZone")
+                            enabled: panel.takesInput("DeadZone")
                             valueText: panel.levelText(shownValue)
                             onDragged: panel.deadZoneLevel = value
                             onReleased: panel.setDeadsitivity()
@@ -403,6 +433,8 @@ Column {
                             width: parent.width - x - 6 * panel.s
                             height: parent.height - 20 * panel.s
                             value: panel.manager ? panel.manager.deadZone / 100 : 0
+                            known: panel.known("DeadZone")
+                            enabled: panel.takesInput("DeadZone")
                             onReleased: panel.manager.setDeadZone(Math.round(value * 100))
                             onStepped: {
                                 var next = Math.max(0, Math.min(0.69, value + direction * 0.01))
@@ -441,6 +473,10 @@ Column {
                                     ]
 
                                     Column {
+                                        readonly property string field: modelData.press ? "PSensitivity" : "RSensitivity"
+                                        readonly property string side: modelData.press ? "press" : "release"
+                                        readonly property bool shown: panel.known(field)
+                                                                     || (panel.symmetric && panel.sensitivityDragged)
                                         width: (parent.width - parent.spacing) / 2
                                         spacing: 2 * panel.s
 
@@ -469,6 +505,8 @@ Column {
                                             width: parent.width
                                             lowestLevel: panel.lowestLevel
                                             value: modelData.press ? panel.pressLevel : panel.releaseLevel
+                                            known: parent.shown
+                                            enabled: panel.takesInput(parent.field)
                                             valueText: panel.levelText(shownValue)
                                             function move(level) {
                                                 if (modelData.press)
@@ -476,11 +514,17 @@ Column {
                                                 else
                                                     panel.moveRelease(level)
                                             }
-                                            onDragged: move(value)
-                                            onReleased: panel.setSensitivity()
+                                            onDragged: {
+                                                panel.sensitivityDragged = true
+                                                move(value)
+                                            }
+                                            onReleased: {
+                                                panel.sensitivityDragged = false
+                                                panel.setSensitivity(parent.side)
+                                            }
                                             onStepped: {
                                                 move(value + direction)
-                                                panel.setSensitivity()
+                                                panel.setSensitivity(parent.side)
                                             }
                                         }
 
@@ -492,18 +536,25 @@ Column {
                                             value: panel.manager ? (modelData.press ? panel.manager.actuationSensitivity
                                                                                     : panel.manager.resetSensitivity) / 100
                                                                  : 0.1
+                                            known: parent.shown
+                                            enabled: panel.takesInput(parent.field)
                                             onDragged: {
+                                                panel.sensitivityDragged = true
                                                 if (!panel.symmetric)
                                                     return
                                                 panel.manager.actuationSensitivity = Math.round(value * 100)
                                                 panel.manager.resetSensitivity = Math.round(value * 100)
                                             }
                                             onReleased: {
+                                                panel.sensitivityDragged = false
+                                                var otherField = modelData.press ? "RSensitivity" : "PSensitivity"
                                                 var other = (modelData.press ? panel.manager.resetSensitivity
                                                                              : panel.manager.actuationSensitivity)
                                                 var mine = Math.round(value * 100)
                                                 if (panel.symmetric)
                                                     other = mine
+                                                else if (!panel.known(otherField))
+                                                    other = panel.asEachKeyHolds
                                                 if (modelData.press)
                                                     panel.manager.setSensitivity(mine, other)
                                                 else
@@ -537,8 +588,8 @@ Column {
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     on: panel.manager ? panel.manager.limitingTriggerSwitch : false
-                                    onSwitched: panel.manager.limitingTriggerSwitch = wanted
-                                    onOnChanged: panel.limitChanged(on)
+                                    enabled: panel.manager !== null && panel.manager.keysRead
+                                    onSwitched: panel.limitChanged(wanted)
                                 }
                             }
                         }
@@ -583,11 +634,12 @@ Column {
                         }
                     }
 
-                    // With RT mode off nothing here takes the mouse.
+                    // With RT mode off nothing here takes the mouse; keys
+                    // that differ in it, some on, keep it open.
                     Rectangle {
                         objectName: "rtSettingsCover"
                         anchors.fill: parent
-                        visible: !panel.rtOn
+                        visible: panel.rtKnown && !panel.rtOn
                         radius: 12 * panel.s
                         color: Skin.current.backgroundColor
                         opacity: 0.6
