@@ -671,59 +671,60 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
     // Configuration 0 is what a delete falls back to; the device keeps it.
     if (id <= 0)
         return false;
+    const DeleteAsk ask {m_currentDevice, boundDevice(), m_bindGeneration, id};
     if (id != m_currentConfigId && id != m_defaultConfigID) {
-        tryDelete(id, 1);
+        tryDelete(ask, 1);
         return true;
     }
     askBound(
         true, [](BaseDevice& device) { return device.setDefaultConfig(0); },
-        [this, id](bool fellBack) {
+        [this, ask](bool fellBack) {
             if (!fellBack) {
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
                 return;
             }
             showCurrent(0, 0);
-            tryDelete(id, 1);
+            tryDelete(ask, 1);
         });
     return true;
 }
 
-void ConfigureManager::tryDelete(int id, int attempt)
+// Every try goes to the device asked, and only while the page is bound to
+// it as it was when asked; otherwise the delete has failed.
+void ConfigureManager::tryDelete(const DeleteAsk& ask, int attempt)
 {
-    const AppBindingFile::Device asked = boundDevice();
-    if (!m_currentDevice) {
-        emit deviceConfigDeleted(id, false, asked.type);
+    if (!ask.device || ask.device != m_currentDevice || ask.generation != m_bindGeneration) {
+        emit deviceConfigDeleted(ask.id, false, ask.owner.type);
         return;
     }
     askBound(
-        true, [id](BaseDevice& device) { return device.deleteConfigInfo(id); },
-        [this, id](bool deleted) {
+        true, [id = ask.id](BaseDevice& device) { return device.deleteConfigInfo(id); },
+        [this, id = ask.id](bool deleted) {
             if (deleted)
                 showDeleted(id);
         },
-        [this, id, attempt, asked](bool deleted) { deleteAnswered(asked, id, attempt, deleted); });
+        [this, ask, attempt](bool deleted) { deleteAnswered(ask, attempt, deleted); });
 }
 
 // Whether the page still shows the device or not: a delete it made drops
 // the device's bindings to the configuration, and a refused one is tried
-// again while the page is bound to it.
-void ConfigureManager::deleteAnswered(const AppBindingFile::Device& asked, int id, int attempt, bool deleted)
+// again.
+void ConfigureManager::deleteAnswered(const DeleteAsk& ask, int attempt, bool deleted)
 {
     if (deleted) {
-        dropBindings(asked, id);
+        dropBindings(ask.owner, ask.id);
         loadGameConfigsFromJson();
-        emit deviceConfigDeleted(id, true, asked.type);
+        emit deviceConfigDeleted(ask.id, true, ask.owner.type);
         return;
     }
     if (attempt >= ConfigureTiming::DeleteTries) {
         qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
-        emit deviceConfigDeleted(id, false, asked.type);
+        emit deviceConfigDeleted(ask.id, false, ask.owner.type);
         return;
     }
     qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
-    later(
-        ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); },
-        [this, id, type = asked.type] { emit deviceConfigDeleted(id, false, type); });
+    QTimer::singleShot(ConfigureTiming::current().deleteRetryMs, this,
+                       [this, ask, attempt] { tryDelete(ask, attempt + 1); });
 }
 
 void ConfigureManager::showDeleted(int id)
@@ -737,14 +738,12 @@ void ConfigureManager::showDeleted(int id)
     changeTip();
 }
 
-void ConfigureManager::later(int ms, const std::function<void()>& step, const std::function<void()>& dropped)
+void ConfigureManager::later(int ms, const std::function<void()>& step)
 {
     const int generation = m_bindGeneration;
-    QTimer::singleShot(ms, this, [this, generation, step, dropped] {
+    QTimer::singleShot(ms, this, [this, generation, step] {
         if (generation == m_bindGeneration)
             step();
-        else if (dropped)
-            dropped();
     });
 }
 

@@ -142,8 +142,9 @@ public:
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
     // when it is the current or default one. A refused delete is tried again
-    // on timers; deviceConfigDeleted carries the final result of every
-    // delete that reached the device.
+    // on timers, on the same device while the page stays bound to it;
+    // deviceConfigDeleted carries the final result of every delete that
+    // reached the device.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     // Whether one more configuration fits; a toast at the limit.
     Q_INVOKABLE bool getMaxConfigure();
@@ -282,15 +283,23 @@ private:
     void showCurrent(int id, int defaultId);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
-    // Runs step after ms unless the page was bound anew meanwhile; then
-    // dropped runs instead, when given.
-    void later(int ms, const std::function<void()>& step, const std::function<void()>& dropped = {});
+    // Runs step after ms unless the page was bound anew meanwhile.
+    void later(int ms, const std::function<void()>& step);
     enum class Added { Written, Refused, NotCurrent };
     void finishAdd(int id, Added added);
     void showAddedList(const QVariantMap& result);
+    // A delete of configuration id as asked: of the device the page was
+    // bound to then, in that bind (generation).
+    struct DeleteAsk
+    {
+        QPointer<BaseDevice> device;
+        AppBindingFile::Device owner;
+        int generation;
+        int id;
+    };
     // One try of a delete, tried again on a refusal.
-    void tryDelete(int id, int attempt);
-    void deleteAnswered(const AppBindingFile::Device& asked, int id, int attempt, bool deleted);
+    void tryDelete(const DeleteAsk& ask, int attempt);
+    void deleteAnswered(const DeleteAsk& ask, int attempt, bool deleted);
     void showDeleted(int id);
     void dropBindings(const AppBindingFile::Device& device, int id);
     void renameBindings(const AppBindingFile::Device& device, int id, const QString& name);

@@ -449,19 +449,28 @@ private slots:
 
     // The page bound to another device before the answer came: the device
     // asked still has its bindings to the deleted or renamed configuration
-    // dropped or renamed, and the page shows the other device alone.
+    // dropped or renamed, and the page shows the other device alone. A
+    // delete it refused is not tried again on the other device: it fails.
     void rebindKeepsTheBindingsOfTheDeviceAsked_data()
     {
         QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<QJsonArray>("mouseBindings");
-        QTest::newRow("delete") << "deleteConfigInfo" << QJsonArray {};
-        QTest::newRow("rename") << "setConfigName" << QJsonArray {binding(MouseName, 1, 3, "Night")};
+        QTest::addColumn<QVariantList>("deleted");
+        QTest::newRow("delete") << "deleteConfigInfo" << true << QJsonArray {} << QVariantList {3, true, 1};
+        QTest::newRow("refused, then rebound")
+            << "deleteConfigInfo" << false << QJsonArray {binding(MouseName, 1, 3, "CFG3")}
+            << QVariantList {3, false, 1};
+        QTest::newRow("rename") << "setConfigName" << true << QJsonArray {binding(MouseName, 1, 3, "Night")}
+                                << QVariantList {};
     }
 
     void rebindKeepsTheBindingsOfTheDeviceAsked()
     {
         QFETCH(QString, held);
+        QFETCH(bool, answer);
         QFETCH(QJsonArray, mouseBindings);
+        QFETCH(QVariantList, deleted);
         Page page;
         AppBindingFile file;
         const QJsonObject other = binding(KeyboardName, 0, 3, "CFG3");
@@ -474,7 +483,9 @@ private slots:
         // late while the keyboard answers at once.
         page.manager = std::make_unique<ConfigureManager>(&page.view, &page.handler, nullptr, &page.prompts);
         FakeDevice* mouse = page.device();
+        FakeDevice* keyboard = page.device(KeyboardName);
         mouse->setAnswer("getCurConfig", currentOf(3, 3));
+        mouse->setAnswer(held, answer);
         QVERIFY(page.bind(MouseName));
         QSignalSpy results(page.manager.get(), &ConfigureManager::deviceConfigDeleted);
 
@@ -488,7 +499,12 @@ private slots:
         QVERIFY(page.bind(KeyboardName));
         mouse->release(held);
         QVERIFY(mouse->settle());
+        if (!deleted.isEmpty())
+            QTRY_COMPARE(results.size(), 1);
+        QVERIFY(keyboard->settle());
 
+        QCOMPARE(keyboard->callCount("deleteConfigInfo"), 0);
+        QCOMPARE(results.value(0), deleted);
         const QJsonArray apps = readJson(file.path()).value("apps").toArray();
         QCOMPARE(apps.at(0).toObject().value("devices").toArray(), mouseBindings);
         QCOMPARE(apps.at(1).toObject().value("devices").toArray(), QJsonArray {other});
@@ -496,8 +512,6 @@ private slots:
         QCOMPARE(page.manager->deviceName(), KeyboardName);
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
         QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG1"));
-        if (held == "deleteConfigInfo")
-            QCOMPARE(results.value(0), (QVariantList {3, true, 1}));
     }
 
     // The device keeps 16 bytes of UTF-8: a longer name is cut between two
