@@ -155,6 +155,7 @@ void ConfigureManager::initDevice(const QVariantMap& map)
         setCurConfigName(QString());
     setDeviceName(QString());
     m_usedConfigIds.clear();
+    forgetAdding();
     if (m_currentDevice)
         disconnect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
     if (m_configModel)
@@ -233,6 +234,7 @@ void ConfigureManager::followDeviceList()
     m_currentDevice = nullptr;
     m_currentConfigId = NoConfiguration;
     forgetConfigurations();
+    forgetAdding();
     emit currentDeviceDisconnected();
     emit closeConfigureUI();
 }
@@ -567,10 +569,12 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     const int id = getAvailableKeyboardID();
     if (id == NoConfiguration)
         return false;
+    const QString name = keptName(configInfo.value(NameKey).toString());
     configInfo.insert(IdKey, id);
-    configInfo.insert(NameKey, keptName(configInfo.value(NameKey).toString()));
+    configInfo.insert(NameKey, name);
     // Taken while the device adds it, so a second add takes another id.
     m_usedConfigIds.insert(id);
+    showAdding(id, name);
     askBound(
         true,
         [configInfo, id](BaseDevice& device) {
@@ -582,10 +586,27 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     return true;
 }
 
+void ConfigureManager::showAdding(int id, const QString& name)
+{
+    const QVector<ConfigureModel::ConfigItem>& rows = m_configModel->rows();
+    const auto after =
+        std::find_if(rows.cbegin(), rows.cend(), [id](const ConfigureModel::ConfigItem& row) { return row.id > id; });
+    m_configModel->insertItem(int(after - rows.cbegin()), id, name, 0);
+    followRows();
+    setAdding(id, true);
+}
+
+// The device's answer is all the page waits for: what it acknowledged is
+// what it holds.
 void ConfigureManager::finishAdd(int id, Added added)
 {
+    setAdding(id, false);
     if (added == Added::Refused) {
         m_usedConfigIds.remove(id);
+        const int row = findConfigIndexById(id);
+        if (row >= 0)
+            m_configModel->removeItem(row);
+        followRows();
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
         return;
     }
@@ -596,24 +617,31 @@ void ConfigureManager::finishAdd(int id, Added added)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
         return;
     }
-    m_currentConfigId = id;
-    later(ConfigureTiming::current().addSettleMs, [this] {
-        askBound(
-            false, [](BaseDevice& device) { return device.getConfigInfo(); },
-            [this](const QVariantMap& list) { showAddedList(list); });
-    });
+    const int current = isInternetBarType(m_configType) ? 0 : id;
+    showCurrent(current, current);
 }
 
-void ConfigureManager::showAddedList(const QVariantMap& result)
+void ConfigureManager::setAdding(int id, bool adding)
 {
-    if (!m_configModel || failed(result))
+    if (adding)
+        m_addingConfigIds.append(id);
+    else if (m_addingConfigIds.removeAll(id) == 0)
         return;
-    fillList(result);
-    if (!result.contains(DataListKey))
+    emit addingConfigIdsChanged();
+}
+
+void ConfigureManager::forgetAdding()
+{
+    if (m_addingConfigIds.isEmpty())
         return;
-    if (isInternetBarType(m_configType))
-        m_currentConfigId = 0;
-    showCurrent(m_currentConfigId, m_currentConfigId);
+    m_addingConfigIds.clear();
+    emit addingConfigIdsChanged();
+}
+
+void ConfigureManager::followRows()
+{
+    setSelectedIndex(findConfigIndexById(m_currentConfigId));
+    setDefaultIndex(findConfigIndexById(m_defaultConfigID));
 }
 
 // The device's current configuration is read where the rename is written,
@@ -733,8 +761,7 @@ void ConfigureManager::showDeleted(int id)
     if (row >= 0)
         m_configModel->removeItem(row);
     m_usedConfigIds.remove(id);
-    setSelectedIndex(findConfigIndexById(m_currentConfigId));
-    setDefaultIndex(findConfigIndexById(m_defaultConfigID));
+    followRows();
     changeTip();
 }
 

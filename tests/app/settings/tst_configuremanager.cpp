@@ -152,7 +152,6 @@ class tst_ConfigureManager : public QObject
         ConfigureTiming quick;
         quick.reloadNoticeMs = 0;
         quick.followDeviceMs = 0;
-        quick.addSettleMs = 0;
         quick.deleteRetryMs = 0;
         ConfigureTiming::setForTest(quick);
     }
@@ -317,46 +316,75 @@ private slots:
         QCOMPARE(device->callCount("setCurConfig"), 0);
     }
 
-    void addTakesTheFirstFreeId()
+    // An add takes the first free id. Its tile shows at once, in id order
+    // and marked as being added, and the device's answer settles it: made
+    // current, taken away again, or listed as the device holds it.
+    void addShowsItsTileAtOnce_data()
     {
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<bool>("madeCurrent");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("listReads");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("made current") << true << true << QList<int> {-1, 0, 1, 2, 3} << "Mine" << 3 << 0
+                                      << QStringList {};
+        QTest::newRow("refused") << false << true << QList<int> {-1, 0, 1, 3} << "CFG3" << 3 << 0
+                                 << QStringList {"error: Failed to add configuration"};
+        QTest::newRow("added, not made current") << true << false << QList<int> {-1, 0, 1, 2, 3} << "CFG3" << 4 << 1
+                                                 << QStringList {"error: Failed to set the current configuration"};
+    }
+
+    void addShowsItsTileAtOnce()
+    {
+        QFETCH(bool, added);
+        QFETCH(bool, madeCurrent);
+        QFETCH(QList<int>, ids);
+        QFETCH(QString, current);
+        QFETCH(int, selectedRow);
+        QFETCH(int, listReads);
+        QFETCH(QStringList, toasts);
         Page page;
         QVERIFY(page.start());
-        QVERIFY(page.bind(MouseName));
         FakeDevice* device = page.device();
+        device->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.bind(MouseName));
 
         QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
-        QCOMPARE(page.toasts.shown().last(),
-                 QStringLiteral("normal: Number of custom configurations reached the limit"));
         QVERIFY(!page.manager->getMaxConfigure());
-
+        const QString limit = QStringLiteral("normal: Number of custom configurations reached the limit");
+        QCOMPARE(page.toasts.shown(), (QStringList {limit, limit}));
         QVERIFY(page.manager->deleteDeviceConfigInfo(3));
         QVERIFY(device->settle());
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 3}));
         QCOMPARE(page.manager->getAvailableKeyboardID(), 2);
         QVERIFY(page.manager->getMaxConfigure());
 
-        // Refused: the id stays free and the current configuration stays.
-        device->setAnswer("addConfigInfo", false);
+        device->setAnswer("addConfigInfo", added);
+        device->setAnswer("setDefaultConfig", madeCurrent);
+        const int readsBefore = device->callCount("getConfigInfo");
+        device->hold("addConfigInfo");
+        const auto releaseOnFailure = qScopeGuard([device] { device->releaseAll(); });
         QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
-        QVERIFY(device->settle());
-        QCOMPARE(page.toasts.shown().last(), QStringLiteral("error: Failed to add configuration"));
-        QCOMPARE(page.manager->currentConfigId(), 1);
-        QVERIFY(!page.manager->usedConfigIds().contains(2));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
+        QCOMPARE(page.list()->rows().at(3).name, QStringLiteral("Mine"));
+        QCOMPARE(page.manager->addingConfigIds(), QVariantList {2});
+        // The current configuration keeps its marks, a row further on.
+        QCOMPARE(page.manager->selectedIndex(), 4);
+        QCOMPARE(page.manager->defaultIndex(), 4);
 
-        device->setAnswer("addConfigInfo", true);
-        device->setAnswer("getConfigInfo",
-                          FakeDevice::successList({configuration(0, "CFG0"), configuration(1, "CFG1"),
-                                                   configuration(2, "Mine"), configuration(3, "CFG3")}));
-        QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        device->release("addConfigInfo");
         QVERIFY(device->settle());
         QCOMPARE(device->callsOf("addConfigInfo").last().arguments.value(0).toMap().value("ID"), QVariant(2));
-        QCOMPARE(device->callsOf("setDefaultConfig").last().arguments, QVariantList {2});
-        QTRY_COMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
-        QCOMPARE(page.manager->currentConfigId(), 2);
-        QCOMPARE(page.manager->defaultConfigID(), 2);
-        QCOMPARE(page.manager->selectedIndex(), 3);
-        QCOMPARE(page.manager->defaultIndex(), 3);
-        QCOMPARE(page.manager->curConfigName(), QStringLiteral("Mine"));
+        QVERIFY(page.manager->addingConfigIds().isEmpty());
+        QTRY_COMPARE(page.manager->curConfigName(), current);
+        QCOMPARE(page.ids(), ids);
+        QCOMPARE(page.manager->selectedIndex(), selectedRow);
+        QCOMPARE(page.manager->defaultIndex(), selectedRow);
+        QCOMPARE(page.manager->usedConfigIds().contains(2), added);
+        QCOMPARE(device->callCount("getConfigInfo") - readsBefore, listReads);
+        QCOMPARE(page.toasts.shown().mid(2), toasts);
     }
 
     void deleteFallsBackAndRetries()
