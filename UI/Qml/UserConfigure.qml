@@ -6,6 +6,8 @@ import QtQuick 2.15
 // that keep configurations as tabs, and the chosen device's on-board
 // configurations as tiles. A click makes a configuration default and
 // current; tiles after the first configuration can be renamed and deleted.
+// A configuration being added shows at once, marked as such, and takes no
+// clicks until the device has answered.
 // The main window opens the dialogs this page asks for.
 Item {
     id: page
@@ -163,6 +165,7 @@ Item {
 
                     readonly property bool addTile: model.id === -1
                     readonly property bool selected: index === configure_Manager.selectedIndex
+                    readonly property bool adding: configure_Manager.addingConfigIds.indexOf(model.id) !== -1
 
                     objectName: addTile ? "addConfigurationTile" : "configurationTile" + index
                     width: grid.cellWidth
@@ -184,6 +187,7 @@ Item {
                             property bool held: false
 
                             anchors.fill: parent
+                            enabled: !cell.adding
                             hoverEnabled: true
                             pressAndHoldInterval: 200
                             onPressed: held = false
@@ -299,8 +303,21 @@ Item {
                             }
                         }
 
+                        Text {
+                            objectName: "addingMark"
+                            visible: cell.adding
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 8 * page.s
+                            textFormat: Text.PlainText
+                            text: qsTr("Adding…")
+                            color: Skin.current.color3
+                            font.family: Skin.regular
+                            font.pixelSize: 12 * page.s
+                        }
+
                         Row {
-                            visible: !cell.addTile && index >= page.firstEditableRow
+                            visible: !cell.addTile && !cell.adding && index >= page.firstEditableRow
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             anchors.margins: 6 * page.s

@@ -155,6 +155,7 @@ void ConfigureManager::initDevice(const QVariantMap& map)
         setCurConfigName(QString());
     setDeviceName(QString());
     m_usedConfigIds.clear();
+    forgetAdding();
     if (m_currentDevice)
         disconnect(m_currentDevice, &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
     if (m_configModel)
@@ -233,6 +234,7 @@ void ConfigureManager::followDeviceList()
     m_currentDevice = nullptr;
     m_currentConfigId = NoConfiguration;
     forgetConfigurations();
+    forgetAdding();
     emit currentDeviceDisconnected();
     emit closeConfigureUI();
 }
@@ -567,10 +569,12 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     const int id = getAvailableKeyboardID();
     if (id == NoConfiguration)
         return false;
+    const QString name = keptName(configInfo.value(NameKey).toString());
     configInfo.insert(IdKey, id);
-    configInfo.insert(NameKey, keptName(configInfo.value(NameKey).toString()));
+    configInfo.insert(NameKey, name);
     // Taken while the device adds it, so a second add takes another id.
     m_usedConfigIds.insert(id);
+    showAdding(id, name);
     askBound(
         RequestEffect::changeEvery(),
         [configInfo, id](BaseDevice& device) {
@@ -582,10 +586,27 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     return true;
 }
 
+void ConfigureManager::showAdding(int id, const QString& name)
+{
+    const QVector<ConfigureModel::ConfigItem>& rows = m_configModel->rows();
+    const auto after =
+        std::find_if(rows.cbegin(), rows.cend(), [id](const ConfigureModel::ConfigItem& row) { return row.id > id; });
+    m_configModel->insertItem(int(after - rows.cbegin()), id, name, 0);
+    followRows();
+    setAdding(id, true);
+}
+
+// The device's answer is all the page waits for: what it acknowledged is
+// what it holds.
 void ConfigureManager::finishAdd(int id, Added added)
 {
+    setAdding(id, false);
     if (added == Added::Refused) {
         m_usedConfigIds.remove(id);
+        const int row = findConfigIndexById(id);
+        if (row >= 0)
+            m_configModel->removeItem(row);
+        followRows();
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to add configuration"));
         return;
     }
@@ -596,24 +617,31 @@ void ConfigureManager::finishAdd(int id, Added added)
         toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
         return;
     }
-    m_currentConfigId = id;
-    later(ConfigureTiming::current().addSettleMs, [this] {
-        askBound(
-            RequestEffect::read(), [](BaseDevice& device) { return device.getConfigInfo(); },
-            [this](const QVariantMap& list) { showAddedList(list); });
-    });
+    const int current = isInternetBarType(m_configType) ? 0 : id;
+    showCurrent(current, current);
 }
 
-void ConfigureManager::showAddedList(const QVariantMap& result)
+void ConfigureManager::setAdding(int id, bool adding)
 {
-    if (!m_configModel || failed(result))
+    if (adding)
+        m_addingConfigIds.append(id);
+    else if (m_addingConfigIds.removeAll(id) == 0)
         return;
-    fillList(result);
-    if (!result.contains(DataListKey))
+    emit addingConfigIdsChanged();
+}
+
+void ConfigureManager::forgetAdding()
+{
+    if (m_addingConfigIds.isEmpty())
         return;
-    if (isInternetBarType(m_configType))
-        m_currentConfigId = 0;
-    showCurrent(m_currentConfigId, m_currentConfigId);
+    m_addingConfigIds.clear();
+    emit addingConfigIdsChanged();
+}
+
+void ConfigureManager::followRows()
+{
+    setSelectedIndex(findConfigIndexById(m_currentConfigId));
+    setDefaultIndex(findConfigIndexById(m_defaultConfigID));
 }
 
 // The device's current configuration is read where the rename is written,
@@ -671,59 +699,60 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
     // Configuration 0 is what a delete falls back to; the device keeps it.
     if (id <= 0)
         return false;
+    const DeleteAsk ask {m_currentDevice, boundDevice(), m_bindGeneration, id};
     if (id != m_currentConfigId && id != m_defaultConfigID) {
-        tryDelete(id, 1);
+        tryDelete(ask, 1);
         return true;
     }
     askBound(
         RequestEffect::switchConfiguration(), [](BaseDevice& device) { return device.setDefaultConfig(0); },
-        [this, id](bool fellBack) {
+        [this, ask](bool fellBack) {
             if (!fellBack) {
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
                 return;
             }
             showCurrent(0, 0);
-            tryDelete(id, 1);
+            tryDelete(ask, 1);
         });
     return true;
 }
 
-void ConfigureManager::tryDelete(int id, int attempt)
+// Every try goes to the device asked, and only while the page is bound to
+// it as it was when asked; otherwise the delete has failed.
+void ConfigureManager::tryDelete(const DeleteAsk& ask, int attempt)
 {
-    const AppBindingFile::Device asked = boundDevice();
-    if (!m_currentDevice) {
-        emit deviceConfigDeleted(id, false, asked.type);
+    if (!ask.device || ask.device != m_currentDevice || ask.generation != m_bindGeneration) {
+        emit deviceConfigDeleted(ask.id, false, ask.owner.type);
         return;
     }
     askBound(
-        RequestEffect::changeEvery(), [id](BaseDevice& device) { return device.deleteConfigInfo(id); },
-        [this, id](bool deleted) {
+        RequestEffect::changeEvery(), [id = ask.id](BaseDevice& device) { return device.deleteConfigInfo(id); },
+        [this, id = ask.id](bool deleted) {
             if (deleted)
                 showDeleted(id);
         },
-        [this, id, attempt, asked](bool deleted) { deleteAnswered(asked, id, attempt, deleted); });
+        [this, ask, attempt](bool deleted) { deleteAnswered(ask, attempt, deleted); });
 }
 
 // Whether the page still shows the device or not: a delete it made drops
 // the device's bindings to the configuration, and a refused one is tried
-// again while the page is bound to it.
-void ConfigureManager::deleteAnswered(const AppBindingFile::Device& asked, int id, int attempt, bool deleted)
+// again.
+void ConfigureManager::deleteAnswered(const DeleteAsk& ask, int attempt, bool deleted)
 {
     if (deleted) {
-        dropBindings(asked, id);
+        dropBindings(ask.owner, ask.id);
         loadGameConfigsFromJson();
-        emit deviceConfigDeleted(id, true, asked.type);
+        emit deviceConfigDeleted(ask.id, true, ask.owner.type);
         return;
     }
     if (attempt >= ConfigureTiming::DeleteTries) {
         qDebug().noquote() << "删除配置失败，已重试 4 次，退出删除操作";
-        emit deviceConfigDeleted(id, false, asked.type);
+        emit deviceConfigDeleted(ask.id, false, ask.owner.type);
         return;
     }
     qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
-    later(
-        ConfigureTiming::current().deleteRetryMs, [this, id, attempt] { tryDelete(id, attempt + 1); },
-        [this, id, type = asked.type] { emit deviceConfigDeleted(id, false, type); });
+    QTimer::singleShot(ConfigureTiming::current().deleteRetryMs, this,
+                       [this, ask, attempt] { tryDelete(ask, attempt + 1); });
 }
 
 void ConfigureManager::showDeleted(int id)
@@ -732,19 +761,16 @@ void ConfigureManager::showDeleted(int id)
     if (row >= 0)
         m_configModel->removeItem(row);
     m_usedConfigIds.remove(id);
-    setSelectedIndex(findConfigIndexById(m_currentConfigId));
-    setDefaultIndex(findConfigIndexById(m_defaultConfigID));
+    followRows();
     changeTip();
 }
 
-void ConfigureManager::later(int ms, const std::function<void()>& step, const std::function<void()>& dropped)
+void ConfigureManager::later(int ms, const std::function<void()>& step)
 {
     const int generation = m_bindGeneration;
-    QTimer::singleShot(ms, this, [this, generation, step, dropped] {
+    QTimer::singleShot(ms, this, [this, generation, step] {
         if (generation == m_bindGeneration)
             step();
-        else if (dropped)
-            dropped();
     });
 }
 

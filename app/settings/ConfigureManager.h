@@ -60,6 +60,9 @@ class ConfigureManager : public QObject
     // The bound model's cloud profiles need a wired connection (its device
     // profile's "cloudWiredOnly").
     Q_PROPERTY(bool cloudWiredOnly READ cloudWiredOnly NOTIFY cloudWiredOnlyChanged)
+    // The ids of the configurations being added: their tiles show until the
+    // device has answered, marked busy.
+    Q_PROPERTY(QVariantList addingConfigIds READ addingConfigIds NOTIFY addingConfigIdsChanged)
 public:
     static constexpr int NoConfiguration = -1;
     // The id of the add tile, the list's first row where adding is offered.
@@ -108,6 +111,7 @@ public:
     QString connectType() const { return m_connectType; }
     void setConnectType(const QString& type);
     bool cloudWiredOnly() const { return m_cloudWiredOnly; }
+    QVariantList addingConfigIds() const { return m_addingConfigIds; }
 
     // The list shown as "deviceConfigModel"; null before the first bind.
     ConfigureModel* configModel() const { return m_configModel; }
@@ -134,16 +138,18 @@ public:
     // the device has already made.
     Q_INVOKABLE bool setCurSelectedConfig(int index, bool isDeviceChange = false);
     // Adds a configuration named configInfo["Name"] (cut to what the device
-    // keeps) under the first free id and makes it default and current; the
-    // list is read back shortly after.
+    // keeps) under the first free id and makes it default and current. Its
+    // tile shows at once, among addingConfigIds until the device answers;
+    // a refused add takes the tile away again.
     Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
     // Renames the device's current configuration and its bindings; the
     // name is cut to what the device keeps.
     Q_INVOKABLE bool setDeviceConfigName(const QString& name);
     // Deletes the configuration of a row, falling back to configuration 0
     // when it is the current or default one. A refused delete is tried again
-    // on timers; deviceConfigDeleted carries the final result of every
-    // delete that reached the device.
+    // on timers, on the same device while the page stays bound to it;
+    // deviceConfigDeleted carries the final result of every delete that
+    // reached the device.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     // Whether one more configuration fits; a toast at the limit.
     Q_INVOKABLE bool getMaxConfigure();
@@ -243,6 +249,7 @@ signals:
     void productSeriesChanged();
     void connectTypeChanged();
     void cloudWiredOnlyChanged();
+    void addingConfigIdsChanged();
     void repeatAddGame();
     void closeConfigureUI();
     // Percent of a whole-profile read or write; 100 at the end.
@@ -282,15 +289,29 @@ private:
     void showCurrent(int id, int defaultId);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
-    // Runs step after ms unless the page was bound anew meanwhile; then
-    // dropped runs instead, when given.
-    void later(int ms, const std::function<void()>& step, const std::function<void()>& dropped = {});
+    // Runs step after ms unless the page was bound anew meanwhile.
+    void later(int ms, const std::function<void()>& step);
     enum class Added { Written, Refused, NotCurrent };
+    // The new configuration's tile, in id order, marked as being added.
+    void showAdding(int id, const QString& name);
     void finishAdd(int id, Added added);
-    void showAddedList(const QVariantMap& result);
+    void setAdding(int id, bool adding);
+    void forgetAdding();
+    // The selection and the default marker back on their configurations'
+    // rows once rows came or went.
+    void followRows();
+    // A delete of configuration id as asked: of the device the page was
+    // bound to then, in that bind (generation).
+    struct DeleteAsk
+    {
+        QPointer<BaseDevice> device;
+        AppBindingFile::Device owner;
+        int generation;
+        int id;
+    };
     // One try of a delete, tried again on a refusal.
-    void tryDelete(int id, int attempt);
-    void deleteAnswered(const AppBindingFile::Device& asked, int id, int attempt, bool deleted);
+    void tryDelete(const DeleteAsk& ask, int attempt);
+    void deleteAnswered(const DeleteAsk& ask, int attempt, bool deleted);
     void showDeleted(int id);
     void dropBindings(const AppBindingFile::Device& device, int id);
     void renameBindings(const AppBindingFile::Device& device, int id, const QString& name);
@@ -346,4 +367,5 @@ private:
     QString m_productSeries;
     QString m_connectType;
     bool m_cloudWiredOnly = false;
+    QVariantList m_addingConfigIds;
 };

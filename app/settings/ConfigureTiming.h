@@ -11,8 +11,6 @@ struct ConfigureTiming
     static constexpr int DefaultReloadNoticeMs = 200;
     // A switch made on the device is followed after this long.
     static constexpr int DefaultFollowDeviceMs = 500;
-    // A new configuration is read back this long after it became default.
-    static constexpr int DefaultAddSettleMs = 500;
     // A refused delete is tried again after this long.
     static constexpr int DefaultDeleteRetryMs = 200;
     // A delete is tried this often in all.
@@ -22,7 +20,6 @@ struct ConfigureTiming
 
     int reloadNoticeMs = DefaultReloadNoticeMs;
     int followDeviceMs = DefaultFollowDeviceMs;
-    int addSettleMs = DefaultAddSettleMs;
     int deleteRetryMs = DefaultDeleteRetryMs;
 
     static ConfigureTiming current() { return TimingHolder<ConfigureTiming>::current(); }

@@ -1,13 +1,17 @@
+#include "DrawnItems.h"
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "MousePageWindow.h"
+#include "PageFit.h"
 #include "TestMain.h"
+#include "TextContrast.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "settings/CloudProfileClient.h"
 #include "settings/ConfigureManager.h"
 #include "settings/ConfigureTiming.h"
+#include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
 #include "shell/models/AppModel.h"
 #include "shell/models/ConfigureModel.h"
@@ -19,6 +23,10 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QSemaphore>
+
+#include <memory>
 
 namespace {
 
@@ -28,6 +36,8 @@ constexpr int OpenTimeoutMs = 15000;
 const QString FactoryName = QStringLiteral("Factory Config");
 const QVariantList UploadedLevels {400, 800, 1600};
 const QVariantList ChangedLevels {1000, 2000, 3000};
+// The smallest scale the software settings offer.
+constexpr float SmallestScale = 0.8f;
 
 QByteArray envelope(const QJsonValue& data)
 {
@@ -370,6 +380,65 @@ private slots:
         QCOMPARE(window.visible("nameCutHint"), cut);
         window.click(MainViewHarness::visualChild(shown("nameEntry"), "cancelButton"));
         QTRY_VERIFY(!window.visible("nameEntry"));
+    }
+
+    // The added configuration's tile before the mouse has answered: named,
+    // marked as being added and offering no rename or delete, readable and
+    // in its place in each theme, at the default size and the smallest.
+    // Once the mouse answers it is current, and the mark goes.
+    void addingTileReadsWell_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<float>("scale");
+        for (const QString& theme : {ThemeManager::LightTheme, ThemeManager::DarkTheme}) {
+            QTest::addRow("%s, default size", qPrintable(theme)) << theme << 1.0f;
+            QTest::addRow("%s, smallest scale", qPrintable(theme)) << theme << SmallestScale;
+        }
+    }
+
+    void addingTileReadsWell()
+    {
+        QFETCH(QString, theme);
+        QFETCH(float, scale);
+        LogCapture log;
+        window.view()->themeManager()->setCurrentTheme(theme);
+        window.zoom(scale);
+        const auto restore = qScopeGuard([this] {
+            window.view()->themeManager()->setCurrentTheme(ThemeManager::LightTheme);
+            window.zoom(1.0f);
+        });
+        openPage();
+        const int row = manager()->configModel()->rowCount();
+        // The mouse's requests wait behind this one until it is let go.
+        const auto gate = std::make_shared<QSemaphore>();
+        mouse()->runRequest([gate] { gate->acquire(); }, RequestEffect::read());
+        const auto releaseOnFailure = qScopeGuard([gate] { gate->release(); });
+
+        window.click(shown("addConfigurationTile"));
+        enterName(QStringLiteral("Evening"));
+        QTRY_COMPARE(tileName(row), QStringLiteral("Evening"));
+        QTRY_VERIFY(!window.visible("nameEntry") && !window.visible("dialogMask"));
+        QQuickItem* tile = shown(QStringLiteral("configurationTile%1").arg(row));
+        const QPointer<QQuickItem> mark = MainViewHarness::visualChild(tile, "addingMark");
+        QVERIFY(mark && mark->isVisible());
+        QVERIFY(!MainViewHarness::visualChild(tile, "renameConfiguration")->isVisible());
+        QVERIFY(window.shoot(QStringLiteral("configuration-adding-%1-%2")
+                                 .arg(theme == ThemeManager::DarkTheme ? "dark" : "light")
+                                 .arg(qRound(scale * 100))));
+        const DrawnItems drawn(window.view());
+        const QStringList unreadable = TextContrast::unreadable(drawn);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+        const QStringList misfits = PageFit::misfits(drawn, nullptr);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+
+        gate->release();
+        QTRY_COMPARE_WITH_TIMEOUT(manager()->curConfigName(), QStringLiteral("Evening"), OpenTimeoutMs);
+        QTRY_VERIFY(!mark || !mark->isVisible());
+        QCOMPARE(mouseConfigName(row - 1), QStringLiteral("Evening"));
+        QVERIFY(manager()->deleteDeviceConfigInfo(row));
+        QTRY_COMPARE(manager()->configModel()->rowCount(), row);
+        QVERIFY(window.settle());
+        QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
     }
 
     // The mouse unplugged while its configurations show: the page closes,

@@ -35,6 +35,11 @@ public:
     int rowOfId(int id) const;
 
     Q_INVOKABLE void addItem(int id, const QString& name, int configType) { appendRow({id, name, configType}); }
+    // Before row index; at the end for the row count.
+    void insertItem(int index, int id, const QString& name, int configType)
+    {
+        insertRowAt(index, {id, name, configType});
+    }
     // The pairs are no rows of the model, so views are told nothing.
     Q_INVOKABLE void addMixedConfig(int mouseConfigId, int keyboardConfigId);
     Q_INVOKABLE void removeItem(int index) { removeRowAt(index); }

@@ -152,7 +152,6 @@ class tst_ConfigureManager : public QObject
         ConfigureTiming quick;
         quick.reloadNoticeMs = 0;
         quick.followDeviceMs = 0;
-        quick.addSettleMs = 0;
         quick.deleteRetryMs = 0;
         ConfigureTiming::setForTest(quick);
     }
@@ -317,46 +316,75 @@ private slots:
         QCOMPARE(device->callCount("setCurConfig"), 0);
     }
 
-    void addTakesTheFirstFreeId()
+    // An add takes the first free id. Its tile shows at once, in id order
+    // and marked as being added, and the device's answer settles it: made
+    // current, taken away again, or listed as the device holds it.
+    void addShowsItsTileAtOnce_data()
     {
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<bool>("madeCurrent");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<int>("listReads");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("made current") << true << true << QList<int> {-1, 0, 1, 2, 3} << "Mine" << 3 << 0
+                                      << QStringList {};
+        QTest::newRow("refused") << false << true << QList<int> {-1, 0, 1, 3} << "CFG3" << 3 << 0
+                                 << QStringList {"error: Failed to add configuration"};
+        QTest::newRow("added, not made current") << true << false << QList<int> {-1, 0, 1, 2, 3} << "CFG3" << 4 << 1
+                                                 << QStringList {"error: Failed to set the current configuration"};
+    }
+
+    void addShowsItsTileAtOnce()
+    {
+        QFETCH(bool, added);
+        QFETCH(bool, madeCurrent);
+        QFETCH(QList<int>, ids);
+        QFETCH(QString, current);
+        QFETCH(int, selectedRow);
+        QFETCH(int, listReads);
+        QFETCH(QStringList, toasts);
         Page page;
         QVERIFY(page.start());
-        QVERIFY(page.bind(MouseName));
         FakeDevice* device = page.device();
+        device->setAnswer("getCurConfig", currentOf(3, 3));
+        QVERIFY(page.bind(MouseName));
 
         QVERIFY(!page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
-        QCOMPARE(page.toasts.shown().last(),
-                 QStringLiteral("normal: Number of custom configurations reached the limit"));
         QVERIFY(!page.manager->getMaxConfigure());
-
+        const QString limit = QStringLiteral("normal: Number of custom configurations reached the limit");
+        QCOMPARE(page.toasts.shown(), (QStringList {limit, limit}));
         QVERIFY(page.manager->deleteDeviceConfigInfo(3));
         QVERIFY(device->settle());
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 3}));
         QCOMPARE(page.manager->getAvailableKeyboardID(), 2);
         QVERIFY(page.manager->getMaxConfigure());
 
-        // Refused: the id stays free and the current configuration stays.
-        device->setAnswer("addConfigInfo", false);
+        device->setAnswer("addConfigInfo", added);
+        device->setAnswer("setDefaultConfig", madeCurrent);
+        const int readsBefore = device->callCount("getConfigInfo");
+        device->hold("addConfigInfo");
+        const auto releaseOnFailure = qScopeGuard([device] { device->releaseAll(); });
         QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
-        QVERIFY(device->settle());
-        QCOMPARE(page.toasts.shown().last(), QStringLiteral("error: Failed to add configuration"));
-        QCOMPARE(page.manager->currentConfigId(), 1);
-        QVERIFY(!page.manager->usedConfigIds().contains(2));
+        QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
+        QCOMPARE(page.list()->rows().at(3).name, QStringLiteral("Mine"));
+        QCOMPARE(page.manager->addingConfigIds(), QVariantList {2});
+        // The current configuration keeps its marks, a row further on.
+        QCOMPARE(page.manager->selectedIndex(), 4);
+        QCOMPARE(page.manager->defaultIndex(), 4);
 
-        device->setAnswer("addConfigInfo", true);
-        device->setAnswer("getConfigInfo",
-                          FakeDevice::successList({configuration(0, "CFG0"), configuration(1, "CFG1"),
-                                                   configuration(2, "Mine"), configuration(3, "CFG3")}));
-        QVERIFY(page.manager->addDeviceConfigInfo({{"Name", "Mine"}}));
+        device->release("addConfigInfo");
         QVERIFY(device->settle());
         QCOMPARE(device->callsOf("addConfigInfo").last().arguments.value(0).toMap().value("ID"), QVariant(2));
-        QCOMPARE(device->callsOf("setDefaultConfig").last().arguments, QVariantList {2});
-        QTRY_COMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
-        QCOMPARE(page.manager->currentConfigId(), 2);
-        QCOMPARE(page.manager->defaultConfigID(), 2);
-        QCOMPARE(page.manager->selectedIndex(), 3);
-        QCOMPARE(page.manager->defaultIndex(), 3);
-        QCOMPARE(page.manager->curConfigName(), QStringLiteral("Mine"));
+        QVERIFY(page.manager->addingConfigIds().isEmpty());
+        QTRY_COMPARE(page.manager->curConfigName(), current);
+        QCOMPARE(page.ids(), ids);
+        QCOMPARE(page.manager->selectedIndex(), selectedRow);
+        QCOMPARE(page.manager->defaultIndex(), selectedRow);
+        QCOMPARE(page.manager->usedConfigIds().contains(2), added);
+        QCOMPARE(device->callCount("getConfigInfo") - readsBefore, listReads);
+        QCOMPARE(page.toasts.shown().mid(2), toasts);
     }
 
     void deleteFallsBackAndRetries()
@@ -449,19 +477,28 @@ private slots:
 
     // The page bound to another device before the answer came: the device
     // asked still has its bindings to the deleted or renamed configuration
-    // dropped or renamed, and the page shows the other device alone.
+    // dropped or renamed, and the page shows the other device alone. A
+    // delete it refused is not tried again on the other device: it fails.
     void rebindKeepsTheBindingsOfTheDeviceAsked_data()
     {
         QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<QJsonArray>("mouseBindings");
-        QTest::newRow("delete") << "deleteConfigInfo" << QJsonArray {};
-        QTest::newRow("rename") << "setConfigName" << QJsonArray {binding(MouseName, 1, 3, "Night")};
+        QTest::addColumn<QVariantList>("deleted");
+        QTest::newRow("delete") << "deleteConfigInfo" << true << QJsonArray {} << QVariantList {3, true, 1};
+        QTest::newRow("refused, then rebound")
+            << "deleteConfigInfo" << false << QJsonArray {binding(MouseName, 1, 3, "CFG3")}
+            << QVariantList {3, false, 1};
+        QTest::newRow("rename") << "setConfigName" << true << QJsonArray {binding(MouseName, 1, 3, "Night")}
+                                << QVariantList {};
     }
 
     void rebindKeepsTheBindingsOfTheDeviceAsked()
     {
         QFETCH(QString, held);
+        QFETCH(bool, answer);
         QFETCH(QJsonArray, mouseBindings);
+        QFETCH(QVariantList, deleted);
         Page page;
         AppBindingFile file;
         const QJsonObject other = binding(KeyboardName, 0, 3, "CFG3");
@@ -474,7 +511,9 @@ private slots:
         // late while the keyboard answers at once.
         page.manager = std::make_unique<ConfigureManager>(&page.view, &page.handler, nullptr, &page.prompts);
         FakeDevice* mouse = page.device();
+        FakeDevice* keyboard = page.device(KeyboardName);
         mouse->setAnswer("getCurConfig", currentOf(3, 3));
+        mouse->setAnswer(held, answer);
         QVERIFY(page.bind(MouseName));
         QSignalSpy results(page.manager.get(), &ConfigureManager::deviceConfigDeleted);
 
@@ -488,7 +527,12 @@ private slots:
         QVERIFY(page.bind(KeyboardName));
         mouse->release(held);
         QVERIFY(mouse->settle());
+        if (!deleted.isEmpty())
+            QTRY_COMPARE(results.size(), 1);
+        QVERIFY(keyboard->settle());
 
+        QCOMPARE(keyboard->callCount("deleteConfigInfo"), 0);
+        QCOMPARE(results.value(0), deleted);
         const QJsonArray apps = readJson(file.path()).value("apps").toArray();
         QCOMPARE(apps.at(0).toObject().value("devices").toArray(), mouseBindings);
         QCOMPARE(apps.at(1).toObject().value("devices").toArray(), QJsonArray {other});
@@ -496,8 +540,6 @@ private slots:
         QCOMPARE(page.manager->deviceName(), KeyboardName);
         QCOMPARE(page.ids(), (QList<int> {-1, 0, 1, 2, 3}));
         QCOMPARE(page.manager->curConfigName(), QStringLiteral("CFG1"));
-        if (held == "deleteConfigInfo")
-            QCOMPARE(results.value(0), (QVariantList {3, true, 1}));
     }
 
     // The device keeps 16 bytes of UTF-8: a longer name is cut between two

@@ -30,6 +30,8 @@ namespace {
 
 // Values read or made in steps after a page opens, or after a click.
 constexpr int ShownMs = 5000 * kCheckingBuildSlowdown;
+// A configuration added shows its tile this soon after Confirm.
+constexpr int TileShownMs = 100 * kCheckingBuildSlowdown;
 // A device that got no request for this long has answered what was asked.
 constexpr int QuietMs = 250;
 // The window's default size, whatever the screen.
@@ -552,8 +554,25 @@ void switchMotionSync(WindowWalk& walk)
     verifyWritten(walk, mark);
 }
 
+// The tile of the configuration of that name, waited for; null when none
+// shows.
+QQuickItem* awaitTile(const WindowWalk& walk, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    const auto shown = [&] {
+        for (int i = 1; QQuickItem* tile = shownBelow(root(walk), QStringLiteral("configurationTile%1").arg(i)); ++i) {
+            const QQuickItem* label = MainViewHarness::visualChild(tile, QStringLiteral("configurationName"));
+            if (label && label->property("text").toString() == name)
+                found = tile;
+        }
+        return found != nullptr;
+    };
+    return QTest::qWaitFor(shown, ShownMs) ? found : nullptr;
+}
+
 // The overlay opened from the title bar, a configuration added and renamed
-// there, then closed.
+// there, then closed. The new tile shows as Confirm is clicked, busy until
+// the device has it.
 void addConfiguration(WindowWalk& walk)
 {
     const ConfigureManager* configurations = walk.window().view()->deviceListManager()->configureManager();
@@ -562,18 +581,22 @@ void addConfiguration(WindowWalk& walk)
     // The list the device holds, read as the overlay opens.
     QVERIFY(walk.await(QStringLiteral("configurationTile1")));
     QVERIFY(walk.click(walk.await(QStringLiteral("addConfigurationTile"))));
-    QVERIFY(enterName(walk, "nameField", "confirmButton", QStringLiteral("Walk")));
+    QQuickItem* field = walk.await(QStringLiteral("nameField"));
+    QVERIFY(field);
+    field->setProperty("text", QStringLiteral("Walk"));
+    QQuickItem* confirm = walk.await(QStringLiteral("confirmButton"));
+    QVERIFY(confirm);
+    QElapsedTimer sinceConfirm;
+    sinceConfirm.start();
+    QVERIFY(walk.click(confirm));
+    QVERIFY(awaitTile(walk, QStringLiteral("Walk")));
+    const qint64 shownAfter = sinceConfirm.elapsed();
+    QVERIFY2(shownAfter <= TileShownMs,
+             qPrintable(QStringLiteral("the added configuration's tile showed %1 ms after Confirm").arg(shownAfter)));
     QTRY_COMPARE_WITH_TIMEOUT(configurations->curConfigName(), QStringLiteral("Walk"), ShownMs);
-    QQuickItem* tile = nullptr;
-    const auto findTile = [&] {
-        for (int i = 1; QQuickItem* next = shownBelow(root(walk), QStringLiteral("configurationTile%1").arg(i)); ++i) {
-            const QQuickItem* name = MainViewHarness::visualChild(next, QStringLiteral("configurationName"));
-            if (name && name->property("text").toString() == QLatin1String("Walk"))
-                tile = next;
-        }
-        return tile != nullptr;
-    };
-    QVERIFY(QTest::qWaitFor(findTile, ShownMs));
+    QQuickItem* tile = awaitTile(walk, QStringLiteral("Walk"));
+    QVERIFY(tile);
+    QVERIFY(!MainViewHarness::visualChild(tile, QStringLiteral("addingMark"))->isVisible());
     QVERIFY(walk.click(MainViewHarness::visualChild(tile, QStringLiteral("renameConfiguration"))));
     QVERIFY(enterName(walk, "nameField", "confirmButton", QStringLiteral("Walked")));
     QTRY_COMPARE_WITH_TIMEOUT(configurations->curConfigName(), QStringLiteral("Walked"), ShownMs);
