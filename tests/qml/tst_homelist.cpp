@@ -7,15 +7,20 @@
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
 
+#include "GuiExchangeCheck.h"
 #include "core/BaseDevice.h"
+#include "dataengine/DataEngineTiming.h"
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
+#include "keyboard/KeyBoard.h"
 #include "protocol/CommandId.h"
 #include "shell/ViewHandler.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -385,6 +390,49 @@ private slots:
         QVERIFY(icon->property("visible").toBool());
         card.reset();
         harness.reset();
+    }
+
+    // Quitting while a profile is written to a keyboard: the window goes, the
+    // write ends whole, the keyboard closes on the worker (the check of
+    // exchanges on the window's thread is armed), and the end comes within
+    // its bound.
+    void quittingDuringAProfileWriteEndsItWhole()
+    {
+        constexpr int ProfileSleep = 10;
+        constexpr int ProfileMode = 7;
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        const QString model = QStringLiteral("Korrin K104");
+        plugged.push_back(std::make_unique<SimModel>(hid, model, QStringLiteral("wired")));
+        SimModel& keyboard = *plugged.back();
+        keyboard.plugIn();
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_COMPARE_WITH_TIMEOUT(list->deviceModel()->rowCount(), 1, ScanTimeoutMs);
+        DeviceInfo* record = list->deviceHandler()->getDevicesInfoList().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(record->getDeviceDataInfo().isOpen, ScanTimeoutMs);
+        keyboard.device->setExchangeMs(4);
+
+        ReadDataHandler* engine = list->dataHandler();
+        engine->setDevice(record->getDevice());
+        engine->start();
+        bool writing = false;
+        QObject::connect(engine, &ReadDataHandler::writeProgressChanged, engine,
+                         [&writing](int percent, const QString&, int) { writing = percent > 0 && percent < 100; });
+        engine->setWriteCloudConfig({{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}});
+        QTRY_VERIFY_WITH_TIMEOUT(writing, 10000);
+
+        QElapsedTimer ending;
+        ending.start();
+        harness.reset();
+        QVERIFY2(ending.elapsed() < DataEngineTiming::DefaultFinishLimitMs,
+                 qPrintable(QString::number(ending.elapsed())));
+
+        KeyBoard check(model, QStringLiteral("wired"));
+        QVERIFY(openAndWait(check, keyboard.path()));
+        const GuiExchangeCheck::TestOwnExchanges own;
+        QCOMPARE(check.getSleepTime().value("DataMap").toMap().value("SleepTime").toInt(), ProfileSleep);
+        QCOMPARE(check.getCurLightModel().value("DataMap").toMap().value("ModelID").toInt(), ProfileMode);
+        check.closeDevice();
     }
 };
 

@@ -2,11 +2,13 @@
 
 #include "EngineUnderTest.h"
 #include "GuiExchangeCheck.h"
+#include "LogCapture.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
 #include "dataengine/TaskInitializer.h"
 #include "keyboard/KeyBoard.h"
 
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <limits>
@@ -117,26 +119,34 @@ private slots:
         QTest::addColumn<int>("profileMode");
         // What the user is told, in part; empty: no failure.
         QTest::addColumn<QString>("told");
+        // The parts a read reads again; "every": each read so far.
+        QTest::addColumn<QStringList>("readAgain");
         const QString none;
-        QTest::newRow("read, setting written")
-            << false << Asked::Setting << 0 << UserMode << SecondMode << UserMode << none;
+        const QStringList every {"every"};
+        QTest::newRow("read, setting written") << false << Asked::Setting << 0 << UserMode << SecondMode << UserMode
+                                               << none << QStringList {"当前灯效模式"};
         QTest::newRow("read, configuration switched")
-            << false << Asked::Switch << 1 << FirstMode << SecondMode << SecondMode << none;
+            << false << Asked::Switch << 1 << FirstMode << SecondMode << SecondMode << none << every;
         QTest::newRow("read, the keyboard switches")
-            << false << Asked::OwnSwitch << 1 << FirstMode << SecondMode << SecondMode << none;
-        QTest::newRow("read, closed") << false << Asked::Close << 0 << FirstMode << SecondMode << FirstMode << none;
+            << false << Asked::OwnSwitch << 1 << FirstMode << SecondMode << SecondMode << none << every;
+        QTest::newRow("read, closed") << false << Asked::Close << 0 << FirstMode << SecondMode << FirstMode << none
+                                      << QStringList();
         QTest::newRow("read, second read")
-            << false << Asked::SecondRun << 0 << FirstMode << SecondMode << FirstMode << none;
-        QTest::newRow("write, setting written") << true << Asked::Setting << 0 << UserMode << SecondMode << -1 << none;
+            << false << Asked::SecondRun << 0 << FirstMode << SecondMode << FirstMode << none << QStringList();
+        QTest::newRow("write, setting written")
+            << true << Asked::Setting << 0 << UserMode << SecondMode << -1 << none << QStringList();
         QTest::newRow("write, configuration switched")
-            << true << Asked::Switch << 1 << ProfileMode << SecondMode << -1 << none;
+            << true << Asked::Switch << 1 << ProfileMode << SecondMode << -1 << none << QStringList();
         QTest::newRow("write, the keyboard switches")
             << true << Asked::OwnSwitch << 1 << FirstMode << SecondMode << -1
             << QStringLiteral("The device switched to another configuration while the profile was written: 1 of 2 "
-                              "parts written; the device holds part of the profile; write the profile again.");
-        QTest::newRow("write, closed") << true << Asked::Close << 0 << ProfileMode << SecondMode << -1 << none;
-        QTest::newRow("write, second write") << true << Asked::SecondRun << 0 << ProfileMode << SecondMode << -1
-                                             << QStringLiteral("A profile is still being written to the device");
+                              "parts written; the device holds part of the profile; write the profile again.")
+            << QStringList();
+        QTest::newRow("write, closed") << true << Asked::Close << 0 << ProfileMode << SecondMode << -1 << none
+                                       << QStringList();
+        QTest::newRow("write, second write")
+            << true << Asked::SecondRun << 0 << ProfileMode << SecondMode << -1
+            << QStringLiteral("A profile is still being written to the device") << QStringList();
     }
     void runMeets()
     {
@@ -147,6 +157,7 @@ private slots:
         QFETCH(int, secondModeAtEnd);
         QFETCH(int, profileMode);
         QFETCH(QString, told);
+        QFETCH(QStringList, readAgain);
 
         OpenedKeyboard<KeyBoard> opened;
         QVERIFY(opened.open());
@@ -208,6 +219,7 @@ private slots:
         QSignalSpy profiles(&engine, &ReadDataHandler::emitReadDeviceData);
         QSignalSpy errors(&engine, write ? &ReadDataHandler::writeDataError : &ReadDataHandler::readDataError);
         QSignalSpy refusals(&engine, &ReadDataHandler::forwardedWriteError);
+        const LogCapture log;
 
         if (write)
             engine.setWriteCloudConfig(profile);
@@ -230,6 +242,12 @@ private slots:
         QCOMPARE(messages.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
             QVERIFY2(messages.first().startsWith(told), qPrintable(messages.first()));
+        QStringList repeated = log.texts(QtDebugMsg).filter(QRegularExpression("^Reading again: "));
+        if (readAgain == QStringList {"every"})
+            QVERIFY2(repeated.size() > 1 && repeated.contains("Reading again: " + pastPart),
+                     qPrintable(repeated.join(", ")));
+        else
+            QCOMPARE(repeated.replaceInStrings("Reading again: ", ""), readAgain);
         if (!write) {
             for (const QList<QVariant>& read : profiles)
                 QCOMPARE(lightModeOf(read.at(0).toMap().value("curLightModel").toMap()), profileMode);
@@ -243,6 +261,30 @@ private slots:
             const GuiExchangeCheck::TestOwnExchanges own;
             QCOMPARE(keyboard.getSleepTime().value("DataMap").toMap().value("SleepTime").toInt(), ProfileSleep);
         }
+    }
+
+    // Unplugged after the first part of a profile write: the user is told
+    // what reached the keyboard, once.
+    void unpluggedDuringAWrite()
+    {
+        OpenedKeyboard<KeyBoard> opened;
+        QVERIFY(opened.open());
+        opened.simDevice().setExchangeMs(4);
+        ReadDataHandler engine;
+        engine.setDevice(&opened.device());
+        engine.start();
+        connect(&engine, &ReadDataHandler::writeProgressChanged, this, [&opened](int percent, const QString&, int) {
+            if (percent < 100)
+                opened.simDevice().unplug();
+        });
+        QSignalSpy errors(&engine, &ReadDataHandler::writeDataError);
+        engine.setWriteCloudConfig({{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}});
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 20000);
+        QTRY_VERIFY(!engine.busy());
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Write failed: 1 of 2 parts written; the device holds part of the profile; write it "
+                                "again when it is back."));
+        QVERIFY(engine.releaseDevice(&opened.device()));
     }
 
     // Three supported parts report 33, 66 and 100, then the profile with the
