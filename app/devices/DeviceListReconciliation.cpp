@@ -164,14 +164,15 @@ void DeviceHandler::dropVanished(const QVariantList& list)
 
 // Closing leaves demo and calibration mode, and waits for the unit in
 // progress on the device and for its transport: on the worker, never here.
-// A device without a request runner refuses; it closes as its record goes.
+// It waits for a profile write to the device to end: one still plugged in
+// (unpaired, or no longer listed) keeps the pauses its writes need; one
+// unplugged ended its pauses as its link went. A device without a request
+// runner refuses; it closes as its record goes.
 void DeviceHandler::closeWhereRequestsRun(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
     if (!device)
         return;
-    // A pause of a request on it ends at once, so the close comes soon.
-    device->markGone();
     m_closingRecords.insert(record);
     device->askRequest(
         this,
