@@ -431,6 +431,7 @@ private slots:
         QTRY_VERIFY(!opened.page->dataHandler()->busy());
         QVERIFY(requestsAnswered(*opened.page->currentDevice()));
         DeviceListManager* list = view->deviceListManager();
+        const QPointer<BaseDevice> device = opened.page->currentDevice();
 
         opened.service->selectAllKeys();
         ToastLog toasts(view->promptManager());
@@ -439,7 +440,11 @@ private slots:
         manager->setLightingMatrix();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceHandler()->getDevicesInfoList().size(), 0, ScanTimeoutMs);
         QTRY_VERIFY(!toasts.isEmpty());
-        QTest::qWait(500);
+        // The failure asks for the keys again; once that is answered (or
+        // the device gone, with what it would answer), nothing more can
+        // toast.
+        QVERIFY(!device || requestsAnswered(*device));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to set lighting for the selected keys"});
     }
 

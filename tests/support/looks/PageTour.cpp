@@ -75,8 +75,8 @@ PageTour::PageTour(const DevicePageWindow& window, Visit visit)
 
 void PageTour::settle(const QString& stop)
 {
-    if (!m_window.settle())
-        fail(stop + QStringLiteral(" kept reading the device"));
+    if (QString fault; !m_window.settle(&fault))
+        fail(stop + QStringLiteral(": ") + fault);
 }
 
 bool PageTour::home()
