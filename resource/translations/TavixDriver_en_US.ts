@@ -6,77 +6,77 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/AboutTheDriverPage.qml" line="+17"/>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver software update</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Update log</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version V</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Start automatically at boot</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Silent background since startup</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Use an Orvel pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Use an Orvel pop-up</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use a system notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a system notification</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize to system tray on close</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>System tray battery icon color</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact us</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>All rights reserved</translation>
     </message>
 </context>
 <context>
@@ -84,23 +84,28 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
         <source>Actuation point settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuation point settings</translation>
     </message>
 </context>
 <context>
     <name>AddConfigure</name>
     <message>
-        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+14"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+83"/>
         <source>Please enter configuration name</source>
         <translation>Please enter configuration name</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>The name was cut to fit: up to 16 letters or 5 Chinese characters</source>
+        <translation>The name was cut to fit: up to 16 letters or 5 Chinese characters</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -108,39 +113,39 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
         <source>Add custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Add custom Lighting Effect</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the name</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Up to 4 Chinese characters or 12 English letters/numbers</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -148,12 +153,12 @@
     <message>
         <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to open AI assistant</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Failed to download AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to download AI assistant</translation>
     </message>
 </context>
 <context>
@@ -161,7 +166,7 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppDetailsPopup.qml" line="+20"/>
         <source>App details</source>
-        <translation type="unfinished"></translation>
+        <translation>App details</translation>
     </message>
 </context>
 <context>
@@ -169,22 +174,22 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppInfo.qml" line="+29"/>
         <source>Add your games and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Add your games and apps</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No application found</source>
-        <translation type="unfinished"></translation>
+        <translation>No application found</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -192,17 +197,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
         <source>Battery life</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery life</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An estimate for a full charge with the settings above.</source>
-        <translation type="unfinished"></translation>
+        <translation>An estimate for a full charge with the settings above.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No estimate is known for this mouse with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No estimate is known for this mouse with these settings.</translation>
     </message>
 </context>
 <context>
@@ -210,27 +215,27 @@
     <message>
         <location filename="../../UI/Qml/Account/BindOriginalAccount.qml" line="+31"/>
         <source>Bind original account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bind original account</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>confirm</translation>
     </message>
 </context>
 <context>
@@ -238,12 +243,12 @@
     <message>
         <location filename="../../UI/Qml/Account/BindWeixinImage.qml" line="+15"/>
         <source>Bind WeChat account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bind WeChat account</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan to log in and bind</translation>
     </message>
 </context>
 <context>
@@ -251,83 +256,83 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/CalibrationPage.qml" line="+45"/>
         <source>Return Travel Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Return Travel Distance</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press the key from all sides for more accurate calibration.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Switch Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch Calibration</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> first click the [Start Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation> first click the [Start Calibration] button</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> and fully press the keys that need calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation> and fully press the keys that need calibration.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> When the key turns</source>
-        <translation type="unfinished"></translation>
+        <translation> When the key turns</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> green</source>
-        <translation type="unfinished"></translation>
+        <translation> green</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, it indicates that the key has been</source>
-        <translation type="unfinished"></translation>
+        <translation>, it indicates that the key has been</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation> successfully calibrated</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>After calibration is complete, click the [Save Calibration] button</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Save calibration</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Start calibration</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Adaptive calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive calibration</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptively correct errors based on the usage environment and habits to ensure stability</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turning it off may increase the risk of key chattering and accidental activation.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +340,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CharacterPanel.qml" line="+60"/>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
     </message>
 </context>
 <context>
@@ -357,7 +362,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</translation>
     </message>
 </context>
 <context>
@@ -365,17 +370,17 @@
     <message>
         <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
         <source>The program could not be set to start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program could not be set to start at login.</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation> (</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
@@ -383,119 +388,119 @@
     <message>
         <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
-        <translation type="unfinished">Setting</translation>
+        <translation>Setting</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Open error log</translation>
     </message>
 </context>
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+115"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
         <source>Succeed to write the profile of device</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed to write the profile of device</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+227"/>
         <source>Failed to get the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get the current configuration</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+116"/>
-        <location line="+101"/>
-        <location line="+80"/>
+        <location line="+118"/>
+        <location line="+102"/>
+        <location line="+86"/>
         <source>Failed to set the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-214"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the default configuration</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of custom configurations reached the limit</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Failed to add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add configuration</translation>
     </message>
     <message>
         <location filename="../../app/settings/ConfigureCloud.cpp" line="+26"/>
         <source>Choose a keyboard or mouse first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a keyboard or mouse first</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile name cannot contain a slash, &quot;..&quot; or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile name cannot contain a slash, &quot;..&quot; or a control character</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+11"/>
         <source>Failed to upload the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to upload the profile</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to upload the cloud profile path</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Succeed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed to upload the cloud profile path</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get the list of cloud profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get the list of cloud profiles</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+14"/>
         <source>Failed to download the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to download the profile</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to save the downloaded profile</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The downloaded profile holds no settings of this device</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded profile holds no settings of this device</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to delete the profile</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed to delete the profile</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to rename the profile</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Succeed to rename the profile</translation>
     </message>
 </context>
 <context>
@@ -521,30 +526,30 @@
     <message>
         <location filename="../../UI/Qml/Configure/CustomProgressBarPopup.qml" line="+20"/>
         <source>Uploading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading the current configuration file of the current product</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading the current configuration file of the current product</translation>
     </message>
 </context>
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rainbow</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Color from the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Color from the Left</translation>
     </message>
 </context>
 <context>
@@ -552,12 +557,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+201"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation type="unfinished"></translation>
+        <translation>A key can achieve up to 4 functions based on press and release levels</translation>
     </message>
 </context>
 <context>
@@ -565,22 +570,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/DebounceDelayPanel.qml" line="+35"/>
         <source>Button debounce delay(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Button debounce delay(ms)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Press debounce delay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift debounce delay</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Low anti-shake delay may bring the risk of automatic triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>Low anti-shake delay may bring the risk of automatic triggering</translation>
     </message>
 </context>
 <context>
@@ -599,25 +604,25 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
         <source>No device connected</source>
-        <translation type="unfinished">No device connected</translation>
+        <translation>No device connected</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
-        <translation type="unfinished">Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
+        <translation>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+217"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overview</translation>
     </message>
     <message>
         <location line="-188"/>
         <source>Settings</source>
-        <translation type="unfinished">Settings</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <location line="+134"/>
@@ -625,9 +630,9 @@
         <translation>New version</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+149"/>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to obtain device information</translation>
     </message>
 </context>
 <context>
@@ -638,7 +643,7 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>This setting is not available here</source>
         <translation>This setting is not available here</translation>
     </message>
@@ -682,7 +687,7 @@
     <message>
         <location line="+1"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -747,9 +752,9 @@
     <message numerus="yes">
         <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n key assignment this device cannot hold was left out.</numerusform>
+            <numerusform>%n key assignments this device cannot hold were left out.</numerusform>
         </translation>
     </message>
 </context>
@@ -758,7 +763,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle Firmware Update</translation>
     </message>
 </context>
 <context>
@@ -766,35 +771,35 @@
     <message>
         <location filename="../../UI/Qml/Configure/DownloadConfigPopup.qml" line="+36"/>
         <source>Download selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Download selected profile</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No cloud profile of this device yet</source>
-        <translation type="unfinished"></translation>
+        <translation>No cloud profile of this device yet</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm download</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm download</translation>
     </message>
 </context>
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
         <source>Add level</source>
-        <translation type="unfinished"></translation>
+        <translation>Add level</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
 </context>
 <context>
@@ -802,22 +807,22 @@
     <message>
         <location filename="../../UI/Qml/Firmware/FirmwareStartUp.qml" line="+24"/>
         <source>Firmware update</source>
-        <translation type="unfinished">Firmware update</translation>
+        <translation>Firmware update</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade failed, please close the window and try again.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait while upgrading, currently </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyboard may restart during the upgrade process. This is normal and should be ignored.</translation>
     </message>
 </context>
 <context>
@@ -825,22 +830,22 @@
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Important reminder: The receiver firmware needs to be upgraded first!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>prompt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q41 and Q21 firmware updates are currently not supported on MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Q41 and Q21 firmware updates are currently not supported on MAC</translation>
     </message>
 </context>
 <context>
@@ -848,7 +853,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
 </context>
 <context>
@@ -882,23 +887,23 @@
     <message>
         <location line="-3"/>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not unplug the dongle or close the software during the update.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
-        <translation type="unfinished"></translation>
+        <translation>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -918,27 +923,27 @@
     <message>
         <location line="+0"/>
         <source>Dongle update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle update</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Last Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Last Version: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Last version: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>Update now</translation>
     </message>
     <message>
         <source>Later</source>
@@ -954,47 +959,47 @@
     <message>
         <location filename="../../UI/Qml/Account/ForgetPassword.qml" line="+47"/>
         <source>forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>forget password</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your email address</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Code</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resend(</source>
-        <translation type="unfinished"></translation>
+        <translation>Resend(</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s)</source>
-        <translation type="unfinished"></translation>
+        <translation>s)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the verification code</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the new password</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>confirm</translation>
     </message>
 </context>
 <context>
@@ -1002,17 +1007,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/GeneralProtocalSettings.qml" line="+16"/>
         <source>Communication protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication protocol</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Efficient protocol turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficient protocol turbo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Initial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial protocol</translation>
     </message>
 </context>
 <context>
@@ -1020,22 +1025,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/GlassTrackingTechnologyPanel.qml" line="+14"/>
         <source>Glass tracking technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass tracking technology</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3955 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhance stability of mouse with PAW3955 sensor on glass surface</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3950 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhance stability of mouse with PAW3950 sensor on glass surface</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is recommended to disable it on non-glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
@@ -1043,12 +1048,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decorative light status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>Charging status</translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1061,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
         <source>Long press duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Long press duration</translation>
     </message>
 </context>
 <context>
@@ -1064,47 +1069,47 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+33"/>
         <source>Swap WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>Swap WASD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation type="unfinished"></translation>
+        <translation>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Switch to 6-Key Rollover</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to 6-Key Rollover</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win Key Lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel measurement mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>filter</translation>
     </message>
 </context>
 <context>
@@ -1112,146 +1117,146 @@
     <message>
         <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
         <source>Failed to update dynamic lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update dynamic lighting effect</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Failed to update static lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update static lighting effect</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please select any key on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select any key on the keyboard</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Failed to set lighting for the selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set lighting for the selected keys</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Setting a blank name is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting a blank name is not supported</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of custom lighting effects reached the limit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to add custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add custom lighting effect</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+7"/>
         <source>Failed to delete custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to delete custom lighting effect</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
         <source>Key lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Key lighting</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard lighting</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Side lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Side lights</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Status lighting</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Indicator light</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicator light</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get dynamic lighting effects</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed to get static lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get static lighting effects</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Failed to get current lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get current lighting effect</translation>
     </message>
     <message>
         <location line="+163"/>
         <source>Failed to switch lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to switch lighting effect</translation>
     </message>
     <message>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>Failed to retrieve lighting for each key</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to retrieve lighting for each key</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
         <source>Failed to get chargelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get chargelighting effects</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update charge lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update charge lighting effect</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Atmospherelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get Atmospherelighting effects</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update atmosphere lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update atmosphere lighting effect</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get dynamic sidelighting effects</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to get current Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get current Sidelighting effect</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to get SidelightSwitch state</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get SidelightSwitch state</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Failed to update Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update Sidelighting effect</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Failed to set backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set backlight switch</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to get backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get backlight switch</translation>
     </message>
 </context>
 <context>
@@ -1259,22 +1264,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All Keys</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect All Keys</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Custom Lighting Effect</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</translation>
     </message>
 </context>
 <context>
@@ -1282,102 +1287,102 @@
     <message>
         <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
         <source>Failed to get performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get performance mode</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Failed to set the performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the performance mode</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set &apos;Auto-on for wired or charging&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set &apos;Connect the power cable to turn on&apos;</translation>
     </message>
 </context>
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+174"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
-        <translation type="unfinished">Right-click to deselect</translation>
+        <translation>Right-click to deselect</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
         <source>The Fn key cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>The Fn key cannot be modified</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>The function keys in the factory configuration cannot be modified</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please disable the RS function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>Please disable the RS function for the </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(RS)</source>
-        <translation type="unfinished"></translation>
+        <translation> key before remapping it.(RS)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please disable the SOCD function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>Please disable the SOCD function for the </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(SOCD)</source>
-        <translation type="unfinished"></translation>
+        <translation> key before remapping it.(SOCD)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>No more than 4 keys can be set as Fn keys.</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyReading.cpp" line="+188"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get key information</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select any key on the keyboard, then choose the macro function you want to map</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please choose a function for every slot first</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a function for every slot first</translation>
     </message>
     <message>
         <location line="+69"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+164"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set key</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
         <source>Failed to get Rollerkey information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get Rollerkey information</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Failed to set Roller key</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Roller key</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get device parameters</translation>
     </message>
 </context>
 <context>
@@ -1393,51 +1398,51 @@
     <message>
         <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail to set wireless sleep time</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set the key filter level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail to set the key filter level</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail to set travel measurement mode</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail to set USB report rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail to set USB report rate</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset failed</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset successful</translation>
     </message>
 </context>
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyboard will enter sleep mode if not used within the specified time</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+23"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>All personalized settings will be deleted. Are you sure you want to factory reset?</translation>
     </message>
 </context>
 <context>
@@ -1445,85 +1450,85 @@
     <message>
         <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+74"/>
         <source>Failed to start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to start calibration</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to save calibration</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+286"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get device parameters</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Failed to exit calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to exit calibration</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+109"/>
         <source>Failed to get travel information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get travel information</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
         <source>Failed to set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set trigger stroke</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set actuation sensitivity and reset sensitivity</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to activate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to activate RT mode switch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to deactivate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to deactivate RT mode switch</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to set DeadZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set DeadZone</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+30"/>
         <source>Failed to load global RT config ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to load global RT config ID.</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
         <source>Failed to write global RT config info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to write global RT config info.</translation>
     </message>
 </context>
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All Keys</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect All Keys</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
 </context>
 <context>
@@ -1531,7 +1536,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
         <source>USB report</source>
-        <translation type="unfinished"></translation>
+        <translation>USB report</translation>
     </message>
 </context>
 <context>
@@ -1539,37 +1544,37 @@
     <message>
         <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Under-switch Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Under-switch Light</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>Decorative light</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Software settings</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Side Light</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>Charging light</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remap</source>
-        <translation type="unfinished">Remap</translation>
+        <translation>Remap</translation>
     </message>
 </context>
 <context>
@@ -1577,12 +1582,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
         <source>Key Level Indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Key Level Indication</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation type="unfinished"></translation>
+        <translation>Illustration is not displayed correctly,is for reference only</translation>
     </message>
 </context>
 <context>
@@ -1590,12 +1595,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/KeyScanRatePanel.qml" line="+12"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Key scan rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</translation>
     </message>
 </context>
 <context>
@@ -1632,12 +1637,12 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
 </context>
 <context>
@@ -1645,7 +1650,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift-off distance(mm)</translation>
     </message>
 </context>
 <context>
@@ -1653,7 +1658,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_NETBAR.qml" line="+10"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift-off distance(mm)</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1666,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_XQOLD.qml" line="+11"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift-off distance(mm)</translation>
     </message>
 </context>
 <context>
@@ -1669,30 +1674,30 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightDirectionPanel.qml" line="+33"/>
         <source>Light Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Light Direction</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Up/Down</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Left/Right</translation>
     </message>
 </context>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+34"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting Effects</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Backlight</translation>
     </message>
 </context>
 <context>
@@ -1700,12 +1705,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightValuePanel.qml" line="+25"/>
         <source>Light Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Light Speed</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Light Brightness</translation>
     </message>
 </context>
 <context>
@@ -1713,12 +1718,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LinearCorrectionPanel.qml" line="+7"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear correction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust the track deviation and eliminate offset jitter during linear mouse movement</translation>
     </message>
 </context>
 <context>
@@ -1727,272 +1732,272 @@
         <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
         <location line="+121"/>
         <source>User does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>User does not exist</translation>
     </message>
     <message>
         <location line="-120"/>
         <location line="+122"/>
         <source>Incorrect username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect username or password</translation>
     </message>
     <message>
         <location line="-121"/>
         <location line="+12"/>
         <location line="+97"/>
         <source>This account is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>This account is already in use</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+13"/>
         <location line="+27"/>
         <source>Invalid email format</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid email format</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Account is frozen or has been deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Account is frozen or has been deactivated</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid user group parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid user group parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration failed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwords do not match</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+109"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Username cannot be empty</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+106"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Password cannot be empty</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Phone number length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number length cannot exceed 20 characters</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Email length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Email length cannot exceed 50 characters</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Nickname length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname length cannot exceed 50 characters</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Username length cannot exceed 50 characters</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Password length cannot exceed 20 characters</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid platform parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid platform parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <location line="+16"/>
         <source>Verification code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification code cannot be empty</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+32"/>
         <location line="+4"/>
         <source>Invalid phone or email format</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid phone or email format</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Phone number already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone number already in use</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Username too long</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nickname contains sensitive words</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname contains sensitive words</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This username is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>This username is already in use</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification code sent successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification code sent successfully</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Email cannot be empty</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Verification code attempts exceeded (5 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification code attempts exceeded (5 times)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many attempts, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many attempts, please try again later</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System error, please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>System error, please retry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This email is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>This email is not linked to an account</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This phone number is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>This phone number is not linked to an account</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exceeded verification code sending limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceeded verification code sending limit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification successful</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>validation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>validation failed</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+16"/>
         <source>Incorrect verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect verification code</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Account temporarily locked due to excessive attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Account temporarily locked due to excessive attempts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already verified, no need to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Already verified, no need to repeat</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+15"/>
         <source>Update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Update successful</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+15"/>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update failed</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>You are not a member, please register first</source>
-        <translation type="unfinished"></translation>
+        <translation>You are not a member, please register first</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Expired</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect verification code: Please enter the correct code you previously verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect verification code: Please enter the correct code you previously verified</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New password is the same as the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>New password is the same as the old one</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The passwords you entered do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>The passwords you entered do not match</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User login timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>User login timeout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect original password</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect original password</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Not scanned</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>WeChat authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat authorization expired</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+11"/>
         <location line="+14"/>
         <source>Failed to fetch WeChat user info</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to fetch WeChat user info</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>User ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>User ID cannot be empty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User is frozen or deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>User is frozen or deactivated</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid user</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid user</translation>
     </message>
     <message>
         <location filename="../../app/account/LoginManager.cpp" line="+229"/>
@@ -2000,63 +2005,63 @@
         <location line="+247"/>
         <location line="+295"/>
         <source>Data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Data parsing failed</translation>
     </message>
     <message>
         <location line="-447"/>
         <source>Failed to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to log out</translation>
     </message>
     <message>
         <location line="+90"/>
         <location line="+1"/>
         <source>ReceiveCode network error</source>
-        <translation type="unfinished"></translation>
+        <translation>ReceiveCode network error</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>VerificationCode post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>VerificationCode post network error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VerificationCode get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>VerificationCode get network error</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FindPassword post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>FindPassword post network error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FindPassword get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>FindPassword get network error</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>UpdatePassword Network Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>UpdatePassword Network Error:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UpdatePassword response Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>UpdatePassword response Error:</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>WeChat login network error</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat login network error</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Network connection failed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Server data error</translation>
     </message>
 </context>
 <context>
@@ -2075,97 +2080,97 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+202"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
         <source>Failed to get DPI information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get DPI information</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+83"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
-        <translation type="unfinished"></translation>
+        <translation>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Failed to set current DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set current DPI level</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to add DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add DPI level</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Adding reaches the maximum limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding reaches the maximum limit</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to delete DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to delete DPI level</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep at least one DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep at least one DPI level</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Failed to set DPI value</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set DPI value</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get key information</translation>
     </message>
 </context>
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+121"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
         <source>Failed to get polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get polling rate</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set wired rate of return</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get Return Rate</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>获取回报率与模式列表失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get the polling rates and modes</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>模式和回报率设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the mode and polling rate</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed to set RFStrengthSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set RFStrengthSwitch</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to set key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set key scan rate</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup failed</translation>
     </message>
 </context>
 <context>
@@ -2173,124 +2178,124 @@
     <message>
         <location filename="../../UI/Qml/Component/MsMacroDefinitionPanel.qml" line="+29"/>
         <source>Select a key on the mouse, then bind one of its macros to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a key on the mouse, then bind one of its macros to it</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Macro settings</source>
-        <translation type="unfinished">Macro settings</translation>
+        <translation>Macro settings</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bind</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The mouse has no macros yet. Record one in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mouse has no macros yet. Record one in the macro settings.</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
         <source>Disable key</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable key</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Mouse/Remap/KeyCombinationPanel.qml" line="+27"/>
         <source>function key</source>
-        <translation type="unfinished"></translation>
+        <translation>function key</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished">Key</translation>
+        <translation>Key</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <location filename="../../app/mouse/CombinationKeys.cpp" line="+34"/>
         <source>Cannot add more function keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot add more function keys.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot add more standard keyboard keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot add more standard keyboard keys.</translation>
     </message>
     <message>
         <location filename="../../app/mouse/MouseKeyFunctions.cpp" line="+19"/>
         <source>Only the roller supports roller-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the roller supports roller-related functions</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The roller doesn&apos;t supports macro functions</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller doesn&apos;t supports macro functions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as DPI-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller can&apos;t be set as DPI-related functions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Sniper button</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller can&apos;t be set as Sniper button</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Fire button</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller can&apos;t be set as Fire button</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports DIY function</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller doesn&apos;t supports DIY function</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Config cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller doesn&apos;t supports Config cycle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Dongle cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>The roller doesn&apos;t supports Dongle cycle</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+233"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get key information</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
-        <translation type="unfinished"></translation>
+        <translation>Please retain at least one key as the &quot;Mouse left&quot; function</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>The combination keys need to be set completely before they can take effect</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+24"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set key</translation>
     </message>
 </context>
 <context>
@@ -2298,22 +2303,22 @@
     <message>
         <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail to set wireless sleep time</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set the low battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the low battery warning</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset failed</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset successful</translation>
     </message>
 </context>
 <context>
@@ -2321,22 +2326,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MTSettingPanel.qml" line="+47"/>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation type="unfinished"></translation>
+        <translation>Single-click for one key function, long press for another key function</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Click</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Long press</source>
-        <translation type="unfinished"></translation>
+        <translation>Long press</translation>
     </message>
 </context>
 <context>
@@ -2344,7 +2349,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseMoveSpeedSettingPanel.qml" line="+16"/>
         <source>mac mousemove speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>mac mousemove speed setting</translation>
     </message>
 </context>
 <context>
@@ -2352,17 +2357,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseScrollSpeedSettingPanel.qml" line="+13"/>
         <source>mac scroll speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>mac scroll speed setting</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Scroll the entire line</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll the entire line</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change by the set number of rows per scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Change by the set number of rows per scroll</translation>
     </message>
 </context>
 <context>
@@ -2595,17 +2600,17 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MacroSettingPanel.qml" line="+29"/>
         <source>New</source>
-        <translation type="unfinished">New</translation>
+        <translation>New</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The keyboard has no macros yet. Add one and record it in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyboard has no macros yet. Add one and record it in the macro settings.</translation>
     </message>
 </context>
 <context>
@@ -2695,8 +2700,8 @@
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+87"/>
-        <location line="+571"/>
+        <location line="+92"/>
+        <location line="+573"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -2710,34 +2715,35 @@
         <translation type="vanished">Upload</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-458"/>
         <source>Add new configuration package</source>
         <translation>Add new configuration package</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>rename</source>
         <translation>rename</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
-        <location line="+495"/>
+        <location line="+498"/>
         <source>Delete keyboard configuration</source>
         <translation>Delete keyboard configuration</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-502"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</translation>
     </message>
     <message>
+        <location line="+492"/>
         <source>Delete mouse configuration</source>
         <translation>Delete mouse configuration</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-497"/>
         <source>Cannot delete default configuration</source>
         <translation>Cannot delete default configuration</translation>
     </message>
@@ -2812,25 +2818,25 @@
         <location line="+13"/>
         <location line="+38"/>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver update log</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Add app</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>The application already exists</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>The device did not delete this configuration, so it stays in the list.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+58"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>Software updates</translation>
@@ -2903,12 +2909,12 @@
     <message>
         <location line="+6"/>
         <source>Firmware update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update log</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dongle update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle update log</translation>
     </message>
 </context>
 <context>
@@ -2916,50 +2922,50 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MotionSyncPanel.qml" line="+7"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion sync</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
-        <translation type="unfinished"></translation>
+        <translation>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</translation>
     </message>
 </context>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+65"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
         <source>Resolution in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution in use</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 of %2</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DPI levels</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI levels</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of at most %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Resolution of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution of level %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate X and Y</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</translation>
     </message>
 </context>
 <context>
@@ -2967,27 +2973,27 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+37"/>
         <source>Current Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Current Version: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Update log</translation>
     </message>
 </context>
 <context>
@@ -2995,12 +3001,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsLowBatteryPanel.qml" line="+12"/>
         <source>Low Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Low Battery Warning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>The mouse lighting effects will flash frequently to indicate a low battery</translation>
     </message>
 </context>
 <context>
@@ -3008,32 +3014,32 @@
     <message>
         <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Software settings</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OLED settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OLED settings</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remap</source>
-        <translation type="unfinished">Remap</translation>
+        <translation>Remap</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Parameter</source>
-        <translation type="unfinished">Parameter</translation>
+        <translation>Parameter</translation>
     </message>
 </context>
 <context>
@@ -3041,87 +3047,100 @@
     <message>
         <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
         <source>Failed to set Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Motion Sync</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Linear Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Linear Correction</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Ripple Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Ripple Correction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set Glass Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Glass Over</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Sensor Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Sensor Angle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Silent Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Silent Height</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set BtnPress Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set BtnPress Delay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set BtnLift Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set BtnLift Delay</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Wireless8KSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set Wireless8KSwitch</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Failed to obtain parameter list information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to obtain parameter list information</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set wired rate of return</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set wireless rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set wireless rate of return</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get Return Rate</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Failed to set DC Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set DC Switch</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Failed to set the pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the pointer speed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the scroll speed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to set the scroll mode</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
+        <source>No parameters to set</source>
+        <translation>No parameters to set</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation>This mouse has no sensor or button parameters that can be set here.</translation>
     </message>
 </context>
 <context>
@@ -3129,52 +3148,52 @@
     <message>
         <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyper core</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaming hyper core</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Fury gaming</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Sensor mode at each polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor mode at each polling rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>As the mouse reported them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As the mouse reported them.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse did not report its sensor modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mouse did not report its sensor modes.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode %1</translation>
     </message>
 </context>
 <context>
@@ -3182,7 +3201,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsProductColorPanel.qml" line="+13"/>
         <source>Product color display</source>
-        <translation type="unfinished"></translation>
+        <translation>Product color display</translation>
     </message>
 </context>
 <context>
@@ -3190,36 +3209,36 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsRfStrengthPanel.qml" line="+11"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF strategy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</translation>
     </message>
 </context>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle Firmware Update</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+19"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>All personalized settings will be deleted. Are you sure you want to factory reset?</translation>
     </message>
 </context>
 <context>
@@ -3227,29 +3246,29 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
         <source>Wireless Sleep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless Sleep Time</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>The mouse will enter sleep mode if not used within the specified time</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+56"/>
         <location line="+12"/>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
-        <translation type="unfinished"></translation>
+        <translation>After turning off, the mouse will no longer automatically enter sleep mode</translation>
     </message>
 </context>
 <context>
@@ -3257,7 +3276,7 @@
     <message>
         <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
         <source>Reading the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the device…</translation>
     </message>
 </context>
 <context>
@@ -3266,237 +3285,238 @@
         <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection type</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse firmware version</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle firmware version</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard firmware version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win lock</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless sleep time</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom Key</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(macro)</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting effect</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of gears</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Current gear</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum RF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication
+protocol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Key scan rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF strategy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion sync</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear correction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple correction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift-off distance(mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttons press debounce delay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttons lift debounce delay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass track technology</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor angle</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer speed</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Roller speed</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep time</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll one page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> lines</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Window mode</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic startup</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
 </context>
 <context>
@@ -3504,12 +3524,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/OverviewTabs.qml" line="+15"/>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
 </context>
 <context>
@@ -3571,14 +3591,19 @@ protocol</source>
 <context>
     <name>PollingRatePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+13"/>
+        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+15"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading…</source>
+        <translation>Reading…</translation>
     </message>
 </context>
 <context>
@@ -3586,12 +3611,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/PollingRatePanel_XQOLD.qml" line="+19"/>
         <source>OTA type 8000HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA type 8000HZ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</translation>
     </message>
 </context>
 <context>
@@ -3599,12 +3624,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation type="unfinished"></translation>
+        <translation>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</translation>
     </message>
 </context>
 <context>
@@ -3625,12 +3650,12 @@ protocol</source>
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+26"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation> (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
@@ -3638,7 +3663,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/QrCodeWeixin.qml" line="+22"/>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>knew</translation>
     </message>
 </context>
 <context>
@@ -3646,22 +3671,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>Add two keys to bind from the preview above</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick trigger</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</translation>
     </message>
 </context>
 <context>
@@ -3703,7 +3728,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+799"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -3713,13 +3738,13 @@ protocol</source>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-578"/>
-        <location line="+249"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
+        <location line="+253"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-206"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
@@ -3729,7 +3754,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/ReportRatePanel.qml" line="+13"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
 </context>
 <context>
@@ -3737,12 +3762,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/RfStrategyControl.qml" line="+12"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum RF</translation>
     </message>
 </context>
 <context>
@@ -3750,12 +3775,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/RippleCorrectionPanel.qml" line="+7"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple correction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</translation>
     </message>
 </context>
 <context>
@@ -3763,52 +3788,52 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/SOCDSettingPanel.qml" line="+15"/>
         <source>Subsequently overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsequently overwrite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute priority trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolute priority trigger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>Add two keys to bind from the preview above</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick trigger</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Both keys trigger simultaneously when fully bottomed out</translation>
     </message>
 </context>
 <context>
@@ -3816,7 +3841,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/SensorAnglePanel.qml" line="+20"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor angle</translation>
     </message>
 </context>
 <context>
@@ -3824,42 +3849,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/SensorModePanel.qml" line="+15"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Fury gaming</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaming hyper core</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyper core</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Office</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor mode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each mode works at the polling rates it suits; the others are greyed out.</translation>
     </message>
 </context>
 <context>
@@ -3867,12 +3892,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting Effects</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3880,27 +3905,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/SoftwareUpdatePopup.qml" line="+13"/>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>New version detected!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Latest version: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>Maybe later</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">Update now</translation>
+        <translation>Update now</translation>
     </message>
 </context>
 <context>
@@ -3908,73 +3933,73 @@ protocol</source>
     <message>
         <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Station firmware version</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lighting</source>
-        <translation type="unfinished">Lighting</translation>
+        <translation>Lighting</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OFF</source>
-        <translation type="unfinished">OFF</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting effect</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>Charging status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmosphere light</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>Charging light</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen brightness</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of images</translation>
     </message>
 </context>
 <context>
@@ -3982,22 +4007,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Light strip</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nameplate light</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameplate light</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Screen</source>
-        <translation type="unfinished">Screen</translation>
+        <translation>Screen</translation>
     </message>
 </context>
 <context>
@@ -4034,17 +4059,17 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation type="unfinished"></translation>
+        <translation>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Toggle switch/Continuous trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle switch/Continuous trigger</translation>
     </message>
 </context>
 <context>
@@ -4052,135 +4077,135 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ThemePage.qml" line="+17"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Light</source>
-        <translation type="unfinished">Light</translation>
+        <translation>Light</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark</source>
-        <translation type="unfinished">Dark</translation>
+        <translation>Dark</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Use system theme</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Adjust window display size)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Window size</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Confirm</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage Advertisement Display</translation>
     </message>
 </context>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+140"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Set trigger stroke</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Initial trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial trigger stroke</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>RT mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RT mode</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Bottom dead zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom dead zone</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished">RT trigger sensitivity</translation>
+        <translation>RT trigger sensitivity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys actuate at set sensitivity and can be re-actuated at reset points.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RT reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT reset sensitivity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset the key at the set sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the key at the set sensitivity.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allows RT sensitivity and trigger distance of less than 0.1mm</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>RT toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>RT toggle key</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Customize</translation>
     </message>
 </context>
 <context>
@@ -4211,62 +4236,62 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
         <source>Hyper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyper Core</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-high frequency power, extreme performance release</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation type="unfinished"></translation>
+        <translation>High-frequency power, unleashing top-tier gaming performance</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced power, efficient performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanced power, efficient performance</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>WASD performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>WASD performance: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other keys&apos; performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Other keys&apos; performance: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum battery life with light off: </source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum battery life with light off: </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Auto-on for wired or charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-on for wired or charging</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</translation>
     </message>
 </context>
 <context>
@@ -4279,7 +4304,7 @@ protocol</source>
     <message>
         <location line="+14"/>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest version</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4297,32 +4322,32 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Account/UpdatePassword.qml" line="+31"/>
         <source>update password</source>
-        <translation type="unfinished"></translation>
+        <translation>update password</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please enter the original password</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the original password</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the newPassword</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please confirm the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Please confirm the newPassword</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>confirm</translation>
     </message>
 </context>
 <context>
@@ -4330,27 +4355,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Configure/UploadConfigPopup.qml" line="+29"/>
         <source>Upload the current profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload the current profile</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>Device model</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile name</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm upload</translation>
     </message>
 </context>
 <context>
@@ -4358,79 +4383,79 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>:）Cloud Backup, Easily Manage Your Configuration Files</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Account login</source>
-        <translation type="unfinished"></translation>
+        <translation>Account login</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Account registration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan code</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan code</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Use WeChat scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Use WeChat scan to log in and bind</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Account login/Email login</source>
-        <translation type="unfinished"></translation>
+        <translation>Account login/Email login</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+26"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>password</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm password</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>email</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Register Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Register Now</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>forgot password</source>
-        <translation type="unfinished"></translation>
+        <translation>forgot password</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Return to login</source>
-        <translation type="unfinished"></translation>
+        <translation>Return to login</translation>
     </message>
 </context>
 <context>
@@ -4438,37 +4463,37 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
         <source>Bluetooth mode does not support this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth mode does not support this feature</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device supports this feature in wired mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>The device supports this feature in wired mode only</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>My profile</source>
-        <translation type="unfinished">My profile</translation>
+        <translation>My profile</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Log in to upload backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to upload backups</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in to download backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to download backups</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Games and Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Games and Apps</translation>
     </message>
 </context>
 <context>
@@ -4491,42 +4516,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+66"/>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bind Original Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Bind Original Account</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bind WeChat</source>
-        <translation type="unfinished">Bind WeChat</translation>
+        <translation>Bind WeChat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Password</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change password (requires account binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password (requires account binding)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Log Out</translation>
     </message>
 </context>
 <context>
@@ -4587,7 +4612,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/WelcomePage.qml" line="+68"/>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>Experience now</translation>
     </message>
 </context>
 <context>
@@ -4610,12 +4635,12 @@ protocol</source>
     <message>
         <location line="+60"/>
         <source>AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI assistant</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click the button to download and try it out~</translation>
     </message>
     <message>
         <location line="+13"/>

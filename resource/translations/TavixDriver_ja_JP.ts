@@ -6,77 +6,77 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/AboutTheDriverPage.qml" line="+17"/>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーソフトウェアのアップデート</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新履歴</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン V</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に自動的に開始</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時はバックグラウンドで待機</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Use an Orvel pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel のポップアップを使用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use a system notification</source>
-        <translation type="unfinished"></translation>
+        <translation>システム通知を使用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じるときにシステムトレイに最小化</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>システムトレイのバッテリーアイコンの色</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラック</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>ホワイト</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>All rights reserved</translation>
     </message>
 </context>
 <context>
@@ -84,23 +84,28 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
         <source>Actuation point settings</source>
-        <translation type="unfinished"></translation>
+        <translation>アクチュエーションポイント設定</translation>
     </message>
 </context>
 <context>
     <name>AddConfigure</name>
     <message>
-        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+14"/>
         <source>Confirm</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+83"/>
         <source>Please enter configuration name</source>
         <translation>プロファイル名を入力してください</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>The name was cut to fit: up to 16 letters or 5 Chinese characters</source>
+        <translation>名前が長すぎるため短くしました：英字 16 文字または漢字 5 文字まで</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -108,39 +113,39 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
         <source>Add custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライティング効果を追加</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>漢字 4 文字または英数字 12 文字まで</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>単色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>グラデーション</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -148,12 +153,12 @@
     <message>
         <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタントを開けませんでした</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Failed to download AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタントをダウンロードできませんでした</translation>
     </message>
 </context>
 <context>
@@ -161,7 +166,7 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppDetailsPopup.qml" line="+20"/>
         <source>App details</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの詳細</translation>
     </message>
 </context>
 <context>
@@ -169,22 +174,22 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppInfo.qml" line="+29"/>
         <source>Add your games and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームやアプリを追加</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No application found</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが見つかりません</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Confirm</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -192,17 +197,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
         <source>Battery life</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー持続時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An estimate for a full charge with the settings above.</source>
-        <translation type="unfinished"></translation>
+        <translation>上記の設定で満充電した場合の目安です。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No estimate is known for this mouse with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>このマウスのこの設定での目安はありません。</translation>
     </message>
 </context>
 <context>
@@ -210,27 +215,27 @@
     <message>
         <location filename="../../UI/Qml/Account/BindOriginalAccount.qml" line="+31"/>
         <source>Bind original account</source>
-        <translation type="unfinished"></translation>
+        <translation>元のアカウントを連携</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -238,12 +243,12 @@
     <message>
         <location filename="../../UI/Qml/Account/BindWeixinImage.qml" line="+15"/>
         <source>Bind WeChat account</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat アカウントを連携</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンしてログインし連携</translation>
     </message>
 </context>
 <context>
@@ -251,83 +256,83 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/CalibrationPage.qml" line="+45"/>
         <source>Return Travel Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>ストローク設定に戻る</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーをあらゆる方向から押すと、より正確にキャリブレーションできます。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Switch Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>スイッチのキャリブレーション</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> first click the [Start Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>まず［キャリブレーション開始］ボタンをクリックし</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> and fully press the keys that need calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>、キャリブレーションするキーを底まで押し込んでください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> When the key turns</source>
-        <translation type="unfinished"></translation>
+        <translation>キーが</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, it indicates that the key has been</source>
-        <translation type="unfinished"></translation>
+        <translation>に変わったら、そのキーは</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション完了です</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションが終わったら、［キャリブレーションを保存］ボタンをクリックしてください</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを保存</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション開始</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Adaptive calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブキャリブレーション</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation type="unfinished"></translation>
+        <translation>使用環境や使い方に合わせて誤差を自動で補正し、安定性を保ちます</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにすると、チャタリングや誤作動のおそれが高まります。</translation>
     </message>
 </context>
 <context>
@@ -335,7 +340,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CharacterPanel.qml" line="+60"/>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>文字一覧パネルからキーの文字をドラッグして、左側の機能パネルに追加できます</translation>
     </message>
 </context>
 <context>
@@ -357,7 +362,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>上の仮想キーをクリックして右側から文字を選ぶか、右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます</translation>
     </message>
 </context>
 <context>
@@ -365,17 +370,17 @@
     <message>
         <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
         <source>The program could not be set to start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に起動するよう設定できませんでした。</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -383,119 +388,119 @@
     <message>
         <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーログを開く</translation>
     </message>
 </context>
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+115"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
         <source>Succeed to write the profile of device</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+227"/>
         <source>Failed to get the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロファイルを取得できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+116"/>
-        <location line="+101"/>
-        <location line="+80"/>
+        <location line="+118"/>
+        <location line="+102"/>
+        <location line="+86"/>
         <source>Failed to set the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-214"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのプロファイルを設定できませんでした</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムプロファイルの数が上限に達しました</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Failed to add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを追加できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/settings/ConfigureCloud.cpp" line="+26"/>
         <source>Choose a keyboard or mouse first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にキーボードかマウスを選択してください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile name cannot contain a slash, &quot;..&quot; or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名にはスラッシュ、&quot;..&quot;、制御文字は使えません</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+11"/>
         <source>Failed to upload the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをアップロードできませんでした</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドプロファイルのパスをアップロードできませんでした</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Succeed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドプロファイルのパスをアップロードしました</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get the list of cloud profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドプロファイルの一覧を取得できませんでした</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+14"/>
         <source>Failed to download the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをダウンロードできませんでした</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたプロファイルを保存できませんでした</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The downloaded profile holds no settings of this device</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたプロファイルにはこのデバイスの設定がありません</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除できませんでした</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除しました</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの名前を変更できませんでした</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの名前を変更しました</translation>
     </message>
 </context>
 <context>
@@ -521,30 +526,30 @@
     <message>
         <location filename="../../UI/Qml/Configure/CustomProgressBarPopup.qml" line="+20"/>
         <source>Uploading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の製品の現在のプロファイルをアップロード中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の製品の現在のプロファイルをダウンロード中</translation>
     </message>
 </context>
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>レインボー</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Color from the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左側から色を選択してください</translation>
     </message>
 </context>
 <context>
@@ -552,12 +557,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+201"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation type="unfinished"></translation>
+        <translation>押し込みと戻りの深さに応じて、1 つのキーに最大 4 つの機能を割り当てられます</translation>
     </message>
 </context>
 <context>
@@ -565,22 +570,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/DebounceDelayPanel.qml" line="+35"/>
         <source>Button debounce delay(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンのチャタリング防止遅延（ms）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>押下時のチャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>解放時のチャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Low anti-shake delay may bring the risk of automatic triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>チャタリング防止遅延が短すぎると、意図しない入力が起こるおそれがあります</translation>
     </message>
 </context>
 <context>
@@ -599,25 +604,25 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
         <source>No device connected</source>
-        <translation type="unfinished">デバイスが接続されていません</translation>
+        <translation>デバイスが接続されていません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
-        <translation type="unfinished">ケーブルまたはレシーバーでデバイスを接続してください。検出されるとすぐにここに表示されます。</translation>
+        <translation>ケーブルまたはレシーバーでデバイスを接続してください。検出されるとすぐにここに表示されます。</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+217"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <location line="-188"/>
         <source>Settings</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+134"/>
@@ -625,9 +630,9 @@
         <translation>新しいバージョン</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+149"/>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス情報を取得できませんでした</translation>
     </message>
 </context>
 <context>
@@ -638,7 +643,7 @@
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>This setting is not available here</source>
         <translation>この設定はここでは利用できません</translation>
     </message>
@@ -682,7 +687,7 @@
     <message>
         <location line="+1"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -747,8 +752,8 @@
     <message numerus="yes">
         <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>このデバイスに保存できないキーの割り当て %n 件を除外しました。</numerusform>
         </translation>
     </message>
 </context>
@@ -757,7 +762,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーのファームウェアアップデート</translation>
     </message>
 </context>
 <context>
@@ -765,35 +770,35 @@
     <message>
         <location filename="../../UI/Qml/Configure/DownloadConfigPopup.qml" line="+36"/>
         <source>Download selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプロファイルをダウンロード</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No cloud profile of this device yet</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスのクラウドプロファイルはまだありません</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
         <source>Add level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベルを追加</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1</translation>
     </message>
 </context>
 <context>
@@ -801,22 +806,22 @@
     <message>
         <location filename="../../UI/Qml/Firmware/FirmwareStartUp.qml" line="+24"/>
         <source>Firmware update</source>
-        <translation type="unfinished">ファームウェアアップデート</translation>
+        <translation>ファームウェアアップデート</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートに失敗しました。ウィンドウを閉じてもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中です。しばらくお待ちください。現在 </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中にキーボードが再起動することがありますが、異常ではありません。</translation>
     </message>
 </context>
 <context>
@@ -824,22 +829,22 @@
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
-        <translation type="unfinished"></translation>
+        <translation>重要：先にレシーバーのファームウェアをアップデートしてください！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート後もワイヤレス機能を使えるよう、マウスのファームウェアより先にレシーバーのファームウェアを最新版にアップデートしてください。</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q41 and Q21 firmware updates are currently not supported on MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Q41 と Q21 のファームウェアアップデートは現在 Mac に対応していません</translation>
     </message>
 </context>
 <context>
@@ -847,7 +852,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアアップデート</translation>
     </message>
 </context>
 <context>
@@ -881,23 +886,23 @@
     <message>
         <location line="-3"/>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中はキーボードを外したりソフトウェアを閉じたりしないでください。完了したらキーボードを接続し直してください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中はマウスを外したりソフトウェアを閉じたりしないでください。完了したらマウスを接続し直してください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中はレシーバーを抜いたりソフトウェアを閉じたりしないでください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアが見つかりました。アップデートすると新しいドライバーと機能を利用できます。詳しくはマウス設定の更新履歴をご覧ください。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -917,27 +922,27 @@
     <message>
         <location line="+0"/>
         <source>Dongle update</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーのアップデート</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Last Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン：</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">今すぐ更新</translation>
+        <translation>今すぐ更新</translation>
     </message>
     <message>
         <source>Later</source>
@@ -953,47 +958,47 @@
     <message>
         <location filename="../../UI/Qml/Account/ForgetPassword.qml" line="+47"/>
         <source>forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを入力してください</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send Code</source>
-        <translation type="unfinished"></translation>
+        <translation>コードを送信</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resend(</source>
-        <translation type="unfinished"></translation>
+        <translation>再送信(</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s)</source>
-        <translation type="unfinished"></translation>
+        <translation>秒)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードを入力してください</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力してください</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1001,17 +1006,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/GeneralProtocalSettings.qml" line="+16"/>
         <source>Communication protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通信プロトコル</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Efficient protocol turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>高効率プロトコル（ターボ）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Initial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>初期プロトコル</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1024,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/GlassTrackingTechnologyPanel.qml" line="+14"/>
         <source>Glass tracking technology</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラス面トラッキング</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3955 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>PAW3955 センサー搭載マウスのガラス面での安定性を高めます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3950 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>PAW3950 センサー搭載マウスのガラス面での安定性を高めます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is recommended to disable it on non-glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラス以外の面ではオフにすることをおすすめします</translation>
     </message>
 </context>
 <context>
@@ -1042,12 +1047,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾ライトの状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充電状態</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1060,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
         <source>Long press duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長押しの時間</translation>
     </message>
 </context>
 <context>
@@ -1063,47 +1068,47 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+33"/>
         <source>Swap WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 入れ替え</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 入れ替えをオンにすると、WASD キーと矢印キーが入れ替わります</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Switch to 6-Key Rollover</source>
-        <translation type="unfinished"></translation>
+        <translation>6 キーロールオーバーに切り替え</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると、特定の用途に合わせて N キーロールオーバーから 6 キーロールオーバーに切り替わります</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win キーロック</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると Win キーがロックされ、ゲーム中の誤操作を防ぎます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ストローク測定モード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の測定方法は押し込みが遅く、アルゴリズムに補正されて結果が不正確になります。このモードはその問題を解決します。測定時のみオンにすることをおすすめします。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
 </context>
 <context>
@@ -1111,146 +1116,146 @@
     <message>
         <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
         <source>Failed to update dynamic lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイナミックライティング効果を更新できませんでした</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Failed to update static lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>スタティックライティング効果を更新できませんでした</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please select any key on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのキーを選択してください</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Failed to set lighting for the selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したキーのライティングを設定できませんでした</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Setting a blank name is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>空の名前は設定できません</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライティング効果の数が上限に達しました</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to add custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライティング効果を追加できませんでした</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+7"/>
         <source>Failed to delete custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライティング効果を削除できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
         <source>Key lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>キーライティング</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードライティング</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Side lights</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドライト</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスライト</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Indicator light</source>
-        <translation type="unfinished"></translation>
+        <translation>インジケーターライト</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイナミックライティング効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed to get static lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>スタティックライティング効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Failed to get current lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のライティング効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+163"/>
         <source>Failed to switch lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果を切り替えられませんでした</translation>
     </message>
     <message>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>Failed to retrieve lighting for each key</source>
-        <translation type="unfinished"></translation>
+        <translation>各キーのライティングを取得できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
         <source>Failed to get chargelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>充電ライティング効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update charge lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>充電ライティング効果を更新できませんでした</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Atmospherelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>アンビエントライティング効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update atmosphere lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>アンビエントライティング効果を更新できませんでした</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドライトのダイナミック効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to get current Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のサイドライト効果を取得できませんでした</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to get SidelightSwitch state</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドライトのスイッチ状態を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Failed to update Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドライト効果を更新できませんでした</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Failed to set backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>バックライトのスイッチを設定できませんでした</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to get backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>バックライトのスイッチを取得できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1258,22 +1263,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのキーを選択</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのキーの選択を解除</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライティング効果を削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>このライティング効果を削除しますか？削除すると元に戻せず、再度追加する必要があります。</translation>
     </message>
 </context>
 <context>
@@ -1281,102 +1286,102 @@
     <message>
         <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
         <source>Failed to get performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスモードを取得できませんでした</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Failed to set the performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンスモードを設定できませんでした</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「有線接続または充電中は自動でオン」を設定できませんでした</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「電源ケーブル接続でオン」を設定できませんでした</translation>
     </message>
 </context>
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+174"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
-        <translation type="unfinished">右クリックで選択を解除</translation>
+        <translation>右クリックで選択を解除</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
         <source>The Fn key cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn キーは変更できません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時プロファイルの機能キーは変更できません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please disable the RS function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>割り当てを変更する前に、</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(RS)</source>
-        <translation type="unfinished"></translation>
+        <translation> キーの RS 機能をオフにしてください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please disable the SOCD function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>割り当てを変更する前に、</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(SOCD)</source>
-        <translation type="unfinished"></translation>
+        <translation> キーの SOCD 機能をオフにしてください。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn キーに設定できるのは 4 つまでです。</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyReading.cpp" line="+188"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>キー情報を取得できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのキーを選択してから、割り当てるマクロを選んでください</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please choose a function for every slot first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にすべての枠に機能を選択してください</translation>
     </message>
     <message>
         <location line="+69"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+164"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを設定できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
         <source>Failed to get Rollerkey information</source>
-        <translation type="unfinished"></translation>
+        <translation>ノブキーの情報を取得できませんでした</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Failed to set Roller key</source>
-        <translation type="unfinished"></translation>
+        <translation>ノブキーを設定できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのパラメーターを取得できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1392,51 +1397,51 @@
     <message>
         <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set the key filter level</source>
-        <translation type="unfinished"></translation>
+        <translation>キーのフィルターレベルを設定できませんでした</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ストローク測定モードを設定できませんでした</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail to set USB report rate</source>
-        <translation type="unfinished"></translation>
+        <translation>USB のレポートレートを設定できませんでした</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化に失敗しました</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しました</translation>
     </message>
 </context>
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した時間使わないと、キーボードはスリープします</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+23"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時の状態に戻す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマイズした設定はすべて削除されます。工場出荷時の状態に戻しますか？</translation>
     </message>
 </context>
 <context>
@@ -1444,85 +1449,85 @@
     <message>
         <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+74"/>
         <source>Failed to start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを開始できませんでした</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを保存できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+286"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのパラメーターを取得できませんでした</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Failed to exit calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを終了できませんでした</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+109"/>
         <source>Failed to get travel information</source>
-        <translation type="unfinished"></translation>
+        <translation>ストロークの情報を取得できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
         <source>Failed to set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>アクチュエーションポイントを設定できませんでした</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー感度とリセット感度を設定できませんでした</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to activate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>RT モードをオンにできませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to deactivate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>RT モードをオフにできませんでした</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to set DeadZone</source>
-        <translation type="unfinished"></translation>
+        <translation>デッドゾーンを設定できませんでした</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+30"/>
         <source>Failed to load global RT config ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバル RT 設定 ID を読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
         <source>Failed to write global RT config info.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバル RT 設定情報を書き込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのキーを選択</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのキーの選択を解除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
 </context>
 <context>
@@ -1530,7 +1535,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
         <source>USB report</source>
-        <translation type="unfinished"></translation>
+        <translation>USB レポート</translation>
     </message>
 </context>
 <context>
@@ -1538,37 +1543,37 @@
     <message>
         <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Under-switch Light</source>
-        <translation type="unfinished"></translation>
+        <translation>スイッチ下ライト</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>装飾ライト</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア設定</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>サイドライト</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充電ライト</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remap</source>
-        <translation type="unfinished">キー割り当て</translation>
+        <translation>キー割り当て</translation>
     </message>
 </context>
 <context>
@@ -1576,12 +1581,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
         <source>Key Level Indication</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの深さ表示</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation type="unfinished"></translation>
+        <translation>図は実際と異なる場合があります。参考としてご覧ください</translation>
     </message>
 </context>
 <context>
@@ -1589,12 +1594,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/KeyScanRatePanel.qml" line="+12"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>キースキャンレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスがボタンを確認する頻度です。高いほどクリックへの反応が速くなり、バッテリーの消費も増えます。</translation>
     </message>
 </context>
 <context>
@@ -1631,12 +1636,12 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>母国語の翻訳の改善にご協力いただける場合、誤りを見つけた場合、または母国語がここにない場合は、簡単な手順でご協力いただけます。詳しく見る。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1649,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンス（mm）</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1657,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_NETBAR.qml" line="+10"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンス（mm）</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1665,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_XQOLD.qml" line="+11"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンス（mm）</translation>
     </message>
 </context>
 <context>
@@ -1668,30 +1673,30 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightDirectionPanel.qml" line="+33"/>
         <source>Light Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトの方向</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右</translation>
     </message>
 </context>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+34"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>バックライト</translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1704,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightValuePanel.qml" line="+25"/>
         <source>Light Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトの速さ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトの明るさ</translation>
     </message>
 </context>
 <context>
@@ -1712,12 +1717,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LinearCorrectionPanel.qml" line="+7"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線補正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを直線的に動かしたときの軌跡のずれを補正し、ぶれをなくします</translation>
     </message>
 </context>
 <context>
@@ -1726,272 +1731,272 @@
         <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
         <location line="+121"/>
         <source>User does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーが存在しません</translation>
     </message>
     <message>
         <location line="-120"/>
         <location line="+122"/>
         <source>Incorrect username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
     </message>
     <message>
         <location line="-121"/>
         <location line="+12"/>
         <location line="+97"/>
         <source>This account is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントは既に使用されています</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+13"/>
         <location line="+27"/>
         <source>Invalid email format</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスの形式が正しくありません</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Account is frozen or has been deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントが凍結または無効化されています</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid user group parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーグループのパラメーターが無効です</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>登録に失敗しました</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+109"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名を入力してください</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+106"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Phone number length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号は 20 文字以内で入力してください</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Email length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスは 50 文字以内で入力してください</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Nickname length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ニックネームは 50 文字以内で入力してください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名は 50 文字以内で入力してください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 20 文字以内で入力してください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid platform parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>プラットフォームのパラメーターが無効です</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <location line="+16"/>
         <source>Verification code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードを入力してください</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+32"/>
         <location line="+4"/>
         <source>Invalid phone or email format</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号またはメールアドレスの形式が正しくありません</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Phone number already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>この電話番号は既に使用されています</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名が長すぎます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nickname contains sensitive words</source>
-        <translation type="unfinished"></translation>
+        <translation>ニックネームに使用できない語句が含まれています</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This username is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザー名は既に使用されています</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification code sent successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードを送信しました</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを入力してください</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Verification code attempts exceeded (5 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードの試行回数が上限（5 回）を超えました</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many attempts, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>試行回数が多すぎます。しばらくしてからもう一度お試しください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System error, please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエラーです。もう一度お試しください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This email is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>このメールアドレスに連携されたアカウントはありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This phone number is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>この電話番号に連携されたアカウントはありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exceeded verification code sending limit</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードの送信回数の上限を超えました</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>認証しました</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>validation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>認証に失敗しました</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+16"/>
         <source>Incorrect verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードが正しくありません</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Account temporarily locked due to excessive attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>試行回数が多すぎるため、アカウントが一時的にロックされました</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already verified, no need to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>認証済みです</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+15"/>
         <source>Update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>更新しました</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+15"/>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新に失敗しました</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>You are not a member, please register first</source>
-        <translation type="unfinished"></translation>
+        <translation>会員ではありません。先に登録してください</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>期限切れです</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect verification code: Please enter the correct code you previously verified</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードが正しくありません：以前に認証した正しいコードを入力してください</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New password is the same as the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードが以前のものと同じです</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The passwords you entered do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>入力したパスワードが一致しません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User login timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインがタイムアウトしました</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect original password</source>
-        <translation type="unfinished"></translation>
+        <translation>元のパスワードが正しくありません</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>まだスキャンされていません</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>WeChat authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat の認証が期限切れです</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+11"/>
         <location line="+14"/>
         <source>Failed to fetch WeChat user info</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat のユーザー情報を取得できませんでした</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>User ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー ID を入力してください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User is frozen or deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーが凍結または無効化されています</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid user</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なユーザーです</translation>
     </message>
     <message>
         <location filename="../../app/account/LoginManager.cpp" line="+229"/>
@@ -1999,63 +2004,63 @@
         <location line="+247"/>
         <location line="+295"/>
         <source>Data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>データを解析できませんでした</translation>
     </message>
     <message>
         <location line="-447"/>
         <source>Failed to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウトできませんでした</translation>
     </message>
     <message>
         <location line="+90"/>
         <location line="+1"/>
         <source>ReceiveCode network error</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コード受信時のネットワークエラー</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>VerificationCode post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コード送信時のネットワークエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VerificationCode get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コード取得時のネットワークエラー</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FindPassword post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード再設定の送信時のネットワークエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FindPassword get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード再設定の取得時のネットワークエラー</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>UpdatePassword Network Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード変更のネットワークエラー：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UpdatePassword response Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード変更の応答エラー：</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>WeChat login network error</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat ログインのネットワークエラー</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server data error</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのデータエラー</translation>
     </message>
 </context>
 <context>
@@ -2074,97 +2079,97 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+202"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
         <source>Failed to get DPI information</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI の情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+83"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスから DPI レベルをまだ読み込んでいません。変更する前にページを開き直して読み込んでください</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Failed to set current DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の DPI レベルを設定できませんでした</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to add DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI レベルを追加できませんでした</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Adding reaches the maximum limit</source>
-        <translation type="unfinished"></translation>
+        <translation>追加できる上限に達しました</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to delete DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI レベルを削除できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep at least one DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI レベルは 1 つ以上残してください</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Failed to set DPI value</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>キー情報を取得できませんでした</translation>
     </message>
 </context>
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+121"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
         <source>Failed to get polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>有線のポーリングレートを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートを取得できませんでした</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>获取回报率与模式列表失败</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートとモードの一覧を取得できませんでした</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>模式和回报率设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>モードとポーリングレートを設定できませんでした</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed to set RFStrengthSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 強度を設定できませんでした</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to set key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>キースキャンレートを設定できませんでした</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定できませんでした</translation>
     </message>
 </context>
 <context>
@@ -2172,124 +2177,124 @@
     <message>
         <location filename="../../UI/Qml/Component/MsMacroDefinitionPanel.qml" line="+29"/>
         <source>Select a key on the mouse, then bind one of its macros to it</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスのボタンを選択してから、マクロを割り当ててください</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Macro settings</source>
-        <translation type="unfinished">マクロ設定</translation>
+        <translation>マクロ設定</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The mouse has no macros yet. Record one in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスにはまだマクロがありません。マクロ設定で記録してください。</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
         <source>Disable key</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンを無効化</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Mouse/Remap/KeyCombinationPanel.qml" line="+27"/>
         <source>function key</source>
-        <translation type="unfinished"></translation>
+        <translation>機能キー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished">キー</translation>
+        <translation>キー</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大 2 キー）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大 3 キー）</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <location filename="../../app/mouse/CombinationKeys.cpp" line="+34"/>
         <source>Cannot add more function keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上機能キーを追加できません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot add more standard keyboard keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上キーボードのキーを追加できません。</translation>
     </message>
     <message>
         <location filename="../../app/mouse/MouseKeyFunctions.cpp" line="+19"/>
         <source>Only the roller supports roller-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイール関連の機能はホイールにのみ割り当てられます</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The roller doesn&apos;t supports macro functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールにはマクロを割り当てられません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as DPI-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールには DPI 関連の機能を割り当てられません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Sniper button</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールはスナイパーボタンに設定できません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Fire button</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールは連射ボタンに設定できません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports DIY function</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールにはカスタム機能を割り当てられません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Config cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールにはプロファイルの切り替えを割り当てられません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Dongle cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールにはレシーバーの切り替えを割り当てられません</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+233"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>キー情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
-        <translation type="unfinished"></translation>
+        <translation>少なくとも 1 つのボタンは「左クリック」のままにしてください</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>組み合わせキーはすべて設定すると有効になります</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+24"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを設定できませんでした</translation>
     </message>
 </context>
 <context>
@@ -2297,22 +2302,22 @@
     <message>
         <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set the low battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残量低下の警告を設定できませんでした</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化に失敗しました</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しました</translation>
     </message>
 </context>
 <context>
@@ -2320,22 +2325,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MTSettingPanel.qml" line="+47"/>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで 1 つの機能、長押しで別の機能を実行します</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Long press</source>
-        <translation type="unfinished"></translation>
+        <translation>長押し</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2348,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseMoveSpeedSettingPanel.qml" line="+16"/>
         <source>mac mousemove speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のポインター速度設定</translation>
     </message>
 </context>
 <context>
@@ -2351,17 +2356,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseScrollSpeedSettingPanel.qml" line="+13"/>
         <source>mac scroll speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のスクロール速度設定</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Scroll the entire line</source>
-        <translation type="unfinished"></translation>
+        <translation>行単位でスクロール</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change by the set number of rows per scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回のスクロールで設定した行数だけ移動します</translation>
     </message>
 </context>
 <context>
@@ -2594,17 +2599,17 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MacroSettingPanel.qml" line="+29"/>
         <source>New</source>
-        <translation type="unfinished">新規</translation>
+        <translation>新規</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The keyboard has no macros yet. Add one and record it in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードにはまだマクロがありません。追加してマクロ設定で記録してください。</translation>
     </message>
 </context>
 <context>
@@ -2694,8 +2699,8 @@
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+87"/>
-        <location line="+571"/>
+        <location line="+92"/>
+        <location line="+573"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>OK</translation>
@@ -2709,34 +2714,35 @@
         <translation type="vanished">アップロード</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-458"/>
         <source>Add new configuration package</source>
         <translation>新しいプロファイルを追加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>rename</source>
         <translation>名前を変更</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
-        <location line="+495"/>
+        <location line="+498"/>
         <source>Delete keyboard configuration</source>
         <translation>キーボードのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-502"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>このプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります</translation>
     </message>
     <message>
+        <location line="+492"/>
         <source>Delete mouse configuration</source>
         <translation>マウスのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-497"/>
         <source>Cannot delete default configuration</source>
         <translation>デフォルトのプロファイルは削除できません</translation>
     </message>
@@ -2811,25 +2817,25 @@
         <location line="+13"/>
         <location line="+38"/>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーの更新履歴</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを追加</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは既に追加されています</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>デバイスはこのプロファイルを削除しなかったため、一覧に残っています。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+58"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>ソフトウェアアップデート</translation>
@@ -2902,12 +2908,12 @@
     <message>
         <location line="+6"/>
         <source>Firmware update log</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新履歴</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dongle update log</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーの更新履歴</translation>
     </message>
 </context>
 <context>
@@ -2915,50 +2921,50 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MotionSyncPanel.qml" line="+7"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションシンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの軌跡をアルゴリズムで補正し、滑らかさとトラッキングの安定性を高めます</translation>
     </message>
 </context>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+65"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
         <source>Resolution in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中の解像度</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1 / %2</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DPI levels</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI レベル</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 最大 %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Resolution of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル %1 の解像度</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X と Y を個別に設定</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>このマウスは %1～%2 DPI に対応しています。スライダーをドラッグする、下の値を選ぶ、− と + で調整する、または値を入力すると、マウスが対応する最も近い値に設定されます。</translation>
     </message>
 </context>
 <context>
@@ -2966,27 +2972,27 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+37"/>
         <source>Current Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新履歴</translation>
     </message>
 </context>
 <context>
@@ -2994,12 +3000,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsLowBatteryPanel.qml" line="+12"/>
         <source>Low Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残量低下の警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残量が少なくなると、マウスのライトが頻繁に点滅してお知らせします</translation>
     </message>
 </context>
 <context>
@@ -3007,32 +3013,32 @@
     <message>
         <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア設定</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OLED settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OLED 設定</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remap</source>
-        <translation type="unfinished">キー割り当て</translation>
+        <translation>キー割り当て</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Parameter</source>
-        <translation type="unfinished">パラメーター</translation>
+        <translation>パラメーター</translation>
     </message>
 </context>
 <context>
@@ -3040,87 +3046,100 @@
     <message>
         <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
         <source>Failed to set Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションシンクを設定できませんでした</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Linear Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線補正を設定できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Ripple Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>リップル補正を設定できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set Glass Over</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラス面トラッキングを設定できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Sensor Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーの角度を設定できませんでした</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Silent Height</source>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンスを設定できませんでした</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set BtnPress Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>押下時のチャタリング防止遅延を設定できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set BtnLift Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>解放時のチャタリング防止遅延を設定できませんでした</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Wireless8KSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレス 8K のスイッチを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Failed to obtain parameter list information</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター一覧の情報を取得できませんでした</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>有線のポーリングレートを設定できませんでした</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set wireless rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレスのポーリングレートを設定できませんでした</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートを取得できませんでした</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Failed to set DC Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>DC スイッチを設定できませんでした</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Failed to set the pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインターの速度を設定できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロールの速度を設定できませんでした</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll mode</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロールのモードを設定できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
+        <source>No parameters to set</source>
+        <translation>設定できるパラメーターはありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation>このマウスには、ここで設定できるセンサーやボタンのパラメーターはありません。</translation>
     </message>
 </context>
 <context>
@@ -3128,52 +3147,52 @@
     <message>
         <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>オフィス</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイア</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーコア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーミングハイパーコア</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>フューリーゲーミング</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Sensor mode at each polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>各ポーリングレートでのセンサーモード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>As the mouse reported them.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスから報告された値です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse did not report its sensor modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスからセンサーモードが報告されませんでした。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モード %1</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3200,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsProductColorPanel.qml" line="+13"/>
         <source>Product color display</source>
-        <translation type="unfinished"></translation>
+        <translation>製品カラーの表示</translation>
     </message>
 </context>
 <context>
@@ -3189,36 +3208,36 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsRfStrengthPanel.qml" line="+11"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 RF は電波が混み合う環境でも接続を安定させますが、バッテリー持続時間が少し短くなります。</translation>
     </message>
 </context>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアアップデート</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーのファームウェアアップデート</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+19"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時の状態に戻す</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマイズした設定はすべて削除されます。工場出荷時の状態に戻しますか？</translation>
     </message>
 </context>
 <context>
@@ -3226,29 +3245,29 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
         <source>Wireless Sleep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレスのスリープ時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した時間使わないと、マウスはスリープします</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウルトラパフォーマンスモードは高い電力でフルスピードのスキャンを行います。バッテリーを節約するため、待機時間は 15 分未満にしてください。</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+56"/>
         <location line="+12"/>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにすると、マウスは自動でスリープしなくなります</translation>
     </message>
 </context>
 <context>
@@ -3256,7 +3275,7 @@
     <message>
         <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
         <source>Reading the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -3265,237 +3284,238 @@
         <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>接続方式</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win キーロック</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレスのスリープ時間</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムキー</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>（マクロ）</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速さ</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のレベル</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 RF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブ</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通信
+プロトコル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>キースキャンレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションシンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線補正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>リップル補正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンス（mm）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン押下時のチャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン解放時のチャタリング防止遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラス面トラッキング</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーの角度</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインターの速度</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールの速度</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>スリープ時間</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ページずつスクロール</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>一度に </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 行スクロール</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウモード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
@@ -3503,12 +3523,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/OverviewTabs.qml" line="+15"/>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーション</translation>
     </message>
 </context>
 <context>
@@ -3570,14 +3590,19 @@ protocol</source>
 <context>
     <name>PollingRatePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+13"/>
+        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+15"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスが動きをコンピューターに報告する頻度です。高いほど滑らかになり、バッテリーの消費も増えます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading…</source>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -3585,12 +3610,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/PollingRatePanel_XQOLD.qml" line="+19"/>
         <source>OTA type 8000HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 8000Hz</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 8000Hz のポーリングレートを有効にすると、コンピューターの構成や CPU の使用状況によりマウスが正常に動作しないことがあります。慎重にお使いください（この機能はワイヤレス 4K チップを 8K に高速化します）</translation>
     </message>
 </context>
 <context>
@@ -3598,12 +3623,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>上の仮想キーをクリックして右側からプロファイルを選ぶか、右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットでプロファイル A から B に切り替えた後に戻れなくならないよう、同じ機能のショートカットを複数のプロファイルに設定することをおすすめします。</translation>
     </message>
 </context>
 <context>
@@ -3624,12 +3649,12 @@ protocol</source>
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+26"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -3637,7 +3662,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/QrCodeWeixin.qml" line="+22"/>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
 </context>
 <context>
@@ -3645,22 +3670,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>上のプレビューから割り当てる 2 つのキーを追加してください</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当てた 2 つのキーのアクチュエーションポイントを設定します。両方のキーが作動の深さに達すると RS 機能が働き、より深く押されたキーが先に入力され、もう一方は解除されます。両方を底まで押すと同時に入力されます。</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックトリガー</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると RT 機能とあわせて働きます。RT の感度は「ストローク」ページで調整できます</translation>
     </message>
 </context>
 <context>
@@ -3702,7 +3727,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+799"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -3712,13 +3737,13 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-578"/>
-        <location line="+249"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
+        <location line="+253"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-206"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>
@@ -3728,7 +3753,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/ReportRatePanel.qml" line="+13"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
 </context>
 <context>
@@ -3736,12 +3761,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/RfStrategyControl.qml" line="+12"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 RF</translation>
     </message>
 </context>
 <context>
@@ -3749,12 +3774,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/RippleCorrectionPanel.qml" line="+7"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>リップル補正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>高 DPI でのマウスのぶれを抑え、移動速度を滑らかに制御します</translation>
     </message>
 </context>
 <context>
@@ -3762,52 +3787,52 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/SOCDSettingPanel.qml" line="+15"/>
         <source>Subsequently overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>後押し優先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>後から押したキーが優先して入力され、先に押したキーは解除されます。先に押したキーを再度入力するには、完全に離してから押し直す必要があります。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute priority trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>絶対優先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>どちらか一方のキーを絶対優先に設定できます。もう一方のキーの状態にかかわらず、選んだキーは押すと常に優先して入力されます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>相殺</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のキーを同時に押すと、どちらも入力されません。一方を完全に離すと、もう一方が入力されます。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>上のプレビューから割り当てる 2 つのキーを追加してください</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックトリガー</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると RT 機能とあわせて働きます。RT の感度は「ストローク」ページで調整できます</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のキーを底まで押すと同時に入力されます</translation>
     </message>
 </context>
 <context>
@@ -3815,7 +3840,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/SensorAnglePanel.qml" line="+20"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーの角度</translation>
     </message>
 </context>
 <context>
@@ -3823,42 +3848,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/SensorModePanel.qml" line="+15"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>フューリーゲーミング</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーミングハイパーコア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーコア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>オフィス</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>センサーモード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>各モードは対応するポーリングレートでのみ使え、それ以外はグレー表示になります。</translation>
     </message>
 </context>
 <context>
@@ -3866,12 +3891,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3879,27 +3904,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/SoftwareUpdatePopup.qml" line="+13"/>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンがあります！</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel ドライバーソフトウェアを今すぐアップデートしますか？今回のアップデートの主な内容は次のとおりです：</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">今すぐ更新</translation>
+        <translation>今すぐ更新</translation>
     </message>
 </context>
 <context>
@@ -3907,73 +3932,73 @@ protocol</source>
     <message>
         <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>接続方式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーションのファームウェアバージョン</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速さ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lighting</source>
-        <translation type="unfinished">ライティング</translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OFF</source>
-        <translation type="unfinished">オフ</translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充電状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>アンビエントライト</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充電ライト</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の明るさ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の数</translation>
     </message>
 </context>
 <context>
@@ -3981,22 +4006,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトバー</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nameplate light</source>
-        <translation type="unfinished"></translation>
+        <translation>ネームプレートライト</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Screen</source>
-        <translation type="unfinished">スクリーン</translation>
+        <translation>スクリーン</translation>
     </message>
 </context>
 <context>
@@ -4033,17 +4058,17 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで連続入力のオン/オフを切り替え、長押しするとキーを離すまで連続入力します</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Toggle switch/Continuous trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>トグル/連続入力</translation>
     </message>
 </context>
 <context>
@@ -4051,135 +4076,135 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ThemePage.qml" line="+17"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Light</source>
-        <translation type="unfinished">ライト</translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark</source>
-        <translation type="unfinished">ダーク</translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのテーマを使用</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>（ウィンドウの表示サイズを調整）</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Confirm</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームの広告表示</translation>
     </message>
 </context>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+140"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>初期アクチュエーションポイントを 0.15mm 未満にすると、誤入力や意図しない入力が起こることがあります。0.15mm より大きく設定することをおすすめします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>RT の値を 0.1mm 未満にすると、指のわずかな震えで入力されない状態が続くことがあります。0.1mm より大きく設定することをおすすめします。</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>アクチュエーションポイントの設定</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Initial trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>初期アクチュエーションポイント</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>RT mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RT モード</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押す・離す動きに応じて、入力とリセットのストロークを動的に調整します</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Bottom dead zone</source>
-        <translation type="unfinished"></translation>
+        <translation>ボトムデッドゾーン</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>底付近でのリセットストロークを自動で制限し、安定性を高めて入力の途切れを防ぎます。</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished">RT トリガー感度</translation>
+        <translation>RT トリガー感度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーは設定した感度で入力され、リセットポイントで再び入力できます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RT reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT リセット感度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset the key at the set sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定した感度でキーをリセットします。</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 感度とアクチュエーションポイントを 0.1mm 未満にできます</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>RT toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切り替えキー</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタマイズ</translation>
     </message>
 </context>
 <context>
@@ -4210,62 +4235,62 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
         <source>Hyper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイパーコア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation type="unfinished"></translation>
+        <translation>超高周波のパワーで、性能を最大限に発揮</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイア</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation type="unfinished"></translation>
+        <translation>高周波のパワーで、最高水準のゲーム性能を発揮</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>スタンダード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced power, efficient performance</source>
-        <translation type="unfinished"></translation>
+        <translation>バランスの取れた電力で効率的な性能</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>※パフォーマンスモードはキーボードの応答速度を調整します。「S」が多いほど遅延が少なくなります。</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>WASD performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>WASD の性能：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other keys&apos; performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>その他のキーの性能：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum battery life with light off: </source>
-        <translation type="unfinished"></translation>
+        <translation>ライトオフ時の最大バッテリー持続時間：</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Auto-on for wired or charging</source>
-        <translation type="unfinished"></translation>
+        <translation>有線接続または充電中は自動でオン</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレスモードで電源ケーブルを接続すると、約 5 秒後に自動でモードが切り替わります。</translation>
     </message>
 </context>
 <context>
@@ -4278,7 +4303,7 @@ protocol</source>
     <message>
         <location line="+14"/>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4296,32 +4321,32 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Account/UpdatePassword.qml" line="+31"/>
         <source>update password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please enter the original password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワードを入力してください</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力してください</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please confirm the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードをもう一度入力してください</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4329,27 +4354,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Configure/UploadConfigPopup.qml" line="+29"/>
         <source>Upload the current profile</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロファイルをアップロード</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのモデル</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル名</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード</translation>
     </message>
 </context>
 <context>
@@ -4357,79 +4382,79 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>:）クラウドにバックアップして、プロファイルを簡単に管理</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Account login</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントでログイン</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account registration</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント登録</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan code</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Use WeChat scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat でスキャンしてログインし連携</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Account login/Email login</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント/メールでログイン</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+26"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの確認</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Register Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ登録</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>forgot password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを忘れた場合</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Return to login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインに戻る</translation>
     </message>
 </context>
 <context>
@@ -4437,37 +4462,37 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
         <source>Bluetooth mode does not support this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth モードではこの機能は使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device supports this feature in wired mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスでは有線モードでのみこの機能を使えます</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>My profile</source>
-        <translation type="unfinished">マイプロファイル</translation>
+        <translation>マイプロファイル</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Log in to upload backups</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインするとバックアップをアップロードできます</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in to download backups</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインするとバックアップをダウンロードできます</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Games and Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームとアプリ</translation>
     </message>
 </context>
 <context>
@@ -4490,42 +4515,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+66"/>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>ニックネーム：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス：</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bind Original Account</source>
-        <translation type="unfinished"></translation>
+        <translation>元のアカウントを連携</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bind WeChat</source>
-        <translation type="unfinished">WeChat を連携</translation>
+        <translation>WeChat を連携</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change password (requires account binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更（アカウントの連携が必要）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
 </context>
 <context>
@@ -4586,7 +4611,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/WelcomePage.qml" line="+68"/>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ体験</translation>
     </message>
 </context>
 <context>
@@ -4609,12 +4634,12 @@ protocol</source>
     <message>
         <location line="+60"/>
         <source>AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI アシスタント</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンをダブルクリックしてダウンロードし、お試しください</translation>
     </message>
     <message>
         <location line="+13"/>

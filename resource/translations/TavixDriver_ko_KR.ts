@@ -6,77 +6,77 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/AboutTheDriverPage.qml" line="+17"/>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 소프트웨어 업데이트</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update</source>
-        <translation type="unfinished">업데이트</translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 내역</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전 V</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>부팅 시 자동 시작</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시 백그라운드에서 조용히 실행</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Use an Orvel pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel 팝업 사용</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use a system notification</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 알림 사용</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫을 때 시스템 트레이로 최소화</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 트레이 배터리 아이콘 색상</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>검정</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>문의하기</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>All rights reserved</translation>
     </message>
 </context>
 <context>
@@ -84,23 +84,28 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
         <source>Actuation point settings</source>
-        <translation type="unfinished"></translation>
+        <translation>작동 지점 설정</translation>
     </message>
 </context>
 <context>
     <name>AddConfigure</name>
     <message>
-        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+14"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+83"/>
         <source>Please enter configuration name</source>
         <translation>프로필 이름을 입력하세요</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>The name was cut to fit: up to 16 letters or 5 Chinese characters</source>
+        <translation>이름이 너무 길어 잘랐습니다: 영문 16자 또는 한자 5자까지</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -108,39 +113,39 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
         <source>Add custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 조명 효과 추가</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 입력하세요</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>한자 4자 또는 영문/숫자 12자까지</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>단색</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>그라데이션</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -148,12 +153,12 @@
     <message>
         <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트를 열지 못했습니다</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Failed to download AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트를 다운로드하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -161,7 +166,7 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppDetailsPopup.qml" line="+20"/>
         <source>App details</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 세부 정보</translation>
     </message>
 </context>
 <context>
@@ -169,22 +174,22 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppInfo.qml" line="+29"/>
         <source>Add your games and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>게임과 앱 추가</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No application found</source>
-        <translation type="unfinished"></translation>
+        <translation>앱을 찾을 수 없습니다</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Confirm</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -192,17 +197,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
         <source>Battery life</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 사용 시간</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An estimate for a full charge with the settings above.</source>
-        <translation type="unfinished"></translation>
+        <translation>위 설정으로 완전히 충전했을 때의 예상 시간입니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No estimate is known for this mouse with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 설정에서 이 마우스의 예상 시간은 알 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -210,27 +215,27 @@
     <message>
         <location filename="../../UI/Qml/Account/BindOriginalAccount.qml" line="+31"/>
         <source>Bind original account</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 계정 연동</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>계정</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -238,12 +243,12 @@
     <message>
         <location filename="../../UI/Qml/Account/BindWeixinImage.qml" line="+15"/>
         <source>Bind WeChat account</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat 계정 연동</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>스캔하여 로그인 및 연동</translation>
     </message>
 </context>
 <context>
@@ -251,83 +256,83 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/CalibrationPage.qml" line="+45"/>
         <source>Return Travel Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스트로크로 돌아가기</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 여러 방향에서 누르면 더 정확하게 보정됩니다.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Switch Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>스위치 보정</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> first click the [Start Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation> 먼저 [보정 시작] 버튼을 클릭하고</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> and fully press the keys that need calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation> 보정할 키를 끝까지 누르세요.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> When the key turns</source>
-        <translation type="unfinished"></translation>
+        <translation> 키가 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> green</source>
-        <translation type="unfinished"></translation>
+        <translation>녹색</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, it indicates that the key has been</source>
-        <translation type="unfinished"></translation>
+        <translation>으로 바뀌면 키가</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation> 보정된 것입니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation> 보정이 끝나면 [보정 저장] 버튼을 클릭하세요</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정 저장</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정 시작</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Adaptive calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>적응형 보정</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 환경과 습관에 맞춰 오차를 자동으로 보정하여 안정성을 유지합니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>끄면 키 채터링과 오작동 위험이 커질 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +340,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CharacterPanel.qml" line="+60"/>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>문자 배열 패널에서 키 문자를 끌어 왼쪽 기능 패널에 추가할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -357,7 +362,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>위의 가상 키를 클릭한 뒤 오른쪽에서 문자를 선택하거나, 오른쪽 문자를 위의 가상 키로 끌어 놓으면 기본 키 매핑이 완료됩니다</translation>
     </message>
 </context>
 <context>
@@ -365,17 +370,17 @@
     <message>
         <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
         <source>The program could not be set to start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시 시작하도록 설정하지 못했습니다.</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation> (</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
@@ -383,119 +388,119 @@
     <message>
         <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
-        <translation type="unfinished">설정</translation>
+        <translation>설정</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>오류 로그 열기</translation>
     </message>
 </context>
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+115"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
         <source>Succeed to write the profile of device</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 장치에 기록했습니다</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+227"/>
         <source>Failed to get the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 프로필을 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+116"/>
-        <location line="+101"/>
-        <location line="+80"/>
+        <location line="+118"/>
+        <location line="+102"/>
+        <location line="+86"/>
         <source>Failed to set the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-214"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 프로필 수가 한도에 도달했습니다</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Failed to add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 추가하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/settings/ConfigureCloud.cpp" line="+26"/>
         <source>Choose a keyboard or mouse first</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 키보드나 마우스를 선택하세요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile name cannot contain a slash, &quot;..&quot; or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름에는 슬래시, &quot;..&quot; 또는 제어 문자를 사용할 수 없습니다</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+11"/>
         <source>Failed to upload the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 업로드하지 못했습니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 프로필 경로를 업로드하지 못했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Succeed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 프로필 경로를 업로드했습니다</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get the list of cloud profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 프로필 목록을 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+14"/>
         <source>Failed to download the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 다운로드하지 못했습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 프로필을 저장하지 못했습니다</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The downloaded profile holds no settings of this device</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 프로필에 이 장치의 설정이 없습니다</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 삭제하지 못했습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필을 삭제했습니다</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름을 바꾸지 못했습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름을 바꿨습니다</translation>
     </message>
 </context>
 <context>
@@ -521,30 +526,30 @@
     <message>
         <location filename="../../UI/Qml/Configure/CustomProgressBarPopup.qml" line="+20"/>
         <source>Uploading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 제품의 현재 프로필을 업로드하는 중</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 제품의 현재 프로필을 다운로드하는 중</translation>
     </message>
 </context>
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>현재</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>레인보우</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Color from the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽에서 색상을 선택하세요</translation>
     </message>
 </context>
 <context>
@@ -552,12 +557,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+201"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation type="unfinished"></translation>
+        <translation>누르고 떼는 깊이에 따라 키 하나에 최대 4가지 기능을 지정할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -565,22 +570,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/DebounceDelayPanel.qml" line="+35"/>
         <source>Button debounce delay(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 디바운스 지연(ms)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>누름 디바운스 지연</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>뗌 디바운스 지연</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Low anti-shake delay may bring the risk of automatic triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>디바운스 지연이 너무 낮으면 자동 입력이 발생할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -599,25 +604,25 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
         <source>No device connected</source>
-        <translation type="unfinished">연결된 장치가 없습니다</translation>
+        <translation>연결된 장치가 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
-        <translation type="unfinished">케이블 또는 리시버로 장치를 연결하세요. 장치가 감지되면 바로 여기에 표시됩니다.</translation>
+        <translation>케이블 또는 리시버로 장치를 연결하세요. 장치가 감지되면 바로 여기에 표시됩니다.</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+217"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>개요</translation>
     </message>
     <message>
         <location line="-188"/>
         <source>Settings</source>
-        <translation type="unfinished">설정</translation>
+        <translation>설정</translation>
     </message>
     <message>
         <location line="+134"/>
@@ -625,9 +630,9 @@
         <translation>새 버전</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+149"/>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 정보를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -638,7 +643,7 @@
         <translation>설정</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>This setting is not available here</source>
         <translation>이 설정은 여기에서 사용할 수 없습니다</translation>
     </message>
@@ -682,7 +687,7 @@
     <message>
         <location line="+1"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -747,8 +752,8 @@
     <message numerus="yes">
         <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이 장치에 저장할 수 없는 키 지정 %n개를 제외했습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -757,7 +762,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>리시버 펌웨어 업데이트</translation>
     </message>
 </context>
 <context>
@@ -765,35 +770,35 @@
     <message>
         <location filename="../../UI/Qml/Configure/DownloadConfigPopup.qml" line="+36"/>
         <source>Download selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 프로필 다운로드</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No cloud profile of this device yet</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 클라우드 프로필이 아직 없습니다</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 확인</translation>
     </message>
 </context>
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
         <source>Add level</source>
-        <translation type="unfinished"></translation>
+        <translation>단계 추가</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1단계</translation>
     </message>
 </context>
 <context>
@@ -801,22 +806,22 @@
     <message>
         <location filename="../../UI/Qml/Firmware/FirmwareStartUp.qml" line="+24"/>
         <source>Firmware update</source>
-        <translation type="unfinished">펌웨어 업데이트</translation>
+        <translation>펌웨어 업데이트</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드에 실패했습니다. 창을 닫고 다시 시도하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드 중입니다. 잠시 기다려 주세요. 현재 </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드 중에 키보드가 다시 시작될 수 있습니다. 정상이므로 무시하세요.</translation>
     </message>
 </context>
 <context>
@@ -824,22 +829,22 @@
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
-        <translation type="unfinished"></translation>
+        <translation>중요: 리시버 펌웨어를 먼저 업그레이드해야 합니다!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드 후에도 무선 기능이 정상 작동하도록 마우스 펌웨어보다 먼저 리시버 펌웨어를 최신 버전으로 업그레이드하세요.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q41 and Q21 firmware updates are currently not supported on MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Q41 및 Q21 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -847,7 +852,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 업데이트</translation>
     </message>
 </context>
 <context>
@@ -881,23 +886,23 @@
     <message>
         <location line="-3"/>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드 중에는 키보드 연결을 끊거나 소프트웨어를 닫지 마세요. 업데이트가 끝나면 키보드를 다시 연결하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드 중에는 마우스 연결을 끊거나 소프트웨어를 닫지 마세요. 업데이트가 끝나면 마우스를 다시 연결하세요.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 중에는 리시버를 뽑거나 소프트웨어를 닫지 마세요.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 펌웨어가 감지되었습니다. 업그레이드하면 새 드라이버와 더 많은 기능을 사용할 수 있습니다. 자세한 내용은 마우스 설정의 업데이트 내역을 참조하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -917,27 +922,27 @@
     <message>
         <location line="+0"/>
         <source>Dongle update</source>
-        <translation type="unfinished"></translation>
+        <translation>리시버 업데이트</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Last Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>최신 버전: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last version: </source>
-        <translation type="unfinished"></translation>
+        <translation>최신 버전: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">지금 업데이트</translation>
+        <translation>지금 업데이트</translation>
     </message>
     <message>
         <source>Later</source>
@@ -953,47 +958,47 @@
     <message>
         <location filename="../../UI/Qml/Account/ForgetPassword.qml" line="+47"/>
         <source>forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 찾기</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 주소를 입력하세요</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send Code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 보내기</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resend(</source>
-        <translation type="unfinished"></translation>
+        <translation>재전송(</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s)</source>
-        <translation type="unfinished"></translation>
+        <translation>초)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드를 입력하세요</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호를 입력하세요</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -1001,17 +1006,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/GeneralProtocalSettings.qml" line="+16"/>
         <source>Communication protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>통신 프로토콜</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Efficient protocol turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>고효율 프로토콜 터보</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Initial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 프로토콜</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1024,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/GlassTrackingTechnologyPanel.qml" line="+14"/>
         <source>Glass tracking technology</source>
-        <translation type="unfinished"></translation>
+        <translation>유리 트래킹 기술</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3955 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>PAW3955 센서 마우스의 유리 표면 안정성을 높입니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3950 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>PAW3950 센서 마우스의 유리 표면 안정성을 높입니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is recommended to disable it on non-glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>유리가 아닌 표면에서는 끄는 것이 좋습니다</translation>
     </message>
 </context>
 <context>
@@ -1042,12 +1047,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
-        <translation type="unfinished"></translation>
+        <translation>장식 조명 상태</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 상태</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1060,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
         <source>Long press duration</source>
-        <translation type="unfinished"></translation>
+        <translation>길게 누르기 시간</translation>
     </message>
 </context>
 <context>
@@ -1063,47 +1068,47 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+33"/>
         <source>Swap WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 전환</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 전환을 켜면 WASD 키와 방향키가 서로 바뀝니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Switch to 6-Key Rollover</source>
-        <translation type="unfinished"></translation>
+        <translation>6키 롤오버로 전환</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>켜면 특정 상황에 맞춰 N키 롤오버에서 6키 롤오버로 전환됩니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 키 잠금</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>켜면 Win 키가 잠겨 게임 중 실수로 누르는 것을 막습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스트로크 측정 모드</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 측정 방법은 단계가 느려 알고리즘에 의해 보정되기 쉬워 결과가 부정확해집니다. 이 모드는 이런 문제를 해결하며 측정할 때만 켜는 것이 좋습니다.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터</translation>
     </message>
 </context>
 <context>
@@ -1111,146 +1116,146 @@
     <message>
         <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
         <source>Failed to update dynamic lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>동적 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Failed to update static lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>정적 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please select any key on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드에서 키를 선택하세요</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Failed to set lighting for the selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 키의 조명을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Setting a blank name is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 이름은 설정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 조명 효과 수가 한도에 도달했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to add custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 조명 효과를 추가하지 못했습니다</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+7"/>
         <source>Failed to delete custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 조명 효과를 삭제하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
         <source>Key lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>키 조명</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 조명</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Side lights</source>
-        <translation type="unfinished"></translation>
+        <translation>측면 조명</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 조명</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Indicator light</source>
-        <translation type="unfinished"></translation>
+        <translation>표시등</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>동적 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed to get static lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>정적 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Failed to get current lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+163"/>
         <source>Failed to switch lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과를 전환하지 못했습니다</translation>
     </message>
     <message>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>Failed to retrieve lighting for each key</source>
-        <translation type="unfinished"></translation>
+        <translation>각 키의 조명을 가져오지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
         <source>Failed to get chargelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update charge lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Atmospherelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>분위기 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update atmosphere lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>분위기 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>측면 조명의 동적 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to get current Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 측면 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to get SidelightSwitch state</source>
-        <translation type="unfinished"></translation>
+        <translation>측면 조명 스위치 상태를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Failed to update Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>측면 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Failed to set backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>백라이트 스위치를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to get backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>백라이트 스위치를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -1258,22 +1263,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 키 선택</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 키 선택 해제</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 조명 효과 삭제</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 조명 효과를 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -1281,102 +1286,102 @@
     <message>
         <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
         <source>Failed to get performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>성능 모드를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Failed to set the performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>성능 모드를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;유선 연결 또는 충전 시 자동 켜기&apos;를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;전원 케이블 연결 시 켜기&apos;를 설정하지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+174"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
-        <translation type="unfinished">마우스 오른쪽 버튼으로 선택 해제</translation>
+        <translation>마우스 오른쪽 버튼으로 선택 해제</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
         <source>The Fn key cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn 키는 변경할 수 없습니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 기본 프로필의 기능 키는 변경할 수 없습니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please disable the RS function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>다시 매핑하기 전에 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(RS)</source>
-        <translation type="unfinished"></translation>
+        <translation> 키의 RS 기능을 끄세요.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please disable the SOCD function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>다시 매핑하기 전에 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(SOCD)</source>
-        <translation type="unfinished"></translation>
+        <translation> 키의 SOCD 기능을 끄세요.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn 키로는 최대 4개까지 설정할 수 있습니다.</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyReading.cpp" line="+188"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>키 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드에서 키를 선택한 뒤 매핑할 매크로를 고르세요</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please choose a function for every slot first</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 모든 칸에 기능을 선택하세요</translation>
     </message>
     <message>
         <location line="+69"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+164"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
         <source>Failed to get Rollerkey information</source>
-        <translation type="unfinished"></translation>
+        <translation>노브 키 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Failed to set Roller key</source>
-        <translation type="unfinished"></translation>
+        <translation>노브 키를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -1392,51 +1397,51 @@
     <message>
         <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set the key filter level</source>
-        <translation type="unfinished"></translation>
+        <translation>키 필터 수준을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스트로크 측정 모드를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail to set USB report rate</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 보고율을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화에 실패했습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화되었습니다</translation>
     </message>
 </context>
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 시간 동안 사용하지 않으면 키보드가 절전 모드로 전환됩니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+23"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 개인 설정이 삭제됩니다. 공장 초기화하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1444,85 +1449,85 @@
     <message>
         <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+74"/>
         <source>Failed to start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정을 시작하지 못했습니다</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+286"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Failed to exit calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정을 종료하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+109"/>
         <source>Failed to get travel information</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스트로크 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
         <source>Failed to set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>작동 지점을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>작동 감도와 리셋 감도를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to activate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 모드를 켜지 못했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to deactivate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 모드를 끄지 못했습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to set DeadZone</source>
-        <translation type="unfinished"></translation>
+        <translation>데드존을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+30"/>
         <source>Failed to load global RT config ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 RT 설정 ID를 불러오지 못했습니다.</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
         <source>Failed to write global RT config info.</source>
-        <translation type="unfinished"></translation>
+        <translation>전역 RT 설정 정보를 기록하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 키 선택</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 키 선택 해제</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
 </context>
 <context>
@@ -1530,7 +1535,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
         <source>USB report</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 보고</translation>
     </message>
 </context>
 <context>
@@ -1538,37 +1543,37 @@
     <message>
         <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Under-switch Light</source>
-        <translation type="unfinished"></translation>
+        <translation>스위치 하단 조명</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>장식 조명</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 설정</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>측면 조명</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 표시등</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remap</source>
-        <translation type="unfinished">키 매핑</translation>
+        <translation>키 매핑</translation>
     </message>
 </context>
 <context>
@@ -1576,12 +1581,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
         <source>Key Level Indication</source>
-        <translation type="unfinished"></translation>
+        <translation>키 깊이 표시</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation type="unfinished"></translation>
+        <translation>그림은 실제와 다를 수 있으며 참고용입니다</translation>
     </message>
 </context>
 <context>
@@ -1589,12 +1594,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/KeyScanRatePanel.qml" line="+12"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스캔율</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스가 버튼을 확인하는 빈도입니다. 높을수록 클릭에 빨리 반응하고 배터리를 더 씁니다.</translation>
     </message>
 </context>
 <context>
@@ -1631,12 +1636,12 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>모국어 번역 개선에 도움을 주고 싶거나, 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계로 참여할 수 있습니다. 자세히 알아보기.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1649,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>리프트 오프 거리(mm)</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1657,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_NETBAR.qml" line="+10"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>리프트 오프 거리(mm)</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1665,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_XQOLD.qml" line="+11"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>리프트 오프 거리(mm)</translation>
     </message>
 </context>
 <context>
@@ -1668,30 +1673,30 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightDirectionPanel.qml" line="+33"/>
         <source>Light Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 방향</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>위/아래</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽/오른쪽</translation>
     </message>
 </context>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+34"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>백라이트</translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1704,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightValuePanel.qml" line="+25"/>
         <source>Light Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 속도</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 밝기</translation>
     </message>
 </context>
 <context>
@@ -1712,12 +1717,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LinearCorrectionPanel.qml" line="+7"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>직선 보정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스를 직선으로 움직일 때 궤적 편차를 보정하고 흔들림을 없앱니다</translation>
     </message>
 </context>
 <context>
@@ -1726,272 +1731,272 @@
         <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
         <location line="+121"/>
         <source>User does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 존재하지 않습니다</translation>
     </message>
     <message>
         <location line="-120"/>
         <location line="+122"/>
         <source>Incorrect username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름 또는 비밀번호가 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="-121"/>
         <location line="+12"/>
         <location line="+97"/>
         <source>This account is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 사용 중인 계정입니다</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+13"/>
         <location line="+27"/>
         <source>Invalid email format</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 형식이 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Account is frozen or has been deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>계정이 동결되었거나 비활성화되었습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid user group parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 그룹 매개변수가 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>가입에 실패했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 일치하지 않습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+109"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름을 입력하세요</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+106"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 입력하세요</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Phone number length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>전화번호는 20자를 넘을 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Email length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일은 50자를 넘을 수 없습니다</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Nickname length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>닉네임은 50자를 넘을 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름은 50자를 넘을 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 20자를 넘을 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid platform parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>플랫폼 매개변수가 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <location line="+16"/>
         <source>Verification code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드를 입력하세요</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+32"/>
         <location line="+4"/>
         <source>Invalid phone or email format</source>
-        <translation type="unfinished"></translation>
+        <translation>전화번호 또는 이메일 형식이 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Phone number already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 사용 중인 전화번호입니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username too long</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름이 너무 깁니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nickname contains sensitive words</source>
-        <translation type="unfinished"></translation>
+        <translation>닉네임에 사용할 수 없는 단어가 포함되어 있습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This username is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 사용 중인 사용자 이름입니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification code sent successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드를 보냈습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 입력하세요</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Verification code attempts exceeded (5 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드 시도 횟수(5회)를 초과했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many attempts, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>시도 횟수가 너무 많습니다. 잠시 후 다시 시도하세요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System error, please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오류입니다. 다시 시도하세요</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This email is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>이 이메일에 연결된 계정이 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This phone number is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>이 전화번호에 연결된 계정이 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exceeded verification code sending limit</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드 발송 한도를 초과했습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>인증되었습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>validation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>인증에 실패했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+16"/>
         <source>Incorrect verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드가 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Account temporarily locked due to excessive attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>시도 횟수가 너무 많아 계정이 일시적으로 잠겼습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already verified, no need to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 인증되었습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+15"/>
         <source>Update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트되었습니다</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+15"/>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트에 실패했습니다</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>You are not a member, please register first</source>
-        <translation type="unfinished"></translation>
+        <translation>회원이 아닙니다. 먼저 가입하세요</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>만료되었습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect verification code: Please enter the correct code you previously verified</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드가 올바르지 않습니다: 이전에 인증한 올바른 코드를 입력하세요</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New password is the same as the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호가 이전 비밀번호와 같습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The passwords you entered do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 비밀번호가 일치하지 않습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User login timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시간이 초과되었습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect original password</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 비밀번호가 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 스캔하지 않았습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>WeChat authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat 인증이 만료되었습니다</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+11"/>
         <location line="+14"/>
         <source>Failed to fetch WeChat user info</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat 사용자 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>User ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 ID를 입력하세요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User is frozen or deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 동결되었거나 비활성화되었습니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid user</source>
-        <translation type="unfinished"></translation>
+        <translation>올바르지 않은 사용자입니다</translation>
     </message>
     <message>
         <location filename="../../app/account/LoginManager.cpp" line="+229"/>
@@ -1999,63 +2004,63 @@
         <location line="+247"/>
         <location line="+295"/>
         <source>Data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터를 분석하지 못했습니다</translation>
     </message>
     <message>
         <location line="-447"/>
         <source>Failed to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃하지 못했습니다</translation>
     </message>
     <message>
         <location line="+90"/>
         <location line="+1"/>
         <source>ReceiveCode network error</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드 수신 중 네트워크 오류</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>VerificationCode post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드 전송 중 네트워크 오류</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VerificationCode get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>인증 코드 조회 중 네트워크 오류</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FindPassword post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 찾기 전송 중 네트워크 오류</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FindPassword get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 찾기 조회 중 네트워크 오류</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>UpdatePassword Network Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경 네트워크 오류:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UpdatePassword response Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경 응답 오류:</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>WeChat login network error</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat 로그인 네트워크 오류</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크에 연결하지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server data error</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 데이터 오류</translation>
     </message>
 </context>
 <context>
@@ -2074,97 +2079,97 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+202"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
         <source>Failed to get DPI information</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+83"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스에서 DPI 단계를 아직 읽지 못했습니다. 변경하기 전에 페이지를 다시 열어 읽어 오세요</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Failed to set current DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 DPI 단계를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to add DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 단계를 추가하지 못했습니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Adding reaches the maximum limit</source>
-        <translation type="unfinished"></translation>
+        <translation>추가할 수 있는 한도에 도달했습니다</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to delete DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 단계를 삭제하지 못했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep at least one DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 단계를 하나 이상 남겨 두세요</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Failed to set DPI value</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
-        <translation type="unfinished"></translation>
+        <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>키 정보를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+121"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
         <source>Failed to get polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>유선 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>获取回报率与模式列表失败</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트와 모드 목록을 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>模式和回报率设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>모드와 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed to set RFStrengthSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 강도를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to set key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스캔율을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>설정하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -2172,124 +2177,124 @@
     <message>
         <location filename="../../UI/Qml/Component/MsMacroDefinitionPanel.qml" line="+29"/>
         <source>Select a key on the mouse, then bind one of its macros to it</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스의 버튼을 선택한 뒤 매크로를 지정하세요</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Macro settings</source>
-        <translation type="unfinished">매크로 설정</translation>
+        <translation>매크로 설정</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>지정</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The mouse has no macros yet. Record one in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스에 아직 매크로가 없습니다. 매크로 설정에서 녹화하세요.</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
         <source>Disable key</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 비활성화</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Mouse/Remap/KeyCombinationPanel.qml" line="+27"/>
         <source>function key</source>
-        <translation type="unfinished"></translation>
+        <translation>기능 키</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished">키</translation>
+        <translation>키</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 키보드의 문자를 최대 2개까지 조합할 수 있습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 키보드의 문자를 최대 3개까지 조합할 수 있습니다</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <location filename="../../app/mouse/CombinationKeys.cpp" line="+34"/>
         <source>Cannot add more function keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>기능 키를 더 추가할 수 없습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot add more standard keyboard keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 키보드 키를 더 추가할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../app/mouse/MouseKeyFunctions.cpp" line="+19"/>
         <source>Only the roller supports roller-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>휠 관련 기능은 휠에만 지정할 수 있습니다</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The roller doesn&apos;t supports macro functions</source>
-        <translation type="unfinished"></translation>
+        <translation>휠에는 매크로를 지정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as DPI-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>휠에는 DPI 관련 기능을 지정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Sniper button</source>
-        <translation type="unfinished"></translation>
+        <translation>휠은 스나이퍼 버튼으로 설정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Fire button</source>
-        <translation type="unfinished"></translation>
+        <translation>휠은 연사 버튼으로 설정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports DIY function</source>
-        <translation type="unfinished"></translation>
+        <translation>휠에는 사용자 지정 기능을 지정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Config cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>휠에는 프로필 순환 전환을 지정할 수 없습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Dongle cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>휠에는 리시버 순환 전환을 지정할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+233"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>키 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
-        <translation type="unfinished"></translation>
+        <translation>최소 한 버튼은 &quot;마우스 왼쪽&quot; 기능으로 남겨 두세요</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>조합 키는 모두 설정해야 적용됩니다</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+24"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 설정하지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -2297,22 +2302,22 @@
     <message>
         <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set the low battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 부족 경고를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화에 실패했습니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화되었습니다</translation>
     </message>
 </context>
 <context>
@@ -2320,22 +2325,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MTSettingPanel.qml" line="+47"/>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하면 한 기능, 길게 누르면 다른 기능이 실행됩니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Long press</source>
-        <translation type="unfinished"></translation>
+        <translation>길게 누르기</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2348,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseMoveSpeedSettingPanel.qml" line="+16"/>
         <source>mac mousemove speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 포인터 속도 설정</translation>
     </message>
 </context>
 <context>
@@ -2351,17 +2356,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseScrollSpeedSettingPanel.qml" line="+13"/>
         <source>mac scroll speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 스크롤 속도 설정</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Scroll the entire line</source>
-        <translation type="unfinished"></translation>
+        <translation>한 줄씩 스크롤</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change by the set number of rows per scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번 스크롤할 때 설정한 줄 수만큼 이동합니다</translation>
     </message>
 </context>
 <context>
@@ -2594,17 +2599,17 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MacroSettingPanel.qml" line="+29"/>
         <source>New</source>
-        <translation type="unfinished">새로 만들기</translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The keyboard has no macros yet. Add one and record it in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드에 아직 매크로가 없습니다. 하나를 추가하고 매크로 설정에서 녹화하세요.</translation>
     </message>
 </context>
 <context>
@@ -2694,8 +2699,8 @@
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+87"/>
-        <location line="+571"/>
+        <location line="+92"/>
+        <location line="+573"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>확인</translation>
@@ -2709,34 +2714,35 @@
         <translation type="vanished">업로드</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-458"/>
         <source>Add new configuration package</source>
         <translation>새 프로필 추가</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>rename</source>
         <translation>이름 변경</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
-        <location line="+495"/>
+        <location line="+498"/>
         <source>Delete keyboard configuration</source>
         <translation>키보드 프로필 삭제</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-502"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>이 프로필을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다</translation>
     </message>
     <message>
+        <location line="+492"/>
         <source>Delete mouse configuration</source>
         <translation>마우스 프로필 삭제</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-497"/>
         <source>Cannot delete default configuration</source>
         <translation>기본 프로필은 삭제할 수 없습니다</translation>
     </message>
@@ -2811,25 +2817,25 @@
         <location line="+13"/>
         <location line="+38"/>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 업데이트 내역</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 추가</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 추가된 앱입니다</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>장치가 이 프로필을 삭제하지 않아 목록에 그대로 남아 있습니다.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+58"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>소프트웨어 업데이트</translation>
@@ -2902,12 +2908,12 @@
     <message>
         <location line="+6"/>
         <source>Firmware update log</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 업데이트 내역</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dongle update log</source>
-        <translation type="unfinished"></translation>
+        <translation>리시버 업데이트 내역</translation>
     </message>
 </context>
 <context>
@@ -2915,50 +2921,50 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MotionSyncPanel.qml" line="+7"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 싱크</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
-        <translation type="unfinished"></translation>
+        <translation>알고리즘으로 마우스 이동 궤적을 보정해 부드러움과 트래킹 안정성을 높입니다</translation>
     </message>
 </context>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+65"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
         <source>Resolution in use</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 중인 해상도</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2단계 중 %1단계</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DPI levels</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 단계</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 / 최대 %2개</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Resolution of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1단계 해상도</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 따로 설정</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 마우스는 %1~%2 DPI를 지원합니다. 슬라이더를 끌거나, 아래 값을 고르거나, − 와 +로 조정하거나, 값을 입력하세요. 마우스가 지원하는 가장 가까운 값으로 설정됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2966,27 +2972,27 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+37"/>
         <source>Current Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>읽는 중…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update</source>
-        <translation type="unfinished">업데이트</translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 내역</translation>
     </message>
 </context>
 <context>
@@ -2994,12 +3000,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsLowBatteryPanel.qml" line="+12"/>
         <source>Low Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리 부족 경고</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리가 부족하면 마우스 조명이 자주 깜박여 알려 줍니다</translation>
     </message>
 </context>
 <context>
@@ -3007,32 +3013,32 @@
     <message>
         <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 설정</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OLED settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OLED 설정</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remap</source>
-        <translation type="unfinished">키 매핑</translation>
+        <translation>키 매핑</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Parameter</source>
-        <translation type="unfinished">매개변수</translation>
+        <translation>매개변수</translation>
     </message>
 </context>
 <context>
@@ -3040,87 +3046,100 @@
     <message>
         <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
         <source>Failed to set Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 싱크를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Linear Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>직선 보정을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Ripple Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>리플 보정을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set Glass Over</source>
-        <translation type="unfinished"></translation>
+        <translation>유리 트래킹을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Sensor Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 각도를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Silent Height</source>
-        <translation type="unfinished"></translation>
+        <translation>리프트 오프 거리를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set BtnPress Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>누름 디바운스 지연을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set BtnLift Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>뗌 디바운스 지연을 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Wireless8KSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 8K 스위치를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Failed to obtain parameter list information</source>
-        <translation type="unfinished"></translation>
+        <translation>매개변수 목록 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>유선 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set wireless rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Failed to set DC Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>DC 스위치를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Failed to set the pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 속도를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>스크롤 속도를 설정하지 못했습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll mode</source>
-        <translation type="unfinished"></translation>
+        <translation>스크롤 모드를 설정하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
+        <source>No parameters to set</source>
+        <translation>설정할 매개변수가 없습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation>이 마우스에는 여기에서 설정할 수 있는 센서나 버튼 매개변수가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3128,52 +3147,52 @@
     <message>
         <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>오피스</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>밸런스</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>파이어</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>하이퍼 코어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>게이밍 하이퍼 코어</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>퓨리 게이밍</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Sensor mode at each polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트별 센서 모드</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>As the mouse reported them.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스가 보고한 값입니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse did not report its sensor modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스가 센서 모드를 보고하지 않았습니다.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>모드 %1</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3200,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsProductColorPanel.qml" line="+13"/>
         <source>Product color display</source>
-        <translation type="unfinished"></translation>
+        <translation>제품 색상 표시</translation>
     </message>
 </context>
 <context>
@@ -3189,36 +3208,36 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsRfStrengthPanel.qml" line="+11"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 전략</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 RF는 전파가 혼잡한 환경에서도 연결을 안정적으로 유지하지만 배터리 사용 시간이 조금 줄어듭니다.</translation>
     </message>
 </context>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 업데이트</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>리시버 펌웨어 업데이트</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+19"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 개인 설정이 삭제됩니다. 공장 초기화하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -3226,29 +3245,29 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
         <source>Wireless Sleep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 절전 시간</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 시간 동안 사용하지 않으면 마우스가 절전 모드로 전환됩니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>울트라 퍼포먼스 모드는 높은 전력으로 최고 속도 스캔을 합니다. 배터리를 아끼려면 대기 시간을 15분 미만으로 두세요.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+56"/>
         <location line="+12"/>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
-        <translation type="unfinished"></translation>
+        <translation>끄면 마우스가 더 이상 자동으로 절전 모드로 전환되지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -3256,7 +3275,7 @@
     <message>
         <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
         <source>Reading the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 읽는 중…</translation>
     </message>
 </context>
 <context>
@@ -3265,237 +3284,238 @@
         <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 방식</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 펌웨어 버전</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>리시버 펌웨어 버전</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 펌웨어 버전</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 키 잠금</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 절전 시간</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 키</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(매크로)</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>단계 수</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 단계</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Close</source>
-        <translation type="unfinished">닫기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 RF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>적응형</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>모드</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>통신
+프로토콜</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스캔율</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 전략</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 싱크</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>직선 보정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>리플 보정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>리프트 오프 거리(mm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 누름 디바운스 지연</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 뗌 디바운스 지연</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>유리 트래킹 기술</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 각도</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 속도</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>휠 속도</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>절전 시간</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>한 페이지씩 스크롤</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>한 번에 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation>줄 스크롤</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>수동</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>창 모드</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 시작</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
 </context>
 <context>
@@ -3503,12 +3523,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/OverviewTabs.qml" line="+15"/>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션</translation>
     </message>
 </context>
 <context>
@@ -3570,14 +3590,19 @@ protocol</source>
 <context>
     <name>PollingRatePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+13"/>
+        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+15"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스가 움직임을 컴퓨터에 보고하는 빈도입니다. 높을수록 부드럽고 배터리를 더 씁니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading…</source>
+        <translation>읽는 중…</translation>
     </message>
 </context>
 <context>
@@ -3585,12 +3610,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/PollingRatePanel_XQOLD.qml" line="+19"/>
         <source>OTA type 8000HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 8000Hz</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 8000Hz 폴링 레이트를 켜면 컴퓨터 사양과 CPU 사용량에 따라 마우스가 비정상적으로 작동할 수 있습니다. 신중하게 사용하세요(이 기능은 무선 4K 칩을 8K로 높입니다)</translation>
     </message>
 </context>
 <context>
@@ -3598,12 +3623,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>위의 가상 키를 클릭한 뒤 오른쪽에서 프로필을 선택하거나, 오른쪽 문자를 위의 가상 키로 끌어 놓으면 기본 키 매핑이 완료됩니다</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키로 프로필 A에서 B로 전환한 뒤 다시 돌아오지 못하는 일이 없도록, 같은 기능의 단축키를 여러 프로필에 함께 설정하는 것이 좋습니다.</translation>
     </message>
 </context>
 <context>
@@ -3624,12 +3649,12 @@ protocol</source>
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+26"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation> (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
@@ -3637,7 +3662,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/QrCodeWeixin.qml" line="+22"/>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -3645,22 +3670,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>위 미리보기에서 지정할 키 두 개를 추가하세요</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 두 키의 작동 지점을 설정합니다. 두 키가 모두 작동 높이에 이르면 RS 기능이 작동하여 바닥에 더 가까운 키가 먼저 입력되고 다른 키는 해제됩니다. 둘 다 끝까지 누르면 동시에 입력됩니다.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>퀵 트리거</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>켜면 RT 기능과 함께 작동합니다. RT 감도는 &quot;키 스트로크&quot; 페이지에서 조정할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -3702,7 +3727,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+799"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -3712,13 +3737,13 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-578"/>
-        <location line="+249"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
+        <location line="+253"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-206"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
     </message>
@@ -3728,7 +3753,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/ReportRatePanel.qml" line="+13"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트</translation>
     </message>
 </context>
 <context>
@@ -3736,12 +3761,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/RfStrategyControl.qml" line="+12"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>적응형</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 RF</translation>
     </message>
 </context>
 <context>
@@ -3749,12 +3774,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/RippleCorrectionPanel.qml" line="+7"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>리플 보정</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>높은 DPI에서의 마우스 흔들림을 줄여 이동 속도를 부드럽게 제어합니다</translation>
     </message>
 </context>
 <context>
@@ -3762,52 +3787,52 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/SOCDSettingPanel.qml" line="+15"/>
         <source>Subsequently overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>나중 입력 우선</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 누른 키가 먼저 입력되고 먼저 누른 키는 해제됩니다. 먼저 누른 키를 다시 입력하려면 완전히 뗀 뒤 다시 눌러야 합니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute priority trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>절대 우선 입력</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>두 키 중 하나를 절대 우선으로 지정할 수 있습니다. 다른 키의 상태와 관계없이 선택한 키를 누르면 항상 먼저 입력됩니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>상쇄</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>두 키를 동시에 누르면 둘 다 입력되지 않습니다. 한 키를 완전히 떼면 다른 키가 입력됩니다.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>위 미리보기에서 지정할 키 두 개를 추가하세요</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>퀵 트리거</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>켜면 RT 기능과 함께 작동합니다. RT 감도는 &quot;키 스트로크&quot; 페이지에서 조정할 수 있습니다</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation type="unfinished"></translation>
+        <translation>두 키를 끝까지 누르면 동시에 입력됩니다</translation>
     </message>
 </context>
 <context>
@@ -3815,7 +3840,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/SensorAnglePanel.qml" line="+20"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 각도</translation>
     </message>
 </context>
 <context>
@@ -3823,42 +3848,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/SensorModePanel.qml" line="+15"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>퓨리 게이밍</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>게이밍 하이퍼 코어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>하이퍼 코어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>파이어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>밸런스</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>오피스</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 모드</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 모드는 맞는 폴링 레이트에서만 사용할 수 있으며 나머지는 회색으로 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3866,12 +3891,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Close</source>
-        <translation type="unfinished">닫기</translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -3879,27 +3904,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/SoftwareUpdatePopup.qml" line="+13"/>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>새 버전이 있습니다!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel 드라이버 소프트웨어를 지금 업데이트하시겠습니까? 이번 업데이트의 주요 내용은 다음과 같습니다:</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>최신 버전: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">지금 업데이트</translation>
+        <translation>지금 업데이트</translation>
     </message>
 </context>
 <context>
@@ -3907,73 +3932,73 @@ protocol</source>
     <message>
         <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 방식</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션 펌웨어 버전</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lighting</source>
-        <translation type="unfinished">조명</translation>
+        <translation>조명</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켬</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OFF</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 상태</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>분위기 조명</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 표시등</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 밝기</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 수</translation>
     </message>
 </context>
 <context>
@@ -3981,22 +4006,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>라이트 스트립</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nameplate light</source>
-        <translation type="unfinished"></translation>
+        <translation>네임플레이트 조명</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Screen</source>
-        <translation type="unfinished">화면</translation>
+        <translation>화면</translation>
     </message>
 </context>
 <context>
@@ -4033,17 +4058,17 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 클릭하면 연속 입력을 켜고 끄며, 길게 누르면 키를 뗄 때까지 연속 입력합니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Toggle switch/Continuous trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>토글/연속 입력</translation>
     </message>
 </context>
 <context>
@@ -4051,135 +4076,135 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ThemePage.qml" line="+17"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Light</source>
-        <translation type="unfinished">라이트</translation>
+        <translation>라이트</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark</source>
-        <translation type="unfinished">다크</translation>
+        <translation>다크</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 테마 사용</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>(창 표시 크기 조정)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>창 크기</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>수동</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Confirm</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 광고 표시</translation>
     </message>
 </context>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+140"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 작동 값이 0.15mm보다 작으면 오입력이나 자동 입력이 생길 수 있습니다. 0.15mm보다 크게 설정하는 것이 좋습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 값이 0.1mm보다 작으면 손가락의 미세한 떨림 때문에 계속 입력되지 않을 수 있습니다. 0.1mm보다 크게 설정하는 것이 좋습니다.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>보정</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>작동 지점 설정</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Initial trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 작동 지점</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>RT mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 모드</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 누르거나 떼는 의도에 따라 작동 및 리셋 스트로크를 동적으로 조정합니다</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Bottom dead zone</source>
-        <translation type="unfinished"></translation>
+        <translation>하단 데드존</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>바닥 부근의 리셋 스트로크를 자동으로 제한해 안정성을 높이고 입력 끊김을 막습니다.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished">RT 트리거 감도</translation>
+        <translation>RT 트리거 감도</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation type="unfinished"></translation>
+        <translation>키는 설정한 감도로 작동하며 리셋 지점에서 다시 작동할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RT reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 리셋 감도</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset the key at the set sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정한 감도로 키를 리셋합니다.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 감도와 작동 거리를 0.1mm 미만으로 설정할 수 있습니다</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>RT toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 전환 키</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정</translation>
     </message>
 </context>
 <context>
@@ -4210,62 +4235,62 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
         <source>Hyper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>하이퍼 코어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation type="unfinished"></translation>
+        <translation>초고주파 파워로 성능을 극한까지</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>파이어</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation type="unfinished"></translation>
+        <translation>고주파 파워로 최상급 게임 성능 발휘</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>스탠다드</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced power, efficient performance</source>
-        <translation type="unfinished"></translation>
+        <translation>균형 잡힌 전력, 효율적인 성능</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>*성능 모드는 키보드 응답 속도를 조정합니다. &apos;S&apos;가 많을수록 지연이 적습니다.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>WASD performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 성능: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other keys&apos; performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>기타 키 성능: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum battery life with light off: </source>
-        <translation type="unfinished"></translation>
+        <translation>조명을 끈 최대 배터리 사용 시간: </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Auto-on for wired or charging</source>
-        <translation type="unfinished"></translation>
+        <translation>유선 연결 또는 충전 시 자동 켜기</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 모드에서 전원 케이블을 연결하면 약 5초 뒤 자동으로 모드가 전환됩니다.</translation>
     </message>
 </context>
 <context>
@@ -4278,7 +4303,7 @@ protocol</source>
     <message>
         <location line="+14"/>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>최신 버전</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4296,32 +4321,32 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Account/UpdatePassword.qml" line="+31"/>
         <source>update password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please enter the original password</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 비밀번호를 입력하세요</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호를 입력하세요</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please confirm the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호를 다시 입력하세요</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -4329,27 +4354,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Configure/UploadConfigPopup.qml" line="+29"/>
         <source>Upload the current profile</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 프로필 업로드</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 모델</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 확인</translation>
     </message>
 </context>
 <context>
@@ -4357,79 +4382,79 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>:) 클라우드 백업으로 프로필을 쉽게 관리하세요</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>가입</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Account login</source>
-        <translation type="unfinished"></translation>
+        <translation>계정 로그인</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account registration</source>
-        <translation type="unfinished"></translation>
+        <translation>계정 가입</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan code</source>
-        <translation type="unfinished"></translation>
+        <translation>코드 스캔</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Use WeChat scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>WeChat으로 스캔하여 로그인 및 연동</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Account login/Email login</source>
-        <translation type="unfinished"></translation>
+        <translation>계정/이메일 로그인</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+26"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>계정</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 확인</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Register Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 가입</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>forgot password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 찾기</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Return to login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인으로 돌아가기</translation>
     </message>
 </context>
 <context>
@@ -4437,37 +4462,37 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
         <source>Bluetooth mode does not support this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>블루투스 모드에서는 이 기능을 사용할 수 없습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device supports this feature in wired mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치는 유선 모드에서만 이 기능을 지원합니다</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>My profile</source>
-        <translation type="unfinished">내 프로필</translation>
+        <translation>내 프로필</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Log in to upload backups</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하면 백업을 업로드할 수 있습니다</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in to download backups</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하면 백업을 다운로드할 수 있습니다</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Games and Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 및 앱</translation>
     </message>
 </context>
 <context>
@@ -4490,42 +4515,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+66"/>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>닉네임:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>계정:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일:</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bind Original Account</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 계정 연동</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bind WeChat</source>
-        <translation type="unfinished">WeChat 연동</translation>
+        <translation>WeChat 연동</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change password (requires account binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경(계정 연동 필요)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃</translation>
     </message>
 </context>
 <context>
@@ -4586,7 +4611,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/WelcomePage.qml" line="+68"/>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 체험하기</translation>
     </message>
 </context>
 <context>
@@ -4609,12 +4634,12 @@ protocol</source>
     <message>
         <location line="+60"/>
         <source>AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼을 두 번 클릭해 다운로드하고 사용해 보세요~</translation>
     </message>
     <message>
         <location line="+13"/>

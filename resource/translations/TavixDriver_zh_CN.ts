@@ -6,77 +6,77 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/AboutTheDriverPage.qml" line="+17"/>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动软件更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日志</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本 V</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>开机自动启动</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动后静默在后台运行</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Use an Orvel pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Orvel 弹窗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use a system notification</source>
-        <translation type="unfinished"></translation>
+        <translation>使用系统通知</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭时最小化到系统托盘</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>系统托盘电量图标颜色</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>联系我们</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>保留所有权利</translation>
     </message>
 </context>
 <context>
@@ -84,23 +84,28 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
         <source>Actuation point settings</source>
-        <translation type="unfinished"></translation>
+        <translation>触发点设置</translation>
     </message>
 </context>
 <context>
     <name>AddConfigure</name>
     <message>
-        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+14"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+83"/>
         <source>Please enter configuration name</source>
         <translation>请输入配置名称</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>The name was cut to fit: up to 16 letters or 5 Chinese characters</source>
+        <translation>名称过长，已截短：最多 16 个字母或 5 个汉字</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -108,39 +113,39 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
         <source>Add custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>添加自定义灯效</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>最多 4 个汉字或 12 个英文字母/数字</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>渐变</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -148,12 +153,12 @@
     <message>
         <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 AI 助手失败</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Failed to download AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 AI 助手失败</translation>
     </message>
 </context>
 <context>
@@ -161,7 +166,7 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppDetailsPopup.qml" line="+20"/>
         <source>App details</source>
-        <translation type="unfinished"></translation>
+        <translation>应用详情</translation>
     </message>
 </context>
 <context>
@@ -169,22 +174,22 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppInfo.qml" line="+29"/>
         <source>Add your games and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>添加你的游戏和应用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No application found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到应用</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Confirm</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -192,17 +197,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
         <source>Battery life</source>
-        <translation type="unfinished"></translation>
+        <translation>续航时间</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An estimate for a full charge with the settings above.</source>
-        <translation type="unfinished"></translation>
+        <translation>按以上设置，充满电后的预计续航时间。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No estimate is known for this mouse with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无此鼠标在当前设置下的续航估算。</translation>
     </message>
 </context>
 <context>
@@ -210,27 +215,27 @@
     <message>
         <location filename="../../UI/Qml/Account/BindOriginalAccount.qml" line="+31"/>
         <source>Bind original account</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定原账号</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>账号</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -238,12 +243,12 @@
     <message>
         <location filename="../../UI/Qml/Account/BindWeixinImage.qml" line="+15"/>
         <source>Bind WeChat account</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定微信账号</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>扫码登录并绑定</translation>
     </message>
 </context>
 <context>
@@ -251,83 +256,83 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/CalibrationPage.qml" line="+45"/>
         <source>Return Travel Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>返回键程</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>从各个方向按压按键，校准更准确。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Switch Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>轴体校准</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> first click the [Start Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>首先点击【开始校准】按钮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> and fully press the keys that need calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>，然后将需要校准的按键完全按到底。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> When the key turns</source>
-        <translation type="unfinished"></translation>
+        <translation>当按键变为</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, it indicates that the key has been</source>
-        <translation type="unfinished"></translation>
+        <translation>时，表示该按键已</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>校准成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>校准完成后，点击【保存校准】按钮</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>保存校准</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始校准</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Adaptive calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应校准</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation type="unfinished"></translation>
+        <translation>根据使用环境和习惯自适应修正误差，确保稳定</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭后可能增加按键抖动和误触发的风险。</translation>
     </message>
 </context>
 <context>
@@ -335,7 +340,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CharacterPanel.qml" line="+60"/>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>可从字符排列面板中拖动按键字符，添加到左侧的功能面板</translation>
     </message>
 </context>
 <context>
@@ -357,7 +362,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>点击上方的虚拟按键后在右侧选择字符，或将右侧字符拖到上方的虚拟按键上，即可完成标准按键映射</translation>
     </message>
 </context>
 <context>
@@ -365,17 +370,17 @@
     <message>
         <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
         <source>The program could not be set to start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将程序设置为登录时启动。</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -383,119 +388,119 @@
     <message>
         <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>打开错误日志</translation>
     </message>
 </context>
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+115"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
         <source>Succeed to write the profile of device</source>
-        <translation type="unfinished"></translation>
+        <translation>已将配置写入设备</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+227"/>
         <source>Failed to get the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前配置失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+116"/>
-        <location line="+101"/>
-        <location line="+80"/>
+        <location line="+118"/>
+        <location line="+102"/>
+        <location line="+86"/>
         <source>Failed to set the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-214"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设置默认配置失败</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义配置数量已达上限</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Failed to add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>添加配置失败</translation>
     </message>
     <message>
         <location filename="../../app/settings/ConfigureCloud.cpp" line="+26"/>
         <source>Choose a keyboard or mouse first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择键盘或鼠标</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile name cannot contain a slash, &quot;..&quot; or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称不能包含斜杠、&quot;..&quot; 或控制字符</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+11"/>
         <source>Failed to upload the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>上传配置失败</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>上传云端配置路径失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Succeed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>云端配置路径上传成功</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get the list of cloud profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>获取云端配置列表失败</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+14"/>
         <source>Failed to download the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>下载配置失败</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
-        <translation type="unfinished"></translation>
+        <translation>保存下载的配置失败</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The downloaded profile holds no settings of this device</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的配置中没有此设备的设置</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>删除配置失败</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>配置删除成功</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名配置失败</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>配置重命名成功</translation>
     </message>
 </context>
 <context>
@@ -521,30 +526,30 @@
     <message>
         <location filename="../../UI/Qml/Configure/CustomProgressBarPopup.qml" line="+20"/>
         <source>Uploading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传当前产品的当前配置文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载当前产品的当前配置文件</translation>
     </message>
 </context>
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>彩虹</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Color from the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>请从左侧选择颜色</translation>
     </message>
 </context>
 <context>
@@ -552,12 +557,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+201"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation type="unfinished"></translation>
+        <translation>根据按下和抬起的深度，一个按键最多可实现 4 种功能</translation>
     </message>
 </context>
 <context>
@@ -565,22 +570,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/DebounceDelayPanel.qml" line="+35"/>
         <source>Button debounce delay(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>按键防抖延时（毫秒）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按下防抖延时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起防抖延时</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Low anti-shake delay may bring the risk of automatic triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>防抖延时过低可能导致自动触发</translation>
     </message>
 </context>
 <context>
@@ -599,25 +604,25 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
         <source>No device connected</source>
-        <translation type="unfinished">未连接设备</translation>
+        <translation>未连接设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
-        <translation type="unfinished">请通过数据线或接收器连接设备，检测到后会立即在此显示。</translation>
+        <translation>请通过数据线或接收器连接设备，检测到后会立即在此显示。</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+217"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <location line="-188"/>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+134"/>
@@ -625,9 +630,9 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+149"/>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取设备信息失败</translation>
     </message>
 </context>
 <context>
@@ -735,7 +740,7 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>This setting is not available here</source>
         <translation>此处无法使用该设置</translation>
     </message>
@@ -747,8 +752,8 @@
     <message numerus="yes">
         <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 个按键设置此设备无法保存，已略过。</numerusform>
         </translation>
     </message>
 </context>
@@ -757,7 +762,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器固件更新</translation>
     </message>
 </context>
 <context>
@@ -765,35 +770,35 @@
     <message>
         <location filename="../../UI/Qml/Configure/DownloadConfigPopup.qml" line="+36"/>
         <source>Download selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>下载所选配置</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No cloud profile of this device yet</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备暂无云端配置</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm download</source>
-        <translation type="unfinished"></translation>
+        <translation>确认下载</translation>
     </message>
 </context>
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
         <source>Add level</source>
-        <translation type="unfinished"></translation>
+        <translation>添加档位</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>档位 %1</translation>
     </message>
 </context>
 <context>
@@ -801,22 +806,22 @@
     <message>
         <location filename="../../UI/Qml/Firmware/FirmwareStartUp.qml" line="+24"/>
         <source>Firmware update</source>
-        <translation type="unfinished">固件更新</translation>
+        <translation>固件更新</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级失败，请关闭窗口后重试。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级，请稍候，当前进度 </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级过程中键盘可能会重启，属于正常现象，请忽略。</translation>
     </message>
 </context>
 <context>
@@ -824,22 +829,22 @@
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
-        <translation type="unfinished"></translation>
+        <translation>重要提醒：请先升级接收器固件！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>为确保升级后无线功能正常使用，请先将接收器固件升级到最新版本，再升级鼠标固件。</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q41 and Q21 firmware updates are currently not supported on MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Q41 和 Q21 暂不支持在 Mac 上更新固件</translation>
     </message>
 </context>
 <context>
@@ -847,7 +852,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新</translation>
     </message>
 </context>
 <context>
@@ -881,23 +886,23 @@
     <message>
         <location line="-3"/>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级过程中请勿断开键盘或关闭软件。更新完成后，请重新连接键盘。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级过程中请勿断开鼠标或关闭软件。更新完成后，请重新连接鼠标。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新过程中请勿拔出接收器或关闭软件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到新固件，升级后可获得新的驱动支持和更多功能。详情请查看鼠标设置中的更新日志。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -917,27 +922,27 @@
     <message>
         <location line="+0"/>
         <source>Dongle update</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器更新</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Last Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">立即更新</translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Later</source>
@@ -953,47 +958,47 @@
     <message>
         <location filename="../../UI/Qml/Account/ForgetPassword.qml" line="+47"/>
         <source>forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记密码</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入邮箱地址</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send Code</source>
-        <translation type="unfinished"></translation>
+        <translation>发送验证码</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resend(</source>
-        <translation type="unfinished"></translation>
+        <translation>重新发送(</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s)</source>
-        <translation type="unfinished"></translation>
+        <translation>秒)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入验证码</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新密码</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1001,17 +1006,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/GeneralProtocalSettings.qml" line="+16"/>
         <source>Communication protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通信协议</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Efficient protocol turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>高效协议加速</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Initial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>初始协议</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1024,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/GlassTrackingTechnologyPanel.qml" line="+14"/>
         <source>Glass tracking technology</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃追踪技术</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3955 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>提升 PAW3955 传感器鼠标在玻璃表面上的稳定性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3950 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>提升 PAW3950 传感器鼠标在玻璃表面上的稳定性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is recommended to disable it on non-glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>在非玻璃表面上建议关闭</translation>
     </message>
 </context>
 <context>
@@ -1042,12 +1047,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
-        <translation type="unfinished"></translation>
+        <translation>装饰灯状态</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充电状态</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1060,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
         <source>Long press duration</source>
-        <translation type="unfinished"></translation>
+        <translation>长按时长</translation>
     </message>
 </context>
 <context>
@@ -1063,47 +1068,47 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+33"/>
         <source>Swap WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 互换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 WASD 互换后，WASD 键与方向键将互换</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Switch to 6-Key Rollover</source>
-        <translation type="unfinished"></translation>
+        <translation>切换为六键无冲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后将从全键无冲切换为六键无冲，以适应特定场景</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定 Win 键</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后将锁定并禁用 Win 键，防止游戏时误触</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>键程测试模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分测试方法步进较慢，容易被算法修正，导致测试结果不准确。此模式可解决此类问题，仅建议在测试时开启。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>滤波</translation>
     </message>
 </context>
 <context>
@@ -1111,146 +1116,146 @@
     <message>
         <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
         <source>Failed to update dynamic lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新动态灯效失败</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Failed to update static lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新静态灯效失败</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please select any key on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择键盘上的任意按键</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Failed to set lighting for the selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>设置所选按键的灯光失败</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Setting a blank name is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持设置空白名称</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义灯效数量已达上限</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to add custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>添加自定义灯效失败</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+7"/>
         <source>Failed to delete custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>删除自定义灯效失败</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
         <source>Key lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>按键灯光</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘灯光</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Side lights</source>
-        <translation type="unfinished"></translation>
+        <translation>侧灯</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>状态灯</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Indicator light</source>
-        <translation type="unfinished"></translation>
+        <translation>指示灯</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>获取动态灯效失败</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed to get static lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>获取静态灯效失败</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Failed to get current lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前灯效失败</translation>
     </message>
     <message>
         <location line="+163"/>
         <source>Failed to switch lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>切换灯效失败</translation>
     </message>
     <message>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>Failed to retrieve lighting for each key</source>
-        <translation type="unfinished"></translation>
+        <translation>获取各按键灯光失败</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
         <source>Failed to get chargelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>获取充电灯效失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update charge lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新充电灯效失败</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Atmospherelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>获取氛围灯效失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update atmosphere lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新氛围灯效失败</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>获取侧灯动态灯效失败</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to get current Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前侧灯灯效失败</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to get SidelightSwitch state</source>
-        <translation type="unfinished"></translation>
+        <translation>获取侧灯开关状态失败</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Failed to update Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新侧灯灯效失败</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Failed to set backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>设置背光开关失败</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to get backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>获取背光开关失败</translation>
     </message>
 </context>
 <context>
@@ -1258,22 +1263,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>全选按键</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>删除自定义灯效</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定删除此灯效？删除后无法恢复，需重新添加。</translation>
     </message>
 </context>
 <context>
@@ -1281,102 +1286,102 @@
     <message>
         <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
         <source>Failed to get performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>获取性能模式失败</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Failed to set the performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>设置性能模式失败</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>设置“有线或充电时自动开启”失败</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>设置“连接电源线时开启”失败</translation>
     </message>
 </context>
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+174"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
-        <translation type="unfinished">右键单击取消选择</translation>
+        <translation>右键单击取消选择</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
         <source>The Fn key cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn 键不可修改</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>出厂配置中的功能键不可修改</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please disable the RS function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>请先关闭 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(RS)</source>
-        <translation type="unfinished"></translation>
+        <translation> 键的 RS 功能，再进行映射。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please disable the SOCD function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>请先关闭 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(SOCD)</source>
-        <translation type="unfinished"></translation>
+        <translation> 键的 SOCD 功能，再进行映射。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能将 4 个按键设为 Fn 键。</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyReading.cpp" line="+188"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取按键信息失败</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择键盘上的任意按键，再选择要映射的宏</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please choose a function for every slot first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先为每个位置选择功能</translation>
     </message>
     <message>
         <location line="+69"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+164"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>设置按键失败</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
         <source>Failed to get Rollerkey information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取旋钮按键信息失败</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Failed to set Roller key</source>
-        <translation type="unfinished"></translation>
+        <translation>设置旋钮按键失败</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>获取设备参数失败</translation>
     </message>
 </context>
 <context>
@@ -1392,51 +1397,51 @@
     <message>
         <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置无线休眠时间失败</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set the key filter level</source>
-        <translation type="unfinished"></translation>
+        <translation>设置按键滤波等级失败</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>设置键程测试模式失败</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail to set USB report rate</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 USB 回报率失败</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置失败</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复出厂设置</translation>
     </message>
 </context>
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘在指定时间内未使用将进入休眠</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+23"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>所有个性化设置都将被删除，确定要恢复出厂设置吗？</translation>
     </message>
 </context>
 <context>
@@ -1444,85 +1449,85 @@
     <message>
         <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+74"/>
         <source>Failed to start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始校准失败</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>保存校准失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+286"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>获取设备参数失败</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Failed to exit calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>退出校准失败</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+109"/>
         <source>Failed to get travel information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取键程信息失败</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
         <source>Failed to set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>设置触发键程失败</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>设置触发灵敏度和重置灵敏度失败</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to activate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 RT 模式失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to deactivate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 RT 模式失败</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to set DeadZone</source>
-        <translation type="unfinished"></translation>
+        <translation>设置死区失败</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+30"/>
         <source>Failed to load global RT config ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取全局 RT 配置 ID 失败。</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
         <source>Failed to write global RT config info.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入全局 RT 配置信息失败。</translation>
     </message>
 </context>
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>全选按键</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
 </context>
 <context>
@@ -1530,7 +1535,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
         <source>USB report</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 回报</translation>
     </message>
 </context>
 <context>
@@ -1538,37 +1543,37 @@
     <message>
         <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基础</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Under-switch Light</source>
-        <translation type="unfinished"></translation>
+        <translation>轴下灯</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>装饰灯</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>软件设置</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>侧灯</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充电灯</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remap</source>
-        <translation type="unfinished">按键</translation>
+        <translation>按键</translation>
     </message>
 </context>
 <context>
@@ -1576,12 +1581,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
         <source>Key Level Indication</source>
-        <translation type="unfinished"></translation>
+        <translation>按键深度指示</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation type="unfinished"></translation>
+        <translation>示意图可能与实际不符，仅供参考</translation>
     </message>
 </context>
 <context>
@@ -1589,12 +1594,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/KeyScanRatePanel.qml" line="+12"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>按键扫描率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标检测按键的频率。频率越高，点击响应越快，耗电也越多。</translation>
     </message>
 </context>
 <context>
@@ -1631,12 +1636,12 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你想帮助我们改进母语的本地化翻译、发现了错误，或这里没有你的母语，只需几个简单步骤即可参与。了解更多。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1649,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1657,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_NETBAR.qml" line="+10"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1665,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_XQOLD.qml" line="+11"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
 </context>
 <context>
@@ -1668,30 +1673,30 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightDirectionPanel.qml" line="+33"/>
         <source>Light Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>灯光方向</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右</translation>
     </message>
 </context>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+34"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>背光</translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1704,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightValuePanel.qml" line="+25"/>
         <source>Light Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>灯光速度</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>灯光亮度</translation>
     </message>
 </context>
 <context>
@@ -1712,12 +1717,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LinearCorrectionPanel.qml" line="+7"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直线修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
-        <translation type="unfinished"></translation>
+        <translation>修正鼠标直线移动时的轨迹偏差，消除偏移抖动</translation>
     </message>
 </context>
 <context>
@@ -1726,272 +1731,272 @@
         <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
         <location line="+121"/>
         <source>User does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>用户不存在</translation>
     </message>
     <message>
         <location line="-120"/>
         <location line="+122"/>
         <source>Incorrect username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名或密码错误</translation>
     </message>
     <message>
         <location line="-121"/>
         <location line="+12"/>
         <location line="+97"/>
         <source>This account is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>该账号已被使用</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+13"/>
         <location line="+27"/>
         <source>Invalid email format</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱格式无效</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Account is frozen or has been deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>账号已冻结或已注销</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid user group parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>用户组参数无效</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>注册失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+109"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+106"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能为空</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Phone number length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号长度不能超过 20 个字符</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Email length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱长度不能超过 50 个字符</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Nickname length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>昵称长度不能超过 50 个字符</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名长度不能超过 50 个字符</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>密码长度不能超过 20 个字符</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid platform parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>平台参数无效</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <location line="+16"/>
         <source>Verification code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码不能为空</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+32"/>
         <location line="+4"/>
         <source>Invalid phone or email format</source>
-        <translation type="unfinished"></translation>
+        <translation>手机号或邮箱格式无效</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Phone number already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>该手机号已被使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username too long</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名过长</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nickname contains sensitive words</source>
-        <translation type="unfinished"></translation>
+        <translation>昵称包含敏感词</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This username is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户名已被使用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification code sent successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码发送成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱不能为空</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Verification code attempts exceeded (5 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码尝试次数已超限（5 次）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many attempts, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试次数过多，请稍后重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System error, please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>系统错误，请重试</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This email is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>该邮箱未绑定账号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This phone number is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>该手机号未绑定账号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exceeded verification code sending limit</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码发送次数已超限</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>验证成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>validation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+16"/>
         <source>Incorrect verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码错误</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Account temporarily locked due to excessive attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试次数过多，账号已暂时锁定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already verified, no need to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>已验证，无需重复验证</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+15"/>
         <source>Update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>更新成功</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+15"/>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失败</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>You are not a member, please register first</source>
-        <translation type="unfinished"></translation>
+        <translation>你还不是会员，请先注册</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>已过期</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect verification code: Please enter the correct code you previously verified</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码错误：请输入之前验证过的正确验证码</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New password is the same as the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码不能与旧密码相同</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The passwords you entered do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User login timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>用户登录超时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect original password</source>
-        <translation type="unfinished"></translation>
+        <translation>原密码错误</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>未扫码</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>WeChat authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>微信授权已过期</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+11"/>
         <location line="+14"/>
         <source>Failed to fetch WeChat user info</source>
-        <translation type="unfinished"></translation>
+        <translation>获取微信用户信息失败</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>User ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 ID 不能为空</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User is frozen or deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已冻结或已注销</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid user</source>
-        <translation type="unfinished"></translation>
+        <translation>无效用户</translation>
     </message>
     <message>
         <location filename="../../app/account/LoginManager.cpp" line="+229"/>
@@ -1999,63 +2004,63 @@
         <location line="+247"/>
         <location line="+295"/>
         <source>Data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>数据解析失败</translation>
     </message>
     <message>
         <location line="-447"/>
         <source>Failed to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录失败</translation>
     </message>
     <message>
         <location line="+90"/>
         <location line="+1"/>
         <source>ReceiveCode network error</source>
-        <translation type="unfinished"></translation>
+        <translation>获取验证码时网络错误</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>VerificationCode post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>提交验证码时网络错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VerificationCode get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>获取验证码时网络错误</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FindPassword post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>找回密码提交时网络错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FindPassword get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>找回密码获取时网络错误</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>UpdatePassword Network Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码网络错误：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UpdatePassword response Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码响应错误：</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>WeChat login network error</source>
-        <translation type="unfinished"></translation>
+        <translation>微信登录网络错误</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>网络连接失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server data error</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器数据错误</translation>
     </message>
 </context>
 <context>
@@ -2074,97 +2079,97 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+202"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
         <source>Failed to get DPI information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取 DPI 信息失败</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+83"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未从鼠标读取 DPI 档位，请重新打开此页面读取后再修改</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Failed to set current DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>设置当前 DPI 档位失败</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to add DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 DPI 档位失败</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Adding reaches the maximum limit</source>
-        <translation type="unfinished"></translation>
+        <translation>已达到可添加的上限</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to delete DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 DPI 档位失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep at least one DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少保留一个 DPI 档位</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Failed to set DPI value</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 DPI 值失败</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
-        <translation type="unfinished"></translation>
+        <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取按键信息失败</translation>
     </message>
 </context>
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+121"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
         <source>Failed to get polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>获取回报率失败</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>设置有线回报率失败</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>获取回报率失败</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>获取回报率与模式列表失败</source>
-        <translation type="unfinished"></translation>
+        <translation>获取回报率与模式列表失败</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>模式和回报率设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>模式和回报率设置失败</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed to set RFStrengthSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>设置射频强度失败</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to set key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>设置按键扫描率失败</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>
@@ -2172,124 +2177,124 @@
     <message>
         <location filename="../../UI/Qml/Component/MsMacroDefinitionPanel.qml" line="+29"/>
         <source>Select a key on the mouse, then bind one of its macros to it</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择鼠标上的按键，再为其绑定一个宏</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Macro settings</source>
-        <translation type="unfinished">宏设置</translation>
+        <translation>宏设置</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The mouse has no macros yet. Record one in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标还没有宏，请在宏设置中录制一个。</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
         <source>Disable key</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用按键</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Mouse/Remap/KeyCombinationPanel.qml" line="+27"/>
         <source>function key</source>
-        <translation type="unfinished"></translation>
+        <translation>功能键</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished">按键</translation>
+        <translation>按键</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>可组合右侧键盘上的任意字符，最多 2 个按键</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>可组合右侧键盘上的任意字符，最多 3 个按键</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location filename="../../app/mouse/CombinationKeys.cpp" line="+34"/>
         <source>Cannot add more function keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加更多功能键。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot add more standard keyboard keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加更多标准键盘按键。</translation>
     </message>
     <message>
         <location filename="../../app/mouse/MouseKeyFunctions.cpp" line="+19"/>
         <source>Only the roller supports roller-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>仅滚轮支持滚轮相关功能</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The roller doesn&apos;t supports macro functions</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不支持宏功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as DPI-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不能设为 DPI 相关功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Sniper button</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不能设为狙击键</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Fire button</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不能设为连发键</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports DIY function</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不支持自定义功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Config cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不支持配置循环切换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Dongle cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮不支持接收器循环切换</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+233"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取按键信息失败</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少保留一个按键为“鼠标左键”功能</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>组合键需设置完整后才能生效</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+24"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>设置按键失败</translation>
     </message>
 </context>
 <context>
@@ -2297,22 +2302,22 @@
     <message>
         <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>设置无线休眠时间失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set the low battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>设置低电量提醒失败</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置失败</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复出厂设置</translation>
     </message>
 </context>
 <context>
@@ -2320,22 +2325,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MTSettingPanel.qml" line="+47"/>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation type="unfinished"></translation>
+        <translation>单击触发一个按键功能，长按触发另一个按键功能</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>单击</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Long press</source>
-        <translation type="unfinished"></translation>
+        <translation>长按</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2348,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseMoveSpeedSettingPanel.qml" line="+16"/>
         <source>mac mousemove speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 鼠标移动速度设置</translation>
     </message>
 </context>
 <context>
@@ -2351,17 +2356,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseScrollSpeedSettingPanel.qml" line="+13"/>
         <source>mac scroll speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 滚动速度设置</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Scroll the entire line</source>
-        <translation type="unfinished"></translation>
+        <translation>整行滚动</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change by the set number of rows per scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>每次滚动按设定的行数变化</translation>
     </message>
 </context>
 <context>
@@ -2594,17 +2599,17 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MacroSettingPanel.qml" line="+29"/>
         <source>New</source>
-        <translation type="unfinished">新建</translation>
+        <translation>新建</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The keyboard has no macros yet. Add one and record it in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘还没有宏，请添加一个并在宏设置中录制。</translation>
     </message>
 </context>
 <context>
@@ -2694,8 +2699,8 @@
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+87"/>
-        <location line="+571"/>
+        <location line="+92"/>
+        <location line="+573"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>确定</translation>
@@ -2709,34 +2714,35 @@
         <translation type="vanished">上传</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-458"/>
         <source>Add new configuration package</source>
         <translation>新建配置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
-        <location line="+495"/>
+        <location line="+498"/>
         <source>Delete keyboard configuration</source>
         <translation>删除键盘配置</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-502"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>确定删除此配置文件？删除后无法恢复，需重新添加</translation>
     </message>
     <message>
+        <location line="+492"/>
         <source>Delete mouse configuration</source>
         <translation>删除鼠标配置</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-497"/>
         <source>Cannot delete default configuration</source>
         <translation>无法删除默认配置</translation>
     </message>
@@ -2811,25 +2817,25 @@
         <location line="+13"/>
         <location line="+38"/>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动更新日志</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>该应用已存在</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>设备未删除此配置，它仍保留在列表中。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+58"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>软件更新</translation>
@@ -2902,12 +2908,12 @@
     <message>
         <location line="+6"/>
         <source>Firmware update log</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新日志</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dongle update log</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器更新日志</translation>
     </message>
 </context>
 <context>
@@ -2915,50 +2921,50 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MotionSyncPanel.qml" line="+7"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>运动同步</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
-        <translation type="unfinished"></translation>
+        <translation>通过算法修正鼠标移动轨迹，提升流畅度和追踪稳定性</translation>
     </message>
 </context>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+65"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
         <source>Resolution in use</source>
-        <translation type="unfinished"></translation>
+        <translation>当前分辨率</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 档，共 %2 档</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DPI levels</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 档位</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个，最多 %2 个</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Resolution of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 档分辨率</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 轴分别设置</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标支持 %1 至 %2 DPI。拖动滑块、选择下方的数值、用 − 和 + 调整，或直接输入数值：将设为鼠标支持的最接近的值。</translation>
     </message>
 </context>
 <context>
@@ -2966,27 +2972,27 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+37"/>
         <source>Current Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>读取中…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日志</translation>
     </message>
 </context>
 <context>
@@ -2994,12 +3000,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsLowBatteryPanel.qml" line="+12"/>
         <source>Low Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>低电量提醒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>电量低时鼠标灯效会频繁闪烁提醒</translation>
     </message>
 </context>
 <context>
@@ -3007,32 +3013,32 @@
     <message>
         <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基础</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>软件设置</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OLED settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OLED 设置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remap</source>
-        <translation type="unfinished">按键</translation>
+        <translation>按键</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Parameter</source>
-        <translation type="unfinished">参数</translation>
+        <translation>参数</translation>
     </message>
 </context>
 <context>
@@ -3040,87 +3046,100 @@
     <message>
         <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
         <source>Failed to set Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>设置运动同步失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Linear Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>设置直线修正失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Ripple Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>设置纹波修正失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set Glass Over</source>
-        <translation type="unfinished"></translation>
+        <translation>设置玻璃追踪失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Sensor Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>设置传感器角度失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Silent Height</source>
-        <translation type="unfinished"></translation>
+        <translation>设置静默高度失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set BtnPress Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>设置按下防抖延时失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set BtnLift Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>设置抬起防抖延时失败</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Wireless8KSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>设置无线 8K 开关失败</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Failed to obtain parameter list information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取参数列表信息失败</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>设置有线回报率失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set wireless rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>设置无线回报率失败</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>获取回报率失败</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Failed to set DC Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 DC 开关失败</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Failed to set the pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置指针速度失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滚动速度失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll mode</source>
-        <translation type="unfinished"></translation>
+        <translation>设置滚动模式失败</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
+        <source>No parameters to set</source>
+        <translation>没有可设置的参数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation>此鼠标没有可在此设置的传感器或按键参数。</translation>
     </message>
 </context>
 <context>
@@ -3128,52 +3147,52 @@
     <message>
         <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>办公</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>火力</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>电竞超核</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>狂暴电竞</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Sensor mode at each polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>各回报率下的传感器模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>As the mouse reported them.</source>
-        <translation type="unfinished"></translation>
+        <translation>按鼠标上报的数据显示。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse did not report its sensor modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标未上报其传感器模式。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 %1</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3200,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsProductColorPanel.qml" line="+13"/>
         <source>Product color display</source>
-        <translation type="unfinished"></translation>
+        <translation>产品颜色展示</translation>
     </message>
 </context>
 <context>
@@ -3189,36 +3208,36 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsRfStrengthPanel.qml" line="+11"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>射频策略</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射频可在无线信号拥挤的环境中保持连接稳定，但会略微缩短续航。</translation>
     </message>
 </context>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器固件更新</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+19"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>所有个性化设置都将被删除，确定要恢复出厂设置吗？</translation>
     </message>
 </context>
 <context>
@@ -3226,29 +3245,29 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
         <source>Wireless Sleep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>无线休眠时间</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标在指定时间内未使用将进入休眠</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>极致性能模式以高功耗全速扫描，建议将待机时间保持在 15 分钟以内以节省电量。</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+56"/>
         <location line="+12"/>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭后，鼠标将不再自动进入休眠</translation>
     </message>
 </context>
 <context>
@@ -3256,7 +3275,7 @@
     <message>
         <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
         <source>Reading the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取设备…</translation>
     </message>
 </context>
 <context>
@@ -3265,237 +3284,238 @@
         <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>连接方式</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标固件版本</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器固件版本</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘固件版本</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 键锁定</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>无线休眠时间</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义按键</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>（宏）</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>档位数量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>当前档位</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射频</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通信
+协议</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>按键扫描率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>射频策略</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>运动同步</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直线修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>纹波修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按键按下防抖延时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按键抬起防抖延时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃追踪技术</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器角度</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>指针速度</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮速度</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠时间</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动一页</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 行</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口模式</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>开机自启动</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
@@ -3503,12 +3523,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/OverviewTabs.qml" line="+15"/>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>底座</translation>
     </message>
 </context>
 <context>
@@ -3570,14 +3590,19 @@ protocol</source>
 <context>
     <name>PollingRatePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+13"/>
+        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+15"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标向电脑报告移动的频率。频率越高越流畅，耗电也越多。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading…</source>
+        <translation>读取中…</translation>
     </message>
 </context>
 <context>
@@ -3585,12 +3610,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/PollingRatePanel_XQOLD.qml" line="+19"/>
         <source>OTA type 8000HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 8000Hz</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 OTA 8000Hz 回报率后，受电脑配置和 CPU 占用影响，鼠标可能工作异常，请谨慎使用（此功能将原生无线 4K 芯片提速至 8K）</translation>
     </message>
 </context>
 <context>
@@ -3598,12 +3623,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>点击上方的虚拟按键后在右侧选择配置，或将右侧字符拖到上方的虚拟按键上，即可完成标准按键映射</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation type="unfinished"></translation>
+        <translation>建议在多个配置中同时设置相同功能的快捷键，以免用快捷键从配置 A 切换到配置 B 后无法再用快捷键切换回来。</translation>
     </message>
 </context>
 <context>
@@ -3624,12 +3649,12 @@ protocol</source>
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+26"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -3637,7 +3662,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/QrCodeWeixin.qml" line="+22"/>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -3645,22 +3670,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>从上方预览中添加两个要绑定的按键</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>为两个绑定的按键设置触发点。两个按键都达到触发高度时，RS 功能生效：更接近按到底的按键先触发，另一个按键释放；两个按键都按到底时同时触发。</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>快速触发</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后将与 RT 功能一同生效，可前往“键程”页面调整 RT 灵敏度</translation>
     </message>
 </context>
 <context>
@@ -3702,7 +3727,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+799"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -3712,13 +3737,13 @@ protocol</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-578"/>
-        <location line="+249"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
+        <location line="+253"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-206"/>
         <source>The device was disconnected.</source>
         <translation>设备已断开连接。</translation>
     </message>
@@ -3728,7 +3753,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/ReportRatePanel.qml" line="+13"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率</translation>
     </message>
 </context>
 <context>
@@ -3736,12 +3761,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/RfStrategyControl.qml" line="+12"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射频</translation>
     </message>
 </context>
 <context>
@@ -3749,12 +3774,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/RippleCorrectionPanel.qml" line="+7"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>纹波修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>调整高 DPI 下的鼠标抖动，平稳控制移动速度</translation>
     </message>
 </context>
 <context>
@@ -3762,52 +3787,52 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/SOCDSettingPanel.qml" line="+15"/>
         <source>Subsequently overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>后按优先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>后按下的按键优先触发，先按下的按键释放。先按下的按键需完全松开后再次按下才能重新触发。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute priority trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对优先触发</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>可选择其中一个按键为绝对优先触发。无论另一个按键处于何种状态，按下所选按键时总是优先触发</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>互斥</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>两个按键同时按下时都不触发；其中一个按键完全松开后，另一个按键触发。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>从上方预览中添加两个要绑定的按键</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>快速触发</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>开启后将与 RT 功能一同生效，可前往“键程”页面调整 RT 灵敏度</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation type="unfinished"></translation>
+        <translation>两个按键都按到底时同时触发</translation>
     </message>
 </context>
 <context>
@@ -3815,7 +3840,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/SensorAnglePanel.qml" line="+20"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器角度</translation>
     </message>
 </context>
 <context>
@@ -3823,42 +3848,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/SensorModePanel.qml" line="+15"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>狂暴电竞</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>电竞超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>火力</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>办公</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>每种模式仅在适合的回报率下可用，其余回报率显示为灰色。</translation>
     </message>
 </context>
 <context>
@@ -3866,12 +3891,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3879,27 +3904,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/SoftwareUpdatePopup.qml" line="+13"/>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到新版本！</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>你好，要立即更新 Orvel 驱动软件吗？本次更新主要包括以下内容：</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后再说</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">立即更新</translation>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
@@ -3907,73 +3932,73 @@ protocol</source>
     <message>
         <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>连接方式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>底座固件版本</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lighting</source>
-        <translation type="unfinished">灯光</translation>
+        <translation>灯光</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OFF</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充电状态</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>氛围灯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充电灯</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕亮度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>图片数量</translation>
     </message>
 </context>
 <context>
@@ -3981,22 +4006,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基础</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>灯带</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nameplate light</source>
-        <translation type="unfinished"></translation>
+        <translation>铭牌灯</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Screen</source>
-        <translation type="unfinished">屏幕</translation>
+        <translation>屏幕</translation>
     </message>
 </context>
 <context>
@@ -4033,17 +4058,17 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation type="unfinished"></translation>
+        <translation>单击按键切换连续触发的开/关，长按则持续触发直到松开按键</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Toggle switch/Continuous trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>切换开关/连续触发</translation>
     </message>
 </context>
 <context>
@@ -4051,135 +4076,135 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ThemePage.qml" line="+17"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Light</source>
-        <translation type="unfinished">浅色</translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark</source>
-        <translation type="unfinished">深色</translation>
+        <translation>深色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随系统主题</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>（调整窗口显示大小）</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口大小</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Confirm</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>首页广告展示</translation>
     </message>
 </context>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+140"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始触发值小于 0.15mm 时，可能出现误触发和自动触发，请谨慎设置，建议大于 0.15mm。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 值小于 0.1mm 时，手指的轻微抖动可能导致持续无法触发，请谨慎设置，建议大于 0.1mm。</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>设置触发键程</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Initial trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>初始触发键程</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>RT mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 模式</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation type="unfinished"></translation>
+        <translation>根据按下或松开按键的意图，动态调整触发和重置键程</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Bottom dead zone</source>
-        <translation type="unfinished"></translation>
+        <translation>底部死区</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动限制底部抬起的重置键程，提升稳定性，防止断触。</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished">RT 触发灵敏度</translation>
+        <translation>RT 触发灵敏度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation type="unfinished"></translation>
+        <translation>按键按设定的灵敏度触发，并可在重置点再次触发。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RT reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 重置灵敏度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset the key at the set sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>按设定的灵敏度重置按键。</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 RT 灵敏度和触发距离小于 0.1mm</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>RT toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切换键</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
@@ -4210,62 +4235,62 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
         <source>Hyper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation type="unfinished"></translation>
+        <translation>超高频动力，极致性能释放</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>火力</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation type="unfinished"></translation>
+        <translation>高频动力，释放顶级游戏性能</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced power, efficient performance</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡功耗，高效性能</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>*性能模式用于调整键盘响应速度，“S”越多，延迟越低。</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>WASD performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 性能：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other keys&apos; performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>其他按键性能：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum battery life with light off: </source>
-        <translation type="unfinished"></translation>
+        <translation>关灯时最长续航：</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Auto-on for wired or charging</source>
-        <translation type="unfinished"></translation>
+        <translation>有线或充电时自动开启</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>无线模式下连接电源线后，约 5 秒后会自动切换模式。</translation>
     </message>
 </context>
 <context>
@@ -4278,7 +4303,7 @@ protocol</source>
     <message>
         <location line="+14"/>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4296,32 +4321,32 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Account/UpdatePassword.qml" line="+31"/>
         <source>update password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please enter the original password</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入原密码</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入新密码</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please confirm the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认新密码</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -4329,27 +4354,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Configure/UploadConfigPopup.qml" line="+29"/>
         <source>Upload the current profile</source>
-        <translation type="unfinished"></translation>
+        <translation>上传当前配置</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>确认上传</translation>
     </message>
 </context>
 <context>
@@ -4357,79 +4382,79 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>:）云端备份，轻松管理你的配置文件</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>注册</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Account login</source>
-        <translation type="unfinished"></translation>
+        <translation>账号登录</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account registration</source>
-        <translation type="unfinished"></translation>
+        <translation>账号注册</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan code</source>
-        <translation type="unfinished"></translation>
+        <translation>扫码</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Use WeChat scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>使用微信扫码登录并绑定</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Account login/Email login</source>
-        <translation type="unfinished"></translation>
+        <translation>账号登录/邮箱登录</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+26"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>账号</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Register Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即注册</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>forgot password</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记密码</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Return to login</source>
-        <translation type="unfinished"></translation>
+        <translation>返回登录</translation>
     </message>
 </context>
 <context>
@@ -4437,37 +4462,37 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
         <source>Bluetooth mode does not support this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙模式不支持此功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device supports this feature in wired mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备仅在有线模式下支持此功能</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>My profile</source>
-        <translation type="unfinished">我的配置</translation>
+        <translation>我的配置</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Log in to upload backups</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后可上传备份</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in to download backups</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后可下载备份</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Games and Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏和应用</translation>
     </message>
 </context>
 <context>
@@ -4490,42 +4515,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+66"/>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>昵称：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>账号：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱：</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bind Original Account</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定原账号</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bind WeChat</source>
-        <translation type="unfinished">绑定微信</translation>
+        <translation>绑定微信</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change password (requires account binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码（需绑定账号）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录</translation>
     </message>
 </context>
 <context>
@@ -4586,7 +4611,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/WelcomePage.qml" line="+68"/>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即体验</translation>
     </message>
 </context>
 <context>
@@ -4609,12 +4634,12 @@ protocol</source>
     <message>
         <location line="+60"/>
         <source>AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 助手</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
-        <translation type="unfinished"></translation>
+        <translation>双击按钮即可下载试用~</translation>
     </message>
     <message>
         <location line="+13"/>

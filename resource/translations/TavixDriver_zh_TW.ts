@@ -6,77 +6,77 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/AboutTheDriverPage.qml" line="+17"/>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動軟體更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日誌</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本 V</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>開機自動啟動</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動後靜默於背景執行</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Use an Orvel pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Orvel 彈出視窗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use a system notification</source>
-        <translation type="unfinished"></translation>
+        <translation>使用系統通知</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉時最小化至系統匣</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>系統匣電量圖示顏色</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡我們</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>保留所有權利</translation>
     </message>
 </context>
 <context>
@@ -84,23 +84,28 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ActuationSlider.qml" line="+28"/>
         <source>Actuation point settings</source>
-        <translation type="unfinished"></translation>
+        <translation>觸發點設定</translation>
     </message>
 </context>
 <context>
     <name>AddConfigure</name>
     <message>
-        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+11"/>
+        <location filename="../../UI/Qml/Controls/AddConfigure.qml" line="+14"/>
         <source>Confirm</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+83"/>
         <source>Please enter configuration name</source>
         <translation>請輸入設定檔名稱</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>The name was cut to fit: up to 16 letters or 5 Chinese characters</source>
+        <translation>名稱過長，已截短：最多 16 個字母或 5 個中文字</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -108,39 +113,39 @@
 <context>
     <name>AddLightModePopup</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+23"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/AddLightModePopup.qml" line="+24"/>
         <source>Add custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>新增自訂燈效</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please enter the name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入名稱</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>最多 4 個中文字或 12 個英文字母/數字</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>純色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>漸層</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -148,12 +153,12 @@
     <message>
         <location filename="../../app/account/AiAssistantManager.cpp" line="+108"/>
         <source>Failed to open AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 AI 助理失敗</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Failed to download AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>下載 AI 助理失敗</translation>
     </message>
 </context>
 <context>
@@ -161,7 +166,7 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppDetailsPopup.qml" line="+20"/>
         <source>App details</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式詳細資料</translation>
     </message>
 </context>
 <context>
@@ -169,22 +174,22 @@
     <message>
         <location filename="../../UI/Qml/Controls/AppInfo.qml" line="+29"/>
         <source>Add your games and apps</source>
-        <translation type="unfinished"></translation>
+        <translation>新增你的遊戲和應用程式</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No application found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到應用程式</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Confirm</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -192,17 +197,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/BatteryLifeCalculatorControl.qml" line="+11"/>
         <source>Battery life</source>
-        <translation type="unfinished"></translation>
+        <translation>續航時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An estimate for a full charge with the settings above.</source>
-        <translation type="unfinished"></translation>
+        <translation>依上方設定，充飽電後的預估續航時間。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No estimate is known for this mouse with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前沒有此滑鼠在這些設定下的續航估算。</translation>
     </message>
 </context>
 <context>
@@ -210,27 +215,27 @@
     <message>
         <location filename="../../UI/Qml/Account/BindOriginalAccount.qml" line="+31"/>
         <source>Bind original account</source>
-        <translation type="unfinished"></translation>
+        <translation>綁定原帳號</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -238,12 +243,12 @@
     <message>
         <location filename="../../UI/Qml/Account/BindWeixinImage.qml" line="+15"/>
         <source>Bind WeChat account</source>
-        <translation type="unfinished"></translation>
+        <translation>綁定微信帳號</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>掃碼登入並綁定</translation>
     </message>
 </context>
 <context>
@@ -251,83 +256,83 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/CalibrationPage.qml" line="+45"/>
         <source>Return Travel Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>返回鍵程</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>從各個方向按壓按鍵，校準更準確。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Switch Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>軸體校準</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> first click the [Start Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>首先點擊【開始校準】按鈕</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> and fully press the keys that need calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>，然後將需要校準的按鍵完全按到底。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> When the key turns</source>
-        <translation type="unfinished"></translation>
+        <translation>當按鍵變為</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> green</source>
-        <translation type="unfinished"></translation>
+        <translation>綠色</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, it indicates that the key has been</source>
-        <translation type="unfinished"></translation>
+        <translation>時，表示該按鍵已</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> successfully calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>校準成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation type="unfinished"></translation>
+        <translation>校準完成後，點擊【儲存校準】按鈕</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存校準</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>開始校準</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Adaptive calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>自適應校準</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation type="unfinished"></translation>
+        <translation>依使用環境與習慣自動修正誤差，確保穩定</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉後可能增加按鍵抖動與誤觸發的風險。</translation>
     </message>
 </context>
 <context>
@@ -335,7 +340,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CharacterPanel.qml" line="+60"/>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation type="unfinished"></translation>
+        <translation>可從字元排列面板拖曳按鍵字元，新增到左側的功能面板</translation>
     </message>
 </context>
 <context>
@@ -357,7 +362,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/CommonSettingPanel.qml" line="+33"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊上方的虛擬按鍵後於右側選擇字元，或將右側字元拖曳到上方的虛擬按鍵，即可完成標準按鍵映射</translation>
     </message>
 </context>
 <context>
@@ -365,17 +370,17 @@
     <message>
         <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
         <source>The program could not be set to start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將程式設定為登入時啟動。</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -383,119 +388,119 @@
     <message>
         <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
         <source>Setting</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟錯誤日誌</translation>
     </message>
 </context>
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+115"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
         <source>Succeed to write the profile of device</source>
-        <translation type="unfinished"></translation>
+        <translation>已將設定檔寫入裝置</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+227"/>
         <source>Failed to get the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>取得目前設定檔失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+116"/>
-        <location line="+101"/>
-        <location line="+80"/>
+        <location line="+118"/>
+        <location line="+102"/>
+        <location line="+86"/>
         <source>Failed to set the current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-214"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定預設設定檔失敗</translation>
     </message>
     <message>
         <location line="+71"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂設定檔數量已達上限</translation>
     </message>
     <message>
         <location line="-4"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Failed to add configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>新增設定檔失敗</translation>
     </message>
     <message>
         <location filename="../../app/settings/ConfigureCloud.cpp" line="+26"/>
         <source>Choose a keyboard or mouse first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇鍵盤或滑鼠</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile name cannot contain a slash, &quot;..&quot; or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔名稱不能包含斜線、&quot;..&quot; 或控制字元</translation>
     </message>
     <message>
         <location line="+48"/>
         <location line="+11"/>
         <source>Failed to upload the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳設定檔失敗</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳雲端設定檔路徑失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Succeed to upload the cloud profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>雲端設定檔路徑上傳成功</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get the list of cloud profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>取得雲端設定檔清單失敗</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+14"/>
         <source>Failed to download the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>下載設定檔失敗</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to save the downloaded profile</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存下載的設定檔失敗</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The downloaded profile holds no settings of this device</source>
-        <translation type="unfinished"></translation>
+        <translation>下載的設定檔中沒有此裝置的設定</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除設定檔失敗</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔刪除成功</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名設定檔失敗</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Succeed to rename the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔重新命名成功</translation>
     </message>
 </context>
 <context>
@@ -521,30 +526,30 @@
     <message>
         <location filename="../../UI/Qml/Configure/CustomProgressBarPopup.qml" line="+20"/>
         <source>Uploading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳目前產品的目前設定檔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloading the current configuration file of the current product</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載目前產品的目前設定檔</translation>
     </message>
 </context>
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+304"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>目前</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>彩虹</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select Color from the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>請從左側選擇顏色</translation>
     </message>
 </context>
 <context>
@@ -552,12 +557,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/DKSSettingPanel.qml" line="+201"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation type="unfinished"></translation>
+        <translation>依按下與放開的深度，一個按鍵最多可實現 4 種功能</translation>
     </message>
 </context>
 <context>
@@ -565,22 +570,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/DebounceDelayPanel.qml" line="+35"/>
         <source>Button debounce delay(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵防抖延遲（毫秒）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按下防抖延遲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>放開防抖延遲</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Low anti-shake delay may bring the risk of automatic triggering</source>
-        <translation type="unfinished"></translation>
+        <translation>防抖延遲過低可能導致自動觸發</translation>
     </message>
 </context>
 <context>
@@ -599,25 +604,25 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
         <source>No device connected</source>
-        <translation type="unfinished">未連接裝置</translation>
+        <translation>未連接裝置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect a device with its cable or through its receiver. It shows here as soon as it is found.</source>
-        <translation type="unfinished">請透過傳輸線或接收器連接裝置，偵測到後會立即在此顯示。</translation>
+        <translation>請透過傳輸線或接收器連接裝置，偵測到後會立即在此顯示。</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+217"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>總覽</translation>
     </message>
     <message>
         <location line="-188"/>
         <source>Settings</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+134"/>
@@ -625,9 +630,9 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+149"/>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得裝置資訊失敗</translation>
     </message>
 </context>
 <context>
@@ -735,7 +740,7 @@
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>This setting is not available here</source>
         <translation>此處無法使用該設定</translation>
     </message>
@@ -747,8 +752,8 @@
     <message numerus="yes">
         <location filename="../../app/devices/DeviceManager.cpp" line="+99"/>
         <source>%n key assignment(s) this device cannot hold were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 個按鍵設定此裝置無法保存，已略過。</numerusform>
         </translation>
     </message>
 </context>
@@ -757,7 +762,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器韌體更新</translation>
     </message>
 </context>
 <context>
@@ -765,35 +770,35 @@
     <message>
         <location filename="../../UI/Qml/Configure/DownloadConfigPopup.qml" line="+36"/>
         <source>Download selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>下載所選設定檔</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No cloud profile of this device yet</source>
-        <translation type="unfinished"></translation>
+        <translation>此裝置尚無雲端設定檔</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm download</source>
-        <translation type="unfinished"></translation>
+        <translation>確認下載</translation>
     </message>
 </context>
 <context>
     <name>DpiLevelGrid</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+61"/>
+        <location filename="../../UI/Qml/Mouse/Dpi/DpiLevelGrid.qml" line="+62"/>
         <source>Add level</source>
-        <translation type="unfinished"></translation>
+        <translation>新增檔位</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔位 %1</translation>
     </message>
 </context>
 <context>
@@ -801,22 +806,22 @@
     <message>
         <location filename="../../UI/Qml/Firmware/FirmwareStartUp.qml" line="+24"/>
         <source>Firmware update</source>
-        <translation type="unfinished">韌體更新</translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>升級失敗，請關閉視窗後再試一次。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>正在升級，請稍候，目前進度 </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>升級過程中鍵盤可能會重新啟動，屬正常現象，請忽略。</translation>
     </message>
 </context>
 <context>
@@ -824,22 +829,22 @@
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateFlow.cpp" line="+232"/>
         <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
-        <translation type="unfinished"></translation>
+        <translation>重要提醒：請先升級接收器韌體！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>為確保升級後無線功能正常運作，請先將接收器韌體升級至最新版本，再升級滑鼠韌體。</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Q41 and Q21 firmware updates are currently not supported on MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Q41 和 Q21 暫不支援在 Mac 上更新韌體</translation>
     </message>
 </context>
 <context>
@@ -847,7 +852,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/FirmwareUpdatePanel.qml" line="+21"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新</translation>
     </message>
 </context>
 <context>
@@ -881,23 +886,23 @@
     <message>
         <location line="-3"/>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>升級過程中請勿中斷鍵盤連線或關閉軟體。更新完成後，請重新連接鍵盤。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>升級過程中請勿中斷滑鼠連線或關閉軟體。更新完成後，請重新連接滑鼠。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新過程中請勿拔除接收器或關閉軟體。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到新韌體，升級後可獲得新的驅動支援與更多功能。詳情請參閱滑鼠設定中的更新日誌。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -917,27 +922,27 @@
     <message>
         <location line="+0"/>
         <source>Dongle update</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器更新</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Last Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">立即更新</translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Later</source>
@@ -953,47 +958,47 @@
     <message>
         <location filename="../../UI/Qml/Account/ForgetPassword.qml" line="+47"/>
         <source>forget password</source>
-        <translation type="unfinished"></translation>
+        <translation>忘記密碼</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Please enter your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入電子郵件地址</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send Code</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送驗證碼</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resend(</source>
-        <translation type="unfinished"></translation>
+        <translation>重新傳送(</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>s)</source>
-        <translation type="unfinished"></translation>
+        <translation>秒)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please enter the verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入驗證碼</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新密碼</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1001,17 +1006,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/GeneralProtocalSettings.qml" line="+16"/>
         <source>Communication protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊協定</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Efficient protocol turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>高效協定加速</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Initial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>初始協定</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1024,22 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/GlassTrackingTechnologyPanel.qml" line="+14"/>
         <source>Glass tracking technology</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃追蹤技術</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3955 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>提升 PAW3955 感測器滑鼠在玻璃表面上的穩定性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enhance stability of mouse with PAW3950 sensor on glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>提升 PAW3950 感測器滑鼠在玻璃表面上的穩定性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is recommended to disable it on non-glass surface</source>
-        <translation type="unfinished"></translation>
+        <translation>在非玻璃表面上建議關閉</translation>
     </message>
 </context>
 <context>
@@ -1042,12 +1047,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/IndicatorLightPanel.qml" line="+26"/>
         <source>Decorative light status</source>
-        <translation type="unfinished"></translation>
+        <translation>裝飾燈狀態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充電狀態</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1060,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
         <source>Long press duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長按時間</translation>
     </message>
 </context>
 <context>
@@ -1063,47 +1068,47 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBKeySettingsPanel.qml" line="+33"/>
         <source>Swap WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 互換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 WASD 互換後，WASD 鍵與方向鍵將互換</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Switch to 6-Key Rollover</source>
-        <translation type="unfinished"></translation>
+        <translation>切換為六鍵無衝突</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後將從全鍵無衝突切換為六鍵無衝突，以因應特定情境</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定 Win 鍵</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後將鎖定並停用 Win 鍵，防止遊戲時誤觸</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵程測試模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分測試方法步進較慢，容易被演算法修正，導致測試結果不準確。此模式可解決此類問題，僅建議在測試時開啟。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>filter</source>
-        <translation type="unfinished"></translation>
+        <translation>濾波</translation>
     </message>
 </context>
 <context>
@@ -1111,146 +1116,146 @@
     <message>
         <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
         <source>Failed to update dynamic lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新動態燈效失敗</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Failed to update static lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新靜態燈效失敗</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Please select any key on the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇鍵盤上的任一按鍵</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Failed to set lighting for the selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>設定所選按鍵的燈光失敗</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Setting a blank name is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援設定空白名稱</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂燈效數量已達上限</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to add custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>新增自訂燈效失敗</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+7"/>
         <source>Failed to delete custom lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除自訂燈效失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightingManager.cpp" line="+39"/>
         <source>Key lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵燈光</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤燈光</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Side lights</source>
-        <translation type="unfinished"></translation>
+        <translation>側燈</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態燈</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Indicator light</source>
-        <translation type="unfinished"></translation>
+        <translation>指示燈</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
         <source>Failed to get dynamic lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>取得動態燈效失敗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Failed to get static lighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>取得靜態燈效失敗</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Failed to get current lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>取得目前燈效失敗</translation>
     </message>
     <message>
         <location line="+163"/>
         <source>Failed to switch lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>切換燈效失敗</translation>
     </message>
     <message>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>Failed to retrieve lighting for each key</source>
-        <translation type="unfinished"></translation>
+        <translation>取得各按鍵燈光失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
         <source>Failed to get chargelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>取得充電燈效失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update charge lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新充電燈效失敗</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Atmospherelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>取得氛圍燈效失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to update atmosphere lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新氛圍燈效失敗</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation type="unfinished"></translation>
+        <translation>取得側燈動態燈效失敗</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to get current Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>取得目前側燈燈效失敗</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to get SidelightSwitch state</source>
-        <translation type="unfinished"></translation>
+        <translation>取得側燈開關狀態失敗</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Failed to update Sidelighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>更新側燈燈效失敗</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Failed to set backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>設定背光開關失敗</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Failed to get backlight switch</source>
-        <translation type="unfinished"></translation>
+        <translation>取得背光開關失敗</translation>
     </message>
 </context>
 <context>
@@ -1258,22 +1263,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/KBLightingPage.qml" line="+128"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>全選按鍵</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全選</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除自訂燈效</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定刪除此燈效？刪除後無法復原，需重新新增。</translation>
     </message>
 </context>
 <context>
@@ -1281,102 +1286,102 @@
     <message>
         <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
         <source>Failed to get performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>取得效能模式失敗</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Failed to set the performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>設定效能模式失敗</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>設定「有線或充電時自動開啟」失敗</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>設定「連接電源線時開啟」失敗</translation>
     </message>
 </context>
 <context>
     <name>KBRemapManager</name>
     <message>
-        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+164"/>
+        <location filename="../../app/keyremap/KBRemapCharacters.cpp" line="+174"/>
         <location line="+15"/>
         <source>Right-click to deselect</source>
-        <translation type="unfinished">右鍵單擊取消選擇</translation>
+        <translation>右鍵單擊取消選擇</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyClicks.cpp" line="+100"/>
         <source>The Fn key cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn 鍵無法修改</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation type="unfinished"></translation>
+        <translation>原廠設定檔中的功能鍵無法修改</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please disable the RS function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>請先關閉 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(RS)</source>
-        <translation type="unfinished"></translation>
+        <translation> 鍵的 RS 功能，再進行映射。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please disable the SOCD function for the </source>
-        <translation type="unfinished"></translation>
+        <translation>請先關閉 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> key before remapping it.(SOCD)</source>
-        <translation type="unfinished"></translation>
+        <translation> 鍵的 SOCD 功能，再進行映射。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能將 4 個按鍵設為 Fn 鍵。</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyReading.cpp" line="+188"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得按鍵資訊失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇鍵盤上的任一按鍵，再選擇要映射的巨集</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please choose a function for every slot first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先為每個位置選擇功能</translation>
     </message>
     <message>
         <location line="+69"/>
         <location filename="../../app/keyremap/KBRemapPairs.cpp" line="+164"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>設定按鍵失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
         <source>Failed to get Rollerkey information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得旋鈕按鍵資訊失敗</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Failed to set Roller key</source>
-        <translation type="unfinished"></translation>
+        <translation>設定旋鈕按鍵失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>取得裝置參數失敗</translation>
     </message>
 </context>
 <context>
@@ -1392,51 +1397,51 @@
     <message>
         <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>設定無線休眠時間失敗</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set the key filter level</source>
-        <translation type="unfinished"></translation>
+        <translation>設定按鍵濾波等級失敗</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fail to set travel measurement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>設定鍵程測試模式失敗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fail to set USB report rate</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 USB 回報率失敗</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復原廠設定失敗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢復原廠設定</translation>
     </message>
 </context>
 <context>
     <name>KBSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+106"/>
+        <location filename="../../UI/Qml/KeyBoard/KBSettingPage.qml" line="+109"/>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤在指定時間內未使用將進入休眠</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+23"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復原廠設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>所有個人化設定都將被刪除，確定要恢復原廠設定嗎？</translation>
     </message>
 </context>
 <context>
@@ -1444,85 +1449,85 @@
     <message>
         <location filename="../../app/keyboard/KBTravelCalibration.cpp" line="+74"/>
         <source>Failed to start calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>開始校準失敗</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to save calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存校準失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+286"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
         <source>Failed to get device parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>取得裝置參數失敗</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Failed to exit calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>結束校準失敗</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+109"/>
         <source>Failed to get travel information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得鍵程資訊失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
         <source>Failed to set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>設定觸發鍵程失敗</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>設定觸發靈敏度與重置靈敏度失敗</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Failed to activate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 RT 模式失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to deactivate RT mode switch</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉 RT 模式失敗</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed to set DeadZone</source>
-        <translation type="unfinished"></translation>
+        <translation>設定死區失敗</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelPresets.cpp" line="+30"/>
         <source>Failed to load global RT config ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取全域 RT 設定 ID 失敗。</translation>
     </message>
     <message>
         <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
         <source>Failed to write global RT config info.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入全域 RT 設定資訊失敗。</translation>
     </message>
 </context>
 <context>
     <name>KBTravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+100"/>
+        <location filename="../../UI/Qml/KeyBoard/KBTravelDistancePage.qml" line="+101"/>
         <source>Select All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>全選按鍵</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deselect All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全選</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WASD</source>
-        <translation type="unfinished"></translation>
+        <translation>WASD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
 </context>
 <context>
@@ -1530,7 +1535,7 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Setting/KBUsbReportPanel.qml" line="+12"/>
         <source>USB report</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 回報</translation>
     </message>
 </context>
 <context>
@@ -1538,37 +1543,37 @@
     <message>
         <location filename="../../UI/Qml/Overview/KbOverviewPanel.qml" line="+26"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Under-switch Light</source>
-        <translation type="unfinished"></translation>
+        <translation>軸下燈</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decorative light</source>
-        <translation type="unfinished"></translation>
+        <translation>裝飾燈</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體設定</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Side Light</source>
-        <translation type="unfinished"></translation>
+        <translation>側燈</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充電燈</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remap</source>
-        <translation type="unfinished">按鍵</translation>
+        <translation>按鍵</translation>
     </message>
 </context>
 <context>
@@ -1576,12 +1581,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/TravelDistance/KeyLevelGauge.qml" line="+41"/>
         <source>Key Level Indication</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵深度指示</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation type="unfinished"></translation>
+        <translation>示意圖可能與實際不符，僅供參考</translation>
     </message>
 </context>
 <context>
@@ -1589,12 +1594,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/KeyScanRatePanel.qml" line="+12"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵掃描率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse checks its buttons. A higher rate answers clicks sooner and uses more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠偵測按鍵的頻率。頻率越高，點擊反應越快，耗電也越多。</translation>
     </message>
 </context>
 <context>
@@ -1631,12 +1636,12 @@
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/LanguagePage.qml" line="+27"/>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你想協助我們改善母語的在地化翻譯、發現錯誤，或這裡沒有你的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1649,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1657,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_NETBAR.qml" line="+10"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1665,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel_XQOLD.qml" line="+11"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
 </context>
 <context>
@@ -1668,30 +1673,30 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightDirectionPanel.qml" line="+33"/>
         <source>Light Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>燈光方向</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Up/Down</source>
-        <translation type="unfinished"></translation>
+        <translation>上/下</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左/右</translation>
     </message>
 </context>
 <context>
     <name>LightModeGrid</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+34"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/LightModeGrid.qml" line="+36"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>背光</translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1704,12 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/LightValuePanel.qml" line="+25"/>
         <source>Light Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>燈光速度</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>燈光亮度</translation>
     </message>
 </context>
 <context>
@@ -1712,12 +1717,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/LinearCorrectionPanel.qml" line="+7"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
-        <translation type="unfinished"></translation>
+        <translation>修正滑鼠直線移動時的軌跡偏差，消除偏移抖動</translation>
     </message>
 </context>
 <context>
@@ -1726,272 +1731,272 @@
         <location filename="../../app/account/AccountMessages.cpp" line="+33"/>
         <location line="+121"/>
         <source>User does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者不存在</translation>
     </message>
     <message>
         <location line="-120"/>
         <location line="+122"/>
         <source>Incorrect username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱或密碼錯誤</translation>
     </message>
     <message>
         <location line="-121"/>
         <location line="+12"/>
         <location line="+97"/>
         <source>This account is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>此帳號已被使用</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+13"/>
         <location line="+27"/>
         <source>Invalid email format</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件格式無效</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Account is frozen or has been deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號已凍結或已停用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid user group parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者群組參數無效</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Registration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次輸入的密碼不一致</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+109"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱不能為空</translation>
     </message>
     <message>
         <location line="-108"/>
         <location line="+106"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不能為空</translation>
     </message>
     <message>
         <location line="-105"/>
         <source>Phone number length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼長度不能超過 20 個字元</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Email length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件長度不能超過 50 個字元</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Nickname length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>暱稱長度不能超過 50 個字元</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username length cannot exceed 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱長度不能超過 50 個字元</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password length cannot exceed 20 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼長度不能超過 20 個字元</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid platform parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>平台參數無效</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+35"/>
         <location line="+16"/>
         <source>Verification code cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼不能為空</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+32"/>
         <location line="+4"/>
         <source>Invalid phone or email format</source>
-        <translation type="unfinished"></translation>
+        <translation>手機號碼或電子郵件格式無效</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Phone number already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>此手機號碼已被使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Username too long</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者名稱過長</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nickname contains sensitive words</source>
-        <translation type="unfinished"></translation>
+        <translation>暱稱包含敏感字詞</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This username is already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>此使用者名稱已被使用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification code sent successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼傳送成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件不能為空</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Verification code attempts exceeded (5 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼嘗試次數已超過上限（5 次）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many attempts, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>嘗試次數過多，請稍後再試</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System error, please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>系統錯誤，請再試一次</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This email is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>此電子郵件未綁定帳號</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This phone number is not linked to an account</source>
-        <translation type="unfinished"></translation>
+        <translation>此手機號碼未綁定帳號</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exceeded verification code sending limit</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼傳送次數已超過上限</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證成功</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>validation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+16"/>
         <source>Incorrect verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼錯誤</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Account temporarily locked due to excessive attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>嘗試次數過多，帳號已暫時鎖定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Already verified, no need to repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>已驗證，無需重複驗證</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+15"/>
         <source>Update successful</source>
-        <translation type="unfinished"></translation>
+        <translation>更新成功</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+15"/>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失敗</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+16"/>
         <source>You are not a member, please register first</source>
-        <translation type="unfinished"></translation>
+        <translation>你還不是會員，請先註冊</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>已過期</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Incorrect verification code: Please enter the correct code you previously verified</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼錯誤：請輸入先前驗證過的正確驗證碼</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New password is the same as the old one</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼不能與舊密碼相同</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The passwords you entered do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次輸入的密碼不一致</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User login timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者登入逾時</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect original password</source>
-        <translation type="unfinished"></translation>
+        <translation>原密碼錯誤</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未掃碼</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>WeChat authorization expired</source>
-        <translation type="unfinished"></translation>
+        <translation>微信授權已過期</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+11"/>
         <location line="+14"/>
         <source>Failed to fetch WeChat user info</source>
-        <translation type="unfinished"></translation>
+        <translation>取得微信使用者資訊失敗</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>User ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者 ID 不能為空</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User is frozen or deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者已凍結或已停用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid user</source>
-        <translation type="unfinished"></translation>
+        <translation>無效的使用者</translation>
     </message>
     <message>
         <location filename="../../app/account/LoginManager.cpp" line="+229"/>
@@ -1999,63 +2004,63 @@
         <location line="+247"/>
         <location line="+295"/>
         <source>Data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>資料解析失敗</translation>
     </message>
     <message>
         <location line="-447"/>
         <source>Failed to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出失敗</translation>
     </message>
     <message>
         <location line="+90"/>
         <location line="+1"/>
         <source>ReceiveCode network error</source>
-        <translation type="unfinished"></translation>
+        <translation>取得驗證碼時網路錯誤</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>VerificationCode post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>提交驗證碼時網路錯誤</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VerificationCode get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>取得驗證碼時網路錯誤</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>FindPassword post network error</source>
-        <translation type="unfinished"></translation>
+        <translation>找回密碼提交時網路錯誤</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FindPassword get network error</source>
-        <translation type="unfinished"></translation>
+        <translation>找回密碼取得時網路錯誤</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>UpdatePassword Network Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密碼網路錯誤：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UpdatePassword response Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密碼回應錯誤：</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>WeChat login network error</source>
-        <translation type="unfinished"></translation>
+        <translation>微信登入網路錯誤</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>網路連線失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server data error</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器資料錯誤</translation>
     </message>
 </context>
 <context>
@@ -2074,97 +2079,97 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+202"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
         <source>Failed to get DPI information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得 DPI 資訊失敗</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+83"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未從滑鼠讀取 DPI 檔位，請重新開啟此頁面讀取後再修改</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Failed to set current DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>設定目前 DPI 檔位失敗</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Failed to add DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>新增 DPI 檔位失敗</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Adding reaches the maximum limit</source>
-        <translation type="unfinished"></translation>
+        <translation>已達到可新增的上限</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to delete DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除 DPI 檔位失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep at least one DPI level</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少保留一個 DPI 檔位</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Failed to set DPI value</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Failed to independently set DPI for X and Y axes</source>
-        <translation type="unfinished"></translation>
+        <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得按鍵資訊失敗</translation>
     </message>
 </context>
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+121"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
         <source>Failed to get polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>取得回報率失敗</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>設定有線回報率失敗</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+50"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>取得回報率失敗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>获取回报率与模式列表失败</source>
-        <translation type="unfinished"></translation>
+        <translation>取得回報率與模式清單失敗</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>模式和回报率设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>模式與回報率設定失敗</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed to set RFStrengthSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>設定射頻強度失敗</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed to set key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>設定按鍵掃描率失敗</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定失敗</translation>
     </message>
 </context>
 <context>
@@ -2172,124 +2177,124 @@
     <message>
         <location filename="../../UI/Qml/Component/MsMacroDefinitionPanel.qml" line="+29"/>
         <source>Select a key on the mouse, then bind one of its macros to it</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇滑鼠上的按鍵，再為其綁定一個巨集</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Macro settings</source>
-        <translation type="unfinished">巨集設定</translation>
+        <translation>巨集設定</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>綁定</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The mouse has no macros yet. Record one in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠尚無巨集，請在巨集設定中錄製一個。</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
         <source>Disable key</source>
-        <translation type="unfinished"></translation>
+        <translation>停用按鍵</translation>
     </message>
     <message>
         <location filename="../../UI/Qml/Mouse/Remap/KeyCombinationPanel.qml" line="+27"/>
         <source>function key</source>
-        <translation type="unfinished"></translation>
+        <translation>功能鍵</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished">按鍵</translation>
+        <translation>按鍵</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>可組合右側鍵盤上的任意字元，最多 2 個按鍵</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
-        <translation type="unfinished"></translation>
+        <translation>可組合右側鍵盤上的任意字元，最多 3 個按鍵</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <location filename="../../app/mouse/CombinationKeys.cpp" line="+34"/>
         <source>Cannot add more function keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增更多功能鍵。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot add more standard keyboard keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增更多標準鍵盤按鍵。</translation>
     </message>
     <message>
         <location filename="../../app/mouse/MouseKeyFunctions.cpp" line="+19"/>
         <source>Only the roller supports roller-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>僅滾輪支援滾輪相關功能</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The roller doesn&apos;t supports macro functions</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪不支援巨集功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as DPI-related functions</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪無法設為 DPI 相關功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Sniper button</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪無法設為狙擊鍵</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller can&apos;t be set as Fire button</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪無法設為連發鍵</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports DIY function</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪不支援自訂功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Config cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪不支援設定檔循環切換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The roller doesn&apos;t supports Dongle cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪不支援接收器循環切換</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+233"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得按鍵資訊失敗</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少保留一個按鍵為「滑鼠左鍵」功能</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The combination keys need to be set completely before they can take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>組合鍵需設定完整後才能生效</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+24"/>
         <source>Failed to set key</source>
-        <translation type="unfinished"></translation>
+        <translation>設定按鍵失敗</translation>
     </message>
 </context>
 <context>
@@ -2297,22 +2302,22 @@
     <message>
         <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
         <source>Fail to set wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>設定無線休眠時間失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set the low battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>設定低電量提醒失敗</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Factory reset failed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復原廠設定失敗</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Factory reset successful</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢復原廠設定</translation>
     </message>
 </context>
 <context>
@@ -2320,22 +2325,22 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MTSettingPanel.qml" line="+47"/>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation type="unfinished"></translation>
+        <translation>單擊觸發一個按鍵功能，長按觸發另一個按鍵功能</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>單擊</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Long press</source>
-        <translation type="unfinished"></translation>
+        <translation>長按</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2348,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseMoveSpeedSettingPanel.qml" line="+16"/>
         <source>mac mousemove speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 滑鼠移動速度設定</translation>
     </message>
 </context>
 <context>
@@ -2351,17 +2356,17 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MacMouseScrollSpeedSettingPanel.qml" line="+13"/>
         <source>mac scroll speed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 捲動速度設定</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Scroll the entire line</source>
-        <translation type="unfinished"></translation>
+        <translation>整行捲動</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change by the set number of rows per scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>每次捲動依設定的行數變化</translation>
     </message>
 </context>
 <context>
@@ -2594,17 +2599,17 @@
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/MacroSettingPanel.qml" line="+29"/>
         <source>New</source>
-        <translation type="unfinished">新增</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The keyboard has no macros yet. Add one and record it in the macro settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤尚無巨集，請新增一個並在巨集設定中錄製。</translation>
     </message>
 </context>
 <context>
@@ -2694,8 +2699,8 @@
     <name>MainView</name>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+87"/>
-        <location line="+571"/>
+        <location line="+92"/>
+        <location line="+573"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>確定</translation>
@@ -2709,34 +2714,35 @@
         <translation type="vanished">上傳</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-458"/>
         <source>Add new configuration package</source>
         <translation>新增設定檔</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>rename</source>
         <translation>重新命名</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+5"/>
-        <location line="+495"/>
+        <location line="+498"/>
         <source>Delete keyboard configuration</source>
         <translation>刪除鍵盤設定檔</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-502"/>
         <location line="+9"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>確定刪除此設定檔？刪除後無法復原，需重新新增</translation>
     </message>
     <message>
+        <location line="+492"/>
         <source>Delete mouse configuration</source>
         <translation>刪除滑鼠設定檔</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-497"/>
         <source>Cannot delete default configuration</source>
         <translation>無法刪除預設設定檔</translation>
     </message>
@@ -2811,25 +2817,25 @@
         <location line="+13"/>
         <location line="+38"/>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動更新日誌</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式已存在</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>裝置未刪除此設定檔，它仍保留在清單中。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+58"/>
         <location line="+3"/>
         <source>Software updates</source>
         <translation>軟體更新</translation>
@@ -2902,12 +2908,12 @@
     <message>
         <location line="+6"/>
         <source>Firmware update log</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新日誌</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dongle update log</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器更新日誌</translation>
     </message>
 </context>
 <context>
@@ -2915,50 +2921,50 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/MotionSyncPanel.qml" line="+7"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>運動同步</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
-        <translation type="unfinished"></translation>
+        <translation>透過演算法修正滑鼠移動軌跡，提升流暢度與追蹤穩定性</translation>
     </message>
 </context>
 <context>
     <name>MsDpiPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+65"/>
+        <location filename="../../UI/Qml/Mouse/MsDpiPage.qml" line="+68"/>
         <source>Resolution in use</source>
-        <translation type="unfinished"></translation>
+        <translation>目前解析度</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 檔，共 %2 檔</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DPI levels</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 檔位</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個，最多 %2 個</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Resolution of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 檔解析度</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Separate X and Y</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 軸分別設定</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>The mouse takes %1 to %2 DPI. Drag the slider, pick a value under it, step with − and +, or type a value: it is set to the nearest one the mouse takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠支援 %1 至 %2 DPI。拖曳滑桿、選擇下方的數值、用 − 和 + 調整，或直接輸入數值：將設為滑鼠支援的最接近的值。</translation>
     </message>
 </context>
 <context>
@@ -2966,27 +2972,27 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsFirmwarePanel.qml" line="+37"/>
         <source>Current Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取中…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update</source>
-        <translation type="unfinished">更新</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日誌</translation>
     </message>
 </context>
 <context>
@@ -2994,12 +3000,12 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsLowBatteryPanel.qml" line="+12"/>
         <source>Low Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>低電量提醒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>電量低時滑鼠燈效會頻繁閃爍提醒</translation>
     </message>
 </context>
 <context>
@@ -3007,32 +3013,32 @@
     <message>
         <location filename="../../UI/Qml/Overview/MsOverviewPanel.qml" line="+28"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DPI</source>
-        <translation type="unfinished">DPI</translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Software settings</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體設定</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OLED settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OLED 設定</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remap</source>
-        <translation type="unfinished">按鍵</translation>
+        <translation>按鍵</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Parameter</source>
-        <translation type="unfinished">參數</translation>
+        <translation>參數</translation>
     </message>
 </context>
 <context>
@@ -3040,87 +3046,100 @@
     <message>
         <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
         <source>Failed to set Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>設定運動同步失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Linear Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>設定直線修正失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Ripple Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>設定紋波修正失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set Glass Over</source>
-        <translation type="unfinished"></translation>
+        <translation>設定玻璃追蹤失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set Sensor Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>設定感測器角度失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Silent Height</source>
-        <translation type="unfinished"></translation>
+        <translation>設定靜默高度失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set BtnPress Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>設定按下防抖延遲失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set BtnLift Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>設定放開防抖延遲失敗</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to set Wireless8KSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>設定無線 8K 開關失敗</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Failed to obtain parameter list information</source>
-        <translation type="unfinished"></translation>
+        <translation>取得參數清單資訊失敗</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Failed to set wired rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>設定有線回報率失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to set wireless rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>設定無線回報率失敗</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed to get Return Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>取得回報率失敗</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Failed to set DC Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 DC 開關失敗</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Failed to set the pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定指標速度失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>設定捲動速度失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to set the scroll mode</source>
-        <translation type="unfinished"></translation>
+        <translation>設定捲動模式失敗</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterPage</name>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
+        <source>No parameters to set</source>
+        <translation>沒有可設定的參數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation>此滑鼠沒有可在此設定的感測器或按鍵參數。</translation>
     </message>
 </context>
 <context>
@@ -3128,52 +3147,52 @@
     <message>
         <location filename="../../UI/Qml/Mouse/MsPerformanceTestPage.qml" line="+16"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>辦公</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>火力</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>電競超核</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>狂暴電競</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Sensor mode at each polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>各回報率下的感測器模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>As the mouse reported them.</source>
-        <translation type="unfinished"></translation>
+        <translation>依滑鼠回報的資料顯示。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse did not report its sensor modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠未回報其感測器模式。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 %1</translation>
     </message>
 </context>
 <context>
@@ -3181,7 +3200,7 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsProductColorPanel.qml" line="+13"/>
         <source>Product color display</source>
-        <translation type="unfinished"></translation>
+        <translation>產品顏色展示</translation>
     </message>
 </context>
 <context>
@@ -3189,36 +3208,36 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsRfStrengthPanel.qml" line="+11"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>射頻策略</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF keeps the link steady in a crowded radio environment at some cost in battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射頻可在無線訊號擁擠的環境中保持連線穩定，但會略為縮短續航。</translation>
     </message>
 </context>
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+73"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Dongle Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器韌體更新</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+19"/>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復原廠設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>所有個人化設定都將被刪除，確定要恢復原廠設定嗎？</translation>
     </message>
 </context>
 <context>
@@ -3226,29 +3245,29 @@
     <message>
         <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
         <source>Wireless Sleep Time</source>
-        <translation type="unfinished"></translation>
+        <translation>無線休眠時間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mouse will enter sleep mode if not used within the specified time</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠在指定時間內未使用將進入休眠</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>極致效能模式以高功耗全速掃描，建議將待機時間保持在 15 分鐘以內以節省電量。</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+56"/>
         <location line="+12"/>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉後，滑鼠將不再自動進入休眠</translation>
     </message>
 </context>
 <context>
@@ -3256,7 +3275,7 @@
     <message>
         <location filename="../../UI/Qml/Overview/OverviewBusy.qml" line="+15"/>
         <source>Reading the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取裝置…</translation>
     </message>
 </context>
 <context>
@@ -3265,237 +3284,238 @@
         <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
         <location line="+33"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型號</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+33"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>連線方式</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠韌體版本</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+32"/>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器韌體版本</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤韌體版本</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 鍵鎖定</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>開</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../app/overview/OverviewParameters.cpp" line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>關</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>無線休眠時間</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+169"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewRemap.cpp" line="+66"/>
         <source>Custom Key</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂按鍵</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>（巨集）</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewLighting.cpp" line="+79"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+69"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>檔位數量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>目前檔位</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Close</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射頻</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>自適應</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊
+協定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵掃描率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>射頻策略</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>運動同步</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>紋波修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>抬起高度（毫米）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵按下防抖延遲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵放開防抖延遲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃追蹤技術</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器角度</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>指標速度</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <location line="+26"/>
+        <location line="-24"/>
+        <location line="+25"/>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪速度</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠時間</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動一頁</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>捲動 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 行</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗模式</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>開機自動啟動</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
@@ -3503,12 +3523,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/OverviewTabs.qml" line="+15"/>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>底座</translation>
     </message>
 </context>
 <context>
@@ -3570,14 +3590,19 @@ protocol</source>
 <context>
     <name>PollingRatePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+13"/>
+        <location filename="../../UI/Qml/Mouse/Performance/PollingRatePanel.qml" line="+15"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>How often the mouse reports its movement to the computer. Higher rates feel smoother and use more battery.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠向電腦回報移動的頻率。頻率越高越流暢，耗電也越多。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading…</source>
+        <translation>讀取中…</translation>
     </message>
 </context>
 <context>
@@ -3585,12 +3610,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/PollingRatePanel_XQOLD.qml" line="+19"/>
         <source>OTA type 8000HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>OTA 8000Hz</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 OTA 8000Hz 回報率後，受電腦配置與 CPU 占用影響，滑鼠可能運作異常，請謹慎使用（此功能將原生無線 4K 晶片提速至 8K）</translation>
     </message>
 </context>
 <context>
@@ -3598,12 +3623,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊上方的虛擬按鍵後於右側選擇設定檔，或將右側字元拖曳到上方的虛擬按鍵，即可完成標準按鍵映射</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation type="unfinished"></translation>
+        <translation>建議在多個設定檔中同時設定相同功能的快速鍵，以免用快速鍵從設定檔 A 切換到設定檔 B 後無法再用快速鍵切換回來。</translation>
     </message>
 </context>
 <context>
@@ -3624,12 +3649,12 @@ protocol</source>
     <message>
         <location filename="../../app/shell/firmware/FirmwareUpdateLog.cpp" line="+26"/>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -3637,7 +3662,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/QrCodeWeixin.qml" line="+22"/>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -3645,22 +3670,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/RSSettingPanel.qml" line="+23"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation type="unfinished"></translation>
+        <translation>為兩個綁定的按鍵設定觸發點。兩個按鍵都達到觸發高度時，RS 功能生效：較接近按到底的按鍵先觸發，另一個按鍵放開；兩個按鍵都按到底時同時觸發。</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>快速觸發</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後將與 RT 功能一同生效，可前往「鍵程」頁面調整 RT 靈敏度</translation>
     </message>
 </context>
 <context>
@@ -3702,7 +3727,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+799"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -3712,13 +3737,13 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-578"/>
-        <location line="+249"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
+        <location line="+253"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-206"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
     </message>
@@ -3728,7 +3753,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/Controls/ReportRatePanel.qml" line="+13"/>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率</translation>
     </message>
 </context>
 <context>
@@ -3736,12 +3761,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/Controls/RfStrategyControl.qml" line="+12"/>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>自適應</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射頻</translation>
     </message>
 </context>
 <context>
@@ -3749,12 +3774,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/RippleCorrectionPanel.qml" line="+7"/>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>紋波修正</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>調整高 DPI 下的滑鼠抖動，平穩控制移動速度</translation>
     </message>
 </context>
 <context>
@@ -3762,52 +3787,52 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/SOCDSettingPanel.qml" line="+15"/>
         <source>Subsequently overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>後按優先</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>後按下的按鍵優先觸發，先按下的按鍵放開。先按下的按鍵需完全放開後再次按下才能重新觸發。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Absolute priority trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>絕對優先觸發</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>可選擇其中一個按鍵為絕對優先觸發。無論另一個按鍵處於何種狀態，按下所選按鍵時總是優先觸發</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>互斥</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>兩個按鍵同時按下時都不觸發；其中一個按鍵完全放開後，另一個按鍵觸發。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add two keys to bind from the preview above</source>
-        <translation type="unfinished"></translation>
+        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Quick trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>快速觸發</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後將與 RT 功能一同生效，可前往「鍵程」頁面調整 RT 靈敏度</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation type="unfinished"></translation>
+        <translation>兩個按鍵都按到底時同時觸發</translation>
     </message>
 </context>
 <context>
@@ -3815,7 +3840,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Parameter/SensorAnglePanel.qml" line="+20"/>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器角度</translation>
     </message>
 </context>
 <context>
@@ -3823,42 +3848,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Mouse/Performance/SensorModePanel.qml" line="+15"/>
         <source>Fury gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>狂暴電競</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gaming hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>電競超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hyper core</source>
-        <translation type="unfinished"></translation>
+        <translation>超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>火力</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>辦公</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each mode works at the polling rates it suits; the others are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>每種模式僅在適合的回報率下可用，其餘回報率顯示為灰色。</translation>
     </message>
 </context>
 <context>
@@ -3866,12 +3891,12 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Lighting/SideLightingEffectsPanel.qml" line="+20"/>
         <source>Lighting Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Close</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -3879,27 +3904,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/SoftwareUpdatePopup.qml" line="+13"/>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到新版本！</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hi, would you like to update the Orvel driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>你好，要立即更新 Orvel 驅動軟體嗎？本次更新主要包括以下內容：</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Update now</source>
-        <translation type="unfinished">立即更新</translation>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
@@ -3907,73 +3932,73 @@ protocol</source>
     <message>
         <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型號</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>連線方式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>底座韌體版本</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Lighting</source>
-        <translation type="unfinished">燈光</translation>
+        <translation>燈光</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>開</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>OFF</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充電狀態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>氛圍燈</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充電燈</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕亮度</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片數量</translation>
     </message>
 </context>
 <context>
@@ -3981,22 +4006,22 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Overview/StationOverviewPanel.qml" line="+24"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>燈條</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nameplate light</source>
-        <translation type="unfinished"></translation>
+        <translation>銘牌燈</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Screen</source>
-        <translation type="unfinished">螢幕</translation>
+        <translation>螢幕</translation>
     </message>
 </context>
 <context>
@@ -4033,17 +4058,17 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/TGLSettingPanel.qml" line="+37"/>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation type="unfinished"></translation>
+        <translation>單擊按鍵切換連續觸發的開/關，長按則持續觸發直到放開按鍵</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Toggle switch/Continuous trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>切換開關/連續觸發</translation>
     </message>
 </context>
 <context>
@@ -4051,135 +4076,135 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/SoftwareSettings/ThemePage.qml" line="+17"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Light</source>
-        <translation type="unfinished">淺色</translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dark</source>
-        <translation type="unfinished">深色</translation>
+        <translation>深色</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統主題</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>（調整視窗顯示大小）</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗大小</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Confirm</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁廣告顯示</translation>
     </message>
 </context>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+140"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始觸發值小於 0.15mm 時，可能出現誤觸發與自動觸發，請謹慎設定，建議大於 0.15mm。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 值小於 0.1mm 時，手指的輕微抖動可能導致持續無法觸發，請謹慎設定，建議大於 0.1mm。</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校準</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Set trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>設定觸發鍵程</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Initial trigger stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>初始觸發鍵程</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>RT mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 模式</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation type="unfinished"></translation>
+        <translation>依按下或放開按鍵的意圖，動態調整觸發與重置鍵程</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Bottom dead zone</source>
-        <translation type="unfinished"></translation>
+        <translation>底部死區</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動限制底部抬起的重置鍵程，提升穩定性，防止斷觸。</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished">RT 觸發靈敏度</translation>
+        <translation>RT 觸發靈敏度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵依設定的靈敏度觸發，並可在重置點再次觸發。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RT reset sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 重置靈敏度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset the key at the set sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>依設定的靈敏度重置按鍵。</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation type="unfinished"></translation>
+        <translation>允許 RT 靈敏度與觸發距離小於 0.1mm</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>RT toggle key</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切換鍵</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂</translation>
     </message>
 </context>
 <context>
@@ -4210,62 +4235,62 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Performance/UltraFastScanningPage.qml" line="+18"/>
         <source>Hyper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>超核</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation type="unfinished"></translation>
+        <translation>超高頻動力，極致效能釋放</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>火力</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation type="unfinished"></translation>
+        <translation>高頻動力，釋放頂級遊戲效能</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Balanced power, efficient performance</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡功耗，高效效能</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>*效能模式用於調整鍵盤反應速度，「S」越多，延遲越低。</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>WASD performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>WASD 效能：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other keys&apos; performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>其他按鍵效能：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum battery life with light off: </source>
-        <translation type="unfinished"></translation>
+        <translation>關燈時最長續航：</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Auto-on for wired or charging</source>
-        <translation type="unfinished"></translation>
+        <translation>有線或充電時自動開啟</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>無線模式下連接電源線後，約 5 秒後會自動切換模式。</translation>
     </message>
 </context>
 <context>
@@ -4278,7 +4303,7 @@ protocol</source>
     <message>
         <location line="+14"/>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4296,32 +4321,32 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Account/UpdatePassword.qml" line="+31"/>
         <source>update password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密碼</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please enter the original password</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入原密碼</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please enter the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新密碼</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Please confirm the newPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認新密碼</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -4329,27 +4354,27 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Configure/UploadConfigPopup.qml" line="+29"/>
         <source>Upload the current profile</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳目前設定檔</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Device model</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置型號</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔名稱</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>確認上傳</translation>
     </message>
 </context>
 <context>
@@ -4357,79 +4382,79 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserCenter.qml" line="+101"/>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>:）雲端備份，輕鬆管理你的設定檔</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Account login</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號登入</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account registration</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號註冊</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan code</source>
-        <translation type="unfinished"></translation>
+        <translation>掃碼</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Use WeChat scan to log in and bind</source>
-        <translation type="unfinished"></translation>
+        <translation>使用微信掃碼登入並綁定</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Account login/Email login</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號登入/電子郵件登入</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+26"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>確認密碼</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Register Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即註冊</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>forgot password</source>
-        <translation type="unfinished"></translation>
+        <translation>忘記密碼</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Return to login</source>
-        <translation type="unfinished"></translation>
+        <translation>返回登入</translation>
     </message>
 </context>
 <context>
@@ -4437,37 +4462,37 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
         <source>Bluetooth mode does not support this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙模式不支援此功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The device supports this feature in wired mode only</source>
-        <translation type="unfinished"></translation>
+        <translation>此裝置僅在有線模式下支援此功能</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>My profile</source>
-        <translation type="unfinished">我的設定檔</translation>
+        <translation>我的設定檔</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Log in to upload backups</source>
-        <translation type="unfinished"></translation>
+        <translation>登入後可上傳備份</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in to download backups</source>
-        <translation type="unfinished"></translation>
+        <translation>登入後可下載備份</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Games and Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲和應用程式</translation>
     </message>
 </context>
 <context>
@@ -4490,42 +4515,42 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/Controls/UserPopup.qml" line="+66"/>
         <source>Nickname:</source>
-        <translation type="unfinished"></translation>
+        <translation>暱稱：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件：</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bind Original Account</source>
-        <translation type="unfinished"></translation>
+        <translation>綁定原帳號</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bind WeChat</source>
-        <translation type="unfinished">綁定微信</translation>
+        <translation>綁定微信</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密碼</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change password (requires account binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密碼（需綁定帳號）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
 </context>
 <context>
@@ -4586,7 +4611,7 @@ protocol</source>
     <message>
         <location filename="../../UI/Qml/WelcomePage.qml" line="+68"/>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即體驗</translation>
     </message>
 </context>
 <context>
@@ -4609,12 +4634,12 @@ protocol</source>
     <message>
         <location line="+60"/>
         <source>AI assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 助理</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Double-click the button to download and try it out~</source>
-        <translation type="unfinished"></translation>
+        <translation>按兩下按鈕即可下載試用~</translation>
     </message>
     <message>
         <location line="+13"/>

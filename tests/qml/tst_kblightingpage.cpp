@@ -37,6 +37,8 @@ constexpr int LightingModule = 0;
 const QString Model = QStringLiteral("Korrin K104");
 using Lighting = KeyboardLightingMemory;
 const QColor BreathingColour(10, 128, 255);
+// The side lights' colour as the simulated keyboards leave the factory.
+const QString SideFactoryColour = QStringLiteral("#0080FF");
 
 } // namespace
 
@@ -431,6 +433,7 @@ private slots:
         QTRY_VERIFY(!opened.page->dataHandler()->busy());
         QVERIFY(requestsAnswered(*opened.page->currentDevice()));
         DeviceListManager* list = view->deviceListManager();
+        const QPointer<BaseDevice> device = opened.page->currentDevice();
 
         opened.service->selectAllKeys();
         ToastLog toasts(view->promptManager());
@@ -439,7 +442,11 @@ private slots:
         manager->setLightingMatrix();
         QTRY_COMPARE_WITH_TIMEOUT(list->deviceHandler()->getDevicesInfoList().size(), 0, ScanTimeoutMs);
         QTRY_VERIFY(!toasts.isEmpty());
-        QTest::qWait(500);
+        // The failure asks for the keys again; once that is answered (or
+        // the device gone, with what it would answer), nothing more can
+        // toast.
+        QVERIFY(!device || requestsAnswered(*device));
+        QTRY_VERIFY(!opened.page->dataHandler()->busy());
         QCOMPARE(toasts.shown(), QStringList {"error: Failed to set lighting for the selected keys"});
     }
 
@@ -484,6 +491,64 @@ private slots:
         QCOMPARE(qRound(colours->property("brightness").toReal() * 100), qRound(sideColour.valueF() * 100));
         QVERIFY(!shown(QStringLiteral("lightModeGrid")));
         QVERIFY(harness.shoot(QStringLiteral("kb-lighting-side")));
+        noQmlWarnings(log);
+    }
+
+    // The lighting tabs share one palette: each shows its own light's
+    // colour, whatever the other tab showed before.
+    void eachTabsPaletteShowsItsOwnColour_data()
+    {
+        QTest::addColumn<bool>("breathing");
+        QTest::addColumn<QString>("keysColour");
+        QTest::newRow("keys in Rainbow") << false << QStringLiteral("Rainbow");
+        QTest::newRow("keys in one colour") << true << BreathingColour.name().toUpper();
+    }
+
+    void eachTabsPaletteShowsItsOwnColour()
+    {
+        QFETCH(bool, breathing);
+        QFETCH(QString, keysColour);
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"), SimModel::DefaultPath,
+                          SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        if (breathing)
+            seedBreathing(keyboard);
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        // What the palette shows: the channels, the current colour's name
+        // and the palette's handles.
+        const auto palette = [this] {
+            QStringList shows;
+            for (const char* channel : {"channelR", "channelG", "channelB", "currentColourText"})
+                shows.append(shown(QLatin1String(channel))->property("text").toString());
+            QQuickItem* panel = shown(QStringLiteral("colourPanel"));
+            panel = panel ? panel : shown(QStringLiteral("sideColourPanel"));
+            for (const char* handle : {"hue", "saturation", "brightness"})
+                shows.append(QString::number(qRound(panel->property(handle).toReal() * 100)));
+            return shows;
+        };
+        // A tab shows its light once the keyboard's record of it is read.
+        const auto enter = [&](int tab, const QString& colour) {
+            click(shown(QStringLiteral("lightingTab%1").arg(tab)));
+            QTRY_COMPARE(manager->latestColor(), colour);
+        };
+        QTRY_VERIFY(shown(QStringLiteral("colourPanel")));
+        QTRY_COMPARE(manager->latestColor(), keysColour);
+        const QStringList keys = palette();
+        enter(1, SideFactoryColour);
+        const QStringList side = palette();
+        QCOMPARE(side.mid(0, 4), (QStringList {"0", "128", "255", SideFactoryColour}));
+
+        enter(0, keysColour);
+        QCOMPARE(palette(), keys);
+        enter(1, SideFactoryColour);
+        QCOMPARE(palette(), side);
         noQmlWarnings(log);
     }
 };

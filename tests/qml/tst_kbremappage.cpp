@@ -284,8 +284,15 @@ private slots:
         QVERIFY(!harness.item(QStringLiteral("macroEditor")));
         click(shown(QStringLiteral("addMacro")));
         QTRY_VERIFY(shown(QStringLiteral("macroEditor")));
+        // On the mask: the page beside it is dimmed, and a click there
+        // leaves the editor open.
+        QVERIFY(shown(QStringLiteral("macroMask")));
+        harness.clickAt(shown(QStringLiteral("macroMask")), QPointF(4, 4));
+        QVERIFY(shown(QStringLiteral("macroEditor")));
+        shoot(QStringLiteral("kb-remap-macro-editor-") + theme);
         QMetaObject::invokeMethod(shown(QStringLiteral("macroEditor")), "close");
         QTRY_VERIFY(!shown(QStringLiteral("macroEditor")));
+        QVERIFY(!shown(QStringLiteral("macroMask")));
 
         harness.reset();
         const QStringList warnings = log.qmlWarnings();

@@ -569,16 +569,23 @@ private slots:
                 label = child;
         }
         QVERIFY(label);
+        // The window once a frame drawn after the label's last change is on
+        // the screen.
         const auto drawn = [this, label](QRect* area) {
-            QTest::qWait(50);
+            QSignalSpy swapped(view, &QQuickWindow::frameSwapped);
+            view->update();
+            if (!swapped.wait())
+                return QImage();
             *area |= label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toAlignedRect();
             return harness.picture();
         };
         QRect area;
         const QImage hangulWindow = drawn(&area);
+        QVERIFY(!hangulWindow.isNull());
         // Three syllables no face has, drawn as the not-defined glyph.
         label->setProperty("text", QString::fromUtf8("\uAC02\uAC03\uAC05"));
         const QImage boxesWindow = drawn(&area);
+        QVERIFY(!boxesWindow.isNull());
         area.adjust(-2, -2, 2, 2);
         const QImage hangul = hangulWindow.copy(area);
         QVERIFY2(hangul != boxesWindow.copy(area), "Hangul draws as boxes");

@@ -2,6 +2,7 @@
 #include "LocalAdvertisements.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
+#include "SceneStill.h"
 #include "SimHidBackend.h"
 #include "SimNordic54Mouse.h"
 #include "SimUsbRegistry.h"
@@ -29,6 +30,8 @@ namespace {
 // Reads wait behind the version read's pause, longer in a checking build.
 constexpr int ScanTimeoutMs = 5000 * kCheckingBuildSlowdown;
 constexpr int RemapModule = 21;
+// A picture waits for what fades or slides to end.
+constexpr int StillLimitMs = 2000 * kCheckingBuildSlowdown;
 constexpr quint32 KeyRecords = 0x600;
 
 // Key records of the mouse's seven buttons: left, right, middle, then
@@ -100,9 +103,9 @@ class TestMsRemapPage : public QObject
         QString shot = qEnvironmentVariable("TAVIX_REMAP_SCREENSHOT");
         if (shot.isEmpty())
             return;
-        QTest::qWait(300);
+        QVERIFY(sceneStill(harness.view(), StillLimitMs));
         shot.insert(shot.lastIndexOf('.'), suffix);
-        QVERIFY(harness.view()->grabWindow().save(shot));
+        QVERIFY(harness.picture().save(shot));
     }
     static QQuickItem* character(MSRemapManager* remap, const QString& alias)
     {
@@ -138,10 +141,7 @@ private slots:
                                  ScanTimeoutMs);
         QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
         click(shown(QStringLiteral("enterDevice")));
-        // The bar, once it holds every module of the mouse.
-        QTRY_VERIFY(shown(QStringLiteral("module4")));
-        QTest::qWait(50);
-        click(shown(QStringLiteral("module1")));
+        QVERIFY(harness.enterModule(RemapModule));
         DeviceManager* page = list->deviceManager();
         QCOMPARE(page->pageIndex(), RemapModule);
 
@@ -220,13 +220,18 @@ private slots:
         QVERIFY(!harness.item(QStringLiteral("macroEditor")));
         click(shown(QStringLiteral("openMacroEditor")));
         QTRY_VERIFY(shown(QStringLiteral("macroEditor")));
+        // On the mask, which keeps a click beside it from the page.
+        QVERIFY(shown(QStringLiteral("macroMask")));
+        harness.clickAt(shown(QStringLiteral("macroMask")), QPointF(4, 4));
+        QVERIFY(shown(QStringLiteral("macroEditor")));
+        shoot(QStringLiteral("-macro-editor"));
         QMetaObject::invokeMethod(shown(QStringLiteral("macroEditor")), "close");
         QTRY_VERIFY(!shown(QStringLiteral("macroEditor")));
+        QVERIFY(!shown(QStringLiteral("macroMask")));
         click(shown(QStringLiteral("remapTab0")));
         QTRY_VERIFY(character(remap, QStringLiteral("B")));
 
         view->themeManager()->setCurrentTheme(ThemeManager::DarkTheme);
-        QTest::qWait(100);
         shoot(QStringLiteral("-dark"));
         click(shown(QStringLiteral("paletteTab1")));
         QTRY_VERIFY(character(remap, QStringLiteral("Copy")));

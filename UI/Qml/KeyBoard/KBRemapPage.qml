@@ -1,3 +1,4 @@
+import "qrc:/Component"
 import "qrc:/Controls"
 import "qrc:/KeyBoard/Remap"
 import "qrc:/KeyBoard/Remap/Macro"
@@ -330,6 +331,16 @@ Item {
                               + (Skin.dark ? "_dark.svg" : "_day.svg")
                             : ""
         }
+    }
+
+    // The page dimmed behind the macro editor, as behind the other dialogs;
+    // only the editor's own buttons close it.
+    Mask {
+        objectName: "macroMask"
+        z: macroEditor.z
+        radius: 0
+        color: Qt.rgba(0, 0, 0, 0.5)
+        visible: macroEditor.item !== null && macroEditor.item.visible
     }
 
     // The macro editor, made the first time it opens. Named by its file,

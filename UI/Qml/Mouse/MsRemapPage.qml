@@ -210,6 +210,16 @@ Item {
         }
     }
 
+    // The page dimmed behind the macro editor, as behind the other dialogs;
+    // only the editor's own buttons close it.
+    Mask {
+        objectName: "macroMask"
+        z: macroEditor.z
+        radius: 0
+        color: Qt.rgba(0, 0, 0, 0.5)
+        visible: macroEditor.item !== null && macroEditor.item.visible
+    }
+
     // The macro editor, made the first time it opens. Named by its file,
     // so the page does not load the controls module it uses until then.
     DialogSlot {

@@ -2,6 +2,7 @@
 
 #include "FakeDevice.h"
 #include "LogCapture.h"
+#include "RequestsAnswered.h"
 #include "SignalLog.h"
 #include "SimDiscovery.h"
 #include "core/BaseDevice.h"
@@ -255,7 +256,9 @@ private slots:
         // Its one request on the way out is the exit, sent on the worker.
         QTRY_COMPARE_WITH_TIMEOUT(keyboard.firmware.received().size(), sentBefore + 1, ScanTimeoutMs);
         QTRY_VERIFY(!device->inHeldMode());
-        QTest::qWait(100);
+        // Nothing else was asked of it: what was asked has run.
+        QVERIFY(requestsAnswered(*device));
+        QTRY_VERIFY(!engine.busy());
         QCOMPARE(keyboard.firmware.received().size(), sentBefore + 1);
         // Freed once the page lets go: listed again beside its cable, it is
         // a new object.

@@ -13,7 +13,9 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <memory>
@@ -60,6 +62,46 @@ bool writeTranslations(const QString& folder)
         QFile::remove(ts);
     }
     return true;
+}
+
+// A text of the program's sources that goes through a translation file.
+struct SourceText
+{
+    QString context;
+    QString source;
+    QString disambiguation;
+    bool plural = false;
+};
+
+// Every text of the C++ and QML sources, as Qt's lupdate gathers them for
+// the translation files (scripts/update-translations); empty when it failed.
+QVector<SourceText> sourceTexts(const QString& folder)
+{
+    const QString lupdate = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    const QString ts = folder + QStringLiteral("/gathered.ts");
+    if (QProcess::execute(lupdate, {"-silent", "-locations", "none", TestPaths::source("app"),
+                                    TestPaths::source("UI/Qml"), "-ts", ts})
+        != 0)
+        return {};
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QVector<SourceText> texts;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            texts.append({context, QString(), QString(), xml.attributes().value("numerus") == QLatin1String("yes")});
+        else if (xml.name() == QLatin1String("source"))
+            texts.last().source = xml.readElementText();
+        else if (xml.name() == QLatin1String("comment"))
+            texts.last().disambiguation = xml.readElementText();
+    }
+    return texts;
 }
 
 } // namespace
@@ -245,6 +287,29 @@ private slots:
             const QString file = TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm")).arg(code);
             QTranslator translator;
             QVERIFY2(translator.load(file), qPrintable(file));
+        }
+    }
+
+    // Each text of the program's sources, a new one too, has a translation
+    // in every language the program ships.
+    void everyTextIsTranslatedInEveryLanguage()
+    {
+        QTemporaryDir folder;
+        const QVector<SourceText> texts = sourceTexts(folder.path());
+        QVERIFY2(!texts.isEmpty(), "lupdate gathered no texts");
+        for (const QString& code : kCodes) {
+            QTranslator translator;
+            QVERIFY(translator.load(TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm")).arg(code)));
+            QStringList missing;
+            for (const SourceText& text : texts) {
+                const QByteArray disambiguation = text.disambiguation.toUtf8();
+                if (translator
+                        .translate(qPrintable(text.context), text.source.toUtf8().constData(),
+                                   disambiguation.isEmpty() ? nullptr : disambiguation.constData(), text.plural ? 1 : -1)
+                        .isEmpty())
+                    missing.append(text.context + QStringLiteral(": ") + text.source);
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(code + QStringLiteral(" lacks ") + missing.join(QStringLiteral("; "))));
         }
     }
 

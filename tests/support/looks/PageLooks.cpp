@@ -4,6 +4,7 @@
 #include "DeviceKindWindow.h"
 #include "DrawnItems.h"
 #include "LocalAdvertisements.h"
+#include "LocalUpdateLog.h"
 #include "PageFit.h"
 #include "PageTour.h"
 #include "TextContrast.h"
@@ -38,6 +39,7 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
 {
     PageLooks looks;
     LocalAdvertisements ads;
+    const LocalUpdateLog updateLog(ads.server());
     DeviceKindWindow window(kind);
     if (!window.start()) {
         looks.failures.append(QStringLiteral("the window did not show"));

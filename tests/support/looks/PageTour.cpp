@@ -10,10 +10,13 @@
 #include "shell/ViewHandler.h"
 
 #include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -31,6 +34,37 @@ const char* const PickedMouseButton = "keyButton1";
 constexpr qreal OffThePanel = 0.02;
 // A list smaller than this is no page.
 constexpr qreal MinScrolledHeight = 200;
+
+// The main window's dialogs that show what their callers give them (a
+// title, a text, the update log), opened as those callers open them: by
+// the signal or function in the window's QML that a user's step or the
+// program sets off, then shown once ready holds, and closed as the caller
+// closes them. Keyed by the objectName their host gives them.
+struct Caller
+{
+    const char* dialog;
+    const char* open;
+    const char* ready;
+    const char* close;
+};
+const Caller Callers[] = {
+    {"nameEntry", "switchView.configure(); configurations.item.addConfigure()", "true",
+     "root.closeDialog(nameEntry); profileMask.clicked()"},
+    {"confirmation", "switchView.configure(); configurations.item.deleteKeyboardConfigure(0)", "true",
+     "root.closeDialog(confirmation); profileMask.clicked()"},
+    {"notice", "config_set_HL.noVersion()", "true", "root.closeNotice()"},
+    {"softwareUpdate", "config_set_HL.lowVersion()", "config_set_HL.latestUpdateLog !== ''", "softwareUpdate.close()"},
+    {"driverUpdateLog", "config_set_HL.openDriverUpdateLogPopup()", "driverUpdateLog.log !== ''",
+     "driverUpdateLog.close()"},
+};
+
+const Caller* callerOf(const QQuickItem* host)
+{
+    const QString dialog = host->property("properties").toMap().value(QStringLiteral("objectName")).toString();
+    const auto found = std::find_if(std::begin(Callers), std::end(Callers),
+                                    [&dialog](const Caller& caller) { return dialog == QLatin1String(caller.dialog); });
+    return found == std::end(Callers) ? nullptr : found;
+}
 
 // The rows of tabs a page may show, outer ones first: each is walked from
 // its first tab, which the page opens on, and left there again.
@@ -75,8 +109,8 @@ PageTour::PageTour(const DevicePageWindow& window, Visit visit)
 
 void PageTour::settle(const QString& stop)
 {
-    if (!m_window.settle())
-        fail(stop + QStringLiteral(" kept reading the device"));
+    if (QString fault; !m_window.settle(&fault))
+        fail(stop + QStringLiteral(": ") + fault);
 }
 
 bool PageTour::home()
@@ -221,7 +255,10 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
     find(item);
     for (int index = 0; index < hosts.size(); ++index) {
         QQuickItem* host = hosts.at(index);
-        if (typeOf(host) == QLatin1String("DialogHost"))
+        const Caller* caller = typeOf(host) == QLatin1String("DialogHost") ? callerOf(host) : nullptr;
+        if (caller)
+            inWindow(caller->open);
+        else if (typeOf(host) == QLatin1String("DialogHost"))
             QMetaObject::invokeMethod(host, "open", Q_ARG(QVariant, QVariantMap()));
         else
             QMetaObject::invokeMethod(host, "open");
@@ -235,11 +272,26 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
             fail(name + QStringLiteral(" did not open"));
         if (const auto* dialog = host->property("item").value<QQuickItem*>(); name.isEmpty() && dialog)
             name = dialog->objectName();
+        if (caller && !QTest::qWaitFor([&] { return inWindow(caller->ready).toBool(); }, AppearTimeoutMs))
+            fail(name + QStringLiteral(" never showed what its caller gives it"));
         m_visit(QStringLiteral("%1%2-%3").arg(prefix).arg(index).arg(fileSafe(name)));
-        QMetaObject::invokeMethod(host, "close");
+        if (caller)
+            inWindow(caller->close);
+        else
+            QMetaObject::invokeMethod(host, "close");
     }
     if (!hosts.isEmpty())
         settle(prefix);
+}
+
+QVariant PageTour::inWindow(const char* code)
+{
+    QQuickItem* root = m_window.view()->rootObject();
+    QQmlExpression expression(qmlContext(root), root, QString::fromLatin1(code));
+    const QVariant value = expression.evaluate();
+    if (expression.hasError())
+        fail(expression.error().toString());
+    return value;
 }
 
 void PageTour::chooseTheme(int skinMode)

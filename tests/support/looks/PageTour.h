@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -28,9 +29,10 @@ public:
     // remap page, as a user remaps one.
     void devicePages();
     void settings();
-    // Each dialog and overlay page of the main window opened in turn, with
-    // what it is given by default. The device pages' own dialogs are opened
-    // on the way through them.
+    // Each dialog and overlay page of the main window opened in turn, as its
+    // caller opens it where it is given a title, a text or a log (Callers),
+    // otherwise with what it is given by default. The device pages' own
+    // dialogs are opened on the way through them.
     void dialogs();
     // The theme chosen on the Theme page of the software settings, as a user
     // chooses it (0 light, 1 dark); the settings closed again.
@@ -51,6 +53,9 @@ private:
     void visitDialogs(QQuickItem* item, const QString& prefix);
     void walkTabs(const QString& page);
     void pickInPalette(const QString& page);
+    // The value of a JavaScript expression in the window's QML, where its
+    // ids and managers are known.
+    QVariant inWindow(const char* code);
     void fail(const QString& what) { m_failures.append(what); }
 
     const DevicePageWindow& m_window;

@@ -121,10 +121,8 @@ bool DevicePageWindow::enterFromHome()
     click(shown(QStringLiteral("enterDevice")));
     if (!QTest::qWaitFor([&] { return !barModules().isEmpty(); }, OpenTimeoutMs))
         return false;
-    // The page fades in and the bar slides in before it takes clicks; a
-    // page's own endless motion is no reason to stop.
-    sceneStill(m_view, OpenTimeoutMs);
-    return true;
+    // The page fades in and the bar slides in before it takes clicks.
+    return sceneStill(m_view, OpenTimeoutMs);
 }
 
 bool DevicePageWindow::enterModule(int module)
@@ -142,8 +140,15 @@ bool DevicePageWindow::enterModule(int module)
 
 // A read answered may start another, and a page shows that it reads only
 // once its read went out: each is waited for in turn.
-bool DevicePageWindow::settle() const
+bool DevicePageWindow::settle(QString* fault) const
 {
+    const auto failed = [fault](const QString& why) {
+        if (fault)
+            *fault = why;
+        else
+            qWarning().noquote() << why;
+        return false;
+    };
     QQuickItem* content = m_view->contentItem();
     const ReadDataHandler* engine = m_page->dataHandler();
     const auto idle = [engine] { return !engine || !engine->busy(); };
@@ -151,15 +156,16 @@ bool DevicePageWindow::settle() const
     waited.start();
     for (;;) {
         if (!QTest::qWaitFor(idle, OpenTimeoutMs))
-            return false;
+            return failed(QStringLiteral("the page's reads never ended"));
         if (BaseDevice* device = m_page->currentDevice(); device && !requestsAnswered(*device, OpenTimeoutMs))
-            return false;
-        sceneStill(m_view, StillLimitMs);
+            return failed(QStringLiteral("the device's requests were never answered"));
+        if (const QStringList moving = stillMoving(m_view, StillLimitMs); !moving.isEmpty())
+            return failed(QStringLiteral("still moving: ") + moving.join(QStringLiteral("; ")));
         if (!stillReading(content) && idle())
             return true;
         if (waited.elapsed() > SettleLimitMs
             || !QTest::qWaitFor([content] { return !stillReading(content); }, OpenTimeoutMs))
-            return false;
+            return failed(QStringLiteral("a text kept saying the page reads"));
     }
 }
 

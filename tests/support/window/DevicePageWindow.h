@@ -40,7 +40,8 @@ public:
     bool openPage(int module, const QString& series = QStringLiteral("Game"));
     // Opens the device's page as a user does: the Settings button of the
     // home page once the device is listed and open, then waits until the
-    // module bar stands still; false when the page did not open.
+    // module bar stands still; false when the page did not open or never
+    // stood still.
     bool enterFromHome();
     // Clicks the bar's entry of a module and waits for its page (and a
     // keyboard's keys); false when the bar offers no such module.
@@ -48,8 +49,9 @@ public:
     // Waits until the window shows what it was asked for: the device's
     // requests and the pages' reads answered, nothing moving, fading or
     // waiting to show, no text saying a page still reads. False when a read
-    // never ended.
-    bool settle() const;
+    // never ended or something kept moving; why goes to fault, or without
+    // one to the log.
+    bool settle(QString* fault = nullptr) const;
     // The module ids the bar offers, in its order.
     QList<int> barModules() const;
     // A visual item of the window by its objectName; null when none.

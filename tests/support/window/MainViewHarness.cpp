@@ -174,7 +174,8 @@ bool MainViewHarness::enterModule(int module) const
     if (!listed)
         return false;
     // The bar slides in before it takes clicks.
-    sceneStill(m_view.get(), ModulePageMadeMs);
+    if (!sceneStill(m_view.get(), ModulePageMadeMs))
+        return false;
     click(entry);
     return modulePageMade(entry);
 }

@@ -59,7 +59,7 @@ public:
     static void waitForPlacing(QQuickItem* target);
     // Clicks the device page's bar entry of a module once the bar stands
     // still, and waits for its page; false when the bar offers no such
-    // module or its page was not made.
+    // module, never stood still or its page was not made.
     bool enterModule(int module) const;
     // What the window shows, under either renderer.
     QImage picture() const;

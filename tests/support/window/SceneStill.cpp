@@ -3,50 +3,138 @@
 #include "MainViewHarness.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QElapsedTimer>
-
+#include <QFileInfo>
+#include <QHash>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 
 namespace {
 
 // Samples this far apart, a few frames; still once this many in a row
-// agree, so that a frame the machine was too busy to draw is no end.
+// agree, so that a frame the machine was too busy to draw is no end, nor is
+// a transition that starts after a pause of two samples.
 constexpr int SampleMs = 25;
-constexpr int AgreeingSamples = 3;
+constexpr int AgreeingSamples = 4;
 
 struct Pose
 {
+    // The shown item it lies in; null for the window's own.
+    const QQuickItem* parent = nullptr;
     QRectF place;
     qreal opacity = 1;
-    // A text's or a rectangle's colour, which a theme change fades.
+    qreal rotation = 0;
+    // The colour of an item that has one (a text, a rectangle, an
+    // overlay), which a theme change fades.
     QRgb colour = 0;
+    // An image's source, load status and frame.
+    QString picture;
     bool operator==(const Pose& other) const
     {
-        return place == other.place && opacity == other.opacity && colour == other.colour;
+        return parent == other.parent && place == other.place && opacity == other.opacity
+            && rotation == other.rotation && colour == other.colour && picture == other.picture;
     }
 };
 
+using Scene = QHash<const QQuickItem*, Pose>;
+
 QRgb colourOf(const QQuickItem* item)
 {
-    if (!item->inherits("QQuickText") && !item->inherits("QQuickRectangle"))
-        return 0;
-    return item->property("color").value<QColor>().rgba();
+    const QVariant colour = item->property("color");
+    return colour.isValid() ? colour.value<QColor>().rgba() : 0;
 }
 
-// The place, opacity and colour of every shown item, in tree order, the
-// popups' overlay included.
-void collect(const QQuickItem* item, qreal inherited, QVector<Pose>& poses)
+QString pictureOf(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickImageBase"))
+        return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(item->property("source").toString())
+        .arg(item->property("status").toInt())
+        .arg(item->property("currentFrame").toInt());
+}
+
+// Every shown item, the popups' overlay included. An item that draws
+// nothing and holds nothing (a list's own highlight, which follows its
+// current item's size slowly) is nothing to see.
+void collect(const QQuickItem* item, qreal inherited, Scene& scene)
 {
     for (const QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
+        if (!child->isVisible() || (!child->flags().testFlag(QQuickItem::ItemHasContents) && child->childItems().isEmpty()))
             continue;
         const qreal opacity = inherited * child->opacity();
-        poses.append({child->mapRectToScene(QRectF(0, 0, child->width(), child->height())), opacity, colourOf(child)});
-        collect(child, opacity, poses);
+        scene.insert(child, {item, child->mapRectToScene(QRectF(0, 0, child->width(), child->height())), opacity,
+                             child->rotation(), colourOf(child), pictureOf(child)});
+        collect(child, opacity, scene);
     }
+}
+
+// "Rectangle id handle "paletteHandle" in CustomRGBPanel.qml"; an item
+// with neither an id nor an objectName (a list's content item) by the one
+// it lies in.
+QString nameOf(const QQuickItem* item)
+{
+    QString name = QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+    if (name.startsWith(QLatin1String("QQuick")))
+        name.remove(0, 6);
+    const QQmlContext* context = qmlContext(item);
+    const QString id = context ? context->nameForObject(const_cast<QQuickItem*>(item)) : QString();
+    if (!id.isEmpty())
+        name += QStringLiteral(" id ") + id;
+    if (!item->objectName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(item->objectName());
+    if (id.isEmpty() && item->objectName().isEmpty() && item->parentItem())
+        return name + QStringLiteral(" of ") + nameOf(item->parentItem());
+    if (context)
+        name += QStringLiteral(" in ") + QFileInfo(context->baseUrl().path()).fileName();
+    return name;
+}
+
+QString changeOf(const Pose* before, const Pose& now)
+{
+    if (!before)
+        return QStringLiteral("appeared");
+    QStringList changes;
+    if (before->place != now.place || before->parent != now.parent)
+        changes.append(QStringLiteral("moved"));
+    if (before->opacity != now.opacity)
+        changes.append(QStringLiteral("faded"));
+    if (before->rotation != now.rotation)
+        changes.append(QStringLiteral("turned"));
+    if (before->colour != now.colour)
+        changes.append(QStringLiteral("changed colour"));
+    if (before->picture != now.picture)
+        changes.append(QStringLiteral("changed picture"));
+    return changes.join(QStringLiteral(", "));
+}
+
+// The items that changed from one sample to the next, each with how; an
+// item that only follows a changed item it lies in is left to that one.
+QStringList moversBetween(const Scene& before, const Scene& now)
+{
+    QHash<const QQuickItem*, QString> changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        const Pose* was = old == before.cend() ? nullptr : &*old;
+        if (!was || !(*was == it.value()))
+            changed.insert(it.key(), changeOf(was, it.value()));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!now.contains(it.key()) && now.contains(it->parent) && !changed.contains(it->parent))
+            changed.insert(it->parent, QStringLiteral("lost an item"));
+    }
+    QStringList movers;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        if (!changed.contains(now.value(it.key()).parent))
+            movers.append(QStringLiteral("%1 (%2)").arg(nameOf(it.key()), it.value()));
+    }
+    movers.sort();
+    return movers;
 }
 
 // A HoverToolTip asked to show whose tip has not opened yet.
@@ -66,27 +154,47 @@ bool tipPending(QQuickItem* root)
     return pending;
 }
 
+// The window's own item too, so that one of its children going is seen.
+Scene sample(const QQuickItem* root)
+{
+    Scene scene;
+    scene.insert(root, {nullptr, QRectF(0, 0, root->width(), root->height()), 1, 0, 0, QString()});
+    collect(root, 1.0, scene);
+    return scene;
+}
+
 } // namespace
 
-bool sceneStill(QQuickWindow* window, int limitMs)
+QStringList stillMoving(QQuickWindow* window, int limitMs)
 {
     QQuickItem* root = window->contentItem();
-    const auto sample = [root] {
-        QVector<Pose> poses;
-        collect(root, 1.0, poses);
-        return poses;
-    };
-    QVector<Pose> before = sample();
+    Scene before = sample(root);
+    QStringList moving;
     int agreeing = 1;
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < limitMs) {
         QTest::qWait(SampleMs);
-        QVector<Pose> now = sample();
-        agreeing = now == before && !tipPending(root) ? agreeing + 1 : 1;
+        Scene now = sample(root);
+        const bool waiting = tipPending(root);
+        const bool same = now == before && !waiting;
+        agreeing = same ? agreeing + 1 : 1;
         if (agreeing >= AgreeingSamples)
-            return true;
+            return QStringList();
+        if (!same) {
+            moving = moversBetween(before, now);
+            if (waiting)
+                moving.append(QStringLiteral("a tool tip waiting out its delay"));
+        }
         before = std::move(now);
     }
-    return false;
+    return moving;
+}
+
+bool sceneStill(QQuickWindow* window, int limitMs)
+{
+    const QStringList moving = stillMoving(window, limitMs);
+    if (!moving.isEmpty())
+        qWarning().noquote() << "still moving:" << moving.join(QStringLiteral("; "));
+    return moving.isEmpty();
 }

@@ -7,6 +7,7 @@
 
 #include "DeviceKindWindow.h"
 #include "LocalAdvertisements.h"
+#include "LocalUpdateLog.h"
 #include "LogCapture.h"
 #include "PageTour.h"
 #include "TestMain.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
         return 1;
     }
     LocalAdvertisements ads;
+    const LocalUpdateLog updateLog(ads.server());
     LogCapture log(LogCapture::Quiet);
     QElapsedTimer clock;
     clock.start();

@@ -104,12 +104,22 @@ Item {
         return Qt.hsla(hsl.h, hsl.s, hsl.l, 1).toString().toUpperCase()
     }
 
-    // The fields and the palette show every colour but "Rainbow". The
-    // palette keeps its hue and handle where they already give the colour,
-    // so a drag through grey or black does not throw them back to red.
+    // The fields and the palette show the edited light's colour. "Rainbow"
+    // is no one colour: they show none, as the panel starts, and nothing of
+    // the light shown before (the tabs share the panel). The palette keeps
+    // its hue and handle where they already give the colour, so a drag
+    // through grey or black does not throw them back to red.
     function showChannels() {
-        if (!m || rainbowShown)
+        if (!m)
             return
+        if (rainbowShown) {
+            for (var k = 0; k < 3 && channels.itemAt(k); ++k)
+                channels.itemAt(k).value = ""
+            hue = 0
+            saturation = 0
+            brightness = 1
+            return
+        }
         var values = LightingColor.channelsOf(m.latestColor)
         for (var i = 0; i < 3 && channels.itemAt(i); ++i)
             channels.itemAt(i).value = String(values[i])

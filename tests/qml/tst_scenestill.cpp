@@ -1,0 +1,111 @@
+#include "SceneStill.h"
+#include "TestMain.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace {
+
+constexpr int LimitMs = 1000;
+
+const char* const SceneHead = "import QtQuick 2.15\nItem {\n    width: 200; height: 200\n    property bool armed: false\n";
+
+} // namespace
+
+// What the look tests wait for before they look: a scene that never stills
+// is named item by item, and a change that comes after a short pause is
+// waited out.
+class TestSceneStill : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> scene;
+
+    // Shows the scene's items in a window; armed starts what they do.
+    QQuickItem* show(const QByteArray& items)
+    {
+        QQmlComponent component(&engine);
+        component.setData(SceneHead + items + "}\n", QUrl(QStringLiteral("qrc:/Scene.qml")));
+        scene.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!scene) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(200, 200);
+        scene->setParentItem(window->contentItem());
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get()) ? scene.get() : nullptr;
+    }
+
+private slots:
+    void cleanup()
+    {
+        scene.reset();
+        window.reset();
+    }
+
+    void namesWhatNeverStills_data()
+    {
+        QTest::addColumn<QByteArray>("items");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("fade") << QByteArray("Rectangle { id: pulse; width: 20; height: 20; color: \"red\"\n"
+                                            "    SequentialAnimation on opacity { running: armed; loops: -1\n"
+                                            "        NumberAnimation { to: 0.2; duration: 300 }\n"
+                                            "        NumberAnimation { to: 1; duration: 300 } } }\n")
+                              << "Rectangle id pulse in Scene.qml (faded)";
+        QTest::newRow("slide, named by its objectName")
+            << QByteArray("Rectangle { objectName: \"slider\"; width: 20; height: 20\n"
+                          "    NumberAnimation on x { running: armed; loops: -1; from: 0; to: 100; duration: 500 } }\n")
+            << "Rectangle \"slider\" in Scene.qml (moved)";
+        QTest::newRow("picture") << QByteArray(
+            "Image { id: picture; width: 20; height: 20; source: \"qrc:/Image/Function/Lighting/add_normal.svg\"\n"
+            "    Timer { running: armed; repeat: true; interval: 30\n"
+            "        onTriggered: picture.source = picture.source.toString().indexOf(\"hover\") < 0\n"
+            "            ? \"qrc:/Image/Function/Lighting/add_hover.svg\"\n"
+            "            : \"qrc:/Image/Function/Lighting/add_normal.svg\" } }\n")
+                                 << "Image id picture in Scene.qml (changed picture)";
+        QTest::newRow("colour of a text field")
+            << QByteArray("TextInput { id: field; text: \"12\"\n"
+                          "    SequentialAnimation on color { running: armed; loops: -1\n"
+                          "        ColorAnimation { to: \"blue\"; duration: 300 }\n"
+                          "        ColorAnimation { to: \"black\"; duration: 300 } } }\n")
+            << "TextInput id field in Scene.qml (changed colour)";
+        QTest::newRow("a list's row, by the list") << QByteArray(
+            "ListView { id: rows; width: 100; height: 100; model: 3\n"
+            "    delegate: Rectangle { width: 100; height: 20; color: \"grey\" }\n"
+            "    NumberAnimation on contentY { running: armed; loops: -1; from: 0; to: 30; duration: 400 } }\n")
+                                                   << "Item of ListView id rows in Scene.qml (moved)";
+    }
+
+    void namesWhatNeverStills()
+    {
+        QFETCH(QByteArray, items);
+        QFETCH(QString, named);
+        QQuickItem* shown = show(items);
+        QVERIFY(shown);
+        QVERIFY(stillMoving(window.get(), LimitMs).isEmpty());
+        shown->setProperty("armed", true);
+        QCOMPARE(stillMoving(window.get(), LimitMs), QStringList {named});
+    }
+
+    // Three samples 25 ms apart agree before a change 55 ms on.
+    void waitsOutAChangeAfterAPause()
+    {
+        QQuickItem* shown = show("Rectangle { id: late; objectName: \"late\"; width: 20; height: 20\n"
+                                 "    Timer { running: armed; interval: 55; onTriggered: late.x = 100 } }\n");
+        QVERIFY(shown);
+        shown->setProperty("armed", true);
+        QVERIFY(stillMoving(window.get(), LimitMs).isEmpty());
+        QCOMPARE(shown->findChild<QQuickItem*>(QStringLiteral("late"))->x(), 100.0);
+    }
+};
+
+TAVIX_TEST_MAIN(TestSceneStill)
+#include "tst_scenestill.moc"
