@@ -404,7 +404,7 @@
         <translation>Succeed to write the profile of device</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Failed to get the current configuration</source>
         <translation>Failed to get the current configuration</translation>
     </message>
@@ -412,13 +412,13 @@
         <location line="+1"/>
         <location line="+13"/>
         <location line="+118"/>
-        <location line="+102"/>
-        <location line="+86"/>
+        <location line="+121"/>
+        <location line="+94"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-241"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>Failed to set the default configuration</translation>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+29"/>
+        <location line="+48"/>
         <source>Failed to add configuration</source>
         <translation>Failed to add configuration</translation>
     </message>
@@ -633,6 +633,14 @@
         <location line="+149"/>
         <source>Failed to obtain device information</source>
         <translation>Failed to obtain device information</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListManager</name>
+    <message>
+        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>The program ended before the profile transfer was done</translation>
     </message>
 </context>
 <context>
@@ -1115,12 +1123,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>Failed to update dynamic lighting effect</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Failed to update static lighting effect</source>
         <translation>Failed to update static lighting effect</translation>
     </message>
@@ -1130,17 +1138,17 @@
         <translation>Please select any key on the keyboard</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Failed to set lighting for the selected keys</source>
         <translation>Failed to set lighting for the selected keys</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Setting a blank name is not supported</source>
         <translation>Setting a blank name is not supported</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Number of custom lighting effects reached the limit</source>
         <translation>Number of custom lighting effects reached the limit</translation>
     </message>
@@ -1182,7 +1190,7 @@
         <translation>Indicator light</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>Failed to get dynamic lighting effects</translation>
     </message>
@@ -1197,18 +1205,18 @@
         <translation>Failed to get current lighting effect</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+176"/>
         <source>Failed to switch lighting effect</source>
         <translation>Failed to switch lighting effect</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>Failed to retrieve lighting for each key</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
         <source>Failed to get chargelighting effects</source>
         <translation>Failed to get chargelighting effects</translation>
     </message>
@@ -1218,7 +1226,7 @@
         <translation>Failed to update charge lighting effect</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Failed to get Atmospherelighting effects</source>
         <translation>Failed to get Atmospherelighting effects</translation>
     </message>
@@ -1228,8 +1236,8 @@
         <translation>Failed to update atmosphere lighting effect</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+20"/>
+        <location line="+12"/>
+        <location line="+21"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>Failed to get dynamic sidelighting effects</translation>
     </message>
@@ -1244,12 +1252,12 @@
         <translation>Failed to get SidelightSwitch state</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>Failed to update Sidelighting effect</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Failed to set backlight switch</source>
         <translation>Failed to set backlight switch</translation>
     </message>
@@ -1285,12 +1293,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
         <source>Failed to get performance mode</source>
         <translation>Failed to get performance mode</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Failed to set the performance mode</source>
         <translation>Failed to set the performance mode</translation>
     </message>
@@ -1354,7 +1362,7 @@
         <translation>Failed to get key information</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+239"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
         <translation>Please select any key on the keyboard, then choose the macro function you want to map</translation>
     </message>
@@ -1370,7 +1378,7 @@
         <translation>Failed to set key</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
         <source>Failed to get Rollerkey information</source>
         <translation>Failed to get Rollerkey information</translation>
     </message>
@@ -1380,7 +1388,7 @@
         <translation>Failed to set Roller key</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
     </message>
@@ -1396,7 +1404,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -1453,12 +1461,12 @@
         <translation>Failed to start calibration</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to save calibration</source>
         <translation>Failed to save calibration</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
     </message>
@@ -1468,22 +1476,22 @@
         <translation>Failed to exit calibration</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+140"/>
         <source>Failed to get travel information</source>
         <translation>Failed to get travel information</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+63"/>
         <source>Failed to set trigger stroke</source>
         <translation>Failed to set trigger stroke</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
         <translation>Failed to set actuation sensitivity and reset sensitivity</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Failed to activate RT mode switch</source>
         <translation>Failed to activate RT mode switch</translation>
     </message>
@@ -1493,7 +1501,7 @@
         <translation>Failed to deactivate RT mode switch</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Failed to set DeadZone</source>
         <translation>Failed to set DeadZone</translation>
     </message>
@@ -1503,7 +1511,7 @@
         <translation>Failed to load global RT config ID.</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+228"/>
         <source>Failed to write global RT config info.</source>
         <translation>Failed to write global RT config info.</translation>
     </message>
@@ -2080,7 +2088,7 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
@@ -2090,7 +2098,7 @@
         <translation>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set current DPI level</source>
         <translation>Failed to set current DPI level</translation>
     </message>
@@ -2133,12 +2141,12 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+132"/>
         <source>Failed to get polling rate</source>
         <translation>Failed to get polling rate</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set wired rate of return</source>
         <translation>Failed to set wired rate of return</translation>
     </message>
@@ -2153,22 +2161,22 @@
         <translation>Failed to get the polling rates and modes</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>模式和回报率设置失败</source>
         <translation>Failed to set the mode and polling rate</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set RFStrengthSwitch</source>
         <translation>Failed to set RFStrengthSwitch</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to set key scan rate</source>
         <translation>Failed to set key scan rate</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Setup failed</source>
         <translation>Setup failed</translation>
     </message>
@@ -2276,7 +2284,7 @@
         <translation>The roller doesn&apos;t supports Dongle cycle</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>Failed to get key information</translation>
@@ -2293,7 +2301,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Failed to set key</source>
         <translation>Failed to set key</translation>
     </message>
@@ -2301,7 +2309,7 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -2311,7 +2319,7 @@
         <translation>Failed to set the low battery warning</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Factory reset failed</source>
         <translation>Factory reset failed</translation>
     </message>
@@ -2406,17 +2414,17 @@
 <context>
     <name>MacroManager</name>
     <message>
-        <location filename="../../app/keyremap/MacroManager.cpp" line="+314"/>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+315"/>
         <source>Failed to read macro</source>
         <translation>Failed to read macro</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Number of macros reached the limit</source>
         <translation>Number of macros reached the limit</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>Failed to add macro</translation>
     </message>
@@ -2442,7 +2450,7 @@
         <translation>Failed to modify macro name</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>Failed to delete selected macro</translation>
@@ -2453,7 +2461,7 @@
         <translation>Remapping a blank macro is not supported</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Select export path</source>
         <translation>Select export path</translation>
     </message>
@@ -2547,7 +2555,7 @@
 <context>
     <name>MacroModel</name>
     <message>
-        <location filename="../../app/keyremap/MacroModel.cpp" line="+227"/>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+228"/>
         <source>Recording reaches the maximum length</source>
         <translation>Recording reaches the maximum length</translation>
     </message>
@@ -3045,7 +3053,7 @@
 <context>
     <name>MsParameterManager</name>
     <message>
-        <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
+        <location filename="../../app/mouse/MsParameterManager.cpp" line="+71"/>
         <source>Failed to set Motion Sync</source>
         <translation>Failed to set Motion Sync</translation>
     </message>
@@ -3095,7 +3103,7 @@
         <translation>Failed to obtain parameter list information</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>Failed to set wired rate of return</source>
         <translation>Failed to set wired rate of return</translation>
     </message>
@@ -3110,7 +3118,7 @@
         <translation>Failed to get Return Rate</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Failed to set DC Switch</source>
         <translation>Failed to set DC Switch</translation>
     </message>
@@ -3728,7 +3736,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -3738,15 +3746,45 @@ protocol</translation>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
-        <location line="+253"/>
+        <location line="+118"/>
+        <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
+        <translation>%1: %2 of %3 parts written; the device holds part of the profile;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 of %3 parts written; the device may hold part of the profile;</source>
+        <translation>%1: %2 of %3 parts written; the device may hold part of the profile;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write it again when it is back.</source>
+        <translation>%1 write it again when it is back.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write the profile again.</source>
+        <translation>%1 write the profile again.</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
+        <location line="+256"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>The device switched to another configuration while the profile was written</source>
+        <translation>The device switched to another configuration while the profile was written</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
+        <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
 </context>
 <context>
@@ -4128,7 +4166,7 @@ protocol</translation>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+171"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
         <translation>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</translation>
     </message>
@@ -4148,17 +4186,17 @@ protocol</translation>
         <translation>Set trigger stroke</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Initial trigger stroke</source>
         <translation>Initial trigger stroke</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RT mode</source>
         <translation>RT mode</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</translation>
     </message>
@@ -4173,7 +4211,7 @@ protocol</translation>
         <translation>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>RT trigger sensitivity</source>
         <translation>RT trigger sensitivity</translation>
     </message>
@@ -4193,12 +4231,12 @@ protocol</translation>
         <translation>Reset the key at the set sensitivity.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+107"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
         <translation>Allows RT sensitivity and trigger distance of less than 0.1mm</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>RT toggle key</source>
         <translation>RT toggle key</translation>
     </message>
@@ -4461,7 +4499,7 @@ protocol</translation>
 <context>
     <name>UserConfigure</name>
     <message>
-        <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+33"/>
         <source>Bluetooth mode does not support this feature</source>
         <translation>Bluetooth mode does not support this feature</translation>
     </message>
@@ -4476,7 +4514,7 @@ protocol</translation>
         <translation>My profile</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Log in to upload backups</source>
         <translation>Log in to upload backups</translation>
     </message>
@@ -4491,7 +4529,12 @@ protocol</translation>
         <translation>Default</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>Adding…</source>
+        <translation>Adding…</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Games and Apps</source>
         <translation>Games and Apps</translation>
     </message>

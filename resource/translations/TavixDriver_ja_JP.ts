@@ -404,7 +404,7 @@
         <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Failed to get the current configuration</source>
         <translation>現在のプロファイルを取得できませんでした</translation>
     </message>
@@ -412,13 +412,13 @@
         <location line="+1"/>
         <location line="+13"/>
         <location line="+118"/>
-        <location line="+102"/>
-        <location line="+86"/>
+        <location line="+121"/>
+        <location line="+94"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-241"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+29"/>
+        <location line="+48"/>
         <source>Failed to add configuration</source>
         <translation>プロファイルを追加できませんでした</translation>
     </message>
@@ -633,6 +633,14 @@
         <location line="+149"/>
         <source>Failed to obtain device information</source>
         <translation>デバイス情報を取得できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListManager</name>
+    <message>
+        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>プロファイルの転送が終わる前にプログラムが終了しました</translation>
     </message>
 </context>
 <context>
@@ -1114,12 +1122,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>ダイナミックライティング効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Failed to update static lighting effect</source>
         <translation>スタティックライティング効果を更新できませんでした</translation>
     </message>
@@ -1129,17 +1137,17 @@
         <translation>キーボードのキーを選択してください</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Failed to set lighting for the selected keys</source>
         <translation>選択したキーのライティングを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Setting a blank name is not supported</source>
         <translation>空の名前は設定できません</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Number of custom lighting effects reached the limit</source>
         <translation>カスタムライティング効果の数が上限に達しました</translation>
     </message>
@@ -1181,7 +1189,7 @@
         <translation>インジケーターライト</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>ダイナミックライティング効果を取得できませんでした</translation>
     </message>
@@ -1196,18 +1204,18 @@
         <translation>現在のライティング効果を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+176"/>
         <source>Failed to switch lighting effect</source>
         <translation>ライティング効果を切り替えられませんでした</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>各キーのライティングを取得できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
         <source>Failed to get chargelighting effects</source>
         <translation>充電ライティング効果を取得できませんでした</translation>
     </message>
@@ -1217,7 +1225,7 @@
         <translation>充電ライティング効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Failed to get Atmospherelighting effects</source>
         <translation>アンビエントライティング効果を取得できませんでした</translation>
     </message>
@@ -1227,8 +1235,8 @@
         <translation>アンビエントライティング効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+20"/>
+        <location line="+12"/>
+        <location line="+21"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>サイドライトのダイナミック効果を取得できませんでした</translation>
     </message>
@@ -1243,12 +1251,12 @@
         <translation>サイドライトのスイッチ状態を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>サイドライト効果を更新できませんでした</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Failed to set backlight switch</source>
         <translation>バックライトのスイッチを設定できませんでした</translation>
     </message>
@@ -1284,12 +1292,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
         <source>Failed to get performance mode</source>
         <translation>パフォーマンスモードを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Failed to set the performance mode</source>
         <translation>パフォーマンスモードを設定できませんでした</translation>
     </message>
@@ -1353,7 +1361,7 @@
         <translation>キー情報を取得できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+239"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
         <translation>キーボードのキーを選択してから、割り当てるマクロを選んでください</translation>
     </message>
@@ -1369,7 +1377,7 @@
         <translation>キーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
         <source>Failed to get Rollerkey information</source>
         <translation>ノブキーの情報を取得できませんでした</translation>
     </message>
@@ -1379,7 +1387,7 @@
         <translation>ノブキーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
         <source>Failed to get device parameters</source>
         <translation>デバイスのパラメーターを取得できませんでした</translation>
     </message>
@@ -1395,7 +1403,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -1452,12 +1460,12 @@
         <translation>キャリブレーションを開始できませんでした</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to save calibration</source>
         <translation>キャリブレーションを保存できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
         <source>Failed to get device parameters</source>
         <translation>デバイスのパラメーターを取得できませんでした</translation>
     </message>
@@ -1467,22 +1475,22 @@
         <translation>キャリブレーションを終了できませんでした</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+140"/>
         <source>Failed to get travel information</source>
         <translation>ストロークの情報を取得できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+63"/>
         <source>Failed to set trigger stroke</source>
         <translation>アクチュエーションポイントを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
         <translation>トリガー感度とリセット感度を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Failed to activate RT mode switch</source>
         <translation>RT モードをオンにできませんでした</translation>
     </message>
@@ -1492,7 +1500,7 @@
         <translation>RT モードをオフにできませんでした</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Failed to set DeadZone</source>
         <translation>デッドゾーンを設定できませんでした</translation>
     </message>
@@ -1502,7 +1510,7 @@
         <translation>グローバル RT 設定 ID を読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+228"/>
         <source>Failed to write global RT config info.</source>
         <translation>グローバル RT 設定情報を書き込めませんでした。</translation>
     </message>
@@ -2079,7 +2087,7 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
@@ -2089,7 +2097,7 @@
         <translation>マウスから DPI レベルをまだ読み込んでいません。変更する前にページを開き直して読み込んでください</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set current DPI level</source>
         <translation>現在の DPI レベルを設定できませんでした</translation>
     </message>
@@ -2132,12 +2140,12 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+132"/>
         <source>Failed to get polling rate</source>
         <translation>ポーリングレートを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set wired rate of return</source>
         <translation>有線のポーリングレートを設定できませんでした</translation>
     </message>
@@ -2152,22 +2160,22 @@
         <translation>ポーリングレートとモードの一覧を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>模式和回报率设置失败</source>
         <translation>モードとポーリングレートを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set RFStrengthSwitch</source>
         <translation>RF 強度を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to set key scan rate</source>
         <translation>キースキャンレートを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Setup failed</source>
         <translation>設定できませんでした</translation>
     </message>
@@ -2275,7 +2283,7 @@
         <translation>ホイールにはレシーバーの切り替えを割り当てられません</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>キー情報を取得できませんでした</translation>
@@ -2292,7 +2300,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Failed to set key</source>
         <translation>キーを設定できませんでした</translation>
     </message>
@@ -2300,7 +2308,7 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -2310,7 +2318,7 @@
         <translation>バッテリー残量低下の警告を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Factory reset failed</source>
         <translation>初期化に失敗しました</translation>
     </message>
@@ -2405,17 +2413,17 @@
 <context>
     <name>MacroManager</name>
     <message>
-        <location filename="../../app/keyremap/MacroManager.cpp" line="+314"/>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+315"/>
         <source>Failed to read macro</source>
         <translation>マクロの読み込みに失敗しました</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Number of macros reached the limit</source>
         <translation>マクロの数が上限に達しました</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>マクロの追加に失敗しました</translation>
     </message>
@@ -2441,7 +2449,7 @@
         <translation>マクロ名の変更に失敗しました</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>選択したマクロの削除に失敗しました</translation>
@@ -2452,7 +2460,7 @@
         <translation>空のマクロは割り当てられません</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Select export path</source>
         <translation>エクスポート先を選択</translation>
     </message>
@@ -2546,7 +2554,7 @@
 <context>
     <name>MacroModel</name>
     <message>
-        <location filename="../../app/keyremap/MacroModel.cpp" line="+227"/>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+228"/>
         <source>Recording reaches the maximum length</source>
         <translation>記録が最大長に達しました</translation>
     </message>
@@ -3044,7 +3052,7 @@
 <context>
     <name>MsParameterManager</name>
     <message>
-        <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
+        <location filename="../../app/mouse/MsParameterManager.cpp" line="+71"/>
         <source>Failed to set Motion Sync</source>
         <translation>モーションシンクを設定できませんでした</translation>
     </message>
@@ -3094,7 +3102,7 @@
         <translation>パラメーター一覧の情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>Failed to set wired rate of return</source>
         <translation>有線のポーリングレートを設定できませんでした</translation>
     </message>
@@ -3109,7 +3117,7 @@
         <translation>ポーリングレートを取得できませんでした</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Failed to set DC Switch</source>
         <translation>DC スイッチを設定できませんでした</translation>
     </message>
@@ -3727,7 +3735,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -3737,15 +3745,45 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
-        <location line="+253"/>
+        <location line="+118"/>
+        <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
+        <translation>%1：%3 件中 %2 件の項目を書き込みました。デバイスにはプロファイルの一部が保存されています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 of %3 parts written; the device may hold part of the profile;</source>
+        <translation>%1：%3 件中 %2 件の項目を書き込みました。デバイスにプロファイルの一部が保存されている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write it again when it is back.</source>
+        <translation>%1デバイスが戻ったら、もう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write the profile again.</source>
+        <translation>%1プロファイルをもう一度書き込んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
+        <location line="+256"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>The device switched to another configuration while the profile was written</source>
+        <translation>プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
+        <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4127,7 +4165,7 @@ protocol</source>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+171"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
         <translation>初期アクチュエーションポイントを 0.15mm 未満にすると、誤入力や意図しない入力が起こることがあります。0.15mm より大きく設定することをおすすめします。</translation>
     </message>
@@ -4147,17 +4185,17 @@ protocol</source>
         <translation>アクチュエーションポイントの設定</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Initial trigger stroke</source>
         <translation>初期アクチュエーションポイント</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RT mode</source>
         <translation>RT モード</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>キーを押す・離す動きに応じて、入力とリセットのストロークを動的に調整します</translation>
     </message>
@@ -4172,7 +4210,7 @@ protocol</source>
         <translation>底付近でのリセットストロークを自動で制限し、安定性を高めて入力の途切れを防ぎます。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>RT trigger sensitivity</source>
         <translation>RT トリガー感度</translation>
     </message>
@@ -4192,12 +4230,12 @@ protocol</source>
         <translation>設定した感度でキーをリセットします。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+107"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
         <translation>RT 感度とアクチュエーションポイントを 0.1mm 未満にできます</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>RT toggle key</source>
         <translation>RT 切り替えキー</translation>
     </message>
@@ -4460,7 +4498,7 @@ protocol</source>
 <context>
     <name>UserConfigure</name>
     <message>
-        <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+33"/>
         <source>Bluetooth mode does not support this feature</source>
         <translation>Bluetooth モードではこの機能は使えません</translation>
     </message>
@@ -4475,7 +4513,7 @@ protocol</source>
         <translation>マイプロファイル</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Log in to upload backups</source>
         <translation>ログインするとバックアップをアップロードできます</translation>
     </message>
@@ -4490,7 +4528,12 @@ protocol</source>
         <translation>デフォルト</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>Adding…</source>
+        <translation>追加中…</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Games and Apps</source>
         <translation>ゲームとアプリ</translation>
     </message>

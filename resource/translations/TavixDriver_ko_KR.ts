@@ -404,7 +404,7 @@
         <translation>프로필을 장치에 기록했습니다</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Failed to get the current configuration</source>
         <translation>현재 프로필을 가져오지 못했습니다</translation>
     </message>
@@ -412,13 +412,13 @@
         <location line="+1"/>
         <location line="+13"/>
         <location line="+118"/>
-        <location line="+102"/>
-        <location line="+86"/>
+        <location line="+121"/>
+        <location line="+94"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-241"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>기본 프로필을 설정하지 못했습니다</translation>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+29"/>
+        <location line="+48"/>
         <source>Failed to add configuration</source>
         <translation>프로필을 추가하지 못했습니다</translation>
     </message>
@@ -633,6 +633,14 @@
         <location line="+149"/>
         <source>Failed to obtain device information</source>
         <translation>장치 정보를 가져오지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListManager</name>
+    <message>
+        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>프로필 전송이 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
 </context>
 <context>
@@ -1114,12 +1122,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>동적 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Failed to update static lighting effect</source>
         <translation>정적 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
@@ -1129,17 +1137,17 @@
         <translation>키보드에서 키를 선택하세요</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Failed to set lighting for the selected keys</source>
         <translation>선택한 키의 조명을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Setting a blank name is not supported</source>
         <translation>빈 이름은 설정할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Number of custom lighting effects reached the limit</source>
         <translation>사용자 지정 조명 효과 수가 한도에 도달했습니다</translation>
     </message>
@@ -1181,7 +1189,7 @@
         <translation>표시등</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>동적 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1196,18 +1204,18 @@
         <translation>현재 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+176"/>
         <source>Failed to switch lighting effect</source>
         <translation>조명 효과를 전환하지 못했습니다</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>각 키의 조명을 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
         <source>Failed to get chargelighting effects</source>
         <translation>충전 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1217,7 +1225,7 @@
         <translation>충전 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Failed to get Atmospherelighting effects</source>
         <translation>분위기 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1227,8 +1235,8 @@
         <translation>분위기 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+20"/>
+        <location line="+12"/>
+        <location line="+21"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>측면 조명의 동적 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1243,12 +1251,12 @@
         <translation>측면 조명 스위치 상태를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>측면 조명 효과를 업데이트하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Failed to set backlight switch</source>
         <translation>백라이트 스위치를 설정하지 못했습니다</translation>
     </message>
@@ -1284,12 +1292,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
         <source>Failed to get performance mode</source>
         <translation>성능 모드를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Failed to set the performance mode</source>
         <translation>성능 모드를 설정하지 못했습니다</translation>
     </message>
@@ -1353,7 +1361,7 @@
         <translation>키 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+239"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
         <translation>키보드에서 키를 선택한 뒤 매핑할 매크로를 고르세요</translation>
     </message>
@@ -1369,7 +1377,7 @@
         <translation>키를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
         <source>Failed to get Rollerkey information</source>
         <translation>노브 키 정보를 가져오지 못했습니다</translation>
     </message>
@@ -1379,7 +1387,7 @@
         <translation>노브 키를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
@@ -1395,7 +1403,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -1452,12 +1460,12 @@
         <translation>보정을 시작하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to save calibration</source>
         <translation>보정을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
@@ -1467,22 +1475,22 @@
         <translation>보정을 종료하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+140"/>
         <source>Failed to get travel information</source>
         <translation>키 스트로크 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+63"/>
         <source>Failed to set trigger stroke</source>
         <translation>작동 지점을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
         <translation>작동 감도와 리셋 감도를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Failed to activate RT mode switch</source>
         <translation>RT 모드를 켜지 못했습니다</translation>
     </message>
@@ -1492,7 +1500,7 @@
         <translation>RT 모드를 끄지 못했습니다</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Failed to set DeadZone</source>
         <translation>데드존을 설정하지 못했습니다</translation>
     </message>
@@ -1502,7 +1510,7 @@
         <translation>전역 RT 설정 ID를 불러오지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+228"/>
         <source>Failed to write global RT config info.</source>
         <translation>전역 RT 설정 정보를 기록하지 못했습니다.</translation>
     </message>
@@ -2079,7 +2087,7 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
@@ -2089,7 +2097,7 @@
         <translation>마우스에서 DPI 단계를 아직 읽지 못했습니다. 변경하기 전에 페이지를 다시 열어 읽어 오세요</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set current DPI level</source>
         <translation>현재 DPI 단계를 설정하지 못했습니다</translation>
     </message>
@@ -2132,12 +2140,12 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+132"/>
         <source>Failed to get polling rate</source>
         <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set wired rate of return</source>
         <translation>유선 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
@@ -2152,22 +2160,22 @@
         <translation>폴링 레이트와 모드 목록을 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>模式和回报率设置失败</source>
         <translation>모드와 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set RFStrengthSwitch</source>
         <translation>RF 강도를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to set key scan rate</source>
         <translation>키 스캔율을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Setup failed</source>
         <translation>설정하지 못했습니다</translation>
     </message>
@@ -2275,7 +2283,7 @@
         <translation>휠에는 리시버 순환 전환을 지정할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>키 정보를 가져오지 못했습니다</translation>
@@ -2292,7 +2300,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Failed to set key</source>
         <translation>키를 설정하지 못했습니다</translation>
     </message>
@@ -2300,7 +2308,7 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -2310,7 +2318,7 @@
         <translation>배터리 부족 경고를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Factory reset failed</source>
         <translation>초기화에 실패했습니다</translation>
     </message>
@@ -2405,17 +2413,17 @@
 <context>
     <name>MacroManager</name>
     <message>
-        <location filename="../../app/keyremap/MacroManager.cpp" line="+314"/>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+315"/>
         <source>Failed to read macro</source>
         <translation>매크로를 읽지 못했습니다</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Number of macros reached the limit</source>
         <translation>매크로 수가 한도에 도달했습니다</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>매크로를 추가하지 못했습니다</translation>
     </message>
@@ -2441,7 +2449,7 @@
         <translation>매크로 이름을 바꾸지 못했습니다</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>선택한 매크로를 삭제하지 못했습니다</translation>
@@ -2452,7 +2460,7 @@
         <translation>빈 매크로는 할당할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Select export path</source>
         <translation>내보낼 경로 선택</translation>
     </message>
@@ -2546,7 +2554,7 @@
 <context>
     <name>MacroModel</name>
     <message>
-        <location filename="../../app/keyremap/MacroModel.cpp" line="+227"/>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+228"/>
         <source>Recording reaches the maximum length</source>
         <translation>녹화가 최대 길이에 도달했습니다</translation>
     </message>
@@ -3044,7 +3052,7 @@
 <context>
     <name>MsParameterManager</name>
     <message>
-        <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
+        <location filename="../../app/mouse/MsParameterManager.cpp" line="+71"/>
         <source>Failed to set Motion Sync</source>
         <translation>모션 싱크를 설정하지 못했습니다</translation>
     </message>
@@ -3094,7 +3102,7 @@
         <translation>매개변수 목록 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>Failed to set wired rate of return</source>
         <translation>유선 폴링 레이트를 설정하지 못했습니다</translation>
     </message>
@@ -3109,7 +3117,7 @@
         <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Failed to set DC Switch</source>
         <translation>DC 스위치를 설정하지 못했습니다</translation>
     </message>
@@ -3727,7 +3735,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -3737,15 +3745,45 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
-        <location line="+253"/>
+        <location line="+118"/>
+        <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
+        <translation>%1: %3개 중 %2개 항목을 썼습니다. 장치에 프로필의 일부가 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 of %3 parts written; the device may hold part of the profile;</source>
+        <translation>%1: %3개 중 %2개 항목을 썼습니다. 장치에 프로필의 일부가 저장되어 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write it again when it is back.</source>
+        <translation>%1 장치가 다시 연결되면 다시 쓰십시오.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write the profile again.</source>
+        <translation>%1 프로필을 다시 쓰십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
+        <location line="+256"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>The device switched to another configuration while the profile was written</source>
+        <translation>프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
+        <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -4127,7 +4165,7 @@ protocol</source>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+171"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
         <translation>초기 작동 값이 0.15mm보다 작으면 오입력이나 자동 입력이 생길 수 있습니다. 0.15mm보다 크게 설정하는 것이 좋습니다.</translation>
     </message>
@@ -4147,17 +4185,17 @@ protocol</source>
         <translation>작동 지점 설정</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Initial trigger stroke</source>
         <translation>초기 작동 지점</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RT mode</source>
         <translation>RT 모드</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>키를 누르거나 떼는 의도에 따라 작동 및 리셋 스트로크를 동적으로 조정합니다</translation>
     </message>
@@ -4172,7 +4210,7 @@ protocol</source>
         <translation>바닥 부근의 리셋 스트로크를 자동으로 제한해 안정성을 높이고 입력 끊김을 막습니다.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>RT trigger sensitivity</source>
         <translation>RT 트리거 감도</translation>
     </message>
@@ -4192,12 +4230,12 @@ protocol</source>
         <translation>설정한 감도로 키를 리셋합니다.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+107"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
         <translation>RT 감도와 작동 거리를 0.1mm 미만으로 설정할 수 있습니다</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>RT toggle key</source>
         <translation>RT 전환 키</translation>
     </message>
@@ -4460,7 +4498,7 @@ protocol</source>
 <context>
     <name>UserConfigure</name>
     <message>
-        <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+33"/>
         <source>Bluetooth mode does not support this feature</source>
         <translation>블루투스 모드에서는 이 기능을 사용할 수 없습니다</translation>
     </message>
@@ -4475,7 +4513,7 @@ protocol</source>
         <translation>내 프로필</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Log in to upload backups</source>
         <translation>로그인하면 백업을 업로드할 수 있습니다</translation>
     </message>
@@ -4490,7 +4528,12 @@ protocol</source>
         <translation>기본</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>Adding…</source>
+        <translation>추가 중…</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Games and Apps</source>
         <translation>게임 및 앱</translation>
     </message>

@@ -404,7 +404,7 @@
         <translation>已将配置写入设备</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Failed to get the current configuration</source>
         <translation>获取当前配置失败</translation>
     </message>
@@ -412,13 +412,13 @@
         <location line="+1"/>
         <location line="+13"/>
         <location line="+118"/>
-        <location line="+102"/>
-        <location line="+86"/>
+        <location line="+121"/>
+        <location line="+94"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-241"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>设置默认配置失败</translation>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+29"/>
+        <location line="+48"/>
         <source>Failed to add configuration</source>
         <translation>添加配置失败</translation>
     </message>
@@ -633,6 +633,14 @@
         <location line="+149"/>
         <source>Failed to obtain device information</source>
         <translation>获取设备信息失败</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListManager</name>
+    <message>
+        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>程序在配置文件传输完成前已退出</translation>
     </message>
 </context>
 <context>
@@ -1114,12 +1122,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>更新动态灯效失败</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Failed to update static lighting effect</source>
         <translation>更新静态灯效失败</translation>
     </message>
@@ -1129,17 +1137,17 @@
         <translation>请选择键盘上的任意按键</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Failed to set lighting for the selected keys</source>
         <translation>设置所选按键的灯光失败</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Setting a blank name is not supported</source>
         <translation>不支持设置空白名称</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Number of custom lighting effects reached the limit</source>
         <translation>自定义灯效数量已达上限</translation>
     </message>
@@ -1181,7 +1189,7 @@
         <translation>指示灯</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>获取动态灯效失败</translation>
     </message>
@@ -1196,18 +1204,18 @@
         <translation>获取当前灯效失败</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+176"/>
         <source>Failed to switch lighting effect</source>
         <translation>切换灯效失败</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>获取各按键灯光失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
         <source>Failed to get chargelighting effects</source>
         <translation>获取充电灯效失败</translation>
     </message>
@@ -1217,7 +1225,7 @@
         <translation>更新充电灯效失败</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Failed to get Atmospherelighting effects</source>
         <translation>获取氛围灯效失败</translation>
     </message>
@@ -1227,8 +1235,8 @@
         <translation>更新氛围灯效失败</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+20"/>
+        <location line="+12"/>
+        <location line="+21"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>获取侧灯动态灯效失败</translation>
     </message>
@@ -1243,12 +1251,12 @@
         <translation>获取侧灯开关状态失败</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>更新侧灯灯效失败</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Failed to set backlight switch</source>
         <translation>设置背光开关失败</translation>
     </message>
@@ -1284,12 +1292,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
         <source>Failed to get performance mode</source>
         <translation>获取性能模式失败</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Failed to set the performance mode</source>
         <translation>设置性能模式失败</translation>
     </message>
@@ -1353,7 +1361,7 @@
         <translation>获取按键信息失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+239"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
         <translation>请选择键盘上的任意按键，再选择要映射的宏</translation>
     </message>
@@ -1369,7 +1377,7 @@
         <translation>设置按键失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
         <source>Failed to get Rollerkey information</source>
         <translation>获取旋钮按键信息失败</translation>
     </message>
@@ -1379,7 +1387,7 @@
         <translation>设置旋钮按键失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
         <source>Failed to get device parameters</source>
         <translation>获取设备参数失败</translation>
     </message>
@@ -1395,7 +1403,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -1452,12 +1460,12 @@
         <translation>开始校准失败</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to save calibration</source>
         <translation>保存校准失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
         <source>Failed to get device parameters</source>
         <translation>获取设备参数失败</translation>
     </message>
@@ -1467,22 +1475,22 @@
         <translation>退出校准失败</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+140"/>
         <source>Failed to get travel information</source>
         <translation>获取键程信息失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+63"/>
         <source>Failed to set trigger stroke</source>
         <translation>设置触发键程失败</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
         <translation>设置触发灵敏度和重置灵敏度失败</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Failed to activate RT mode switch</source>
         <translation>开启 RT 模式失败</translation>
     </message>
@@ -1492,7 +1500,7 @@
         <translation>关闭 RT 模式失败</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Failed to set DeadZone</source>
         <translation>设置死区失败</translation>
     </message>
@@ -1502,7 +1510,7 @@
         <translation>读取全局 RT 配置 ID 失败。</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+228"/>
         <source>Failed to write global RT config info.</source>
         <translation>写入全局 RT 配置信息失败。</translation>
     </message>
@@ -2079,7 +2087,7 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
@@ -2089,7 +2097,7 @@
         <translation>尚未从鼠标读取 DPI 档位，请重新打开此页面读取后再修改</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set current DPI level</source>
         <translation>设置当前 DPI 档位失败</translation>
     </message>
@@ -2132,12 +2140,12 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+132"/>
         <source>Failed to get polling rate</source>
         <translation>获取回报率失败</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set wired rate of return</source>
         <translation>设置有线回报率失败</translation>
     </message>
@@ -2152,22 +2160,22 @@
         <translation>获取回报率与模式列表失败</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>模式和回报率设置失败</source>
         <translation>模式和回报率设置失败</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set RFStrengthSwitch</source>
         <translation>设置射频强度失败</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to set key scan rate</source>
         <translation>设置按键扫描率失败</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Setup failed</source>
         <translation>设置失败</translation>
     </message>
@@ -2275,7 +2283,7 @@
         <translation>滚轮不支持接收器循环切换</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>获取按键信息失败</translation>
@@ -2292,7 +2300,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Failed to set key</source>
         <translation>设置按键失败</translation>
     </message>
@@ -2300,7 +2308,7 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -2310,7 +2318,7 @@
         <translation>设置低电量提醒失败</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Factory reset failed</source>
         <translation>恢复出厂设置失败</translation>
     </message>
@@ -2405,17 +2413,17 @@
 <context>
     <name>MacroManager</name>
     <message>
-        <location filename="../../app/keyremap/MacroManager.cpp" line="+314"/>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+315"/>
         <source>Failed to read macro</source>
         <translation>读取宏失败</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Number of macros reached the limit</source>
         <translation>宏数量已达上限</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>添加宏失败</translation>
     </message>
@@ -2441,7 +2449,7 @@
         <translation>修改宏名称失败</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>删除所选宏失败</translation>
@@ -2452,7 +2460,7 @@
         <translation>不支持映射空白宏</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Select export path</source>
         <translation>选择导出路径</translation>
     </message>
@@ -2546,7 +2554,7 @@
 <context>
     <name>MacroModel</name>
     <message>
-        <location filename="../../app/keyremap/MacroModel.cpp" line="+227"/>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+228"/>
         <source>Recording reaches the maximum length</source>
         <translation>录制已达到最大长度</translation>
     </message>
@@ -3044,7 +3052,7 @@
 <context>
     <name>MsParameterManager</name>
     <message>
-        <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
+        <location filename="../../app/mouse/MsParameterManager.cpp" line="+71"/>
         <source>Failed to set Motion Sync</source>
         <translation>设置运动同步失败</translation>
     </message>
@@ -3094,7 +3102,7 @@
         <translation>获取参数列表信息失败</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>Failed to set wired rate of return</source>
         <translation>设置有线回报率失败</translation>
     </message>
@@ -3109,7 +3117,7 @@
         <translation>获取回报率失败</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Failed to set DC Switch</source>
         <translation>设置 DC 开关失败</translation>
     </message>
@@ -3727,7 +3735,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -3737,15 +3745,45 @@ protocol</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
-        <location line="+253"/>
+        <location line="+118"/>
+        <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
+        <translation>%1：已写入 %2/%3 个部分；设备中保存了部分配置文件；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 of %3 parts written; the device may hold part of the profile;</source>
+        <translation>%1：已写入 %2/%3 个部分；设备中可能保存了部分配置文件；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write it again when it is back.</source>
+        <translation>%1设备恢复连接后请重新写入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write the profile again.</source>
+        <translation>%1请重新写入配置文件。</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
+        <location line="+256"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>The device was disconnected.</source>
         <translation>设备已断开连接。</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>The device switched to another configuration while the profile was written</source>
+        <translation>写入配置文件时设备切换到了另一个配置</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
+        <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>
 </context>
 <context>
@@ -4127,7 +4165,7 @@ protocol</source>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+171"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
         <translation>初始触发值小于 0.15mm 时，可能出现误触发和自动触发，请谨慎设置，建议大于 0.15mm。</translation>
     </message>
@@ -4147,17 +4185,17 @@ protocol</source>
         <translation>设置触发键程</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Initial trigger stroke</source>
         <translation>初始触发键程</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RT mode</source>
         <translation>RT 模式</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>根据按下或松开按键的意图，动态调整触发和重置键程</translation>
     </message>
@@ -4172,7 +4210,7 @@ protocol</source>
         <translation>自动限制底部抬起的重置键程，提升稳定性，防止断触。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>RT trigger sensitivity</source>
         <translation>RT 触发灵敏度</translation>
     </message>
@@ -4192,12 +4230,12 @@ protocol</source>
         <translation>按设定的灵敏度重置按键。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+107"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
         <translation>允许 RT 灵敏度和触发距离小于 0.1mm</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>RT toggle key</source>
         <translation>RT 切换键</translation>
     </message>
@@ -4460,7 +4498,7 @@ protocol</source>
 <context>
     <name>UserConfigure</name>
     <message>
-        <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+33"/>
         <source>Bluetooth mode does not support this feature</source>
         <translation>蓝牙模式不支持此功能</translation>
     </message>
@@ -4475,7 +4513,7 @@ protocol</source>
         <translation>我的配置</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Log in to upload backups</source>
         <translation>登录后可上传备份</translation>
     </message>
@@ -4490,7 +4528,12 @@ protocol</source>
         <translation>默认</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>Adding…</source>
+        <translation>正在添加…</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Games and Apps</source>
         <translation>游戏和应用</translation>
     </message>

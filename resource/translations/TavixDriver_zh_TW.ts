@@ -404,7 +404,7 @@
         <translation>已將設定檔寫入裝置</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+229"/>
         <source>Failed to get the current configuration</source>
         <translation>取得目前設定檔失敗</translation>
     </message>
@@ -412,13 +412,13 @@
         <location line="+1"/>
         <location line="+13"/>
         <location line="+118"/>
-        <location line="+102"/>
-        <location line="+86"/>
+        <location line="+121"/>
+        <location line="+94"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
     <message>
-        <location line="-214"/>
+        <location line="-241"/>
         <location line="+9"/>
         <source>Failed to set the default configuration</source>
         <translation>設定預設設定檔失敗</translation>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <location line="-4"/>
-        <location line="+29"/>
+        <location line="+48"/>
         <source>Failed to add configuration</source>
         <translation>新增設定檔失敗</translation>
     </message>
@@ -633,6 +633,14 @@
         <location line="+149"/>
         <source>Failed to obtain device information</source>
         <translation>取得裝置資訊失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListManager</name>
+    <message>
+        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>程式在設定檔傳輸完成前已結束</translation>
     </message>
 </context>
 <context>
@@ -1114,12 +1122,12 @@
 <context>
     <name>KBLightingManager</name>
     <message>
-        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+151"/>
+        <location filename="../../app/keyboard/KBCustomLightModes.cpp" line="+153"/>
         <source>Failed to update dynamic lighting effect</source>
         <translation>更新動態燈效失敗</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Failed to update static lighting effect</source>
         <translation>更新靜態燈效失敗</translation>
     </message>
@@ -1129,17 +1137,17 @@
         <translation>請選擇鍵盤上的任一按鍵</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Failed to set lighting for the selected keys</source>
         <translation>設定所選按鍵的燈光失敗</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Setting a blank name is not supported</source>
         <translation>不支援設定空白名稱</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Number of custom lighting effects reached the limit</source>
         <translation>自訂燈效數量已達上限</translation>
     </message>
@@ -1181,7 +1189,7 @@
         <translation>指示燈</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+116"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>取得動態燈效失敗</translation>
     </message>
@@ -1196,18 +1204,18 @@
         <translation>取得目前燈效失敗</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+176"/>
         <source>Failed to switch lighting effect</source>
         <translation>切換燈效失敗</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to retrieve lighting for each key</source>
         <translation>取得各按鍵燈光失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBSideLights.cpp" line="+42"/>
+        <location filename="../../app/keyboard/KBSideLights.cpp" line="+45"/>
         <source>Failed to get chargelighting effects</source>
         <translation>取得充電燈效失敗</translation>
     </message>
@@ -1217,7 +1225,7 @@
         <translation>更新充電燈效失敗</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Failed to get Atmospherelighting effects</source>
         <translation>取得氛圍燈效失敗</translation>
     </message>
@@ -1227,8 +1235,8 @@
         <translation>更新氛圍燈效失敗</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+20"/>
+        <location line="+12"/>
+        <location line="+21"/>
         <source>Failed to get dynamic sidelighting effects</source>
         <translation>取得側燈動態燈效失敗</translation>
     </message>
@@ -1243,12 +1251,12 @@
         <translation>取得側燈開關狀態失敗</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Failed to update Sidelighting effect</source>
         <translation>更新側燈燈效失敗</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>Failed to set backlight switch</source>
         <translation>設定背光開關失敗</translation>
     </message>
@@ -1284,12 +1292,12 @@
 <context>
     <name>KBPerformanceManager</name>
     <message>
-        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+76"/>
+        <location filename="../../app/keyboard/KBPerformanceManager.cpp" line="+77"/>
         <source>Failed to get performance mode</source>
         <translation>取得效能模式失敗</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>Failed to set the performance mode</source>
         <translation>設定效能模式失敗</translation>
     </message>
@@ -1353,7 +1361,7 @@
         <translation>取得按鍵資訊失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+238"/>
+        <location filename="../../app/keyremap/KBRemapKeyWriting.cpp" line="+239"/>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
         <translation>請選擇鍵盤上的任一按鍵，再選擇要映射的巨集</translation>
     </message>
@@ -1369,7 +1377,7 @@
         <translation>設定按鍵失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+157"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
         <source>Failed to get Rollerkey information</source>
         <translation>取得旋鈕按鍵資訊失敗</translation>
     </message>
@@ -1379,7 +1387,7 @@
         <translation>設定旋鈕按鍵失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+228"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
     </message>
@@ -1395,7 +1403,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+166"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -1452,12 +1460,12 @@
         <translation>開始校準失敗</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to save calibration</source>
         <translation>儲存校準失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+312"/>
+        <location filename="../../app/keyboard/KBTravelDistanceManager.cpp" line="+319"/>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
     </message>
@@ -1467,22 +1475,22 @@
         <translation>結束校準失敗</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+140"/>
         <source>Failed to get travel information</source>
         <translation>取得鍵程資訊失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+59"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+63"/>
         <source>Failed to set trigger stroke</source>
         <translation>設定觸發鍵程失敗</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
         <translation>設定觸發靈敏度與重置靈敏度失敗</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Failed to activate RT mode switch</source>
         <translation>開啟 RT 模式失敗</translation>
     </message>
@@ -1492,7 +1500,7 @@
         <translation>關閉 RT 模式失敗</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Failed to set DeadZone</source>
         <translation>設定死區失敗</translation>
     </message>
@@ -1502,7 +1510,7 @@
         <translation>讀取全域 RT 設定 ID 失敗。</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+196"/>
+        <location filename="../../app/keyboard/KBTravelEdits.cpp" line="+228"/>
         <source>Failed to write global RT config info.</source>
         <translation>寫入全域 RT 設定資訊失敗。</translation>
     </message>
@@ -2079,7 +2087,7 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+209"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
@@ -2089,7 +2097,7 @@
         <translation>尚未從滑鼠讀取 DPI 檔位，請重新開啟此頁面讀取後再修改</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Failed to set current DPI level</source>
         <translation>設定目前 DPI 檔位失敗</translation>
     </message>
@@ -2132,12 +2140,12 @@
 <context>
     <name>MSPerformanceManager</name>
     <message>
-        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+131"/>
+        <location filename="../../app/mouse/MSPerformanceManager.cpp" line="+132"/>
         <source>Failed to get polling rate</source>
         <translation>取得回報率失敗</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set wired rate of return</source>
         <translation>設定有線回報率失敗</translation>
     </message>
@@ -2152,22 +2160,22 @@
         <translation>取得回報率與模式清單失敗</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>模式和回报率设置失败</source>
         <translation>模式與回報率設定失敗</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Failed to set RFStrengthSwitch</source>
         <translation>設定射頻強度失敗</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to set key scan rate</source>
         <translation>設定按鍵掃描率失敗</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Setup failed</source>
         <translation>設定失敗</translation>
     </message>
@@ -2275,7 +2283,7 @@
         <translation>滾輪不支援接收器循環切換</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+240"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>取得按鍵資訊失敗</translation>
@@ -2292,7 +2300,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Failed to set key</source>
         <translation>設定按鍵失敗</translation>
     </message>
@@ -2300,7 +2308,7 @@
 <context>
     <name>MSSettingManager</name>
     <message>
-        <location filename="../../app/mouse/MSSettingManager.cpp" line="+180"/>
+        <location filename="../../app/mouse/MSSettingManager.cpp" line="+183"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -2310,7 +2318,7 @@
         <translation>設定低電量提醒失敗</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Factory reset failed</source>
         <translation>恢復原廠設定失敗</translation>
     </message>
@@ -2405,17 +2413,17 @@
 <context>
     <name>MacroManager</name>
     <message>
-        <location filename="../../app/keyremap/MacroManager.cpp" line="+314"/>
+        <location filename="../../app/keyremap/MacroManager.cpp" line="+315"/>
         <source>Failed to read macro</source>
         <translation>讀取巨集失敗</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Number of macros reached the limit</source>
         <translation>巨集數量已達上限</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Failed to add macro</source>
         <translation>新增巨集失敗</translation>
     </message>
@@ -2441,7 +2449,7 @@
         <translation>修改巨集名稱失敗</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+14"/>
         <source>Failed to delete selected macro</source>
         <translation>刪除所選巨集失敗</translation>
@@ -2452,7 +2460,7 @@
         <translation>不支援映射空白巨集</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Select export path</source>
         <translation>選擇匯出路徑</translation>
     </message>
@@ -2546,7 +2554,7 @@
 <context>
     <name>MacroModel</name>
     <message>
-        <location filename="../../app/keyremap/MacroModel.cpp" line="+227"/>
+        <location filename="../../app/keyremap/MacroModel.cpp" line="+228"/>
         <source>Recording reaches the maximum length</source>
         <translation>錄製已達到最大長度</translation>
     </message>
@@ -3044,7 +3052,7 @@
 <context>
     <name>MsParameterManager</name>
     <message>
-        <location filename="../../app/mouse/MsParameterManager.cpp" line="+70"/>
+        <location filename="../../app/mouse/MsParameterManager.cpp" line="+71"/>
         <source>Failed to set Motion Sync</source>
         <translation>設定運動同步失敗</translation>
     </message>
@@ -3094,7 +3102,7 @@
         <translation>取得參數清單資訊失敗</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+119"/>
         <source>Failed to set wired rate of return</source>
         <translation>設定有線回報率失敗</translation>
     </message>
@@ -3109,7 +3117,7 @@
         <translation>取得回報率失敗</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Failed to set DC Switch</source>
         <translation>設定 DC 開關失敗</translation>
     </message>
@@ -3727,7 +3735,7 @@ protocol</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+833"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -3737,15 +3745,45 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-611"/>
-        <location line="+253"/>
+        <location line="+118"/>
+        <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
+        <translation>%1：已寫入 %2/%3 個部分；裝置中保存了部分設定檔；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 of %3 parts written; the device may hold part of the profile;</source>
+        <translation>%1：已寫入 %2/%3 個部分；裝置中可能保存了部分設定檔；</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write it again when it is back.</source>
+        <translation>%1裝置恢復連線後請重新寫入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 write the profile again.</source>
+        <translation>%1請重新寫入設定檔。</translation>
+    </message>
+    <message>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
+        <location line="+256"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-206"/>
+        <location line="-209"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
+    </message>
+    <message>
+        <location line="+299"/>
+        <source>The device switched to another configuration while the profile was written</source>
+        <translation>寫入設定檔時裝置切換到了另一個設定</translation>
+    </message>
+    <message>
+        <location line="+191"/>
+        <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
+        <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>
 </context>
 <context>
@@ -4127,7 +4165,7 @@ protocol</source>
 <context>
     <name>TravelDistancePage</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+142"/>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/TravelDistancePage.qml" line="+171"/>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
         <translation>初始觸發值小於 0.15mm 時，可能出現誤觸發與自動觸發，請謹慎設定，建議大於 0.15mm。</translation>
     </message>
@@ -4147,17 +4185,17 @@ protocol</source>
         <translation>設定觸發鍵程</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Initial trigger stroke</source>
         <translation>初始觸發鍵程</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>RT mode</source>
         <translation>RT 模式</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
         <translation>依按下或放開按鍵的意圖，動態調整觸發與重置鍵程</translation>
     </message>
@@ -4172,7 +4210,7 @@ protocol</source>
         <translation>自動限制底部抬起的重置鍵程，提升穩定性，防止斷觸。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>RT trigger sensitivity</source>
         <translation>RT 觸發靈敏度</translation>
     </message>
@@ -4192,12 +4230,12 @@ protocol</source>
         <translation>依設定的靈敏度重置按鍵。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+107"/>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
         <translation>允許 RT 靈敏度與觸發距離小於 0.1mm</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>RT toggle key</source>
         <translation>RT 切換鍵</translation>
     </message>
@@ -4460,7 +4498,7 @@ protocol</source>
 <context>
     <name>UserConfigure</name>
     <message>
-        <location filename="../../UI/Qml/UserConfigure.qml" line="+31"/>
+        <location filename="../../UI/Qml/UserConfigure.qml" line="+33"/>
         <source>Bluetooth mode does not support this feature</source>
         <translation>藍牙模式不支援此功能</translation>
     </message>
@@ -4475,7 +4513,7 @@ protocol</source>
         <translation>我的設定檔</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Log in to upload backups</source>
         <translation>登入後可上傳備份</translation>
     </message>
@@ -4490,7 +4528,12 @@ protocol</source>
         <translation>預設</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+11"/>
+        <source>Adding…</source>
+        <translation>正在新增…</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Games and Apps</source>
         <translation>遊戲和應用程式</translation>
     </message>
