@@ -7,7 +7,8 @@ import QtQuick.Templates 2.15 as T
 // A mouse's parameter page: the sensor and button parameters, the report
 // rate and the host's pointer and scroll settings. Which panels show depends
 // on the mouse's series (deviceSeries). It reads the mouse whenever it
-// becomes the current page and after the mouse switched its configuration.
+// becomes the current page and after the mouse's configuration was
+// switched, here or on the mouse.
 Item {
     id: page
     objectName: "msParameterPage"
@@ -76,9 +77,11 @@ Item {
     onManagerChanged: load()
     Component.onCompleted: load()
 
+    // Another configuration of the mouse has its own parameters.
     Connections {
-        target: device_list_HL
-        function onEmitConfigChange() { page.load() }
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onCurConfigNameChanged() { page.load() }
     }
 
     // A chip no group of panels is given to (the WCH mice) says so rather
