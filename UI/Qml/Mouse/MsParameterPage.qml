@@ -85,14 +85,15 @@ Item {
     }
 
     // A chip no group of panels is given to (the WCH mice) says so rather
-    // than show an empty page.
+    // than show an empty page. The mouse has its parameters all the same,
+    // and the overview lists them: the page only says it does not set them.
     EmptyState {
         objectName: "noParameters"
         anchors.fill: parent
         visible: page.manager !== null && page.shownPanels.length === 0
         picture: Skin.dark ? "qrc:/Image/Home/module_pending_dark.svg" : "qrc:/Image/Home/module_pending_day.svg"
-        title: qsTr("No parameters to set")
-        text: qsTr("This mouse has no sensor or button parameters that can be set here.")
+        title: qsTr("Not set on this page")
+        text: qsTr("This mouse's sensor and button parameters are not changed here. The device overview lists their current values.")
     }
 
     Flickable {
