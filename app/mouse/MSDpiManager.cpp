@@ -35,6 +35,8 @@ const QString StandardCountry = QStringLiteral("standard");
 const QString ProfileFolder = QStringLiteral(":/DeviceProfile/Device/");
 
 const DpiModel::DpiInfo AddCell {0, -1, -1, false};
+// What a list without levels shows: no resolution.
+const DpiModel::DpiInfo NoLevel {0, 0, 0, false};
 
 bool succeeded(const QVariantMap& result)
 {
@@ -249,18 +251,26 @@ MSDpiManager::LevelsAnswer MSDpiManager::applyLevelList(const QVariantMap& resul
     }
     m_levelsRead = read;
     m_dpiModel->setDpiInfoList(rows);
+    // A list without levels (a blank configuration) shows none as unset.
+    if (rows.size() == 1)
+        showLevelValues(NoLevel);
     setGridViewIndex(current);
     return read ? LevelsAnswer::Levels : LevelsAnswer::Fallback;
 }
 
-// No level chosen shows no resolution.
+// A level the list does not hold (one the mouse reports beyond it) leaves
+// the values shown.
 void MSDpiManager::updatCurLevelValue(int level)
 {
-    const DpiModel::DpiInfo row =
-        isLevel(level) ? m_dpiModel->getDpiInfoAtIndex(level) : DpiModel::DpiInfo {0, 0, 0, false};
-    setCurValue(row.DpiX);
-    setCurYValue(row.DpiY);
-    setCurDpiXYOpen(row.OpenXY);
+    if (isLevel(level))
+        showLevelValues(m_dpiModel->getDpiInfoAtIndex(level));
+}
+
+void MSDpiManager::showLevelValues(const DpiModel::DpiInfo& level)
+{
+    setCurValue(level.DpiX);
+    setCurYValue(level.DpiY);
+    setCurDpiXYOpen(level.OpenXY);
 }
 
 void MSDpiManager::slot_CustomChange(const QVariantMap& customData)

@@ -100,7 +100,8 @@ public:
     Q_INVOKABLE bool addDpiValue(int type);
     Q_INVOKABLE bool inputDpiValue(int type, int value);
 
-    // Copies the values of row level to the current-level properties.
+    // Copies the values of row level to the current-level properties; a
+    // level the list does not hold changes nothing.
     void updatCurLevelValue(int level);
     // Asks the mouse for the level list, shown when it answers (no toast,
     // no key picture).
@@ -167,6 +168,7 @@ private:
             emit(this->*changed)();
     }
     bool isLevel(int index) const;
+    void showLevelValues(const DpiModel::DpiInfo& level);
     Levels levels() const;
     // False, with a toast, while the levels shown are not the mouse's own.
     bool levelsWritable();

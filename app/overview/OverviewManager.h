@@ -220,6 +220,9 @@ private:
     // Appends the rows that show for the bound mouse, or only those listed.
     void appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only = {});
     QString pollingText(const QVariantMap& rates) const;
+    // A time outside what a mouse can be given shows as unset, as the
+    // settings page shows it.
+    static QString sleepText(int minutes);
     std::optional<QString> liftOffText(int level);
     QString hostScrollText() const;
     void onHostRead(const HostPointerSettings::Values& values);

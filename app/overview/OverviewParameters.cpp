@@ -27,6 +27,9 @@ constexpr int PollingOnlyChip = 13;
 // The key-scan rate shown when the mouse cannot tell its own.
 constexpr int DefaultKeyScanCode = 3;
 constexpr int SleepNever = 255;
+// The sleep times a mouse can be given, in minutes, 255 aside.
+constexpr int SleepShortest = 2;
+constexpr int SleepLongest = 120;
 constexpr int PageScroll = 1;
 const QString LowestLiftOff = QStringLiteral("0.7mm");
 const QString Millimetres = QStringLiteral("mm");
@@ -72,8 +75,8 @@ void OverviewManager::initDpiModel()
     const QVariantList ys = dpi.value(QStringLiteral("DPIListY")).toList();
     // A device reporting more gears than values names no further gear.
     const int known = std::min({size, int(xs.size()), int(ys.size())});
-    QString current;
     // A gear of no resolution (a configuration never written) names none.
+    QString current = Unset;
     if (gear >= 1 && gear <= known && xs.at(gear - 1).toInt() > 0) {
         const int x = xs.at(gear - 1).toInt();
         const int y = ys.at(gear - 1).toInt();
@@ -130,7 +133,8 @@ QString OverviewManager::pollingText(const QVariantMap& rates) const
     const char* key = "ReturnRate";
     if (!SingleRateChips.contains(m_chipType) || ModelData::dualRateMice().contains(m_deviceName))
         key = connectionText() == QLatin1String("Wired") ? "WiredReturnRate" : "WirelessReturnRate";
-    return reportRate(number(rates, key));
+    const QString rate = reportRate(number(rates, key));
+    return rate.isEmpty() ? Unset : rate;
 }
 
 bool OverviewManager::takeParameters(ParameterTexts& texts)
@@ -142,8 +146,7 @@ bool OverviewManager::takeParameters(ParameterTexts& texts)
         fail("getSleepTime");
         return false;
     }
-    const int minutes = number(dataMap(sleep), "SleepTime");
-    texts.sleep = minutes == SleepNever ? tr("Close") : QString::number(minutes) + QStringLiteral("min");
+    texts.sleep = sleepText(number(dataMap(sleep), "SleepTime"));
     if (ModeChips.contains(m_chipType))
         texts.mode = answer("getCurPerformanceModeName").toString();
     if (ProtocolChips.contains(m_chipType))
@@ -177,6 +180,15 @@ bool OverviewManager::takeParameters(ParameterTexts& texts)
     return true;
 }
 
+QString OverviewManager::sleepText(int minutes)
+{
+    if (minutes == SleepNever)
+        return tr("Close");
+    if (minutes < SleepShortest || minutes > SleepLongest)
+        return Unset;
+    return QString::number(minutes) + QStringLiteral("min");
+}
+
 std::optional<QString> OverviewManager::liftOffText(int level)
 {
     const QVariantMap support = answered("getSupportParameterInfo");
@@ -186,11 +198,12 @@ std::optional<QString> OverviewManager::liftOffText(int level)
     }
     if (level == 0 && ModelData::lowLiftOffMice().contains(m_deviceName))
         return LowestLiftOff;
-    // A level the list does not hold shows nothing rather than another's.
+    // A level the list does not hold shows as unset rather than as another's.
     const QVariantList heights = dataMap(support).value(QStringLiteral("silentHeightList")).toList();
     if (level < 0 || level >= heights.size())
-        return QString();
-    return heights.at(level).toString() + Millimetres;
+        return Unset;
+    // In tenths, as the parameter page shows them.
+    return QString::number(heights.at(level).toDouble(), 'f', 1) + Millimetres;
 }
 
 void OverviewManager::appendParameters(const ParameterTexts& texts, const QVector<ParameterText>& only)

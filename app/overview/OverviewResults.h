@@ -34,6 +34,10 @@ inline int number(const QVariantMap& map, const char* key)
     return map.value(QLatin1String(key)).toInt();
 }
 
+// What a row shows for a value the device holds outside what it can mean,
+// as the pages show it.
+inline const QString Unset = QStringLiteral("\u2013");
+
 // The report-rate codes of the polling and key-scan rates.
 inline QString reportRate(int code)
 {

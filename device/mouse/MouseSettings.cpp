@@ -110,7 +110,9 @@ bool Mouse::setReturnRate(int, int rateIndex)
 }
 
 // A code the table lacks reads as no rate (-1), and leaves none cached, so
-// that the next choice of a rate is written.
+// that the next choice of a rate is written. Every reader finds the rate
+// under the key it asks for: a mouse with one rate answers it for both
+// links, one with two answers the cached one as its rate.
 QVariantMap Mouse::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, DoubleWord,
@@ -118,10 +120,15 @@ QVariantMap Mouse::getReturnRate()
                        [this](const unsigned char* data) {
                            if (m_rateCodeBytes.size() == 1) {
                                m_curReturnRateIndex = rateIndexOf(data[m_rateCodeBytes.front()]);
-                               return QVariantMap {{QStringLiteral("ReturnRate"), m_curReturnRateIndex}};
+                               return QVariantMap {
+                                   {QStringLiteral("ReturnRate"), m_curReturnRateIndex},
+                                   {QStringLiteral("WirelessReturnRate"), m_curReturnRateIndex},
+                                   {QStringLiteral("WiredReturnRate"), m_curReturnRateIndex},
+                               };
                            }
                            m_curReturnRateIndex = rateIndexOf(data[WiredRateByte]);
                            return QVariantMap {
+                               {QStringLiteral("ReturnRate"), m_curReturnRateIndex},
                                {QStringLiteral("WirelessReturnRate"), rateIndexOf(data[WirelessRateByte])},
                                {QStringLiteral("Wireless8KSwitch"), int(data[ScanRateByte])},
                                {QStringLiteral("WiredReturnRate"), m_curReturnRateIndex},

@@ -106,7 +106,7 @@ private slots:
         stub.deviceName = name;
 
         QQmlEngine engine;
-        for (const char* name : {"device_manager_HL", "device_list_HL", "window"})
+        for (const char* name : {"device_manager_HL", "device_list_HL", "configure_Manager", "window"})
             engine.rootContext()->setContextProperty(QLatin1String(name), &stub);
         engine.rootContext()->setContextProperty(QStringLiteral("ms_parameter_manager"), &manager);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Mouse/MsParameterPage.qml")));

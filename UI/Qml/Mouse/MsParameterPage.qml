@@ -7,7 +7,8 @@ import QtQuick.Templates 2.15 as T
 // A mouse's parameter page: the sensor and button parameters, the report
 // rate and the host's pointer and scroll settings. Which panels show depends
 // on the mouse's series (deviceSeries). It reads the mouse whenever it
-// becomes the current page and after the mouse switched its configuration.
+// becomes the current page and after the mouse's configuration was
+// switched, here or on the mouse.
 Item {
     id: page
     objectName: "msParameterPage"
@@ -76,20 +77,23 @@ Item {
     onManagerChanged: load()
     Component.onCompleted: load()
 
+    // Another configuration of the mouse has its own parameters.
     Connections {
-        target: device_list_HL
-        function onEmitConfigChange() { page.load() }
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onCurConfigNameChanged() { page.load() }
     }
 
     // A chip no group of panels is given to (the WCH mice) says so rather
-    // than show an empty page.
+    // than show an empty page. The mouse has its parameters all the same,
+    // and the overview lists them: the page only says it does not set them.
     EmptyState {
         objectName: "noParameters"
         anchors.fill: parent
         visible: page.manager !== null && page.shownPanels.length === 0
         picture: Skin.dark ? "qrc:/Image/Home/module_pending_dark.svg" : "qrc:/Image/Home/module_pending_day.svg"
-        title: qsTr("No parameters to set")
-        text: qsTr("This mouse has no sensor or button parameters that can be set here.")
+        title: qsTr("Not set on this page")
+        text: qsTr("This mouse's sensor and button parameters are not changed here. The device overview lists their current values.")
     }
 
     Flickable {

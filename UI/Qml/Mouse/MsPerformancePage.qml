@@ -8,8 +8,8 @@ import QtQuick.Templates 2.15 as T
 
 // A mouse's performance page: report rate, sensor mode, key-scan rate, RF
 // strategy and protocol, and the battery life they give. It reads the mouse
-// whenever it becomes the current page and after the mouse switched its
-// configuration. A control shows only once the mouse reported its value;
+// whenever it becomes the current page and after the mouse's configuration
+// was switched, here or on the mouse. A control shows only once the mouse reported its value;
 // the radio controls and the estimate hide on mice that have none.
 Item {
     id: page
@@ -42,9 +42,11 @@ Item {
     onManagerChanged: load()
     Component.onCompleted: load()
 
+    // Another configuration of the mouse has its own rate and sensor modes.
     Connections {
-        target: device_list_HL
-        function onEmitConfigChange() { page.load() }
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onCurConfigNameChanged() { page.load() }
     }
 
     // Spaced tightly enough that a wireless mouse's cards, the radio's

@@ -8,7 +8,7 @@ import QtQuick.Templates 2.15 as T
 // A mouse's settings page: the firmware of the mouse and its receiver, the
 // product colour, the sleep time, the low-battery warning and the factory
 // reset. It reads the mouse whenever it becomes the current page and after
-// the mouse switched its configuration.
+// the mouse's configuration was switched, here or on the mouse.
 Item {
     id: page
     objectName: "msSettingPage"
@@ -43,9 +43,11 @@ Item {
     onManagerChanged: load()
     Component.onCompleted: load()
 
+    // Another configuration of the mouse has its own sleep time.
     Connections {
-        target: device_list_HL
-        function onEmitConfigChange() { page.load() }
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onCurConfigNameChanged() { page.load() }
     }
 
     Flickable {

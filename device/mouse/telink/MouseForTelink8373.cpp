@@ -175,14 +175,16 @@ QVariantMap MouseForTelink8373::getParameterListInfo()
     return getReturnResults(Success, QStringLiteral("获取参数列表信息成功"), QVariantMap());
 }
 
-// One rate for every link; a code outside the table reads as no rate (-1).
+// One rate for every link, answered under every rate key; a code outside
+// the table reads as no rate (-1).
 QVariantMap MouseForTelink8373::getReturnRate()
 {
     return readSetting(m_mouseAddresses.returnRate, WordLength,
                        {"获取回报率信息成功！", "获取回报率信息失败！", "getReturnRate Fail!"},
                        [this](const unsigned char* data) {
                            m_curReturnRateIndex = rateIndexOf(data[RateCodeByte]);
-                           return QVariantMap {{QStringLiteral("WirelessReturnRate"), m_curReturnRateIndex},
+                           return QVariantMap {{QStringLiteral("ReturnRate"), m_curReturnRateIndex},
+                                               {QStringLiteral("WirelessReturnRate"), m_curReturnRateIndex},
                                                {QStringLiteral("WiredReturnRate"), m_curReturnRateIndex}};
                        });
 }

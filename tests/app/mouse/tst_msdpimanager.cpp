@@ -298,6 +298,54 @@ private slots:
         QVERIFY(device->calls().isEmpty());
     }
 
+    // The values of the current level as a level comes from the mouse's
+    // report, its current-level read or a level list: a level the list does
+    // not hold takes the grid but leaves the values shown; a list of blank
+    // levels shows none.
+    void currentLevelValues_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("gridIndex");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("split");
+
+        QTest::newRow("reported level in the list") << "report" << 3 << 3 << 1600 << 1600 << false;
+        QTest::newRow("reported level beyond the list") << "report" << 7 << 7 << 800 << 900 << true;
+        QTest::newRow("reported level 0") << "report" << 0 << 0 << 800 << 900 << true;
+        QTest::newRow("read level beyond the list") << "read" << 4 << 4 << 800 << 900 << true;
+        QTest::newRow("listed current level beyond the list") << "list" << 5 << 5 << 800 << 900 << true;
+        QTest::newRow("blank configuration") << "blank" << 1 << 0 << 0 << 0 << false;
+    }
+
+    void currentLevelValues()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, level);
+        QFETCH(int, gridIndex);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, split);
+        open(2, 7, {400, 800, 1600}, {400, 900, 1600});
+        QCOMPARE(manager->curYValue(), 900);
+
+        if (source == "report")
+            manager->slot_CustomChange({{"DpiCurrentLevel", level}});
+        else if (source == "read")
+            manager->slot_DPICurLevelInfoChanged(FakeDevice::success({{"CurDpiGear", level}}));
+        else if (source == "list")
+            manager->slot_curDPIInfoListChanged(levelList({400, 800, 1600}, {400, 900, 1600}, level, 3));
+        else
+            manager->slot_curDPIInfoListChanged(levelList({0, 0, 0}, {0, 0, 0}, level, 3));
+        QCOMPARE(manager->gridViewIndex(), gridIndex);
+        QCOMPARE(manager->curValue(), x);
+        QCOMPARE(manager->curYValue(), y);
+        QCOMPARE(manager->curDpiXYOpen(), split);
+        QVERIFY(device->calls().isEmpty());
+        QVERIFY(toastTexts().isEmpty());
+    }
+
     // A failed read shows stand-in levels to pick from, but none of them is
     // written until a read succeeds: they may lie beyond what the mouse takes.
     void fallbackLevelsAreNeverWritten()

@@ -28,6 +28,8 @@ using OverviewRows::value;
 
 const QString DiyKeyboard = QStringLiteral("K680diy 61");
 const QString ParameterMouse = QStringLiteral("Test Parameter Mouse");
+// What a row shows for a value outside what it can mean.
+const QString Unset = QStringLiteral("\u2013");
 
 QStringList row(const QString& key, const QString& value)
 {
@@ -262,12 +264,13 @@ private slots:
         QTest::newRow("gear 2 of 5") << 5 << 2 << gears << gears << "800";
         QTest::newRow("axes apart") << 2 << 1 << QVariantList {800, 400} << QVariantList {1600, 400}
                                     << "800(x), 1600(y)";
-        QTest::newRow("no gears") << 0 << 1 << QVariantList {} << QVariantList {} << "";
-        QTest::newRow("gear 0") << 5 << 0 << gears << gears << "";
-        QTest::newRow("gear above the size") << 2 << 3 << gears << gears << "";
+        // No gear known shows as unset, as the DPI page shows it.
+        QTest::newRow("no gears") << 0 << 1 << QVariantList {} << QVariantList {} << Unset;
+        QTest::newRow("gear 0") << 5 << 0 << gears << gears << Unset;
+        QTest::newRow("gear above the size") << 2 << 3 << gears << gears << Unset;
         QTest::newRow("lists shorter than the size")
-            << 5 << 4 << QVariantList {400, 800} << QVariantList {400, 800, 1600, 3200} << "";
-        QTest::newRow("one list empty") << 5 << 1 << gears << QVariantList {} << "";
+            << 5 << 4 << QVariantList {400, 800} << QVariantList {400, 800, 1600, 3200} << Unset;
+        QTest::newRow("one list empty") << 5 << 1 << gears << QVariantList {} << Unset;
     }
 
     void dpi()
@@ -334,8 +337,10 @@ private slots:
         QStringList plain = all;
         plain.removeAll("Mode");
         plain.removeAll("Communication\nprotocol");
-        // A lift-off distance the mouse does not tell keeps its row, empty.
+        // A lift-off distance the mouse does not tell keeps its row, empty;
+        // a level its list does not hold shows as unset.
         const QVariantMap noLiftOff {{"Lift-off distance(mm)", ""}};
+        const QVariantMap unsetLiftOff {{"Lift-off distance(mm)", Unset}};
         const QString mouse = ParameterMouse;
 
         QTest::newRow("chip 6") << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {} << all
@@ -347,7 +352,7 @@ private slots:
                                                 {"Motion sync", "On"},
                                                 {"Linear correction", "Off"},
                                                 {"Ripple correction", "On"},
-                                                {"Lift-off distance(mm)", "2mm"},
+                                                {"Lift-off distance(mm)", "2.0mm"},
                                                 {"Buttons press debounce delay", "4ms"},
                                                 {"Buttons lift debounce delay", "6ms"},
                                                 {"Glass track technology", "Off"},
@@ -361,7 +366,7 @@ private slots:
                                          << QVariantMap {} << all << QVariantMap {{"Polling rate", "2000Hz"}};
         QTest::newRow("polling code 7") << mouse << 6 << "wired"
                                         << QVariantMap {{"getReturnRate", FakeDevice::success({{"ReturnRate", 7}})}}
-                                        << QVariantMap {} << all << QVariantMap {{"Polling rate", ""}};
+                                        << QVariantMap {} << all << QVariantMap {{"Polling rate", Unset}};
         QTest::newRow("key scan unknown") << mouse << 6 << "wired" << QVariantMap {{"getKeyScanRate", -1}}
                                           << QVariantMap {} << all << QVariantMap {{"Key scan rate", "1000Hz"}};
         QTest::newRow("sensor angle 254")
@@ -373,6 +378,14 @@ private slots:
         QTest::newRow("sleep never") << mouse << 6 << "wired"
                                      << QVariantMap {{"getSleepTime", FakeDevice::success({{"SleepTime", 255}})}}
                                      << QVariantMap {} << all << QVariantMap {{"Sleep time", "Close"}};
+        for (int minutes : {0, 1, 121, 254})
+            QTest::addRow("sleep %d minutes", minutes)
+                << mouse << 6 << "wired"
+                << QVariantMap {{"getSleepTime", FakeDevice::success({{"SleepTime", minutes}})}} << QVariantMap {}
+                << all << QVariantMap {{"Sleep time", Unset}};
+        QTest::newRow("sleep 2 minutes") << mouse << 6 << "wired"
+                                         << QVariantMap {{"getSleepTime", FakeDevice::success({{"SleepTime", 2}})}}
+                                         << QVariantMap {} << all << QVariantMap {{"Sleep time", "2min"}};
         QTest::newRow("maximum RF, initial protocol")
             << mouse << 6 << "wired"
             << QVariantMap {{"getRFStrengthenSwitch", FakeDevice::success({{"RFSwitchState", 1}})},
@@ -380,15 +393,15 @@ private slots:
             << QVariantMap {} << all
             << QVariantMap {{"RF strategy", "Maximum RF"}, {"Communication\nprotocol", "Initial protocol"}};
         QTest::newRow("lift-off level outside the list")
-            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", 5}} << all << noLiftOff;
+            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", 5}} << all << unsetLiftOff;
         QTest::newRow("lift-off level negative")
-            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", -1}} << all << noLiftOff;
+            << mouse << 6 << "wired" << QVariantMap {} << QVariantMap {{"SilentHeight", -1}} << all << unsetLiftOff;
         QTest::newRow("low lift-off, level 0")
             << ModelData::lowLiftOffMice().value(0) << 6 << "wired" << QVariantMap {}
             << QVariantMap {{"SilentHeight", 0}} << all << QVariantMap {{"Lift-off distance(mm)", "0.7mm"}};
         QTest::newRow("low lift-off, level 1")
             << ModelData::lowLiftOffMice().value(1) << 6 << "wired" << QVariantMap {}
-            << QVariantMap {{"SilentHeight", 1}} << all << QVariantMap {{"Lift-off distance(mm)", "2mm"}};
+            << QVariantMap {{"SilentHeight", 1}} << all << QVariantMap {{"Lift-off distance(mm)", "2.0mm"}};
         QTest::newRow("chip without lift-off")
             << mouse << 7 << "wired" << QVariantMap {{"getSupportParameterInfo", FakeDevice::failed()}}
             << QVariantMap {} << plain << noLiftOff;

@@ -318,10 +318,14 @@ private slots:
         QCOMPARE(log.count("rate"), 1);
 
         firmware().writeMemory(0x880, Bytes::of({0x02}));
-        QCOMPARE(device().getReturnRate().value("DataMap").toMap(), (QVariantMap {{"ReturnRate", 2}}));
+        // One rate, under every rate key.
+        const auto rates = [](int index) {
+            return QVariantMap {{"ReturnRate", index}, {"WirelessReturnRate", index}, {"WiredReturnRate", index}};
+        };
+        QCOMPARE(device().getReturnRate().value("DataMap").toMap(), rates(2));
         QCOMPARE(device().cachedReturnRate(), 2);
         firmware().writeMemory(0x880, Bytes::of({0x03}));
-        QCOMPARE(device().getReturnRate().value("DataMap").toMap(), (QVariantMap {{"ReturnRate", -1}}));
+        QCOMPARE(device().getReturnRate().value("DataMap").toMap(), rates(-1));
         QCOMPARE(memoryRequests().last(), QString("read 8 at 0x880"));
 
         firmware().failNext(SimFirmware::StatusError);

@@ -265,7 +265,7 @@ private slots:
         QTRY_COMPARE(log.names(), QStringList {"rate"});
         QCOMPARE(log.entries().at(0).arguments.at(0).toMap(),
                  (QVariantMap {{"DeviceName", Model}, {"ReturnRate", 500}}));
-        const QVariantMap rates {{"WirelessReturnRate", 2}, {"WiredReturnRate", 2}};
+        const QVariantMap rates {{"ReturnRate", 2}, {"WirelessReturnRate", 2}, {"WiredReturnRate", 2}};
         QCOMPARE(device().getReturnRate().value("DataMap").toMap(), rates);
         // 2000 Hz is read as such; a code outside the table is no rate.
         firmware().writeMemory(0x34, Bytes::of({0x84}));

@@ -359,8 +359,10 @@ private slots:
         const QVariantMap result = device().getReturnRate();
         QCOMPARE(result.value("code").toString(), QStringLiteral("1"));
         QCOMPARE(result.value("msg").toString(), QStringLiteral("获取汇报率信息成功！"));
+        // Its rate is the one it keeps cached, for the readers that ask one.
         QCOMPARE(result.value("DataMap").toMap(),
-                 (QVariantMap {{"WirelessReturnRate", 4}, {"Wireless8KSwitch", 1}, {"WiredReturnRate", 6}}));
+                 (QVariantMap {
+                     {"ReturnRate", 6}, {"WirelessReturnRate", 4}, {"Wireless8KSwitch", 1}, {"WiredReturnRate", 6}}));
         QCOMPARE(device().cachedReturnRate(), 6);
         QCOMPARE(sent().last(), request(8, SimMouse::ReturnRate));
 

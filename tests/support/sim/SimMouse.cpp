@@ -37,7 +37,7 @@ SimMouse::SimMouse(SimHidBackend& backend, const QString& model, const QString& 
     firmware.writeMemory(ReturnRate, Bytes::of({0x01, 0, 0x01, 0}));
     firmware.writeMemory(DpiRecord, dpiRecord(1));
     firmware.writeMemory(YDpiRecord, dpiRecord(1).left(16));
-    firmware.writeMemory(SleepTime, Bytes::of({10}));
+    firmware.writeMemory(SleepTime, Bytes::of({FactorySleepMinutes}));
     firmware.writeMemory(SensorModes, Bytes::of({1, 1, 1, 2, 2, 3, 3, 0}));
     firmware.writeMemory(SilentHeight, Bytes::of({FactoryLiftOffLevel + 1}));
     firmware.writeMemory(PressDelay,

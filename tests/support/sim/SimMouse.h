@@ -30,6 +30,8 @@ struct SimMouse : SimModel
     static constexpr int FactoryLiftOffLevel = 0;
     static constexpr int FactoryPressDelayMs = 2;
     static constexpr int FactoryLiftDelayMs = 8;
+    // The sleep time a mouse ships with, in minutes.
+    static constexpr int FactorySleepMinutes = 10;
     static constexpr quint32 SilentHeight = 0x884;
     static constexpr quint32 PressDelay = 0x8C0;
     static constexpr int ButtonDelayBias = 2;

@@ -12,8 +12,8 @@
 // configuration 1 current and default, named "CFG1"; in each of its four
 // areas, as the nRF54 mouse holds them (SimNordic54Mouse::writeFactoryArea),
 // each button's own function, a 1000 Hz report rate, five DPI levels with
-// the second current, the first lift-off level and the buttons' debounce
-// delays.
+// the second current, the first lift-off level, the buttons' debounce
+// delays and a sleep time.
 // Its version request, and its receiver's, answer with the status and the
 // three version bytes a test gives (status 1 and V1.0.0 unless told
 // otherwise).

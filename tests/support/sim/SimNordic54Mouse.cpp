@@ -58,12 +58,14 @@ void SimNordic54Mouse::writeFactoryArea(SimFirmware& firmware, const QString& mo
     firmware.writeMemory(base + areas.returnRate, Bytes::of({0x01, 0, 0, 0}));
     firmware.writeMemory(base + areas.dpiRecord, SimMouse::dpiRecord(1));
     firmware.writeMemory(base + areas.yDpiRecord, SimMouse::dpiRecord(1).left(16));
-    // The sensor parameters lie where the mouse base keeps them after its
-    // report rate; these families add no bias to the delays.
+    // The sensor parameters and the sleep time lie where the mouse base
+    // keeps them after its report rate; these families add no bias to the
+    // delays.
     firmware.writeMemory(base + areas.returnRate + (SimMouse::SilentHeight - SimMouse::ReturnRate),
                          Bytes::of({SimMouse::FactoryLiftOffLevel + 1}));
-    firmware.writeMemory(base + areas.returnRate + (SimMouse::PressDelay - SimMouse::ReturnRate),
-                         Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs}));
+    firmware.writeMemory(
+        base + areas.returnRate + (SimMouse::PressDelay - SimMouse::ReturnRate),
+        Bytes::of({SimMouse::FactoryPressDelayMs, SimMouse::FactoryLiftDelayMs, SimMouse::FactorySleepMinutes}));
     MouseFactoryKeys::write(firmware, model, keys, base);
 }
 

@@ -14,8 +14,8 @@
 // configuration 1 current and default, named "CFG1"; in every configuration
 // area it offers, the others unnamed, each button's own function, a 1000 Hz
 // report rate, five DPI levels with the second current, the first lift-off
-// level and the buttons' debounce delays, so a configuration added later
-// (which writes only its name) holds them too.
+// level, the buttons' debounce delays and a sleep time, so a configuration
+// added later (which writes only its name) holds them too.
 // Its version request, and its receiver's, answer per selector (0 the main
 // firmware, 1 the second) with the status, number and chip id given, V1.2
 // on both until a test gives others; a selector without an answer gets an

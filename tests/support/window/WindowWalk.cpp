@@ -1,16 +1,19 @@
 #include "WindowWalk.h"
 
 #include "CheckingBuild.h"
+#include "GuiExchangeCheck.h"
 #include "KeyItems.h"
 #include "LogCapture.h"
 #include "MainViewHarness.h"
 #include "ToastLog.h"
 
+#include "core/BaseDevice.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "devices/InteractiveManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "mouse/MSRemapManager.h"
 #include "settings/ConfigureManager.h"
 #include "shell/ViewHandler.h"
 
@@ -671,6 +674,135 @@ void visitAddedConfiguration(WindowWalk& walk)
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
+// What the device holds now, read by the test itself.
+QVariantMap held(const WindowWalk& walk, QVariantMap (BaseDevice::*read)())
+{
+    BaseDevice* device = walk.window().page()->currentDevice();
+    if (!device)
+        return {};
+    const GuiExchangeCheck::TestOwnExchanges readBack;
+    return (device->*read)().value(QStringLiteral("DataMap")).toMap();
+}
+
+// The records of the buttons the remap page lists, in its order.
+QVariantList heldKeys(const WindowWalk& walk)
+{
+    BaseDevice* device = walk.window().page()->currentDevice();
+    auto* remap = walk.window().page()->pageManager<MSRemapManager>(DeviceManager::MSRemap);
+    if (!device || !remap)
+        return {};
+    QVariantList keyIds;
+    for (const KeyModel::KeyInfo& row : remap->keyModel()->keyInfoList())
+        keyIds << row.layoutID;
+    const GuiExchangeCheck::TestOwnExchanges readBack;
+    return device->getKeyInfoList(keyIds, 0).value(QStringLiteral("DataList")).toList();
+}
+
+// Whether the page shows what the device holds in the configuration in
+// use, waited for; the mismatch found last goes to failure.
+using HeldCheck = bool (*)(const WindowWalk& walk, QString* failure);
+
+bool dpiAsHeld(const WindowWalk& walk, QString* failure)
+{
+    const QVariantMap levels = held(walk, &BaseDevice::getDPIListInfo);
+    const int level = levels.value(QStringLiteral("CurDpiGear")).toInt();
+    const QString x = levels.value(QStringLiteral("DPIListX")).toList().value(level - 1).toString();
+    const QQuickItem* shown = shownBelow(root(walk), QStringLiteral("currentDpi"));
+    const QString text = shown ? shown->property("text").toString() : QString();
+    *failure = QStringLiteral("%1 DPI shown, level %2 of %3 DPI held").arg(text).arg(level).arg(x);
+    return text == x;
+}
+
+// A button shows a key or a macro exactly where the device holds one.
+bool buttonsAsHeld(const WindowWalk& walk, QString* failure)
+{
+    constexpr int KeyboardKey = 1;
+    constexpr int Macro = 8;
+    for (const QVariant& record : heldKeys(walk)) {
+        const QVariantMap key = record.toMap();
+        const int id = key.value(QStringLiteral("ID")).toInt();
+        const int type = key.value(QStringLiteral("KeyType")).toInt();
+        const QQuickItem* button = shownBelow(root(walk), QStringLiteral("keyButton%1").arg(id));
+        if (!button)
+            continue;
+        const QString state = button->property("state").toString();
+        if ((state == QLatin1String("keyboard")) != (type == KeyboardKey)
+            || (state == QLatin1String("macro")) != (type == Macro)) {
+            *failure = QStringLiteral("button %1 shows %2, holds type %3").arg(id).arg(state).arg(type);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool rateAsHeld(const WindowWalk& walk, QString* failure)
+{
+    const int rate = held(walk, &BaseDevice::getReturnRate).value(QStringLiteral("ReturnRate"), -1).toInt();
+    const QQuickItem* option = shownBelow(root(walk), QStringLiteral("pollingRateOption%1").arg(rate));
+    *failure = QStringLiteral("rate %1 held, not marked").arg(rate);
+    return option && option->property("selected").toBool();
+}
+
+bool sleepAsHeld(const WindowWalk& walk, QString* failure)
+{
+    const int minutes = held(walk, &BaseDevice::getSleepTime).value(QStringLiteral("SleepTime")).toInt();
+    const QQuickItem* slider = shownBelow(root(walk), QStringLiteral("sleepTimeSlider"));
+    const int shown = slider ? qRound(slider->property("value").toReal()) : -1;
+    *failure = QStringLiteral("%1 min shown, %2 min held").arg(shown).arg(minutes);
+    return shown == minutes;
+}
+
+// The configuration not in use chosen in the overlay while a module shows,
+// as a user switches from any page: the page then shows what the device
+// holds in it.
+void switchShowing(WindowWalk& walk, int module, HeldCheck asHeld)
+{
+    QVERIFY(walk.window().enterModule(module));
+    walk.settle();
+    const ConfigureManager* configurations = walk.window().view()->deviceListManager()->configureManager();
+    const QString was = configurations->curConfigName();
+    QVERIFY(walk.click(walk.await(QStringLiteral("profileButton"))));
+    QVERIFY(walk.await(QStringLiteral("userConfigure")));
+    QQuickItem* other = nullptr;
+    const auto findOther = [&] {
+        for (int i = 1; QQuickItem* tile = shownBelow(root(walk), QStringLiteral("configurationTile%1").arg(i)); ++i) {
+            const QQuickItem* name = MainViewHarness::visualChild(tile, QStringLiteral("configurationName"));
+            const QString text = name ? name->property("text").toString() : QString();
+            if (!text.isEmpty() && text != was)
+                other = tile;
+        }
+        return other != nullptr;
+    };
+    QVERIFY2(QTest::qWaitFor(findOther, ShownMs), "no other configuration to switch to");
+    QVERIFY(walk.click(other));
+    QTRY_VERIFY_WITH_TIMEOUT(configurations->curConfigName() != was, ShownMs);
+    QVERIFY(walk.click(walk.await(QStringLiteral("profileMask")), 0.02));
+    QTRY_VERIFY_WITH_TIMEOUT(!walk.window().visible(QStringLiteral("userConfigure")), ShownMs);
+    walk.settle();
+    QString failure;
+    QVERIFY2(QTest::qWaitFor([&] { return asHeld(walk, &failure); }, ShownMs), qPrintable(failure));
+}
+
+void switchWhileDpiShows(WindowWalk& walk)
+{
+    switchShowing(walk, Module::MsDpi, dpiAsHeld);
+}
+
+void switchWhileRemapShows(WindowWalk& walk)
+{
+    switchShowing(walk, Module::MsRemap, buttonsAsHeld);
+}
+
+void switchWhilePerformanceShows(WindowWalk& walk)
+{
+    switchShowing(walk, Module::MsPerformance, rateAsHeld);
+}
+
+void switchWhileSettingsShow(WindowWalk& walk)
+{
+    switchShowing(walk, Module::MsSettings, sleepAsHeld);
+}
+
 // A module this program has no page for: it says so, and offers nothing to
 // change.
 void nothingToChange(WindowWalk& walk)
@@ -739,6 +871,10 @@ const WindowWalk::Step Steps[] = {
     {"Oskel X1", "wireless", Module::MsSettings, "", "the sleep time", slideSleepTime},
     {"Oskel X1", "wireless", WindowWalk::Configurations, "", "a configuration added and renamed", addConfiguration},
     {"Oskel X1", "wireless", WindowWalk::Configurations, "", "every module of the added one", visitAddedConfiguration},
+    {"Oskel X1", "wireless", WindowWalk::Configurations, "", "switched while DPI shows", switchWhileDpiShows},
+    {"Oskel X1", "wireless", WindowWalk::Configurations, "", "switched while Remap shows", switchWhileRemapShows},
+    {"Oskel X1", "wireless", WindowWalk::Configurations, "", "switched while Performance shows", switchWhilePerformanceShows},
+    {"Oskel X1", "wireless", WindowWalk::Configurations, "", "switched while Settings show", switchWhileSettingsShow},
     // A wireless Realtek mouse.
     {"Astrel A1", "wireless", Module::MsDpi, "", "another DPI level", pickDpiLevel},
     {"Astrel A1", "wireless", Module::MsRemap, "Common", "a character on a button", giveButtonCharacter},
@@ -756,6 +892,10 @@ const WindowWalk::Step Steps[] = {
     {"Zendra W1", "wired", Module::MsSettings, "", "the sleep time", slideSleepTime},
     {"Zendra W1", "wired", WindowWalk::Configurations, "", "a configuration added and renamed", addConfiguration},
     {"Zendra W1", "wired", WindowWalk::Configurations, "", "every module of the added one", visitAddedConfiguration},
+    {"Zendra W1", "wired", WindowWalk::Configurations, "", "switched while DPI shows", switchWhileDpiShows},
+    {"Zendra W1", "wired", WindowWalk::Configurations, "", "switched while Remap shows", switchWhileRemapShows},
+    {"Zendra W1", "wired", WindowWalk::Configurations, "", "switched while Performance shows", switchWhilePerformanceShows},
+    {"Zendra W1", "wired", WindowWalk::Configurations, "", "switched while Settings show", switchWhileSettingsShow},
     // A NearLink mouse.
     {"Nimbra NL1", "wireless", Module::MsDpi, "", "another DPI level", pickDpiLevel},
     {"Nimbra NL1", "wireless", Module::MsRemap, "Common", "a character on a button", giveButtonCharacter},
@@ -766,6 +906,10 @@ const WindowWalk::Step Steps[] = {
     {"Nimbra NL1", "wireless", Module::MsSettings, "", "the sleep time", slideSleepTime},
     {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "a configuration added and renamed", addConfiguration},
     {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "every module of the added one", visitAddedConfiguration},
+    {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "switched while DPI shows", switchWhileDpiShows},
+    {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "switched while Remap shows", switchWhileRemapShows},
+    {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "switched while Performance shows", switchWhilePerformanceShows},
+    {"Nimbra NL1", "wireless", WindowWalk::Configurations, "", "switched while Settings show", switchWhileSettingsShow},
     // The base station.
     {"Caldo Dock D1", "wired", Module::ScreenLights, "", "nothing offered", nothingToChange},
     {"Caldo Dock D1", "wired", Module::StationSettings, "", "nothing offered", nothingToChange},

@@ -13,7 +13,10 @@ PanelCard {
     readonly property real smallest: heights.length > 0 ? heights[0] : 0
     readonly property real largest: heights.length > 0 ? heights[heights.length - 1] : 0
     readonly property int position: manager ? manager.silentHeight : -1
-    readonly property real chosenHeight: position >= 0 && position < heights.length ? heights[position] : smallest
+    // A level the mouse holds beyond its heights shows as unset, as the
+    // overview shows it, on the lowest height.
+    readonly property bool known: position >= 0 && position < heights.length
+    readonly property real chosenHeight: known ? heights[position] : smallest
 
     function write(value) {
         manager.wirteSlientHeight(Math.round(value * 10) / 10)
@@ -46,7 +49,7 @@ PanelCard {
                 to: panel.largest
                 stepSize: 0.1
                 value: panel.chosenHeight
-                shown: value.toFixed(1)
+                shown: panel.known || pressed ? value.toFixed(1) : "\u2013"
                 onPressedChanged: {
                     if (!pressed)
                         panel.write(value)

@@ -15,6 +15,11 @@ PanelCard {
     property bool advisesShortSleep: false
     readonly property int neverSleeps: 255
     readonly property bool sleeps: manager ? manager.sleepTime !== neverSleeps : false
+    // A time the slider cannot hold shows as unset, as the overview shows it,
+    // until the user slides to one.
+    readonly property bool known: manager ? manager.sleepTime === neverSleeps
+                                            || (manager.sleepTime >= sleepSlider.from && manager.sleepTime <= sleepSlider.to)
+                                          : false
 
     title: qsTr("Wireless Sleep Time")
     note: qsTr("The mouse will enter sleep mode if not used within the specified time")
@@ -35,10 +40,11 @@ PanelCard {
         width: parent.width
         spacing: 12 * panel.s
 
-        // An end the handle sits on is named over the handle already.
+        // An end the handle sits on is named over the handle already, unless
+        // the time is unset.
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            opacity: Math.round(sleepSlider.value) === sleepSlider.from ? 0 : 1
+            opacity: panel.known && Math.round(sleepSlider.value) === sleepSlider.from ? 0 : 1
             textFormat: Text.PlainText
             text: sleepSlider.from + qsTr("min")
             color: Skin.current.color5
@@ -89,24 +95,25 @@ PanelCard {
                 color: "#FFFFFF"
                 border.width: 3 * panel.s
                 border.color: Skin.current.auxiliaryColor
+            }
 
-                Text {
-                    objectName: "sleepTimeValue"
-                    anchors.bottom: parent.top
-                    anchors.bottomMargin: 4 * panel.s
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textFormat: Text.PlainText
-                    text: Math.round(sleepSlider.value) + qsTr("min")
-                    color: Skin.current.color1
-                    font.family: Skin.medium
-                    font.pixelSize: 12 * panel.s
-                }
+            // The value, above the handle it follows.
+            Text {
+                objectName: "sleepTimeValue"
+                anchors.bottom: sleepSlider.handle.top
+                anchors.bottomMargin: 4 * panel.s
+                anchors.horizontalCenter: sleepSlider.handle.horizontalCenter
+                textFormat: Text.PlainText
+                text: panel.known || sleepSlider.pressed ? Math.round(sleepSlider.value) + qsTr("min") : "\u2013"
+                color: Skin.current.color1
+                font.family: Skin.medium
+                font.pixelSize: 12 * panel.s
             }
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            opacity: Math.round(sleepSlider.value) === sleepSlider.to ? 0 : 1
+            opacity: panel.known && Math.round(sleepSlider.value) === sleepSlider.to ? 0 : 1
             textFormat: Text.PlainText
             text: sleepSlider.to + qsTr("min")
             color: Skin.current.color5
