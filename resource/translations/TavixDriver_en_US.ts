@@ -1656,7 +1656,7 @@
 <context>
     <name>LiftOffDistancePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+26"/>
         <source>Lift-off distance(mm)</source>
         <translation>Lift-off distance(mm)</translation>
     </message>
@@ -2088,12 +2088,12 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
         <source>Failed to get DPI information</source>
         <translation>Failed to get DPI information</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+91"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</translation>
     </message>
@@ -3141,14 +3141,22 @@
 <context>
     <name>MsParameterPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
         <source>No parameters to set</source>
-        <translation>No parameters to set</translation>
+        <translation type="vanished">No parameters to set</translation>
+    </message>
+    <message>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation type="vanished">This mouse has no sensor or button parameters that can be set here.</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <source>Not set on this page</source>
+        <translation>Not set on this page</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This mouse has no sensor or button parameters that can be set here.</source>
-        <translation>This mouse has no sensor or button parameters that can be set here.</translation>
+        <source>This mouse&apos;s sensor and button parameters are not changed here. The device overview lists their current values.</source>
+        <translation>This mouse&apos;s sensor and button parameters are not changed here. The device overview lists their current values.</translation>
     </message>
 </context>
 <context>
@@ -3228,7 +3236,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
         <source>Firmware Update</source>
         <translation>Firmware Update</translation>
     </message>
@@ -3252,7 +3260,7 @@
 <context>
     <name>MsSleepTimePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+24"/>
         <source>Wireless Sleep Time</source>
         <translation>Wireless Sleep Time</translation>
     </message>
@@ -3267,9 +3275,9 @@
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+56"/>
-        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+58"/>
+        <location line="+11"/>
         <source>min</source>
         <translation>min</translation>
     </message>
@@ -3330,7 +3338,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
         <source>On</source>
         <translation>On</translation>
     </message>
@@ -3347,7 +3355,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
         <source>Polling rate</source>
         <translation>Polling rate</translation>
     </message>
@@ -3378,7 +3386,7 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
         <source>Number of gears</source>
         <translation>Number of gears</translation>
     </message>
@@ -3388,12 +3396,12 @@
         <translation>Current gear</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+99"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-26"/>
         <source>Maximum RF</source>
         <translation>Maximum RF</translation>
     </message>
@@ -3403,7 +3411,7 @@
         <translation>Adaptive</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>

@@ -1655,7 +1655,7 @@
 <context>
     <name>LiftOffDistancePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+26"/>
         <source>Lift-off distance(mm)</source>
         <translation>リフトオフディスタンス（mm）</translation>
     </message>
@@ -2087,12 +2087,12 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
         <source>Failed to get DPI information</source>
         <translation>DPI の情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+91"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>マウスから DPI レベルをまだ読み込んでいません。変更する前にページを開き直して読み込んでください</translation>
     </message>
@@ -3140,14 +3140,22 @@
 <context>
     <name>MsParameterPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
         <source>No parameters to set</source>
-        <translation>設定できるパラメーターはありません</translation>
+        <translation type="vanished">設定できるパラメーターはありません</translation>
+    </message>
+    <message>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation type="vanished">このマウスには、ここで設定できるセンサーやボタンのパラメーターはありません。</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <source>Not set on this page</source>
+        <translation>このページでは設定しません</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This mouse has no sensor or button parameters that can be set here.</source>
-        <translation>このマウスには、ここで設定できるセンサーやボタンのパラメーターはありません。</translation>
+        <source>This mouse&apos;s sensor and button parameters are not changed here. The device overview lists their current values.</source>
+        <translation>このマウスのセンサーとボタンのパラメーターはここでは変更しません。現在の値はデバイスの概要に表示されます。</translation>
     </message>
 </context>
 <context>
@@ -3227,7 +3235,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
         <source>Firmware Update</source>
         <translation>ファームウェアアップデート</translation>
     </message>
@@ -3251,7 +3259,7 @@
 <context>
     <name>MsSleepTimePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+24"/>
         <source>Wireless Sleep Time</source>
         <translation>ワイヤレスのスリープ時間</translation>
     </message>
@@ -3266,9 +3274,9 @@
         <translation>ウルトラパフォーマンスモードは高い電力でフルスピードのスキャンを行います。バッテリーを節約するため、待機時間は 15 分未満にしてください。</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+56"/>
-        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+58"/>
+        <location line="+11"/>
         <source>min</source>
         <translation>分</translation>
     </message>
@@ -3329,7 +3337,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
@@ -3346,7 +3354,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
         <source>Polling rate</source>
         <translation>ポーリングレート</translation>
     </message>
@@ -3377,7 +3385,7 @@
         <translation>速さ</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
         <source>Number of gears</source>
         <translation>レベル数</translation>
     </message>
@@ -3387,12 +3395,12 @@
         <translation>現在のレベル</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+99"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-26"/>
         <source>Maximum RF</source>
         <translation>最大 RF</translation>
     </message>
@@ -3402,7 +3410,7 @@
         <translation>アダプティブ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Mode</source>
         <translation>モード</translation>
     </message>

@@ -1655,7 +1655,7 @@
 <context>
     <name>LiftOffDistancePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+26"/>
         <source>Lift-off distance(mm)</source>
         <translation>리프트 오프 거리(mm)</translation>
     </message>
@@ -2087,12 +2087,12 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
         <source>Failed to get DPI information</source>
         <translation>DPI 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+91"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>마우스에서 DPI 단계를 아직 읽지 못했습니다. 변경하기 전에 페이지를 다시 열어 읽어 오세요</translation>
     </message>
@@ -3140,14 +3140,22 @@
 <context>
     <name>MsParameterPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
         <source>No parameters to set</source>
-        <translation>설정할 매개변수가 없습니다</translation>
+        <translation type="vanished">설정할 매개변수가 없습니다</translation>
+    </message>
+    <message>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation type="vanished">이 마우스에는 여기에서 설정할 수 있는 센서나 버튼 매개변수가 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <source>Not set on this page</source>
+        <translation>이 페이지에서 설정하지 않습니다</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This mouse has no sensor or button parameters that can be set here.</source>
-        <translation>이 마우스에는 여기에서 설정할 수 있는 센서나 버튼 매개변수가 없습니다.</translation>
+        <source>This mouse&apos;s sensor and button parameters are not changed here. The device overview lists their current values.</source>
+        <translation>이 마우스의 센서 및 버튼 매개변수는 여기에서 변경하지 않습니다. 현재 값은 장치 개요에 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3227,7 +3235,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
         <source>Firmware Update</source>
         <translation>펌웨어 업데이트</translation>
     </message>
@@ -3251,7 +3259,7 @@
 <context>
     <name>MsSleepTimePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+24"/>
         <source>Wireless Sleep Time</source>
         <translation>무선 절전 시간</translation>
     </message>
@@ -3266,9 +3274,9 @@
         <translation>울트라 퍼포먼스 모드는 높은 전력으로 최고 속도 스캔을 합니다. 배터리를 아끼려면 대기 시간을 15분 미만으로 두세요.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+56"/>
-        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+58"/>
+        <location line="+11"/>
         <source>min</source>
         <translation>분</translation>
     </message>
@@ -3329,7 +3337,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
         <source>On</source>
         <translation>켬</translation>
     </message>
@@ -3346,7 +3354,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
         <source>Polling rate</source>
         <translation>폴링 레이트</translation>
     </message>
@@ -3377,7 +3385,7 @@
         <translation>속도</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
         <source>Number of gears</source>
         <translation>단계 수</translation>
     </message>
@@ -3387,12 +3395,12 @@
         <translation>현재 단계</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+99"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-26"/>
         <source>Maximum RF</source>
         <translation>최대 RF</translation>
     </message>
@@ -3402,7 +3410,7 @@
         <translation>적응형</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Mode</source>
         <translation>모드</translation>
     </message>

@@ -1655,7 +1655,7 @@
 <context>
     <name>LiftOffDistancePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+26"/>
         <source>Lift-off distance(mm)</source>
         <translation>抬起高度（毫米）</translation>
     </message>
@@ -2087,12 +2087,12 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
         <source>Failed to get DPI information</source>
         <translation>获取 DPI 信息失败</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+91"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>尚未从鼠标读取 DPI 档位，请重新打开此页面读取后再修改</translation>
     </message>
@@ -3140,14 +3140,22 @@
 <context>
     <name>MsParameterPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
         <source>No parameters to set</source>
-        <translation>没有可设置的参数</translation>
+        <translation type="vanished">没有可设置的参数</translation>
+    </message>
+    <message>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation type="vanished">此鼠标没有可在此设置的传感器或按键参数。</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <source>Not set on this page</source>
+        <translation>不在此页设置</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This mouse has no sensor or button parameters that can be set here.</source>
-        <translation>此鼠标没有可在此设置的传感器或按键参数。</translation>
+        <source>This mouse&apos;s sensor and button parameters are not changed here. The device overview lists their current values.</source>
+        <translation>此鼠标的传感器和按键参数不在此处更改。设备概览中列出了它们的当前值。</translation>
     </message>
 </context>
 <context>
@@ -3227,7 +3235,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
         <source>Firmware Update</source>
         <translation>固件更新</translation>
     </message>
@@ -3251,7 +3259,7 @@
 <context>
     <name>MsSleepTimePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+24"/>
         <source>Wireless Sleep Time</source>
         <translation>无线休眠时间</translation>
     </message>
@@ -3266,9 +3274,9 @@
         <translation>极致性能模式以高功耗全速扫描，建议将待机时间保持在 15 分钟以内以节省电量。</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+56"/>
-        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+58"/>
+        <location line="+11"/>
         <source>min</source>
         <translation>分钟</translation>
     </message>
@@ -3329,7 +3337,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
         <source>On</source>
         <translation>开</translation>
     </message>
@@ -3346,7 +3354,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
         <source>Polling rate</source>
         <translation>回报率</translation>
     </message>
@@ -3377,7 +3385,7 @@
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
         <source>Number of gears</source>
         <translation>档位数量</translation>
     </message>
@@ -3387,12 +3395,12 @@
         <translation>当前档位</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+99"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-26"/>
         <source>Maximum RF</source>
         <translation>最大射频</translation>
     </message>
@@ -3402,7 +3410,7 @@
         <translation>自适应</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>

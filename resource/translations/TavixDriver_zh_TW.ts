@@ -1655,7 +1655,7 @@
 <context>
     <name>LiftOffDistancePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Mouse/Parameter/LiftOffDistancePanel.qml" line="+26"/>
         <source>Lift-off distance(mm)</source>
         <translation>抬起高度（毫米）</translation>
     </message>
@@ -2087,12 +2087,12 @@
 <context>
     <name>MSDpiManager</name>
     <message>
-        <location filename="../../app/mouse/MSDpiManager.cpp" line="+213"/>
+        <location filename="../../app/mouse/MSDpiManager.cpp" line="+215"/>
         <source>Failed to get DPI information</source>
         <translation>取得 DPI 資訊失敗</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+91"/>
         <source>The DPI levels have not been read from the mouse; reopen the page to read them before changing them</source>
         <translation>尚未從滑鼠讀取 DPI 檔位，請重新開啟此頁面讀取後再修改</translation>
     </message>
@@ -3140,14 +3140,22 @@
 <context>
     <name>MsParameterPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+91"/>
         <source>No parameters to set</source>
-        <translation>沒有可設定的參數</translation>
+        <translation type="vanished">沒有可設定的參數</translation>
+    </message>
+    <message>
+        <source>This mouse has no sensor or button parameters that can be set here.</source>
+        <translation type="vanished">此滑鼠沒有可在此設定的感測器或按鍵參數。</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/Mouse/MsParameterPage.qml" line="+95"/>
+        <source>Not set on this page</source>
+        <translation>不在此頁設定</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This mouse has no sensor or button parameters that can be set here.</source>
-        <translation>此滑鼠沒有可在此設定的感測器或按鍵參數。</translation>
+        <source>This mouse&apos;s sensor and button parameters are not changed here. The device overview lists their current values.</source>
+        <translation>此滑鼠的感測器和按鍵參數不在此處變更。裝置概覽中列出了它們的目前值。</translation>
     </message>
 </context>
 <context>
@@ -3227,7 +3235,7 @@
 <context>
     <name>MsSettingPage</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+76"/>
+        <location filename="../../UI/Qml/Mouse/MsSettingPage.qml" line="+78"/>
         <source>Firmware Update</source>
         <translation>韌體更新</translation>
     </message>
@@ -3251,7 +3259,7 @@
 <context>
     <name>MsSleepTimePanel</name>
     <message>
-        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+19"/>
+        <location filename="../../UI/Qml/Mouse/Setting/MsSleepTimePanel.qml" line="+24"/>
         <source>Wireless Sleep Time</source>
         <translation>無線休眠時間</translation>
     </message>
@@ -3266,9 +3274,9 @@
         <translation>極致效能模式以高功耗全速掃描，建議將待機時間保持在 15 分鐘以內以節省電量。</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+56"/>
-        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+58"/>
+        <location line="+11"/>
         <source>min</source>
         <translation>分鐘</translation>
     </message>
@@ -3329,7 +3337,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+38"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
         <source>On</source>
         <translation>開</translation>
     </message>
@@ -3346,7 +3354,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+170"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
         <source>Polling rate</source>
         <translation>回報率</translation>
     </message>
@@ -3377,7 +3385,7 @@
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-125"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
         <source>Number of gears</source>
         <translation>檔位數量</translation>
     </message>
@@ -3387,12 +3395,12 @@
         <translation>目前檔位</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+99"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-26"/>
         <source>Maximum RF</source>
         <translation>最大射頻</translation>
     </message>
@@ -3402,7 +3410,7 @@
         <translation>自適應</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
