@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <memory>
+
 namespace {
 
 // Listing, opening and making a page, which a checking build does slower.
@@ -100,6 +102,17 @@ class TestKBTravelPage : public QObject
     SimUsbRegistry registry {&hid};
     MainViewHarness harness {MainViewHarness::Discovery::Running};
     int plugged = 0;
+    std::unique_ptr<SimModel> m_keyboard;
+
+    // A new analog keyboard at hand, its profiles as the factory left them,
+    // to be plugged in; it is unplugged as the test function ends.
+    SimModel& keyboardAtHand()
+    {
+        m_keyboard = std::make_unique<SimModel>(hid, Model, QStringLiteral("wired"),
+                                                QStringLiteral("/dev/hidraw-sim%1").arg(++plugged), SimModel::AtHand);
+        m_keyboard->firmware.seedKeyboardProfiles(0, {});
+        return *m_keyboard;
+    }
 
     QQuickItem* shown(const QString& objectName) const { return harness.shown(objectName); }
     void click(QQuickItem* target) { harness.click(target); }
@@ -184,6 +197,13 @@ class TestKBTravelPage : public QObject
     }
 
 private slots:
+    void cleanup()
+    {
+        if (m_keyboard)
+            m_keyboard->device->unplug();
+        m_keyboard.reset();
+    }
+
     void pageShowsAndWritesTheKeys_data()
     {
         QTest::addColumn<QString>("theme");
@@ -196,10 +216,7 @@ private slots:
         QFETCH(QString, theme);
         LogCapture log;
         openWindow(theme);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {});
+        SimModel& keyboard = keyboardAtHand();
         const int slotOfA = layoutKeyOf(QStringLiteral("A"));
         QVERIFY(slotOfA >= 0);
         keyboard.firmware.writeMemory(recordAddress(slotOfA), RecordOfA);
@@ -254,10 +271,7 @@ private slots:
     {
         LogCapture log;
         openWindow(ThemeManager::LightTheme);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {});
+        SimModel& keyboard = keyboardAtHand();
         keyboard.plugIn();
         DeviceManager* page = openTravelPage();
         QVERIFY(page);
@@ -342,10 +356,7 @@ private slots:
         QFETCH(QString, theme);
         LogCapture log;
         openWindow(theme);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {});
+        SimModel& keyboard = keyboardAtHand();
         const int slotOfA = layoutKeyOf(QStringLiteral("A"));
         const int slotOfS = layoutKeyOf(QStringLiteral("S"));
         QVERIFY(slotOfA >= 0 && slotOfS >= 0);
@@ -492,10 +503,7 @@ private slots:
     {
         LogCapture log;
         openWindow(ThemeManager::LightTheme);
-        SimModel keyboard(hid, Model, QStringLiteral("wired"), QStringLiteral("/dev/hidraw-sim%1").arg(++plugged),
-                          SimModel::AtHand);
-        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
-        keyboard.firmware.seedKeyboardProfiles(0, {});
+        SimModel& keyboard = keyboardAtHand();
         QByteArray block = QByteArray::fromHex("03000000");
         for (const QVariantMap& preset : {record(100, 10, 30), record(52, 20, 40), record(200, 50, 60)})
             block += encoded(preset);
