@@ -20,7 +20,7 @@ PanelCard {
 
     function write(value) {
         manager.wirteSlientHeight(Math.round(value * 10) / 10)
-        heightSlider.value = Qt.binding(function() { return panel.chosenHeight })
+        heightSlider.value = Qt.binding(function() { return heightSlider.held })
     }
 
     title: qsTr("Lift-off distance(mm)")
@@ -48,7 +48,12 @@ PanelCard {
                 from: panel.smallest
                 to: panel.largest
                 stepSize: 0.1
-                value: panel.chosenHeight
+                // The slider bounds a value by the range it has at that
+                // moment, and new heights move the range and the chosen
+                // height in no fixed order: the value is taken again
+                // whenever the range moves.
+                readonly property real held: Math.min(Math.max(panel.chosenHeight, from), to)
+                value: held
                 shown: panel.known || pressed ? value.toFixed(1) : "\u2013"
                 onPressedChanged: {
                     if (!pressed)
