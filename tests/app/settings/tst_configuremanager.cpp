@@ -1,3 +1,4 @@
+#include "CheckingBuild.h"
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
@@ -121,7 +122,7 @@ class tst_ConfigureManager : public QObject
                                  {"deviceType", name == KeyboardName ? 0 : 1},
                                  {"connectType", "wired"}});
             return QTest::qWaitFor([this] { return manager->currentConfigId() != ConfigureManager::NoConfiguration; },
-                                   3000);
+                                   3000 * kCheckingBuildSlowdown);
         }
 
         FakeDevice* device(const QString& name = MouseName) const { return made.value(name); }

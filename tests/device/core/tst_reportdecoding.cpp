@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "LogCapture.h"
 #include "RequestWorker.h"
+#include "RequestsAnswered.h"
 #include "SimModel.h"
 #include "core/BaseDevice.h"
 #include "core/DeviceTiming.h"
@@ -246,6 +247,8 @@ private slots:
         QTRY_COMPARE(device.received.size(), 2);
         QCOMPARE(device.received.first().second, QVariant("50"));
 
+        // The reads the first reports asked for are done: the lock is free.
+        QVERIFY(requestsAnswered(device));
         QSignalSpy announced(&device, &BaseDevice::emitConfigChange);
         QByteArray toThree = SimDevice::report({0x07, 1, 3, 0, 0, 0, 0, 0, 50});
         QElapsedTimer clock;
