@@ -14,11 +14,14 @@
 namespace {
 
 // One plain int two threads take turns on. The turn is a relaxed flag, which
-// keeps the order in time without telling the checker anything.
+// keeps the order in time without telling the checker anything. Each has a
+// cache line of its own: the checker keeps only a few accesses for each
+// 8-byte word, and the flag's many loads would push the int's writes out of
+// a word they shared, hiding the race at some optimisation levels.
 struct Shared
 {
-    int value = 0;
-    std::atomic<bool> turn {false};
+    alignas(64) int value = 0;
+    alignas(64) std::atomic<bool> turn {false};
 
     void pass() { turn.store(true, std::memory_order_relaxed); }
     void awaitTurn() const
