@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JoinableThread.h"
+
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QMutex>
@@ -29,6 +31,8 @@
 #ifdef TAVIX_THREAD_CHECK
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
+extern "C" void __tsan_read1(void* address);
+extern "C" void __tsan_write1(void* address);
 inline void announceAcquired(void* address)
 {
     __tsan_acquire(address);
@@ -37,11 +41,36 @@ inline void announceReleased(void* address)
 {
     __tsan_release(address);
 }
+// An access the checker sees, though nothing is read or written.
+inline void announceRead(void* address)
+{
+    __tsan_read1(address);
+}
+inline void announceWritten(void* address)
+{
+    __tsan_write1(address);
+}
+// A post to an object of a JoinableThread is seen to read the mark the
+// thread writes as its loop ends (JoinableThread::run).
+inline void announcePostTo(QObject* context)
+{
+    if (auto* thread = qobject_cast<JoinableThread*>(context->thread()))
+        announceRead(thread->endMark());
+}
 #else
 inline void announceAcquired(void*)
 {
 }
 inline void announceReleased(void*)
+{
+}
+inline void announceRead(void*)
+{
+}
+inline void announceWritten(void*)
+{
+}
+inline void announcePostTo(QObject*)
 {
 }
 #endif
@@ -208,9 +237,12 @@ private:
 
 // Runs work on the context object's thread, as QMetaObject::invokeMethod
 // does with a queued or blocking call; for a blocking one, what the work did
-// is seen once this returns.
+// is seen once this returns. Qt drops a post to a thread whose loop has
+// ended without a word: posted to a JoinableThread, the checker reports it
+// unless the thread is seen to have run it before its end.
 inline void invokeOrdered(QObject* context, std::function<void()> work, Qt::ConnectionType type)
 {
+    announcePostTo(context);
     if (type != Qt::BlockingQueuedConnection) {
         QMetaObject::invokeMethod(context, OrderedWork(std::move(work)), type);
         return;
