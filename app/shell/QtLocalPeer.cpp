@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 const char* QtLocalPeer::ack = "ack";
@@ -22,6 +23,12 @@ namespace {
 
 const char* kExpectedLength = "tavixExpectedLength";
 const char* kDone = "tavixDone";
+
+// A socket address holds the path and its terminating zero.
+bool fitsSocketAddress(const QString& path)
+{
+    return size_t(QFile::encodeName(path).size()) < sizeof(sockaddr_un::sun_path);
+}
 
 // Only a process of the same user may talk to the first instance.
 bool peerIsSameUser(QLocalSocket* socket)
@@ -43,7 +50,7 @@ bool peerIsSameUser(QLocalSocket* socket)
 QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     : QObject(parent)
     , m_id(appId.isEmpty() ? QCoreApplication::applicationFilePath() : appId)
-    , m_socketName(socketFolder() + QLatin1Char('/') + socketNameFor(appId))
+    , m_socketName(socketPathFor(appId))
     , m_server(new QLocalServer(this))
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -68,10 +75,13 @@ QString QtLocalPeer::socketNameFor(const QString& appId)
         + QString::number(::getuid(), 16);
 }
 
-QString QtLocalPeer::socketFolder()
+QString QtLocalPeer::socketPathFor(const QString& appId)
 {
+    const QString name = QLatin1Char('/') + socketNameFor(appId);
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir(QDir::tempPath()).absolutePath() : runtime;
+    if (!runtime.isEmpty() && fitsSocketAddress(runtime + name))
+        return runtime + name;
+    return QDir(QDir::tempPath()).absolutePath() + name;
 }
 
 // A lock file that cannot be opened (a folder in its place, no rights) must
@@ -93,6 +103,12 @@ bool QtLocalPeer::isClient()
 
 void QtLocalPeer::listen()
 {
+    // Qt would refuse it with a stale error of the system's.
+    if (!fitsSocketAddress(m_socketName)) {
+        qCritical("QtSingleCoreApplication: listen on local socket failed, socket path too long: %s",
+                  qPrintable(m_socketName));
+        return;
+    }
     bool listening = m_server->listen(m_socketName);
     if (!listening && m_server->serverError() == QAbstractSocket::AddressInUseError) {
         // A socket file left behind by an instance that ended abnormally.

@@ -30,8 +30,10 @@ public:
     // "qtsingleapp-" + up to six letters of the identifier + "-" + its CRC-16
     // + "-" + the user id, all hexadecimal in lower case.
     static QString socketNameFor(const QString& appId);
-    // Where the socket and the lock file live: the per-user runtime folder.
-    static QString socketFolder();
+    // The socket's path, the lock file's without its suffix: in the per-user
+    // runtime folder, or in the temporary folder when it would not fit in a
+    // socket address there.
+    static QString socketPathFor(const QString& appId);
 
     static const char* ack;
 

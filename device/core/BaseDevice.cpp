@@ -365,24 +365,26 @@ void BaseDevice::createProtocol()
             Qt::QueuedConnection);
 }
 
+// The transport's end frees these connections on the thread that closes it,
+// after this object's thread ran them: each carries its hand-off.
 void BaseDevice::connectTransport()
 {
     const quint64 connection = ++m_connection;
     const auto current = [this, connection] { return connection == m_connection; };
 
     const auto relay = [this, current](void (BaseDevice::*slot)()) {
-        return [this, current, slot] {
+        return OrderedCall([this, current, slot] {
             if (current())
                 (this->*slot)();
-        };
+        });
     };
     connect(m_transport, &Passage::emitOpenSucceed, this, relay(&BaseDevice::deviceOpenSucceedSlot),
             Qt::QueuedConnection);
     connect(m_transport, &Passage::emitOpenFail, this, relay(&BaseDevice::deviceOpenFailSlot), Qt::QueuedConnection);
-    connect(m_transport, &Passage::emitDisconnect, this, [this, current](const QString& path) {
-        if (current())
-            deviceDisconnectSlot(path);
-    });
+    connect(m_transport, &Passage::emitDisconnect, this, OrderedCall([this, current](const QString& path) {
+                if (current())
+                    deviceDisconnectSlot(path);
+            }));
     // At once, on the transport's thread: a request pausing on the device
     // ends its pause without waiting for this object's thread. A device
     // whose link ended keeps no mode the program set: closing it sends
@@ -396,13 +398,11 @@ void BaseDevice::connectTransport()
         },
         Qt::DirectConnection);
     connect(this, &BaseDevice::emitlistenDevice, m_transport, &Passage::listenDevice, Qt::QueuedConnection);
-    connect(
-        m_transport, &Passage::emitRecvCmd, this,
-        [this, current](QByteArray report) {
-            if (current())
-                receiveReport(report);
-        },
-        Qt::QueuedConnection);
+    connect(m_transport, &Passage::emitRecvCmd, this, OrderedCall([this, current](QByteArray report) {
+                if (current())
+                    receiveReport(report);
+            }),
+            Qt::QueuedConnection);
 }
 
 void BaseDevice::receiveReport(QByteArray report)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JoinableThread.h"
+
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QMutex>
@@ -7,8 +9,10 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -27,6 +31,8 @@
 #ifdef TAVIX_THREAD_CHECK
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
+extern "C" void __tsan_read1(void* address);
+extern "C" void __tsan_write1(void* address);
 inline void announceAcquired(void* address)
 {
     __tsan_acquire(address);
@@ -35,11 +41,36 @@ inline void announceReleased(void* address)
 {
     __tsan_release(address);
 }
+// An access the checker sees, though nothing is read or written.
+inline void announceRead(void* address)
+{
+    __tsan_read1(address);
+}
+inline void announceWritten(void* address)
+{
+    __tsan_write1(address);
+}
+// A post to an object of a JoinableThread is seen to read the mark the
+// thread writes as its loop ends (JoinableThread::run).
+inline void announcePostTo(QObject* context)
+{
+    if (auto* thread = qobject_cast<JoinableThread*>(context->thread()))
+        announceRead(thread->endMark());
+}
 #else
 inline void announceAcquired(void*)
 {
 }
 inline void announceReleased(void*)
+{
+}
+inline void announceRead(void*)
+{
+}
+inline void announceWritten(void*)
+{
+}
+inline void announcePostTo(QObject*)
 {
 }
 #endif
@@ -90,37 +121,13 @@ inline bool waitHandingOff(QWaitCondition* condition, QMutex* mutex, QDeadlineTi
     return woken;
 }
 
-// The end of one hand-off to another thread, for the thread checker: a
-// token of its own, shared by the copies of one call, so that a caller who
-// waited for the call is seen to come after it, and no other thread is.
-class HandOffOrder
-{
-public:
-    void handed() const { announceReleased(address()); }
-    void seen() const { announceAcquired(address()); }
-
-private:
-#ifdef TAVIX_THREAD_CHECK
-    void* address() const
-    {
-        return m_token.get();
-    }
-    std::shared_ptr<char> m_token = std::make_shared<char>(0);
-#else
-    void* address() const
-    {
-        return nullptr;
-    }
-#endif
-};
-
 // Work handed to another thread (a posted call, a connected slot, a thread
 // pool's job). Qt stores it anew while posting or connecting; every store
 // announces itself on its own address once written, and the copy that runs
 // announces its side on that address before it reads anything of itself, so
 // the receiving thread is seen to read what was handed over, and nothing any
-// other hand-off ordered. Its end is announced as well: on its own address
-// for whoever drops it, on the shared order for a caller that waited for it.
+// other hand-off ordered. Its end is announced on its own address as well,
+// for whoever drops it.
 template<typename Work>
 class OrderedCall
 {
@@ -132,13 +139,11 @@ public:
     }
     OrderedCall(OrderedCall&& other) noexcept
         : m_work(std::move(other.m_work))
-        , m_order(other.m_order)
     {
         announceReleased(this);
     }
     OrderedCall(const OrderedCall& other)
         : m_work(other.m_work)
-        , m_order(other.m_order)
     {
         announceReleased(this);
     }
@@ -155,39 +160,96 @@ public:
         announceAcquired(this);
         if constexpr (std::is_void_v<decltype(m_work(std::forward<Args>(args)...))>) {
             m_work(std::forward<Args>(args)...);
-            ended();
+            announceReleased(this);
         } else {
             auto result = m_work(std::forward<Args>(args)...);
-            ended();
+            announceReleased(this);
             return result;
         }
     }
 
-    const HandOffOrder& order() const { return m_order; }
-
 private:
-    void ended()
-    {
-        m_order.handed();
-        announceReleased(this);
-    }
-
     Work m_work;
-    HandOffOrder m_order;
 };
 
 using OrderedWork = OrderedCall<std::function<void()>>;
 
+// A caller's wait for work it handed to another thread: over once the work
+// ran there, or was dropped unrun (its receiver deleted, its thread ended).
+// It stands in for Qt's blocking connection, whose wait the checker cannot
+// see and whose call glue reads the caller's return slot after the work is
+// over: the work goes queued, where the glue reads only the event's own
+// copy, and the wait is a lock the checker follows. What the work captured
+// goes before the wait is over. Never waited for on the receiving thread.
+class HandOffWait
+{
+public:
+    // The work to hand over in its place.
+    OrderedWork awaited(std::function<void()> work) const
+    {
+        auto end = std::make_shared<End>(m_state);
+        return OrderedWork([work = std::move(work), end]() mutable {
+            work();
+            work = nullptr;
+            end->state->finish();
+        });
+    }
+
+    void wait() const
+    {
+        std::unique_lock<std::mutex> lock(m_state->lock);
+        m_state->changed.wait(lock, [this] { return m_state->over; });
+    }
+
+private:
+    struct State
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool over = false;
+
+        void finish()
+        {
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                over = true;
+            }
+            changed.notify_all();
+        }
+    };
+    // Shared by the copies of the work: the last one to go ends a wait the
+    // work never ended itself.
+    struct End
+    {
+        explicit End(std::shared_ptr<State> over)
+            : state(std::move(over))
+        {
+        }
+        ~End() { state->finish(); }
+        End(const End&) = delete;
+        End& operator=(const End&) = delete;
+
+        std::shared_ptr<State> state;
+    };
+
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 // Runs work on the context object's thread, as QMetaObject::invokeMethod
 // does with a queued or blocking call; for a blocking one, what the work did
-// is seen once this returns.
+// is seen once this returns. Qt drops a post to a thread whose loop has
+// ended without a word: posted to a JoinableThread, the checker reports it
+// unless the thread is seen to have run it before its end.
 inline void invokeOrdered(QObject* context, std::function<void()> work, Qt::ConnectionType type)
 {
-    OrderedWork call(std::move(work));
-    const HandOffOrder order = call.order();
-    QMetaObject::invokeMethod(context, std::move(call), type);
-    if (type == Qt::BlockingQueuedConnection)
-        order.seen();
+    announcePostTo(context);
+    if (type != Qt::BlockingQueuedConnection) {
+        QMetaObject::invokeMethod(context, OrderedWork(std::move(work)), type);
+        return;
+    }
+    const HandOffWait done;
+    QMetaObject::invokeMethod(context, done.awaited(std::move(work)), Qt::QueuedConnection);
+    done.wait();
 }
 
 // Runs work on the context object's thread: at once when called there,

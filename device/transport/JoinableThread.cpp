@@ -17,5 +17,6 @@ void JoinableThread::join()
 void JoinableThread::run()
 {
     QThread::run();
+    announceWritten(&m_endMark);
     announceReleased(this);
 }

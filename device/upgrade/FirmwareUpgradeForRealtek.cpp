@@ -98,17 +98,16 @@ FirmwareUpgradeForRealtek::~FirmwareUpgradeForRealtek()
 // The open is awaited, so the first exchange never races it; the loop
 // starts in cfuThread once the open succeeded there. The call takes its
 // arguments along, written before it is handed over, rather than the
-// signal's, which are copied after; Qt's wait for it is hidden from a
-// checking build: the hand-off is announced both ways.
+// signal's, which are copied after.
 bool FirmwareUpgradeForRealtek::openDevice(QString path, QString reportPath)
 {
     startTransportThread();
     UHid* hid = cfuHid;
-    const OrderedCall open([hid, path, reportPath] { hid->openDevice(path, reportPath); });
-    const HandOffOrder opened = open.order();
-    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, hid, open, Qt::BlockingQueuedConnection);
+    const HandOffWait opened;
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDevice, hid,
+            opened.awaited([hid, path, reportPath] { hid->openDevice(path, reportPath); }), Qt::QueuedConnection);
     emit emitOpenDevice(path, reportPath);
-    opened.seen();
+    opened.wait();
     return true;
 }
 
@@ -116,11 +115,11 @@ bool FirmwareUpgradeForRealtek::openDeviceBySerial(int vid, int pid, QString ser
 {
     startTransportThread();
     UHid* hid = cfuHid;
-    const OrderedCall open([hid, vid, pid, serial] { hid->openDeviceMac(vid, pid, serial); });
-    const HandOffOrder opened = open.order();
-    connect(this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, hid, open, Qt::BlockingQueuedConnection);
+    const HandOffWait opened;
+    connect(this, &FirmwareUpgradeForRealtek::emitOpenDeviceMac, hid,
+            opened.awaited([hid, vid, pid, serial] { hid->openDeviceMac(vid, pid, serial); }), Qt::QueuedConnection);
     emit emitOpenDeviceMac(vid, pid, serial);
-    opened.seen();
+    opened.wait();
     return true;
 }
 

@@ -1,10 +1,14 @@
 // Checks that the thread checker still sees a race which only unrelated
-// hand-offs stand between, and none across one hand-off. Built and run by
-// scripts/sanitize with the thread checker; run as
-// "handofforder-check <scenario>", it prints the checker's reports.
+// hand-offs stand between, and none across one hand-off; and that a post to
+// a thread whose loop has ended is seen to race the thread's end, but not a
+// post its joiner made before the join. Built and run by scripts/sanitize
+// with the thread checker; run as "handofforder-check <scenario>", it prints
+// the checker's reports.
 #include "transport/HandOffLocker.h"
+#include "transport/JoinableThread.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -14,11 +18,14 @@
 namespace {
 
 // One plain int two threads take turns on. The turn is a relaxed flag, which
-// keeps the order in time without telling the checker anything.
+// keeps the order in time without telling the checker anything. Each has a
+// cache line of its own: the checker keeps only a few accesses for each
+// 8-byte word, and the flag's many loads would push the int's writes out of
+// a word they shared, hiding the race at some optimisation levels.
 struct Shared
 {
-    int value = 0;
-    std::atomic<bool> turn {false};
+    alignas(64) int value = 0;
+    alignas(64) std::atomic<bool> turn {false};
 
     void pass() { turn.store(true, std::memory_order_relaxed); }
     void awaitTurn() const
@@ -95,6 +102,64 @@ void oneBlockingHandOff()
     other.join();
 }
 
+// The joining thread hands the thread a call and waits for it, then joins
+// it: Qt's locks order the post's wake-up of the thread's loop before the
+// thread's end.
+void postThenJoin()
+{
+    JoinableThread thread;
+    QObject receiver;
+    receiver.moveToThread(&thread);
+    thread.start();
+    invokeOrdered(
+        &receiver, [] {}, Qt::BlockingQueuedConnection);
+    thread.join();
+}
+
+// A thread whose loop ends by itself (no other thread wakes it), which then
+// lets another thread post to it before it finishes.
+class EndingThread : public JoinableThread
+{
+public:
+    EndingThread(Shared& ended, const Shared& posted)
+        : m_ended(ended)
+        , m_posted(posted)
+    {
+    }
+
+protected:
+    void run() override
+    {
+        QTimer::singleShot(0, [] { QThread::currentThread()->quit(); });
+        JoinableThread::run();
+        m_ended.pass();
+        m_posted.awaitTurn();
+    }
+
+private:
+    Shared& m_ended;
+    const Shared& m_posted;
+};
+
+// The post is dropped, and its wake-up races the thread's end.
+void postWhileEnding()
+{
+    Shared ended;
+    Shared posted;
+    EndingThread thread(ended, posted);
+    QObject receiver;
+    receiver.moveToThread(&thread);
+    thread.start();
+    std::thread other([&] {
+        ended.awaitTurn();
+        invokeOrdered(
+            &receiver, [] {}, Qt::QueuedConnection);
+        posted.pass();
+    });
+    other.join();
+    thread.join();
+}
+
 const std::map<QString, std::function<void()>> Scenarios = {
     {QStringLiteral("unrelated"), unrelatedHandOffs},
     {QStringLiteral("ordered"),
@@ -109,6 +174,8 @@ const std::map<QString, std::function<void()>> Scenarios = {
          });
      }},
     {QStringLiteral("blocking"), oneBlockingHandOff},
+    {QStringLiteral("post-then-join"), postThenJoin},
+    {QStringLiteral("post-while-ending"), postWhileEnding},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ResolvingReply.h"
 
 #include "HttpPolicy.h"
+#include "transport/HandOffLocker.h"
 
 #include <QHostInfo>
 
@@ -90,17 +91,23 @@ void ResolvingReply::adopt(QNetworkReply* sent)
     // The request and its body are the sent reply's now.
     m_send = nullptr;
     m_sent = sent;
-    connect(sent, &QNetworkReply::metaDataChanged, this, [this] {
-        takeMetaData();
-        emit metaDataChanged();
-    });
-    connect(sent, &QIODevice::readyRead, this, &QIODevice::readyRead);
-    connect(sent, &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
-    connect(sent, &QNetworkReply::uploadProgress, this, &QNetworkReply::uploadProgress);
-    connect(sent, &QNetworkReply::redirected, this, &QNetworkReply::redirected);
-    connect(sent, &QNetworkReply::sslErrors, this, &QNetworkReply::sslErrors);
-    connect(sent, &QNetworkReply::errorOccurred, this, &ResolvingReply::onSentError);
-    connect(sent, &QNetworkReply::finished, this, &ResolvingReply::onSentFinished);
+    relay(&QNetworkReply::metaDataChanged, &ResolvingReply::onSentMetaData);
+    relay(&QIODevice::readyRead, &QIODevice::readyRead);
+    relay(&QNetworkReply::downloadProgress, &QNetworkReply::downloadProgress);
+    relay(&QNetworkReply::uploadProgress, &QNetworkReply::uploadProgress);
+    relay(&QNetworkReply::redirected, &QNetworkReply::redirected);
+    relay(&QNetworkReply::sslErrors, &QNetworkReply::sslErrors);
+    relay(&QNetworkReply::errorOccurred, &ResolvingReply::onSentError);
+    relay(&QNetworkReply::finished, &ResolvingReply::onSentFinished);
+}
+
+// Qt Network's own thread may free the connections to the sent reply, once
+// its lock lets it: each carries its hand-off, so that the checker sees the
+// free come after the connection was made and after each call.
+template<typename Signal, typename Slot>
+void ResolvingReply::relay(Signal signal, Slot slot)
+{
+    connect(m_sent, signal, this, OrderedCall([this, slot](const auto&... values) { (this->*slot)(values...); }));
 }
 
 void ResolvingReply::takeMetaData()
@@ -126,6 +133,12 @@ void ResolvingReply::end(NetworkError error, const QString& text)
     setFinished(true);
     emit errorOccurred(error);
     emit finished();
+}
+
+void ResolvingReply::onSentMetaData()
+{
+    takeMetaData();
+    emit metaDataChanged();
 }
 
 void ResolvingReply::onSentError(NetworkError error)

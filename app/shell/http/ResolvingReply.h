@@ -42,8 +42,11 @@ private slots:
 private:
     void giveUp();
     void adopt(QNetworkReply* sent);
+    template<typename Signal, typename Slot>
+    void relay(Signal signal, Slot slot);
     void takeMetaData();
     void end(NetworkError error, const QString& text);
+    void onSentMetaData();
     void onSentError(NetworkError error);
     void onSentFinished();
 

@@ -14,7 +14,9 @@
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -147,7 +149,7 @@ private slots:
         QVERIFY(QtLocalPeer::socketNameFor(id + "x") != name);
 
         QtLocalPeer peer(nullptr, id);
-        QCOMPARE(peer.socketName(), QtLocalPeer::socketFolder() + "/" + name);
+        QCOMPARE(peer.socketName(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + name);
     }
 
     void secondStartDeliversItsMessage()
@@ -208,7 +210,7 @@ private slots:
         QFETCH(QString, logged);
         QFETCH(bool, listens);
         const QString id = uniqueId();
-        const QString path = QtLocalPeer::socketFolder() + "/" + QtLocalPeer::socketNameFor(id) + blocked;
+        const QString path = QtLocalPeer::socketPathFor(id) + blocked;
         // A folder where the file belongs: neither opened nor removed.
         QVERIFY(QDir().mkpath(path + "/in-the-way"));
 
@@ -224,6 +226,55 @@ private slots:
         probe.connectToServer(peer.socketName());
         QCOMPARE(probe.waitForConnected(1000), listens);
         QDir(path).removeRecursively();
+    }
+
+    // A socket address holds 108 bytes: a runtime folder too deep for the
+    // socket's name moves it, with its lock file, to the temporary folder;
+    // where that is too deep as well, the failure says why.
+    void socketPathTooLong_data()
+    {
+        QTest::addColumn<bool>("temporaryFits");
+        QTest::newRow("runtime folder") << true;
+        QTest::newRow("temporary folder as well") << false;
+    }
+
+    void socketPathTooLong()
+    {
+        QFETCH(bool, temporaryFits);
+        QTemporaryDir base;
+        const QString deep = base.path() + "/" + QString(100, 'd');
+        const QString runtime = deep + "/run";
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+            if (hadTemp)
+                qputenv("TMPDIR", savedTemp);
+            else
+                qunsetenv("TMPDIR");
+        });
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        if (!temporaryFits)
+            qputenv("TMPDIR", QFile::encodeName(deep));
+
+        const QString id = uniqueId();
+        LogCapture log(LogCapture::Quiet);
+        QtLocalPeer peer(nullptr, id);
+        QVERIFY(!peer.isClient());
+        QCOMPARE(peer.socketName(), QtLocalPeer::socketPathFor(id));
+        QCOMPARE(peer.socketName(), QDir(QDir::tempPath()).absolutePath() + "/" + QtLocalPeer::socketNameFor(id));
+        QCOMPARE(QFile::exists(peer.socketName() + "-lockfile"), true);
+        const QStringList critical = log.texts(QtCriticalMsg);
+        QCOMPARE(critical.filter("socket path too long").size(), temporaryFits ? 0 : 1);
+        QCOMPARE(critical.filter("listen on local socket failed").size(), temporaryFits ? 0 : 1);
+
+        QLocalSocket probe;
+        probe.connectToServer(peer.socketName());
+        QCOMPARE(probe.waitForConnected(1000), temporaryFits);
+        QFile::remove(peer.socketName() + "-lockfile");
     }
 
     // A test started from a desktop session inherits the desktop's runtime
@@ -251,7 +302,7 @@ private slots:
         test.start("second", {id, kMessage});
         QCOMPARE(test.waitForExit(), 0);
         QVERIFY2(test.output().contains("running=0"), qPrintable(test.output()));
-        QVERIFY(!QtLocalPeer::socketFolder().startsWith(desktopRuntime));
+        QVERIFY(!QtLocalPeer::socketPathFor(id).startsWith(desktopRuntime));
     }
 
     void hostilePeersAreDropped_data()
@@ -396,7 +447,7 @@ private slots:
         first.start(TestPaths::bin(QStringLiteral("TavixDriver")), QStringList());
         QVERIFY(first.waitForStarted());
         // The first instance is up once its peer listens.
-        const QString socket = QtLocalPeer::socketFolder() + "/" + QtLocalPeer::socketNameFor("Orvel");
+        const QString socket = QtLocalPeer::socketPathFor("Orvel");
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 QLocalSocket probe;

@@ -78,8 +78,9 @@ private slots:
     void cleanupTestCase() { MouseTiming::setForTest(MouseTiming {}); }
     void cleanup() { m_mouse.reset(); }
 
-    // Each setting: stored as its Part codes it, kept bytes untouched, read
-    // back; a refused exchange fails the setter and the getter.
+    // Each setting: written in the mouse's own coding of it (a shifted value,
+    // a flag bit, a signed byte), the bytes beside it kept, and read back; a
+    // refused exchange fails the setter and the getter.
     void byteSettings_data()
     {
         QTest::addColumn<quint32>("address");

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestPaths.h"
+
 #include "core/BaseDevice.h"
 
 #include <QDir>
@@ -14,7 +16,9 @@ void prepareTestProcess()
         [](const char* access) { qFatal("Device accessed without its lock: %s", access); });
     const QString home = QDir::homePath();
     QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::cleanPath(QDir(home).absoluteFilePath(runtime)).startsWith(home + QLatin1Char('/')))
+    const QString cleaned = QDir::cleanPath(QDir(home).absoluteFilePath(runtime));
+    const auto inside = [&cleaned](const QString& folder) { return cleaned.startsWith(folder + QLatin1Char('/')); };
+    if (!inside(home) && !inside(TestPaths::runtimes()))
         runtime = home + QStringLiteral("/.qttest/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// Standard paths in test mode, and a private runtime folder inside the test's
-// home, so sockets and lock files of parallel tests never meet, nor those of
-// a program running on the desktop. A runtime folder inherited from the
-// desktop is replaced; child processes inherit the private one. Device lock
-// checks stop the test.
+// Standard paths in test mode, and a private runtime folder (the one CTest
+// gives the test, or one inside the test's home), so sockets and lock files
+// of parallel tests never meet, nor those of a program running on the
+// desktop. A runtime folder inherited from the desktop is replaced; child
+// processes inherit the private one. Device lock checks stop the test.
 void prepareTestProcess();
 
 // The tests of the program and of the window (built with

@@ -11,5 +11,8 @@ namespace TestPaths {
 QString source(const QString& relative = QString());
 // A path in the build's program folder, e.g. bin("TavixDriver").
 QString bin(const QString& relative = QString());
+// The short folder that holds the runtime folders CTest gives this build's
+// tests.
+QString runtimes();
 
 } // namespace TestPaths

@@ -3,10 +3,10 @@
 #include "LocalHttpListener.h"
 #include "LocalHttpState.h"
 #include "transport/HandOffLocker.h"
+#include "transport/JoinableThread.h"
 
 #include <QFile>
 #include <QTest>
-#include <QThread>
 
 QByteArray LocalHttpServer::Request::header(const QByteArray& name) const
 {
@@ -93,7 +93,7 @@ LocalHttpServer::Response LocalHttpServer::Response::stalledAfter(qint64 bytes) 
 LocalHttpServer::LocalHttpServer(Mode mode)
     : m_mode(mode)
     , m_state(std::make_shared<LocalHttpState>())
-    , m_thread(new QThread)
+    , m_thread(new JoinableThread)
     , m_listener(new LocalHttpListener(m_state, mode == Mode::Tls))
 {
     m_thread->setObjectName(QStringLiteral("LocalHttpServer"));
@@ -113,8 +113,7 @@ LocalHttpServer::~LocalHttpServer()
     // The listener and its connections live on the server's thread and end there.
     invokeOrdered(
         m_listener, [this] { delete m_listener; }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
+    m_thread->join();
     delete m_thread;
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class QThread;
+class JoinableThread;
 class LocalHttpListener;
 struct LocalHttpState;
 
@@ -116,6 +116,6 @@ private:
     // Set on the server's thread while the constructor waits for it.
     std::atomic<quint16> m_port {0};
     std::shared_ptr<LocalHttpState> m_state;
-    QThread* m_thread;
+    JoinableThread* m_thread;
     LocalHttpListener* m_listener;
 };
