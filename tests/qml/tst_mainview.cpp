@@ -156,8 +156,9 @@ private slots:
         QVERIFY2(log.texts(QtWarningMsg).filter("qrc:").isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
         QVERIFY2(log.texts(QtCriticalMsg).isEmpty(), qPrintable(log.texts(QtCriticalMsg).join('\n')));
         // Dialogs and tool tips that use the controls module load it when
-        // they first show.
+        // they first show, and views with a scroll bar the templates module.
         QVERIFY2(!MappedFiles::any(QStringLiteral("qtquickcontrols2plugin")), "the controls module is loaded at rest");
+        QVERIFY2(!MappedFiles::any(QStringLiteral("qtquicktemplates2plugin")), "the templates module is loaded at rest");
 
         QTRY_VERIFY(harness.item("emptyTitle"));
         QCOMPARE(item("emptyTitle")->property("text").toString(), QStringLiteral("No device connected"));
