@@ -47,7 +47,7 @@ void bleNotifications(const QByteArray& bytes)
     Fuzz::OpenedBleDevice* opened = Fuzz::OpenedBleDevice::get(ModelData::aiKeyboardModel());
     if (!opened)
         return;
-    opened->peripheral().clearWrites();
+    opened->begin();
     opened->peripheral().setResponder([notifications](const QByteArray&) {
         return notifications->isEmpty() ? QByteArray() : notifications->takeFirst();
     });
