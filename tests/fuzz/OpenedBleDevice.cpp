@@ -52,9 +52,14 @@ bool OpenedBleDevice::open()
 
 void OpenedBleDevice::begin()
 {
-    QCoreApplication::sendPostedEvents();
     check(m_device->resetForTest(*m_made), "a kept device goes back to its state at the open");
     m_peripheral->clearWrites();
+}
+
+void OpenedBleDevice::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace Fuzz

@@ -29,10 +29,12 @@ public:
     BaseDevice& device() const { return *m_device; }
     SimBlePeripheral& peripheral() const { return *m_peripheral; }
 
-    // Readies it for an input: what the last input left for later runs,
-    // then the device object is put back to its state at the open and the
-    // writes logged go.
+    // Readies it for an input: the device object goes back to its state at
+    // the open and the writes logged go.
     void begin();
+    // Ends an input: what the device object was handed, and what that left
+    // for later, runs now, so that it counts for this input.
+    void settle();
 
 private:
     template<typename, typename>

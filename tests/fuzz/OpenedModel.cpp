@@ -56,7 +56,6 @@ bool OpenedModel::open()
 
 void OpenedModel::begin()
 {
-    QCoreApplication::sendPostedEvents();
     check(m_device->resetForTest(*m_made), "a kept device goes back to its state at the open");
     firmware().backToMark();
     plugged().dropQueuedReplies();
@@ -68,6 +67,7 @@ void OpenedModel::settle()
     if (!plugged().waitInputTaken(SettleWaitMs))
         m_closed = true;
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace Fuzz

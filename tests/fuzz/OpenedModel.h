@@ -35,13 +35,13 @@ public:
     SimDevice& plugged() const { return *m_plugged->device; }
     SimFirmware& firmware() const { return m_plugged->firmware; }
 
-    // Readies it for an input: what the last input left for later runs, then
-    // the device object and the firmware are put back to their state at the
-    // open, and what was queued or logged goes, so the firmware answers all
-    // the input does not.
+    // Readies it for an input: the device object and the firmware go back to
+    // their state at the open, and what was queued or logged goes, so the
+    // firmware answers all the input does not.
     void begin();
     // Ends an input: waits until the listening loop has routed all the
-    // device sent, then delivers the reports routed to the decoders.
+    // device sent, then delivers the reports routed to the decoders and runs
+    // what they left for later, so that it counts for this input.
     void settle();
 
 private:

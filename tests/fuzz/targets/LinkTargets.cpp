@@ -13,8 +13,6 @@
 #include "upgrade/smp/SmpLineFraming.h"
 #include "upgrade/smp/smp_message.h"
 
-#include <QCoreApplication>
-
 #include <iterator>
 #include <memory>
 
@@ -52,7 +50,7 @@ void bleNotifications(const QByteArray& bytes)
         return notifications->isEmpty() ? QByteArray() : notifications->takeFirst();
     });
     read(opened->device());
-    QCoreApplication::processEvents();
+    opened->settle();
 }
 
 // Bytes as the boot loader's serial port delivers them, and the same as
