@@ -2,7 +2,6 @@ import "qrc:/Component"
 import "qrc:/Controls"
 import "qrc:/Overview"
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 
 // The home page: the selected device (or advertisement card) large, and
 // below it a strip of every device found, the advertisement cards after
@@ -448,6 +447,9 @@ Item {
         property bool throughStation: false
         readonly property bool stationShown: home.isStation(deviceType)
                                              || (throughStation && overviewTabs.currentIndex === 1)
+        readonly property string panelSource: stationShown ? "qrc:/Overview/StationOverviewPanel.qml"
+                                              : deviceType === 0 ? "qrc:/Overview/KbOverviewPanel.qml"
+                                              : deviceType === 1 ? "qrc:/Overview/MsOverviewPanel.qml" : ""
 
         visible: false
         anchors.centerIn: parent
@@ -510,34 +512,16 @@ Item {
             }
         }
 
-        // What does not fit scrolls, beside a scroll bar that says so.
-        Flickable {
-            objectName: "overviewView"
+        // Only the panel the overview shows is made, and only while it shows.
+        Loader {
             anchors.fill: parent
             anchors.topMargin: overviewTitle.y + overviewTitle.height + 20 * home.s
             anchors.bottomMargin: 20 * home.s
-            clip: true
-            contentWidth: width
-            contentHeight: panel.height
-            boundsBehavior: Flickable.StopAtBounds
-
-            T.ScrollBar.vertical: SkinScrollBar {
-                objectName: "overviewScrollBar"
-            }
-
-            // Only the panel the overview shows is made, and only while it
-            // shows.
-            Loader {
-                id: panel
-                width: parent.width
-                active: overview.visible
-                source: overview.stationShown ? "qrc:/Overview/StationOverviewPanel.qml"
-                        : overview.deviceType === 0 ? "qrc:/Overview/KbOverviewPanel.qml"
-                        : overview.deviceType === 1 ? "qrc:/Overview/MsOverviewPanel.qml" : ""
-                onLoaded: {
-                    if (item.hasOwnProperty("compact"))
-                        item.compact = Qt.binding(function() { return overview.throughStation })
-                }
+            active: overview.visible
+            source: "qrc:/Overview/OverviewView.qml"
+            onLoaded: {
+                item.panelSource = Qt.binding(function() { return overview.panelSource })
+                item.compact = Qt.binding(function() { return overview.throughStation })
             }
         }
     }

@@ -11,6 +11,4 @@ QtObject {
     property ResourceFont oppoSansM: ResourceFont { source: "qrc:/Font/Inter-Medium.otf" }
     property ResourceFont oppoSansB: ResourceFont { source: "qrc:/Font/Inter-Bold.otf" }
     property ResourceFont barlowMedium: ResourceFont { source: "qrc:/Font/InterDisplay-Medium.otf" }
-    // No page names it: texts in Hangul, which Inter lacks, fall back on it.
-    property ResourceFont hangul: ResourceFont { source: "qrc:/Font/TavixHangul-Regular.ttf"; fallback: true }
 }

@@ -1,6 +1,7 @@
 #include "LanguageManager.h"
 
 #include "LanguageHandler.h"
+#include "ResourceFont.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -11,13 +12,35 @@ struct OfferedLanguage
 {
     const char* displayName; // UTF-8, in the language itself
     const char* code;
+    // The packaged face of the letters the program's faces lack, which texts
+    // in them fall back on; none where the desktop's faces serve. Large, so
+    // registered only once such a text is about to show.
+    const char* face;
 };
 
 // Pages compare the display names "中文(简体)" and "日本語" with optLanguageName.
 constexpr OfferedLanguage kLanguages[] = {
-    {"中文(简体)", "zh_CN"}, {"English(United States)", "en_US"}, {"中文(繁体)", "zh_TW"}, {"日本語", "ja_JP"},
-    {"한국어", "ko_KR"},
+    {"中文(简体)", "zh_CN", nullptr},
+    {"English(United States)", "en_US", nullptr},
+    {"中文(繁体)", "zh_TW", nullptr},
+    {"日本語", "ja_JP", nullptr},
+    {"한국어", "ko_KR", ":/Font/TavixHangul-Regular.ttf"},
 };
+
+void registerFace(const OfferedLanguage& language)
+{
+    if (language.face)
+        ResourceFont::family(QString::fromLatin1(language.face));
+}
+
+// Before a text in the language shows: its translation is about to load.
+void registerFaceOf(const QString& code)
+{
+    for (const OfferedLanguage& language : kLanguages) {
+        if (code == QLatin1String(language.code))
+            registerFace(language);
+    }
+}
 
 } // namespace
 
@@ -37,6 +60,14 @@ LanguageManager::LanguageManager(QQuickView* view, ConfigEngine* config, QObject
     loadLanguage();
 }
 
+// Whoever reads the list shows it, each name in its own letters.
+LanguageModel* LanguageManager::langModel() const
+{
+    for (const OfferedLanguage& language : kLanguages)
+        registerFace(language);
+    return m_langModel;
+}
+
 void LanguageManager::setLangModel(LanguageModel* model)
 {
     if (model == m_langModel)
@@ -50,7 +81,9 @@ void LanguageManager::setOptLanguageIndex(int index)
     if (!m_langModel || index < 0 || index >= m_langModel->rowCount())
         return;
     checkRows([index](int row, const QString&) { return row == index; });
-    m_handler->setLanguage(m_langModel->rows().at(index).locale.name());
+    const QString code = m_langModel->rows().at(index).locale.name();
+    registerFaceOf(code);
+    m_handler->setLanguage(code);
     emit optLanguageNameChanged();
 }
 
@@ -82,6 +115,7 @@ void LanguageManager::loadLanguage()
     QString code = m_handler->language();
     if (code.isEmpty())
         code = QLocale(QLocale::system().language()).name();
+    registerFaceOf(code);
     m_handler->setLanguage(code);
     reloadModel();
 }

@@ -14,7 +14,9 @@ class QQuickView;
 
 // The user-interface languages for the QML ("lang_HL"): the list with its
 // check mark, the chosen language's display name, and the switch, after
-// which the main view's QML is translated again at once.
+// which the main view's QML is translated again at once. A language whose
+// letters the program's faces lack brings its packaged face, registered as
+// its translation loads or the list is read, not before.
 class LanguageManager : public QObject
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ class LanguageManager : public QObject
 public:
     LanguageManager(QQuickView* view, ConfigEngine* config, QObject* parent = nullptr);
 
-    LanguageModel* langModel() const { return m_langModel; }
+    LanguageModel* langModel() const;
     void setLangModel(LanguageModel* model);
 
     // An index outside the list changes nothing.

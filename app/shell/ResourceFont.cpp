@@ -53,24 +53,8 @@ void ResourceFont::setSource(const QUrl& source)
     if (source == m_source)
         return;
     m_source = source;
-    registerFallback();
     emit sourceChanged();
     emit nameChanged();
-}
-
-void ResourceFont::setFallback(bool fallback)
-{
-    if (fallback == m_fallback)
-        return;
-    m_fallback = fallback;
-    registerFallback();
-    emit fallbackChanged();
-}
-
-void ResourceFont::registerFallback() const
-{
-    if (m_fallback)
-        name();
 }
 
 QString ResourceFont::name() const

@@ -9,15 +9,14 @@
 // font into the heap, and the font engine reads it once more for each face it
 // draws with; this one hands the font database the resource's own bytes, and
 // only once something asks for the face's name, so a face no page uses is
-// never read. A fallback face, one that no text names but texts whose
-// letters the other faces lack draw with, is registered once its source is
-// set, since nothing ever asks for its name.
+// never read. A face no text names, which texts fall back on for letters the
+// other faces lack, is registered through family() by whoever is about to
+// show such a text.
 class ResourceFont : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
-    Q_PROPERTY(bool fallback READ fallback WRITE setFallback NOTIFY fallbackChanged)
 
 public:
     // The QML module the type is registered in.
@@ -28,8 +27,6 @@ public:
     QUrl source() const { return m_source; }
     void setSource(const QUrl& source);
     QString name() const;
-    bool fallback() const { return m_fallback; }
-    void setFallback(bool fallback);
 
     // The family of the font at a resource path (":/..."), registered with
     // the font database at the first call for that path; empty when the
@@ -39,11 +36,7 @@ public:
 signals:
     void sourceChanged();
     void nameChanged();
-    void fallbackChanged();
 
 private:
-    void registerFallback() const;
-
     QUrl m_source;
-    bool m_fallback = false;
 };

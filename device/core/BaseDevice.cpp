@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <typeinfo>
 
 namespace {
 
@@ -525,6 +526,28 @@ void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)>
                 done(switched);
         },
         RequestEffect::switchConfiguration());
+}
+
+bool BaseDevice::resetForTest(const BaseDevice& made)
+{
+    if (typeid(*this) != typeid(made))
+        return false;
+    const DeviceLock lock(this);
+    takeKeptValues(made);
+    if (m_protocol)
+        m_protocol->setFailNumber(false);
+    return true;
+}
+
+void BaseDevice::takeKeptValues(const BaseDevice& made)
+{
+    m_curConfig = made.m_curConfig.load();
+    m_curDpiGear = made.m_curDpiGear;
+    m_dpiListCache = made.m_dpiListCache;
+    m_curReturnRateIndex = made.m_curReturnRateIndex;
+    m_calibrationMode = made.m_calibrationMode.load();
+    m_demoMode = made.m_demoMode.load();
+    m_addresses = made.m_addresses;
 }
 
 // Marked first: a request pausing on the device ends its pause rather than

@@ -109,6 +109,13 @@ public:
     virtual void loadDevice() { }
     virtual void initDeviceData() { }
     virtual void unloadDeviceData() { }
+    // Tests that keep a device object open from case to case (the fuzz
+    // targets): it forgets what its operations and report decoders kept,
+    // taking the values of made, a device object of its class and model
+    // that was never opened, and the protocol counts failed exchanges anew;
+    // the connection stays. False, changing nothing, when made is of another
+    // class.
+    bool resetForTest(const BaseDevice& made);
     // The upgrade method of nRF54L15 devices: true over HID.
     virtual void setNordicL15UpdateMethod(bool method);
     virtual bool getNordicL15UpdateMethod();
@@ -855,6 +862,11 @@ protected:
     // model the catalogue lacks).
     int catalogueValue(std::size_t field) const;
     int chipType() const;
+
+    // resetForTest's part: the values the class keeps while open, taken from
+    // made, of the same class. A class that keeps values of its own takes
+    // them after its base's.
+    virtual void takeKeptValues(const BaseDevice& made);
 
     // Limits the capability map reports.
     int m_maxConfigNum = 4;

@@ -254,6 +254,8 @@ public:
     QVariantMap getMovement() override;
 
 protected:
+    void takeKeptValues(const BaseDevice& made) override;
+
     // A result map from the read data (from memoryData()).
     using Decoder = std::function<QVariantMap(const unsigned char* data)>;
     using Patch = std::function<void(QByteArray& word)>;

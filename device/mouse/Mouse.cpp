@@ -47,6 +47,16 @@ Mouse::Mouse(QString name, QString connectType, QObject* parent)
     m_maxMacroBufLen = MaxMacroBufLen;
 }
 
+// The addresses follow the configuration in use.
+void Mouse::takeKeptValues(const BaseDevice& made)
+{
+    BaseDevice::takeKeptValues(made);
+    const auto& mouse = static_cast<const Mouse&>(made);
+    m_mouseAddresses = mouse.m_mouseAddresses;
+    const std::lock_guard<std::mutex> writing(m_dpiListWrite);
+    m_dpiListWriting = mouse.m_dpiListWriting;
+}
+
 bool Mouse::isBle() const
 {
     return m_connectType == QLatin1String("ble");

@@ -164,6 +164,8 @@ public:
     bool deleteMultMacro(int id) override;
 
 protected:
+    void takeKeptValues(const BaseDevice& made) override;
+
     // The debug lines of a setter: after a failed read, after a failed write.
     struct SetterLog
     {

@@ -9,9 +9,10 @@ class BaseDevice;
 
 // What the fuzz targets share: one entry per parser of outside bytes, which
 // the libFuzzer build runs on generated inputs and the normal test suite on
-// the stored corpus. An entry makes its objects afresh for every input (the
-// opened device objects of OpenedModel aside), uses no network and writes
-// files only below a temporary folder.
+// the stored corpus. An entry makes its objects afresh for every input, or
+// starts from them as opened (the device objects OpenedModel and
+// OpenedBleDevice keep open), uses no network and writes files only below a
+// temporary folder.
 namespace Fuzz {
 
 using Entry = void (*)(const QByteArray& input);

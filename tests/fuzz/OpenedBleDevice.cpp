@@ -6,6 +6,8 @@
 #include "core/BaseDevice.h"
 #include "core/DeviceFactory.h"
 
+#include <QCoreApplication>
+
 namespace Fuzz {
 
 namespace {
@@ -29,6 +31,7 @@ void OpenedBleDevice::closeAll()
 OpenedBleDevice::OpenedBleDevice(const QString& model)
     : m_peripheral(m_backend.add(Identifier))
     , m_device(DeviceFactory::getDevice(model, QStringLiteral("ble")))
+    , m_made(DeviceFactory::getDevice(model, QStringLiteral("ble")))
 {
     m_peripheral->addService(SimBlePeripheral::commandService());
 }
@@ -41,10 +44,22 @@ OpenedBleDevice::~OpenedBleDevice()
 
 bool OpenedBleDevice::open()
 {
-    if (!m_device || !Fuzz::open(*m_device, QString(), Identifier))
+    if (!m_device || !m_made || !Fuzz::open(*m_device, QString(), Identifier))
         return false;
     QObject::connect(m_device.get(), &BaseDevice::emitDisconnect, [this] { m_closed = true; });
     return true;
+}
+
+void OpenedBleDevice::begin()
+{
+    check(m_device->resetForTest(*m_made), "a kept device goes back to its state at the open");
+    m_peripheral->clearWrites();
+}
+
+void OpenedBleDevice::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace Fuzz

@@ -35,6 +35,7 @@ void OpenedModel::closeAll()
 OpenedModel::OpenedModel(const QString& model, const QString& connectType, Make make)
     : m_plugged(std::make_unique<SimModel>(m_backend, model, connectType))
     , m_device(make(model, connectType))
+    , m_made(make(model, connectType))
 {
 }
 
@@ -46,14 +47,17 @@ OpenedModel::~OpenedModel()
 
 bool OpenedModel::open()
 {
-    if (!m_device || !Fuzz::open(*m_device, m_plugged->path()))
+    if (!m_device || !m_made || !Fuzz::open(*m_device, m_plugged->path()))
         return false;
     QObject::connect(m_device.get(), &BaseDevice::emitDisconnect, [this] { m_closed = true; });
+    firmware().mark();
     return true;
 }
 
 void OpenedModel::begin()
 {
+    check(m_device->resetForTest(*m_made), "a kept device goes back to its state at the open");
+    firmware().backToMark();
     plugged().dropQueuedReplies();
     plugged().clearWrites();
 }
@@ -63,6 +67,7 @@ void OpenedModel::settle()
     if (!plugged().waitInputTaken(SettleWaitMs))
         m_closed = true;
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace Fuzz

@@ -15,8 +15,9 @@ namespace Fuzz {
 // from input to input: an open costs a transport thread and milliseconds of
 // hand-offs, an input's exchanges far less. One per model, connection and
 // kind of device object; one an input left closed is made anew for the next.
-// The state a device object keeps between inputs is part of what is fuzzed,
-// as it is for a device in use.
+// Each input starts from the device as opened: the device object forgets
+// what earlier inputs left in it and the firmware's memory is put back, so
+// a finding replays alone as it ran.
 class OpenedModel
 {
 public:
@@ -32,12 +33,15 @@ public:
 
     BaseDevice& device() const { return *m_device; }
     SimDevice& plugged() const { return *m_plugged->device; }
+    SimFirmware& firmware() const { return m_plugged->firmware; }
 
-    // Readies it for an input: what an earlier input left queued or logged
-    // goes, so the firmware answers all the input does not.
+    // Readies it for an input: the device object and the firmware go back to
+    // their state at the open, and what was queued or logged goes, so the
+    // firmware answers all the input does not.
     void begin();
     // Ends an input: waits until the listening loop has routed all the
-    // device sent, then delivers the reports routed to the decoders.
+    // device sent, then delivers the reports routed to the decoders and runs
+    // what they left for later, so that it counts for this input.
     void settle();
 
 private:
@@ -51,6 +55,8 @@ private:
     SimHidBackend m_backend;
     std::unique_ptr<SimModel> m_plugged;
     std::unique_ptr<BaseDevice> m_device;
+    // Of the same kind, never opened: the values the opened one goes back to.
+    std::unique_ptr<BaseDevice> m_made;
     // Set by the device object's thread when its listening loop ends.
     std::atomic<bool> m_closed {false};
 };

@@ -2,14 +2,33 @@
 #include "TestPaths.h"
 
 #include "FuzzTargets.h"
+#include "OpenedModel.h"
+#include "SimModel.h"
+
+#include "core/BaseDevice.h"
+#include "core/DeviceFactory.h"
+#include "core/ModelData.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+
+using Read = void (*)(BaseDevice&);
+Q_DECLARE_METATYPE(Read)
 
 namespace {
 
 const QString Corpus = TestPaths::source(QStringLiteral("tests/fuzz/corpus"));
 const QString Regressions = TestPaths::source(QStringLiteral("tests/fuzz/regressions"));
+
+// The first catalogue model of the device class.
+QString modelOf(const QString& deviceClass)
+{
+    for (const ModelData::CatalogueEntry& entry : ModelData::mainGroup()) {
+        if (entry.deviceClass == deviceClass)
+            return entry.name;
+    }
+    return QString();
+}
 
 QStringList filesOf(const QString& folder)
 {
@@ -57,6 +76,44 @@ private slots:
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             entry->run(file.readAll());
         }
+    }
+
+    // A kept-open device starts each input as opened: a read after an input
+    // that switched the configuration (and wrote the switch to the memory)
+    // asks what it asks first thing, as the same input alone would.
+    void eachInputStartsFromTheOpenedDevice_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<Read>("read");
+        QTest::newRow("keyboard") << modelOf(QStringLiteral("KeyBoard"))
+                                  << Read([](BaseDevice& d) { d.getCurLightModel(); });
+        QTest::newRow("mouse") << modelOf(QStringLiteral("MouseForNordic54"))
+                               << Read([](BaseDevice& d) { d.getDPIListInfo(); });
+    }
+
+    void eachInputStartsFromTheOpenedDevice()
+    {
+        QFETCH(QString, model);
+        QFETCH(Read, read);
+        Fuzz::OpenedModel* opened = Fuzz::OpenedModel::get(model, QStringLiteral("wired"), DeviceFactory::getDevice);
+        QVERIFY(opened);
+        SimFirmware& firmware = opened->firmware();
+        const auto input = [opened](const std::function<void(BaseDevice&)>& operation) {
+            opened->begin();
+            operation(opened->device());
+            opened->settle();
+        };
+
+        input(read);
+        const QStringList alone = firmware.memoryRequests();
+        const QHash<quint32, char> memory = firmware.memoryCells();
+        bool switched = false;
+        input([&switched](BaseDevice& d) { switched = d.setCurConfig(1); });
+        QVERIFY(switched);
+        QVERIFY(firmware.memoryCells() != memory);
+        input(read);
+        QCOMPARE(firmware.memoryRequests(), alone);
+        QCOMPARE(firmware.memoryCells(), memory);
     }
 
     // A folder without a target would be replayed by nothing.

@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -156,8 +157,12 @@ private slots:
         QVERIFY2(log.texts(QtWarningMsg).filter("qrc:").isEmpty(), qPrintable(log.texts(QtWarningMsg).join('\n')));
         QVERIFY2(log.texts(QtCriticalMsg).isEmpty(), qPrintable(log.texts(QtCriticalMsg).join('\n')));
         // Dialogs and tool tips that use the controls module load it when
-        // they first show.
+        // they first show, and views with a scroll bar the templates module.
         QVERIFY2(!MappedFiles::any(QStringLiteral("qtquickcontrols2plugin")), "the controls module is loaded at rest");
+        QVERIFY2(!MappedFiles::any(QStringLiteral("qtquicktemplates2plugin")), "the templates module is loaded at rest");
+        // Nor is the large Hangul face read before a text needs it (this is
+        // the process's first window).
+        QVERIFY2(!QFontDatabase().families().contains(QStringLiteral("Tavix Hangul")), "the Hangul face is read at rest");
 
         QTRY_VERIFY(harness.item("emptyTitle"));
         QCOMPARE(item("emptyTitle")->property("text").toString(), QStringLiteral("No device connected"));

@@ -112,6 +112,14 @@ void MouseForTelink8373::moveToBlock(int configuration)
     m_mouseAddresses.dpiLevel = base + DpiBlock;
 }
 
+void MouseForTelink8373::takeKeptValues(const BaseDevice& made)
+{
+    Mouse::takeKeptValues(made);
+    const auto& mouse = static_cast<const MouseForTelink8373&>(made);
+    m_auxKeySlot = mouse.m_auxKeySlot;
+    m_switchPending = mouse.m_switchPending;
+}
+
 void MouseForTelink8373::getCurConfigAdd(int configuration)
 {
     const DeviceLock lock(this);

@@ -51,6 +51,7 @@ public:
     void RecvSlot(unsigned char* report) override;
 
 protected:
+    void takeKeptValues(const BaseDevice& made) override;
     std::optional<quint32> keyRecordAddress(int keyId, int keyType) const override;
     void logKeyWriteFailure(int keyId, int keyType) const override;
 

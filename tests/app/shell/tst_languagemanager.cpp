@@ -8,6 +8,8 @@
 #include "shell/LanguageHandler.h"
 #include "shell/LanguageManager.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,9 +26,16 @@ namespace {
 
 const QStringList kCodes = {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
 
+const QString kHangulFamily = QStringLiteral("Tavix Hangul");
+
+bool hangulRegistered()
+{
+    return QFontDatabase().families().contains(kHangulFamily);
+}
+
 // Child role "first-start": a first start with nothing stored; prints the
 // language it stored.
-int childMain(int argc, char** argv)
+int firstStart(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     TestAppEnvironment env;
@@ -36,6 +45,40 @@ int childMain(int argc, char** argv)
     LanguageHandler handler(&config);
     std::printf("Language=%s\n", qPrintable(config.context("Language").toString()));
     return 0;
+}
+
+// Child role "hangul <stored code> <step>": a start with the code stored,
+// then the step ("none", "list" read, or "korean" chosen); prints whether
+// the Hangul face was registered at start, as the step's language change
+// was announced, and after the step. A process of its own: once registered,
+// a face stays.
+int hangulFace(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString stored = QString::fromLatin1(argv[3]);
+    const QString step = QString::fromLatin1(argv[4]);
+    TestAppEnvironment env;
+    env.writeDefaultConfig({{"Language", ""}});
+    env.writeConfig(QStringLiteral("{\"Language\": \"%1\"}").arg(stored).toUtf8());
+    ConfigEngine config;
+    config.setAppInfo(appInfoConstants());
+    LanguageManager manager(nullptr, &config);
+    const bool atStart = hangulRegistered();
+    bool announced = atStart;
+    QObject::connect(&manager, &LanguageManager::languageChange, [&announced] { announced = hangulRegistered(); });
+    if (step == QLatin1String("list"))
+        manager.langModel();
+    else if (step == QLatin1String("korean"))
+        manager.setOptLanguageIndex(int(kCodes.indexOf(QStringLiteral("ko_KR"))));
+    std::printf("Hangul=%d%d%d\n", atStart, announced, hangulRegistered());
+    return 0;
+}
+
+int childMain(int argc, char** argv)
+{
+    if (qstrcmp(argv[2], "hangul") == 0 && argc > 4)
+        return hangulFace(argc, argv);
+    return firstStart(argc, argv);
 }
 
 // Translation files of one text ("Light" in the context "Probe") for two
@@ -181,6 +224,45 @@ private slots:
         child.start("first-start");
         QCOMPARE(child.waitForExit(), 0);
         QVERIFY2(child.output().contains("Language=" + stored), qPrintable(child.output()));
+    }
+
+    // The Hangul face is large: it is registered only once a text in Hangul
+    // is about to show (the list names Korean in Hangul, and a Korean window
+    // is all Hangul), and before the texts are translated. Printed: at start,
+    // as the language change is announced, after.
+    void hangulFaceComesWithItsTexts_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("registered");
+
+        QTest::newRow("English at rest") << "en_US"
+                                         << "none"
+                                         << "000";
+        QTest::newRow("language list read") << "en_US"
+                                            << "list"
+                                            << "001";
+        QTest::newRow("Korean chosen") << "en_US"
+                                       << "korean"
+                                       << "011";
+        QTest::newRow("Korean stored") << "ko_KR"
+                                       << "none"
+                                       << "111";
+    }
+
+    void hangulFaceComesWithItsTexts()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, step);
+        QFETCH(QString, registered);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        ChildProcess child;
+        child.process().setProcessEnvironment(environment);
+        child.start("hangul", {stored, step});
+        QCOMPARE(child.waitForExit(), 0);
+        QVERIFY2(child.output().contains("Hangul=" + registered), qPrintable(child.output()));
     }
 
     void storedLanguageChecksItsRow()

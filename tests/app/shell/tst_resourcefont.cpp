@@ -91,20 +91,6 @@ private slots:
         QCOMPARE(font->property("name").toString(), QStringLiteral("Inter Light"));
         QVERIFY(QFontDatabase().families().contains(QStringLiteral("Inter Light")));
     }
-
-    // A fallback face is named by no text: it is registered as it is made.
-    void fallbackRegistersWithoutItsName()
-    {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(
-            "import Tavix.Fonts 1.0\nResourceFont { fallback: true; source: \"qrc:/Font/Inter-Black.otf\" }", QUrl());
-        const QString family = QStringLiteral("Inter Black");
-        QVERIFY(!QFontDatabase().families().contains(family));
-        QScopedPointer<QObject> font(component.create());
-        QVERIFY2(font, qPrintable(component.errorString()));
-        QVERIFY(QFontDatabase().families().contains(family));
-    }
 };
 
 TAVIX_TEST_MAIN(tst_ResourceFont)

@@ -13,8 +13,6 @@
 #include "upgrade/smp/SmpLineFraming.h"
 #include "upgrade/smp/smp_message.h"
 
-#include <QCoreApplication>
-
 #include <iterator>
 #include <memory>
 
@@ -47,12 +45,12 @@ void bleNotifications(const QByteArray& bytes)
     Fuzz::OpenedBleDevice* opened = Fuzz::OpenedBleDevice::get(ModelData::aiKeyboardModel());
     if (!opened)
         return;
-    opened->peripheral().clearWrites();
+    opened->begin();
     opened->peripheral().setResponder([notifications](const QByteArray&) {
         return notifications->isEmpty() ? QByteArray() : notifications->takeFirst();
     });
     read(opened->device());
-    QCoreApplication::processEvents();
+    opened->settle();
 }
 
 // Bytes as the boot loader's serial port delivers them, and the same as

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace {
 
@@ -230,8 +231,39 @@ void SimFirmware::writeMemory(quint32 address, const QByteArray& bytes, Memory m
 {
     std::lock_guard<std::mutex> locker(m_lock);
     QHash<quint32, char>& cells = m_memories[int(memory)];
-    for (int i = 0; i < bytes.size(); ++i)
-        cells.insert(address + quint32(i), bytes.at(i));
+    QHash<quint32, std::optional<char>>& covered = m_covered[int(memory)];
+    for (int i = 0; i < bytes.size(); ++i) {
+        const quint32 cell = address + quint32(i);
+        if (m_marked && !covered.contains(cell)) {
+            const auto held = cells.constFind(cell);
+            covered.insert(cell, held == cells.cend() ? std::nullopt : std::optional<char>(*held));
+        }
+        cells.insert(cell, bytes.at(i));
+    }
+}
+
+void SimFirmware::mark()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_marked = true;
+    for (auto& covered : m_covered)
+        covered.clear();
+}
+
+void SimFirmware::backToMark()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    for (int memory = 0; memory < int(std::size(m_memories)); ++memory) {
+        QHash<quint32, char>& cells = m_memories[memory];
+        for (auto cell = m_covered[memory].cbegin(); cell != m_covered[memory].cend(); ++cell) {
+            if (cell.value())
+                cells.insert(cell.key(), *cell.value());
+            else
+                cells.remove(cell.key());
+        }
+        m_covered[memory].clear();
+    }
+    m_received.clear();
 }
 
 void SimFirmware::fillMemory(char value, Memory memory)

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <shared_mutex>
 
 // The firmware of a simulated device that speaks the command protocol: a
@@ -119,6 +120,12 @@ public:
     void fillMemory(char value, Memory memory = Memory::Device);
     // Forgets every byte written: the memory reads as its fill again.
     void forgetMemory(Memory memory = Memory::Device);
+    // A mark to come back to, for a device kept from case to case: every
+    // memory byte written from now on keeps what it covered. backToMark()
+    // brings the memories back to what they held at the mark, empties the
+    // log of requests received and keeps the mark.
+    void mark();
+    void backToMark();
     // Every byte written, by address; and such bytes written over the
     // memory at once: an image made once is laid into each firmware.
     QHash<quint32, char> memoryCells(Memory memory = Memory::Device) const;
@@ -207,5 +214,9 @@ private:
     MemoryCheck m_memoryCheck;
     QHash<quint32, char> m_memories[3];
     char m_fills[3] = {};
+    // Since the mark: each byte written first, with what it held (none:
+    // never written).
+    bool m_marked = false;
+    QHash<quint32, std::optional<char>> m_covered[3];
     QList<Received> m_received;
 };
