@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "AccountSession.h"
+#include "CheckingBuild.h"
 #include "GuiExchangeCheck.h"
 #include "OpenedNordic54Mouse.h"
 #include "ToastLog.h"
@@ -108,7 +109,9 @@ class tst_CloudProfiles : public QObject, private AccountSession
 private slots:
     void init()
     {
-        openSession({2000, 4000, 3000, 100});
+        // A checking build's first exchange, with Qt Network loading on a
+        // busy machine, took over two seconds.
+        openSession({2000 * kCheckingBuildSlowdown, 4000, 3000, 100});
         DataEngineTiming timing;
         timing.readTaskPauseMs = 1;
         timing.mouseWriteTaskPauseMs = 1;
