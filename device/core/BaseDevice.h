@@ -5,7 +5,7 @@
 #include "core/KeyboardMemoryMap.h"
 #include "core/TavixDeviceGlobal.h"
 #include "protocol/BaseProtocol.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "upgrade/UpgraderClass.h"
 
 #include <QByteArray>
