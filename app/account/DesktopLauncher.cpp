@@ -2,7 +2,7 @@
 
 #include "SchemeHandlers.h"
 
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

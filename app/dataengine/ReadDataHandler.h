@@ -3,7 +3,7 @@
 #include "OverviewReads.h"
 #include "TaskInitializer.h"
 #include "TaskType.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QList>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "core/QueryDevice.h"
 #include "platform/BleBackend.h"
 #include "platform/UsbRegistry.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QBluetoothUuid>
 #include <QDeadlineTimer>

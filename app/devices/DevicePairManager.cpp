@@ -8,7 +8,7 @@
 #include "core/ModelData.h"
 #include "pairing/DevicePairing.h"
 #include "shell/AssignIfChanged.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QDebug>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "DynamicLightingEffect.h"
 
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QDebug>
 #include <QMutexLocker>

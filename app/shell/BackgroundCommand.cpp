@@ -1,6 +1,6 @@
 #include "BackgroundCommand.h"
 
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QThreadPool>
 

@@ -6,7 +6,7 @@
 #include "core/RequestEffect.h"
 #include "core/TavixDeviceGlobal.h"
 #include "protocol/BaseProtocol.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "upgrade/UpgraderClass.h"
 
 #include <QByteArray>

@@ -6,7 +6,7 @@
 #include "core/ModelData.h"
 #include "protocol/BaseProtocol.h"
 #include "protocol/PollStop.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "transport/UHid.h"
 
 #include <QElapsedTimer>

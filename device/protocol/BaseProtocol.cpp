@@ -4,7 +4,7 @@
 #include "ProtocolLog.h"
 #include "ProtocolTiming.h"
 #include "transport/BusyWait.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "transport/TransportTiming.h"
 
 #include <QDeadlineTimer>

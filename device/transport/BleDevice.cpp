@@ -3,8 +3,8 @@
 #include "BleDeviceDelegate.h"
 #include "BleTiming.h"
 #include "BleWait.h"
-#include "HandOffLocker.h"
 #include "JoinableThread.h"
+#include "ThreadHandOff.h"
 #include "TransportTiming.h"
 
 #include "platform/BleBackend.h"

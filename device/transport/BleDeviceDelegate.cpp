@@ -1,7 +1,7 @@
 #include "BleDeviceDelegate.h"
 
 #include "BleDevice.h"
-#include "HandOffLocker.h"
+#include "ThreadHandOff.h"
 
 #include "platform/BleBackend.h"
 

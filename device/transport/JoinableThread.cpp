@@ -1,6 +1,6 @@
 #include "JoinableThread.h"
 
-#include "HandOffLocker.h"
+#include "ThreadHandOff.h"
 
 JoinableThread::JoinableThread(QObject* parent)
     : QThread(parent)

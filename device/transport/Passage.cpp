@@ -1,6 +1,6 @@
 #include "Passage.h"
 
-#include "HandOffLocker.h"
+#include "ThreadHandOff.h"
 
 #include <algorithm>
 #include <cstring>

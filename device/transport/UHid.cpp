@@ -2,9 +2,9 @@
 
 #include "BusyWait.h"
 #include "DataLogger.h"
-#include "WorkerThread.h"
-#include "HandOffLocker.h"
+#include "ThreadHandOff.h"
 #include "TransportTiming.h"
+#include "WorkerThread.h"
 #include "platform/HidBackend.h"
 
 #include "core/GuiThreadExchanges.h"

@@ -1,9 +1,9 @@
 #include "FirmwareUpgradeForRealtek.h"
 
 #include "protocol/BaseProtocol.h"
-#include "transport/HandOffLocker.h"
 #include "transport/JoinableThread.h"
 #include "transport/MacRealtekCFU.h"
+#include "transport/ThreadHandOff.h"
 #include "transport/UHid.h"
 #include "upgrade/RealtekTiming.h"
 

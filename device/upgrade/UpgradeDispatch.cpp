@@ -7,7 +7,7 @@
 #include "FirmwareUpgrade.h"
 #include "core/DeviceLog.h"
 #include "core/ModelData.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "upgrade/ImageFolder.h"
 #include "upgrade/UpgradeFamily.h"
 #include "upgrade/UpgradeTiming.h"

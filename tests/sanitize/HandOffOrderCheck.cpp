@@ -4,8 +4,8 @@
 // post its joiner made before the join. Built and run by scripts/sanitize
 // with the thread checker; run as "handofforder-check <scenario>", it prints
 // the checker's reports.
-#include "transport/HandOffLocker.h"
 #include "transport/JoinableThread.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "ResolvingReply.h"
 
 #include "HttpPolicy.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QHostInfo>
 

@@ -3,8 +3,8 @@
 #include "core/DeviceClassRegistry.h"
 #include "core/DeviceLog.h"
 #include "mouse/MouseTiming.h"
-#include "transport/HandOffLocker.h"
 #include "transport/Passage.h"
+#include "transport/ThreadHandOff.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DiscoveryTiming.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

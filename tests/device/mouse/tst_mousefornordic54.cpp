@@ -8,7 +8,7 @@
 #include "core/QueryReply.h"
 #include "mouse/MouseTiming.h"
 #include "protocol/CommandId.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

@@ -2,7 +2,7 @@
 
 #include "SimHidBackend.h"
 #include "transport/DataLogger.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "transport/UHid.h"
 #include "transport/WorkerThread.h"
 

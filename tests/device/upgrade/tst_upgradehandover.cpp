@@ -8,7 +8,7 @@
 #include "core/ModelData.h"
 #include "mouse/wch/MouseForWCH.h"
 #include "protocol/CommandId.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 #include "upgrade/FirmwareUpgrade.h"
 #include "upgrade/UpgradeTiming.h"
 #include "upgrade/UpgraderFactory.h"

@@ -2,8 +2,8 @@
 
 #include "RequestsAnswered.h"
 
-#include "transport/HandOffLocker.h"
 #include "transport/JoinableThread.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -4,8 +4,8 @@
 
 #include "core/BaseDevice.h"
 #include "protocol/BaseProtocol.h"
-#include "transport/HandOffLocker.h"
 #include "transport/Passage.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QByteArray>
 #include <QList>

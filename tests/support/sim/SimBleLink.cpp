@@ -2,7 +2,7 @@
 
 #include "SimBlePeripheral.h"
 
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 SimBleLink::SimBleLink(std::shared_ptr<SimBlePeripheral> peripheral)
     : m_peripheral(std::move(peripheral))

@@ -1,7 +1,7 @@
 #include "SimBolutekDevice.h"
 
 #include "SignalLog.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QTimer>
 

@@ -6,8 +6,8 @@
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceInfo.h"
 #include "devices/DiscoveryTiming.h"
-#include "transport/HandOffLocker.h"
 #include "transport/JoinableThread.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 
 #include "LocalHttpListener.h"
 #include "LocalHttpState.h"
-#include "transport/HandOffLocker.h"
 #include "transport/JoinableThread.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "shell/models/DeviceModel.h"
-#include "transport/HandOffLocker.h"
+#include "transport/ThreadHandOff.h"
 
 #include <QThread>
 
