@@ -870,7 +870,9 @@ void ReadDataHandler::getDeviceData(QString fileName)
 {
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.append({{{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}}, m_device});
+        m_requestList.append({{{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}},
+                              m_device,
+                              TaskEffects::of(TaskType::ReadDeviceData)});
     }
     m_workChanged.notify_all();
 }
@@ -880,7 +882,9 @@ void ReadDataHandler::setReadOverviewInfo(BaseDevice* device, const OverviewRead
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
         // Made for the overview's device, it never runs on another one.
-        m_requestList.append({{{TaskTypeKey, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}}, device});
+        m_requestList.append({{{TaskTypeKey, TaskType::OverviewInfo}, {PlanKey, QVariant::fromValue(plan)}},
+                              device,
+                              TaskEffects::of(TaskType::OverviewInfo)});
     }
     m_workChanged.notify_all();
 }

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QPixmap>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>
@@ -71,8 +73,16 @@ bool MainViewHarness::loadFrame()
     return m_view->status() == QQuickView::Ready;
 }
 
+// Whatever the window is still making is finished first: Qt drops an
+// object it was incubating when its engine goes, and loses what it had made.
 void MainViewHarness::reset()
 {
+    if (m_view) {
+        const QQmlIncubationController* incubation = m_view->engine()->incubationController();
+        const auto made = [incubation] { return !incubation || incubation->incubatingObjectCount() == 0; };
+        if (!QTest::qWaitFor(made, ModulePageMadeMs))
+            qWarning() << "The window closes while still making" << incubation->incubatingObjectCount() << "objects";
+    }
     m_view.reset();
     m_env.reset();
 }

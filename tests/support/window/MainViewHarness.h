@@ -33,6 +33,7 @@ public:
                        const QJsonObject& defaults = {{QStringLiteral("StartUpAuto"), QStringLiteral("false")}});
     // Loads "qrc:/MainView.qml"; false when it did not load.
     bool loadFrame();
+    // Closes the window, once it has finished the pages it was making.
     void reset();
 
     ViewHandler* view() const { return m_view.get(); }
