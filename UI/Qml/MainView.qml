@@ -155,6 +155,11 @@ Item {
         openDialog(uploadDialog)
     }
 
+    // The configurations' dialogs name the kind of device they are of.
+    function configurationDeletionTitle(deviceType) {
+        return deviceType === 1 ? qsTr("Delete mouse configuration") : qsTr("Delete keyboard configuration")
+    }
+
     function confirmDeletion(title, text, action) {
         confirmation.action = action
         openDialogWith(confirmation, { "titleText": title, "titleText2": text })
@@ -286,12 +291,13 @@ Item {
             }
             function onDeleteKeyboardConfigure(index) {
                 root.selectedIndex = index
-                root.confirmDeletion(qsTr("Delete keyboard configuration"),
+                root.confirmDeletion(root.configurationDeletionTitle(device_manager_HL.deviceType),
                                      qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered"),
                                      "configuration")
             }
             function onDefaultConfigureUndeletable() {
-                root.showNotice(dialogMask, qsTr("Delete keyboard configuration"), qsTr("Cannot delete default configuration"))
+                root.showNotice(dialogMask, root.configurationDeletionTitle(device_manager_HL.deviceType),
+                                qsTr("Cannot delete default configuration"))
             }
             function onDeleteGameAppConfirm(index) {
                 root.selectedIndex = index
@@ -788,8 +794,7 @@ Item {
         function onDeviceConfigDeleted(id, success, deviceType) {
             if (success)
                 return
-            root.showNotice(dialogMask, deviceType === 1 ? qsTr("Delete mouse configuration")
-                                                         : qsTr("Delete keyboard configuration"),
+            root.showNotice(dialogMask, root.configurationDeletionTitle(deviceType),
                             qsTr("The device did not delete this configuration, so it stays in the list."))
         }
         // Its device gone, the page closes with the dialogs it opened.

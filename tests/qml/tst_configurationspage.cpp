@@ -210,6 +210,7 @@ private slots:
         window.mouse().firmware.refuseWrites(ConfigureTiming::DeleteTries);
         window.click(MainViewHarness::visualChild(shown("configurationTile2"), "deleteConfiguration"));
         QTRY_VERIFY(shown("confirmation"));
+        QCOMPARE(shown("confirmation")->property("titleText").toString(), QStringLiteral("Delete mouse configuration"));
         window.click(MainViewHarness::visualChild(shown("confirmation"), "confirmButton"));
         QTRY_VERIFY_WITH_TIMEOUT(shown("notice"), OpenTimeoutMs);
         QCOMPARE(shown("notice")->property("titleText").toString(), QStringLiteral("Delete mouse configuration"));
