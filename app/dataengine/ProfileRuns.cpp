@@ -41,13 +41,23 @@ void ReadDataHandler::readDeviceProfile(const QString& fileName)
                });
 }
 
+// The write holds the configuration it started on: a record that would go
+// to another one is refused, and the run stops there.
 void ReadDataHandler::writeDeviceData(QVariantMap request)
 {
     runProfile(Run::Write, &ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
                [this, &request](RunOutcome& outcome) {
                    initWriteTaskInitializer(request, outcome);
+                   const BaseDevice::ConfigurationPin pin(*m_servedDevice,
+                                                          [this] { m_runner.stop(switchedDuringWrite()); });
                    m_runner.start();
                });
+}
+
+QString ReadDataHandler::switchedDuringWrite()
+{
+    return tr("The device switched to another configuration while the profile was written; that configuration got "
+              "none of it");
 }
 
 void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString& nothingToDo,
@@ -57,6 +67,8 @@ void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString
         answer(reportError, tr("No device is connected."));
         return;
     }
+    if (refusedWhileTakenOver(m_servedDevice, reportError, run == Run::Write))
+        return;
     if (!m_runner.claim()) {
         answer(reportError, tr("Another profile transfer is in progress."));
         return;

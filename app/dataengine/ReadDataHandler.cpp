@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 Q_DECLARE_METATYPE(BaseDevice::DeviceRequest)
 
@@ -274,6 +276,96 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
                               effect});
     }
     m_workChanged.notify_all();
+}
+
+namespace {
+
+// Runs start once on the engine's thread: when the job that holds the devices
+// has run, or when it goes unserved (its device released), whichever comes
+// first, so that the work never waits for a request that is gone.
+class StartOnce
+{
+public:
+    StartOnce(QObject* context, std::function<void()> start)
+        : m_context(context)
+        , m_start(std::move(start))
+    {
+    }
+    ~StartOnce() { fire(); }
+    StartOnce(const StartOnce&) = delete;
+    StartOnce& operator=(const StartOnce&) = delete;
+
+    void fire()
+    {
+        if (std::function<void()> start = std::exchange(m_start, nullptr); start && m_context)
+            runOnThreadOf(m_context.data(), std::move(start));
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_start;
+};
+
+} // namespace
+
+void ReadDataHandler::takeOver(const QList<BaseDevice*>& devices, std::function<void()> start)
+{
+    QList<QPointer<BaseDevice>> taken;
+    for (BaseDevice* device : devices) {
+        if (device)
+            taken.append(device);
+    }
+    if (taken.isEmpty()) {
+        start();
+        return;
+    }
+    auto once = std::make_shared<StartOnce>(this, std::move(start));
+    BaseDevice::DeviceRequest hold([this, taken, once] {
+        for (const QPointer<BaseDevice>& device : taken) {
+            if (!device)
+                continue;
+            device->holdForTakeOver(true);
+            const std::lock_guard<std::mutex> locker(m_mutex);
+            m_held.append(device);
+        }
+        once->fire();
+    });
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(hold)}},
+                              taken.first(),
+                              RequestEffect::takeOver(),
+                              taken.mid(1)});
+    }
+    m_workChanged.notify_all();
+}
+
+// Only what the take-over held is handed back: one that never started held
+// nothing.
+void ReadDataHandler::handBack(const QList<BaseDevice*>& devices)
+{
+    for (BaseDevice* device : devices) {
+        bool held = false;
+        {
+            const std::lock_guard<std::mutex> locker(m_mutex);
+            const auto at = std::find(m_held.begin(), m_held.end(), QPointer<BaseDevice>(device));
+            held = device && at != m_held.end();
+            if (held)
+                m_held.erase(at);
+        }
+        if (held)
+            device->holdForTakeOver(false);
+    }
+}
+
+bool ReadDataHandler::refusedWhileTakenOver(BaseDevice* device, ErrorSignal reportError, bool write)
+{
+    if (!device || !device->isTakenOver())
+        return false;
+    answer(reportError,
+           write ? tr("The device is being upgraded or paired; the profile was not written.")
+                 : tr("The device is being upgraded or paired; the profile was not read."));
+    return true;
 }
 
 bool ReadDataHandler::releaseDevice(BaseDevice* device)
@@ -566,7 +658,9 @@ QList<ReadDataHandler::Request>::iterator ReadDataHandler::nextBetweenLocked()
 // Every rule of what a run lets in, in one place. A profile run is not
 // served inside another, and the firmware versions, which start with a wait
 // of their own, wait their turn. What the device did on its own is heard at
-// once. A close waits for the run on its device to end. A profile read lets
+// once. A close waits for the run on its device to end, and so does work
+// that takes the run's device over, holding back what was asked for the
+// device after it. A profile read lets
 // everything else in and reads again what was changed; a profile write lets
 // in only reads, and none asked after a change it holds back: such a read
 // would answer the value the change replaces.
@@ -576,13 +670,20 @@ ReadDataHandler::Gap ReadDataHandler::inGapLocked(const Request& request, bool h
     if (TaskType::Rules[taskType].kind == TaskType::Kind::ProfileRun || taskType == TaskType::FwVersion)
         return Gap::Wait;
     const RequestEffect& effect = request.effect;
-    if (m_run == Run::None || request.device != m_runDevice || effect.byDevice)
+    if (m_run != Run::None && effect.kind() == RequestEffect::Kind::TakeOver && takesRunDeviceLocked(request))
+        return Gap::Hold;
+    if (m_run == Run::None || request.device != m_runDevice || effect.byDevice())
         return Gap::Serve;
-    if (effect.kind == RequestEffect::Kind::Close)
+    if (effect.kind() == RequestEffect::Kind::Close)
         return Gap::Hold;
     if (m_run == Run::Read)
         return Gap::Serve;
     return effect.isRead() && !holding ? Gap::Serve : Gap::Hold;
+}
+
+bool ReadDataHandler::takesRunDeviceLocked(const Request& request) const
+{
+    return request.device == m_runDevice || request.alsoTakes.contains(m_runDevice);
 }
 
 // On the worker, which alone sets the run.
@@ -592,8 +693,8 @@ void ReadDataHandler::noteServedBetween(const Request& request)
         return;
     if (m_run == Run::Read && request.effect.touchesAny())
         m_runner.readAgain(request.effect);
-    else if (m_run == Run::Write && request.effect.byDevice)
-        m_runner.stop(tr("The device switched to another configuration while the profile was written"));
+    else if (m_run == Run::Write && request.effect.byDevice())
+        m_runner.stop(switchedDuringWrite());
 }
 
 bool ReadDataHandler::mayServeLocked() const
@@ -756,7 +857,8 @@ void ReadDataHandler::setReadTypeAsSetGlobalRTConfigID(int id)
 
 void ReadDataHandler::setReadDeviceData(const QString& fileName)
 {
-    enqueue(TaskType::ReadDeviceData, {{FileNameKey, fileName}});
+    if (!refusedWhileTakenOver(getDevice(), &ReadDataHandler::readDataError, false))
+        enqueue(TaskType::ReadDeviceData, {{FileNameKey, fileName}});
 }
 
 void ReadDataHandler::setWriteCloudConfig(const QVariantMap& deviceData)
@@ -773,6 +875,8 @@ void ReadDataHandler::setWriteLocalConfig(const QVariantMap& deviceData)
 // the first, and both would end in a success.
 void ReadDataHandler::enqueueProfileWrite(int taskType, const QVariantMap& deviceData)
 {
+    if (refusedWhileTakenOver(getDevice(), &ReadDataHandler::writeDataError, true))
+        return;
     bool writing = false;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
@@ -868,6 +972,8 @@ void ReadDataHandler::setWriteTask(QVariantMap dataMap, int writeType)
 
 void ReadDataHandler::getDeviceData(QString fileName)
 {
+    if (refusedWhileTakenOver(getDevice(), &ReadDataHandler::readDataError, false))
+        return;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
         m_requestList.append({{{TaskTypeKey, TaskType::ReadDeviceData}, {FileNameKey, fileName}},

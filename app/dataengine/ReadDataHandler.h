@@ -98,6 +98,13 @@ public:
     // Runs job on the worker for device, as effect says it acts; dropped
     // unrun when the device is released first.
     void runForDevice(BaseDevice* device, std::function<void()> job, const RequestEffect& effect);
+    // Work that takes devices over (a pairing through their receiver):
+    // start runs on this object's thread once no profile run on any of them
+    // is in service, the devices held from then on, or at once when none is
+    // left to hold. Until handBack, a profile run asked for any of them is
+    // refused with a notice.
+    void takeOver(const QList<BaseDevice*>& devices, std::function<void()> start);
+    void handBack(const QList<BaseDevice*>& devices);
     // The runner of this engine's whole-profile reads and writes; the task
     // lists add to it while a run is prepared.
     TaskInitializer& taskRunner() { return m_runner; }
@@ -245,7 +252,10 @@ private:
         QVariantMap map;
         QPointer<BaseDevice> device;
         RequestEffect effect;
+        // Work that takes devices over: those it takes besides device.
+        QList<QPointer<BaseDevice>> alsoTakes;
     };
+    using ErrorSignal = void (ReadDataHandler::*)(QString);
     // The whole-profile run in service, if any, and its device.
     enum class Run { None, Read, Write };
 
@@ -292,6 +302,11 @@ private:
     // A waiting request that may be served between two parts or records;
     // end() when none.
     QList<Request>::iterator nextBetweenLocked();
+    // Whether request takes the device of the run in service.
+    bool takesRunDeviceLocked(const Request& request) const;
+    // Whether a profile run for device is refused, as work that takes it
+    // over holds it; told on reportError.
+    bool refusedWhileTakenOver(BaseDevice* device, ErrorSignal reportError, bool write);
     // Whether request is served in the gap of the run in service, waits its
     // turn, or waits and holds back what was asked for its device after it
     // (holding: an earlier one does).
@@ -403,7 +418,6 @@ private:
     void readDeviceProfile(const QString& fileName);
     void writeDeviceData(QVariantMap request);
     struct RunOutcome;
-    using ErrorSignal = void (ReadDataHandler::*)(QString);
     // Prepares and executes one run when there is a device and the runner is
     // free; failures to start, and a run with nothing to do, are reported on
     // reportError.
@@ -425,6 +439,8 @@ private:
     // What the user is told of a profile write that ended early (why), when
     // written of total parts had reached the device.
     static QString cutShort(const QString& why, int written, int total);
+    // Why a profile write stopped when the device switched on its own.
+    static QString switchedDuringWrite();
 
     QList<Request> m_requestList;
     std::atomic<bool> m_isRunning {true};
@@ -447,6 +463,8 @@ private:
     std::vector<BaseDevice*> m_releasing;
     // The worker serves requests between the records or parts of another.
     bool m_servingBetween = false;
+    // The devices the take-overs served hold, until handed back.
+    QList<QPointer<BaseDevice>> m_held;
     Run m_run = Run::None;
     BaseDevice* m_runDevice = nullptr;
     // Guards everything above but the two flags; held only for short steps,

@@ -219,7 +219,10 @@ TaskInitializer::Outcome TaskInitializer::execute(const WriteTask& task)
     }
     emit writeTaskStarted(m_completed + 1, m_total, task.description);
     if (!task.write()) {
-        emit writeTaskError(WriteFailed, m_completed, m_total);
+        // A run stopped while its part was written says why; the part's
+        // failure is what the stop caused.
+        const QString why = stopped();
+        emit writeTaskError(why.isEmpty() ? WriteFailed : why, m_completed, m_total);
         qDebug().noquote() << QStringLiteral("%1%2%3").arg(QStringLiteral("写入"), task.description,
                                                            QStringLiteral("失败"));
         return Outcome::Failed;

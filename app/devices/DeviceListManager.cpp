@@ -166,6 +166,7 @@ void DeviceListManager::createPageManagers()
     connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
     connect(m_deviceHandler, &DeviceHandler::devicePairChanged, this, &DeviceListManager::deviceDisconnection);
     m_pairManager = new DevicePairManager(m_deviceHandler, this);
+    m_pairManager->setEngine(m_dataHandler);
     // A pairing owns the receivers: the data engine waits for its end.
     ReadDataHandler* engine = m_dataHandler;
     connect(m_pairManager, &DevicePairManager::sigPairStatus, engine,

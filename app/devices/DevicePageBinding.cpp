@@ -275,8 +275,8 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
     const QVariant configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID"));
     int config = configId.toInt();
     if (adminConfigs) {
+        device.enterConfiguration(config, BaseDevice::ConfigEntry::AccountArea, AdminConfigOffset);
         config += AdminConfigOffset;
-        device.getCurConfigAdd(config);
         read.adminConfigs = true;
     }
     read.name = device.getConfigName(config);

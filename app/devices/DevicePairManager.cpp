@@ -6,9 +6,12 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/ReadDataHandler.h"
 #include "pairing/DevicePairing.h"
+
 #include "shell/AssignIfChanged.h"
 #include "transport/ThreadHandOff.h"
+#include <utility>
 
 #include <QDebug>
 #include <QThread>
@@ -32,6 +35,17 @@ bool isPairableType(int deviceType)
     return deviceType == 0 || deviceType == 1 || deviceType == 3;
 }
 
+// Those still there.
+QList<BaseDevice*> devicesOf(const QList<QPointer<BaseDevice>>& devices)
+{
+    QList<BaseDevice*> present;
+    for (const QPointer<BaseDevice>& device : devices) {
+        if (device)
+            present.append(device.data());
+    }
+    return present;
+}
+
 } // namespace
 
 DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* parent)
@@ -39,6 +53,11 @@ DevicePairManager::DevicePairManager(DeviceHandler* deviceHandler, QObject* pare
     , m_deviceHandler(deviceHandler)
     , m_deviceModel(new DeviceModel(this))
 {
+}
+
+void DevicePairManager::setEngine(ReadDataHandler* engine)
+{
+    m_engine = engine;
 }
 
 DevicePairManager::~DevicePairManager()
@@ -122,7 +141,7 @@ QList<ListedDevice> DevicePairManager::listed() const
         const QVariantMap info = record->getDevice()->getDeviceInfo();
         result.append({row.connectType, row.deviceName, row.pid, row.deviceType,
                        info.value(QStringLiteral("ChipType")).toInt(),
-                       info.value(QStringLiteral("OldDeviceType"), -1).toInt()});
+                       info.value(QStringLiteral("OldDeviceType"), -1).toInt(), record->getDevice()});
     }
     return result;
 }
@@ -247,6 +266,9 @@ void DevicePairManager::startPairing(int id)
     startThread(*receiver, id);
 }
 
+// The receiver, and every device that talks over the air and so may sit
+// behind it, is the pairing's: a profile run on one of them ends first, and
+// none starts until the pairing is over.
 void DevicePairManager::startThread(const ListedDevice& receiver, int id)
 {
     // A resume still waiting belongs to the pairing before: discovery stays paused.
@@ -254,8 +276,30 @@ void DevicePairManager::startThread(const ListedDevice& receiver, int id)
     m_dongleName = receiver.deviceName;
     if (m_deviceHandler)
         m_deviceHandler->setIsFindingDevices(false);
-    emit sigPairStatus(true);
     stopThread();
+    m_taken = {receiver.device};
+    for (const ListedDevice& record : listed()) {
+        if (record.connectType == Wireless && record.device != receiver.device)
+            m_taken.append(record.device);
+    }
+    const quint64 pairing = ++m_pairings;
+    // A pairing given up while it waited hands its devices back at once.
+    const auto start = [manager = QPointer<DevicePairManager>(this), engine = m_engine, taken = m_taken, receiver, id,
+                        pairing] {
+        if (manager && manager->m_pairings == pairing)
+            manager->runThread(receiver, id);
+        else if (engine)
+            engine->handBack(devicesOf(taken));
+    };
+    if (m_engine)
+        m_engine->takeOver(devicesOf(m_taken), start);
+    else
+        start();
+}
+
+void DevicePairManager::runThread(const ListedDevice& receiver, int id)
+{
+    emit sigPairStatus(true);
 
     m_pairingThread = PairingThreadFactory::create(m_pairDeviceName, receiver, id);
     qInfo().noquote() << "DevicePairManager: pairing" << m_pairDeviceName << "through" << m_dongleName << "with"
@@ -276,6 +320,15 @@ void DevicePairManager::stopThread()
     m_pairingThread->wait();
     announceJoined(m_pairingThread.get());
     m_pairingThread.reset();
+    handBack();
+}
+
+void DevicePairManager::handBack()
+{
+    ++m_pairings;
+    const QList<QPointer<BaseDevice>> taken = std::exchange(m_taken, {});
+    if (m_engine)
+        m_engine->handBack(devicesOf(taken));
 }
 
 void DevicePairManager::slotPairingStateChanged(bool state)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TimingHolder.h"
 #include "PairingThreadFactory.h"
+#include "core/TimingHolder.h"
 #include "shell/TimedSteps.h"
 #include "shell/models/DeviceModel.h"
 
@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
+class BaseDevice;
 class DeviceHandler;
+class ReadDataHandler;
 class DevicePairing;
 
 // The receiver pairing page ("pairmanager"). The user picks a cabled device,
@@ -75,6 +77,9 @@ public:
     ~DevicePairManager() override;
 
     void setThreadObserver(ThreadObserver observer) { m_threadObserver = std::move(observer); }
+    // The engine a pairing takes its devices over from; none: they are
+    // taken at once.
+    void setEngine(ReadDataHandler* engine);
 
     // Follows the discovery and lists the devices that can be paired.
     Q_INVOKABLE void init();
@@ -146,8 +151,12 @@ private:
     void expectOneReceiver(int count);
     // Back to waiting for a receiver.
     void restart(int count);
+    // Takes the devices over, then runs the thread (runThread).
     void startThread(const ListedDevice& receiver, int id);
+    void runThread(const ListedDevice& receiver, int id);
     void stopThread();
+    // Hands the devices the pairing took back to the engine.
+    void handBack();
     enum class ThreadEnded { No, Yes };
     // Publishes the result and returns the page and discovery to rest.
     void finish(bool result, ThreadEnded threadEnded);
@@ -161,6 +170,11 @@ private:
     int m_pairChipType = -1;
     QString m_dongleName;
     std::unique_ptr<DevicePairing> m_pairingThread;
+    QPointer<ReadDataHandler> m_engine;
+    QList<QPointer<BaseDevice>> m_taken;
+    // Counts the pairings started and given up, so that a take-over that
+    // ends after its pairing was given up starts nothing.
+    quint64 m_pairings = 0;
     ThreadObserver m_threadObserver;
     QString m_currentPath;
     int m_pairState = Idle;

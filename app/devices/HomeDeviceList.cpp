@@ -327,7 +327,7 @@ void DeviceListManager::applyConfigOffset(DeviceInfo* record)
             const int configId =
                 current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
             if (administrator)
-                device->getCurConfigAdd(configId + AccountConfigOffset);
+                device->enterConfiguration(configId, BaseDevice::ConfigEntry::AccountArea, AccountConfigOffset);
         },
         RequestEffect::switchConfiguration());
 }
@@ -436,8 +436,8 @@ std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& devi
     int config =
         device.getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
     if (accountOffset && device.getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
+        device.enterConfiguration(config, BaseDevice::ConfigEntry::AccountArea, AccountConfigOffset);
         config += AccountConfigOffset;
-        device.getCurConfigAdd(config);
     }
     return device.getConfigName(config);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+class BaseDevice;
 class DevicePairing;
 
 // What the pairing flows read of one listed device.
@@ -16,6 +18,8 @@ struct ListedDevice
     int chipType = 0;
     // Set on a receiver or station that stands for a paired device.
     int oldDeviceType = -1;
+    // Its device object, which a pairing through it takes over.
+    QPointer<BaseDevice> device;
 };
 
 // Makes the library's pairing thread for a receiver, chosen by the

@@ -3,6 +3,7 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "devices/ReceiverFolders.h"
+#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/MQuickView.h"
@@ -169,7 +170,7 @@ bool KBSetManager::writeSleepTime(int value)
 {
     return writeSetting([value](BaseDevice& device) { return device.setSleepTime(value); }, value,
                         &KBSetManager::m_sleepTime, &KBSetManager::setSleepTime,
-                        QT_TR_NOOP("Fail to set wireless sleep time"), QStringLiteral("sleepTime"));
+                        QT_TR_NOOP("Fail to set wireless sleep time"), ProfilePart::SleepTime);
 }
 
 bool KBSetManager::setFilterLvl(int value)
@@ -191,7 +192,7 @@ bool KBSetManager::setUsbRp(int value)
     const int connection = m_isWired ? 0 : 1;
     return writeSetting([connection, value](BaseDevice& device) { return device.setReturnRate(connection, value); },
                         value, &KBSetManager::m_usbReport, &KBSetManager::setUsbReport,
-                        QT_TR_NOOP("Fail to set USB report rate"), QStringLiteral("returnRate"));
+                        QT_TR_NOOP("Fail to set USB report rate"), ProfilePart::ReturnRate);
 }
 
 // The reset and the keyboard's second after it run where the device's

@@ -48,7 +48,7 @@ bool writeReturnRate(BaseDevice& device, const QVariantMap& data)
 // A solid mode's key colours go first: a mode without them is not added.
 bool writeCustomLight(BaseDevice& device, const QVariantMap& data)
 {
-    return ProfileTasks::writeEach(data.value(QStringLiteral("customLightModelInfo")),
+    return ProfileTasks::writeEach(device, data.value(QStringLiteral("customLightModelInfo")),
                                    [&device](const QVariantMap& mode) {
                                        if (mode.value(QStringLiteral("Type")).toInt() == SolidMode
                                            && !device.updateCustomLightModeConfigInfo(mode))
@@ -60,7 +60,7 @@ bool writeCustomLight(BaseDevice& device, const QVariantMap& data)
 bool writeGlobalRTSelection(BaseDevice& device, const QVariantMap& data)
 {
     const int id = data.value(QStringLiteral("globalRTConfigID")).toInt();
-    return ProfileTasks::writeEach(data.value(QStringLiteral("globalRTInfoList")),
+    return ProfileTasks::writeEach(device, data.value(QStringLiteral("globalRTInfoList")),
                                    [&device](const QVariantMap& info) { return device.setGlobalRTConfigInfo(info); })
         && device.setGlobalRTConfigID(id);
 }

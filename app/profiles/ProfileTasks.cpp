@@ -158,13 +158,15 @@ Write scalar(const QString& key, bool (BaseDevice::*set)(int))
 Write eachEntry(const QString& key, bool (BaseDevice::*set)(QVariantMap))
 {
     return [key, set](BaseDevice& device, const QVariantMap& data) {
-        return writeEach(data.value(key), [&device, set](const QVariantMap& entry) { return (device.*set)(entry); });
+        return writeEach(device, data.value(key),
+                         [&device, set](const QVariantMap& entry) { return (device.*set)(entry); });
     };
 }
 
 bool writeKeys(BaseDevice& device, const QVariantList& keys, bool (BaseDevice::*set)(QVariantMap), int& skipped)
 {
     for (const QVariant& entry : keys) {
+        device.letWaitersIn();
         const QVariantMap key = entry.toMap();
         if (!device.canHoldKey(key)) {
             qDebug() << "Skipping a key assignment the device cannot hold:" << key;
@@ -177,11 +179,13 @@ bool writeKeys(BaseDevice& device, const QVariantList& keys, bool (BaseDevice::*
     return true;
 }
 
-bool writeEach(const QVariant& list, const std::function<bool(const QVariantMap&)>& write)
+bool writeEach(BaseDevice& device, const QVariant& list, const std::function<bool(const QVariantMap&)>& write)
 {
     const QVariantList entries = list.toList();
-    return std::all_of(entries.cbegin(), entries.cend(),
-                       [&write](const QVariant& entry) { return write(entry.toMap()); });
+    return std::all_of(entries.cbegin(), entries.cend(), [&device, &write](const QVariant& entry) {
+        device.letWaitersIn();
+        return write(entry.toMap());
+    });
 }
 
 } // namespace ProfileTasks

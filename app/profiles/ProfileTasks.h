@@ -85,6 +85,8 @@ Write eachEntry(const QString& key, bool (BaseDevice::*set)(QVariantMap));
 bool writeKeys(BaseDevice& device, const QVariantList& keys, bool (BaseDevice::*set)(QVariantMap), int& skipped);
 
 // write for every element of list (maps) in order, up to the first refusal.
-bool writeEach(const QVariant& list, const std::function<bool(const QVariantMap&)>& write);
+// Between two records, and before each key of writeKeys, whoever waits for
+// the device goes first: a report decoded then is what the next record sees.
+bool writeEach(BaseDevice& device, const QVariant& list, const std::function<bool(const QVariantMap&)>& write);
 
 } // namespace ProfileTasks

@@ -400,17 +400,17 @@ int ConfigureManager::configurationOfSlot(int slot)
 {
     if (!isInternetBar())
         return slot;
-    readdress(slot + InternetBarSlotOffset);
+    readdress(slot, BaseDevice::ConfigEntry::AccountArea, InternetBarSlotOffset);
     return slot + InternetBarIdOffset;
 }
 
-void ConfigureManager::readdress(int profile)
+void ConfigureManager::readdress(int index, BaseDevice::ConfigEntry cause, int areaOffset)
 {
     if (m_currentDevice)
         m_currentDevice->runRequest(
-            [device = m_currentDevice, profile] {
+            [device = m_currentDevice, index, cause, areaOffset] {
                 if (device)
-                    device->getCurConfigAdd(profile);
+                    device->enterConfiguration(index, cause, areaOffset);
             },
             RequestEffect::switchConfiguration());
 }
@@ -507,7 +507,7 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
             [this, index](const QVariantMap& current) { showCurrentConfiguration(current, index); });
         return true;
     }
-    readdress(index + 1);
+    readdress(index, BaseDevice::ConfigEntry::Reported);
     m_currentConfigId = index;
     setSelectedIndex(findConfigIndexById(index));
     setCurConfigName(nameOfRow(m_selectedIndex));
@@ -687,7 +687,7 @@ int ConfigureManager::currentConfigurationOf(BaseDevice& device, bool internetBa
     const int slot = current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt();
     if (!internetBar)
         return slot;
-    device.getCurConfigAdd(slot + InternetBarSlotOffset);
+    device.enterConfiguration(slot, BaseDevice::ConfigEntry::AccountArea, InternetBarSlotOffset);
     return slot + InternetBarIdOffset;
 }
 

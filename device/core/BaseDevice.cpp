@@ -216,7 +216,7 @@ bool BaseDevice::writeMemory(quint32 address, const QByteArray& data, int count)
     checkDeviceLock("memory write");
     const ReportSpan buffer = m_dataBuf.clear();
     if (!m_protocol || !familyBuilt() || count < 0 || count > UCHAR_MAX || data.size() > buffer.size() - MemoryHeader
-        || !inKnownMemory(address, std::max(count, int(data.size()))))
+        || !inKnownMemory(address, std::max(count, int(data.size()))) || !inPinnedConfiguration())
         return false;
     buffer[0] = static_cast<unsigned char>(count);
     qToLittleEndian(address, buffer + 1);
@@ -440,6 +440,12 @@ void BaseDevice::decodePendingReports()
     }
 }
 
+bool BaseDevice::reportsWaiting() const
+{
+    const std::lock_guard<std::mutex> guard(m_reportsLock);
+    return !m_pendingReports.empty();
+}
+
 void BaseDevice::resumeWaitingReports() const
 {
     {
@@ -542,6 +548,7 @@ bool BaseDevice::resetForTest(const BaseDevice& made)
 void BaseDevice::takeKeptValues(const BaseDevice& made)
 {
     m_curConfig = made.m_curConfig.load();
+    m_curArea = made.m_curArea;
     m_curDpiGear = made.m_curDpiGear;
     m_dpiListCache = made.m_dpiListCache;
     m_curReturnRateIndex = made.m_curReturnRateIndex;

@@ -98,6 +98,10 @@ public:
     QString getConnectType() const;
     // True when the calling thread holds this device's lock.
     bool holdsDeviceLock() const;
+    // Between two records of a multi-record write, whoever waits for the
+    // lock goes first (a report decoder among them); nothing when the caller
+    // holds it.
+    void letWaitersIn() const;
 
     // The feature interface, which every device class answers. An operation
     // a class lacks answers harmlessly: false, -1, 0, nothing or an empty
@@ -216,9 +220,37 @@ public:
     virtual bool setDefaultConfig(int index);
     virtual bool setOnlyDefaultConfig(int index);
     virtual QVariantMap getDefaultConfig();
-    // Moves the keyboard memory map to profile 1-4; any other value keeps
-    // the profile and recomputes the addresses from it.
-    virtual void getCurConfigAdd(int profile);
+    // Why this object enters a configuration: the device reported it, a
+    // read of the current configuration found it, the program selected it,
+    // or an account keeps its copy of it offset places on.
+    enum class ConfigEntry { Reported, Read, Selected, AccountArea };
+    // The one way the configuration this object works on moves, and its
+    // memory addresses with it: the caches of the configuration left are
+    // dropped, and a move the device made on its own (reported, or found by
+    // a read) is told to the request runner, so that a profile run on the
+    // device does not go on unaware. The addresses are those of area
+    // index + areaOffset (1: the configuration's own). Under the device lock.
+    void enterConfiguration(int index, ConfigEntry cause, int areaOffset = 1);
+    // While a pin lives, this object writes its memory only in the
+    // configuration it was in when the pin was made (or first known under
+    // it): a whole-profile write holds the configuration it started on,
+    // record by record, and a record that would go elsewhere is refused;
+    // left runs once then, under the device lock, on the writing thread.
+    class TAVIX_DEVICE_EXPORT ConfigurationPin
+    {
+    public:
+        ConfigurationPin(BaseDevice& device, std::function<void()> left);
+        ~ConfigurationPin();
+        ConfigurationPin(const ConfigurationPin&) = delete;
+        ConfigurationPin& operator=(const ConfigurationPin&) = delete;
+
+    private:
+        BaseDevice& m_device;
+    };
+    // Work that has the device to itself (an upgrade, a pairing through its
+    // receiver) holds it while it lasts; a whole-profile run is refused then.
+    void holdForTakeOver(bool held);
+    bool isTakenOver() const { return m_takers.load() > 0; }
     // The named profiles as "DataList" of {"ID", "Name"}.
     virtual QVariantMap getConfigInfo();
     virtual bool addConfigInfo(QVariantMap map);
@@ -818,10 +850,11 @@ protected:
     // its report) reaches the caches, under the device lock: each class drops
     // what it cached of the profile it left. No device I/O here.
     virtual void profileSwitched(int left, int entered);
-    // A switch the device reports: the caches follow it (profileSwitched),
-    // and, when it left a known profile, the request runner hears of it, so
-    // that a whole-profile run on the device does not go on unaware.
-    void deviceSwitched(int left, int entered);
+    // Moves the keyboard memory map to profile 1-4; any other value keeps
+    // the profile and recomputes the addresses from it. Only
+    // enterConfiguration calls it (and the memory map's tests).
+    virtual void getCurConfigAdd(int profile);
+    friend class ConfigAreaProbe;
 
     // The firmware version of the device and of its receiver, the reply
     // (status in byte 0) shown by format.
@@ -879,6 +912,16 @@ protected:
     // under the device lock, read without it (getCurConfigRecord), so that
     // the GUI thread never waits for it behind an exchange.
     std::atomic<int> m_curConfig {-1};
+    // The memory area the addresses were last moved to (enterConfiguration):
+    // at first the first configuration's own, where the constructors put them.
+    int m_curArea = 1;
+    // The configuration a whole-profile write holds (ConfigurationPin):
+    // -1 known on the first write; written and read under the device lock.
+    bool m_pinned = false;
+    int m_pinnedConfig = -1;
+    std::function<void()> m_pinLeft;
+    // How many upgrades or pairings hold the device.
+    std::atomic<int> m_takers {0};
     // Kept by the mouse classes.
     int m_curDpiGear = -1;
     QVariantMap m_dpiListCache;
@@ -952,6 +995,8 @@ private:
     bool familyBuilt() const;
     // Whether count bytes at address lie before m_memoryEnd, logged when not.
     bool inKnownMemory(quint32 address, int count) const;
+    // Whether a memory write stays in the configuration a pin holds.
+    bool inPinnedConfiguration();
     ProfileNameRecord readProfileName(int index);
     bool readPairList(unsigned short address, int count);
     // The upgrade dispatch (UpgradeDispatch.cpp): the family's images, the
@@ -979,6 +1024,8 @@ private:
     void driveSynchronously(const std::function<void(FirmwareUpgrade&)>& drive);
     // Ends the held upgrader at its first report; deleted once its thread ends.
     void releaseUpgrader();
+    // Takes the held upgrader away, handing the device back.
+    FirmwareUpgrade* takeUpgrader();
     // The held upgrader, unwired and deleted.
     void dropUpgrader();
     // Leaves the screen controller's update mode when an upgrade put it there.
@@ -1013,6 +1060,7 @@ private:
     // After the outermost release: reports that waited are decoded on this
     // object's thread.
     void resumeWaitingReports() const;
+    bool reportsWaiting() const;
     // Marks the records of the list reads in progress that a write reaches.
     void noteListWrite(quint32 address, int count);
     // Between two records of a list read: the threads waiting for the lock

@@ -6,6 +6,7 @@
 #include "core/ListReadRecords.h"
 
 #include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -73,6 +74,22 @@ QVariantList BaseDevice::namedRows(const QVector<QString>& names, int count)
             rows.append(QVariantMap {{QStringLiteral("ID"), id}, {QStringLiteral("Name"), names.at(id)}});
     }
     return rows;
+}
+
+// A report that came while this thread held the device waits for a release
+// to be decoded on the object's thread: it is given that moment, bounded, so
+// that a switch it reports is known before the next record goes out.
+void BaseDevice::letWaitersIn() const
+{
+    if (holdsDeviceLock())
+        return;
+    handOverLock();
+    if (QThread::currentThread() == thread())
+        return;
+    const DeviceTiming timing = DeviceTiming::current();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timing.reportHandOverMs);
+    while (reportsWaiting() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(timing.lockHandOverPollUs));
 }
 
 void BaseDevice::handOverLock() const

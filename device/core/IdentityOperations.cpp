@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,23 +115,21 @@ bool BaseDevice::setCurConfig(int index)
     selection[CurrentProfileByte] = char(index);
     if (!logged(writeMemory(m_addresses.curConfig, selection), "setCurConfig Fail! "))
         return false;
-    getCurConfigAdd(index + 1);
+    enterConfiguration(index, ConfigEntry::Selected);
     return true;
 }
 
-// A profile the device cannot have is no answer.
+// A profile the device cannot have is no answer, and a read that got none
+// moves nothing: what follows stays in the profile it was in.
 QVariantMap BaseDevice::getCurConfig()
 {
     const DeviceLock lock(this);
     unsigned char buffer[HidReport::Size];
     const bool read = readMemory(buffer, m_addresses.curConfig, SelectionReadLength);
     const int index = buffer[MemoryDataOffset + CurrentProfileByte];
-    if (!read || index >= m_maxConfigNum) {
-        getCurConfigAdd(1);
+    if (!read || index >= m_maxConfigNum)
         return failure("获取当前配置失败！");
-    }
-    getCurConfigAdd(index + 1);
-    m_curConfig = index;
+    enterConfiguration(index, ConfigEntry::Read);
     return getReturnResults(Success, QStringLiteral("获取当前配置成功！"),
                             QVariantMap {{QStringLiteral("ConfigID"), index}, {QStringLiteral("DefaultIID"), index}});
 }
@@ -152,7 +151,7 @@ bool BaseDevice::setDefaultConfig(int index)
     selection[DefaultProfileByte] = char(index);
     if (!logged(writeMemory(m_addresses.curConfig, selection), "setDefaultConfig Fail! "))
         return false;
-    getCurConfigAdd(index + 1);
+    enterConfiguration(index, ConfigEntry::Selected);
     return true;
 }
 
@@ -182,6 +181,64 @@ void BaseDevice::getCurConfigAdd(int profile)
 {
     const DeviceLock lock(this);
     m_addresses.selectProfile(profile, m_deviceName, chipType());
+}
+
+void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset)
+{
+    const DeviceLock lock(this);
+    const int left = m_curConfig;
+    const int area = index + areaOffset;
+    // An unknown configuration (-1, after a reset) keeps nothing either.
+    if (index != left || area != m_curArea || index == -1)
+        profileSwitched(left, index);
+    getCurConfigAdd(area);
+    m_curArea = area;
+    m_curConfig = index;
+    const bool byDevice = cause == ConfigEntry::Reported || cause == ConfigEntry::Read;
+    if (!byDevice || left == -1 || left == index)
+        return;
+    afterUnlock([this] {
+        if (const RequestRunner runner = requestRunner())
+            runner([] {}, RequestEffect::deviceSwitched());
+    });
+}
+
+BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, std::function<void()> left)
+    : m_device(device)
+{
+    const DeviceLock lock(&m_device);
+    m_device.m_pinned = true;
+    m_device.m_pinnedConfig = m_device.m_curConfig;
+    m_device.m_pinLeft = std::move(left);
+}
+
+BaseDevice::ConfigurationPin::~ConfigurationPin()
+{
+    const DeviceLock lock(&m_device);
+    m_device.m_pinned = false;
+    m_device.m_pinLeft = nullptr;
+}
+
+// Under the lock of the write about to go out. A configuration first known
+// under the pin is the one it holds.
+bool BaseDevice::inPinnedConfiguration()
+{
+    if (!m_pinned || m_curConfig == -1)
+        return true;
+    if (m_pinnedConfig == -1)
+        m_pinnedConfig = m_curConfig;
+    if (m_curConfig == m_pinnedConfig)
+        return true;
+    qCInfo(lcDevice) << "The device left configuration" << m_pinnedConfig << "for" << m_curConfig.load()
+                     << "during a profile write: nothing more is written";
+    if (const std::function<void()> left = std::exchange(m_pinLeft, nullptr))
+        left();
+    return false;
+}
+
+void BaseDevice::holdForTakeOver(bool held)
+{
+    m_takers += held ? 1 : -1;
 }
 
 quint32 BaseDevice::profileNameAddress(int index) const

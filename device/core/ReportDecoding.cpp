@@ -190,11 +190,10 @@ bool BaseDevice::switchProfile(int index)
         qCDebug(lcDevice) << "Report of profile" << index << "which the device does not have";
         return false;
     }
-    if (m_curConfig != index)
-        deviceSwitched(m_curConfig, index);
-    if (m_curConfig != -1 && m_curConfig != index)
+    const int left = m_curConfig;
+    enterConfiguration(index, ConfigEntry::Reported);
+    if (left != -1 && left != index)
         announceProfileName(index);
-    m_curConfig = index;
     return true;
 }
 
@@ -214,22 +213,9 @@ void BaseDevice::announceProfileName(int index)
     });
 }
 
-void BaseDevice::deviceSwitched(int left, int entered)
+// What was read of the profile left is no longer the device's.
+void BaseDevice::profileSwitched(int, int)
 {
-    profileSwitched(left, entered);
-    if (left == -1)
-        return;
-    afterUnlock([this] {
-        if (const RequestRunner runner = requestRunner())
-            runner([] {}, RequestEffect::deviceSwitched());
-    });
-}
-
-// The addresses follow the profile the device now uses; what was read of
-// the other one is no longer the device's.
-void BaseDevice::profileSwitched(int, int entered)
-{
-    getCurConfigAdd(entered + 1);
     m_dpiListCache.clear();
 }
 

@@ -3,33 +3,51 @@
 #include <QStringList>
 
 // What a request does to the device it is made for. Whoever asks (a page, a
-// whole-profile run, a close, the device's own switch) states it, and the
-// request runner keeps a whole-profile run whole by it.
-struct RequestEffect
+// whole-profile run, a close, the device's own switch, an upgrade or a
+// pairing) states it, and the request runner keeps a whole-profile run whole
+// by it. There is no default: every request says what it does.
+class RequestEffect
 {
-    enum class Kind { Read, Change, Switch, Close };
+public:
+    enum class Kind { Read, Change, Switch, Close, TakeOver };
 
-    Kind kind = Kind::Read;
-    // A change: the profile parts it touches, by the keys a whole profile
-    // holds them under, or every part.
-    QStringList parts;
-    bool everyPart = false;
-    // A switch the device made on its own and reports: nothing is asked of
-    // it, and nothing can wait for it.
-    bool byDevice = false;
-
-    static RequestEffect read() { return {}; }
+    static RequestEffect read() { return {Kind::Read, {}, false, false}; }
     // A change of the parts named: none for a setting no profile holds.
     static RequestEffect change(QStringList parts) { return {Kind::Change, std::move(parts), false, false}; }
     // A change whose parts nobody can name.
     static RequestEffect changeEvery() { return {Kind::Change, {}, true, false}; }
     // A switch of the configuration (profile) the device uses.
     static RequestEffect switchConfiguration() { return {Kind::Switch, {}, true, false}; }
+    // A switch the device made on its own and reports: nothing is asked of
+    // it, and nothing can wait for it.
     static RequestEffect deviceSwitched() { return {Kind::Switch, {}, true, true}; }
     static RequestEffect close() { return {Kind::Close, {}, false, false}; }
+    // Work that has the device to itself for a while (an upgrade, a pairing
+    // through its receiver): it waits for a profile run on the device, and
+    // holds runs off while it lasts.
+    static RequestEffect takeOver() { return {Kind::TakeOver, {}, true, false}; }
 
-    bool isRead() const { return kind == Kind::Read; }
+    Kind kind() const { return m_kind; }
+    bool isRead() const { return m_kind == Kind::Read; }
+    bool byDevice() const { return m_byDevice; }
     // Whether a profile read must read part again once this was served.
-    bool touches(const QString& part) const { return everyPart || parts.contains(part); }
-    bool touchesAny() const { return everyPart || !parts.isEmpty(); }
+    bool touches(const QString& part) const { return m_everyPart || m_parts.contains(part); }
+    bool touchesAny() const { return m_everyPart || !m_parts.isEmpty(); }
+    const QStringList& parts() const { return m_parts; }
+
+private:
+    RequestEffect(Kind kind, QStringList parts, bool everyPart, bool byDevice)
+        : m_kind(kind)
+        , m_parts(std::move(parts))
+        , m_everyPart(everyPart)
+        , m_byDevice(byDevice)
+    {
+    }
+
+    Kind m_kind;
+    // A change: the profile parts it touches, by the keys a whole profile
+    // holds them under, or every part.
+    QStringList m_parts;
+    bool m_everyPart;
+    bool m_byDevice;
 };

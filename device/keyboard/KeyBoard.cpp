@@ -141,10 +141,7 @@ bool KeyBoard::setCurConfig(int index)
         }
         if (index == m_curConfig)
             return true;
-        clearCaches();
         switched = BaseDevice::setCurConfig(index);
-        if (switched)
-            m_curConfig = index;
     }
     pauseUnlessGone(KeyboardTiming::current().profileSwitchMs);
     return switched;
@@ -271,12 +268,4 @@ void KeyBoard::profileSwitched(int left, int entered)
         layer.clear();
     m_macroInfoCache.clear();
     forgetTriggerRecords();
-}
-
-void KeyBoard::clearCaches()
-{
-    for (QVariantMap& layer : m_keyInfoCache)
-        layer.clear();
-    m_triggerInfoCache.clear();
-    m_macroInfoCache.clear();
 }

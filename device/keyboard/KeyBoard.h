@@ -343,7 +343,6 @@ private:
     };
 
     QString modelName();
-    void clearCaches();
     // The records of the profile left are dropped; the trigger cache keeps
     // its positions, whose records are read anew from the profile entered.
     void profileSwitched(int left, int entered) override;

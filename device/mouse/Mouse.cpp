@@ -201,18 +201,28 @@ bool Mouse::setCurConfig(int index)
     const DeviceLock lock(this);
     if (!isConfiguration(index))
         return false;
-    if (index == m_curConfig)
-        return true;
+    return index == m_curConfig || writeCurConfig(index);
+}
+
+bool Mouse::writeCurConfig(int index)
+{
+    const DeviceLock lock(this);
     const SetterLog log {"setCurConfig Fail! ", "setCurConfig Fail! "};
     if (!rewriteWord(m_addresses.curConfig, CurrentByte, quint8(index), KeepByte1, log))
         return false;
-    m_curConfig = index;
-    getCurConfigAdd(index + 1);
+    enterConfiguration(index, ConfigEntry::Selected);
     return true;
 }
 
+void Mouse::profileSwitched(int left, int entered)
+{
+    BaseDevice::profileSwitched(left, entered);
+    m_curDpiGear = -1;
+    m_curReturnRateIndex = -1;
+}
+
 // A current index the mouse cannot have is no answer: it would move the
-// memory map off its configurations.
+// memory map off its configurations. A read that got none moves nothing.
 QVariantMap Mouse::getCurConfig()
 {
     const DeviceLock lock(this);
@@ -223,13 +233,11 @@ QVariantMap Mouse::getCurConfig()
         current = memoryData()[CurrentByte];
         standard = memoryData()[DefaultByte];
         if (!read || !isConfiguration(current)) {
-            getCurConfigAdd(1);
             logged(false, "getCurConfig Fail! ");
             return failure("获取当前配置失败！");
         }
     }
-    getCurConfigAdd(current + 1);
-    m_curConfig = current;
+    enterConfiguration(current, ConfigEntry::Read);
     const QVariantMap selection {{QStringLiteral("ConfigID"), current},
                                  {QStringLiteral("DefaultIID"), isConfiguration(standard) ? standard : 0}};
     return getReturnResults(Success, QStringLiteral("获取当前配置成功！"), selection);
@@ -242,7 +250,7 @@ bool Mouse::setDefaultConfig(int index)
         return false;
     if (!writeDefaultWord(quint8(index)))
         return false;
-    getCurConfigAdd(index + 1);
+    enterConfiguration(index, ConfigEntry::Selected);
     return true;
 }
 
@@ -352,13 +360,10 @@ bool Mouse::resDefaultSet()
         if (!reset)
             qCDebug(lcDevice).noquote() << "resDefaultSet Fail! ";
         // Whatever the mouse did, the next setter must not be skipped as
-        // unchanged.
-        m_curConfig = -1;
-        m_curDpiGear = -1;
-        m_curReturnRateIndex = -1;
-        // A reset mouse has its factory levels: a status report reads them
-        // afresh.
-        m_dpiListCache.clear();
+        // unchanged, and a reset mouse has its factory levels: a status
+        // report reads them afresh. Its configuration is not known until it
+        // reports or is read.
+        enterConfiguration(-1, ConfigEntry::Selected);
     }
     pauseUnlessGone(MouseTiming::current().resetSettleMs);
     // The pages take the signal for a reset mouse: a refused reset is only

@@ -38,9 +38,6 @@ public:
     bool setDefaultConfig(int index) override;
     bool setOnlyDefaultConfig(int index) override;
     QVariantMap getDefaultConfig() override;
-    // Moves the per-configuration entries to configuration 1-8; the mouse
-    // base has one layout for all.
-    void getCurConfigAdd(int configuration) override;
     QVariantMap getConfigInfo() override;
     bool addConfigInfo(QVariantMap map) override;
     // An empty name clears the configuration's name.
@@ -164,6 +161,15 @@ public:
     bool deleteMultMacro(int id) override;
 
 protected:
+    // Moves the per-configuration entries to configuration 1-8; the mouse
+    // base has one layout for all.
+    void getCurConfigAdd(int configuration) override;
+    // The level, rate and levels cached are the configuration's left: the
+    // next setter writes whatever they were.
+    void profileSwitched(int left, int entered) override;
+    // Writes index as the current configuration, whatever this object
+    // holds, and enters it.
+    bool writeCurConfig(int index);
     void takeKeptValues(const BaseDevice& made) override;
 
     // The debug lines of a setter: after a failed read, after a failed write.

@@ -54,7 +54,7 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
     const bool switched = known && m_curConfig != report.configuration;
     const int left = m_curConfig;
     if (switched)
-        deviceSwitched(left, report.configuration);
+        enterConfiguration(report.configuration, ConfigEntry::Reported);
     // A switched configuration is all the report says: its level and rate
     // are that configuration's, not changes.
     if (switched && left != -1) {
@@ -68,8 +68,6 @@ void Mouse::applyStatusReport(const MouseStatusReport& report)
             afterUnlock([this, change] { emit emitReturnRateChange(change); });
         }
     }
-    if (known)
-        m_curConfig = report.configuration;
     m_curDpiGear = level;
     m_curReturnRateIndex = rateKnown ? report.rateIndex : -1;
 
@@ -111,7 +109,8 @@ void Mouse::announceConfigChange(int configuration, const std::optional<QString>
 void Mouse::announceDpiLevel(const MouseStatusReport& report)
 {
     // A list read for it comes from the reported configuration's area.
-    getCurConfigAdd(report.configuration + 1);
+    if (isConfiguration(report.configuration))
+        enterConfiguration(report.configuration, ConfigEntry::Reported);
     announceLevel(report.dpiLevel);
 }
 

@@ -334,12 +334,23 @@ void BaseDevice::holdUpgrader(FirmwareUpgrade* upgrader, UpgraderClass type, boo
     // there; it lives on this object's thread, as the reports it sends do.
     if (upgrader->thread() != thread())
         upgrader->moveToThread(thread());
+    // The device is the upgrader's until it is let go: no profile run starts.
+    if (!m_upgradeWorker)
+        holdForTakeOver(true);
     m_upgradeWorker = upgrader;
     m_upgraderClass = type;
     connect(upgrader, &FirmwareUpgrade::emitSendUpdateProgress, this, &BaseDevice::emitSendUpdateProgress,
             queuedProgress ? Qt::QueuedConnection : Qt::AutoConnection);
     connect(upgrader, &FirmwareUpgrade::emitUpdateFinished, this, &BaseDevice::updateDfuFinished, Qt::QueuedConnection);
     connect(upgrader, &FirmwareUpgrade::updateError, this, &BaseDevice::updateDfuError, Qt::QueuedConnection);
+}
+
+FirmwareUpgrade* BaseDevice::takeUpgrader()
+{
+    FirmwareUpgrade* upgrader = std::exchange(m_upgradeWorker, nullptr);
+    if (upgrader)
+        holdForTakeOver(false);
+    return upgrader;
 }
 
 void BaseDevice::startUpgrader()
@@ -350,7 +361,7 @@ void BaseDevice::startUpgrader()
 
 void BaseDevice::dropUpgrader()
 {
-    FirmwareUpgrade* upgrader = std::exchange(m_upgradeWorker, nullptr);
+    FirmwareUpgrade* upgrader = takeUpgrader();
     m_upgradeStartPending = false;
     disconnect(upgrader, nullptr, this, nullptr);
     upgrader->running = false;
@@ -367,7 +378,7 @@ void BaseDevice::releaseUpgrader()
     const QObject* reporter = sender();
     if (!m_upgradeWorker || (reporter && reporter != m_upgradeWorker))
         return;
-    FirmwareUpgrade* upgrader = std::exchange(m_upgradeWorker, nullptr);
+    FirmwareUpgrade* upgrader = takeUpgrader();
     m_upgradeStartPending = false;
     upgrader->running = false;
     upgrader->exit(0);
@@ -379,7 +390,7 @@ void BaseDevice::letUpgraderGo()
 {
     if (!m_upgradeWorker)
         return;
-    FirmwareUpgrade* upgrader = std::exchange(m_upgradeWorker, nullptr);
+    FirmwareUpgrade* upgrader = takeUpgrader();
     disconnect(upgrader, nullptr, this, nullptr);
     upgrader->running = false;
     upgrader->exit(0);

@@ -656,7 +656,7 @@ void FirmwareUpdateFlow::startUpgrader(Start start)
 {
     m_device->askWrite(
         this, std::move(start), [this](const QVariantMap& result) { stepStarted(result); },
-        RequestEffect::changeEvery());
+        RequestEffect::takeOver());
 }
 
 bool FirmwareUpdateFlow::beginStep()
@@ -775,7 +775,7 @@ void FirmwareUpdateFlow::startLightControllerStep(const QString& step)
             }
             later(Timing::current().*(rule->pause), upgrade);
         },
-        RequestEffect::changeEvery());
+        RequestEffect::takeOver());
 }
 
 void FirmwareUpdateFlow::slotUpdateProgress(int progress)

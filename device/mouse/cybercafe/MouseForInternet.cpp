@@ -102,10 +102,7 @@ bool MouseForInternet::setCurConfig(int index)
         qCDebug(lcDevice) << "setCurConfig: no configuration" << index;
         return false;
     }
-    const DeviceLock lock(this);
-    getCurConfigAdd(index + 1);
-    // The cached levels are the other configuration's.
-    m_dpiListCache.clear();
+    enterConfiguration(index, ConfigEntry::Selected);
     return true;
 }
 

@@ -74,13 +74,10 @@ QString MouseForInternetNordic54::configName(int id) const
     return group + QString::number(position(id) + 1);
 }
 
-// The mouse now holds the ID's position; the levels cached are another
-// configuration's.
+// The mouse now holds the ID's position, whose area is the ID's own.
 void MouseForInternetNordic54::select(int id)
 {
-    m_curConfig = position(id);
-    getCurConfigAdd(id + 1);
-    m_dpiListCache.clear();
+    enterConfiguration(position(id), ConfigEntry::Selected, id + 1 - position(id));
 }
 
 bool MouseForInternetNordic54::setCurConfig(int id)

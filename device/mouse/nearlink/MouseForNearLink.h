@@ -14,10 +14,6 @@ class TAVIX_DEVICE_EXPORT MouseForNearLink : public Mouse
 public:
     MouseForNearLink(QString name, QString connectType, QObject* parent = nullptr);
 
-    // Moves the per-configuration entries to area 1-4; any other number
-    // recomputes them from the current area.
-    void getCurConfigAdd(int configuration) override;
-
     // Firmware versions of the mouse and of its receiver: "V" and bytes 3,
     // 2 and 1 of the reply.
     QVariantMap getFWVersion() override;
@@ -47,6 +43,11 @@ public:
     // Status reports (id 0xBC); the frames that answer a NearLink exchange
     // come with the same id and byte 1 0xFF, and are not reports.
     void RecvSlot(unsigned char* report) override;
+
+protected:
+    // Moves the per-configuration entries to area 1-4; any other number
+    // recomputes them from the current area.
+    void getCurConfigAdd(int configuration) override;
 
 private:
     // count bytes of memory at address in one NearLink frame exchange; false

@@ -15,9 +15,6 @@ class TAVIX_DEVICE_EXPORT MouseForNordic54 : public Mouse
 public:
     MouseForNordic54(QString name, QString connectType, QObject* parent = nullptr);
 
-    // Moves the per-configuration entries to area 1-n of the n areas the
-    // mouse has; any other number recomputes them from the current area.
-    void getCurConfigAdd(int configuration) override;
     // Clears the configuration's name; its settings stay. The first one is
     // never deleted.
     bool deleteConfigInfo(int index) override;
@@ -39,6 +36,9 @@ public:
     void RecvSlot(unsigned char* report) override;
 
 protected:
+    // Moves the per-configuration entries to area 1-n of the n areas the
+    // mouse has; any other number recomputes them from the current area.
+    void getCurConfigAdd(int configuration) override;
     // getCurConfigAdd without the device lock's guard, for constructors: no
     // device access.
     void selectArea(int configuration);

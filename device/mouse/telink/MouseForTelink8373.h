@@ -17,9 +17,6 @@ class TAVIX_DEVICE_EXPORT MouseForTelink8373 : public Mouse
 public:
     MouseForTelink8373(QString name, QString connectType, QObject* parent = nullptr);
 
-    // Moves the per-configuration entries to block 1 or 2; any other number
-    // leaves them where they are.
-    void getCurConfigAdd(int configuration) override;
     // Block 1's factory names, an empty or erased one included, list as
     // "Factory Config"; block 2 has a row only while it carries a name.
     QVariantMap getConfigInfo() override;
@@ -51,6 +48,9 @@ public:
     void RecvSlot(unsigned char* report) override;
 
 protected:
+    // Moves the per-configuration entries to block 1 or 2; any other number
+    // leaves them where they are.
+    void getCurConfigAdd(int configuration) override;
     void takeKeptValues(const BaseDevice& made) override;
     std::optional<quint32> keyRecordAddress(int keyId, int keyType) const override;
     void logKeyWriteFailure(int keyId, int keyType) const override;

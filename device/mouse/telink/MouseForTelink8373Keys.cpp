@@ -180,8 +180,6 @@ bool MouseForTelink8373::switchBackIfUnnamed(int configuration, int previous, QS
     qCInfo(lcDevice).nospace() << "Mouse tried to switch to uninitialized config:" << configuration
                                << ", switching back to:" << previous;
     // The word is written although the cached index is already previous.
-    m_curConfig = configuration;
-    if (!setCurConfig(previous))
-        m_curConfig = previous;
+    writeCurConfig(previous);
     return false;
 }

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <limits>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -54,7 +56,17 @@ int lightModeIn(KeyBoard& keyboard, int configuration)
 }
 
 // What meets a run.
-enum class Asked { Setting, Switch, OwnSwitch, Close, SecondRun };
+enum class Asked { Setting, Switch, OwnSwitch, OwnSwitchInPart, Close, SecondRun, Upgrade, Pairing };
+
+// Key assignments of the profile's one part of several records.
+QVariantList keyRecords()
+{
+    QVariantList keys;
+    for (int key = 1; key <= 6; ++key)
+        keys.append(
+            QVariantMap {{"KeyID", key}, {"LayoutID", 0}, {"KeyType", 1}, {"KeyInfo", QVariantMap {{"KeyCode", 4}}}});
+    return keys;
+}
 
 } // namespace
 
@@ -99,14 +111,17 @@ private slots:
     // What meets a whole profile read or written on the keyboard, once the
     // run has passed the part holding the lighting mode (read) or the part
     // before it (write): the user's setting or switch to the second
-    // configuration, the keyboard's own switch there (its profile button), a
-    // close, a second run. A profile write lets no change, switch or close in
-    // between: every part goes to the first configuration and what was asked
-    // follows the run; a switch the keyboard made itself stops it, and the
-    // user is told what reached it. A profile read lets changes and switches
-    // in and reads again what they changed, so the profile holds what the
-    // keyboard holds at the end. A close waits for the run; a second profile
-    // read follows the first, a second write is refused.
+    // configuration, the keyboard's own switch there (its profile button,
+    // also pressed between two records of the key part), a close, a second
+    // run, an upgrade or a pairing that takes the keyboard over. A profile
+    // write lets no change, switch or close in between: every part goes to
+    // the first configuration and what was asked follows the run; a switch
+    // the keyboard made itself stops it before anything reaches the other
+    // configuration, and the user is told what reached the keyboard. A
+    // profile read lets changes and switches in and reads again what they
+    // changed, so the profile holds what the keyboard holds at the end. A
+    // close, an upgrade and a pairing wait for the run; a second profile read
+    // follows the first, a second write is refused.
     void runMeets_data()
     {
         QTest::addColumn<bool>("write");
@@ -139,11 +154,24 @@ private slots:
             << true << Asked::Switch << 1 << ProfileMode << SecondMode << -1 << none << QStringList();
         QTest::newRow("write, the keyboard switches")
             << true << Asked::OwnSwitch << 1 << FirstMode << SecondMode << -1
-            << QStringLiteral("The device switched to another configuration while the profile was written: 1 of 2 "
-                              "parts written; the device holds part of the profile; write the profile again.")
+            << QStringLiteral("The device switched to another configuration while the profile was written; that "
+                              "configuration got none of it: 1 of 2 parts written; the device holds part of the "
+                              "profile; write the profile again.")
+            << QStringList();
+        QTest::newRow("write, the keyboard switches inside a part")
+            << true << Asked::OwnSwitchInPart << 1 << ProfileMode << SecondMode << -1
+            << QStringLiteral("The device switched to another configuration while the profile was written; that "
+                              "configuration got none of it: 2 of 3 parts written; the device holds part of the "
+                              "profile; write the profile again.")
             << QStringList();
         QTest::newRow("write, closed") << true << Asked::Close << 0 << ProfileMode << SecondMode << -1 << none
                                        << QStringList();
+        QTest::newRow("read, upgrade asked")
+            << false << Asked::Upgrade << 0 << FirstMode << SecondMode << FirstMode << none << QStringList();
+        QTest::newRow("write, upgrade asked")
+            << true << Asked::Upgrade << 0 << ProfileMode << SecondMode << -1 << none << QStringList();
+        QTest::newRow("write, pairing asked")
+            << true << Asked::Pairing << 0 << ProfileMode << SecondMode << -1 << none << QStringList();
         QTest::newRow("write, second write")
             << true << Asked::SecondRun << 0 << ProfileMode << SecondMode << -1
             << QStringLiteral("A profile is still being written to the device") << QStringList();
@@ -171,13 +199,20 @@ private slots:
         ReadDataHandler engine;
         engine.setDevice(&keyboard);
         engine.start();
-        const QVariantMap profile {{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}};
+        QVariantMap profile {{"SleepTime", ProfileSleep}, {"CurLightModel", ProfileMode}};
+        if (asked == Asked::OwnSwitchInPart)
+            profile.insert("key", keyRecords());
+        const quint32 secondPage = SimFirmware::keyboardProfilePage(1);
+        const int pageSpan = int(SimFirmware::keyboardProfilePage(2) - secondPage);
+        const QByteArray secondBefore = opened.firmware().memory(secondPage, pageSpan);
 
         // Asked once the run is past the part named.
         const QString pastPart = write ? QStringLiteral("设置休眠时间") : QStringLiteral("当前灯效模式");
         bool sent = false;
-        bool done = false;
-        bool closedDuringRun = false;
+        std::atomic<bool> done {false};
+        // Whether what had to wait for the run (a close, a take-over) ran
+        // during it.
+        bool ranDuringRun = false;
         auto ask = [&](const QString& part) {
             if (sent || part != pastPart)
                 return;
@@ -195,14 +230,32 @@ private slots:
                 opened.pressProfileButton(1);
                 done = true;
                 break;
+            case Asked::OwnSwitchInPart:
+                break;
             case Asked::Close:
                 keyboard.askRequest(
                     this,
-                    [&engine, &closedDuringRun](BaseDevice& device) {
-                        closedDuringRun = engine.taskRunner().isRunning();
+                    [&engine, &ranDuringRun](BaseDevice& device) {
+                        ranDuringRun = engine.taskRunner().isRunning();
                         return device.closeDevice();
                     },
                     [&done](bool closed) { done = closed; }, RequestEffect::close());
+                break;
+            case Asked::Upgrade:
+                keyboard.askWrite(
+                    this,
+                    [&engine, &ranDuringRun](BaseDevice&) {
+                        ranDuringRun = engine.taskRunner().isRunning();
+                        return true;
+                    },
+                    [&done](bool started) { done = started; }, RequestEffect::takeOver());
+                break;
+            case Asked::Pairing:
+                engine.takeOver({&keyboard}, [&engine, &keyboard, &ranDuringRun, &done] {
+                    ranDuringRun = engine.taskRunner().isRunning();
+                    done = keyboard.isTakenOver();
+                    engine.handBack({&keyboard});
+                });
                 break;
             case Asked::SecondRun:
                 if (write)
@@ -213,6 +266,25 @@ private slots:
                 break;
             }
         };
+        // The profile button, pressed as the key part's first record is
+        // written (the part after the lighting mode, which the run rests
+        // after): the keyboard reports the switch while the part goes on.
+        std::atomic<int> armedAt {-1};
+        if (asked == Asked::OwnSwitchInPart) {
+            connect(&engine, &ReadDataHandler::writeProgressChanged, this,
+                    [&armedAt, &opened](int, const QString& part, int) {
+                        if (part == QStringLiteral("设置当前灯效模式"))
+                            armedAt = opened.requestCount();
+                    });
+            opened.simDevice().followRequests([&opened, &armedAt, &done](const QByteArray&) {
+                const QStringList sent = opened.requestsFrom(std::max(armedAt.load(), 0));
+                if (armedAt < 0 || sent.isEmpty() || !sent.constLast().startsWith("write"))
+                    return;
+                armedAt = -1;
+                opened.pressProfileButton(1);
+                done = true;
+            });
+        }
         connect(&engine, &ReadDataHandler::readProgressChanged, this, [&](int, const QString& part) { ask(part); });
         connect(&engine, &ReadDataHandler::writeProgressChanged, this,
                 [&](int, const QString& part, int) { ask(part); });
@@ -231,8 +303,11 @@ private slots:
         if (!told.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(errors.count() + refusals.count(), 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 20000);
+        opened.simDevice().followRequests({});
         QVERIFY(engine.releaseDevice(&keyboard));
-        QVERIFY(!closedDuringRun);
+        QVERIFY(!ranDuringRun);
+        if (asked == Asked::OwnSwitchInPart)
+            QVERIFY(opened.firmware().memory(secondPage, pageSpan) == secondBefore);
 
         QStringList messages;
         for (const QSignalSpy* spy : {&errors, &refusals}) {
@@ -261,6 +336,56 @@ private slots:
             const GuiExchangeCheck::TestOwnExchanges own;
             QCOMPARE(keyboard.getSleepTime().value("DataMap").toMap().value("SleepTime").toInt(), ProfileSleep);
         }
+    }
+
+    // While a pairing (or an upgrade) holds the keyboard, a profile run asked
+    // for it is refused at once with a notice and nothing is written; handed
+    // back, the keyboard takes the run.
+    void runRefusedWhileTakenOver_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("write") << true;
+        QTest::newRow("read") << false;
+    }
+    void runRefusedWhileTakenOver()
+    {
+        QFETCH(bool, write);
+        OpenedKeyboard<KeyBoard> opened;
+        QVERIFY(opened.open());
+        KeyBoard& keyboard = opened.device();
+        ReadDataHandler engine;
+        engine.setDevice(&keyboard);
+        engine.start();
+        bool held = false;
+        engine.takeOver({&keyboard}, [&held] { held = true; });
+        QTRY_VERIFY(held);
+        QSignalSpy errors(&engine, write ? &ReadDataHandler::writeDataError : &ReadDataHandler::readDataError);
+        QSignalSpy profiles(&engine, &ReadDataHandler::emitReadDeviceData);
+        const int before = opened.requestCount();
+        const auto run = [&] {
+            if (write)
+                engine.setWriteCloudConfig({{"SleepTime", ProfileSleep}});
+            else
+                engine.getDeviceData(QStringLiteral("export.json"));
+        };
+        run();
+        QTRY_COMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 write ? QStringLiteral("The device is being upgraded or paired; the profile was not written.")
+                       : QStringLiteral("The device is being upgraded or paired; the profile was not read."));
+        QTRY_VERIFY(!engine.busy());
+        QCOMPARE(opened.requestCount(), before);
+
+        engine.handBack({&keyboard});
+        QVERIFY(!keyboard.isTakenOver());
+        run();
+        if (write)
+            QTRY_COMPARE_WITH_TIMEOUT(opened.requestCount() > before, true, 20000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(profiles.count(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), 20000);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(engine.releaseDevice(&keyboard));
     }
 
     // Unplugged after the first part of a profile write: the user is told

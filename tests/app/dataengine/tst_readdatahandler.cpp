@@ -6,6 +6,8 @@
 #include "MacroMaps.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
+#include "dataengine/TaskEffects.h"
+#include "dataengine/TaskType.h"
 #include "keyboard/KeyBoard.h"
 #include "keyboard/KeyboardTiming.h"
 
@@ -851,6 +853,26 @@ private slots:
         QTRY_COMPARE(log().count("readDataError"), 1);
         QVERIFY(m_fixture->settle());
         QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "emitConfigInfoChanged", "readDataError"}));
+    }
+    // One row says what each task does: a task that writes states a change
+    // or a switch, every other one a read, and the run rules see what the
+    // row says.
+    void everyTaskStatesItsEffect()
+    {
+        using TaskType::Kind;
+        for (int type = 0; type < TaskType::Count; ++type) {
+            const TaskType::Rule& rule = TaskType::Rules[type];
+            const RequestEffect effect = TaskEffects::of(type);
+            const bool profileWrite = type == TaskType::WriteCloudConfig || type == TaskType::WriteLocalConfig;
+            const bool writes = rule.kind == Kind::Write || profileWrite;
+            QVERIFY2(effect.isRead() != writes, qPrintable(QString::number(type)));
+            if (profileWrite)
+                QVERIFY(effect.touches(QStringLiteral("any part")));
+            if (type == TaskType::SetCurConfig)
+                QCOMPARE(effect.kind(), RequestEffect::Kind::Switch);
+        }
+        const RequestEffect preset = TaskEffects::of(TaskType::SetGlobalRTConfigID);
+        QCOMPARE(preset.parts(), (QStringList {QStringLiteral("globalRTConfigID"), QStringLiteral("triggerInfoList")}));
     }
 };
 

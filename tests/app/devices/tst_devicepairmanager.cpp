@@ -15,7 +15,9 @@
 #include "pairing/DevicePairingForTelinkMouse.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -127,6 +129,49 @@ private slots:
         QVERIFY(!p.manager.firstPair());
         QVERIFY(p.d.handler->isFindingDevices());
         QVERIFY(p.d.handler->isFilterDevices());
+    }
+
+    // A pairing through the receiver of a keyboard whose profile is being
+    // written waits for the write to end before its thread starts, and hands
+    // the keyboard back when it is over.
+    void pairingWaitsForAProfileWriteBehindItsReceiver()
+    {
+        LogCapture quiet(LogCapture::Quiet);
+        Pairing p;
+        ReadDataHandler engine;
+        engine.start();
+        p.manager.setEngine(&engine);
+        SimModel& cable = p.d.plug("K680diy 61", "wired", "/dev/hidraw-sim0");
+        p.choose("K680diy 61");
+        p.d.plugReceiver("K680diy 61", 0, "/dev/hidraw-sim1");
+        QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
+        BaseDevice* wireless = nullptr;
+        for (DeviceInfo* record : p.d.records()) {
+            if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
+                wireless = record->getDevice();
+        }
+        QVERIFY(wireless);
+        engine.setDevice(wireless);
+        QSemaphore proceed;
+        const auto writing = std::make_shared<QSemaphore>();
+        const auto yes = [] { return true; };
+        engine.taskRunner().addWriteTask(0, QStringLiteral("held part"), yes, yes, [writing, &proceed] {
+            writing->release();
+            proceed.acquire();
+            return true;
+        });
+        engine.setWriteCloudConfig({{"SleepTime", 10}});
+        QVERIFY(writing->tryAcquire(1, 5000));
+
+        cable.device->unplug();
+        QTest::qWait(500);
+        QVERIFY(p.started.isEmpty());
+        proceed.release();
+        QTRY_COMPARE_WITH_TIMEOUT(p.log.count("result"), 1, ScanTimeoutMs);
+        QCOMPARE(p.started.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), ScanTimeoutMs);
+        QVERIFY(!wireless->isTakenOver());
+        engine.releaseDevice(wireless);
     }
 
     // Two receivers that would both do: the page asks for one; unplugging

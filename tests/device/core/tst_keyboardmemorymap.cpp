@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ConfigAreaProbe.h"
 
 #include "core/BaseDevice.h"
 #include "core/KeyboardMemoryMap.h"
@@ -95,7 +96,7 @@ private slots:
         MappedDevice device(model, QStringLiteral("wired"));
         const QList<quint32> fixed = globalAddresses(device.addresses());
         for (int profile : profiles)
-            device.getCurConfigAdd(profile);
+            ConfigAreaProbe::select(device, profile);
         QCOMPARE(::profileAddresses(device.addresses()), expected);
         QCOMPARE(globalAddresses(device.addresses()), fixed);
     }

@@ -271,23 +271,45 @@ private slots:
         QCOMPARE(cached[1 - written].toMap(), Map9);
     }
 
-    // A switch empties the cache, and the next read is the new profile's.
+    // A switch forgets the records cached, and the next edit reads the new
+    // profile's record first.
     void profileSwitch()
     {
         readIntoCache({9});
         QVERIFY(m_device->setCurConfig(2));
-        QVERIFY(m_device->cacheEmpty());
+        for (const QVariant& record : m_device->cached())
+            QVERIFY(!record.isValid());
         restartLog();
-        QVERIFY(!m_device->setTriggerTravel({{0, 9}}, 100));
+        QVERIFY(m_device->setTriggerTravel({{0, 9}}, 100));
+        QCOMPARE(requests().first(), "read 8 at " + at(SimFirmware::keyboardProfilePage(2) + 0x100 + 9 * 8));
+    }
+
+    // A read of the current profile that gets no answer moves nothing: the
+    // records read next are still the profile's the keyboard was in.
+    void failedProfileReadMovesNothing()
+    {
+        QVERIFY(m_device->setCurConfig(2));
+        firmware().failNext(SimFirmware::StatusError);
+        QCOMPARE(m_device->getCurConfig().value("code").toString(), QString("0"));
+        QCOMPARE(m_device->getCurConfigRecord(), 2);
+        restartLog();
         m_device->getTriggerInfoList({9});
         QCOMPARE(requests().first(), "read 24 at " + at(SimFirmware::keyboardProfilePage(2) + 0x100));
     }
 
-    // A switch the keyboard makes (its report) forgets the records of the
-    // profile left: the next edit reads the key's record in the new profile
-    // and writes that key alone, the others keep their own records.
+    // A switch the keyboard makes, reported or found by a read of its
+    // current profile, forgets the records of the profile left: the next
+    // edit reads the key's record in the new profile and writes that key
+    // alone, the others keep their own records.
+    void deviceProfileSwitch_data()
+    {
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("reported") << true;
+        QTest::newRow("found by a read") << false;
+    }
     void deviceProfileSwitch()
     {
+        QFETCH(bool, reported);
         const quint32 newTable = SimFirmware::keyboardProfilePage(1) + (Table - SimFirmware::keyboardProfilePage(0));
         const QByteArray newRecord9 = QByteArray::fromHex("20 30 40 01 05 00 00 00");
         const QByteArray newRecord10 = QByteArray::fromHex("21 31 41 02 06 00 00 00");
@@ -297,7 +319,12 @@ private slots:
         const QByteArray oldTable = firmware().memory(Table, 132 * 8);
         const QByteArray before = firmware().memory(newTable, 132 * 8);
 
-        m_device->receiveReport(QByteArray::fromHex("07 01 01 00 00 00 00 01 50"));
+        if (reported) {
+            m_device->receiveReport(QByteArray::fromHex("07 01 01 00 00 00 00 01 50"));
+        } else {
+            firmware().writeMemory(SimFirmware::KeyboardProfileSelection, QByteArray::fromHex("A5 01 01 07"));
+            QCOMPARE(m_device->getCurConfig().value("code").toString(), QString("1"));
+        }
         QVERIFY(m_device->setTriggerTravel({{0, 9}}, 120));
 
         const QByteArray after = firmware().memory(newTable, 132 * 8);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
 #include "OpenedInternetMouse.h"
@@ -208,7 +209,7 @@ private slots:
         info.insert("OldName", "Ludex Station S2");
         info.insert("OldDeviceType", 5);
         device().setDeviceInfo(info);
-        device().getCurConfigAdd(selected + 1);
+        ConfigAreaProbe::select(device(), selected + 1);
         device().cacheSettings(cached[0], cached[1], cached[2], {{"DPIListX", QVariantList {400}}});
         SignalLog log;
         watchStatusSignals(&log, &device());

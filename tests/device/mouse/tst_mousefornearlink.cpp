@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
 #include "OpenedNearLinkMouse.h"
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(limits.value("MaxMacroBufLen"), QVariant(4096));
 
         for (int configuration : {3, 0, 5}) {
-            mouse.getCurConfigAdd(configuration);
+            ConfigAreaProbe::select(mouse, configuration);
             QCOMPARE(map.currentConfigBase, 0xE00u);
             QCOMPARE(map.returnRate, 0x1080u);
             QCOMPARE(map.yDpiList, 0x10C8u);
@@ -116,7 +117,7 @@ private slots:
             QCOMPARE(map.leftRTSwitch, 0x8E4u);
             QCOMPARE(map.rightMotor, 0x8F8u);
         }
-        mouse.getCurConfigAdd(4);
+        ConfigAreaProbe::select(mouse, 4);
         QCOMPARE(map.sensorModes, 0x1200u + 0x2DC);
     }
 

@@ -1,3 +1,4 @@
+#include "ConfigAreaProbe.h"
 #include "TestMain.h"
 
 #include "Bytes.h"
@@ -89,7 +90,7 @@ private slots:
         QFETCH(quint32, base);
         ProbeNordic54Mouse mouse(Chip6, connectType);
         for (int selection : selections)
-            mouse.getCurConfigAdd(selection);
+            ConfigAreaProbe::select(mouse, selection);
         const MouseMemoryMap& map = mouse.mouseAddresses();
         QCOMPARE(map.currentConfigBase, base);
         QCOMPARE(map.keys[0], base);
@@ -123,7 +124,7 @@ private slots:
     void configurationReads()
     {
         plug(Chip6, "wired");
-        device().getCurConfigAdd(2);
+        ConfigAreaProbe::select(device(), 2);
         QCOMPARE(device().getReturnRate().value("code").toString(), QString("1"));
         QCOMPARE(memoryRequests(), QStringList {"read 8 at 0xc80"});
         QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 8);
@@ -488,6 +489,36 @@ private slots:
         QVERIFY(device().setCurDPIGear(3));
         QTRY_COMPARE(log.count("dpi"), 1);
         QCOMPARE(log.arguments("dpi").at(0).at(0).toMap().value("DpiLevel").toInt(), 3);
+    }
+
+    // A level or rate chosen after the program switched the configuration
+    // reaches the mouse, also when the configuration left was given the
+    // same one: what the object kept was that configuration's.
+    void settingChosenAfterASwitchIsWritten_data()
+    {
+        QTest::addColumn<bool>("level");
+        QTest::newRow("DPI level") << true;
+        QTest::newRow("report rate") << false;
+    }
+    void settingChosenAfterASwitchIsWritten()
+    {
+        QFETCH(bool, level);
+        plug(Chip6, "wired");
+        const auto choose = [this, level](int value) {
+            return level ? device().setCurDPIGear(value) : device().setReturnRate(0, value);
+        };
+        const auto held = [this, level] {
+            const QVariantMap read = level ? device().getCurDPIGear() : device().getReturnRate();
+            return read.value("DataMap").toMap().value(level ? "CurDpiGear" : "ReturnRate").toInt();
+        };
+        QVERIFY(device().setCurConfig(0) && choose(2));
+        QVERIFY(device().setCurConfig(1) && choose(1));
+        QVERIFY(device().setCurConfig(0));
+        const int before = memoryRequests().size();
+        QVERIFY(choose(1));
+        const QStringList sent = memoryRequests().mid(before);
+        QVERIFY2(sent.join(' ').contains("write"), qPrintable(sent.join(", ")));
+        QCOMPARE(held(), 1);
     }
 
     // The switched mouse is given a moment before its name is read, without

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
 #include "OpenedModel.h"
@@ -93,7 +94,7 @@ private slots:
         QFETCH(quint32, base);
         plug(connectType);
         for (int selection : selections)
-            device().getCurConfigAdd(selection);
+            ConfigAreaProbe::select(device(), selection);
         device().getReturnRate();
         device().getMotionSync();
         device().getGlassOver();

@@ -449,7 +449,8 @@ private slots:
     }
 
     // Progress is passed on, the end or error ends the upgrade, and the next
-    // dispatch gets an upgrader of its own.
+    // dispatch gets an upgrader of its own. The device is taken over from the
+    // dispatch to the end: no profile run starts on it meanwhile.
     void outcome()
     {
         QFETCH(int, errorCode);
@@ -471,7 +472,9 @@ private slots:
         const Package package({"fw.bin"});
 
         QCOMPARE(device.firmwareUpgrade(package.path(), 2, {}), answer(1, Started));
+        QVERIFY(device.isTakenOver());
         QTRY_COMPARE(finished.count() + failed.count(), 1);
+        QVERIFY(!device.isTakenOver());
         QCOMPARE(progress.count(), 3);
         QCOMPARE(progress.last().first().toInt(), 100);
         if (errorCode)

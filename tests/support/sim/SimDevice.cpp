@@ -89,6 +89,12 @@ void SimDevice::setFeatureHandler(FeatureHandler handler)
     m_featureHandler = std::move(handler);
 }
 
+void SimDevice::followRequests(Follow follow)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_follow = std::move(follow);
+}
+
 void SimDevice::queueReply(SimReply reply)
 {
     std::lock_guard<std::mutex> locker(m_lock);
@@ -291,6 +297,7 @@ int SimDevice::write(const unsigned char* data, size_t length)
 {
     const QByteArray request(reinterpret_cast<const char*>(data), int(length));
     Handler handler;
+    Follow follow;
     SimReply reply;
     bool scripted = false;
     int exchangeMs = 0;
@@ -312,6 +319,7 @@ int SimDevice::write(const unsigned char* data, size_t length)
         } else {
             handler = m_handler;
         }
+        follow = m_follow;
     }
     // The round trip a real device takes, spent by the writer as on the bus.
     if (exchangeMs > 0)
@@ -319,6 +327,8 @@ int SimDevice::write(const unsigned char* data, size_t length)
     // The firmware runs without the lock, so it may push reports itself.
     if (!scripted && handler)
         reply = handler(request);
+    if (follow)
+        follow(request);
     // The answer moves in whole: what readers saw under the lock is let go
     // only by whoever replaced it there, which the thread checker can follow
     // (a copy's last reference could drop inside Qt, which it cannot).

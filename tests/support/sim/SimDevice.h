@@ -80,6 +80,11 @@ public:
     const SimIdentity& identity() const { return m_identity; }
 
     void setHandler(Handler handler);
+    // Runs after each request has been answered, on the writer's thread and
+    // before the writer sees the answer, with no lock of the device held: a
+    // user acting on the device (a button pressed) at a chosen exchange.
+    using Follow = std::function<void(const QByteArray& request)>;
+    void followRequests(Follow follow);
     // Without one, a feature report reads back as it was last sent.
     void setFeatureHandler(FeatureHandler handler);
     void queueReply(SimReply reply);
@@ -163,6 +168,7 @@ private:
     std::condition_variable m_inputArrived;
     std::condition_variable m_readerWaiting;
     Handler m_handler;
+    Follow m_follow;
     FeatureHandler m_featureHandler;
     int m_failedWrites = 0;
     // Reports left before the device leaves; -1: it stays.
