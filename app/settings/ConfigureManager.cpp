@@ -76,18 +76,26 @@ QString keptName(const QString& name)
 template<typename Request, typename Shown, typename Kept>
 void ConfigureManager::askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept)
 {
-    if (!m_currentDevice)
-        return;
     const int generation = m_bindGeneration;
-    auto answer = [this, generation, shown = std::move(shown), kept = std::move(kept)](const auto& result) {
-        kept(result);
-        if (generation == m_bindGeneration)
-            shown(result);
-    };
+    askOf(m_currentDevice, effect, std::move(request),
+          [this, generation, shown = std::move(shown), kept = std::move(kept)](const auto& result) {
+              kept(result);
+              if (generation == m_bindGeneration)
+                  shown(result);
+          });
+}
+
+// The same for a device that the page may no longer show: answer runs
+// whatever the page shows by then.
+template<typename Request, typename Answer>
+void ConfigureManager::askOf(BaseDevice* device, const RequestEffect& effect, Request request, Answer answer)
+{
+    if (!device)
+        return;
     if (effect.isRead())
-        m_currentDevice->askRequest(this, std::move(request), std::move(answer), effect);
+        device->askRequest(this, std::move(request), std::move(answer), effect);
     else
-        m_currentDevice->askWrite(this, std::move(request), std::move(answer), effect);
+        device->askWrite(this, std::move(request), std::move(answer), effect);
 }
 
 template<typename Request, typename Shown>
@@ -380,10 +388,22 @@ void ConfigureManager::showCurrentConfiguration(const QVariantMap& retMap, int a
 
 void ConfigureManager::showCurrent(int id, int defaultId)
 {
+    showConfiguration(id);
+    setDefaultConfigID(defaultId);
+}
+
+// The pages follow the configuration by its id and device, never by its
+// name: two configurations may be named alike, and a rename moves nothing.
+void ConfigureManager::showConfiguration(int id)
+{
     m_currentConfigId = id;
     setSelectedIndex(findConfigIndexById(id));
     setCurConfigName(nameOfRow(m_selectedIndex));
-    setDefaultConfigID(defaultId);
+    if (id == NoConfiguration || (id == m_announcedConfigId && m_currentDevice == m_announcedDevice))
+        return;
+    m_announcedConfigId = id;
+    m_announcedDevice = m_currentDevice;
+    emit currentConfigurationChanged();
 }
 
 bool ConfigureManager::isInternetBar() const
@@ -480,10 +500,8 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
                 setSelectedIndex(findConfigIndexById(m_currentConfigId));
                 return;
             }
-            m_currentConfigId = id;
             setDefaultConfigID(id);
-            setSelectedIndex(findConfigIndexById(id));
-            setCurConfigName(nameOfRow(m_selectedIndex));
+            showConfiguration(id);
         });
     return true;
 }
@@ -508,9 +526,7 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
         return true;
     }
     readdress(index, BaseDevice::ConfigEntry::Reported);
-    m_currentConfigId = index;
-    setSelectedIndex(findConfigIndexById(index));
-    setCurConfigName(nameOfRow(m_selectedIndex));
+    showConfiguration(index);
     changeTip();
     return true;
 }
@@ -699,39 +715,45 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
     // Configuration 0 is what a delete falls back to; the device keeps it.
     if (id <= 0)
         return false;
-    const DeleteAsk ask {m_currentDevice, boundDevice(), m_bindGeneration, id};
+    const DeleteAsk ask {m_currentDevice, boundDevice(), id};
     if (id != m_currentConfigId && id != m_defaultConfigID) {
         tryDelete(ask, 1);
         return true;
     }
+    // The page may be bound anew before the fallback is answered: the
+    // delete still goes on for the device asked, and ends with its result.
     askBound(
         RequestEffect::switchConfiguration(), [](BaseDevice& device) { return device.setDefaultConfig(0); },
-        [this, ask](bool fellBack) {
-            if (!fellBack) {
+        [this](bool fellBack) {
+            if (fellBack)
+                showCurrent(0, 0);
+            else
                 toast(QStringLiteral("error"), QT_TR_NOOP("Failed to set the current configuration"));
-                return;
-            }
-            showCurrent(0, 0);
-            tryDelete(ask, 1);
+        },
+        [this, ask](bool fellBack) {
+            if (fellBack)
+                tryDelete(ask, 1);
+            else
+                emit deviceConfigDeleted(ask.id, false, ask.owner.type);
         });
     return true;
 }
 
-// Every try goes to the device asked, and only while the page is bound to
-// it as it was when asked; otherwise the delete has failed.
+// Every try goes to the device asked, whichever the page shows by then.
 void ConfigureManager::tryDelete(const DeleteAsk& ask, int attempt)
 {
-    if (!ask.device || ask.device != m_currentDevice || ask.generation != m_bindGeneration) {
+    if (!ask.device) {
         emit deviceConfigDeleted(ask.id, false, ask.owner.type);
         return;
     }
-    askBound(
-        RequestEffect::changeEvery(), [id = ask.id](BaseDevice& device) { return device.deleteConfigInfo(id); },
-        [this, id = ask.id](bool deleted) {
-            if (deleted)
-                showDeleted(id);
-        },
-        [this, ask, attempt](bool deleted) { deleteAnswered(ask, attempt, deleted); });
+    askOf(
+        ask.device, RequestEffect::changeEvery(),
+        [id = ask.id](BaseDevice& device) { return device.deleteConfigInfo(id); },
+        [this, ask, attempt](bool deleted) {
+            deleteAnswered(ask, attempt, deleted);
+            if (deleted && ask.device == m_currentDevice)
+                showDeleted(ask.id);
+        });
 }
 
 // Whether the page still shows the device or not: a delete it made drops
@@ -751,8 +773,14 @@ void ConfigureManager::deleteAnswered(const DeleteAsk& ask, int attempt, bool de
         return;
     }
     qDebug().noquote() << QStringLiteral("删除失败，重试中... 尝试次数: %1").arg(attempt + 1);
-    QTimer::singleShot(ConfigureTiming::current().deleteRetryMs, this,
-                       [this, ask, attempt] { tryDelete(ask, attempt + 1); });
+    // A refused delete is tried again only while the page is bound to the
+    // device asked; otherwise it has failed.
+    QTimer::singleShot(ConfigureTiming::current().deleteRetryMs, this, [this, ask, attempt] {
+        if (ask.device && ask.device == m_currentDevice)
+            tryDelete(ask, attempt + 1);
+        else
+            emit deviceConfigDeleted(ask.id, false, ask.owner.type);
+    });
 }
 
 void ConfigureManager::showDeleted(int id)

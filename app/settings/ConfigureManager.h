@@ -39,6 +39,9 @@ class ConfigureManager : public QObject
     Q_OBJECT
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString curConfigName READ curConfigName WRITE setCurConfigName NOTIFY curConfigNameChanged)
+    // The configuration the bound device is in, by id: what the device pages
+    // show. Two configurations may share a name.
+    Q_PROPERTY(int currentConfigId READ currentConfigId NOTIFY currentConfigurationChanged)
     Q_PROPERTY(int defaultConfigID READ defaultConfigID WRITE setDefaultConfigID NOTIFY defaultConfigIDChanged)
     Q_PROPERTY(int defaultIndex READ defaultIndex WRITE setDefaultIndex NOTIFY defaultIndexChanged)
     Q_PROPERTY(bool showKeyboardList READ showKeyboardList WRITE setShowKeyboardList NOTIFY showKeyboardListChanged)
@@ -148,8 +151,8 @@ public:
     // Deletes the configuration of a row, falling back to configuration 0
     // when it is the current or default one. A refused delete is tried again
     // on timers, on the same device while the page stays bound to it;
-    // deviceConfigDeleted carries the final result of every delete that
-    // reached the device.
+    // deviceConfigDeleted carries the final result of every delete asked,
+    // for the device asked, whatever the page shows meanwhile.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     // Whether one more configuration fits; a toast at the limit.
     Q_INVOKABLE bool getMaxConfigure();
@@ -231,6 +234,10 @@ signals:
     void changeConfigureTip();
     void selectedIndexChanged();
     void curConfigNameChanged();
+    // The page shows another configuration: another id, or the first one
+    // of a device bound anew. The device pages load again on it; a rename
+    // is not another configuration.
+    void currentConfigurationChanged();
     void defaultConfigIDChanged();
     void defaultIndexChanged();
     void showKeyboardListChanged();
@@ -281,12 +288,17 @@ private:
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);
     template<typename Request, typename Shown>
     void askBound(const RequestEffect& effect, Request request, Shown shown);
+    template<typename Request, typename Answer>
+    void askOf(BaseDevice* device, const RequestEffect& effect, Request request, Answer answer);
     void readConfigurationList();
     void requestCurrentConfiguration(int awaitedSwitch);
     // A current-configuration answer; awaited is the switch it is to
     // confirm, or NoConfiguration.
     void showCurrentConfiguration(const QVariantMap& retMap, int awaited);
     void showCurrent(int id, int defaultId);
+    // Shows configuration id as the current one and tells the pages when it
+    // is another configuration than they show.
+    void showConfiguration(int id);
     QString nameOfRow(int row) const;
     void toast(const QString& kind, const char* text);
     // Runs step after ms unless the page was bound anew meanwhile.
@@ -301,12 +313,11 @@ private:
     // rows once rows came or went.
     void followRows();
     // A delete of configuration id as asked: of the device the page was
-    // bound to then, in that bind (generation).
+    // bound to then.
     struct DeleteAsk
     {
         QPointer<BaseDevice> device;
         AppBindingFile::Device owner;
-        int generation;
         int id;
     };
     // One try of a delete, tried again on a refusal.
@@ -344,6 +355,10 @@ private:
     QString m_boundDevicePath;
     QSet<int> m_usedConfigIds;
     int m_currentConfigId = NoConfiguration;
+    // The configuration currentConfigurationChanged told of last, and of
+    // which device: a bind that only reads it again tells nothing.
+    QPointer<BaseDevice> m_announcedDevice;
+    int m_announcedConfigId = NoConfiguration;
     int m_lastReportedConfigId = NoConfiguration;
     // Counts binds, so a timed step or a device answer of an earlier bind
     // does nothing.

@@ -19,6 +19,7 @@
 #include "devices/DeviceManager.h"
 #include "keyboard/KBLightingManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "settings/ConfigureManager.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/ViewHandler.h"
@@ -39,6 +40,8 @@ using Lighting = KeyboardLightingMemory;
 const QColor BreathingColour(10, 128, 255);
 // The side lights' colour as the simulated keyboards leave the factory.
 const QString SideFactoryColour = QStringLiteral("#0080FF");
+// Where a profile's name lies in its settings page.
+constexpr quint32 ProfileNameOffset = 0xF0;
 
 } // namespace
 
@@ -549,6 +552,42 @@ private slots:
         QCOMPARE(palette(), keys);
         enter(1, SideFactoryColour);
         QCOMPARE(palette(), side);
+        noQmlWarnings(log);
+    }
+
+    // Two profiles of one name, the second at another brightness: the page
+    // shows the brightness of the profile switched to.
+    void namesakeProfileShowsItsOwnLighting()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, Model, QStringLiteral("wired"), SimModel::DefaultPath, SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        seedBreathing(keyboard);
+        keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(1) + Lighting::CurrentMode,
+                                      QByteArray::fromHex("65145000"));
+        for (int profile : {0, 1})
+            keyboard.firmware.writeMemory(SimFirmware::keyboardProfilePage(profile) + ProfileNameOffset,
+                                          QByteArray("Office").leftJustified(16, '\0'));
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        ConfigureManager* configurations = view->deviceListManager()->configureManager();
+        QTRY_VERIFY_WITH_TIMEOUT(configurations->findConfigIndexById(1) >= 0, ScanTimeoutMs);
+        QTRY_COMPARE(manager->brightness(), 60);
+
+        const auto switchTo = [configurations](int id) {
+            return configurations->setDeviceDefaultConfig(configurations->findConfigIndexById(id));
+        };
+        QVERIFY(switchTo(1));
+        QTRY_COMPARE(configurations->currentConfigId(), 1);
+        QCOMPARE(configurations->curConfigName(), QStringLiteral("Office"));
+        QTRY_COMPARE(manager->brightness(), 80);
+        QVERIFY(switchTo(0));
+        QTRY_COMPARE(manager->brightness(), 60);
         noQmlWarnings(log);
     }
 };

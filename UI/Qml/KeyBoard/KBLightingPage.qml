@@ -73,7 +73,7 @@ Item {
     // Another configuration of the keyboard has other light modes.
     Connections {
         target: configure_Manager
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     Connections {

@@ -103,7 +103,7 @@ Item {
     // Another configuration of the keyboard has other functions on its keys.
     Connections {
         target: configure_Manager
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     Rectangle {

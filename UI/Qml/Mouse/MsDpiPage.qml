@@ -42,7 +42,7 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     Rectangle {

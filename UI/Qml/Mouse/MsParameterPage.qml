@@ -81,7 +81,7 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     // A chip no group of panels is given to (the WCH mice) says so rather

@@ -46,7 +46,7 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     // Spaced tightly enough that a wireless mouse's cards, the radio's

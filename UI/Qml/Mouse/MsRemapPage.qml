@@ -48,7 +48,7 @@ Item {
     // Another configuration of the mouse has other functions on its buttons.
     Connections {
         target: configure_Manager
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     Rectangle {

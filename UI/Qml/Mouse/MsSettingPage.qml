@@ -47,7 +47,7 @@ Item {
     Connections {
         target: configure_Manager
         ignoreUnknownSignals: true
-        function onCurConfigNameChanged() { page.load() }
+        function onCurrentConfigurationChanged() { page.load() }
     }
 
     Flickable {

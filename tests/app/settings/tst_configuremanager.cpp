@@ -317,6 +317,43 @@ private slots:
         QCOMPARE(device->callCount("setCurConfig"), 0);
     }
 
+    // The device pages reload on another configuration, whatever it is
+    // named: not on a rename, nor on a bind that reads the same one again.
+    void pagesFollowTheConfigurationNotItsName()
+    {
+        Page page;
+        QVERIFY(page.start());
+        FakeDevice* mouse = page.device();
+        mouse->setAnswer("getConfigInfo",
+                         FakeDevice::successList({configuration(0, "Same"), configuration(1, "Same")}));
+        mouse->setAnswer("getCurConfig", currentOf(0, 0));
+        page.device(KeyboardName)->setAnswer("getCurConfig", currentOf(0, 0));
+        QSignalSpy reloads(page.manager.get(), &ConfigureManager::currentConfigurationChanged);
+        QVERIFY(page.bind(MouseName));
+        QCOMPARE(reloads.size(), 1);
+
+        mouse->setAnswer("getCurConfig", currentOf(1, 0));
+        QVERIFY(page.manager->setCurSelectedConfig(1));
+        QTRY_COMPARE(page.manager->currentConfigId(), 1);
+        QCOMPARE(reloads.size(), 2);
+        QVERIFY(page.manager->setDeviceDefaultConfig(1));
+        QTRY_COMPARE(page.manager->currentConfigId(), 0);
+        QCOMPARE(reloads.size(), 3);
+        emit mouse->emitCustomChange({{"DeviceName", MouseName}, {"CurConfigID", 1}});
+        QTRY_COMPARE(page.manager->currentConfigId(), 1);
+        QCOMPARE(reloads.size(), 4);
+
+        QVERIFY(page.manager->setDeviceConfigName("Other"));
+        QTRY_COMPARE(page.manager->curConfigName(), QStringLiteral("Other"));
+        QVERIFY(page.bind(MouseName));
+        QVERIFY(mouse->settle());
+        QCOMPARE(reloads.size(), 4);
+        // Another device in a configuration of the same id.
+        page.device(KeyboardName)->setAnswer("getCurConfig", currentOf(1, 1));
+        QVERIFY(page.bind(KeyboardName));
+        QCOMPARE(reloads.size(), 5);
+    }
+
     // An add takes the first free id. Its tile shows at once, in id order
     // and marked as being added, and the device's answer settles it: made
     // current, taken away again, or listed as the device holds it.
@@ -480,6 +517,8 @@ private slots:
     // asked still has its bindings to the deleted or renamed configuration
     // dropped or renamed, and the page shows the other device alone. A
     // delete it refused is not tried again on the other device: it fails.
+    // Rebound while the device falls back from the configuration to delete,
+    // the delete still runs on it, and ends with its result.
     void rebindKeepsTheBindingsOfTheDeviceAsked_data()
     {
         QTest::addColumn<QString>("held");
@@ -492,6 +531,11 @@ private slots:
             << QVariantList {3, false, 1};
         QTest::newRow("rename") << "setConfigName" << true << QJsonArray {binding(MouseName, 1, 3, "Night")}
                                 << QVariantList {};
+        QTest::newRow("rebound during the fallback")
+            << "setDefaultConfig" << true << QJsonArray {} << QVariantList {3, true, 1};
+        QTest::newRow("fallback refused, then rebound")
+            << "setDefaultConfig" << false << QJsonArray {binding(MouseName, 1, 3, "CFG3")}
+            << QVariantList {3, false, 1};
     }
 
     void rebindKeepsTheBindingsOfTheDeviceAsked()
@@ -520,8 +564,8 @@ private slots:
 
         mouse->hold(held);
         const auto releaseOnFailure = qScopeGuard([mouse] { mouse->releaseAll(); });
-        QVERIFY(held == "deleteConfigInfo" ? page.manager->deleteDeviceConfigInfo(4)
-                                           : page.manager->setDeviceConfigName("Night"));
+        QVERIFY(held == "setConfigName" ? page.manager->setDeviceConfigName("Night")
+                                        : page.manager->deleteDeviceConfigInfo(4));
         // A delete of the current configuration falls back first: its try
         // is asked from here once the fallback is answered.
         QVERIFY(QTest::qWaitFor([&] { return mouse->waitUntilHeld(held, 10); }, 5000));
@@ -533,6 +577,7 @@ private slots:
         QVERIFY(keyboard->settle());
 
         QCOMPARE(keyboard->callCount("deleteConfigInfo"), 0);
+        QCOMPARE(results.size(), deleted.isEmpty() ? 0 : 1);
         QCOMPARE(results.value(0), deleted);
         const QJsonArray apps = readJson(file.path()).value("apps").toArray();
         QCOMPARE(apps.at(0).toObject().value("devices").toArray(), mouseBindings);
