@@ -25,6 +25,9 @@ struct DataEngineTiming
     // part.
     static constexpr int DefaultFinishLimitMs = 10000;
     static constexpr int DefaultFinishStopMarginMs = 2500;
+    // What an idle worker is given to leave its loop even when the end's
+    // deadline has just passed: it sleeps at most one request pause.
+    static constexpr int DefaultWorkerLeaveMs = 100;
 
     int requestPauseMs = DefaultRequestPauseMs;
     int fwVersionDelayMs = DefaultFwVersionDelayMs;
@@ -35,6 +38,7 @@ struct DataEngineTiming
     int failedRunPauseMs = DefaultFailedRunPauseMs;
     int finishLimitMs = DefaultFinishLimitMs;
     int finishStopMarginMs = DefaultFinishStopMarginMs;
+    int workerLeaveMs = DefaultWorkerLeaveMs;
 
     static DataEngineTiming current() { return TimingHolder<DataEngineTiming>::current(); }
     static void setForTest(const DataEngineTiming& timing) { TimingHolder<DataEngineTiming>::set(timing); }

@@ -140,7 +140,10 @@ ReadDataHandler::ReadDataHandler(QObject* parent)
 ReadDataHandler::~ReadDataHandler()
 {
     setFlag(m_isRunning, false);
-    if (!wait(m_endBy.value_or(QDeadlineTimer(DataEngineTiming::current().finishLimitMs)))) {
+    const DataEngineTiming timing = DataEngineTiming::current();
+    const qint64 limitMs =
+        m_endBy ? std::max<qint64>(m_endBy->remainingTime(), timing.workerLeaveMs) : timing.finishLimitMs;
+    if (!wait(QDeadlineTimer(limitMs))) {
         qCritical() << "ReadDataHandler: the device-data worker did not end; the program ends without it";
         std::_Exit(EXIT_FAILURE);
     }
