@@ -41,13 +41,16 @@ void ReadDataHandler::readDeviceProfile(const QString& fileName)
                });
 }
 
+// Whatever way the write ends, even before its first part, it says so.
 void ReadDataHandler::writeDeviceData(QVariantMap request)
 {
+    noteWriteProgress(0, 0);
     runProfile(Run::Write, &ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
                [this, &request](RunOutcome& outcome) {
                    initWriteTaskInitializer(request, outcome);
                    m_runner.start();
                });
+    tellWriteEnded();
 }
 
 void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString& nothingToDo,
@@ -68,8 +71,6 @@ void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString
     resetInitializer();
     if (!outcome.finished && !outcome.failed)
         answer(reportError, nothingToDo);
-    else if (run == Run::Write)
-        tellWriteEnded();
 }
 
 void ReadDataHandler::noteWriteProgress(int written, int total)

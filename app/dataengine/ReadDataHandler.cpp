@@ -394,8 +394,10 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
         const TaskType::Kind kind = TaskType::Rules[taskType].kind;
         if (taskType == TaskType::ReadDeviceData)
             answer(&ReadDataHandler::readDataError, message);
-        else if (kind == TaskType::Kind::ProfileRun)
+        else if (kind == TaskType::Kind::ProfileRun) {
             answer(&ReadDataHandler::writeDataError, message);
+            answer(&ReadDataHandler::profileWriteEnded, QString(), 0, 0);
+        }
         else if (kind == TaskType::Kind::Write)
             answer(&ReadDataHandler::forwardedWriteError, message);
         else if (taskType == TaskType::OverviewInfo)

@@ -233,7 +233,7 @@ signals:
     // A whole-profile write failed.
     void writeDataError(QString msg);
     // A profile write on deviceName ended, whole or not: written of total
-    // parts reached the device.
+    // parts reached the device; 0 of 0 for one that never started.
     void profileWriteEnded(QString deviceName, int written, int total);
     // A profile write left out count key assignments the device cannot hold.
     void keyMapsSkipped(int count);

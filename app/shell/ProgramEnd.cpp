@@ -85,7 +85,9 @@ void ProgramEnd::stopWrite()
     m_engine->abandonRuns(tr("The program was closed before the profile write was done"));
 }
 
-// A write that another follows (asked before the end) is waited for too.
+// A write that another follows (asked before the end) is waited for too;
+// stopped, the queued ones are dropped at once and the one in progress ends
+// after its part.
 void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
 {
     if (!m_waiting)
@@ -93,7 +95,7 @@ void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
     const ReadDataHandler::WriteProgress progress {deviceName, written, total};
     if (m_stopping && !progress.whole() && m_config)
         recordCut(*m_config, progress);
-    if (m_engine && m_engine->writingProfile() && !m_stopping)
+    if (m_engine && m_engine->writingProfile())
         return;
     m_waiting = false;
     if (m_prompts)

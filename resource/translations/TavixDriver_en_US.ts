@@ -3668,7 +3668,7 @@ protocol</translation>
         <translation>The program was closed before the profile write was done</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Profile write</source>
         <translation>Profile write</translation>
     </message>
@@ -3768,13 +3768,13 @@ protocol</translation>
         <translation>The device has no settings to read.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>The profile holds no settings this device takes.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+946"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -3784,7 +3784,7 @@ protocol</translation>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %2 of %3 parts written; the device holds part of the profile;</translation>
     </message>
@@ -3804,7 +3804,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-768"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -3815,17 +3815,17 @@ protocol</translation>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+256"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>The device switched to another configuration while the profile was written</translation>
     </message>

@@ -3667,7 +3667,7 @@ protocol</source>
         <translation>プロファイルの書き込みが終わる前にプログラムが終了されました</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Profile write</source>
         <translation>プロファイルの書き込み</translation>
     </message>
@@ -3767,13 +3767,13 @@ protocol</source>
         <translation>このデバイスには読み込める設定がありません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>このプロファイルには、このデバイスに適用できる設定がありません。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+946"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -3783,7 +3783,7 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：%3 件中 %2 件の項目を書き込みました。デバイスにはプロファイルの一部が保存されています。</translation>
     </message>
@@ -3803,7 +3803,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-768"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -3814,17 +3814,17 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+256"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>

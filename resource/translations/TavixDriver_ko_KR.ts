@@ -3667,7 +3667,7 @@ protocol</source>
         <translation>프로필 쓰기가 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Profile write</source>
         <translation>프로필 쓰기</translation>
     </message>
@@ -3767,13 +3767,13 @@ protocol</source>
         <translation>이 장치에는 읽을 설정이 없습니다.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>이 프로필에는 이 장치에 적용할 수 있는 설정이 없습니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+946"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -3783,7 +3783,7 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %3개 중 %2개 항목을 썼습니다. 장치에 프로필의 일부가 저장되어 있습니다.</translation>
     </message>
@@ -3803,7 +3803,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-768"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -3814,17 +3814,17 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+256"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>

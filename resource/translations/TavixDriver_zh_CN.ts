@@ -3667,7 +3667,7 @@ protocol</source>
         <translation>配置写入完成前程序已关闭</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Profile write</source>
         <translation>配置写入</translation>
     </message>
@@ -3767,13 +3767,13 @@ protocol</source>
         <translation>该设备没有可读取的设置。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>该配置中没有适用于此设备的设置。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+946"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -3783,7 +3783,7 @@ protocol</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：已写入 %2/%3 个部分；设备中保存了部分配置文件；</translation>
     </message>
@@ -3803,7 +3803,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-768"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -3814,17 +3814,17 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+256"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>设备已断开连接。</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>写入配置文件时设备切换到了另一个配置</translation>
     </message>

@@ -3667,7 +3667,7 @@ protocol</source>
         <translation>設定檔寫入完成前程式已關閉</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Profile write</source>
         <translation>設定檔寫入</translation>
     </message>
@@ -3767,13 +3767,13 @@ protocol</source>
         <translation>此裝置沒有可讀取的設定。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>此設定檔中沒有適用於此裝置的設定。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+946"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -3783,7 +3783,7 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：已寫入 %2/%3 個部分；裝置中保存了部分設定檔；</translation>
     </message>
@@ -3803,7 +3803,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-768"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -3814,17 +3814,17 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+256"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>寫入設定檔時裝置切換到了另一個設定</translation>
     </message>

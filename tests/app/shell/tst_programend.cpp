@@ -147,6 +147,23 @@ private slots:
                  (QJsonObject {{"device", "Fake Keyboard"}, {"written", 1}, {"total", 4}}));
     }
 
+    // A write still queued behind a pause (a pairing) is dropped when the
+    // user stops it: the program ends, and nothing was cut.
+    void stoppingAWriteThatNeverStartedEnds()
+    {
+        EngineUnderTest fixture;
+        fixture.engine.setStopTask(true);
+        fixture.engine.setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+        const auto end = endOf(fixture.engine);
+        ScriptedDialogs dialogs;
+        end->ask();
+        QVERIFY(end->waiting());
+        dialogs.answer(QStringLiteral("stop"));
+        end->ask();
+        QTRY_COMPARE(m_quits, 1);
+        QVERIFY(!m_config->context(SettingsKeys::CutProfileWrite).isObject());
+    }
+
     // The next start tells the cut once, and forgets it.
     void nextStartTellsTheCutOnce()
     {
