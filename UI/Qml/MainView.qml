@@ -48,31 +48,35 @@ Item {
 
     // A notice: a title, a text and one button that closes it and its mask.
     // A newer notice takes the place of one still shown, and its mask.
-    function showNotice(mask, title, text, buttonText) {
+    // A question offers to cancel too.
+    function showNotice(mask, title, text, buttonText, question) {
         var previous = notice.mask
-        settleProgramNotice()
+        settleProgramNotice(false)
         mask.show()
         notice.mask = mask
         if (previous && previous !== mask)
             release(previous)
-        notice.open({ "titleText": title, "titleText2": text, "titleText3": buttonText || qsTr("Confirm") })
+        notice.open({ "titleText": title, "titleText2": text, "titleText3": buttonText || qsTr("Confirm"),
+                      "showCancel": question === true })
     }
 
-    // The notice goes, and its mask with it unless a dialog stays on it.
-    function closeNotice() {
+    // The notice goes, and its mask with it unless a dialog stays on it;
+    // confirmed unless said otherwise.
+    function closeNotice(confirmed) {
         notice.close()
         if (notice.mask)
             release(notice.mask)
-        settleProgramNotice()
+        settleProgramNotice(confirmed !== false)
     }
 
     // A notice the program asked for (windowNotices) is done once it closed
     // or gave way to another: the program goes on, or shows its next one.
-    function settleProgramNotice() {
+    // A question that gave way was not confirmed.
+    function settleProgramNotice(confirmed) {
         if (!notice.fromProgram)
             return
         notice.fromProgram = false
-        windowNotices.closed()
+        windowNotices.closed(confirmed)
     }
 
     // A click beside the dialogs, or Escape, closes the notice on that mask
@@ -80,7 +84,7 @@ Item {
     function dismissNotice(mask) {
         if (!notice.shown || notice.mask !== mask)
             return false
-        closeNotice()
+        closeNotice(false)
         return true
     }
 
@@ -624,14 +628,15 @@ Item {
 
         Connections {
             target: notice.item
-            function onConfirmAction() { root.closeNotice() }
+            function onConfirmAction() { root.closeNotice(true) }
+            function onCancelAction() { root.closeNotice(false) }
         }
 
         // The program's notices are the window's own, never a platform box.
         Connections {
             target: windowNotices
-            function onNoticeShown(title, text) {
-                root.showNotice(dialogMask, title, text)
+            function onNoticeShown(title, text, question) {
+                root.showNotice(dialogMask, title, text, "", question)
                 notice.fromProgram = true
             }
         }

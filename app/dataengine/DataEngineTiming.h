@@ -18,11 +18,16 @@ struct DataEngineTiming
     static constexpr int DefaultSensorModeWritePauseMs = 25;
     // After the task that failed a run.
     static constexpr int DefaultFailedRunPauseMs = 25;
-    // How long the program's end waits for what is queued to be served (a
-    // profile write in progress to end whole, the devices to leave their
-    // demo and calibration modes and close), and then again for the run in
-    // progress to stop after its part.
+    // The one bound of the engine's end: what is queued is served (a profile
+    // write in progress ends whole, the devices leave their demo and
+    // calibration modes and close) and the worker ends within it. The last
+    // stretch of it is kept for a run still in progress to stop after its
+    // part.
     static constexpr int DefaultFinishLimitMs = 10000;
+    static constexpr int DefaultFinishStopMarginMs = 2500;
+    // What an idle worker is given to leave its loop even when the end's
+    // deadline has just passed: it sleeps at most one request pause.
+    static constexpr int DefaultWorkerLeaveMs = 100;
 
     int requestPauseMs = DefaultRequestPauseMs;
     int fwVersionDelayMs = DefaultFwVersionDelayMs;
@@ -32,6 +37,8 @@ struct DataEngineTiming
     int sensorModeWritePauseMs = DefaultSensorModeWritePauseMs;
     int failedRunPauseMs = DefaultFailedRunPauseMs;
     int finishLimitMs = DefaultFinishLimitMs;
+    int finishStopMarginMs = DefaultFinishStopMarginMs;
+    int workerLeaveMs = DefaultWorkerLeaveMs;
 
     static DataEngineTiming current() { return TimingHolder<DataEngineTiming>::current(); }
     static void setForTest(const DataEngineTiming& timing) { TimingHolder<DataEngineTiming>::set(timing); }

@@ -42,9 +42,11 @@ void ReadDataHandler::readDeviceProfile(const QString& fileName)
 }
 
 // The write holds the configuration it started on: a record that would go
-// to another one is refused, and the run stops there.
+// to another one is refused, and the run stops there. Whatever way the write
+// ends, even before its first part, it says so.
 void ReadDataHandler::writeDeviceData(QVariantMap request)
 {
+    noteWriteProgress(0, 0);
     runProfile(Run::Write, &ReadDataHandler::writeDataError, tr("The profile holds no settings this device takes."),
                [this, &request](RunOutcome& outcome) {
                    initWriteTaskInitializer(request, outcome);
@@ -52,6 +54,7 @@ void ReadDataHandler::writeDeviceData(QVariantMap request)
                                                           [this] { m_runner.stop(switchedDuringWrite()); });
                    m_runner.start();
                });
+    tellWriteEnded();
 }
 
 QString ReadDataHandler::switchedDuringWrite()
@@ -80,6 +83,22 @@ void ReadDataHandler::runProfile(Run run, ErrorSignal reportError, const QString
     resetInitializer();
     if (!outcome.finished && !outcome.failed)
         answer(reportError, nothingToDo);
+}
+
+void ReadDataHandler::noteWriteProgress(int written, int total)
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    m_lastWrite = {m_served.deviceName, written, total};
+}
+
+void ReadDataHandler::tellWriteEnded()
+{
+    WriteProgress progress;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        progress = m_lastWrite;
+    }
+    answer(&ReadDataHandler::profileWriteEnded, progress.deviceName, progress.written, progress.total);
 }
 
 void ReadDataHandler::setRun(Run run, BaseDevice* device)
@@ -149,10 +168,17 @@ void ReadDataHandler::initReadTaskInitializer(QVariantMap& map, const QString& f
 void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome)
 {
     resetInitializer();
-    connect(&m_runner, &TaskInitializer::writeTaskStarted, this, &logTaskStarted, Qt::DirectConnection);
+    connect(
+        &m_runner, &TaskInitializer::writeTaskStarted, this,
+        [this](int taskNumber, int total, const QString& description) {
+            logTaskStarted(taskNumber, total, description);
+            noteWriteProgress(taskNumber - 1, total);
+        },
+        Qt::DirectConnection);
     connect(
         &m_runner, &TaskInitializer::writeTaskFinished, this,
         [this](int completed, int total, const QString& description, int writeType) {
+            noteWriteProgress(completed, total);
             if (total != 0)
                 answer(&ReadDataHandler::writeProgressChanged, completed * 100 / total, description, writeType);
         },
@@ -161,6 +187,7 @@ void ReadDataHandler::initWriteTaskInitializer(QVariantMap request, RunOutcome& 
         &m_runner, &TaskInitializer::writeTaskError, this,
         [this, &outcome](const QString& why, int written, int total) {
             outcome.failed = true;
+            noteWriteProgress(written, total);
             answer(&ReadDataHandler::writeDataError, cutShort(why, written, total));
         },
         Qt::DirectConnection);

@@ -136,13 +136,16 @@ ReadDataHandler::ReadDataHandler(QObject* parent)
     m_runner.setRest([this](int ms) { restBetweenParts(ms); });
 }
 
-// The program's end waits for the worker's end with a bound
-// (finishQueued): a worker still busy beyond it would use the devices freed
-// after the engine, so the program ends there instead.
+// The worker's end keeps to the bound of the program's end (finishBy): a
+// worker still busy beyond it would use the devices freed after the engine,
+// so the program ends there instead.
 ReadDataHandler::~ReadDataHandler()
 {
     setFlag(m_isRunning, false);
-    if (!wait(QDeadlineTimer(DataEngineTiming::current().finishLimitMs))) {
+    const DataEngineTiming timing = DataEngineTiming::current();
+    const qint64 limitMs =
+        m_endBy ? std::max<qint64>(m_endBy->remainingTime(), timing.workerLeaveMs) : timing.finishLimitMs;
+    if (!wait(QDeadlineTimer(limitMs))) {
         qCritical() << "ReadDataHandler: the device-data worker did not end; the program ends without it";
         std::_Exit(EXIT_FAILURE);
     }
@@ -165,11 +168,32 @@ void ReadDataHandler::stopService()
     setFlag(m_isRunning, false);
 }
 
-bool ReadDataHandler::finishQueued(int limitMs)
+bool ReadDataHandler::finishQueued(QDeadlineTimer deadline)
 {
     std::unique_lock<std::mutex> locker(m_mutex);
-    return m_workChanged.wait_for(locker, std::chrono::milliseconds(limitMs),
+    return m_workChanged.wait_for(locker, std::chrono::milliseconds(deadline.remainingTime()),
                                   [this] { return !m_inService && m_requestList.isEmpty(); });
+}
+
+// Nobody reads an answer any more, so no read is served; what the user
+// asked the devices to change, and their closes, are.
+std::optional<ReadDataHandler::WriteProgress> ReadDataHandler::finishBy(QDeadlineTimer deadline)
+{
+    m_endBy = deadline;
+    dropReads(tr("The program is closing."));
+    const qint64 beforeStop =
+        std::max<qint64>(0, deadline.remainingTime() - DataEngineTiming::current().finishStopMarginMs);
+    if (finishQueued(QDeadlineTimer(beforeStop)))
+        return std::nullopt;
+    const bool cutting = writingProfile();
+    qCritical() << "ReadDataHandler: what was queued was not served in time; the profile run in progress stops";
+    abandonRuns(tr("The program ended before the profile transfer was done"));
+    if (!finishQueued(deadline))
+        qCritical() << "ReadDataHandler: the device-data worker is still busy at the end's deadline";
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    if (!cutting || m_lastWrite.whole())
+        return std::nullopt;
+    return m_lastWrite;
 }
 
 void ReadDataHandler::abandonRuns(const QString& why)
@@ -185,6 +209,34 @@ void ReadDataHandler::abandonRuns(const QString& why)
     }
     m_runner.stop(why);
     reportDropped(dropped, why);
+}
+
+void ReadDataHandler::dropReads(const QString& why)
+{
+    QList<Request> dropped;
+    {
+        const std::lock_guard<std::mutex> locker(m_mutex);
+        auto reads = std::stable_partition(m_requestList.begin(), m_requestList.end(),
+                                           [](const Request& request) { return !request.effect.isRead(); });
+        std::move(reads, m_requestList.end(), std::back_inserter(dropped));
+        m_requestList.erase(reads, m_requestList.end());
+    }
+    reportDropped(dropped, why);
+}
+
+bool ReadDataHandler::writingProfile() const
+{
+    const std::lock_guard<std::mutex> locker(m_mutex);
+    return writingProfileLocked();
+}
+
+// Between taking the write off the queue and its run's start, only the
+// request in service tells.
+bool ReadDataHandler::writingProfileLocked() const
+{
+    return m_run == Run::Write || (m_inService && isProfileWrite(m_curTaskType))
+        || std::any_of(m_requestList.cbegin(), m_requestList.cend(),
+                       [](const Request& request) { return isProfileWrite(taskTypeOf(request.map)); });
 }
 
 // Resuming forgets the page reads that waited: the pages ask again for what
@@ -434,8 +486,10 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
         const TaskType::Kind kind = TaskType::Rules[taskType].kind;
         if (taskType == TaskType::ReadDeviceData)
             answer(&ReadDataHandler::readDataError, message);
-        else if (kind == TaskType::Kind::ProfileRun)
+        else if (kind == TaskType::Kind::ProfileRun) {
             answer(&ReadDataHandler::writeDataError, message);
+            answer(&ReadDataHandler::profileWriteEnded, QString(), 0, 0);
+        }
         else if (kind == TaskType::Kind::Write)
             answer(&ReadDataHandler::forwardedWriteError, message);
         else if (taskType == TaskType::OverviewInfo)

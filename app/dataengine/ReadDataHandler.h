@@ -5,6 +5,7 @@
 #include "TaskType.h"
 #include "transport/ThreadHandOff.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -57,12 +59,32 @@ public:
 
     // Ends the worker after the request in service; does not wait.
     void stopService();
-    // At the program's end, before the engine goes, the window hidden: waits
-    // up to limitMs for what is queued to be served; false when it was not.
-    bool finishQueued(int limitMs);
+
+    // How far a profile write got: parts written of total, on deviceName.
+    struct WriteProgress
+    {
+        QString deviceName;
+        int written = 0;
+        int total = 0;
+
+        bool whole() const { return written >= total; }
+    };
+    // At the program's end, the window gone: the reads that wait are
+    // dropped at once; what else is queued is served (a profile write in
+    // progress ends whole) until only the stop margin of deadline is left,
+    // then the run in progress stops after its part; the worker's end (the
+    // destructor) keeps to the same deadline. Returns how far the write it
+    // had to stop got.
+    std::optional<WriteProgress> finishBy(QDeadlineTimer deadline);
     // The profile runs queued are dropped and the one in progress ends
     // after its part in progress, all told why.
     void abandonRuns(const QString& why);
+    // Drops every request that waits and changes nothing on its device
+    // (page reads, profile reads, the devices' own reads); whoever waits for
+    // one is told why.
+    void dropReads(const QString& why);
+    // Whether a profile write waits or runs.
+    bool writingProfile() const;
     // true pauses the worker once the request in service is done. false
     // resumes it and drops the page reads that waited meanwhile; queued
     // writes and profile runs are still served.
@@ -217,6 +239,9 @@ signals:
     void writeProgressChanged(int percent, QString msg, int writeType);
     // A whole-profile write failed.
     void writeDataError(QString msg);
+    // A profile write on deviceName ended, whole or not: written of total
+    // parts reached the device; 0 of 0 for one that never started.
+    void profileWriteEnded(QString deviceName, int written, int total);
     // A profile write left out count key assignments the device cannot hold.
     void keyMapsSkipped(int count);
     // One of the single writes the pages forward (demo mode, WASD shake,
@@ -317,6 +342,9 @@ private:
     // profile write stops it.
     void noteServedBetween(const Request& request);
     bool mayServeLocked() const;
+    bool writingProfileLocked() const;
+    // Waits until what is queued is served; false when deadline came first.
+    bool finishQueued(QDeadlineTimer deadline);
     // The device the requests in service use (those served in between
     // included) is device.
     bool inUseLocked(const BaseDevice* device) const;
@@ -424,6 +452,9 @@ private:
     void runProfile(Run run, ErrorSignal reportError, const QString& nothingToDo,
                     const std::function<void(RunOutcome&)>& prepareAndStart);
     void setRun(Run run, BaseDevice* device);
+    // The write in progress has written of total parts; its end is told.
+    void noteWriteProgress(int written, int total);
+    void tellWriteEnded();
     void initReadTaskInitializer(QVariantMap& map, const QString& fileName, RunOutcome& outcome);
     void initWriteTaskInitializer(QVariantMap request, RunOutcome& outcome);
     void resetInitializer();
@@ -467,6 +498,10 @@ private:
     QList<QPointer<BaseDevice>> m_held;
     Run m_run = Run::None;
     BaseDevice* m_runDevice = nullptr;
+    // The profile write in progress, or the last one.
+    WriteProgress m_lastWrite;
+    // The end's deadline, once finishBy set it; the destructor keeps to it.
+    std::optional<QDeadlineTimer> m_endBy;
     // Guards everything above but the two flags; held only for short steps,
     // never across a device call, a handler or a sleep. A std mutex, so that
     // the thread checker sees it.

@@ -14,6 +14,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/MQuickView.h"
 #include "shell/PointerCenter.h"
+#include "shell/ProgramEnd.h"
 #include "shell/PromptManager.h"
 #include "shell/SettingsKeys.h"
 
@@ -120,23 +121,21 @@ DeviceListManager::~DeviceListManager()
 
 // Every device is closed where its requests run, before the engine ends: a
 // keyboard left in demo or calibration mode leaves it there, a profile write
-// in progress ends whole first, and this thread makes no exchange. It waits
-// for that with a bound; past it, the run in progress stops after its part
-// and the closes still follow.
+// in progress ends whole first, and this thread makes no exchange. The
+// closes and the worker's end keep to one bound; near it, the run in
+// progress stops after its part, and what it left is told at the next start.
 void DeviceListManager::closeDevices()
 {
+    const QDeadlineTimer deadline(DataEngineTiming::current().finishLimitMs);
     for (const QPointer<DeviceInfo>& record : m_deviceHandler->getDevicesInfoList()) {
         BaseDevice* device = record ? record->getDevice() : nullptr;
         if (device)
             m_dataHandler->runForDevice(
                 device, [device] { device->closeDevice(); }, RequestEffect::close());
     }
-    const int limitMs = DataEngineTiming::current().finishLimitMs;
-    if (m_dataHandler->finishQueued(limitMs))
-        return;
-    qCritical() << "DeviceListManager: the devices were not released in time; the profile run in progress stops";
-    m_dataHandler->abandonRuns(tr("The program ended before the profile transfer was done"));
-    m_dataHandler->finishQueued(limitMs);
+    const std::optional<ReadDataHandler::WriteProgress> cut = m_dataHandler->finishBy(deadline);
+    if (cut && settings())
+        ProgramEnd::recordCut(*settings(), *cut);
 }
 
 int DeviceListManager::discoveryMode(const QString& edition)

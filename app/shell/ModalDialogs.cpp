@@ -25,6 +25,12 @@ public:
     {
         WindowNotices::instance().show(title, text, context, then);
     }
+
+    void question(const QString& title, const QString& text, QObject* context,
+                  const std::function<void(bool)>& then) override
+    {
+        WindowNotices::instance().ask(title, text, context, then);
+    }
 };
 
 ModalDialogs* s_installed = nullptr;

@@ -24,6 +24,12 @@ public:
     // gone by then.
     virtual void information(const QString& title, const QString& text, QObject* context = nullptr,
                              const std::function<void()>& then = {}) = 0;
+    // A question with a confirming and a cancelling button, drawn the same
+    // way. Returns at once; then(true) runs once the user confirmed,
+    // then(false) once they cancelled or dismissed it, unless context is
+    // gone by then.
+    virtual void question(const QString& title, const QString& text, QObject* context,
+                          const std::function<void(bool confirmed)>& then) = 0;
 
     // The platform's dialogs unless a test installed others. Installing
     // nullptr restores the platform's. Not owned.

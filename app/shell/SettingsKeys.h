@@ -17,5 +17,8 @@ inline const QString WindowsPopup = QStringLiteral("WindowsPopup");
 // user last switched them off.
 inline const QString HomepageAdDisplay = QStringLiteral("HomepageAdDisplay");
 inline const QString PreviousRecordedVersion = QStringLiteral("PreviousRecordedVersion");
+// A profile write the program's end cut: the device, the parts written and
+// their total; told at the next start, then cleared.
+inline const QString CutProfileWrite = QStringLiteral("CutProfileWrite");
 
 } // namespace SettingsKeys

@@ -359,7 +359,11 @@ void SystemTrayIcon::itemClicked(int index)
             m_view->hide();
         break;
     case Quit:
-        QCoreApplication::quit();
+        // Not from inside the tray's own call: the end may take the tray down.
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, &ViewHandler::askToQuit, Qt::QueuedConnection);
+        else
+            QCoreApplication::quit();
         break;
     default:
         break;

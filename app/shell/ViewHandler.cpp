@@ -8,6 +8,7 @@
 #include "NameMapping.h"
 #include "NotificationPopup.h"
 #include "PointerCenter.h"
+#include "ProgramEnd.h"
 #include "PromptManager.h"
 #include "SettingsKeys.h"
 #include "SystemTrayIcon.h"
@@ -25,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -102,6 +104,9 @@ ViewHandler::ViewHandler(QWindow* parent)
 // The window goes first: the end may wait for a profile write to end whole.
 ViewHandler::~ViewHandler()
 {
+    // Whatever the engine still tells of a write no longer ends the program.
+    delete m_programEnd;
+    m_programEnd = nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows())
         window->hide();
     setSource(QUrl());
@@ -169,6 +174,9 @@ void ViewHandler::createManagers()
 
     m_configSetManager = new ConfigSetManager(this, m_languageManager);
     m_themeManager = new ThemeManager(this);
+
+    m_programEnd = new ProgramEnd(this, m_deviceListManager->dataHandler(), config, m_promptManager,
+                                  [this] { quit(); }, this);
 
     m_trayIcon = new SystemTrayIcon(this, m_deviceListManager);
     m_trayIcon->setConfigEngine(config);
@@ -248,6 +256,11 @@ void ViewHandler::display()
 
     for (const QString& key : {SettingsKeys::PopWindow, SettingsKeys::WindowsPopup, SettingsKeys::OrvelPopup})
         refreshNotificationSwitch(key);
+    // Once the window has started its notices.
+    QTimer::singleShot(0, this, [this] {
+        if (ConfigEngine* config = getConfig())
+            ProgramEnd::tellRecordedCut(*config);
+    });
 }
 
 float ViewHandler::scaleOf(const MQuickView* view)
@@ -451,6 +464,16 @@ void ViewHandler::moveEvent(QMoveEvent* event)
 void ViewHandler::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    askToQuit();
+}
+
+void ViewHandler::askToQuit()
+{
+    m_programEnd->ask();
+}
+
+void ViewHandler::quit()
+{
     for (QWindow* window : QGuiApplication::topLevelWindows())
         window->hide();
     if (m_languageManager) {

@@ -13,6 +13,7 @@ class LanguageManager;
 class LoginManager;
 class NameMapping;
 class NotificationPopup;
+class ProgramEnd;
 class PromptManager;
 class SystemTrayIcon;
 class ThemeManager;
@@ -77,6 +78,10 @@ public:
     // called once the window is shown.
     void display();
     void hideWindow() { hide(); }
+    // The user closes the window or quits: the program ends, once a profile
+    // write in progress is done (ProgramEnd).
+    void askToQuit();
+    ProgramEnd* programEnd() const { return m_programEnd; }
 
     QSize baseSize() const { return m_baseSize; }
     QSize currentSize() const { return m_currentSize; }
@@ -176,6 +181,7 @@ private:
     void dispatchNotification(int type, const QVariantMap& map);
     bool inDragStrip(const QPoint& position) const;
     void centreOnScreen();
+    void quit();
 
     QPoint m_pressPosition;
     bool m_dragging = false;
@@ -194,6 +200,7 @@ private:
     QPointer<SystemTrayIcon> m_trayIcon;
     NameMapping* m_nameMapping = nullptr;
     NotificationPopup* m_popup = nullptr;
+    ProgramEnd* m_programEnd = nullptr;
 
     bool m_popupsOn = true;
     bool m_trayPopup = false;

@@ -20,9 +20,14 @@ public:
     // runs, unless context is gone by then.
     void show(const QString& title, const QString& text, QObject* context = nullptr,
               const std::function<void()>& then = {});
-    // The window says the notice it was given is closed, or gave way to
-    // another; the next one waiting shows.
-    Q_INVOKABLE void closed();
+    // Shows title and text as a question with a cancelling button too; once
+    // the user answered, then runs with whether they confirmed, unless
+    // context is gone by then.
+    void ask(const QString& title, const QString& text, QObject* context, const std::function<void(bool)>& then);
+    // The window says the notice it was given is closed (confirmed, or
+    // cancelled, dismissed or given way to another); the next one waiting
+    // shows.
+    Q_INVOKABLE void closed(bool confirmed = true);
     // Drops the notices shown and waiting, their follow-ups unrun: the
     // window that would show them is gone.
     void clear() { m_notices.clear(); }
@@ -30,8 +35,9 @@ public:
     int waiting() const { return m_notices.size(); }
 
 signals:
-    // The window shows this notice until it calls closed().
-    void noticeShown(const QString& title, const QString& text);
+    // The window shows this notice until it calls closed(); a question
+    // offers to cancel too.
+    void noticeShown(const QString& title, const QString& text, bool question);
 
 private:
     struct Notice
@@ -40,8 +46,11 @@ private:
         QString text;
         bool bound;
         QPointer<QObject> context;
-        std::function<void()> then;
+        std::function<void(bool)> then;
+        bool question;
     };
+
+    void append(Notice notice);
 
     QList<Notice> m_notices;
 };

@@ -604,7 +604,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation>No device connected</translation>
     </message>
@@ -615,12 +615,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>Overview</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-191"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -630,7 +630,7 @@
         <translation>New version</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+134"/>
         <source>Failed to obtain device information</source>
         <translation>Failed to obtain device information</translation>
     </message>
@@ -638,9 +638,8 @@
 <context>
     <name>DeviceListManager</name>
     <message>
-        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
         <source>The program ended before the profile transfer was done</source>
-        <translation>The program ended before the profile transfer was done</translation>
+        <translation type="vanished">The program ended before the profile transfer was done</translation>
     </message>
 </context>
 <context>
@@ -2707,9 +2706,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+92"/>
-        <location line="+573"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+95"/>
+        <location line="+580"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -2723,7 +2722,7 @@
         <translation type="vanished">Upload</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-460"/>
         <source>Add new configuration package</source>
         <translation>Add new configuration package</translation>
     </message>
@@ -2733,25 +2732,23 @@
         <translation>rename</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+5"/>
-        <location line="+498"/>
+        <location line="-130"/>
         <source>Delete keyboard configuration</source>
         <translation>Delete keyboard configuration</translation>
     </message>
     <message>
-        <location line="-502"/>
-        <location line="+9"/>
+        <location line="+135"/>
+        <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="-145"/>
         <source>Delete mouse configuration</source>
         <translation>Delete mouse configuration</translation>
     </message>
     <message>
-        <location line="-497"/>
+        <location line="+140"/>
         <source>Cannot delete default configuration</source>
         <translation>Cannot delete default configuration</translation>
     </message>
@@ -2801,7 +2798,7 @@
         <translation>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>Prompt</translation>
@@ -2839,7 +2836,7 @@
         <translation>The application already exists</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>The device did not delete this configuration, so it stays in the list.</translation>
     </message>
@@ -3649,6 +3646,39 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>ProgramEnd</name>
+    <message>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <source>A profile is being written to the device. The program closes when the profile write is done.</source>
+        <translation>A profile is being written to the device. The program closes when the profile write is done.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Close the program</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A profile is still being written to the device. Stop it and close the program now? The device will hold part of the profile.</source>
+        <translation>A profile is still being written to the device. Stop it and close the program now? The device will hold part of the profile.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The program was closed before the profile write was done</source>
+        <translation>The program was closed before the profile write was done</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Profile write</source>
+        <translation>Profile write</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
+        <translation>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+14"/>
@@ -3738,13 +3768,13 @@ protocol</translation>
         <translation>The device has no settings to read.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>The profile holds no settings this device takes.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -3754,7 +3784,7 @@ protocol</translation>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %2 of %3 parts written; the device holds part of the profile;</translation>
     </message>
@@ -3774,18 +3804,28 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
-        <location line="+256"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <source>The program is closing.</source>
+        <translation>The program is closing.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>The program ended before the profile transfer was done</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>The device switched to another configuration while the profile was written</translation>
     </message>

@@ -604,7 +604,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation>デバイスが接続されていません</translation>
     </message>
@@ -615,12 +615,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>Overview</source>
         <translation>概要</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-191"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -630,7 +630,7 @@
         <translation>新しいバージョン</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+134"/>
         <source>Failed to obtain device information</source>
         <translation>デバイス情報を取得できませんでした</translation>
     </message>
@@ -638,9 +638,8 @@
 <context>
     <name>DeviceListManager</name>
     <message>
-        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
         <source>The program ended before the profile transfer was done</source>
-        <translation>プロファイルの転送が終わる前にプログラムが終了しました</translation>
+        <translation type="vanished">プロファイルの転送が終わる前にプログラムが終了しました</translation>
     </message>
 </context>
 <context>
@@ -2706,9 +2705,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+92"/>
-        <location line="+573"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+95"/>
+        <location line="+580"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>OK</translation>
@@ -2722,7 +2721,7 @@
         <translation type="vanished">アップロード</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-460"/>
         <source>Add new configuration package</source>
         <translation>新しいプロファイルを追加</translation>
     </message>
@@ -2732,25 +2731,23 @@
         <translation>名前を変更</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+5"/>
-        <location line="+498"/>
+        <location line="-130"/>
         <source>Delete keyboard configuration</source>
         <translation>キーボードのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="-502"/>
-        <location line="+9"/>
+        <location line="+135"/>
+        <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>このプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="-145"/>
         <source>Delete mouse configuration</source>
         <translation>マウスのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="-497"/>
+        <location line="+140"/>
         <source>Cannot delete default configuration</source>
         <translation>デフォルトのプロファイルは削除できません</translation>
     </message>
@@ -2800,7 +2797,7 @@
         <translation>このクラウドプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります。</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>お知らせ</translation>
@@ -2838,7 +2835,7 @@
         <translation>このアプリは既に追加されています</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>デバイスはこのプロファイルを削除しなかったため、一覧に残っています。</translation>
     </message>
@@ -3648,6 +3645,39 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProgramEnd</name>
+    <message>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <source>A profile is being written to the device. The program closes when the profile write is done.</source>
+        <translation>デバイスにプロファイルを書き込んでいます。書き込みが終わるとプログラムは終了します。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Close the program</source>
+        <translation>プログラムを終了</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A profile is still being written to the device. Stop it and close the program now? The device will hold part of the profile.</source>
+        <translation>まだデバイスにプロファイルを書き込んでいます。今すぐ中止してプログラムを終了しますか？デバイスにはプロファイルの一部だけが残ります。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The program was closed before the profile write was done</source>
+        <translation>プロファイルの書き込みが終わる前にプログラムが終了されました</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Profile write</source>
+        <translation>プロファイルの書き込み</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
+        <translation>前回プログラムの終了時にプロファイルの書き込みが中断されました：%3 に %2 件中 %1 件を書き込みました。デバイスにはプロファイルの一部だけが残っています。もう一度書き込んでください。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+14"/>
@@ -3737,13 +3767,13 @@ protocol</source>
         <translation>このデバイスには読み込める設定がありません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>このプロファイルには、このデバイスに適用できる設定がありません。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -3753,7 +3783,7 @@ protocol</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：%3 件中 %2 件の項目を書き込みました。デバイスにはプロファイルの一部が保存されています。</translation>
     </message>
@@ -3773,18 +3803,28 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
-        <location line="+256"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <source>The program is closing.</source>
+        <translation>プログラムを終了しています。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>プロファイルの転送が終わる前にプログラムが終了しました</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>

@@ -604,7 +604,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation>연결된 장치가 없습니다</translation>
     </message>
@@ -615,12 +615,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>Overview</source>
         <translation>개요</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-191"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -630,7 +630,7 @@
         <translation>새 버전</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+134"/>
         <source>Failed to obtain device information</source>
         <translation>장치 정보를 가져오지 못했습니다</translation>
     </message>
@@ -638,9 +638,8 @@
 <context>
     <name>DeviceListManager</name>
     <message>
-        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
         <source>The program ended before the profile transfer was done</source>
-        <translation>프로필 전송이 끝나기 전에 프로그램이 종료되었습니다</translation>
+        <translation type="vanished">프로필 전송이 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
 </context>
 <context>
@@ -2706,9 +2705,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+92"/>
-        <location line="+573"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+95"/>
+        <location line="+580"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>확인</translation>
@@ -2722,7 +2721,7 @@
         <translation type="vanished">업로드</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-460"/>
         <source>Add new configuration package</source>
         <translation>새 프로필 추가</translation>
     </message>
@@ -2732,25 +2731,23 @@
         <translation>이름 변경</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+5"/>
-        <location line="+498"/>
+        <location line="-130"/>
         <source>Delete keyboard configuration</source>
         <translation>키보드 프로필 삭제</translation>
     </message>
     <message>
-        <location line="-502"/>
-        <location line="+9"/>
+        <location line="+135"/>
+        <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>이 프로필을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="-145"/>
         <source>Delete mouse configuration</source>
         <translation>마우스 프로필 삭제</translation>
     </message>
     <message>
-        <location line="-497"/>
+        <location line="+140"/>
         <source>Cannot delete default configuration</source>
         <translation>기본 프로필은 삭제할 수 없습니다</translation>
     </message>
@@ -2800,7 +2797,7 @@
         <translation>이 클라우드 프로필을 삭제하시겠습니까? 삭제하면 복원할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>알림</translation>
@@ -2838,7 +2835,7 @@
         <translation>이미 추가된 앱입니다</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>장치가 이 프로필을 삭제하지 않아 목록에 그대로 남아 있습니다.</translation>
     </message>
@@ -3648,6 +3645,39 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProgramEnd</name>
+    <message>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <source>A profile is being written to the device. The program closes when the profile write is done.</source>
+        <translation>장치에 프로필을 쓰는 중입니다. 프로필 쓰기가 끝나면 프로그램이 종료됩니다.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Close the program</source>
+        <translation>프로그램 종료</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A profile is still being written to the device. Stop it and close the program now? The device will hold part of the profile.</source>
+        <translation>아직 장치에 프로필을 쓰는 중입니다. 지금 중지하고 프로그램을 종료할까요? 장치에는 프로필의 일부만 남습니다.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The program was closed before the profile write was done</source>
+        <translation>프로필 쓰기가 끝나기 전에 프로그램이 종료되었습니다</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Profile write</source>
+        <translation>프로필 쓰기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
+        <translation>지난번 프로그램 종료 시 프로필 쓰기가 중단되었습니다: %3에 %2개 중 %1개를 썼습니다. 장치에는 프로필의 일부만 있습니다. 다시 써 주세요.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+14"/>
@@ -3737,13 +3767,13 @@ protocol</source>
         <translation>이 장치에는 읽을 설정이 없습니다.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>이 프로필에는 이 장치에 적용할 수 있는 설정이 없습니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -3753,7 +3783,7 @@ protocol</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %3개 중 %2개 항목을 썼습니다. 장치에 프로필의 일부가 저장되어 있습니다.</translation>
     </message>
@@ -3773,18 +3803,28 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
-        <location line="+256"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <source>The program is closing.</source>
+        <translation>프로그램을 종료하는 중입니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>프로필 전송이 끝나기 전에 프로그램이 종료되었습니다</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>

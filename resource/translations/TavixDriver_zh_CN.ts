@@ -604,7 +604,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation>未连接设备</translation>
     </message>
@@ -615,12 +615,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>Overview</source>
         <translation>概览</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-191"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -630,7 +630,7 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+134"/>
         <source>Failed to obtain device information</source>
         <translation>获取设备信息失败</translation>
     </message>
@@ -638,9 +638,8 @@
 <context>
     <name>DeviceListManager</name>
     <message>
-        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
         <source>The program ended before the profile transfer was done</source>
-        <translation>程序在配置文件传输完成前已退出</translation>
+        <translation type="vanished">程序在配置文件传输完成前已退出</translation>
     </message>
 </context>
 <context>
@@ -2706,9 +2705,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+92"/>
-        <location line="+573"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+95"/>
+        <location line="+580"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>确定</translation>
@@ -2722,7 +2721,7 @@
         <translation type="vanished">上传</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-460"/>
         <source>Add new configuration package</source>
         <translation>新建配置</translation>
     </message>
@@ -2732,25 +2731,23 @@
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+5"/>
-        <location line="+498"/>
+        <location line="-130"/>
         <source>Delete keyboard configuration</source>
         <translation>删除键盘配置</translation>
     </message>
     <message>
-        <location line="-502"/>
-        <location line="+9"/>
+        <location line="+135"/>
+        <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>确定删除此配置文件？删除后无法恢复，需重新添加</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="-145"/>
         <source>Delete mouse configuration</source>
         <translation>删除鼠标配置</translation>
     </message>
     <message>
-        <location line="-497"/>
+        <location line="+140"/>
         <source>Cannot delete default configuration</source>
         <translation>无法删除默认配置</translation>
     </message>
@@ -2800,7 +2797,7 @@
         <translation>确定删除此云端配置？删除后无法恢复，需重新添加。</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -2838,7 +2835,7 @@
         <translation>该应用已存在</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>设备未删除此配置，它仍保留在列表中。</translation>
     </message>
@@ -3648,6 +3645,39 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProgramEnd</name>
+    <message>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <source>A profile is being written to the device. The program closes when the profile write is done.</source>
+        <translation>正在向设备写入配置。配置写入完成后程序将关闭。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Close the program</source>
+        <translation>关闭程序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A profile is still being written to the device. Stop it and close the program now? The device will hold part of the profile.</source>
+        <translation>仍在向设备写入配置。现在停止写入并关闭程序吗？设备将只保存部分配置。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The program was closed before the profile write was done</source>
+        <translation>配置写入完成前程序已关闭</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Profile write</source>
+        <translation>配置写入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
+        <translation>上次程序结束时配置写入被中断：已向 %3 写入 %2 部分中的 %1 部分；设备只保存了部分配置；请重新写入。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+14"/>
@@ -3737,13 +3767,13 @@ protocol</source>
         <translation>该设备没有可读取的设置。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>该配置中没有适用于此设备的设置。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -3753,7 +3783,7 @@ protocol</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：已写入 %2/%3 个部分；设备中保存了部分配置文件；</translation>
     </message>
@@ -3773,18 +3803,28 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
-        <location line="+256"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <source>The program is closing.</source>
+        <translation>程序正在关闭。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>配置传输完成前程序已结束</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>设备已断开连接。</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>写入配置文件时设备切换到了另一个配置</translation>
     </message>

@@ -604,7 +604,7 @@
 <context>
     <name>DeviceList</name>
     <message>
-        <location filename="../../UI/Qml/DeviceList.qml" line="+196"/>
+        <location filename="../../UI/Qml/DeviceList.qml" line="+195"/>
         <source>No device connected</source>
         <translation>未連接裝置</translation>
     </message>
@@ -615,12 +615,12 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-191"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -630,7 +630,7 @@
         <translation>新版本</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+134"/>
         <source>Failed to obtain device information</source>
         <translation>取得裝置資訊失敗</translation>
     </message>
@@ -638,9 +638,8 @@
 <context>
     <name>DeviceListManager</name>
     <message>
-        <location filename="../../app/devices/DeviceListManager.cpp" line="+138"/>
         <source>The program ended before the profile transfer was done</source>
-        <translation>程式在設定檔傳輸完成前已結束</translation>
+        <translation type="vanished">程式在設定檔傳輸完成前已結束</translation>
     </message>
 </context>
 <context>
@@ -2706,9 +2705,9 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../../UI/Qml/MainView.qml" line="+58"/>
-        <location line="+92"/>
-        <location line="+573"/>
+        <location filename="../../UI/Qml/MainView.qml" line="+59"/>
+        <location line="+95"/>
+        <location line="+580"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>確定</translation>
@@ -2722,7 +2721,7 @@
         <translation type="vanished">上傳</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-460"/>
         <source>Add new configuration package</source>
         <translation>新增設定檔</translation>
     </message>
@@ -2732,25 +2731,23 @@
         <translation>重新命名</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+5"/>
-        <location line="+498"/>
+        <location line="-130"/>
         <source>Delete keyboard configuration</source>
         <translation>刪除鍵盤設定檔</translation>
     </message>
     <message>
-        <location line="-502"/>
-        <location line="+9"/>
+        <location line="+135"/>
+        <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>確定刪除此設定檔？刪除後無法復原，需重新新增</translation>
     </message>
     <message>
-        <location line="+492"/>
+        <location line="-145"/>
         <source>Delete mouse configuration</source>
         <translation>刪除滑鼠設定檔</translation>
     </message>
     <message>
-        <location line="-497"/>
+        <location line="+140"/>
         <source>Cannot delete default configuration</source>
         <translation>無法刪除預設設定檔</translation>
     </message>
@@ -2800,7 +2797,7 @@
         <translation>確定刪除此雲端設定檔？刪除後無法復原，需重新新增。</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <location line="+14"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -2838,7 +2835,7 @@
         <translation>此應用程式已存在</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The device did not delete this configuration, so it stays in the list.</source>
         <translation>裝置未刪除此設定檔，它仍保留在清單中。</translation>
     </message>
@@ -3648,6 +3645,39 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProgramEnd</name>
+    <message>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <source>A profile is being written to the device. The program closes when the profile write is done.</source>
+        <translation>正在向裝置寫入設定檔。設定檔寫入完成後程式將關閉。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Close the program</source>
+        <translation>關閉程式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A profile is still being written to the device. Stop it and close the program now? The device will hold part of the profile.</source>
+        <translation>仍在向裝置寫入設定檔。現在停止寫入並關閉程式嗎？裝置將只保存部分設定檔。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The program was closed before the profile write was done</source>
+        <translation>設定檔寫入完成前程式已關閉</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Profile write</source>
+        <translation>設定檔寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
+        <translation>上次程式結束時設定檔寫入被中斷：已向 %3 寫入 %2 部分中的 %1 部分；裝置只保存了部分設定檔；請重新寫入。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../../UI/Qml/Controls/ProgressDialog.qml" line="+14"/>
@@ -3737,13 +3767,13 @@ protocol</source>
         <translation>此裝置沒有可讀取的設定。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>此設定檔中沒有適用於此裝置的設定。</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+893"/>
+        <location line="+12"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -3753,7 +3783,7 @@ protocol</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+142"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1：已寫入 %2/%3 個部分；裝置中保存了部分設定檔；</translation>
     </message>
@@ -3773,18 +3803,28 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-643"/>
-        <location line="+256"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <source>The program is closing.</source>
+        <translation>程式正在關閉。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The program ended before the profile transfer was done</source>
+        <translation>設定檔傳輸完成前程式已結束</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <location line="+258"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-209"/>
+        <location line="-211"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
         <translation>寫入設定檔時裝置切換到了另一個設定</translation>
     </message>

@@ -538,8 +538,8 @@ private slots:
 
         QTRY_COMPARE(log().count("emitReadDeviceData"), 1);
         QCOMPARE(log().names(),
-                 (QStringList {"writeProgressChanged", "writeProgressChanged", "readProgressChanged",
-                               "emitReadDeviceData"}));
+                 (QStringList {"writeProgressChanged", "writeProgressChanged", "profileWriteEnded",
+                               "readProgressChanged", "emitReadDeviceData"}));
         QCOMPARE(log().arguments("writeProgressChanged"), (QList<QVariantList> {{50, "W1", 0}, {100, "W2", 0}}));
         QCOMPARE(log().arguments("emitReadDeviceData").at(0).at(0).toMap().value("a"), QVariant(part(1)));
     }

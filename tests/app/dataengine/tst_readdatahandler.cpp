@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(deviceCalls(), (QStringList {"getCurConfig", "setCurConfig"}));
         QCOMPARE(device().callsOf("setCurConfig").at(0).arguments, QVariantList {3});
         // The profile write was served too: this device has nothing to take.
-        QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "writeDataError"}));
+        QCOMPARE(log().names(), (QStringList {"emitCurConfigInfoChanged", "writeDataError", "profileWriteEnded"}));
 
         // Resuming while not paused forgets the waiting reads all the same.
         occupyWorker();

@@ -31,18 +31,37 @@ private slots:
         ModalDialogs::instance()->information("First", "one", nullptr, [&done] { done << "first"; });
         ModalDialogs::instance()->information("Second", "two", nullptr, [&done] { done << "second"; });
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(shown.at(0), (QVariantList {"First", "one"}));
+        QCOMPARE(shown.at(0), (QVariantList {"First", "one", false}));
         QCOMPARE(done, QStringList());
 
         notices.closed();
         QCOMPARE(done, QStringList {"first"});
         QCOMPARE(shown.count(), 2);
-        QCOMPARE(shown.at(1), (QVariantList {"Second", "two"}));
+        QCOMPARE(shown.at(1), (QVariantList {"Second", "two", false}));
         notices.closed();
         QCOMPARE(done, (QStringList {"first", "second"}));
         QCOMPARE(notices.waiting(), 0);
         notices.closed();
         QCOMPARE(done.size(), 2);
+    }
+
+    // A question shows as one and hears how it was closed: confirmed, or
+    // cancelled (a click beside it, or another notice taking its place).
+    void questionHearsTheAnswer_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void questionHearsTheAnswer()
+    {
+        QFETCH(bool, confirmed);
+        QSignalSpy shown(&notices, &WindowNotices::noticeShown);
+        QList<bool> answers;
+        ModalDialogs::instance()->question("Stop?", "text", nullptr, [&answers](bool yes) { answers << yes; });
+        QCOMPARE(shown.at(0), (QVariantList {"Stop?", "text", true}));
+        notices.closed(confirmed);
+        QCOMPARE(answers, QList<bool> {confirmed});
     }
 
     // What asked for a notice and went away meanwhile gets no follow-up.

@@ -76,6 +76,7 @@ EngineUnderTest::EngineUnderTest(const QVariantMap& info, const QString& deviceN
     WATCH(readDataError);
     WATCH(writeProgressChanged);
     WATCH(writeDataError);
+    WATCH(profileWriteEnded);
     WATCH(keyMapsSkipped);
     WATCH(forwardedWriteError);
     setInfo(info);

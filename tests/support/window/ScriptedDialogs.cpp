@@ -34,3 +34,11 @@ void ScriptedDialogs::information(const QString& title, const QString& text, QOb
     if (then)
         then();
 }
+
+void ScriptedDialogs::question(const QString& title, const QString& text, QObject*,
+                               const std::function<void(bool)>& then)
+{
+    const bool confirmed = !next({title, QString(), QString(), text}).isEmpty();
+    if (then)
+        then(confirmed);
+}

@@ -35,6 +35,9 @@ public:
     QString existingFolder(const QString& title, const QString& startFolder) override;
     QString openFileName(const QString& title, const QString& startFolder, const QString& filter) override;
     void information(const QString& title, const QString& text, QObject*, const std::function<void()>& then) override;
+    // Confirmed by the next scripted answer unless it is empty or none is
+    // left.
+    void question(const QString& title, const QString& text, QObject*, const std::function<void(bool)>& then) override;
 
 private:
     QString next(const Ask& ask);

@@ -1,0 +1,128 @@
+#include "ProgramEnd.h"
+
+#include "ConfigEngine.h"
+#include "ModalDialogs.h"
+#include "PromptManager.h"
+#include "SettingsKeys.h"
+
+#include <QJsonObject>
+#include <QWindow>
+
+namespace {
+
+const QString DeviceKey = QStringLiteral("device");
+const QString WrittenKey = QStringLiteral("written");
+const QString TotalKey = QStringLiteral("total");
+
+} // namespace
+
+ProgramEnd::ProgramEnd(QWindow* window, ReadDataHandler* engine, ConfigEngine* config, PromptManager* prompts,
+                       std::function<void()> quit, QObject* parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_engine(engine)
+    , m_config(config)
+    , m_prompts(prompts)
+    , m_quit(std::move(quit))
+{
+    if (m_engine)
+        connect(m_engine, &ReadDataHandler::profileWriteEnded, this, &ProgramEnd::writeEnded);
+}
+
+QString ProgramEnd::closingText()
+{
+    return tr("A profile is being written to the device. The program closes when the profile write is done.");
+}
+
+void ProgramEnd::ask()
+{
+    if (m_stopping || m_asking)
+        return;
+    if (m_waiting) {
+        askToStop();
+        return;
+    }
+    if (m_engine && m_engine->writingProfile()) {
+        waitForWrite();
+        return;
+    }
+    m_quit();
+}
+
+// The write's progress shows in the window; the text stays until the end.
+void ProgramEnd::waitForWrite()
+{
+    m_waiting = true;
+    if (m_window) {
+        m_window->show();
+        m_window->raise();
+        m_window->requestActivate();
+    }
+    if (m_prompts)
+        m_prompts->showPromptPopup(QStringLiteral("tip"), closingText(), PromptManager::UntilHidden);
+}
+
+void ProgramEnd::askToStop()
+{
+    m_asking = true;
+    ModalDialogs::instance()->question(
+        tr("Close the program"),
+        tr("A profile is still being written to the device. Stop it and close the program now? "
+           "The device will hold part of the profile."),
+        this, [this](bool confirmed) {
+            m_asking = false;
+            if (confirmed)
+                stopWrite();
+        });
+}
+
+// The write ends after its part in progress; its end quits.
+void ProgramEnd::stopWrite()
+{
+    if (!m_waiting || !m_engine)
+        return;
+    m_stopping = true;
+    m_engine->abandonRuns(tr("The program was closed before the profile write was done"));
+}
+
+// A write that another follows (asked before the end) is waited for too;
+// stopped, the queued ones are dropped at once and the one in progress ends
+// after its part.
+void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
+{
+    if (!m_waiting)
+        return;
+    const ReadDataHandler::WriteProgress progress {deviceName, written, total};
+    if (m_stopping && !progress.whole() && m_config)
+        recordCut(*m_config, progress);
+    if (m_engine && m_engine->writingProfile())
+        return;
+    m_waiting = false;
+    if (m_prompts)
+        m_prompts->closePromptPopup();
+    m_quit();
+}
+
+void ProgramEnd::recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress)
+{
+    config.setContext(SettingsKeys::CutProfileWrite,
+                      QJsonObject {{DeviceKey, progress.deviceName},
+                                   {WrittenKey, progress.written},
+                                   {TotalKey, progress.total}});
+}
+
+void ProgramEnd::tellRecordedCut(ConfigEngine& config)
+{
+    const QJsonValue recorded = config.context(SettingsKeys::CutProfileWrite);
+    if (!recorded.isObject())
+        return;
+    const QJsonObject cut = recorded.toObject();
+    config.setContext(SettingsKeys::CutProfileWrite, QJsonValue());
+    ModalDialogs::instance()->information(
+        tr("Profile write"),
+        tr("The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds "
+           "part of the profile; write it again.")
+            .arg(cut.value(WrittenKey).toInt())
+            .arg(cut.value(TotalKey).toInt())
+            .arg(cut.value(DeviceKey).toString()));
+}
