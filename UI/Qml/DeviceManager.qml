@@ -44,6 +44,17 @@ Item {
     })
     readonly property string performanceTestPage: "qrc:/Mouse/MsPerformanceTestPage.qml"
 
+    // One component per page file. A language change evaluates every binding
+    // again (Qt 5's retranslate); a component made anew there would make the
+    // page shown anew, and a keyboard's page would lose its keys.
+    property var components: ({})
+
+    function componentOf(page) {
+        if (!components[page])
+            components[page] = Qt.createComponent(page)
+        return components[page]
+    }
+
     function pageOf(id) {
         if (id === 22 && device_manager_HL.performanceTest)
             return performanceTestPage
@@ -101,7 +112,7 @@ Item {
                 visible: chosen && status === Loader.Ready
                 asynchronous: true
                 // Compiled on this thread; only the making is spread out.
-                sourceComponent: !chosen ? null : present ? Qt.createComponent(page) : missingPage
+                sourceComponent: !chosen ? null : present ? devicePage.componentOf(page) : missingPage
             }
         }
     }

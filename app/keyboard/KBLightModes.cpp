@@ -204,8 +204,10 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     if (row.id == NoMode || (!dynamic && !fixed))
         return;
     clearSelection();
-    if (flag)
+    if (flag) {
+        m_keyPalette = {};
         switchMode(MainGrid, row.id);
+    }
     m_id = row.id;
     setIndex(currentIndex);
     if (fixed)
@@ -261,6 +263,8 @@ void KBLightingManager::applyFixedMode(const FixedLightMode& mode)
         setLatestColor(m_startColor);
     else if (steadyRainbow)
         setLatestColor(m_colorType != 0 ? single : Rainbow);
+    else if (m_keyPalette.id == mode.id && !m_keyPalette.colour.isEmpty())
+        setLatestColor(m_keyPalette.colour);
     else
         setLatestColor(White);
     previewFixedMode(mode);

@@ -130,6 +130,7 @@ void KBLightingManager::loadInfo(int pageIndex)
         setIsFirmUpgrade(false);
         return;
     }
+    m_keyPalette = {};
     readDeviceInfo();
     setSubmoduleNameList(InteractiveManager::getLightSubmoduleNames(m_deviceType, m_deviceName));
     connectKeyboardService();
@@ -190,6 +191,8 @@ void KBLightingManager::setModuleName(const QString& name)
     };
     if (name == m_moduleName)
         return;
+    if (m_moduleName == QLatin1String("UnderShaft"))
+        m_keyPalette = {m_id, m_latestColor};
     m_moduleName = name;
     for (const TabEntry& tab : Tabs) {
         if (name != QLatin1String(tab.name))

@@ -413,6 +413,14 @@ private:
     // Colours shown for keys whose write has not landed, by mode and slot:
     // a colour table read meanwhile keeps them.
     QMap<int, QMap<int, QColor>> m_unwrittenPaint;
+    // The key-lighting tab's palette colour, by the mode it was shown on:
+    // the other tabs share the palette, and coming back shows it again.
+    struct PaletteColour
+    {
+        int id = NoMode;
+        QString colour;
+    };
+    PaletteColour m_keyPalette;
     // Counts the reads of a tab's values: only the last one's answer shows.
     quint64 m_tabReads = 0;
 

@@ -164,10 +164,27 @@ void KBRemapManager::onKeyRollerInfoList(const QVariantMap& map)
         showRollerRecord(record.toMap());
 }
 
+// In words, as the knob's lists name it, else as the table's alias does: a
+// key's name may be symbols ("📢➖") that the label's faces lack.
 QString KBRemapManager::entryName(int code, int keyType) const
 {
+    const auto listed = [code, keyType](const QVariantList& pairs, const QVariantList& texts) {
+        for (int i = 0; i < pairs.size() && i < texts.size(); ++i) {
+            const QVariantList pair = pairs.at(i).toList();
+            if (pair.value(0).toString().toInt() == keyType && pair.value(1).toString().toInt(nullptr, 16) == code)
+                return texts.at(i).toString();
+        }
+        return QString();
+    };
+    for (const QString& text : {listed(m_rollerPairs, m_rollerList), listed(m_clickedPairs, m_clickedList)}) {
+        if (!text.isEmpty())
+            return text;
+    }
     MacroManager* macros = macroManager();
-    return macros ? macros->getkeyConfigInfoByKeyCodeAndType(code, keyType, 0).name : QString();
+    if (!macros)
+        return QString();
+    const KeyCodeConfigInfo entry = macros->getkeyConfigInfoByKeyCodeAndType(code, keyType, 0);
+    return entry.alias.isEmpty() ? entry.name : entry.alias;
 }
 
 void KBRemapManager::showRollerRecord(const QVariantMap& record)

@@ -482,9 +482,15 @@ bool MSDpiManager::addDpiValue(int type)
     });
 }
 
+// A value the level already holds is no edit: snapped onto the list, a value
+// set elsewhere (833) would become another one (850).
 bool MSDpiManager::inputDpiValue(int type, int value)
 {
     return edit([this, type, value] {
+        const bool held = (type == BothAxes && value == m_curValue && value == m_curYValue)
+            || (type == XAxis && value == m_curValue) || (type == YAxis && value == m_curYValue);
+        if (held)
+            return true;
         const int snapped = newTextChangeDpi(value);
         return writeAxisValue(type, snapped, snapped, "inputValue type error");
     });

@@ -766,6 +766,14 @@
     </message>
 </context>
 <context>
+    <name>DiffersNote</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/DiffersNote.qml" line="+8"/>
+        <source>Differs</source>
+        <translation>Differs</translation>
+    </message>
+</context>
+<context>
     <name>DongleFirmwareUpdatePanel</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>

@@ -765,6 +765,14 @@
     </message>
 </context>
 <context>
+    <name>DiffersNote</name>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/TravelDistance/DiffersNote.qml" line="+8"/>
+        <source>Differs</source>
+        <translation>不同</translation>
+    </message>
+</context>
+<context>
     <name>DongleFirmwareUpdatePanel</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Version/DongleFirmwareUpdatePanel.qml" line="+11"/>

@@ -590,6 +590,39 @@ private slots:
         QTRY_COMPARE(manager->brightness(), 60);
         noQmlWarnings(log);
     }
+
+    // A colour picked on the key-lighting tab stays its palette's colour
+    // over a visit to the side-light tab, which shares the palette.
+    void keyPaletteKeepsThePickedColourOverTheSideTab()
+    {
+        LogCapture log;
+        ViewHandler* view = startWindow();
+        QVERIFY(view);
+        SimModel keyboard(hid, QStringLiteral("Morvi HE87"), QStringLiteral("wired"), SimModel::DefaultPath,
+                          SimModel::AtHand);
+        const auto unplug = qScopeGuard([&keyboard] { keyboard.device->unplug(); });
+        // A slot past the keyboard's own modes.
+        holdCustomMode(keyboard, 5, Qt::white);
+        keyboard.plugIn();
+        DeviceManager* devicePage = nullptr;
+        openLightingPage(view, &devicePage);
+        QVERIFY(devicePage);
+        auto* manager = devicePage->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QTRY_COMPARE(manager->latestColor(), QStringLiteral("#FFFFFF"));
+        QTRY_VERIFY(shown(QStringLiteral("colourPanel")));
+        // Picked as the palette's preset does.
+        manager->setLatestColor(QStringLiteral("#FFF500"));
+
+        click(shown(QStringLiteral("lightingTab1")));
+        QTRY_COMPARE(manager->latestColor(), SideFactoryColour);
+        click(shown(QStringLiteral("lightingTab0")));
+        QTRY_COMPARE(manager->moduleName(), QStringLiteral("UnderShaft"));
+        QTRY_COMPARE(manager->latestColor(), QStringLiteral("#FFF500"));
+        QTest::qWait(300);
+        QCOMPARE(manager->latestColor(), QStringLiteral("#FFF500"));
+        QCOMPARE(shown(QStringLiteral("currentColourText"))->property("text").toString(), QStringLiteral("#FFF500"));
+        noQmlWarnings(log);
+    }
 };
 
 TAVIX_TEST_MAIN(TestKBLightingPage)

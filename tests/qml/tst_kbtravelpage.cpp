@@ -376,10 +376,14 @@ private slots:
         const QByteArray heldOfS = keyboard.firmware.memory(recordAddress(slotOfS), 8);
 
         const auto showsMixed = [this] {
-            // Only the release sensitivity, 0.30 on both, is shown.
+            // Only the release sensitivity, 0.30 on both, is shown; the
+            // others say that the keys differ.
             return rtModeMixed() && !cardShows("travelValue") && !cardShows("initialTriggerHandle")
                 && !cardShows("pressLevelSliderHandle") && cardShows("releaseLevelSliderHandle")
-                && !cardShows("deadZoneLevelSliderHandle") && !cardShows("rtSettingsCover");
+                && !cardShows("deadZoneLevelSliderHandle") && !cardShows("rtSettingsCover")
+                && cardShows("travelDiffers") && cardShows("initialTriggerDiffers")
+                && cardShows("pressLevelSliderDiffers") && !cardShows("releaseLevelSliderDiffers")
+                && cardShows("deadZoneLevelSliderDiffers");
         };
         const auto nothingWritten = [&] {
             return requestsAnswered(device()) && memoryWrites(keyboard) == writes
@@ -388,7 +392,7 @@ private slots:
         };
         click(a);
         QTRY_VERIFY(a->property("selected").toBool());
-        QTRY_VERIFY(!rtModeMixed() && cardShows("travelValue"));
+        QTRY_VERIFY(!rtModeMixed() && cardShows("travelValue") && !cardShows("travelDiffers"));
         click(s);
         QTRY_VERIFY(s->property("selected").toBool());
         QTRY_VERIFY(showsMixed());

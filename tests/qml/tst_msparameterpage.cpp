@@ -113,9 +113,12 @@ private slots:
         QQuickItem* field = shown("scrollLinesField");
         QVERIFY(field && field->isVisible());
         QTRY_VERIFY(field->isEnabled());
-        field->forceActiveFocus();
-        field->setProperty("text", "250");
-        QVERIFY(QMetaObject::invokeMethod(field, "editingFinished"));
+        window.click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(window.view(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar digit : QStringLiteral("250"))
+            QTest::keyClick(window.view(), digit.toLatin1());
+        QTest::keyClick(window.view(), Qt::Key_Return);
         QTRY_COMPARE(manager()->wheelScrollLine(), 100);
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("100"));
         window.view()->themeManager()->setCurrentTheme(ThemeManager::LightTheme);

@@ -112,12 +112,16 @@ Rectangle {
                     maximumLength: 5
                     text: model.type === 2 ? model.delay : model.coordinateX
                     validator: IntValidator { bottom: model.type === 2 ? 0 : panel.elements.minX; top: model.type === 2 ? 99999 : panel.elements.maxX }
-                    onEditingFinished: {
-                        if (model.type === 2) {
-                            var delay = Math.min(parseInt(text) || 0, panel.elements.maxDelay)
-                            panel.elements.modifyAtIndex(2, "", 0, false, delay, 0, 0, index)
-                        } else {
-                            panel.elements.modifyAtIndex(3, "", 0, false, 0, parseInt(text) || 0, model.coordinateY, index)
+
+                    TypedText {
+                        textField: firstField
+                        onCommitted: {
+                            if (model.type === 2) {
+                                var delay = Math.min(parseInt(text) || 0, panel.elements.maxDelay)
+                                panel.elements.modifyAtIndex(2, "", 0, false, delay, 0, 0, index)
+                            } else {
+                                panel.elements.modifyAtIndex(3, "", 0, false, 0, parseInt(text) || 0, model.coordinateY, index)
+                            }
                         }
                     }
                 }
@@ -130,13 +134,18 @@ Rectangle {
                     font.pixelSize: 13 * panel.s
                 }
                 TextField {
+                    id: secondField
                     visible: model.type === 3
                     width: 72 * panel.s
                     height: 26 * panel.s
                     font.pixelSize: 13 * panel.s
                     text: model.coordinateY
                     validator: IntValidator { bottom: panel.elements.minY; top: panel.elements.maxY }
-                    onEditingFinished: panel.elements.modifyAtIndex(3, "", 0, false, 0, model.coordinateX, parseInt(text) || 0, index)
+
+                    TypedText {
+                        textField: secondField
+                        onCommitted: panel.elements.modifyAtIndex(3, "", 0, false, 0, model.coordinateX, parseInt(text) || 0, index)
+                    }
                 }
             }
 

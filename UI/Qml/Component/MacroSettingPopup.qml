@@ -271,13 +271,18 @@ Rectangle {
             spacing: 12 * popup.s
 
             SkinTextField {
+                id: cyclesField
                 objectName: "cycles"
                 width: 90 * popup.s
                 enabled: popup.elements && popup.elements.macroPlaybackMode === 1
                 font.pixelSize: 13 * popup.s
                 text: popup.elements ? popup.elements.timesOfCycle : ""
                 validator: IntValidator { bottom: 1; top: 65533 }
-                onEditingFinished: popup.elements.setTimesOfCycle(parseInt(text) || 1)
+
+                TypedText {
+                    textField: cyclesField
+                    onCommitted: popup.elements.setTimesOfCycle(parseInt(text) || 1)
+                }
             }
             SkinCheckBox {
                 anchors.verticalCenter: parent.verticalCenter

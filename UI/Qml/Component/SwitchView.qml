@@ -34,6 +34,17 @@ Item {
     signal exitUser()
     signal convertPage()
 
+    // One component per page file. A language change evaluates every binding
+    // again (Qt 5's retranslate); a component made anew there would make the
+    // page shown anew, and the device page would lose its module and keys.
+    property var components: ({})
+
+    function componentOf(page) {
+        if (!components[page])
+            components[page] = Qt.createComponent(page)
+        return components[page]
+    }
+
     // The page behind the cover becomes the one shown.
     function showPage(index) {
         shownIndex = index === 1 ? 1 : 0
@@ -97,7 +108,7 @@ Item {
         asynchronous: switcher.started
         // Compiled here, on this thread (the files are compiled ahead of
         // time, so that is quick): only the making is spread out.
-        sourceComponent: !active ? null : present ? Qt.createComponent(page) : missingDevicePage
+        sourceComponent: !active ? null : present ? switcher.componentOf(page) : missingDevicePage
         onStatusChanged: {
             if (!shown)
                 switcher.swapWhenMade()

@@ -47,7 +47,11 @@ Row {
         color: Skin.current.color1
         font.family: Skin.figures
         font.pixelSize: 14 * counter.s
-        onEditingFinished: counter.typed(text)
+
+        TypedText {
+            textField: field
+            onCommitted: counter.typed(text)
+        }
 
         background: Rectangle {
             radius: 8 * counter.s

@@ -954,10 +954,11 @@ private slots:
 
         QTest::newRow("scroll down, turn right") << 3 << 2 << 4 << "Scroll Down";
         QTest::newRow("zoom in, turn left") << 0 << 1 << 15 << "Zoom In";
-        QTest::newRow("volume up, turn left") << 10 << 1 << 2 << "";
+        QTest::newRow("volume up, turn left") << 10 << 1 << 2 << "Volume+";
         QTest::newRow("LED+, turn right") << 8 << 2 << 9 << "LED+";
         QTest::newRow("double click, press") << 5 << 5 << 5 << "Double Click";
-        QTest::newRow("power, press") << 15 << 5 << 3 << "";
+        QTest::newRow("power, press") << 15 << 5 << 3 << "Power";
+        QTest::newRow("mute, press") << 6 << 5 << 2 << "Mute";
     }
 
     void knobChoices()
@@ -967,12 +968,6 @@ private slots:
         QFETCH(int, keyType);
         QFETCH(QString, text);
         loadPage();
-        const QVariantList pair = manager->getKeyTypeAndCode(index, roller);
-        const int code = pair.value(1).toString().toInt(nullptr, 16);
-        if (text.isEmpty())
-            text = manager->macroManager()->getkeyConfigInfoByKeyCodeAndType(code, keyType, 0).name;
-        QVERIFY(!text.isEmpty());
-        QVERIFY(text != manager->rollerList().value(index).toString() || keyType != 2);
         QVERIFY(manager->setRollerKeyInfo(index, roller));
         QCOMPARE(manager->rollerText(roller), text);
 
@@ -1041,9 +1036,8 @@ private slots:
                                     {"KeyInfo", QVariantMap {{"KeyCode", 5}}},
                                     {"keyRollerType", true}};
         manager->onKeyRollerInfoList(answer({press, lighting}));
-        QCOMPARE(manager->clickRollerText(),
-                 manager->macroManager()->getkeyConfigInfoByKeyCodeAndType(0xF2, 4, 0).name);
-        QVERIFY(!manager->clickRollerText().isEmpty());
+        // Named as the press's list names it.
+        QCOMPARE(manager->clickRollerText(), QStringLiteral("Middle Click"));
         QCOMPARE(manager->leftRollerText(), QStringLiteral("Volume+"));
         QCOMPARE(left.count(), 0);
     }

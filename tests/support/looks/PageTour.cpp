@@ -56,6 +56,18 @@ const Caller Callers[] = {
     {"softwareUpdate", "config_set_HL.lowVersion()", "config_set_HL.latestUpdateLog !== ''", "softwareUpdate.close()"},
     {"driverUpdateLog", "config_set_HL.openDriverUpdateLogPopup()", "driverUpdateLog.log !== ''",
      "driverUpdateLog.close()"},
+    {"zoomConfirmation", "root.openZoomConfirmation()", "true", "zoomConfirmation.item.confirmAction()"},
+    // Over the cloud profiles it deletes from.
+    {"cloudDeletion", "root.openDialog(downloadDialog); downloadDialog.item.deleteAction(0)", "true",
+     "cloudDeletion.item.cancelAction(); root.closeDialog(downloadDialog)"},
+    {"failureNotice", "device_manager_HL.emitFailNumber(3)", "true", "failureNotice.item.confirmAction()"},
+    {"initNotice", "device_manager_HL.initFailed()", "true", "initNotice.item.confirmAction()"},
+    {"progressDialog", "configure_Manager.progressChanged(40)", "true", "configure_Manager.progressChanged(100)"},
+    // Filled as a settings page's manager fills it from the server.
+    {"firmwareLog",
+     "firmwareLog.log = '<b>V1.3</b> 2026-08-01<br>\\u2022 Lighting effects load faster<br>"
+     "\\u2022 Macros can be recorded with mouse buttons<br>'; root.openFirmwareLog('Firmware update log')",
+     "firmwareLog.log !== ''", "firmwareLog.item.updateAction()"},
 };
 
 const Caller* callerOf(const QQuickItem* host)

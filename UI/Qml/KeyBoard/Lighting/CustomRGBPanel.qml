@@ -286,13 +286,17 @@ Item {
                             enabled: !panel.rainbowShown
                             font.pixelSize: 13 * panel.s
                             validator: IntValidator { bottom: 0; top: 255 }
-                            onEditingFinished: {
-                                var values = []
-                                for (var i = 0; i < 3; ++i)
-                                    values.push(parseInt(channels.itemAt(i).value) || 0)
-                                panel.m.setLatestColor(LightingColor.hexOf(values[0], values[1], values[2]))
-                                panel.rainbowStep()
-                                panel.apply()
+
+                            TypedText {
+                                textField: field
+                                onCommitted: {
+                                    var values = []
+                                    for (var i = 0; i < 3; ++i)
+                                        values.push(parseInt(channels.itemAt(i).value) || 0)
+                                    panel.m.setLatestColor(LightingColor.hexOf(values[0], values[1], values[2]))
+                                    panel.rainbowStep()
+                                    panel.apply()
+                                }
                             }
                         }
                     }

@@ -7,7 +7,8 @@ import QtQuick 2.15
 // handle; its release or the click reports the travel. In the internet-bar
 // edition track clicks are ignored and the handle stays 20 pixels clear of
 // the lower end. While the travel is unknown (keys that differ) it shows
-// dimmed, without handle, until dragged; there any press starts a drag.
+// dimmed, with "Differs" in place of its handle, until dragged; there any
+// press starts a drag.
 Item {
     id: slider
 
@@ -119,6 +120,13 @@ Item {
             onPositionChanged: follow(mouse)
             onReleased: slider.committed(slider.dragValue)
         }
+    }
+
+    DiffersNote {
+        objectName: "travelDiffers"
+        visible: !slider.valueShown
+        x: track.x + (track.width - width) / 2
+        y: track.y - height - 10 * slider.s
     }
 
     Text {

@@ -4,8 +4,8 @@ import QtQuick 2.15
 // The initial trigger travel, the travel's first 0.3 mm, with a mark at
 // 0.15 mm below which keys may trigger by themselves. A travel beyond that
 // range keeps the handle at the upper end with the travel's value. While
-// the travel is unknown (keys that differ) it shows dimmed, without handle,
-// until dragged. In the internet-bar edition a layer covers it and takes
+// the travel is unknown (keys that differ) it shows dimmed, with "Differs"
+// in place of its handle, until dragged. In the internet-bar edition a layer covers it and takes
 // every click.
 Item {
     id: slider
@@ -101,6 +101,13 @@ Item {
             onPositionChanged: slider.dragged(slider.valueAt(mouse.x - 10 * slider.s))
             onReleased: slider.committed(slider.valueAt(mouse.x - 10 * slider.s))
         }
+    }
+
+    DiffersNote {
+        objectName: "initialTriggerDiffers"
+        visible: !slider.valueShown
+        x: track.x + (track.width - width) / 2
+        y: track.y - height - 10 * slider.s
     }
 
     Text {

@@ -5,8 +5,8 @@ import QtQuick 2.15
 // vertical (the plus on top). It only reports: the owner holds value and
 // decides what a drag, its release and a button do. While dragged, the
 // handle shows the dragged position. A value not known (things that
-// differ) shows dimmed, without handle or value, until dragged; its buttons
-// have nothing to step from.
+// differ) shows dimmed, with "Differs" in place of its handle and value,
+// until dragged; its buttons have nothing to step from.
 Item {
     id: slider
 
@@ -144,6 +144,13 @@ Item {
             onPositionChanged: follow(mouse)
             onReleased: slider.released(slider.dragValue)
         }
+    }
+
+    DiffersNote {
+        objectName: slider.objectName + "Differs"
+        visible: !slider.valueShown
+        x: slider.vertical ? track.x + track.width + 8 * slider.s : track.x + (track.width - width) / 2
+        y: slider.vertical ? track.y + (track.height - height) / 2 : track.y - height - 8 * slider.s
     }
 
     component EndText: Text {

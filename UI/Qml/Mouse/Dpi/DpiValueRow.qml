@@ -76,6 +76,7 @@ Item {
 
         TextInput {
             id: input
+            objectName: "dpiInput"
             anchors.fill: parent
             anchors.leftMargin: 10 * row.s
             anchors.rightMargin: 10 * row.s
@@ -90,17 +91,20 @@ Item {
             font.pixelSize: 16 * row.s
             text: row.value
 
-            // Typed values are kept within what the mouse accepts; the
-            // manager snaps them onto its list.
-            onEditingFinished: {
-                const typed = parseInt(text)
-                if (isNaN(typed) || !row.dpi) {
-                    text = row.value
-                    return
+            // A typed value is kept within what the mouse accepts; the
+            // manager snaps it onto its list.
+            TypedText {
+                textField: input
+                onCommitted: {
+                    const typed = parseInt(text)
+                    if (isNaN(typed) || !row.dpi) {
+                        input.text = row.value
+                        return
+                    }
+                    // The value the mouse takes shows once it has it.
+                    row.dpi.inputDpiValue(row.axis, Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed)))
+                    input.text = row.value
                 }
-                // The value the mouse takes shows once it has it.
-                row.dpi.inputDpiValue(row.axis, Math.max(row.dpi.minValue, Math.min(row.dpi.maxValue, typed)))
-                text = row.value
             }
         }
 

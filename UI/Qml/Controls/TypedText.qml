@@ -1,0 +1,48 @@
+import QtQuick 2.15
+
+// Tells what the user typed in a field from what the field was shown: Qt 5
+// finishes editing on every focus-out of acceptable text, typed or not, and
+// a value field sends its value only when the user changed its text.
+//
+//     TextInput { id: input; TypedText { textField: input; onCommitted: send(text) } }
+QtObject {
+    id: typed
+
+    // A TextInput or a TextField.
+    property Item textField: null
+
+    // Editing finished on a text the user typed, other than the one the
+    // field showed when the typing began.
+    signal committed(string text)
+
+    property string previous
+    property string current
+    property bool typing: false
+    property string before
+
+    readonly property Connections links: Connections {
+        target: typed.textField
+
+        // textChanged comes before textEdited: previous is the text the
+        // keystroke changed.
+        function onTextChanged() {
+            typed.previous = typed.current
+            typed.current = typed.textField.text
+        }
+        function onTextEdited() {
+            if (typed.typing)
+                return
+            typed.typing = true
+            typed.before = typed.previous
+        }
+        function onEditingFinished() {
+            if (!typed.typing)
+                return
+            typed.typing = false
+            if (typed.textField.text !== typed.before)
+                typed.committed(typed.textField.text)
+        }
+    }
+
+    onTextFieldChanged: current = textField ? textField.text : ""
+}
