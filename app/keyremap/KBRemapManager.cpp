@@ -19,6 +19,10 @@
 namespace {
 
 constexpr char Context[] = "KBRemapManager";
+// The names keyboards give their own configurations, marked to be shown
+// translated on the Profile tab.
+[[maybe_unused]] const char* const DeviceConfigNames[] = {QT_TRANSLATE_NOOP("KBRemapManager", "Factory Config"),
+                                                          QT_TRANSLATE_NOOP("KBRemapManager", "User Config")};
 // The view's module name while the remap page is shown.
 constexpr char RemapModuleName[] = "Remap";
 constexpr int HighestSystemMode = 2;

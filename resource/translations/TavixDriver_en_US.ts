@@ -1649,7 +1649,17 @@
         <translation>Failed to set Roller key</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+88"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>Factory Config</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>User Config</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>

@@ -76,7 +76,7 @@
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation>All rights reserved</translation>
+        <translation>著作権</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1648,17 @@
         <translation>ノブキーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+88"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>工場出荷時プロファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>ユーザー設定</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>

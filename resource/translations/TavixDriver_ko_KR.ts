@@ -76,7 +76,7 @@
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation>All rights reserved</translation>
+        <translation>저작권</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1648,17 @@
         <translation>노브 키를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+88"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>공장 기본 프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>사용자 설정</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Basic</source>
         <translation>기본</translation>
     </message>

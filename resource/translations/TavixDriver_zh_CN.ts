@@ -1648,7 +1648,17 @@
         <translation>设置旋钮按键失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+88"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>出厂配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>用户配置</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Basic</source>
         <translation>基础</translation>
     </message>

@@ -1648,7 +1648,17 @@
         <translation>設定旋鈕按鍵失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+88"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>原廠設定檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>使用者設定檔</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Basic</source>
         <translation>基本</translation>
     </message>
