@@ -1650,7 +1650,7 @@
     <message>
         <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
         <source>Factory Config</source>
-        <translation>工場出荷時プロファイル</translation>
+        <translation>出荷時プロファイル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2706,12 +2706,12 @@ Switch</source>
     <message>
         <location line="+1"/>
         <source>Config cycle</source>
-        <translation>プロファイルの切り替え</translation>
+        <translation>プロファイル切替</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dongle cycle</source>
-        <translation>レシーバーの切り替え</translation>
+        <translation>レシーバー切替</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2741,7 +2741,7 @@ Switch</source>
     <message>
         <location line="+1"/>
         <source>Run</source>
-        <translation>ファイル名を指定して実行</translation>
+        <translation>実行</translation>
     </message>
     <message>
         <location line="+1"/>
