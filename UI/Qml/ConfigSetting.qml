@@ -11,11 +11,11 @@ Item {
     readonly property real s: Skin.scale
     property int currentIndex: 0
     readonly property var entries: [
-        { "label": "Theme", "page": themePage, "shown": true },
-        { "label": "Language", "page": languagePage, "shown": true },
-        { "label": "Receiver pairing", "page": pairingPage,
+        { "label": QT_TRANSLATE_NOOP("ConfigSetManager", "Theme"), "page": themePage, "shown": true },
+        { "label": QT_TRANSLATE_NOOP("ConfigSetManager", "Language"), "page": languagePage, "shown": true },
+        { "label": QT_TRANSLATE_NOOP("ConfigSetManager", "Receiver pairing"), "page": pairingPage,
           "shown": !config_set_HL.netBarSeries && window.resourceExists(pairingPageSource) },
-        { "label": "About the driver", "page": aboutPage, "shown": true }
+        { "label": QT_TRANSLATE_NOOP("ConfigSetManager", "About the driver"), "page": aboutPage, "shown": true }
     ]
     readonly property string pairingPageSource: "qrc:/SoftwareSettings/ReceiverPairing.qml"
 

@@ -48,9 +48,18 @@ constexpr Module Modules[] = {
 };
 // clang-format on
 
-// Remap tabs by code.
+// Remap tabs by code; the pages translate their names in this class's
+// context.
 enum RemapTab { Common, Dks, Mt, Tgl, Rs, Socd, Macro, Profile, Combination };
-constexpr const char* RemapTabNames[] = {"Common", "DKS", "MT", "TGL", "RS", "SOCD", "Macro", "Profile", "Combination"};
+constexpr const char* RemapTabNames[] = {QT_TRANSLATE_NOOP("InteractiveManager", "Common"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "DKS"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "MT"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "TGL"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "RS"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "SOCD"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "Macro"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "Profile"),
+                                         QT_TRANSLATE_NOOP("InteractiveManager", "Combination")};
 
 // Lighting tabs by code.
 enum LightTab { UnderShaft, SideLights, RgbIndicator };
@@ -231,9 +240,11 @@ QStringList InteractiveManager::getRemapSubmoduleNames(int deviceType, const QSt
 
 QStringList InteractiveManager::getCommonModuleNames(const QString& deviceName)
 {
-    QStringList sections {QStringLiteral("Basic"), QStringLiteral("Extended"), QStringLiteral("Keyboard")};
+    QStringList sections {QStringLiteral(QT_TRANSLATE_NOOP("InteractiveManager", "Basic")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("InteractiveManager", "Extended")),
+                          QStringLiteral(QT_TRANSLATE_NOOP("InteractiveManager", "Keyboard"))};
     if (deviceName.contains(QLatin1String("AI")) || ModelData::aiShortcutMice().contains(deviceName))
-        sections << QStringLiteral("AI shortcut key");
+        sections << QStringLiteral(QT_TRANSLATE_NOOP("InteractiveManager", "AI shortcut key"));
     return sections;
 }
 

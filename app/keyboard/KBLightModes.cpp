@@ -39,17 +39,18 @@ QColor endOf(const FixedLightMode& mode)
     return KBLightingEffectsManager::rgb(mode.endR, mode.endG, mode.endB);
 }
 
-// The preset pictures of solid fixed modes, by name.
+// The preset pictures of solid fixed modes, by name; the page shows the
+// names translated as the profiles' mode names.
 using Picture = std::function<void(const QString& deviceName, const Keys& keys)>;
 const QHash<QString, Picture>& pictures()
 {
     using E = KBLightingEffectsManager;
     static const QHash<QString, Picture> table {
-        {QStringLiteral("LetterV"), [](const QString& name, const Keys& keys) { E::setKeyboardVMark(name, keys); }},
-        {QStringLiteral("BlueSky"), [](const QString& name, const Keys& keys) { E::setKeyboardBlueSky(name, keys); }},
+        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "LetterV")), [](const QString& name, const Keys& keys) { E::setKeyboardVMark(name, keys); }},
+        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "BlueSky")), [](const QString& name, const Keys& keys) { E::setKeyboardBlueSky(name, keys); }},
         {QStringLiteral("MOBA"), [](const QString&, const Keys& keys) { E::setKeyboardMOBA(keys); }},
         {QStringLiteral("FPS"), [](const QString&, const Keys& keys) { E::setKeyboardFPS(keys); }},
-        {QStringLiteral("CAR"), [](const QString&, const Keys& keys) { E::setKeyboardCAR(keys); }},
+        {QStringLiteral(QT_TRANSLATE_NOOP("DeviceProfileTexts", "CAR")), [](const QString&, const Keys& keys) { E::setKeyboardCAR(keys); }},
     };
     return table;
 }

@@ -108,7 +108,7 @@ void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo& layout)
             item->setProperty("code", entry.code);
             item->setProperty("type", entry.type);
             item->setProperty("stype", entry.stype);
-            item->setProperty("tip", tr(qPrintable(entry.tip)));
+            item->setProperty("tip", entry.tip);
             item->setProperty("style", style);
             item->setParentItem(m_characterControlsParentItem);
             return {item, QRectF(unit * button.x, unit * button.y, unit * button.w, unit * button.h)};

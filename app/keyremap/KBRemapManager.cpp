@@ -5,6 +5,7 @@
 #include "devices/DeviceProfileFile.h"
 #include "devices/InteractiveManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "keyremap/KeyFunctionTexts.h"
 #include "keyremap/MacroManager.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/MQuickView.h"
@@ -18,6 +19,10 @@
 namespace {
 
 constexpr char Context[] = "KBRemapManager";
+// The names keyboards give their own configurations, marked to be shown
+// translated on the Profile tab.
+[[maybe_unused]] const char* const DeviceConfigNames[] = {QT_TRANSLATE_NOOP("KBRemapManager", "Factory Config"),
+                                                          QT_TRANSLATE_NOOP("KBRemapManager", "User Config")};
 // The view's module name while the remap page is shown.
 constexpr char RemapModuleName[] = "Remap";
 constexpr int HighestSystemMode = 2;
@@ -84,7 +89,7 @@ KBRemapManager::KBRemapManager(MQuickView* view, KBServiceManager* service, Base
     , m_prompt(prompt)
     , m_engine(engine)
     , m_macros(QStringLiteral("kb_macro_manager"), view, device, prompt, engine, this)
-    , m_titles {QStringLiteral("Basic"), QStringLiteral("Extended")}
+    , m_titles {QStringLiteral(QT_TR_NOOP("Basic")), QStringLiteral(QT_TR_NOOP("Extended"))}
     , m_deviceName(deviceName)
     , m_scaleFactor(ViewHandler::scaleOf(view))
 {
@@ -155,9 +160,11 @@ void KBRemapManager::toast(const QString& kind, const QString& text) const
         m_prompt->showPromptPopup(kind, text, ToastMs);
 }
 
+// The page's own texts, else the key-code table's.
 QString KBRemapManager::translate(const QString& str) const
 {
-    return QCoreApplication::translate(Context, str.toUtf8().constData());
+    const QString own = QCoreApplication::translate(Context, str.toUtf8().constData());
+    return own != str ? own : KeyFunctionTexts::shown(str);
 }
 
 // The system mode (unless a report gave it) and the device's parameters are

@@ -701,7 +701,7 @@ QQuickItem* MSRemapManager::createCharControl(int tab, const CharacterPalette::B
     control->setProperty("mCode", entry.mCode);
     control->setProperty("type", entry.type);
     control->setProperty("stype", entry.stype);
-    control->setProperty("tip", tr(qPrintable(entry.tip)));
+    control->setProperty("tip", entry.tip);
     control->setProperty("style", CharacterPalette::style(tab));
     return control;
 }
@@ -767,7 +767,7 @@ void MSRemapManager::showDuplicateRect(QQuickItem* item)
         return;
     m_currentFunction = functionOf(item, false);
     m_charControls.markDragged(item);
-    setText(tr(qPrintable(m_currentFunction.value(AliasKey).toString())));
+    setText(m_currentFunction.value(AliasKey).toString());
     setImg(m_currentFunction.value(ImgKey).toString());
     dragDuplicateRect();
 }

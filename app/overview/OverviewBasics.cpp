@@ -12,8 +12,13 @@ using namespace OverviewResults;
 
 namespace {
 
-const QString Wireless = QStringLiteral("Wireless");
-const QString Wired = QStringLiteral("Wired");
+// The connections, shown translated.
+const QString Wireless = QStringLiteral(QT_TRANSLATE_NOOP("OverviewManager", "Wireless"));
+const QString Wired = QStringLiteral(QT_TRANSLATE_NOOP("OverviewManager", "Wired"));
+// The names devices give their own configurations, marked to be shown
+// translated.
+[[maybe_unused]] const char* const DeviceConfigNames[] = {QT_TRANSLATE_NOOP("OverviewManager", "Factory Config"),
+                                                          QT_TRANSLATE_NOOP("OverviewManager", "User Config")};
 // A mouse shown through its station counts as wireless.
 const QVector<int> StationDeviceTypes {5, 6};
 // The chip whose versions come in two parts.

@@ -3,7 +3,9 @@
 #include "OverviewResults.h"
 #include "core/BaseDevice.h"
 #include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceProfileTexts.h"
 #include "keyremap/KeyBoardDataHandler.h"
+#include "keyremap/KeyFunctionTexts.h"
 #include "mouse/MouseKeyLayout.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/BuildConstants.h"
@@ -197,9 +199,15 @@ KeyCodeConfigInfo OverviewManager::loadKeyConfig(int code, int type, int mCode, 
     return found ? *found : KeyCodeConfigInfo();
 }
 
+// The overview's own texts, else those of the key-code table or the device
+// profile that named what it shows.
 QString OverviewManager::translated(const QString& source)
 {
-    return QCoreApplication::translate("OverviewManager", source.toUtf8().constData());
+    const QString own = QCoreApplication::translate("OverviewManager", source.toUtf8().constData());
+    if (own != source)
+        return own;
+    const QString function = KeyFunctionTexts::shown(source);
+    return function != source ? function : DeviceProfileTexts::shown(source);
 }
 
 // Each list that fails tells it: one binding may tell several.

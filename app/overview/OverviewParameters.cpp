@@ -35,6 +35,14 @@ const QString LowestLiftOff = QStringLiteral("0.7mm");
 const QString Millimetres = QStringLiteral("mm");
 const QString Milliseconds = QStringLiteral("ms");
 const QString On = QStringLiteral("true");
+const QString TurboProtocol = QStringLiteral(QT_TRANSLATE_NOOP("OverviewManager", "Efficient protocol turbo"));
+const QString InitialProtocol = QStringLiteral(QT_TRANSLATE_NOOP("OverviewManager", "Initial protocol"));
+// The performance modes as the mice name them, marked to be shown translated.
+[[maybe_unused]] const char* const ModeNames[] = {
+    QT_TRANSLATE_NOOP("OverviewManager", "Office"),     QT_TRANSLATE_NOOP("OverviewManager", "Balance"),
+    QT_TRANSLATE_NOOP("OverviewManager", "Fire"),       QT_TRANSLATE_NOOP("OverviewManager", "Hyper core"),
+    QT_TRANSLATE_NOOP("OverviewManager", "Gaming hyper core"), QT_TRANSLATE_NOOP("OverviewManager", "Fury gaming"),
+};
 
 QString switchText(bool on)
 {
@@ -148,10 +156,9 @@ bool OverviewManager::takeParameters(ParameterTexts& texts)
     }
     texts.sleep = sleepText(number(dataMap(sleep), "SleepTime"));
     if (ModeChips.contains(m_chipType))
-        texts.mode = answer("getCurPerformanceModeName").toString();
+        texts.mode = translated(answer("getCurPerformanceModeName").toString());
     if (ProtocolChips.contains(m_chipType))
-        texts.protocol = answer("getSendPackageType").toInt() == 0 ? QStringLiteral("Efficient protocol turbo")
-                                                                   : QStringLiteral("Initial protocol");
+        texts.protocol = translated(answer("getSendPackageType").toInt() == 0 ? TurboProtocol : InitialProtocol);
     const QVariantMap rf = answered("getRFStrengthenSwitch");
     if (!succeeded(rf)) {
         fail("getRFStrengthenSwitch");

@@ -4,6 +4,7 @@
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
+#include "devices/DeviceProfileTexts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/models/OverviewModel.h"
 
@@ -21,6 +22,9 @@ const QVector<int> ReceiverVersionChips {6, 9, 11};
 constexpr int ChargerlessType = 4;
 const QString Separator = QStringLiteral(" - ");
 const QString Percent = QStringLiteral("%");
+// The connections, marked to be shown translated.
+[[maybe_unused]] const char* const Connections[] = {QT_TRANSLATE_NOOP("StationOverviewManager", "Wired"),
+                                                    QT_TRANSLATE_NOOP("StationOverviewManager", "Wireless")};
 
 } // namespace
 
@@ -217,9 +221,12 @@ void StationOverviewManager::loadNameplateLightConfig()
     m_nameplateLightModes = LightModeTable::load(m_deviceName, QStringLiteral("NameplateLightMode"));
 }
 
+// The overview's own texts, else those of the device profile that named
+// what it shows.
 QString StationOverviewManager::translated(const QString& source)
 {
-    return QCoreApplication::translate("StationOverviewManager", source.toUtf8().constData());
+    const QString own = QCoreApplication::translate("StationOverviewManager", source.toUtf8().constData());
+    return own != source ? own : DeviceProfileTexts::shown(source);
 }
 
 void StationOverviewManager::setDeviceName(const QString& name)

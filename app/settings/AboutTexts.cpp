@@ -2,6 +2,30 @@
 
 namespace {
 
+// The texts below as each brand has them, marked to be shown translated in
+// the settings' context; the texts themselves stay as given.
+// clang-format off
+[[maybe_unused]] const char* const ShownTexts[] = {
+    QT_TRANSLATE_NOOP("ConfigSetManager", "These translations were just completed by the Tavix community."),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "These translations were just completed by the Corvane community"),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "If you have any suggestions or questions about hardware products and driver "
+                                          "software, you can contact us; we will continue to optimize and make "
+                                          "tavix’s user experience more user-friendly."),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "If you have any suggestions or questions about hardware products and driver "
+                                          "software, you can contact us; we will continue to optimize and make "
+                                          "corvane’s user experience more user-friendly."),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "Scan the official WeChat account of tavix to update tavix brand news from "
+                                          "time to time!"),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "Scan the official WeChat account of corvane to update corvane brand news "
+                                          "from time to time!"),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "Copyright © 2026 Tavix. All rights reserved."),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "Copyright © 2026 Corvane. All rights reserved."),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "Open source license"),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "tavix official website"),
+    QT_TRANSLATE_NOOP("ConfigSetManager", "corvane official website"),
+};
+// clang-format on
+
 enum class Brand {
     Maker,
     Second,

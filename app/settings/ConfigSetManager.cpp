@@ -82,6 +82,9 @@ ConfigSetManager::ConfigSetManager(MQuickView* view, LanguageManager* languageMa
 {
     connect(m_updateDownloader, &UpdateManager::requestFinished, this, &ConfigSetManager::onFetchFinished);
     connect(&m_maintenanceTool, &MaintenanceTool::checked, this, &ConfigSetManager::onToolChecked);
+    if (m_languageManager)
+        connect(m_languageManager, &LanguageManager::optLanguageNameChanged, this,
+                &ConfigSetManager::showLatestUpdateLog);
 
     // Anything but "true" or "false" is taken as off and stored as such.
     setStartUpAuto(switchText(SettingsKeys::StartUpAuto) == switchWord(true));
@@ -501,14 +504,21 @@ void ConfigSetManager::onDownloadRemoteLatestUpdateLog(const QString& filePath)
     if (!packages.isEmpty()) {
         entry = packages.first().toObject();
         setSoftwareVersion(entry.value(QStringLiteral("Version")).toString());
-        setLatestUpdateLog(UpdateLogText::bulleted(
-            UpdateLogText::localized(entry, QStringLiteral("Description"), QString(), languageName())));
+        m_latestEntry = entry;
+        showLatestUpdateLog();
     }
     entry.insert(DisplayedKey, false);
     // The welcome page reads this copy at the next start; the version shown
     // stays as the log gives it.
     if (!writeJson(majorUpdateLogPath(), {{PackageKey, QJsonArray {entry}}}))
         qDebug() << "[Error]ConfigSetManager::onDownloadRemoteLatestUpdateLog(): Failed to open target file.";
+}
+
+void ConfigSetManager::showLatestUpdateLog()
+{
+    if (!m_latestEntry.isEmpty())
+        setLatestUpdateLog(UpdateLogText::bulleted(
+            UpdateLogText::localized(m_latestEntry, QStringLiteral("Description"), QString(), languageName())));
 }
 
 void ConfigSetManager::onDownloadRemoteUpdateLog(const QString& filePath)

@@ -3,6 +3,7 @@
 #include "MaintenanceTool.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -231,6 +232,8 @@ private:
     void onFetchFinished(int request, bool success);
     void onDownloadVersion(const QString& filePath);
     void onDownloadRemoteLatestUpdateLog(const QString& filePath);
+    // The latest entry's description in the language chosen.
+    void showLatestUpdateLog();
     void onDownloadRemoteUpdateLog(const QString& filePath);
     void checkIfWelcomePageVisible();
     void onToolChecked(MaintenanceTool::Answer answer, const QString& version);
@@ -243,6 +246,8 @@ private:
     bool m_updated = false;
     QString m_softwareVersion;
     QString m_latestUpdateLog;
+    // The latest entry downloaded, shown again in a language chosen after.
+    QJsonObject m_latestEntry;
     bool m_welcomePageVisible = false;
     QString m_welcomePageContent[3];
     QString m_date;

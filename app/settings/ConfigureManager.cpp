@@ -34,6 +34,10 @@ const QString DataMapKey = QStringLiteral("DataMap");
 const QString DataListKey = QStringLiteral("DataList");
 const QString IdKey = QStringLiteral("ID");
 const QString NameKey = QStringLiteral("Name");
+// The names devices give their own configurations, marked to be shown
+// translated (the device keeps its name).
+[[maybe_unused]] const char* const DeviceConfigNames[] = {QT_TRANSLATE_NOOP("ConfigureManager", "Factory Config"),
+                                                          QT_TRANSLATE_NOOP("ConfigureManager", "User Config")};
 const QString MaxConfigNumKey = QStringLiteral("MaxConfigNum");
 const QString CybercafeSeries = QStringLiteral("Cybercafe");
 

@@ -368,12 +368,12 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
         <source>The program could not be set to start at login.</source>
         <translation>The program could not be set to start at login.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <source>（</source>
         <translation> (</translation>
     </message>
@@ -382,11 +382,86 @@
         <source>）</source>
         <translation>)</translation>
     </message>
+    <message>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+14"/>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receiver pairing</source>
+        <translation>Receiver pairing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About the driver</source>
+        <translation>About the driver</translation>
+    </message>
+    <message>
+        <location filename="../../app/settings/AboutTexts.cpp" line="+9"/>
+        <source>These translations were just completed by the Tavix community.</source>
+        <translation>These translations were just completed by the Tavix community.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These translations were just completed by the Corvane community</source>
+        <translation>These translations were just completed by the Corvane community</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tavix’s user experience more user-friendly.</source>
+        <translation>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tavix’s user experience more user-friendly.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make corvane’s user experience more user-friendly.</source>
+        <translation>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make corvane’s user experience more user-friendly.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the official WeChat account of tavix to update tavix brand news from time to time!</source>
+        <translation>Scan the official WeChat account of tavix to update tavix brand news from time to time!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan the official WeChat account of corvane to update corvane brand news from time to time!</source>
+        <translation>Scan the official WeChat account of corvane to update corvane brand news from time to time!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copyright © 2026 Tavix. All rights reserved.</source>
+        <translation>Copyright © 2026 Tavix. All rights reserved.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open source license</source>
+        <translation>Open source license</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tavix official website</source>
+        <translation>tavix official website</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corvane official website</source>
+        <translation>corvane official website</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+45"/>
         <source>Setting</source>
         <translation>Setting</translation>
     </message>
@@ -399,7 +474,17 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <source>Factory Config</source>
+        <translation>Factory Config</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>User Config</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Succeed to write the profile of device</source>
         <translation>Succeed to write the profile of device</translation>
     </message>
@@ -411,9 +496,9 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+118"/>
-        <location line="+121"/>
-        <location line="+94"/>
+        <location line="+128"/>
+        <location line="+119"/>
+        <location line="+98"/>
         <source>Failed to set the current configuration</source>
         <translation>Failed to set the current configuration</translation>
     </message>
@@ -424,7 +509,7 @@
         <translation>Failed to set the default configuration</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>Number of custom configurations reached the limit</translation>
@@ -537,7 +622,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
         <source>Current</source>
         <translation>Current</translation>
     </message>
@@ -645,7 +730,7 @@
 <context>
     <name>DeviceManager</name>
     <message>
-        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+66"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -763,6 +848,114 @@
             <numerusform>%n key assignment this device cannot hold was left out.</numerusform>
             <numerusform>%n key assignments this device cannot hold were left out.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DeviceProfileTexts</name>
+    <message>
+        <location filename="../../app/devices/DeviceProfileTexts.cpp" line="+13"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reactive</source>
+        <translation>Reactive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Movie</source>
+        <translation>Movie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footsteps</source>
+        <translation>Footsteps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshots</source>
+        <translation>Gunshots</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicles</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist Blue</source>
+        <translation>Mist Blue</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <source>LetterV</source>
+        <translation>LetterV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BlueSky</source>
+        <translation>BlueSky</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CAR</source>
+        <translation>CAR</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1265,74 @@
     </message>
 </context>
 <context>
+    <name>InteractiveManager</name>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+7"/>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Combination</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI shortcut key</source>
+        <translation>AI shortcut key</translation>
+    </message>
+</context>
+<context>
     <name>IntervalSlider</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
@@ -1197,7 +1458,7 @@
         <translation>Indicator light</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>Failed to get dynamic lighting effects</translation>
     </message>
@@ -1212,7 +1473,7 @@
         <translation>Failed to get current lighting effect</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Failed to switch lighting effect</source>
         <translation>Failed to switch lighting effect</translation>
     </message>
@@ -1390,14 +1651,79 @@
         <translation>Failed to get Rollerkey information</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+104"/>
         <source>Failed to set Roller key</source>
         <translation>Failed to set Roller key</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>Factory Config</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>User Config</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBRemapPage.qml" line="+21"/>
+        <source>Win Default</source>
+        <translation>Win Default</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mac Default</source>
+        <translation>Mac Default</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <source>Rotate Left/</source>
+        <translation>Rotate Left/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate Right/</source>
+        <translation>Rotate Right/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Forward/</source>
+        <translation>Scroll Forward/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Backward/</source>
+        <translation>Scroll Backward/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click/</source>
+        <translation>Click/</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1737,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
         <source>Fail to set wireless sleep time</source>
         <translation>Fail to set wireless sleep time</translation>
     </message>
@@ -1590,6 +1916,905 @@
         <location line="+9"/>
         <source>Remap</source>
         <translation>Remap</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionTexts</name>
+    <message>
+        <location filename="../../app/keyremap/KeyFunctionTexts.cpp" line="+13"/>
+        <source>Left shift</source>
+        <translation>Left shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right shift</source>
+        <translation>Right shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left control</source>
+        <translation>Left control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left command</source>
+        <translation>Left command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left option</source>
+        <translation>Left option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right option</source>
+        <translation>Right option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right command</source>
+        <translation>Right command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right control</source>
+        <translation>Right control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►►|</source>
+        <translation>►►|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prev track</source>
+        <translation>Prev track</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|◄◄</source>
+        <translation>|◄◄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>►||</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢✕</source>
+        <translation>📢✕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume+</source>
+        <translation>Volume+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>📢➕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume-</source>
+        <translation>Volume-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➖</source>
+        <translation>📢➖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>📱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>✉</source>
+        <translation>✉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>🏠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home page</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page (browser)</source>
+        <translation>Previous page (browser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page (browser)</source>
+        <translation>Next page (browser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh (browser)</source>
+        <translation>Refresh (browser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser stop</source>
+        <translation>Browser stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites (browser)</source>
+        <translation>Favorites (browser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My computer</source>
+        <translation>My computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media player</source>
+        <translation>Media player</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright +</source>
+        <translation>Bright +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness +</source>
+        <translation>Brightness +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright -</source>
+        <translation>Bright -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness -</source>
+        <translation>Brightness -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dtop</source>
+        <translation>Dtop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LPad</source>
+        <translation>LPad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wake up</source>
+        <translation>Wake up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse left</source>
+        <translation>Mouse left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse right</source>
+        <translation>Mouse right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse middle</source>
+        <translation>Mouse middle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse back</source>
+        <translation>Mouse back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse forward</source>
+        <translation>Mouse forward</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller forward</source>
+        <translation>Roller forward</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller back</source>
+        <translation>Roller back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller left</source>
+        <translation>Roller left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller right</source>
+        <translation>Roller right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move top</source>
+        <translation>Move top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move bottom</source>
+        <translation>Move bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move left</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move right</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn</source>
+        <translation>Fn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn key</source>
+        <translation>Fn key</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode+</source>
+        <translation>LED
+Mode+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode forward</source>
+        <translation>LED mode forward</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode-</source>
+        <translation>LED_Mode-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode-</source>
+        <translation>LED
+Mode-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode retreat</source>
+        <translation>LED mode retreat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode</source>
+        <translation>LED_Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode</source>
+        <translation>LED
+Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode circulate</source>
+        <translation>LED mode circulate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_increase</source>
+        <translation>LED_increase</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED+</source>
+        <translation>LED+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase backlight brightness</source>
+        <translation>Increase backlight brightness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_decrease</source>
+        <translation>LED_decrease</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED-</source>
+        <translation>LED-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease backlight brightness</source>
+        <translation>Decrease backlight brightness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Circulate</source>
+        <translation>LED
+Circulate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backlight brightness circulate</source>
+        <translation>Backlight brightness circulate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed+</source>
+        <translation>LED_Speed+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed+</source>
+        <translation>LED
+Speed+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed increase</source>
+        <translation>LED speed increase</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed-</source>
+        <translation>LED_Speed-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed-</source>
+        <translation>LED
+Speed-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed decrease</source>
+        <translation>LED speed decrease</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_SC</source>
+        <translation>LED_SC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+SC</source>
+        <translation>LED
+SC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed circulate</source>
+        <translation>LED speed circulate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_LR</source>
+        <translation>LED_LR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+LR</source>
+        <translation>LED
+LR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED left and right directions switching</source>
+        <translation>LED left and right directions switching</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_UD</source>
+        <translation>LED_UD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+UD</source>
+        <translation>LED
+UD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED up and down direction switching</source>
+        <translation>LED up and down direction switching</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color+</source>
+        <translation>LED_Color+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color+</source>
+        <translation>LED
+Color+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select LED color</source>
+        <translation>Select LED color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color-</source>
+        <translation>LED_Color-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color-</source>
+        <translation>LED
+Color-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color</source>
+        <translation>LED_Color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color</source>
+        <translation>LED
+Color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_RD</source>
+        <translation>LED_RD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+RD</source>
+        <translation>LED
+RD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore default lighting effects</source>
+        <translation>Restore default lighting effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG_LED</source>
+        <translation>TOG_LED</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG
+LED</source>
+        <translation>TOG
+LED</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle LED</source>
+        <translation>Toggle LED</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_MAC</source>
+        <translation>Toggle_MAC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+MAC</source>
+        <translation>Toggle
+MAC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle MAC OS</source>
+        <translation>Toggle MAC OS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_WIN</source>
+        <translation>Toggle_WIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+WIN</source>
+        <translation>Toggle
+WIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle WIN OS</source>
+        <translation>Toggle WIN OS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN_Lock</source>
+        <translation>WIN_Lock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN
+Lock</source>
+        <translation>WIN
+Lock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN Lock</source>
+        <translation>WIN Lock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore factory settings</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.4G</source>
+        <translation>2.4G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT1</source>
+        <translation>BT1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT2</source>
+        <translation>BT2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT3</source>
+        <translation>BT3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show
+Battery
+Level</source>
+        <translation>Show
+Battery
+Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_Axle</source>
+        <translation>Toggle_Axle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+Axle</source>
+        <translation>Toggle
+Axle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Mode</source>
+        <translation>SideLED
+Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light mode switching</source>
+        <translation>Side light mode switching</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED_Color</source>
+        <translation>SideLED_Color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Color</source>
+        <translation>SideLED
+Color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light color switching</source>
+        <translation>Side light color switching</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED_Switch</source>
+        <translation>ChargLED_Switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED
+Switch</source>
+        <translation>ChargLED
+Switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle+</source>
+        <translation>DPI cycle+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle-</source>
+        <translation>DPI cycle-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Config cycle</source>
+        <translation>Config cycle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dongle cycle</source>
+        <translation>Dongle cycle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire button</source>
+        <translation>Fire button</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sniper button</source>
+        <translation>Sniper button</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro switch</source>
+        <translation>Macro switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock computer</source>
+        <translation>Lock computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show desktop</source>
+        <translation>Show desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Battery Level</source>
+        <translation>Show Battery Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light mode switch</source>
+        <translation>Light mode switch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI Quick Access Window</source>
+        <translation>AI Quick Access Window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tavix AI assistant</source>
+        <translation>Tavix AI assistant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speech recognition</source>
+        <translation>Speech recognition</translation>
     </message>
 </context>
 <context>
@@ -2135,7 +3360,7 @@
         <translation>Failed to set DPI value</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>Failed to independently set DPI for X and Y axes</translation>
     </message>
@@ -2211,7 +3436,7 @@
         <translation>The mouse has no macros yet. Record one in the macro settings.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+25"/>
         <source>Disable key</source>
         <translation>Disable key</translation>
     </message>
@@ -2600,7 +3825,7 @@
         <translation>Delay (ms)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Press the keys to record</source>
         <translation>Press the keys to record</translation>
     </message>
@@ -2676,7 +3901,7 @@
         <translation>Play when pressed</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Ignore delays</source>
         <translation>Ignore delays</translation>
     </message>
@@ -3303,7 +4528,27 @@
 <context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+16"/>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wired</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Factory Config</source>
+        <translation>Factory Config</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>User Config</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Model</translation>
@@ -3343,7 +4588,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+49"/>
         <source>On</source>
         <translation>On</translation>
     </message>
@@ -3360,7 +4605,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+179"/>
         <source>Polling rate</source>
         <translation>Polling rate</translation>
     </message>
@@ -3391,7 +4636,7 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-134"/>
         <source>Number of gears</source>
         <translation>Number of gears</translation>
     </message>
@@ -3401,7 +4646,7 @@
         <translation>Current gear</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -3411,7 +4656,47 @@
         <translation>Maximum RF</translation>
     </message>
     <message>
+        <location line="-129"/>
+        <source>Efficient protocol turbo</source>
+        <translation>Efficient protocol turbo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial protocol</source>
+        <translation>Initial protocol</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Adaptive</source>
         <translation>Adaptive</translation>
     </message>
@@ -3643,12 +4928,22 @@ protocol</translation>
 <context>
     <name>ProfileSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+16"/>
+        <source>Previous profile</source>
+        <translation>Previous profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next profile</source>
+        <translation>Next profile</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
         <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
         <translation>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</translation>
     </message>
@@ -3776,18 +5071,23 @@ protocol</translation>
         <translation>The device has no settings to read.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>The profile holds no settings this device takes.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
+        <source>The device switched to another configuration while the profile was written; that configuration got none of it</source>
+        <translation>The device switched to another configuration while the profile was written; that configuration got none of it</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Another profile transfer is in progress.</source>
         <translation>Another profile transfer is in progress.</translation>
     </message>
@@ -3812,7 +5112,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -3823,22 +5123,31 @@ protocol</translation>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+258"/>
+        <location line="+348"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-234"/>
+        <source>The device is being upgraded or paired; the profile was not written.</source>
+        <translation>The device is being upgraded or paired; the profile was not written.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device is being upgraded or paired; the profile was not read.</source>
+        <translation>The device is being upgraded or paired; the profile was not read.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The device was disconnected.</source>
         <translation>The device was disconnected.</translation>
     </message>
     <message>
-        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
-        <translation>The device switched to another configuration while the profile was written</translation>
+        <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+504"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
@@ -3972,6 +5281,21 @@ protocol</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Low Power</source>
+        <translation>Low Power</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High Performance</source>
+        <translation>High Performance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corded Gaming</source>
+        <translation>Corded Gaming</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Sensor mode</source>
         <translation>Sensor mode</translation>
     </message>
@@ -4025,7 +5349,17 @@ protocol</translation>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+26"/>
+        <source>Wired</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Model</source>
         <translation>Model</translation>
     </message>
@@ -4130,7 +5464,7 @@ protocol</translation>
         <translation type="vanished">Connect a device with its cable or through its receiver. It shows here as soon as it is found.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+186"/>
         <source>This device cannot be set up here</source>
         <translation>This device cannot be set up here</translation>
     </message>

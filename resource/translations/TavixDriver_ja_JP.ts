@@ -76,7 +76,7 @@
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation>All rights reserved</translation>
+        <translation>著作権</translation>
     </message>
 </context>
 <context>
@@ -368,12 +368,12 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
         <source>The program could not be set to start at login.</source>
         <translation>ログイン時に起動するよう設定できませんでした。</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <source>（</source>
         <translation>（</translation>
     </message>
@@ -382,11 +382,86 @@
         <source>）</source>
         <translation>）</translation>
     </message>
+    <message>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+14"/>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receiver pairing</source>
+        <translation>レシーバーのペアリング</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About the driver</source>
+        <translation>ドライバーについて</translation>
+    </message>
+    <message>
+        <location filename="../../app/settings/AboutTexts.cpp" line="+9"/>
+        <source>These translations were just completed by the Tavix community.</source>
+        <translation>この翻訳は Tavix コミュニティによって作成されました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These translations were just completed by the Corvane community</source>
+        <translation>この翻訳は Corvane コミュニティによって作成されました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tavix’s user experience more user-friendly.</source>
+        <translation>ハードウェア製品やドライバーソフトウェアについてご提案やご質問がありましたら、お気軽にお問い合わせください。tavix のユーザー体験をより使いやすくするため、改善を続けてまいります。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make corvane’s user experience more user-friendly.</source>
+        <translation>ハードウェア製品やドライバーソフトウェアについてご提案やご質問がありましたら、お気軽にお問い合わせください。corvane のユーザー体験をより使いやすくするため、改善を続けてまいります。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the official WeChat account of tavix to update tavix brand news from time to time!</source>
+        <translation>tavix の WeChat 公式アカウントをスキャンして、tavix ブランドの最新情報を受け取りましょう！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan the official WeChat account of corvane to update corvane brand news from time to time!</source>
+        <translation>corvane の WeChat 公式アカウントをスキャンして、corvane ブランドの最新情報を受け取りましょう！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copyright © 2026 Tavix. All rights reserved.</source>
+        <translation>Copyright © 2026 Tavix. 無断複写・転載を禁じます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvane. 無断複写・転載を禁じます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open source license</source>
+        <translation>オープンソースライセンス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tavix official website</source>
+        <translation>tavix 公式サイト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corvane official website</source>
+        <translation>corvane 公式サイト</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+45"/>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
@@ -399,7 +474,17 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <source>Factory Config</source>
+        <translation>工場出荷時プロファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>ユーザープロファイル</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Succeed to write the profile of device</source>
         <translation>プロファイルをデバイスに書き込みました</translation>
     </message>
@@ -411,9 +496,9 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+118"/>
-        <location line="+121"/>
-        <location line="+94"/>
+        <location line="+128"/>
+        <location line="+119"/>
+        <location line="+98"/>
         <source>Failed to set the current configuration</source>
         <translation>現在のプロファイルを設定できませんでした</translation>
     </message>
@@ -424,7 +509,7 @@
         <translation>デフォルトのプロファイルを設定できませんでした</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>カスタムプロファイルの数が上限に達しました</translation>
@@ -537,7 +622,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
         <source>Current</source>
         <translation>現在</translation>
     </message>
@@ -645,7 +730,7 @@
 <context>
     <name>DeviceManager</name>
     <message>
-        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+66"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -762,6 +847,114 @@
         <translation>
             <numerusform>このデバイスに保存できないキーの割り当て %n 件を除外しました。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DeviceProfileTexts</name>
+    <message>
+        <location filename="../../app/devices/DeviceProfileTexts.cpp" line="+13"/>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing</source>
+        <translation>ブリージング</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spectrum</source>
+        <translation>スペクトラム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ripple</source>
+        <translation>リップル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reactive</source>
+        <translation>リアクティブ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flow</source>
+        <translation>フロー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Movie</source>
+        <translation>映画</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footsteps</source>
+        <translation>足音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshots</source>
+        <translation>銃声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicles</source>
+        <translation>乗り物の音</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black</source>
+        <translation>ブラック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>ホワイト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist Blue</source>
+        <translation>ミストブルー</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <source>LetterV</source>
+        <translation>V の字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BlueSky</source>
+        <translation>青空</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CAR</source>
+        <translation>レーシング</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1264,74 @@
     </message>
 </context>
 <context>
+    <name>InteractiveManager</name>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+7"/>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Combination</source>
+        <translation>組み合わせ</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI shortcut key</source>
+        <translation>AI ショートカットキー</translation>
+    </message>
+</context>
+<context>
     <name>IntervalSlider</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
@@ -1196,7 +1457,7 @@
         <translation>インジケーターライト</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>ダイナミックライティング効果を取得できませんでした</translation>
     </message>
@@ -1211,7 +1472,7 @@
         <translation>現在のライティング効果を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Failed to switch lighting effect</source>
         <translation>ライティング効果を切り替えられませんでした</translation>
     </message>
@@ -1389,14 +1650,79 @@
         <translation>ノブキーの情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+104"/>
         <source>Failed to set Roller key</source>
         <translation>ノブキーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>出荷時プロファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>ユーザー設定</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>Failed to get device parameters</source>
         <translation>デバイスのパラメーターを取得できませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBRemapPage.qml" line="+21"/>
+        <source>Win Default</source>
+        <translation>Win 標準</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mac Default</source>
+        <translation>Mac 標準</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <source>Rotate Left/</source>
+        <translation>左回転/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate Right/</source>
+        <translation>右回転/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Forward/</source>
+        <translation>前方スクロール/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Backward/</source>
+        <translation>後方スクロール/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click/</source>
+        <translation>クリック/</translation>
     </message>
 </context>
 <context>
@@ -1410,7 +1736,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
         <source>Fail to set wireless sleep time</source>
         <translation>ワイヤレスのスリープ時間を設定できませんでした</translation>
     </message>
@@ -1589,6 +1915,905 @@
         <location line="+9"/>
         <source>Remap</source>
         <translation>キー割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionTexts</name>
+    <message>
+        <location filename="../../app/keyremap/KeyFunctionTexts.cpp" line="+13"/>
+        <source>Left shift</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right shift</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left control</source>
+        <translation>左 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left command</source>
+        <translation>左 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left option</source>
+        <translation>左 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right option</source>
+        <translation>右 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right command</source>
+        <translation>右 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right control</source>
+        <translation>右 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►►|</source>
+        <translation>►►|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prev track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|◄◄</source>
+        <translation>|◄◄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>►||</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢✕</source>
+        <translation>📢✕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>📢➕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➖</source>
+        <translation>📢➖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>📱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>✉</source>
+        <translation>✉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homepage</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>🏠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page (browser)</source>
+        <translation>前のページ（ブラウザー）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page (browser)</source>
+        <translation>次のページ（ブラウザー）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh (browser)</source>
+        <translation>更新（ブラウザー）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser stop</source>
+        <translation>ブラウザーの停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites (browser)</source>
+        <translation>お気に入り（ブラウザー）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My computer</source>
+        <translation>マイコンピューター</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media</source>
+        <translation>メディア</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media player</source>
+        <translation>メディアプレーヤー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright +</source>
+        <translation>明るさ +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness +</source>
+        <translation>明るさ +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright -</source>
+        <translation>明るさ -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness -</source>
+        <translation>明るさ -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dtop</source>
+        <translation>デスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LPad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleep</source>
+        <translation>スリープ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wake up</source>
+        <translation>スリープ解除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse left</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse right</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse middle</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse back</source>
+        <translation>戻るボタン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse forward</source>
+        <translation>進むボタン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move top</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move bottom</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move left</source>
+        <translation>左へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move right</source>
+        <translation>右へ移動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn</source>
+        <translation>Fn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn key</source>
+        <translation>Fn キー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode+</source>
+        <translation>LED
+モード+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode forward</source>
+        <translation>LED モードを次へ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode-</source>
+        <translation>LED モード-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode-</source>
+        <translation>LED
+モード-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode retreat</source>
+        <translation>LED モードを前へ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode</source>
+        <translation>LED モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode</source>
+        <translation>LED
+モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode circulate</source>
+        <translation>LED モードの循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_increase</source>
+        <translation>LED 明るさ+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED+</source>
+        <translation>LED+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase backlight brightness</source>
+        <translation>バックライトを明るく</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_decrease</source>
+        <translation>LED 明るさ-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED-</source>
+        <translation>LED-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease backlight brightness</source>
+        <translation>バックライトを暗く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Circulate</source>
+        <translation>LED
+循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backlight brightness circulate</source>
+        <translation>バックライトの明るさの循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed+</source>
+        <translation>LED 速度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed+</source>
+        <translation>LED
+速度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed increase</source>
+        <translation>LED 速度を上げる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed-</source>
+        <translation>LED 速度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed-</source>
+        <translation>LED
+速度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed decrease</source>
+        <translation>LED 速度を下げる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_SC</source>
+        <translation>LED 速度循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+SC</source>
+        <translation>LED
+速度循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed circulate</source>
+        <translation>LED 速度の循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_LR</source>
+        <translation>LED 左右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+LR</source>
+        <translation>LED
+左右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED left and right directions switching</source>
+        <translation>LED の左右方向の切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_UD</source>
+        <translation>LED 上下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+UD</source>
+        <translation>LED
+上下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED up and down direction switching</source>
+        <translation>LED の上下方向の切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color+</source>
+        <translation>LED カラー+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color+</source>
+        <translation>LED
+カラー+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select LED color</source>
+        <translation>LED カラーを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color-</source>
+        <translation>LED カラー-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color-</source>
+        <translation>LED
+カラー-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color</source>
+        <translation>LED カラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color</source>
+        <translation>LED
+カラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_RD</source>
+        <translation>LED 初期化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+RD</source>
+        <translation>LED
+初期化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore default lighting effects</source>
+        <translation>ライティング効果を初期設定に戻す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG_LED</source>
+        <translation>LED オン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG
+LED</source>
+        <translation>LED
+オン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle LED</source>
+        <translation>LED のオン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_MAC</source>
+        <translation>Mac に切替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+MAC</source>
+        <translation>Mac に
+切替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle MAC OS</source>
+        <translation>macOS に切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_WIN</source>
+        <translation>Win に切替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+WIN</source>
+        <translation>Win に
+切替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle WIN OS</source>
+        <translation>Windows に切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN_Lock</source>
+        <translation>Win ロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN
+Lock</source>
+        <translation>Win
+ロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN Lock</source>
+        <translation>Win ロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore factory settings</source>
+        <translation>工場出荷時の設定に戻す</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.4G</source>
+        <translation>2.4G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT1</source>
+        <translation>BT1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT2</source>
+        <translation>BT2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT3</source>
+        <translation>BT3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show
+Battery
+Level</source>
+        <translation>バッテリー
+残量
+表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_Axle</source>
+        <translation>軸の切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+Axle</source>
+        <translation>軸の
+切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Mode</source>
+        <translation>サイドライト
+モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light mode switching</source>
+        <translation>サイドライトのモード切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED_Color</source>
+        <translation>サイドライトのカラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Color</source>
+        <translation>サイドライト
+カラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light color switching</source>
+        <translation>サイドライトのカラー切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED_Switch</source>
+        <translation>充電ライトのオン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED
+Switch</source>
+        <translation>充電ライト
+オン/オフ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIY</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle+</source>
+        <translation>DPI 循環+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle-</source>
+        <translation>DPI 循環-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Config cycle</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dongle cycle</source>
+        <translation>レシーバー切替</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire button</source>
+        <translation>連射ボタン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sniper button</source>
+        <translation>スナイパーボタン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro switch</source>
+        <translation>マクロの切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock computer</source>
+        <translation>コンピューターをロック</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable key</source>
+        <translation>ボタンを無効化</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Battery Level</source>
+        <translation>バッテリー残量表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light mode switch</source>
+        <translation>ライティングモードの切り替え</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI Quick Access Window</source>
+        <translation>AI クイックアクセスウィンドウ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tavix AI assistant</source>
+        <translation>Tavix AI アシスタント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speech recognition</source>
+        <translation>音声認識</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +3359,7 @@
         <translation>DPI 値を設定できませんでした</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X 軸と Y 軸の DPI を個別に設定できませんでした</translation>
     </message>
@@ -2210,7 +3435,7 @@
         <translation>マウスにはまだマクロがありません。マクロ設定で記録してください。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+25"/>
         <source>Disable key</source>
         <translation>ボタンを無効化</translation>
     </message>
@@ -2599,7 +3824,7 @@
         <translation>遅延（ミリ秒）</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Press the keys to record</source>
         <translation>記録するキーを押してください</translation>
     </message>
@@ -2675,7 +3900,7 @@
         <translation>押している間再生</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Ignore delays</source>
         <translation>遅延を無視</translation>
     </message>
@@ -3302,7 +4527,27 @@
 <context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+16"/>
+        <source>Wireless</source>
+        <translation>ワイヤレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Factory Config</source>
+        <translation>工場出荷時プロファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>ユーザープロファイル</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>モデル</translation>
@@ -3342,7 +4587,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+49"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
@@ -3359,7 +4604,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+179"/>
         <source>Polling rate</source>
         <translation>ポーリングレート</translation>
     </message>
@@ -3390,7 +4635,7 @@
         <translation>速さ</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-134"/>
         <source>Number of gears</source>
         <translation>レベル数</translation>
     </message>
@@ -3400,7 +4645,7 @@
         <translation>現在のレベル</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -3410,7 +4655,47 @@
         <translation>最大 RF</translation>
     </message>
     <message>
+        <location line="-129"/>
+        <source>Efficient protocol turbo</source>
+        <translation>高効率プロトコル（ターボ）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial protocol</source>
+        <translation>初期プロトコル</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Office</source>
+        <translation>オフィス</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>Balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>ファイア</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hyper core</source>
+        <translation>ハイパーコア</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation>ゲーミングハイパーコア</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fury gaming</source>
+        <translation>フューリーゲーミング</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Adaptive</source>
         <translation>アダプティブ</translation>
     </message>
@@ -3642,12 +4927,22 @@ protocol</source>
 <context>
     <name>ProfileSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+16"/>
+        <source>Previous profile</source>
+        <translation>前のプロファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next profile</source>
+        <translation>次のプロファイル</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
         <translation>上の仮想キーをクリックして右側からプロファイルを選ぶか、右側の文字を上の仮想キーにドラッグすると、キーの割り当てができます</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
         <translation>ショートカットでプロファイル A から B に切り替えた後に戻れなくならないよう、同じ機能のショートカットを複数のプロファイルに設定することをおすすめします。</translation>
     </message>
@@ -3775,18 +5070,23 @@ protocol</source>
         <translation>このデバイスには読み込める設定がありません。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>このプロファイルには、このデバイスに適用できる設定がありません。</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
+        <source>The device switched to another configuration while the profile was written; that configuration got none of it</source>
+        <translation>プロファイルの書き込み中にデバイスが別の設定に切り替わりました。その設定には何も書き込まれていません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Another profile transfer is in progress.</source>
         <translation>別のプロファイルを転送中です。</translation>
     </message>
@@ -3811,7 +5111,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -3822,22 +5122,31 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+258"/>
+        <location line="+348"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-234"/>
+        <source>The device is being upgraded or paired; the profile was not written.</source>
+        <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device is being upgraded or paired; the profile was not read.</source>
+        <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The device was disconnected.</source>
         <translation>デバイスの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
-        <translation>プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
+        <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+504"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>
@@ -3971,6 +5280,21 @@ protocol</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>Low Power</source>
+        <translation>省電力</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High Performance</source>
+        <translation>ハイパフォーマンス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corded Gaming</source>
+        <translation>有線ゲーミング</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Sensor mode</source>
         <translation>センサーモード</translation>
     </message>
@@ -4024,7 +5348,17 @@ protocol</source>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+26"/>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless</source>
+        <translation>ワイヤレス</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Model</source>
         <translation>モデル</translation>
     </message>
@@ -4129,7 +5463,7 @@ protocol</source>
         <translation type="vanished">ケーブルまたはレシーバーでデバイスを接続してください。検出されるとすぐにここに表示されます。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+186"/>
         <source>This device cannot be set up here</source>
         <translation>このデバイスはここでは設定できません</translation>
     </message>

@@ -76,7 +76,7 @@
     <message>
         <location line="+45"/>
         <source>All rights reserved</source>
-        <translation>All rights reserved</translation>
+        <translation>저작권</translation>
     </message>
 </context>
 <context>
@@ -368,12 +368,12 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
         <source>The program could not be set to start at login.</source>
         <translation>로그인 시 시작하도록 설정하지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <source>（</source>
         <translation> (</translation>
     </message>
@@ -382,11 +382,86 @@
         <source>）</source>
         <translation>)</translation>
     </message>
+    <message>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+14"/>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receiver pairing</source>
+        <translation>리시버 페어링</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About the driver</source>
+        <translation>드라이버 정보</translation>
+    </message>
+    <message>
+        <location filename="../../app/settings/AboutTexts.cpp" line="+9"/>
+        <source>These translations were just completed by the Tavix community.</source>
+        <translation>이 번역은 Tavix 커뮤니티가 완성했습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These translations were just completed by the Corvane community</source>
+        <translation>이 번역은 Corvane 커뮤니티가 완성했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tavix’s user experience more user-friendly.</source>
+        <translation>하드웨어 제품과 드라이버 소프트웨어에 대한 제안이나 질문이 있으면 문의해 주세요. tavix의 사용자 경험을 더 편리하게 만들기 위해 계속 개선하겠습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make corvane’s user experience more user-friendly.</source>
+        <translation>하드웨어 제품과 드라이버 소프트웨어에 대한 제안이나 질문이 있으면 문의해 주세요. corvane의 사용자 경험을 더 편리하게 만들기 위해 계속 개선하겠습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the official WeChat account of tavix to update tavix brand news from time to time!</source>
+        <translation>tavix 공식 WeChat 계정을 스캔하고 tavix 브랜드 소식을 수시로 받아 보세요!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan the official WeChat account of corvane to update corvane brand news from time to time!</source>
+        <translation>corvane 공식 WeChat 계정을 스캔하고 corvane 브랜드 소식을 수시로 받아 보세요!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copyright © 2026 Tavix. All rights reserved.</source>
+        <translation>Copyright © 2026 Tavix. 모든 권리 보유.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>Copyright © 2026 Corvane. 모든 권리 보유.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open source license</source>
+        <translation>오픈 소스 라이선스</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tavix official website</source>
+        <translation>tavix 공식 웹사이트</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corvane official website</source>
+        <translation>corvane 공식 웹사이트</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+45"/>
         <source>Setting</source>
         <translation>설정</translation>
     </message>
@@ -399,7 +474,17 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <source>Factory Config</source>
+        <translation>공장 기본 프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>사용자 프로필</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Succeed to write the profile of device</source>
         <translation>프로필을 장치에 기록했습니다</translation>
     </message>
@@ -411,9 +496,9 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+118"/>
-        <location line="+121"/>
-        <location line="+94"/>
+        <location line="+128"/>
+        <location line="+119"/>
+        <location line="+98"/>
         <source>Failed to set the current configuration</source>
         <translation>현재 프로필을 설정하지 못했습니다</translation>
     </message>
@@ -424,7 +509,7 @@
         <translation>기본 프로필을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>사용자 지정 프로필 수가 한도에 도달했습니다</translation>
@@ -537,7 +622,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
         <source>Current</source>
         <translation>현재</translation>
     </message>
@@ -645,7 +730,7 @@
 <context>
     <name>DeviceManager</name>
     <message>
-        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+66"/>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -762,6 +847,114 @@
         <translation>
             <numerusform>이 장치에 저장할 수 없는 키 지정 %n개를 제외했습니다.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DeviceProfileTexts</name>
+    <message>
+        <location filename="../../app/devices/DeviceProfileTexts.cpp" line="+13"/>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static</source>
+        <translation>스태틱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing</source>
+        <translation>브리딩</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spectrum</source>
+        <translation>스펙트럼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave</source>
+        <translation>웨이브</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ripple</source>
+        <translation>리플</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reactive</source>
+        <translation>리액티브</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flow</source>
+        <translation>플로우</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation>원음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Movie</source>
+        <translation>영화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footsteps</source>
+        <translation>발소리</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshots</source>
+        <translation>총소리</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicles</source>
+        <translation>차량 소리</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist Blue</source>
+        <translation>미스트 블루</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <source>LetterV</source>
+        <translation>V 글자</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BlueSky</source>
+        <translation>푸른 하늘</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CAR</source>
+        <translation>레이싱</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1264,74 @@
     </message>
 </context>
 <context>
+    <name>InteractiveManager</name>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+7"/>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Combination</source>
+        <translation>조합 키</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI shortcut key</source>
+        <translation>AI 단축키</translation>
+    </message>
+</context>
+<context>
     <name>IntervalSlider</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
@@ -1196,7 +1457,7 @@
         <translation>표시등</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>동적 조명 효과를 가져오지 못했습니다</translation>
     </message>
@@ -1211,7 +1472,7 @@
         <translation>현재 조명 효과를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Failed to switch lighting effect</source>
         <translation>조명 효과를 전환하지 못했습니다</translation>
     </message>
@@ -1389,14 +1650,79 @@
         <translation>노브 키 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+104"/>
         <source>Failed to set Roller key</source>
         <translation>노브 키를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>공장 기본 프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>사용자 설정</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBRemapPage.qml" line="+21"/>
+        <source>Win Default</source>
+        <translation>Win 기본</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mac Default</source>
+        <translation>Mac 기본</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <source>Rotate Left/</source>
+        <translation>왼쪽 회전/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate Right/</source>
+        <translation>오른쪽 회전/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Forward/</source>
+        <translation>앞으로 스크롤/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Backward/</source>
+        <translation>뒤로 스크롤/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click/</source>
+        <translation>클릭/</translation>
     </message>
 </context>
 <context>
@@ -1410,7 +1736,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
         <source>Fail to set wireless sleep time</source>
         <translation>무선 절전 시간을 설정하지 못했습니다</translation>
     </message>
@@ -1589,6 +1915,905 @@
         <location line="+9"/>
         <source>Remap</source>
         <translation>키 매핑</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionTexts</name>
+    <message>
+        <location filename="../../app/keyremap/KeyFunctionTexts.cpp" line="+13"/>
+        <source>Left shift</source>
+        <translation>왼쪽 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right shift</source>
+        <translation>오른쪽 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left control</source>
+        <translation>왼쪽 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left command</source>
+        <translation>왼쪽 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left option</source>
+        <translation>왼쪽 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right option</source>
+        <translation>오른쪽 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right command</source>
+        <translation>오른쪽 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right control</source>
+        <translation>오른쪽 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <translation>다음 곡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►►|</source>
+        <translation>►►|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prev track</source>
+        <translation>이전 곡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|◄◄</source>
+        <translation>|◄◄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <translation>이전 곡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>►||</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢✕</source>
+        <translation>📢✕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume+</source>
+        <translation>볼륨+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>📢➕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume-</source>
+        <translation>볼륨-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➖</source>
+        <translation>📢➖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>📱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>메일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>✉</source>
+        <translation>✉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homepage</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>🏠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home page</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page (browser)</source>
+        <translation>이전 페이지(브라우저)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page (browser)</source>
+        <translation>다음 페이지(브라우저)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh (browser)</source>
+        <translation>새로 고침(브라우저)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser stop</source>
+        <translation>브라우저 중지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites (browser)</source>
+        <translation>즐겨찾기(브라우저)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media</source>
+        <translation>미디어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media player</source>
+        <translation>미디어 플레이어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dtop</source>
+        <translation>바탕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LPad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power</source>
+        <translation>전원</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleep</source>
+        <translation>절전</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wake up</source>
+        <translation>깨우기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse left</source>
+        <translation>마우스 왼쪽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse right</source>
+        <translation>마우스 오른쪽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse middle</source>
+        <translation>마우스 가운데</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse back</source>
+        <translation>마우스 뒤로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse forward</source>
+        <translation>마우스 앞으로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller forward</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller back</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move top</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move bottom</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move left</source>
+        <translation>왼쪽으로 이동</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move right</source>
+        <translation>오른쪽으로 이동</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn</source>
+        <translation>Fn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn key</source>
+        <translation>Fn 키</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode+</source>
+        <translation>LED
+모드+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode forward</source>
+        <translation>LED 모드 다음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode-</source>
+        <translation>LED 모드-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode-</source>
+        <translation>LED
+모드-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode retreat</source>
+        <translation>LED 모드 이전</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode</source>
+        <translation>LED 모드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode</source>
+        <translation>LED
+모드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode circulate</source>
+        <translation>LED 모드 순환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_increase</source>
+        <translation>LED 밝기+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED+</source>
+        <translation>LED+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase backlight brightness</source>
+        <translation>백라이트 밝기 높이기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_decrease</source>
+        <translation>LED 밝기-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED-</source>
+        <translation>LED-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease backlight brightness</source>
+        <translation>백라이트 밝기 낮추기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Circulate</source>
+        <translation>LED
+순환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backlight brightness circulate</source>
+        <translation>백라이트 밝기 순환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed+</source>
+        <translation>LED 속도+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed+</source>
+        <translation>LED
+속도+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed increase</source>
+        <translation>LED 속도 높이기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed-</source>
+        <translation>LED 속도-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed-</source>
+        <translation>LED
+속도-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed decrease</source>
+        <translation>LED 속도 낮추기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_SC</source>
+        <translation>LED 속도 순환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+SC</source>
+        <translation>LED
+속도 순환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed circulate</source>
+        <translation>LED 속도 순환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_LR</source>
+        <translation>LED 좌우</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+LR</source>
+        <translation>LED
+좌우</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED left and right directions switching</source>
+        <translation>LED 좌우 방향 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_UD</source>
+        <translation>LED 상하</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+UD</source>
+        <translation>LED
+상하</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED up and down direction switching</source>
+        <translation>LED 상하 방향 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color+</source>
+        <translation>LED 색상+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color+</source>
+        <translation>LED
+색상+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select LED color</source>
+        <translation>LED 색상 선택</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color-</source>
+        <translation>LED 색상-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color-</source>
+        <translation>LED
+색상-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color</source>
+        <translation>LED 색상</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color</source>
+        <translation>LED
+색상</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_RD</source>
+        <translation>LED 초기화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+RD</source>
+        <translation>LED
+초기화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore default lighting effects</source>
+        <translation>기본 조명 효과로 복원</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG_LED</source>
+        <translation>LED 켜기/끄기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG
+LED</source>
+        <translation>LED
+켜기/끄기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle LED</source>
+        <translation>LED 켜기/끄기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_MAC</source>
+        <translation>Mac 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+MAC</source>
+        <translation>Mac
+전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle MAC OS</source>
+        <translation>macOS로 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_WIN</source>
+        <translation>Win 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+WIN</source>
+        <translation>Win
+전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle WIN OS</source>
+        <translation>Windows로 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN_Lock</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN
+Lock</source>
+        <translation>Win
+잠금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN Lock</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore factory settings</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.4G</source>
+        <translation>2.4G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT1</source>
+        <translation>BT1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT2</source>
+        <translation>BT2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT3</source>
+        <translation>BT3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show
+Battery
+Level</source>
+        <translation>배터리
+잔량
+표시</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_Axle</source>
+        <translation>축 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+Axle</source>
+        <translation>축
+전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Mode</source>
+        <translation>사이드 라이트
+모드</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light mode switching</source>
+        <translation>사이드 라이트 모드 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED_Color</source>
+        <translation>사이드 라이트 색상</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Color</source>
+        <translation>사이드 라이트
+색상</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light color switching</source>
+        <translation>사이드 라이트 색상 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED_Switch</source>
+        <translation>충전 표시등 켜기/끄기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED
+Switch</source>
+        <translation>충전 표시등
+켜기/끄기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIY</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle-</source>
+        <translation>DPI 순환-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Config cycle</source>
+        <translation>프로필 순환 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dongle cycle</source>
+        <translation>리시버 순환 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire button</source>
+        <translation>연사 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sniper button</source>
+        <translation>스나이퍼 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro switch</source>
+        <translation>매크로 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Battery Level</source>
+        <translation>배터리 잔량 표시</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light mode switch</source>
+        <translation>조명 모드 전환</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI Quick Access Window</source>
+        <translation>AI 빠른 실행 창</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tavix AI assistant</source>
+        <translation>Tavix AI 어시스턴트</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speech recognition</source>
+        <translation>음성 인식</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +3359,7 @@
         <translation>DPI 값을 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>X축과 Y축 DPI를 따로 설정하지 못했습니다</translation>
     </message>
@@ -2210,7 +3435,7 @@
         <translation>마우스에 아직 매크로가 없습니다. 매크로 설정에서 녹화하세요.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+25"/>
         <source>Disable key</source>
         <translation>버튼 비활성화</translation>
     </message>
@@ -2599,7 +3824,7 @@
         <translation>지연(ms)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Press the keys to record</source>
         <translation>녹화할 키를 누르세요</translation>
     </message>
@@ -2675,7 +3900,7 @@
         <translation>누르고 있는 동안 재생</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Ignore delays</source>
         <translation>지연 무시</translation>
     </message>
@@ -3302,7 +4527,27 @@
 <context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+16"/>
+        <source>Wireless</source>
+        <translation>무선</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wired</source>
+        <translation>유선</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Factory Config</source>
+        <translation>공장 기본 프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>사용자 프로필</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>모델</translation>
@@ -3342,7 +4587,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+49"/>
         <source>On</source>
         <translation>켬</translation>
     </message>
@@ -3359,7 +4604,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+179"/>
         <source>Polling rate</source>
         <translation>폴링 레이트</translation>
     </message>
@@ -3390,7 +4635,7 @@
         <translation>속도</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-134"/>
         <source>Number of gears</source>
         <translation>단계 수</translation>
     </message>
@@ -3400,7 +4645,7 @@
         <translation>현재 단계</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -3410,7 +4655,47 @@
         <translation>최대 RF</translation>
     </message>
     <message>
+        <location line="-129"/>
+        <source>Efficient protocol turbo</source>
+        <translation>고효율 프로토콜 터보</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial protocol</source>
+        <translation>기본 프로토콜</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>Balance</source>
+        <translation>밸런스</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Adaptive</source>
         <translation>적응형</translation>
     </message>
@@ -3642,12 +4927,22 @@ protocol</source>
 <context>
     <name>ProfileSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+16"/>
+        <source>Previous profile</source>
+        <translation>이전 프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next profile</source>
+        <translation>다음 프로필</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
         <translation>위의 가상 키를 클릭한 뒤 오른쪽에서 프로필을 선택하거나, 오른쪽 문자를 위의 가상 키로 끌어 놓으면 기본 키 매핑이 완료됩니다</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
         <translation>단축키로 프로필 A에서 B로 전환한 뒤 다시 돌아오지 못하는 일이 없도록, 같은 기능의 단축키를 여러 프로필에 함께 설정하는 것이 좋습니다.</translation>
     </message>
@@ -3775,18 +5070,23 @@ protocol</source>
         <translation>이 장치에는 읽을 설정이 없습니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>이 프로필에는 이 장치에 적용할 수 있는 설정이 없습니다.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
+        <source>The device switched to another configuration while the profile was written; that configuration got none of it</source>
+        <translation>프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다. 그 설정에는 아무것도 쓰이지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Another profile transfer is in progress.</source>
         <translation>다른 프로필을 전송하는 중입니다.</translation>
     </message>
@@ -3811,7 +5111,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -3822,22 +5122,31 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+258"/>
+        <location line="+348"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-234"/>
+        <source>The device is being upgraded or paired; the profile was not written.</source>
+        <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device is being upgraded or paired; the profile was not read.</source>
+        <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 읽지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The device was disconnected.</source>
         <translation>장치 연결이 끊어졌습니다.</translation>
     </message>
     <message>
-        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
-        <translation>프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
+        <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+504"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>
@@ -3971,6 +5280,21 @@ protocol</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>Low Power</source>
+        <translation>저전력</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High Performance</source>
+        <translation>고성능</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corded Gaming</source>
+        <translation>유선 게이밍</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Sensor mode</source>
         <translation>센서 모드</translation>
     </message>
@@ -4024,7 +5348,17 @@ protocol</source>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+26"/>
+        <source>Wired</source>
+        <translation>유선</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless</source>
+        <translation>무선</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Model</source>
         <translation>모델</translation>
     </message>
@@ -4129,7 +5463,7 @@ protocol</source>
         <translation type="vanished">케이블 또는 리시버로 장치를 연결하세요. 장치가 감지되면 바로 여기에 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+186"/>
         <source>This device cannot be set up here</source>
         <translation>이 장치는 여기에서 설정할 수 없습니다</translation>
     </message>

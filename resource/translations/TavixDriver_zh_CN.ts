@@ -368,12 +368,12 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
         <source>The program could not be set to start at login.</source>
         <translation>无法将程序设置为登录时启动。</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <source>（</source>
         <translation>（</translation>
     </message>
@@ -382,11 +382,86 @@
         <source>）</source>
         <translation>）</translation>
     </message>
+    <message>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+14"/>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receiver pairing</source>
+        <translation>接收器配对</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About the driver</source>
+        <translation>关于驱动</translation>
+    </message>
+    <message>
+        <location filename="../../app/settings/AboutTexts.cpp" line="+9"/>
+        <source>These translations were just completed by the Tavix community.</source>
+        <translation>这些翻译由 Tavix 社区完成。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These translations were just completed by the Corvane community</source>
+        <translation>这些翻译由 Corvane 社区完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tavix’s user experience more user-friendly.</source>
+        <translation>如果您对硬件产品和驱动软件有任何建议或疑问，欢迎联系我们；我们将持续优化，让 tavix 的使用体验更加友好。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make corvane’s user experience more user-friendly.</source>
+        <translation>如果您对硬件产品和驱动软件有任何建议或疑问，欢迎联系我们；我们将持续优化，让 corvane 的使用体验更加友好。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the official WeChat account of tavix to update tavix brand news from time to time!</source>
+        <translation>扫描 tavix 官方微信公众号，随时获取 tavix 品牌动态！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan the official WeChat account of corvane to update corvane brand news from time to time!</source>
+        <translation>扫描 corvane 官方微信公众号，随时获取 corvane 品牌动态！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copyright © 2026 Tavix. All rights reserved.</source>
+        <translation>版权所有 © 2026 Tavix。保留所有权利。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>版权所有 © 2026 Corvane。保留所有权利。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open source license</source>
+        <translation>开源许可</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tavix official website</source>
+        <translation>tavix 官方网站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corvane official website</source>
+        <translation>corvane 官方网站</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+45"/>
         <source>Setting</source>
         <translation>设置</translation>
     </message>
@@ -399,7 +474,17 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <source>Factory Config</source>
+        <translation>出厂配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>用户配置</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Succeed to write the profile of device</source>
         <translation>已将配置写入设备</translation>
     </message>
@@ -411,9 +496,9 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+118"/>
-        <location line="+121"/>
-        <location line="+94"/>
+        <location line="+128"/>
+        <location line="+119"/>
+        <location line="+98"/>
         <source>Failed to set the current configuration</source>
         <translation>设置当前配置失败</translation>
     </message>
@@ -424,7 +509,7 @@
         <translation>设置默认配置失败</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自定义配置数量已达上限</translation>
@@ -537,7 +622,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
         <source>Current</source>
         <translation>当前</translation>
     </message>
@@ -742,7 +827,7 @@
         <translation>跨屏</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+66"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -762,6 +847,114 @@
         <translation>
             <numerusform>有 %n 个按键设置此设备无法保存，已略过。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DeviceProfileTexts</name>
+    <message>
+        <location filename="../../app/devices/DeviceProfileTexts.cpp" line="+13"/>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ripple</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reactive</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flow</source>
+        <translation>流动</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation>原声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Movie</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footsteps</source>
+        <translation>脚步声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshots</source>
+        <translation>枪声</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicles</source>
+        <translation>载具声</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist Blue</source>
+        <translation>雾蓝</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <source>LetterV</source>
+        <translation>字母 V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BlueSky</source>
+        <translation>蓝天</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CAR</source>
+        <translation>赛车</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1264,74 @@
     </message>
 </context>
 <context>
+    <name>InteractiveManager</name>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+7"/>
+        <source>Common</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI shortcut key</source>
+        <translation>AI 快捷键</translation>
+    </message>
+</context>
+<context>
     <name>IntervalSlider</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
@@ -1196,7 +1457,7 @@
         <translation>指示灯</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>获取动态灯效失败</translation>
     </message>
@@ -1211,7 +1472,7 @@
         <translation>获取当前灯效失败</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Failed to switch lighting effect</source>
         <translation>切换灯效失败</translation>
     </message>
@@ -1389,14 +1650,79 @@
         <translation>获取旋钮按键信息失败</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+104"/>
         <source>Failed to set Roller key</source>
         <translation>设置旋钮按键失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>出厂配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>用户配置</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>Failed to get device parameters</source>
         <translation>获取设备参数失败</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBRemapPage.qml" line="+21"/>
+        <source>Win Default</source>
+        <translation>Win 默认层</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win Fn</source>
+        <translation>Win Fn 层</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mac Default</source>
+        <translation>Mac 默认层</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mac Fn</source>
+        <translation>Mac Fn 层</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <source>Rotate Left/</source>
+        <translation>向左旋转/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate Right/</source>
+        <translation>向右旋转/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Forward/</source>
+        <translation>向前滚动/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Backward/</source>
+        <translation>向后滚动/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click/</source>
+        <translation>按下/</translation>
     </message>
 </context>
 <context>
@@ -1410,7 +1736,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
         <source>Fail to set wireless sleep time</source>
         <translation>设置无线休眠时间失败</translation>
     </message>
@@ -1589,6 +1915,904 @@
         <location line="+9"/>
         <source>Remap</source>
         <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionTexts</name>
+    <message>
+        <location filename="../../app/keyremap/KeyFunctionTexts.cpp" line="+13"/>
+        <source>Left shift</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right shift</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left control</source>
+        <translation>左 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left command</source>
+        <translation>左 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left option</source>
+        <translation>左 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right option</source>
+        <translation>右 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right command</source>
+        <translation>右 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right control</source>
+        <translation>右 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►►|</source>
+        <translation>►►|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prev track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|◄◄</source>
+        <translation>|◄◄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>►||</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢✕</source>
+        <translation>📢✕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>📢➕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➖</source>
+        <translation>📢➖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>📱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>✉</source>
+        <translation>✉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homepage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>🏠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page (browser)</source>
+        <translation>上一页（浏览器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page (browser)</source>
+        <translation>下一页（浏览器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh (browser)</source>
+        <translation>刷新（浏览器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser stop</source>
+        <translation>浏览器停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites (browser)</source>
+        <translation>收藏夹（浏览器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My computer</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media player</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dtop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Launchpad</source>
+        <translation>启动台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LPad</source>
+        <translation>启动台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wake up</source>
+        <translation>唤醒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse left</source>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse right</source>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse middle</source>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse back</source>
+        <translation>鼠标后退键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse forward</source>
+        <translation>鼠标前进键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller forward</source>
+        <translation>滚轮向前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller back</source>
+        <translation>滚轮向后</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move top</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move bottom</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn</source>
+        <translation>Fn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn key</source>
+        <translation>Fn 键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode+</source>
+        <translation>灯效
+模式+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode forward</source>
+        <translation>灯效模式前进</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode-</source>
+        <translation>灯效模式-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode-</source>
+        <translation>灯效
+模式-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode retreat</source>
+        <translation>灯效模式后退</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode</source>
+        <translation>灯效模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode</source>
+        <translation>灯效
+模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode circulate</source>
+        <translation>灯效模式循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_increase</source>
+        <translation>灯光亮度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED+</source>
+        <translation>灯光+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase backlight brightness</source>
+        <translation>增加背光亮度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_decrease</source>
+        <translation>灯光亮度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED-</source>
+        <translation>灯光-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease backlight brightness</source>
+        <translation>降低背光亮度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Circulate</source>
+        <translation>灯光
+循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backlight brightness circulate</source>
+        <translation>背光亮度循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed+</source>
+        <translation>灯效速度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed+</source>
+        <translation>灯效
+速度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed increase</source>
+        <translation>灯效速度增加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed-</source>
+        <translation>灯效速度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed-</source>
+        <translation>灯效
+速度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed decrease</source>
+        <translation>灯效速度降低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_SC</source>
+        <translation>灯效速度循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+SC</source>
+        <translation>灯效
+速度循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed circulate</source>
+        <translation>灯效速度循环</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_LR</source>
+        <translation>灯效左右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+LR</source>
+        <translation>灯效
+左右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED left and right directions switching</source>
+        <translation>灯效左右方向切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_UD</source>
+        <translation>灯效上下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+UD</source>
+        <translation>灯效
+上下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED up and down direction switching</source>
+        <translation>灯效上下方向切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color+</source>
+        <translation>灯光颜色+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color+</source>
+        <translation>灯光
+颜色+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select LED color</source>
+        <translation>选择灯光颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color-</source>
+        <translation>灯光颜色-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color-</source>
+        <translation>灯光
+颜色-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color</source>
+        <translation>灯光颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color</source>
+        <translation>灯光
+颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_RD</source>
+        <translation>恢复默认灯效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+RD</source>
+        <translation>恢复
+默认灯效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore default lighting effects</source>
+        <translation>恢复默认灯效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG_LED</source>
+        <translation>灯光开关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG
+LED</source>
+        <translation>灯光
+开关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle LED</source>
+        <translation>开关灯光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_MAC</source>
+        <translation>切换 Mac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+MAC</source>
+        <translation>切换
+Mac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle MAC OS</source>
+        <translation>切换到 macOS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_WIN</source>
+        <translation>切换 Win</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+WIN</source>
+        <translation>切换
+Win</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle WIN OS</source>
+        <translation>切换到 Windows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN_Lock</source>
+        <translation>Win 锁定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN
+Lock</source>
+        <translation>Win
+锁定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN Lock</source>
+        <translation>Win 锁定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore factory settings</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.4G</source>
+        <translation>2.4G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT1</source>
+        <translation>BT1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT2</source>
+        <translation>BT2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT3</source>
+        <translation>BT3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show
+Battery
+Level</source>
+        <translation>显示
+电量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_Axle</source>
+        <translation>切换轴体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+Axle</source>
+        <translation>切换
+轴体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Mode</source>
+        <translation>侧灯
+模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light mode switching</source>
+        <translation>侧灯模式切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED_Color</source>
+        <translation>侧灯颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Color</source>
+        <translation>侧灯
+颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light color switching</source>
+        <translation>侧灯颜色切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED_Switch</source>
+        <translation>充电灯开关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED
+Switch</source>
+        <translation>充电灯
+开关</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIY</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle+</source>
+        <translation>DPI 循环+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle-</source>
+        <translation>DPI 循环-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Config cycle</source>
+        <translation>配置循环切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dongle cycle</source>
+        <translation>接收器循环切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire button</source>
+        <translation>连发键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sniper button</source>
+        <translation>狙击键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro switch</source>
+        <translation>宏切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock computer</source>
+        <translation>锁定电脑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Battery Level</source>
+        <translation>显示电量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light mode switch</source>
+        <translation>灯效切换</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI Quick Access Window</source>
+        <translation>AI 快捷窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tavix AI assistant</source>
+        <translation>Tavix AI 助手</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speech recognition</source>
+        <translation>语音识别</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +3358,7 @@
         <translation>设置 DPI 值失败</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分别设置 X 轴和 Y 轴 DPI 失败</translation>
     </message>
@@ -2210,7 +3434,7 @@
         <translation>鼠标还没有宏，请在宏设置中录制一个。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+25"/>
         <source>Disable key</source>
         <translation>禁用按键</translation>
     </message>
@@ -2599,7 +3823,7 @@
         <translation>延时（毫秒）</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Press the keys to record</source>
         <translation>请按下要录制的按键</translation>
     </message>
@@ -2675,7 +3899,7 @@
         <translation>按下时播放</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Ignore delays</source>
         <translation>忽略延时</translation>
     </message>
@@ -3302,7 +4526,27 @@
 <context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+16"/>
+        <source>Wireless</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wired</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Factory Config</source>
+        <translation>出厂配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>用户配置</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型号</translation>
@@ -3342,7 +4586,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+49"/>
         <source>On</source>
         <translation>开</translation>
     </message>
@@ -3359,7 +4603,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+179"/>
         <source>Polling rate</source>
         <translation>回报率</translation>
     </message>
@@ -3390,7 +4634,7 @@
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-134"/>
         <source>Number of gears</source>
         <translation>档位数量</translation>
     </message>
@@ -3400,7 +4644,7 @@
         <translation>当前档位</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -3410,7 +4654,47 @@
         <translation>最大射频</translation>
     </message>
     <message>
+        <location line="-129"/>
+        <source>Efficient protocol turbo</source>
+        <translation>高效协议加速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial protocol</source>
+        <translation>初始协议</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Office</source>
+        <translation>办公</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>Balance</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation>电竞超核</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fury gaming</source>
+        <translation>狂暴电竞</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Adaptive</source>
         <translation>自适应</translation>
     </message>
@@ -3642,12 +4926,22 @@ protocol</source>
 <context>
     <name>ProfileSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+16"/>
+        <source>Previous profile</source>
+        <translation>上一个配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next profile</source>
+        <translation>下一个配置</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
         <translation>点击上方的虚拟按键后在右侧选择配置，或将右侧字符拖到上方的虚拟按键上，即可完成标准按键映射</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
         <translation>建议在多个配置中同时设置相同功能的快捷键，以免用快捷键从配置 A 切换到配置 B 后无法再用快捷键切换回来。</translation>
     </message>
@@ -3775,18 +5069,23 @@ protocol</source>
         <translation>该设备没有可读取的设置。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>该配置中没有适用于此设备的设置。</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
+        <source>The device switched to another configuration while the profile was written; that configuration got none of it</source>
+        <translation>写入配置文件时设备切换到了另一个配置；该配置未写入任何内容</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Another profile transfer is in progress.</source>
         <translation>另一个配置正在传输中。</translation>
     </message>
@@ -3811,7 +5110,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -3822,22 +5121,31 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+258"/>
+        <location line="+348"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-234"/>
+        <source>The device is being upgraded or paired; the profile was not written.</source>
+        <translation>设备正在升级或配对；配置文件未写入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device is being upgraded or paired; the profile was not read.</source>
+        <translation>设备正在升级或配对；配置文件未读取。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The device was disconnected.</source>
         <translation>设备已断开连接。</translation>
     </message>
     <message>
-        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
-        <translation>写入配置文件时设备切换到了另一个配置</translation>
+        <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+504"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>
@@ -3971,6 +5279,21 @@ protocol</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>Low Power</source>
+        <translation>低功耗</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High Performance</source>
+        <translation>高性能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corded Gaming</source>
+        <translation>有线游戏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Sensor mode</source>
         <translation>传感器模式</translation>
     </message>
@@ -4024,7 +5347,17 @@ protocol</source>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+26"/>
+        <source>Wired</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Model</source>
         <translation>型号</translation>
     </message>
@@ -4129,7 +5462,7 @@ protocol</source>
         <translation type="vanished">请通过数据线或接收器连接设备，检测到后会立即在此显示。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+186"/>
         <source>This device cannot be set up here</source>
         <translation>此设备无法在此设置</translation>
     </message>

@@ -368,12 +368,12 @@
 <context>
     <name>ConfigSetManager</name>
     <message>
-        <location filename="../../app/settings/ConfigSetManager.cpp" line="+323"/>
+        <location filename="../../app/settings/ConfigSetManager.cpp" line="+326"/>
         <source>The program could not be set to start at login.</source>
         <translation>無法將程式設定為登入時啟動。</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+204"/>
         <source>（</source>
         <translation>（</translation>
     </message>
@@ -382,11 +382,86 @@
         <source>）</source>
         <translation>）</translation>
     </message>
+    <message>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+14"/>
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receiver pairing</source>
+        <translation>接收器配對</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About the driver</source>
+        <translation>關於驅動程式</translation>
+    </message>
+    <message>
+        <location filename="../../app/settings/AboutTexts.cpp" line="+9"/>
+        <source>These translations were just completed by the Tavix community.</source>
+        <translation>這些翻譯由 Tavix 社群完成。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These translations were just completed by the Corvane community</source>
+        <translation>這些翻譯由 Corvane 社群完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tavix’s user experience more user-friendly.</source>
+        <translation>如果您對硬體產品和驅動程式有任何建議或疑問，歡迎聯絡我們；我們將持續最佳化，讓 tavix 的使用體驗更加友善。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make corvane’s user experience more user-friendly.</source>
+        <translation>如果您對硬體產品和驅動程式有任何建議或疑問，歡迎聯絡我們；我們將持續最佳化，讓 corvane 的使用體驗更加友善。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the official WeChat account of tavix to update tavix brand news from time to time!</source>
+        <translation>掃描 tavix 官方微信公眾號，隨時取得 tavix 品牌動態！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan the official WeChat account of corvane to update corvane brand news from time to time!</source>
+        <translation>掃描 corvane 官方微信公眾號，隨時取得 corvane 品牌動態！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copyright © 2026 Tavix. All rights reserved.</source>
+        <translation>版權所有 © 2026 Tavix。保留所有權利。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © 2026 Corvane. All rights reserved.</source>
+        <translation>版權所有 © 2026 Corvane。保留所有權利。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open source license</source>
+        <translation>開放原始碼授權</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tavix official website</source>
+        <translation>tavix 官方網站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>corvane official website</source>
+        <translation>corvane 官方網站</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
-        <location filename="../../UI/Qml/ConfigSetting.qml" line="+63"/>
+        <location filename="../../UI/Qml/ConfigSetting.qml" line="+45"/>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
@@ -399,7 +474,17 @@
 <context>
     <name>ConfigureManager</name>
     <message>
-        <location filename="../../app/settings/ConfigureManager.cpp" line="+135"/>
+        <location filename="../../app/settings/ConfigureManager.cpp" line="+39"/>
+        <source>Factory Config</source>
+        <translation>原廠設定檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>使用者設定檔</translation>
+    </message>
+    <message>
+        <location line="+107"/>
         <source>Succeed to write the profile of device</source>
         <translation>已將設定檔寫入裝置</translation>
     </message>
@@ -411,9 +496,9 @@
     <message>
         <location line="+1"/>
         <location line="+13"/>
-        <location line="+118"/>
-        <location line="+121"/>
-        <location line="+94"/>
+        <location line="+128"/>
+        <location line="+119"/>
+        <location line="+98"/>
         <source>Failed to set the current configuration</source>
         <translation>設定目前設定檔失敗</translation>
     </message>
@@ -424,7 +509,7 @@
         <translation>設定預設設定檔失敗</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+67"/>
         <location line="+16"/>
         <source>Number of custom configurations reached the limit</source>
         <translation>自訂設定檔數量已達上限</translation>
@@ -537,7 +622,7 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+330"/>
+        <location filename="../../UI/Qml/KeyBoard/Lighting/CustomRGBPanel.qml" line="+334"/>
         <source>Current</source>
         <translation>目前</translation>
     </message>
@@ -742,7 +827,7 @@
         <translation>跨螢幕</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/DeviceManager.qml" line="+55"/>
+        <location filename="../../UI/Qml/DeviceManager.qml" line="+66"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -762,6 +847,114 @@
         <translation>
             <numerusform>有 %n 個按鍵設定此裝置無法保存，已略過。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DeviceProfileTexts</name>
+    <message>
+        <location filename="../../app/devices/DeviceProfileTexts.cpp" line="+13"/>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spectrum</source>
+        <translation>光譜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ripple</source>
+        <translation>漣漪</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reactive</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flow</source>
+        <translation>流動</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation>原聲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Movie</source>
+        <translation>電影</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voice</source>
+        <translation>人聲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footsteps</source>
+        <translation>腳步聲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gunshots</source>
+        <translation>槍聲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vehicles</source>
+        <translation>載具聲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist Blue</source>
+        <translation>霧藍</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+49"/>
+        <source>LetterV</source>
+        <translation>字母 V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BlueSky</source>
+        <translation>藍天</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CAR</source>
+        <translation>賽車</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1264,74 @@
     </message>
 </context>
 <context>
+    <name>InteractiveManager</name>
+    <message>
+        <location filename="../../app/devices/InteractiveManager.cpp" line="+7"/>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI shortcut key</source>
+        <translation>AI 快捷鍵</translation>
+    </message>
+</context>
+<context>
     <name>IntervalSlider</name>
     <message>
         <location filename="../../UI/Qml/KeyBoard/Remap/IntervalSlider.qml" line="+20"/>
@@ -1196,7 +1457,7 @@
         <translation>指示燈</translation>
     </message>
     <message>
-        <location filename="../../app/keyboard/KBLightModes.cpp" line="+117"/>
+        <location filename="../../app/keyboard/KBLightModes.cpp" line="+65"/>
         <source>Failed to get dynamic lighting effects</source>
         <translation>取得動態燈效失敗</translation>
     </message>
@@ -1211,7 +1472,7 @@
         <translation>取得目前燈效失敗</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+180"/>
         <source>Failed to switch lighting effect</source>
         <translation>切換燈效失敗</translation>
     </message>
@@ -1389,14 +1650,79 @@
         <translation>取得旋鈕按鍵資訊失敗</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+104"/>
         <source>Failed to set Roller key</source>
         <translation>設定旋鈕按鍵失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+229"/>
+        <location filename="../../app/keyremap/KBRemapManager.cpp" line="+24"/>
+        <source>Factory Config</source>
+        <translation>原廠設定檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>使用者設定檔</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/KBRemapPage.qml" line="+21"/>
+        <source>Win Default</source>
+        <translation>Win 預設層</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win Fn</source>
+        <translation>Win Fn 層</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mac Default</source>
+        <translation>Mac 預設層</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mac Fn</source>
+        <translation>Mac Fn 層</translation>
+    </message>
+    <message>
+        <location filename="../../UI/Qml/KeyBoard/Remap/KnobPanel.qml" line="+21"/>
+        <source>Rotate Left/</source>
+        <translation>向左旋轉/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate Right/</source>
+        <translation>向右旋轉/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Forward/</source>
+        <translation>向前滾動/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Backward/</source>
+        <translation>向後滾動/</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click/</source>
+        <translation>按下/</translation>
     </message>
 </context>
 <context>
@@ -1410,7 +1736,7 @@
 <context>
     <name>KBSetManager</name>
     <message>
-        <location filename="../../app/keyboard/KBSetManager.cpp" line="+172"/>
+        <location filename="../../app/keyboard/KBSetManager.cpp" line="+173"/>
         <source>Fail to set wireless sleep time</source>
         <translation>設定無線休眠時間失敗</translation>
     </message>
@@ -1589,6 +1915,904 @@
         <location line="+9"/>
         <source>Remap</source>
         <translation>按鍵</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionTexts</name>
+    <message>
+        <location filename="../../app/keyremap/KeyFunctionTexts.cpp" line="+13"/>
+        <source>Left shift</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right shift</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left control</source>
+        <translation>左 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left command</source>
+        <translation>左 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left option</source>
+        <translation>左 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right option</source>
+        <translation>右 Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right command</source>
+        <translation>右 Command</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right control</source>
+        <translation>右 Control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►►|</source>
+        <translation>►►|</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prev track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>|◄◄</source>
+        <translation>|◄◄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>►||</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢✕</source>
+        <translation>📢✕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>📢➕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➖</source>
+        <translation>📢➖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>📱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>✉</source>
+        <translation>✉</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homepage</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>🏠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home page</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page (browser)</source>
+        <translation>上一頁（瀏覽器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page (browser)</source>
+        <translation>下一頁（瀏覽器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh (browser)</source>
+        <translation>重新整理（瀏覽器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser stop</source>
+        <translation>瀏覽器停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites</source>
+        <translation>我的最愛</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Favorites (browser)</source>
+        <translation>我的最愛（瀏覽器）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My computer</source>
+        <translation>我的電腦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC</source>
+        <translation>電腦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media</source>
+        <translation>媒體</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media player</source>
+        <translation>媒體播放器</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness +</source>
+        <translation>亮度 +</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bright -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness -</source>
+        <translation>亮度 -</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dtop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Launchpad</source>
+        <translation>啟動台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LPad</source>
+        <translation>啟動台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wake up</source>
+        <translation>喚醒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>左鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse left</source>
+        <translation>滑鼠左鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>右鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse right</source>
+        <translation>滑鼠右鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle</source>
+        <translation>中鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse middle</source>
+        <translation>滑鼠中鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse back</source>
+        <translation>滑鼠返回鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse forward</source>
+        <translation>滑鼠前進鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller forward</source>
+        <translation>滾輪向前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller back</source>
+        <translation>滾輪向後</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roller right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move top</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move bottom</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn</source>
+        <translation>Fn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fn key</source>
+        <translation>Fn 鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode+</source>
+        <translation>燈效
+模式+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode forward</source>
+        <translation>燈效模式前進</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode-</source>
+        <translation>燈效模式-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode-</source>
+        <translation>燈效
+模式-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode retreat</source>
+        <translation>燈效模式後退</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Mode</source>
+        <translation>燈效模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Mode</source>
+        <translation>燈效
+模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED mode circulate</source>
+        <translation>燈效模式循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_increase</source>
+        <translation>燈光亮度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED+</source>
+        <translation>燈光+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase backlight brightness</source>
+        <translation>增加背光亮度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_decrease</source>
+        <translation>燈光亮度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED-</source>
+        <translation>燈光-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease backlight brightness</source>
+        <translation>降低背光亮度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Circulate</source>
+        <translation>燈光
+循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backlight brightness circulate</source>
+        <translation>背光亮度循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed+</source>
+        <translation>燈效速度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed+</source>
+        <translation>燈效
+速度+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed increase</source>
+        <translation>燈效速度增加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Speed-</source>
+        <translation>燈效速度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Speed-</source>
+        <translation>燈效
+速度-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed decrease</source>
+        <translation>燈效速度降低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_SC</source>
+        <translation>燈效速度循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+SC</source>
+        <translation>燈效
+速度循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED speed circulate</source>
+        <translation>燈效速度循環</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_LR</source>
+        <translation>燈效左右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+LR</source>
+        <translation>燈效
+左右</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED left and right directions switching</source>
+        <translation>燈效左右方向切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_UD</source>
+        <translation>燈效上下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+UD</source>
+        <translation>燈效
+上下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED up and down direction switching</source>
+        <translation>燈效上下方向切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color+</source>
+        <translation>燈光顏色+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color+</source>
+        <translation>燈光
+顏色+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select LED color</source>
+        <translation>選擇燈光顏色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color-</source>
+        <translation>燈光顏色-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color-</source>
+        <translation>燈光
+顏色-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_Color</source>
+        <translation>燈光顏色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+Color</source>
+        <translation>燈光
+顏色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED_RD</source>
+        <translation>恢復預設燈效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LED
+RD</source>
+        <translation>恢復
+預設燈效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore default lighting effects</source>
+        <translation>恢復預設燈效</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG_LED</source>
+        <translation>燈光開關</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOG
+LED</source>
+        <translation>燈光
+開關</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle LED</source>
+        <translation>開關燈光</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_MAC</source>
+        <translation>切換 Mac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+MAC</source>
+        <translation>切換
+Mac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle MAC OS</source>
+        <translation>切換到 macOS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_WIN</source>
+        <translation>切換 Win</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+WIN</source>
+        <translation>切換
+Win</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle WIN OS</source>
+        <translation>切換到 Windows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN_Lock</source>
+        <translation>Win 鎖定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN
+Lock</source>
+        <translation>Win
+鎖定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WIN Lock</source>
+        <translation>Win 鎖定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore factory settings</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2.4G</source>
+        <translation>2.4G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT1</source>
+        <translation>BT1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT2</source>
+        <translation>BT2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT3</source>
+        <translation>BT3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show
+Battery
+Level</source>
+        <translation>顯示
+電量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle_Axle</source>
+        <translation>切換軸體</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle
+Axle</source>
+        <translation>切換
+軸體</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RT</source>
+        <translation>RT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Mode</source>
+        <translation>側燈
+模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light mode switching</source>
+        <translation>側燈模式切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED_Color</source>
+        <translation>側燈顏色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SideLED
+Color</source>
+        <translation>側燈
+顏色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side light color switching</source>
+        <translation>側燈顏色切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED_Switch</source>
+        <translation>充電燈開關</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ChargLED
+Switch</source>
+        <translation>充電燈
+開關</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIY</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle+</source>
+        <translation>DPI 循環+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPI cycle-</source>
+        <translation>DPI 循環-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Config cycle</source>
+        <translation>設定檔循環切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dongle cycle</source>
+        <translation>接收器循環切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire button</source>
+        <translation>連發鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sniper button</source>
+        <translation>狙擊鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Macro switch</source>
+        <translation>巨集切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Battery Level</source>
+        <translation>顯示電量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light mode switch</source>
+        <translation>燈效切換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI Quick Access Window</source>
+        <translation>AI 快捷視窗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tavix AI assistant</source>
+        <translation>Tavix AI 助理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speech recognition</source>
+        <translation>語音辨識</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +3358,7 @@
         <translation>設定 DPI 值失敗</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>Failed to independently set DPI for X and Y axes</source>
         <translation>分別設定 X 軸與 Y 軸 DPI 失敗</translation>
     </message>
@@ -2210,7 +3434,7 @@
         <translation>滑鼠尚無巨集，請在巨集設定中錄製一個。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+23"/>
+        <location filename="../../UI/Qml/Controls/KeysPanel.qml" line="+25"/>
         <source>Disable key</source>
         <translation>停用按鍵</translation>
     </message>
@@ -2599,7 +3823,7 @@
         <translation>延遲（毫秒）</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Press the keys to record</source>
         <translation>請按下要錄製的按鍵</translation>
     </message>
@@ -2675,7 +3899,7 @@
         <translation>按下時播放</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Ignore delays</source>
         <translation>忽略延遲</translation>
     </message>
@@ -3302,7 +4526,27 @@
 <context>
     <name>OverviewManager</name>
     <message>
-        <location filename="../../app/overview/OverviewBasics.cpp" line="+112"/>
+        <location filename="../../app/overview/OverviewBasics.cpp" line="+16"/>
+        <source>Wireless</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Factory Config</source>
+        <translation>原廠設定檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Config</source>
+        <translation>使用者設定檔</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>型號</translation>
@@ -3342,7 +4586,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+41"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+49"/>
         <source>On</source>
         <translation>開</translation>
     </message>
@@ -3359,7 +4603,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="+180"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="+179"/>
         <source>Polling rate</source>
         <translation>回報率</translation>
     </message>
@@ -3390,7 +4634,7 @@
         <translation>速度</translation>
     </message>
     <message>
-        <location filename="../../app/overview/OverviewParameters.cpp" line="-135"/>
+        <location filename="../../app/overview/OverviewParameters.cpp" line="-134"/>
         <source>Number of gears</source>
         <translation>檔位數量</translation>
     </message>
@@ -3400,7 +4644,7 @@
         <translation>目前檔位</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -3410,7 +4654,47 @@
         <translation>最大射頻</translation>
     </message>
     <message>
+        <location line="-129"/>
+        <source>Efficient protocol turbo</source>
+        <translation>高效協定加速</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initial protocol</source>
+        <translation>初始協定</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Office</source>
+        <translation>辦公</translation>
+    </message>
+    <message>
         <location line="+0"/>
+        <source>Balance</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaming hyper core</source>
+        <translation>電競超核</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fury gaming</source>
+        <translation>狂暴電競</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Adaptive</source>
         <translation>自適應</translation>
     </message>
@@ -3642,12 +4926,22 @@ protocol</source>
 <context>
     <name>ProfileSettingPanel</name>
     <message>
-        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+41"/>
+        <location filename="../../UI/Qml/KeyBoard/Remap/ProfileSettingPanel.qml" line="+16"/>
+        <source>Previous profile</source>
+        <translation>上一個設定檔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next profile</source>
+        <translation>下一個設定檔</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
         <translation>點擊上方的虛擬按鍵後於右側選擇設定檔，或將右側字元拖曳到上方的虛擬按鍵，即可完成標準按鍵映射</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
         <translation>建議在多個設定檔中同時設定相同功能的快速鍵，以免用快速鍵從設定檔 A 切換到設定檔 B 後無法再用快速鍵切換回來。</translation>
     </message>
@@ -3775,18 +5069,23 @@ protocol</source>
         <translation>此裝置沒有可讀取的設定。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The profile holds no settings this device takes.</source>
         <translation>此設定檔中沒有適用於此裝置的設定。</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+951"/>
+        <source>The device switched to another configuration while the profile was written; that configuration got none of it</source>
+        <translation>寫入設定檔時裝置切換到了另一個設定；該設定未寫入任何內容</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Another profile transfer is in progress.</source>
         <translation>另一個設定檔正在傳輸中。</translation>
     </message>
@@ -3811,7 +5110,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-770"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -3822,22 +5121,31 @@ protocol</source>
     </message>
     <message>
         <location line="+114"/>
-        <location line="+258"/>
+        <location line="+348"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-234"/>
+        <source>The device is being upgraded or paired; the profile was not written.</source>
+        <translation>裝置正在升級或配對；設定檔未寫入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device is being upgraded or paired; the profile was not read.</source>
+        <translation>裝置正在升級或配對；設定檔未讀取。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The device was disconnected.</source>
         <translation>裝置已中斷連線。</translation>
     </message>
     <message>
-        <location line="+301"/>
         <source>The device switched to another configuration while the profile was written</source>
-        <translation>寫入設定檔時裝置切換到了另一個設定</translation>
+        <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+504"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>
@@ -3971,6 +5279,21 @@ protocol</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>Low Power</source>
+        <translation>低功耗</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High Performance</source>
+        <translation>高效能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corded Gaming</source>
+        <translation>有線遊戲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Sensor mode</source>
         <translation>感測器模式</translation>
     </message>
@@ -4024,7 +5347,17 @@ protocol</source>
 <context>
     <name>StationOverviewManager</name>
     <message>
-        <location filename="../../app/overview/StationOverviewManager.cpp" line="+146"/>
+        <location filename="../../app/overview/StationOverviewManager.cpp" line="+26"/>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wireless</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <location line="+123"/>
         <source>Model</source>
         <translation>型號</translation>
     </message>
@@ -4129,7 +5462,7 @@ protocol</source>
         <translation type="vanished">請透過傳輸線或接收器連接裝置，偵測到後會立即在此顯示。</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+175"/>
+        <location filename="../../UI/Qml/Component/SwitchView.qml" line="+186"/>
         <source>This device cannot be set up here</source>
         <translation>此裝置無法在此設定</translation>
     </message>

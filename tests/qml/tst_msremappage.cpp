@@ -7,12 +7,16 @@
 #include "SimNordic54Mouse.h"
 #include "SimUsbRegistry.h"
 #include "TestMain.h"
+#include "TestPaths.h"
+#include "UntranslatedText.h"
 
 #include "devices/DeviceInfo.h"
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "mouse/MSRemapManager.h"
 #include "shell/ConfigManager.h"
+#include "shell/LanguageHandler.h"
+#include "shell/LanguageManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/ThemeManager.h"
 #include "shell/ViewHandler.h"
@@ -243,6 +247,50 @@ private slots:
         const QStringList warnings = log.texts(QtWarningMsg).filter(QRegularExpression("\\.qml|MSRemapManager"));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         carrier.reset();
+        harness.reset();
+    }
+
+    // Japanese chosen once the page showed: its tabs, palettes and buttons
+    // are then in Japanese, with no word left in English.
+    void pageInAnotherLanguageIsTranslated()
+    {
+        LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
+        ViewHandler* view = harness.start();
+        QVERIFY(harness.loadFrame());
+        view->setScale(1.0f);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        SimNordic54Mouse mouse(hid, QStringLiteral("Oskel X1"), QStringLiteral("wired"), SimModel::DefaultPath,
+                               SimNordic54Mouse::Nordic54Areas, SimModel::AtHand);
+        mouse.firmware.writeMemory(KeyRecords, Records);
+        mouse.plugIn();
+        DeviceListManager* list = view->deviceListManager();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("enterDevice")), ScanTimeoutMs);
+        click(shown(QStringLiteral("enterDevice")));
+        QVERIFY(harness.enterModule(RemapModule));
+        QTRY_COMPARE_WITH_TIMEOUT(label(shown(QStringLiteral("keyButton0"))), QStringLiteral("Left"), ScanTimeoutMs);
+        auto* remap = list->deviceManager()->pageManager<MSRemapManager>(DeviceManager::MSRemap);
+        QTRY_VERIFY(remap && character(remap, QStringLiteral("DPI+")));
+
+        const int japanese = 3;
+        view->languageManager()->setOptLanguageIndex(japanese);
+        // The page is opened again from the home page: what a language
+        // change does to the page shown is not looked at here.
+        click(shown(QStringLiteral("homeButton")));
+        QTRY_VERIFY(shown(QStringLiteral("enterDevice")));
+        click(shown(QStringLiteral("enterDevice")));
+        QVERIFY(harness.enterModule(RemapModule));
+        QTRY_COMPARE_WITH_TIMEOUT(label(shown(QStringLiteral("keyButton0"))), QString::fromUtf8("左クリック"),
+                                  ScanTimeoutMs);
+        QTRY_COMPARE(label(shown(QStringLiteral("keyButton6"))), QString::fromUtf8("ホイール下"));
+        QStringList english;
+        MainViewHarness::forEachVisible(shown(QStringLiteral("msRemapPage")), [&english](QQuickItem* item) {
+            const QString text = item->property("text").toString();
+            if (item->inherits("QQuickText") && !UntranslatedText::englishWords(text).isEmpty())
+                english << text;
+        });
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
+        view->languageManager()->setOptLanguageIndex(1);
         harness.reset();
     }
 };

@@ -3,7 +3,8 @@
 
 // The home page, the overview and every page and tab of the device pages of
 // an analog (magnetic switch) keyboard fit and read well, light at the default size and dark at the
-// smallest scale. One kind of device per test: each takes a while.
+// smallest scale, and in Japanese with no word left in English. One kind of
+// device per test: each takes a while.
 class TestPageLooksAnalogKeyboard : public QObject
 {
     Q_OBJECT

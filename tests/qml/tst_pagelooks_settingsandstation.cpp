@@ -3,7 +3,7 @@
 
 // The software settings and every dialog of the main window, and the pages
 // of a station, fit and read well, light at the default size and dark at the
-// smallest scale.
+// smallest scale, and in Japanese with no word left in English.
 class TestPageLooksSettingsAndStation : public QObject
 {
     Q_OBJECT

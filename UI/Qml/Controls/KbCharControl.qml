@@ -110,7 +110,6 @@ Item {
     HoverToolTip {
         shown: control.style === "multimedia" && area.containsMouse && !area.picked && control.tip !== ""
         delay: 600
-        // The manager translated the tip already.
-        text: control.tip
+        text: qsTranslate("KeyFunctionTexts", control.tip)
     }
 }

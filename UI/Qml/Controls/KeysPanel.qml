@@ -16,12 +16,16 @@ Item {
     property bool dropsAccepted: false
     readonly property bool dark: Skin.dark
 
+    // A keyboard key shows as printed on it; a macro by the name it was
+    // given.
     function shownName(button, name) {
         if (button.state === "default")
-            return qsTranslate("MSRemapManager", name)
+            return qsTranslate("KeyFunctionTexts", name)
         if (button.state === "disable")
             return qsTranslate("MSRemapManager", "Disable key")
-        return qsTranslate("MSRemapManager", button.keyFuncName)
+        if (button.state === "keyboard" || button.state === "macro")
+            return button.keyFuncName
+        return qsTranslate("KeyFunctionTexts", button.keyFuncName)
     }
 
     Repeater {

@@ -71,7 +71,8 @@ Item {
             fontSizeMode: Text.Fit
             minimumPixelSize: 9 * control.s
             textFormat: Text.PlainText
-            text: qsTranslate("MSRemapManager", control.alias)
+            // A key of the keyboard palette shows as printed on the key.
+            text: control.style === "keyboard" ? control.alias : qsTranslate("KeyFunctionTexts", control.alias)
             color: control.highlighted ? Skin.current.auxiliaryColor : Skin.current.color2
             font.family: Skin.medium
             font.pixelSize: (control.style === "basic" ? 13 : (control.withIcon ? 12 : 11)) * control.s
@@ -117,7 +118,6 @@ Item {
         shown: area.containsMouse && !area.pressed && !area.picked && control.tip !== ""
                  && control.tip !== control.alias
         delay: 600
-        // The manager translated the tip already.
-        text: control.tip
+        text: qsTranslate("KeyFunctionTexts", control.tip)
     }
 }

@@ -18,7 +18,9 @@ Item {
     readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
     readonly property real s: Skin.scale
     readonly property int moduleId: 2
-    readonly property var layerNames: ["Win Default", "Win Fn", "Mac Default", "Mac Fn"]
+    readonly property var layerNames: [QT_TRANSLATE_NOOP("KBRemapManager", "Win Default"),
+        QT_TRANSLATE_NOOP("KBRemapManager", "Win Fn"), QT_TRANSLATE_NOOP("KBRemapManager", "Mac Default"),
+        QT_TRANSLATE_NOOP("KBRemapManager", "Mac Fn")]
     // The panel of each tab.
     readonly property var panels: ({
         "Common": "qrc:/KeyBoard/Remap/CommonSettingPanel.qml",
@@ -236,7 +238,7 @@ Item {
 
                     Text {
                         textFormat: Text.PlainText
-                        text: qsTranslate("KBRemapManager", modelData)
+                        text: qsTranslate("InteractiveManager", modelData)
                         color: parent.current ? Skin.current.color1 : Skin.current.color5
                         font.family: parent.current ? Skin.bold : Skin.medium
                         font.pixelSize: 16 * page.s

@@ -113,7 +113,7 @@ Item {
 
                     Text {
                         textFormat: Text.PlainText
-                        text: qsTranslate("MSRemapManager", modelData)
+                        text: qsTranslate("InteractiveManager", modelData)
                         color: parent.current ? Skin.current.color1 : Skin.current.color5
                         font.family: parent.current ? Skin.bold : Skin.medium
                         font.pixelSize: 16 * page.s
@@ -203,7 +203,7 @@ Item {
             id: duplicateLabel
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            text: page.manager ? page.manager.text : ""
+            text: page.manager ? qsTranslate("KeyFunctionTexts", page.manager.text) : ""
             color: Skin.current.auxiliaryColor
             font.family: Skin.medium
             font.pixelSize: 13 * page.s

@@ -40,9 +40,11 @@ Column {
                 objectName: "language" + index
                 text: _lang
                 checked: page.selected === index
+                // The rows are made again as the language changes, this one
+                // with them: the page's choice is set first.
                 onClicked: {
-                    lang_HL.setOptLanguageIndex(index)
                     page.selected = index
+                    lang_HL.setOptLanguageIndex(index)
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "PageFit.h"
 #include "PageTour.h"
 #include "TextContrast.h"
+#include "UntranslatedText.h"
 
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
@@ -35,7 +36,7 @@ void add(QStringList& lines, const QString& stop, const QStringList& found)
 
 } // namespace
 
-PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part part)
+PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part part, Language language)
 {
     PageLooks looks;
     LocalAdvertisements ads;
@@ -48,8 +49,11 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
     window.zoom(scale);
     window.view()->deviceListManager()->deviceManager()->firmwareVersionCheck()->setFirmwareServer(
         ads.server().baseUrl());
-    const QString prefix =
-        QStringLiteral("%1-%2-%3-").arg(kind.name).arg(theme == Dark ? "dark" : "light").arg(qRound(scale * 100));
+    const QString prefix = QStringLiteral("%1-%2-%3%4-")
+                               .arg(kind.name)
+                               .arg(theme == Dark ? "dark" : "light")
+                               .arg(qRound(scale * 100))
+                               .arg(language == Japanese ? "-ja" : "");
     PageTour tour(window, [&](const QString& stop) {
         window.shoot(prefix + stop);
         const DrawnItems drawn(window.view());
@@ -57,9 +61,13 @@ PageLooks PageLooks::of(const DeviceKind& kind, float scale, Theme theme, Part p
         add(looks.misfits, stop, PageFit::hiddenByScrolling(window.view()->contentItem()));
         add(looks.unreadable, stop, TextContrast::unreadable(drawn));
         add(looks.blank, stop, BlankPage::check(drawn, window.view()->rootObject()));
+        if (language != AsStarted)
+            add(looks.untranslated, stop, UntranslatedText::found(drawn, {kind.model}));
     });
     if (theme == Dark)
         tour.chooseTheme(Dark);
+    if (language != AsStarted)
+        tour.chooseLanguage(language);
     if (tour.home() && part == DevicePages) {
         tour.overview();
         tour.devicePages();
@@ -78,8 +86,10 @@ void PageLooks::addRows(const QString& kind, Part part)
     QTest::addColumn<float>("scale");
     QTest::addColumn<int>("theme");
     QTest::addColumn<int>("part");
-    QTest::newRow("light, default size") << kind << DefaultScale << int(Light) << int(part);
-    QTest::newRow("dark, smallest scale") << kind << SmallestScale << int(Dark) << int(part);
+    QTest::addColumn<int>("language");
+    QTest::newRow("light, default size") << kind << DefaultScale << int(Light) << int(part) << int(AsStarted);
+    QTest::newRow("dark, smallest scale") << kind << SmallestScale << int(Dark) << int(part) << int(AsStarted);
+    QTest::newRow("Japanese") << kind << DefaultScale << int(Light) << int(part) << int(Japanese);
 }
 
 void PageLooks::verifyRow()
@@ -88,9 +98,10 @@ void PageLooks::verifyRow()
     QFETCH(float, scale);
     QFETCH(int, theme);
     QFETCH(int, part);
-    const PageLooks looks = of(deviceKind(kind), scale, Theme(theme), Part(part));
+    QFETCH(int, language);
+    const PageLooks looks = of(deviceKind(kind), scale, Theme(theme), Part(part), Language(language));
     // A failure's message is cut short; the log holds every line.
-    const QStringList faults = looks.failures + looks.misfits + looks.unreadable + looks.blank;
+    const QStringList faults = looks.failures + looks.misfits + looks.unreadable + looks.blank + looks.untranslated;
     for (const QString& fault : faults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, logged above").arg(faults.size())));

@@ -16,19 +16,27 @@ struct PageLooks
     // device pages of the kind's device, or the software settings and the
     // main window's dialogs, which look the same over every device.
     enum Part { DevicePages, SettingsAndDialogs };
+    // The languages a window is looked at in, by their row on the Language
+    // page: as the window starts (English in the tests), or Japanese chosen
+    // first, where a word left in English shows at once.
+    enum Language { AsStarted = -1, Japanese = 3 };
 
     QStringList misfits;
     QStringList unreadable;
     // Module pages that show the user nothing (BlankPage).
     QStringList blank;
+    // Texts left in English in another language (UntranslatedText).
+    QStringList untranslated;
     // What the tour could not reach.
     QStringList failures;
 
-    static PageLooks of(const DeviceKind& kind, float scale, Theme theme, Part part);
+    static PageLooks of(const DeviceKind& kind, float scale, Theme theme, Part part, Language language = AsStarted);
 
     // For a test's _data function: the rows of a part on the kind of that
     // name, light at the default size and dark at the smallest scale the
-    // software settings offer (fit is a matter of size, contrast of theme).
+    // software settings offer (fit is a matter of size, contrast of theme),
+    // and light at the default size in Japanese (words left in English, and
+    // translations that do not fit).
     static void addRows(const QString& kind, Part part);
     // For the test function: its row looked at, and every line found
     // reported.

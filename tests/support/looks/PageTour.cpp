@@ -4,9 +4,11 @@
 #include "DevicePageWindow.h"
 #include "KeyItems.h"
 #include "MainViewHarness.h"
+#include "TestPaths.h"
 
 #include "devices/DeviceManager.h"
 #include "keyremap/KBServiceManager.h"
+#include "shell/LanguageHandler.h"
 #include "shell/ViewHandler.h"
 
 #include <QFileInfo>
@@ -316,6 +318,22 @@ void PageTour::chooseTheme(int skinMode)
     if (!waitFor(QStringLiteral("skin%1").arg(skinMode)) || !click(QStringLiteral("skin%1").arg(skinMode)))
         fail(QStringLiteral("no theme %1 on the Theme page").arg(skinMode));
     settle(QStringLiteral("the Theme page"));
+    closeSettings();
+}
+
+void PageTour::chooseLanguage(int row)
+{
+    // The shipped translations, which a test program has not beside it.
+    LanguageHandler::setTranslationsFolder(TestPaths::bin(QStringLiteral("translations")));
+    if (!openSettings())
+        return;
+    QQuickItem* entry = m_window.shown(QStringLiteral("settingsEntry1"));
+    if (entry)
+        m_window.click(entry);
+    const QString option = QStringLiteral("language%1").arg(row);
+    if (!waitFor(option) || !click(option))
+        fail(QStringLiteral("no language %1 on the Language page").arg(row));
+    settle(QStringLiteral("the Language page"));
     closeSettings();
 }
 

@@ -37,6 +37,9 @@ public:
     // The theme chosen on the Theme page of the software settings, as a user
     // chooses it (0 light, 1 dark); the settings closed again.
     void chooseTheme(int skinMode);
+    // The language of that row of the Language page of the software
+    // settings chosen, as a user chooses it; the settings closed again.
+    void chooseLanguage(int row);
 
     // What could not be reached, one line each.
     QStringList failures() const { return m_failures; }

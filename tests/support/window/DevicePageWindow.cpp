@@ -13,9 +13,14 @@
 #include "keyremap/KBServiceManager.h"
 #include "shell/ViewHandler.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -25,14 +30,40 @@ constexpr int StillLimitMs = 2000 * kCheckingBuildSlowdown;
 // Reads that keep starting one another for this long never end.
 constexpr int SettleLimitMs = 20000 * kCheckingBuildSlowdown;
 
-// Whether a shown text still says a page is reading ("Reading…",
-// "Reading the device…").
+// What the pages show while they read, by the context they translate it in;
+// in English any text with "Reading".
+const std::pair<const char*, const char*> ReadingTexts[] = {
+    {"OverviewBusy", "Reading the device…"},
+    {"PollingRatePanel", "Reading…"},
+    {"MsFirmwarePanel", "Reading…"},
+};
+
+// Whether text holds part as a text of its own, not the end of a longer
+// one ("更新履歴を読み込み中…" is no page reading).
+bool holds(const QString& text, const QString& part)
+{
+    for (int at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1)) {
+        if (at == 0 || !text.at(at - 1).isLetter())
+            return true;
+    }
+    return false;
+}
+
+bool saysReading(const QString& text)
+{
+    if (text.contains(QLatin1String("Reading")))
+        return true;
+    return std::any_of(std::begin(ReadingTexts), std::end(ReadingTexts), [&text](const auto& reading) {
+        return holds(text, QCoreApplication::translate(reading.first, reading.second));
+    });
+}
+
+// Whether a shown text still says a page is reading, in the language shown.
 bool stillReading(QQuickItem* root)
 {
     bool reading = false;
     MainViewHarness::forEachVisible(root, [&reading](QQuickItem* item) {
-        reading = reading
-            || (item->inherits("QQuickText") && item->property("text").toString().contains(QLatin1String("Reading")));
+        reading = reading || (item->inherits("QQuickText") && saysReading(item->property("text").toString()));
     });
     return reading;
 }

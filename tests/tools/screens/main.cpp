@@ -3,7 +3,7 @@
 // page, as a user does), under the software renderer: a change to a page
 // can be looked at before it lands.
 //
-//     scripts/screens [folder] [--scale 0.8] [--only keyboard,station]
+//     scripts/screens [folder] [--scale 0.8] [--only keyboard,station] [--language ja_JP]
 
 #include "DeviceKindWindow.h"
 #include "LocalAdvertisements.h"
@@ -15,6 +15,7 @@
 #include "devices/DeviceListManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/FirmwareVersionCheck.h"
+#include "shell/LanguageManager.h"
 #include "shell/ViewHandler.h"
 
 #include <QCommandLineParser>
@@ -34,6 +35,8 @@ struct Options
     QString folder;
     float scale = 1.0f;
     QStringList only;
+    // The code of the language chosen first; none keeps the one started in.
+    QString language;
 };
 
 Options parse(const QApplication& app)
@@ -46,14 +49,29 @@ Options parse(const QApplication& app)
                                    QStringLiteral("factor"), QStringLiteral("1.0"));
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("These kinds of device only."),
                                   QStringLiteral("names"));
-    parser.addOptions({scale, only});
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("The language chosen first, by its code (ja_JP)."),
+                                      QStringLiteral("code"));
+    parser.addOptions({scale, only, language});
     parser.process(app);
     Options options;
     options.folder = parser.positionalArguments().value(0, QStringLiteral("screens"));
     options.scale = parser.value(scale).toFloat();
     if (parser.isSet(only))
         options.only = parser.value(only).split(QLatin1Char(','));
+    options.language = parser.value(language);
     return options;
+}
+
+// The row of the Language page that offers a language; -1 when none does.
+int languageRow(const ViewHandler* view, const QString& code)
+{
+    const QVector<LanguageModel::LanguageInfo>& rows = view->languageManager()->langModel()->rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).locale.name() == code)
+            return row;
+    }
+    return -1;
 }
 
 void print(const QString& line)
@@ -106,6 +124,13 @@ int main(int argc, char** argv)
             });
             if (skinMode == DarkMode)
                 tour.chooseTheme(DarkMode);
+            if (!options.language.isEmpty()) {
+                const int row = languageRow(view, options.language);
+                if (row < 0)
+                    failures.append(QStringLiteral("no language ") + options.language);
+                else
+                    tour.chooseLanguage(row);
+            }
             if (tour.home()) {
                 tour.overview();
                 tour.devicePages();

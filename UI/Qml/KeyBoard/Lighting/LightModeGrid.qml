@@ -154,7 +154,7 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: qsTranslate("KBLightingManager", cell.modeName)
+                        text: qsTranslate("DeviceProfileTexts", cell.modeName)
                         elide: Text.ElideRight
                         width: Math.min(implicitWidth, grid.cellWidth - 48 * panel.s)
                         color: cell.current ? Skin.current.universalWhite : Skin.current.color2

@@ -18,11 +18,11 @@ Item {
     readonly property bool choosing: rollers.indexOf(checkedRoller) >= 0
     readonly property bool pressing: checkedRoller === 5
     readonly property var looks: ({
-        1: { "prefix": "Rotate Left/", "icon": "leftRoller", "text": "leftRollerText" },
-        2: { "prefix": "Rotate Right/", "icon": "rightRoller", "text": "rightRollerText" },
-        3: { "prefix": "Scroll Forward/", "icon": "forwordRoller", "text": "forwordRollerText" },
-        4: { "prefix": "Scroll Backward/", "icon": "backRoller", "text": "backRollerText" },
-        5: { "prefix": "Click/", "icon": "clicked", "text": "clickRollerText" }
+        1: { "prefix": QT_TRANSLATE_NOOP("KBRemapManager", "Rotate Left/"), "icon": "leftRoller", "text": "leftRollerText" },
+        2: { "prefix": QT_TRANSLATE_NOOP("KBRemapManager", "Rotate Right/"), "icon": "rightRoller", "text": "rightRollerText" },
+        3: { "prefix": QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Forward/"), "icon": "forwordRoller", "text": "forwordRollerText" },
+        4: { "prefix": QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Backward/"), "icon": "backRoller", "text": "backRollerText" },
+        5: { "prefix": QT_TRANSLATE_NOOP("KBRemapManager", "Click/"), "icon": "clicked", "text": "clickRollerText" }
     })
 
     signal rollerChecked(int roller)

@@ -13,8 +13,8 @@ Item {
     readonly property var names: manager ? manager.profileNameList : []
     // type 9: keyboard functions; 0x28 previous, 0x27 next, 0x24 a given one.
     readonly property var controls: [
-        {"label": "Previous profile", "url": "previousProfile", "code": 0x28, "profileIndex": -1},
-        {"label": "Next profile", "url": "nextProfile", "code": 0x27, "profileIndex": -1},
+        {"label": QT_TR_NOOP("Previous profile"), "url": "previousProfile", "code": 0x28, "profileIndex": -1},
+        {"label": QT_TR_NOOP("Next profile"), "url": "nextProfile", "code": 0x27, "profileIndex": -1},
         {"label": "", "url": "profile1", "code": 0x24, "profileIndex": 0},
         {"label": "", "url": "profile2", "code": 0x24, "profileIndex": 1},
         {"label": "", "url": "profile3", "code": 0x24, "profileIndex": 2},
@@ -88,6 +88,9 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: control.width - 48 * panel.s
                             textFormat: Text.PlainText
+                            // A longer translation gets a smaller font first.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10 * panel.s
                             elide: Text.ElideRight
                             text: control.name
                             color: Skin.current.color2

@@ -10,15 +10,18 @@ PanelCard {
     readonly property int rate: manager ? manager.returnRate : -1
     readonly property var names: manager ? manager.sensorModeList : []
 
-    // Mode id, label and the report-rate indexes it works at.
+    // Mode id, name and the report-rate indexes it works at.
     readonly property var modes: [
-        {"id": 5, "label": qsTr("Fury gaming"), "from": 3, "to": 6},
-        {"id": 4, "label": qsTr("Gaming hyper core"), "from": 3, "to": 6},
-        {"id": 3, "label": qsTr("Hyper core"), "from": 3, "to": 6},
-        {"id": 2, "label": qsTr("Fire"), "from": 2, "to": 4},
-        {"id": 1, "label": qsTr("Balance"), "from": 0, "to": 3},
-        {"id": 0, "label": qsTr("Office"), "from": 0, "to": 2}
+        {"id": 5, "name": QT_TR_NOOP("Fury gaming"), "from": 3, "to": 6},
+        {"id": 4, "name": QT_TR_NOOP("Gaming hyper core"), "from": 3, "to": 6},
+        {"id": 3, "name": QT_TR_NOOP("Hyper core"), "from": 3, "to": 6},
+        {"id": 2, "name": QT_TR_NOOP("Fire"), "from": 2, "to": 4},
+        {"id": 1, "name": QT_TR_NOOP("Balance"), "from": 0, "to": 3},
+        {"id": 0, "name": QT_TR_NOOP("Office"), "from": 0, "to": 2}
     ]
+    // The names the mice give their sensor modes.
+    readonly property var sensorNames: [QT_TR_NOOP("Low Power"), QT_TR_NOOP("High Performance"),
+        QT_TR_NOOP("Corded Gaming")]
 
     title: qsTr("Sensor mode")
     note: qsTr("Each mode works at the polling rates it suits; the others are greyed out.")
@@ -28,9 +31,9 @@ PanelCard {
         options: panel.modes.map(function (mode) {
             var named = mode.id < panel.names.length ? panel.names[mode.id] : ""
             return {
-                "label": mode.label,
+                "label": qsTr(mode.name),
                 "value": mode.id,
-                "detail": named !== mode.label ? named : "",
+                "detail": named !== mode.name ? qsTr(named) : "",
                 "enabled": panel.rate >= mode.from && panel.rate <= mode.to
             }
         })

@@ -97,7 +97,7 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        text: qsTranslate("MSRemapManager", chip.text)
+                        text: qsTranslate("KeyFunctionTexts", chip.text)
                         color: Skin.current.color2
                         font.family: Skin.medium
                         font.pixelSize: 14 * panel.s

@@ -49,7 +49,7 @@ Item {
                     id: label
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
-                    text: qsTranslate("MSRemapManager", modelData)
+                    text: qsTranslate("InteractiveManager", modelData)
                     color: parent.current ? Skin.current.universalWhite : Skin.current.color2
                     font.family: Skin.medium
                     font.pixelSize: 13 * panel.s

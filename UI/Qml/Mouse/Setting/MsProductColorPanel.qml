@@ -49,7 +49,7 @@ PanelCard {
                         id: label
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: qsTr(model.colorName)
+                        text: qsTranslate("DeviceProfileTexts", model.colorName)
                         color: choice.selected && !hover.containsMouse ? model.textColor : Skin.current.color1
                         font.family: Skin.medium
                         font.pixelSize: 14 * panel.s
