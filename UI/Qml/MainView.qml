@@ -207,9 +207,10 @@ Item {
             firmwareStart.item.failed = true
     }
 
-    function openFirmwareLog(title) {
+    // The device's log, or its receiver's.
+    function openFirmwareLog(dongle) {
         noticeMask.show()
-        firmwareLog.open({ "title": title })
+        firmwareLog.open({ "title": dongle ? qsTr("Dongle update log") : qsTr("Firmware update log") })
     }
 
     // The body's outline casts the shadow, so the body itself needs no
@@ -916,10 +917,10 @@ Item {
                 function onUpdateError() { root.showFirmwareFailure() }
                 function onFirmwareUpdateLogCleared() { firmwareLog.log = "" }
                 function onFirmwareUpdateLogAppended(str) { firmwareLog.log += str }
-                function onFirmwareUpdateLogPopupOpened() { root.openFirmwareLog(qsTr("Firmware update log")) }
+                function onFirmwareUpdateLogPopupOpened() { root.openFirmwareLog(false) }
                 function onDongleUpdateLogCleared() { firmwareLog.log = "" }
                 function onDongleUpdateLogAppended(str) { firmwareLog.log += str }
-                function onDongleUpdateLogPopupOpened() { root.openFirmwareLog(qsTr("Dongle update log")) }
+                function onDongleUpdateLogPopupOpened() { root.openFirmwareLog(true) }
             }
         }
     }

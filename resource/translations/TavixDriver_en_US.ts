@@ -3941,7 +3941,7 @@ Switch</translation>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+59"/>
         <location line="+95"/>
-        <location line="+580"/>
+        <location line="+581"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
@@ -3965,23 +3965,23 @@ Switch</translation>
         <translation>rename</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-131"/>
         <source>Delete keyboard configuration</source>
         <translation>Delete keyboard configuration</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-146"/>
         <source>Delete mouse configuration</source>
         <translation>Delete mouse configuration</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Cannot delete default configuration</source>
         <translation>Cannot delete default configuration</translation>
     </message>
@@ -4145,12 +4145,12 @@ Switch</translation>
         <translation>Could not check for new firmware. Please check the network connection and try again.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-701"/>
         <source>Firmware update log</source>
         <translation>Firmware update log</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Dongle update log</source>
         <translation>Dongle update log</translation>
     </message>

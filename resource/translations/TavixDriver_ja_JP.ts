@@ -3940,7 +3940,7 @@ Switch</source>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+59"/>
         <location line="+95"/>
-        <location line="+580"/>
+        <location line="+581"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>OK</translation>
@@ -3964,23 +3964,23 @@ Switch</source>
         <translation>名前を変更</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-131"/>
         <source>Delete keyboard configuration</source>
         <translation>キーボードのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>このプロファイルを削除しますか？削除すると元に戻せず、再度追加が必要になります</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-146"/>
         <source>Delete mouse configuration</source>
         <translation>マウスのプロファイルを削除</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Cannot delete default configuration</source>
         <translation>デフォルトのプロファイルは削除できません</translation>
     </message>
@@ -4144,12 +4144,12 @@ Switch</source>
         <translation>新しいファームウェアを確認できませんでした。ネットワーク接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-701"/>
         <source>Firmware update log</source>
         <translation>ファームウェアの更新履歴</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Dongle update log</source>
         <translation>レシーバーの更新履歴</translation>
     </message>

@@ -3940,7 +3940,7 @@ Switch</source>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+59"/>
         <location line="+95"/>
-        <location line="+580"/>
+        <location line="+581"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>확인</translation>
@@ -3964,23 +3964,23 @@ Switch</source>
         <translation>이름 변경</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-131"/>
         <source>Delete keyboard configuration</source>
         <translation>키보드 프로필 삭제</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>이 프로필을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-146"/>
         <source>Delete mouse configuration</source>
         <translation>마우스 프로필 삭제</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Cannot delete default configuration</source>
         <translation>기본 프로필은 삭제할 수 없습니다</translation>
     </message>
@@ -4144,12 +4144,12 @@ Switch</source>
         <translation>새 펌웨어를 확인할 수 없습니다. 네트워크 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-701"/>
         <source>Firmware update log</source>
         <translation>펌웨어 업데이트 내역</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Dongle update log</source>
         <translation>리시버 업데이트 내역</translation>
     </message>

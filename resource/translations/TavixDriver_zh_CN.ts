@@ -3939,7 +3939,7 @@ Switch</source>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+59"/>
         <location line="+95"/>
-        <location line="+580"/>
+        <location line="+581"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>确定</translation>
@@ -3963,23 +3963,23 @@ Switch</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-131"/>
         <source>Delete keyboard configuration</source>
         <translation>删除键盘配置</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>确定删除此配置文件？删除后无法恢复，需重新添加</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-146"/>
         <source>Delete mouse configuration</source>
         <translation>删除鼠标配置</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Cannot delete default configuration</source>
         <translation>无法删除默认配置</translation>
     </message>
@@ -4143,12 +4143,12 @@ Switch</source>
         <translation>检查新固件失败，请检查网络连接后重试。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-701"/>
         <source>Firmware update log</source>
         <translation>固件更新日志</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Dongle update log</source>
         <translation>接收器更新日志</translation>
     </message>

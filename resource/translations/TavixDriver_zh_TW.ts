@@ -3939,7 +3939,7 @@ Switch</source>
     <message>
         <location filename="../../UI/Qml/MainView.qml" line="+59"/>
         <location line="+95"/>
-        <location line="+580"/>
+        <location line="+581"/>
         <location line="+17"/>
         <source>Confirm</source>
         <translation>確定</translation>
@@ -3963,23 +3963,23 @@ Switch</source>
         <translation>重新命名</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-131"/>
         <source>Delete keyboard configuration</source>
         <translation>刪除鍵盤設定檔</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
         <translation>確定刪除此設定檔？刪除後無法復原，需重新新增</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-146"/>
         <source>Delete mouse configuration</source>
         <translation>刪除滑鼠設定檔</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>Cannot delete default configuration</source>
         <translation>無法刪除預設設定檔</translation>
     </message>
@@ -4143,12 +4143,12 @@ Switch</source>
         <translation>檢查新韌體失敗，請檢查網路連線後再試。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-701"/>
         <source>Firmware update log</source>
         <translation>韌體更新日誌</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+0"/>
         <source>Dongle update log</source>
         <translation>接收器更新日誌</translation>
     </message>

@@ -176,10 +176,10 @@ private slots:
         QCOMPARE(firmware().memory(ProfileSelection, 4), Bytes::of({0xA0, 2, 3, 0xB0}));
         QCOMPARE(m_device->addresses().sleepTime, 0x1000C030u);
 
-        // The record is the device's answer, not what was asked of it.
+        // The record is the profile last set, with its addresses.
         QVERIFY(m_device->setCurConfig(0));
         QCOMPARE(firmware().memory(ProfileSelection, 4), Bytes::of({0xA0, 0, 3, 0xB0}));
-        QCOMPARE(m_device->getCurConfigRecord(), 1);
+        QCOMPARE(m_device->getCurConfigRecord(), 0);
         QCOMPARE(m_device->addresses().sleepTime, 0x10002030u);
     }
 

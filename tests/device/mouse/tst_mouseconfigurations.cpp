@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(requests(), before + 1);
         QCOMPARE(firmware().memory(ConfigWord, 4), Bytes::of({3, 3, 0, 0}));
         QCOMPARE(device().selections, QList<int> {4});
-        QCOMPARE(device().getCurConfigRecord(), -1);
+        QCOMPARE(device().getCurConfigRecord(), 3);
         QCOMPARE(device().getDefaultConfig(),
                  BaseDevice::getReturnResults("1", "获取默认配置成功！", QVariantMap {{"ID", 3}}));
     }
@@ -111,17 +111,19 @@ private slots:
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<int>("configCount");
         QTest::addColumn<QVariantMap>("answer");
-        QTest::addColumn<int>("selected");
+        // The configuration whose addresses the read selects; none after a
+        // read that got no answer.
+        QTest::addColumn<QList<int>>("selected");
         const QVariantMap failed = BaseDevice::getReturnResults("0", "获取当前配置失败！", QVariantMap());
         QTest::newRow("current and default")
             << Bytes::of({2, 1, 0, 0}) << 4
             << BaseDevice::getReturnResults("1", "获取当前配置成功！", QVariantMap {{"ConfigID", 2}, {"DefaultIID", 1}})
-            << 3;
+            << QList<int> {3};
         QTest::newRow("default the mouse cannot have")
             << Bytes::of({0, 3, 0, 0}) << 1
             << BaseDevice::getReturnResults("1", "获取当前配置成功！", QVariantMap {{"ConfigID", 0}, {"DefaultIID", 0}})
-            << 1;
-        QTest::newRow("current the mouse cannot have") << Bytes::of({9, 0, 0, 0}) << 4 << failed << 1;
+            << QList<int> {1};
+        QTest::newRow("current the mouse cannot have") << Bytes::of({9, 0, 0, 0}) << 4 << failed << QList<int>();
     }
 
     void currentConfiguration()
@@ -129,22 +131,22 @@ private slots:
         QFETCH(QByteArray, word);
         QFETCH(int, configCount);
         QFETCH(QVariantMap, answer);
-        QFETCH(int, selected);
+        QFETCH(QList<int>, selected);
         plug("wired", configCount);
         firmware().writeMemory(ConfigWord, word);
         QCOMPARE(device().getCurConfig(), answer);
-        QCOMPARE(device().selections, QList<int> {selected});
+        QCOMPARE(device().selections, selected);
         const bool read = answer.value("code") == "1";
         QCOMPARE(device().getCurConfigRecord(), read ? word.at(0) : -1);
     }
 
-    // A failed read still selects the first configuration's addresses.
+    // A failed read moves nothing: what follows stays where it was.
     void currentConfigurationRefused()
     {
         plug("wired");
         firmware().failNext(SimFirmware::StatusError);
         QCOMPARE(device().getCurConfig().value("code").toString(), QStringLiteral("0"));
-        QCOMPARE(device().selections, QList<int> {1});
+        QVERIFY(device().selections.isEmpty());
         firmware().failNext(SimFirmware::StatusError);
         QCOMPARE(device().getDefaultConfig(), BaseDevice::getReturnResults("0", "获默认配置失败！", QVariantMap()));
     }

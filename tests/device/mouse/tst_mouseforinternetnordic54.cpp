@@ -209,8 +209,8 @@ private slots:
         info.insert("OldName", "Ludex Station S2");
         info.insert("OldDeviceType", 5);
         device().setDeviceInfo(info);
-        ConfigAreaProbe::select(device(), selected + 1);
         device().cacheSettings(cached[0], cached[1], cached[2], {{"DPIListX", QVariantList {400}}});
+        ConfigAreaProbe::select(device(), selected + 1);
         SignalLog log;
         watchStatusSignals(&log, &device());
         log.watch<BaseDevice>(&device(), &BaseDevice::emitInternetChange, "internet");

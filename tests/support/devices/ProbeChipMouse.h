@@ -42,7 +42,8 @@ public:
     void cacheSettings(int configuration, int dpiLevel, int returnRate, const QVariantMap& dpiList = {})
     {
         const typename ChipMouse::DeviceLock lock(this);
-        this->m_curConfig = configuration;
+        // In the configuration as the object enters one, its addresses with it.
+        this->enterConfiguration(configuration, BaseDevice::ConfigEntry::Selected);
         this->m_curDpiGear = dpiLevel;
         this->m_curReturnRateIndex = returnRate;
         this->m_dpiListCache = dpiList;

@@ -3,15 +3,19 @@
 #include "CheckingBuild.h"
 #include "DevicePageWindow.h"
 #include "KeyItems.h"
+#include "LocalUpdateLog.h"
 #include "MainViewHarness.h"
 #include "TestPaths.h"
 
 #include "devices/DeviceManager.h"
 #include "keyremap/KBServiceManager.h"
 #include "shell/LanguageHandler.h"
+#include "shell/LanguageManager.h"
 #include "shell/ViewHandler.h"
+#include "shell/firmware/FirmwareUpdateLog.h"
 
 #include <QFileInfo>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -65,11 +69,9 @@ const Caller Callers[] = {
     {"failureNotice", "device_manager_HL.emitFailNumber(3)", "true", "failureNotice.item.confirmAction()"},
     {"initNotice", "device_manager_HL.initFailed()", "true", "initNotice.item.confirmAction()"},
     {"progressDialog", "configure_Manager.progressChanged(40)", "true", "configure_Manager.progressChanged(100)"},
-    // Filled as a settings page's manager fills it from the server.
-    {"firmwareLog",
-     "firmwareLog.log = '<b>V1.3</b> 2026-08-01<br>\\u2022 Lighting effects load faster<br>"
-     "\\u2022 Macros can be recorded with mouse buttons<br>'; root.openFirmwareLog('Firmware update log')",
-     "firmwareLog.log !== ''", "firmwareLog.item.updateAction()"},
+    // Filled first as a settings page's manager fills it from the server
+    // (fillFirmwareLog).
+    {"firmwareLog", "root.openFirmwareLog(false)", "firmwareLog.log !== ''", "firmwareLog.item.updateAction()"},
 };
 
 const Caller* callerOf(const QQuickItem* host)
@@ -270,6 +272,8 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
     for (int index = 0; index < hosts.size(); ++index) {
         QQuickItem* host = hosts.at(index);
         const Caller* caller = typeOf(host) == QLatin1String("DialogHost") ? callerOf(host) : nullptr;
+        if (caller && QLatin1String(caller->dialog) == QLatin1String("firmwareLog"))
+            fillFirmwareLog();
         if (caller)
             inWindow(caller->open);
         else if (typeOf(host) == QLatin1String("DialogHost"))
@@ -296,6 +300,15 @@ void PageTour::visitDialogs(QQuickItem* item, const QString& prefix)
     }
     if (!hosts.isEmpty())
         settle(prefix);
+}
+
+// The entries of a sample log in the window's language, as the firmware
+// flow makes them of the server's file.
+void PageTour::fillFirmwareLog()
+{
+    const QString language = m_window.view()->languageManager()->optLanguageName();
+    QJSValue setLog = inWindow("(function (log) { firmwareLog.log = log })").value<QJSValue>();
+    setLog.call({QJSValue(FirmwareUpdateLog::entries(LocalUpdateLog::file(), language).join(QString()))});
 }
 
 QVariant PageTour::inWindow(const char* code)

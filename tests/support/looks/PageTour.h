@@ -58,6 +58,7 @@ private:
     void pickInPalette(const QString& page);
     // The value of a JavaScript expression in the window's QML, where its
     // ids and managers are known.
+    void fillFirmwareLog();
     QVariant inWindow(const char* code);
     void fail(const QString& what) { m_failures.append(what); }
 

@@ -25,10 +25,14 @@ const QJsonObject Release = {
 
 LocalUpdateLog::LocalUpdateLog(LocalHttpServer& server)
 {
-    const QJsonObject log = {{"Package", QJsonArray {Release}}};
     server.on(QStringLiteral("/software/software_update_log.json"),
-              LocalHttpServer::Response::ok(QJsonDocument(log).toJson(QJsonDocument::Compact), "application/json"));
+              LocalHttpServer::Response::ok(file(), "application/json"));
     ConfigSetManager::setUpdateServerForTests(server.url(QStringLiteral("/software/")));
+}
+
+QByteArray LocalUpdateLog::file()
+{
+    return QJsonDocument(QJsonObject {{"Package", QJsonArray {Release}}}).toJson(QJsonDocument::Compact);
 }
 
 LocalUpdateLog::~LocalUpdateLog()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 class LocalHttpServer;
 
 // The program's update log served from a local server with one newer
@@ -14,4 +16,8 @@ public:
     ~LocalUpdateLog();
     LocalUpdateLog(const LocalUpdateLog&) = delete;
     LocalUpdateLog& operator=(const LocalUpdateLog&) = delete;
+
+    // The log as the server keeps it ("Package" entries), the shape a
+    // device's firmware update log has too.
+    static QByteArray file();
 };
