@@ -159,7 +159,12 @@ bool DevicePageWindow::settle(QString* fault) const
             return failed(QStringLiteral("the page's reads never ended"));
         if (BaseDevice* device = m_page->currentDevice(); device && !requestsAnswered(*device, OpenTimeoutMs))
             return failed(QStringLiteral("the device's requests were never answered"));
-        if (const QStringList moving = stillMoving(m_view, StillLimitMs); !moving.isEmpty())
+        // The engine stays idle while the scene stills: a read asked meanwhile
+        // is waited for, and what its answer shows.
+        const auto serving = [&idle] {
+            return idle() ? QString() : QStringLiteral("the data engine serving requests");
+        };
+        if (const QStringList moving = stillMoving(m_view, StillLimitMs, serving); !moving.isEmpty())
             return failed(QStringLiteral("still moving: ") + moving.join(QStringLiteral("; ")));
         if (!stillReading(content) && idle())
             return true;
