@@ -160,11 +160,12 @@ bool DevicePageWindow::settle(QString* fault) const
         if (BaseDevice* device = m_page->currentDevice(); device && !requestsAnswered(*device, OpenTimeoutMs))
             return failed(QStringLiteral("the device's requests were never answered"));
         // The engine stays idle while the scene stills: a read asked meanwhile
-        // is waited for, and what its answer shows.
-        const auto serving = [&idle] {
-            return idle() ? QString() : QStringLiteral("the data engine serving requests");
-        };
-        if (const QStringList moving = stillMoving(m_view, StillLimitMs, serving); !moving.isEmpty())
+        // is waited for, and what its answer shows, in another round.
+        const QString serving = QStringLiteral("the data engine serving requests");
+        const QStringList moving = stillMoving(m_view, StillLimitMs, [&] { return idle() ? QString() : serving; });
+        if (moving == QStringList {serving} && waited.elapsed() <= SettleLimitMs)
+            continue;
+        if (!moving.isEmpty())
             return failed(QStringLiteral("still moving: ") + moving.join(QStringLiteral("; ")));
         if (!stillReading(content) && idle())
             return true;
