@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <typeinfo>
 
 namespace {
 
@@ -63,10 +62,10 @@ QString withoutSuffix(QString name)
 // The catalogue knows a model by its whole name, suffix included.
 BaseDevice::BaseDevice(QString name, QString connectType, QObject* parent)
     : QObject(parent)
+    , BaseDeviceKept(KeyboardMemoryMap(withoutSuffix(name), lookUp(name)[RowField::ChipType]))
     , m_deviceName(withoutSuffix(name))
     , m_connectType(connectType)
     , m_catalogue(lookUp(name))
-    , m_addresses(m_deviceName, m_catalogue[RowField::ChipType])
 {
     fillDeviceInfo(name);
 }
@@ -534,27 +533,9 @@ void BaseDevice::setCurConfigAsync(int index, std::function<void(bool switched)>
         RequestEffect::switchConfiguration());
 }
 
-bool BaseDevice::resetForTest(const BaseDevice& made)
-{
-    if (typeid(*this) != typeid(made))
-        return false;
-    const DeviceLock lock(this);
-    takeKeptValues(made);
-    if (m_protocol)
-        m_protocol->setFailNumber(false);
-    return true;
-}
-
 void BaseDevice::takeKeptValues(const BaseDevice& made)
 {
-    m_curConfig = made.m_curConfig.load();
-    m_curArea = made.m_curArea;
-    m_curDpiGear = made.m_curDpiGear;
-    m_dpiListCache = made.m_dpiListCache;
-    m_curReturnRateIndex = made.m_curReturnRateIndex;
-    m_calibrationMode = made.m_calibrationMode.load();
-    m_demoMode = made.m_demoMode.load();
-    m_addresses = made.m_addresses;
+    BaseDeviceKept::operator=(made);
 }
 
 // Marked first: a request pausing on the device ends its pause rather than

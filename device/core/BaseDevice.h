@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CodeTable.h"
+#include "core/CopyableAtomic.h"
 #include "core/DeviceCatalogue.h"
 #include "core/KeyboardMemoryMap.h"
 #include "core/RequestEffect.h"
@@ -39,6 +40,37 @@ enum class UpgradeProcedure;
 class Passage;
 class JoinableThread;
 class ListReadRecords;
+class DeviceTestAccess;
+
+// What a BaseDevice learns or is told while it is open. Kept together so
+// that a device put back to its state at the open takes them all in one
+// assignment: a value added here goes back with the rest.
+struct TAVIX_DEVICE_EXPORT BaseDeviceKept
+{
+    explicit BaseDeviceKept(KeyboardMemoryMap addresses)
+        : m_addresses(std::move(addresses))
+    {
+    }
+
+    // The 0-based profile last read or reported; -1 until then. Written
+    // under the device lock, read without it (getCurConfigRecord), so that
+    // the GUI thread never waits for it behind an exchange.
+    CopyableAtomic<int> m_curConfig {-1};
+    // The memory area the addresses were last moved to (enterConfiguration):
+    // at first the first configuration's own, where the constructors put them.
+    int m_curArea = 1;
+    // Kept by the mouse classes.
+    int m_curDpiGear = -1;
+    QVariantMap m_dpiListCache;
+    int m_curReturnRateIndex = -1;
+    // Set by the keyboard classes while the device is in these modes; closing
+    // leaves them.
+    CopyableAtomic<bool> m_calibrationMode {false};
+    CopyableAtomic<bool> m_demoMode {false};
+    KeyboardMemoryMap m_addresses;
+    bool m_headPhone = false;
+    bool m_nordicL15UpdateMethod = false;
+};
 
 // The base of every device object and the program's one view of a device:
 // its identity from the catalogue, its connection, the decoding of the
@@ -56,7 +88,7 @@ class ListReadRecords;
 // consistent unit, a read-modify-write or one record of a list, so their
 // exchanges, the request buffer and the protocol object are never shared at
 // the same time; a list read frees it between its records (readList).
-class TAVIX_DEVICE_EXPORT BaseDevice : public QObject
+class TAVIX_DEVICE_EXPORT BaseDevice : public QObject, protected BaseDeviceKept
 {
     Q_OBJECT
 
@@ -113,13 +145,6 @@ public:
     virtual void loadDevice() { }
     virtual void initDeviceData() { }
     virtual void unloadDeviceData() { }
-    // Tests that keep a device object open from case to case (the fuzz
-    // targets): it forgets what its operations and report decoders kept,
-    // taking the values of made, a device object of its class and model
-    // that was never opened, and the protocol counts failed exchanges anew;
-    // the connection stays. False, changing nothing, when made is of another
-    // class.
-    bool resetForTest(const BaseDevice& made);
     // The upgrade method of nRF54L15 devices: true over HID.
     virtual void setNordicL15UpdateMethod(bool method);
     virtual bool getNordicL15UpdateMethod();
@@ -896,9 +921,9 @@ protected:
     int catalogueValue(std::size_t field) const;
     int chipType() const;
 
-    // resetForTest's part: the values the class keeps while open, taken from
-    // made, of the same class. A class that keeps values of its own takes
-    // them after its base's.
+    // The values the class keeps while open (its struct of kept values),
+    // taken from made, of the same class and never opened. A class that
+    // keeps values of its own takes them after its base's.
     virtual void takeKeptValues(const BaseDevice& made);
 
     // Limits the capability map reports.
@@ -908,13 +933,6 @@ protected:
     int m_maxLightNum = 15;
     // Between the first pages of two consecutive profiles.
     int m_configStride = 0x5000;
-    // The 0-based profile last read or reported; -1 until then. Written
-    // under the device lock, read without it (getCurConfigRecord), so that
-    // the GUI thread never waits for it behind an exchange.
-    std::atomic<int> m_curConfig {-1};
-    // The memory area the addresses were last moved to (enterConfiguration):
-    // at first the first configuration's own, where the constructors put them.
-    int m_curArea = 1;
     // The configuration a whole-profile write holds (ConfigurationPin):
     // -1 known on the first write; written and read under the device lock.
     bool m_pinned = false;
@@ -922,10 +940,6 @@ protected:
     std::function<void()> m_pinLeft;
     // How many upgrades or pairings hold the device.
     std::atomic<int> m_takers {0};
-    // Kept by the mouse classes.
-    int m_curDpiGear = -1;
-    QVariantMap m_dpiListCache;
-    int m_curReturnRateIndex = -1;
 
     Passage* m_transport = nullptr;
     ProtocolAccess m_protocol {this};
@@ -944,12 +958,6 @@ protected:
     // Elements 0-11 of the model's catalogue row, in its order.
     using CatalogueValues = std::array<int, 12>;
     const CatalogueValues m_catalogue;
-    bool m_headPhone = false;
-    // Set by the keyboard classes while the device is in these modes; closing
-    // leaves them.
-    std::atomic<bool> m_calibrationMode {false};
-    std::atomic<bool> m_demoMode {false};
-    bool m_nordicL15UpdateMethod = false;
     bool m_screenUpgrade = false;
     // False for a registered class whose family's operations are not built:
     // its device-memory exchanges are refused, so no write lands at the
@@ -974,7 +982,6 @@ protected:
     // Not read here; some mouse families refill it with their own codes.
     CodeTable m_stepCodes {0x01, 0x02, 0x04, 0x08, 0x10, 0x18, 0x20};
 
-    KeyboardMemoryMap m_addresses;
     // The upgrader of the upgrade in progress, if any.
     FirmwareUpgrade* m_upgradeWorker = nullptr;
     UpgraderClass m_upgraderClass = UpgraderClass::Realtek;
@@ -982,6 +989,10 @@ protected:
     bool m_upgradeSynchronous = false;
 
 private:
+    // Puts a device kept open from test to test back to its state at the
+    // open.
+    friend class DeviceTestAccess;
+
     static CatalogueValues lookUp(const QString& name);
 
     // A profile's name record: name empty when the profile has none.

@@ -103,13 +103,7 @@ void logGetterFailure(const char* operation)
 void KeyBoard::takeKeptValues(const BaseDevice& made)
 {
     BaseDevice::takeKeptValues(made);
-    const auto& keyboard = static_cast<const KeyBoard&>(made);
-    m_keyInfoCache = keyboard.m_keyInfoCache;
-    m_triggerInfoCache = keyboard.m_triggerInfoCache;
-    m_macroInfoCache = keyboard.m_macroInfoCache;
-    m_keyIdList = keyboard.m_keyIdList;
-    m_lastWasdShake = keyboard.m_lastWasdShake;
-    m_keyRollerType = keyboard.m_keyRollerType;
+    KeyBoardKept::operator=(static_cast<const KeyBoard&>(made));
 }
 
 // Without the device lock: the set-up pauses between its writes.

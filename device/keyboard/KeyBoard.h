@@ -14,6 +14,21 @@
 
 struct TriggerRecord;
 
+// What a KeyBoard learns or is told while it is open, beside its base's
+// (BaseDeviceKept).
+struct TAVIX_DEVICE_EXPORT KeyBoardKept
+{
+    // Read caches, per layer for the keys.
+    std::array<QVariantMap, KeyboardMemoryMap::PagesPerProfile - 1> m_keyInfoCache;
+    QVariantMap m_triggerInfoCache;
+    QVariantMap m_macroInfoCache;
+    // The key ids of the last key-list read.
+    QVariantList m_keyIdList;
+    // The WASD anti-shake value last written, -1 before.
+    int m_lastWasdShake = -1;
+    bool m_keyRollerType = false;
+};
+
 // The keyboard device class: settings, lighting, key records and macros at the
 // addresses of the keyboard memory map. The keyboards of no series get one,
 // and so does a name neither the catalogue nor a factory rule knows; the chip
@@ -23,7 +38,7 @@ struct TriggerRecord;
 // and caches included), a list read for one record at a time, and releases
 // it before it pauses or signals. A setting of the current profile is never
 // read or written before the keyboard has said which profile that is.
-class TAVIX_DEVICE_EXPORT KeyBoard : public BaseDevice
+class TAVIX_DEVICE_EXPORT KeyBoard : public BaseDevice, protected KeyBoardKept
 {
     Q_OBJECT
 
@@ -318,14 +333,6 @@ protected:
     bool m_useKeyCache = false;
     bool m_useTriggerCache = true;
     bool m_useMacroCache = true;
-    std::array<QVariantMap, KeyboardMemoryMap::PagesPerProfile - 1> m_keyInfoCache; // per layer
-    QVariantMap m_triggerInfoCache;
-    QVariantMap m_macroInfoCache;
-    // The key ids of the last key-list read.
-    QVariantList m_keyIdList;
-    // The WASD anti-shake value last written, -1 before.
-    int m_lastWasdShake = -1;
-    bool m_keyRollerType = false;
 
     // Refilled code tables of a variant are the ones it uses.
     const KeyRecordCodec m_keyRecords {m_modifierCodes, m_mouseButtonCodes};

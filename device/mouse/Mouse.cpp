@@ -47,14 +47,12 @@ Mouse::Mouse(QString name, QString connectType, QObject* parent)
     m_maxMacroBufLen = MaxMacroBufLen;
 }
 
-// The addresses follow the configuration in use.
+// The DPI levels being written are read under their own lock.
 void Mouse::takeKeptValues(const BaseDevice& made)
 {
     BaseDevice::takeKeptValues(made);
-    const auto& mouse = static_cast<const Mouse&>(made);
-    m_mouseAddresses = mouse.m_mouseAddresses;
     const std::lock_guard<std::mutex> writing(m_dpiListWrite);
-    m_dpiListWriting = mouse.m_dpiListWriting;
+    MouseKept::operator=(static_cast<const Mouse&>(made));
 }
 
 bool Mouse::isBle() const

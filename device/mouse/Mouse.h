@@ -15,6 +15,19 @@
 // A sensor or button parameter byte: its address, coding and answers.
 struct MouseSensorParameter;
 
+// What a Mouse learns or is told while it is open, beside its base's
+// (BaseDeviceKept).
+struct TAVIX_DEVICE_EXPORT MouseKept
+{
+    // Chip classes overwrite their entries in their constructors; the
+    // entries that follow the configuration move with it.
+    MouseMemoryMap m_mouseAddresses;
+    // The levels of a DPI-list write that lets go of the device between its
+    // records, under the device lock: readers answer them meanwhile. The
+    // writes themselves take m_dpiListWrite in turn.
+    QVariantMap m_dpiListWriting;
+};
+
 // The base of the mouse device classes. A mouse keeps its settings in its
 // own parameter memory at the addresses of its memory map: a chip class sets
 // the entries that differ in its constructor and, where it keeps several
@@ -22,7 +35,7 @@ struct MouseSensorParameter;
 // Every operation reads its entries when it runs, so it follows the map of
 // the class it runs in. Each holds the device lock for its whole run, but a
 // list read, which holds it for one record at a time.
-class TAVIX_DEVICE_EXPORT Mouse : public BaseDevice
+class TAVIX_DEVICE_EXPORT Mouse : public BaseDevice, protected MouseKept
 {
     Q_OBJECT
 
@@ -290,8 +303,6 @@ protected:
     // the device lock; the signals go out after it.
     void applyStatusReport(const MouseStatusReport& report);
 
-    // Chip classes overwrite their entries in their constructors.
-    MouseMemoryMap m_mouseAddresses;
     // The key records and macro images of the chip family, set by the chip
     // classes in their constructors.
     const MouseKeyRecord::Layout* m_keyLayout = &MouseKeyRecord::MouseBase;
@@ -316,10 +327,6 @@ protected:
     // How the DPI records fill the levels past the count and how many levels
     // getDPIListInfo answers.
     const MouseDpiRecord::Format* m_dpiFormat = &MouseDpiRecord::MouseBase;
-    // The levels of a DPI-list write that lets go of the device between its
-    // records, under the device lock: readers answer them meanwhile. The
-    // writes themselves take m_dpiListWrite in turn.
-    QVariantMap m_dpiListWriting;
     std::mutex m_dpiListWrite;
 
 private:

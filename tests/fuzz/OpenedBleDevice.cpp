@@ -1,5 +1,6 @@
 #include "OpenedBleDevice.h"
 
+#include "DeviceTestAccess.h"
 #include "FuzzSupport.h"
 #include "KeptOpen.h"
 
@@ -52,7 +53,7 @@ bool OpenedBleDevice::open()
 
 void OpenedBleDevice::begin()
 {
-    check(m_device->resetForTest(*m_made), "a kept device goes back to its state at the open");
+    check(DeviceTestAccess::reset(*m_device, *m_made), "a kept device goes back to its state at the open");
     m_peripheral->clearWrites();
 }
 

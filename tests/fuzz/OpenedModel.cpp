@@ -1,5 +1,6 @@
 #include "OpenedModel.h"
 
+#include "DeviceTestAccess.h"
 #include "FuzzSupport.h"
 #include "KeptOpen.h"
 
@@ -56,7 +57,7 @@ bool OpenedModel::open()
 
 void OpenedModel::begin()
 {
-    check(m_device->resetForTest(*m_made), "a kept device goes back to its state at the open");
+    check(DeviceTestAccess::reset(*m_device, *m_made), "a kept device goes back to its state at the open");
     firmware().backToMark();
     plugged().dropQueuedReplies();
     plugged().clearWrites();

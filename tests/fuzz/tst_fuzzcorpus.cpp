@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 
+#include "DeviceTestAccess.h"
 #include "FuzzTargets.h"
 #include "OpenedModel.h"
 #include "SimModel.h"
@@ -28,6 +29,37 @@ QString modelOf(const QString& deviceClass)
             return entry.name;
     }
     return QString();
+}
+
+// One model of each device class the catalogue names.
+QStringList modelOfEachClass()
+{
+    QStringList models;
+    QSet<QString> classes;
+    for (const auto* group : {&ModelData::mainGroup(), &ModelData::cafeGroup()}) {
+        for (const ModelData::CatalogueEntry& entry : *group) {
+            if (!entry.deviceClass.isEmpty() && !classes.contains(entry.deviceClass)) {
+                classes.insert(entry.deviceClass);
+                models.append(entry.name);
+            }
+        }
+    }
+    return models;
+}
+
+// Reads whose answers a device class may keep: a read that answered from
+// what an earlier input left would ask the firmware less.
+void readWhatIsKept(BaseDevice& d)
+{
+    d.getCurConfig();
+    d.getReturnRate();
+    d.getDPIListInfo();
+    d.getCurDPIGear();
+    d.getKeyInfoList({0, 1, 2, 3}, 0);
+    d.getMacroInfo();
+    d.getTriggerInfoList({0, 1, 2, 3});
+    d.getCurLightModel();
+    d.getWASDShake();
 }
 
 QStringList filesOf(const QString& folder)
@@ -80,21 +112,28 @@ private slots:
 
     // A kept-open device starts each input as opened: a read after an input
     // that switched the configuration (and wrote the switch to the memory)
-    // asks what it asks first thing, as the same input alone would.
+    // asks what it asks first thing, as the same input alone would; so do
+    // the reads of every device class after an input that read and set what
+    // the class keeps.
     void eachInputStartsFromTheOpenedDevice_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<Read>("read");
+        // Whether the model's switch is one the firmware keeps in its memory.
+        QTest::addColumn<bool>("switchStored");
         QTest::newRow("keyboard") << modelOf(QStringLiteral("KeyBoard"))
-                                  << Read([](BaseDevice& d) { d.getCurLightModel(); });
+                                  << Read([](BaseDevice& d) { d.getCurLightModel(); }) << true;
         QTest::newRow("mouse") << modelOf(QStringLiteral("MouseForNordic54"))
-                               << Read([](BaseDevice& d) { d.getDPIListInfo(); });
+                               << Read([](BaseDevice& d) { d.getDPIListInfo(); }) << true;
+        for (const QString& model : modelOfEachClass())
+            QTest::newRow(qPrintable(QStringLiteral("reads of ") + model)) << model << Read(readWhatIsKept) << false;
     }
 
     void eachInputStartsFromTheOpenedDevice()
     {
         QFETCH(QString, model);
         QFETCH(Read, read);
+        QFETCH(bool, switchStored);
         Fuzz::OpenedModel* opened = Fuzz::OpenedModel::get(model, QStringLiteral("wired"), DeviceFactory::getDevice);
         QVERIFY(opened);
         SimFirmware& firmware = opened->firmware();
@@ -107,13 +146,31 @@ private slots:
         input(read);
         const QStringList alone = firmware.memoryRequests();
         const QHash<quint32, char> memory = firmware.memoryCells();
-        bool switched = false;
-        input([&switched](BaseDevice& d) { switched = d.setCurConfig(1); });
-        QVERIFY(switched);
-        QVERIFY(firmware.memoryCells() != memory);
+        input([&read](BaseDevice& d) {
+            read(d);
+            d.setCurConfig(1);
+            read(d);
+        });
+        QVERIFY(!switchStored || firmware.memoryCells() != memory);
         input(read);
         QCOMPARE(firmware.memoryRequests(), alone);
         QCOMPARE(firmware.memoryCells(), memory);
+    }
+
+    // No input starts with the reply bytes an earlier one left in the
+    // request and reply buffer.
+    void eachInputStartsWithAnEmptyBuffer()
+    {
+        Fuzz::OpenedModel* opened = Fuzz::OpenedModel::get(modelOf(QStringLiteral("MouseForNordic54")),
+                                                           QStringLiteral("wired"), DeviceFactory::getDevice);
+        QVERIFY(opened);
+        opened->begin();
+        opened->device().getDPIListInfo();
+        opened->settle();
+        const QByteArray left = DeviceTestAccess::replyBuffer(opened->device());
+        QVERIFY(left.count('\0') < left.size());
+        opened->begin();
+        QCOMPARE(DeviceTestAccess::replyBuffer(opened->device()), QByteArray(left.size(), '\0'));
     }
 
     // A folder without a target would be replayed by nothing.

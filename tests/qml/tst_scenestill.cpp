@@ -27,11 +27,12 @@ class TestSceneStill : public QObject
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> scene;
 
-    // Shows the scene's items in a window; armed starts what they do.
-    QQuickItem* show(const QByteArray& items)
+    // Shows the scene's items in a window; armed starts what they do. The
+    // scene's type is named after its file.
+    QQuickItem* show(const QByteArray& items, const QString& file = QStringLiteral("Scene.qml"))
     {
         QQmlComponent component(&engine);
-        component.setData(SceneHead + items + "}\n", QUrl(QStringLiteral("qrc:/Scene.qml")));
+        component.setData(SceneHead + items + "}\n", QUrl(QStringLiteral("qrc:/") + file));
         scene.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!scene) {
             qWarning() << component.errors();
@@ -82,6 +83,31 @@ private slots:
             "    delegate: Rectangle { width: 100; height: 20; color: \"grey\" }\n"
             "    NumberAnimation on contentY { running: armed; loops: -1; from: 0; to: 30; duration: 400 } }\n")
                                                    << "Item of ListView id rows in Scene.qml (moved)";
+        QTest::newRow("text") << QByteArray(
+            "Text { id: counter; property int n: 0; text: n\n"
+            "    Timer { running: armed; repeat: true; interval: 40; onTriggered: counter.n++ } }\n")
+                              << "Text id counter in Scene.qml (changed text)";
+        QTest::newRow("border colour") << QByteArray(
+            "Rectangle { id: framed; width: 20; height: 20; border.width: 2\n"
+            "    SequentialAnimation on border.color { running: armed; loops: -1\n"
+            "        ColorAnimation { to: \"blue\"; duration: 300 }\n"
+            "        ColorAnimation { to: \"black\"; duration: 300 } } }\n")
+                                       << "Rectangle id framed in Scene.qml (changed border or gradient)";
+        QTest::newRow("gradient stop") << QByteArray(
+            "Rectangle { id: shaded; width: 20; height: 20\n"
+            "    gradient: Gradient { GradientStop { position: 0; color: \"white\" }\n"
+            "        GradientStop { position: 1; color: \"black\"\n"
+            "            SequentialAnimation on color { running: armed; loops: -1\n"
+            "                ColorAnimation { to: \"blue\"; duration: 300 }\n"
+            "                ColorAnimation { to: \"black\"; duration: 300 } } } } }\n")
+                                       << "Rectangle id shaded in Scene.qml (changed border or gradient)";
+        QTest::newRow("canvas paint") << QByteArray(
+            "Canvas { id: gauge; width: 40; height: 40; property int level: 0\n"
+            "    onLevelChanged: requestPaint()\n"
+            "    onPaint: { var c = getContext(\"2d\"); c.fillStyle = \"white\"; c.fillRect(0, 0, 40, 40)\n"
+            "        c.fillStyle = \"red\"; c.fillRect(0, 0, level % 40, 10) }\n"
+            "    Timer { running: armed; repeat: true; interval: 40; onTriggered: gauge.level += 3 } }\n")
+                                      << "CanvasItem id gauge in Scene.qml (painted anew)";
     }
 
     void namesWhatNeverStills()
@@ -95,15 +121,52 @@ private slots:
         QCOMPARE(stillMoving(window.get(), LimitMs), QStringList {named});
     }
 
-    // Three samples 25 ms apart agree before a change 55 ms on.
+    // Samples agree for a while before a change that comes after a pause:
+    // still is only what stays so for longer than these.
+    void waitsOutAChangeAfterAPause_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("55 ms") << 55;
+        QTest::newRow("90 ms") << 90;
+        QTest::newRow("150 ms") << 150;
+    }
+
     void waitsOutAChangeAfterAPause()
     {
+        QFETCH(int, pauseMs);
         QQuickItem* shown = show("Rectangle { id: late; objectName: \"late\"; width: 20; height: 20\n"
-                                 "    Timer { running: armed; interval: 55; onTriggered: late.x = 100 } }\n");
+                                 "    Timer { running: armed; interval: "
+                                 + QByteArray::number(pauseMs) + "; onTriggered: late.x = 100 } }\n");
         QVERIFY(shown);
         shown->setProperty("armed", true);
         QVERIFY(stillMoving(window.get(), LimitMs).isEmpty());
         QCOMPARE(shown->findChild<QQuickItem*>(QStringLiteral("late"))->x(), 100.0);
+    }
+
+    // Work the caller names as under way keeps the scene from stilling.
+    void waitsForWorkUnderWay()
+    {
+        QVERIFY(show("Rectangle { width: 20; height: 20 }\n"));
+        int polls = 0;
+        const auto serving = [&polls] { return ++polls < 12 ? QStringLiteral("requests served") : QString(); };
+        QVERIFY(stillMoving(window.get(), LimitMs, serving).isEmpty());
+        QVERIFY(polls >= 12);
+        const auto endless = [] { return QStringLiteral("requests served"); };
+        QCOMPARE(stillMoving(window.get(), 300, endless), QStringList {QStringLiteral("requests served")});
+    }
+
+    // The carousel's turns are the one motion held off while the scene is
+    // watched; any other repeating change is named.
+    void holdsTheCarouselTurns()
+    {
+        QQuickItem* shown = show("Rectangle { id: picture; objectName: \"picture\"; width: 20; height: 20 }\n"
+                                 "Timer { objectName: \"turner\"; running: armed; repeat: true; interval: 120\n"
+                                 "    onTriggered: picture.x = picture.x === 0 ? 50 : 0 }\n",
+                                 QStringLiteral("AdCarousel.qml"));
+        QVERIFY(shown);
+        shown->setProperty("armed", true);
+        QVERIFY(stillMoving(window.get(), LimitMs).isEmpty());
+        QCOMPARE(shown->findChild<QQuickItem*>(QStringLiteral("picture"))->x(), 0.0);
     }
 };
 

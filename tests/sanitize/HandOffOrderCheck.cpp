@@ -3,7 +3,8 @@
 // a thread whose loop has ended is seen to race the thread's end, but not a
 // post its joiner made before the join. Built and run by scripts/sanitize
 // with the thread checker; run as "handofforder-check <scenario>", it prints
-// the checker's reports.
+// the checker's reports. The accesses a scenario must be reported for end in
+// "// raced: <scenario>": a report counts only when it names each of them.
 #include "transport/JoinableThread.h"
 #include "transport/ThreadHandOff.h"
 
@@ -35,6 +36,11 @@ struct Shared
     }
 };
 
+// A post whose call does nothing: only its delivery counts.
+void nothing()
+{
+}
+
 // Runs what the main thread was handed until the other thread passed the turn.
 // Qt's posted events are sent without waiting in the event loop, whose
 // wake-up (a file the checker follows) would order the threads by itself.
@@ -54,7 +60,7 @@ void unrelatedHandOffs()
     QObject receiver;
     Shared shared;
     std::thread first([&] {
-        shared.value = 1;
+        shared.value = 1; // raced: unrelated
         invokeOrdered(
             &receiver, [] {}, Qt::QueuedConnection);
         shared.pass();
@@ -63,7 +69,7 @@ void unrelatedHandOffs()
         shared.awaitTurn();
         invokeOrdered(
             &receiver, [] {}, Qt::QueuedConnection);
-        shared.value = 2;
+        shared.value = 2; // raced: unrelated
     });
     first.join();
     second.join();
@@ -76,9 +82,9 @@ void oneHandOff(const std::function<void(QObject*, std::function<void()>)>& post
     QObject receiver;
     Shared shared;
     std::thread other([&] {
-        shared.value = 1;
+        shared.value = 1; // raced: qt-posted
         post(&receiver, [&] {
-            shared.value = 2;
+            shared.value = 2; // raced: qt-posted
             shared.pass();
         });
     });
@@ -152,8 +158,7 @@ void postWhileEnding()
     thread.start();
     std::thread other([&] {
         ended.awaitTurn();
-        invokeOrdered(
-            &receiver, [] {}, Qt::QueuedConnection);
+        invokeOrdered(&receiver, nothing, Qt::QueuedConnection); // raced: post-while-ending
         posted.pass();
     });
     other.join();

@@ -115,9 +115,7 @@ void MouseForTelink8373::moveToBlock(int configuration)
 void MouseForTelink8373::takeKeptValues(const BaseDevice& made)
 {
     Mouse::takeKeptValues(made);
-    const auto& mouse = static_cast<const MouseForTelink8373&>(made);
-    m_auxKeySlot = mouse.m_auxKeySlot;
-    m_switchPending = mouse.m_switchPending;
+    MouseForTelink8373Kept::operator=(static_cast<const MouseForTelink8373&>(made));
 }
 
 void MouseForTelink8373::getCurConfigAdd(int configuration)

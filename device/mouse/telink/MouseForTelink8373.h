@@ -4,13 +4,21 @@
 
 #include <optional>
 
+// What a MouseForTelink8373 learns while it is open, beside its bases'.
+struct TAVIX_DEVICE_EXPORT MouseForTelink8373Kept
+{
+    quint32 m_auxKeySlot = 0;
+    // A switch is being checked: reports meanwhile are dropped.
+    bool m_switchPending = false;
+};
+
 // Mice on a Telink TLSR8373 chip. All they keep lies below 0xA0: the
 // configuration word at 0x0C and two configuration blocks of 0x48 bytes
 // (button records, rate word, DPI block, name), at 0x10 and 0x58. The mouse
 // base's map is kept with this class's entries; the settings the mouse does
 // not keep get addresses past its memory, so the operations it inherits for
 // them refuse with nothing sent.
-class TAVIX_DEVICE_EXPORT MouseForTelink8373 : public Mouse
+class TAVIX_DEVICE_EXPORT MouseForTelink8373 : public Mouse, private MouseForTelink8373Kept
 {
     Q_OBJECT
 
@@ -72,8 +80,4 @@ private:
     void checkSwitch(const MouseStatusReport& report, int previous);
     // With the device lock: false when the configuration reads as unnamed.
     bool switchBackIfUnnamed(int configuration, int previous, QString* name);
-
-    quint32 m_auxKeySlot = 0;
-    // A switch is being checked: reports meanwhile are dropped.
-    bool m_switchPending = false;
 };

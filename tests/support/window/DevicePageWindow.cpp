@@ -190,7 +190,13 @@ bool DevicePageWindow::settle(QString* fault) const
             return failed(QStringLiteral("the page's reads never ended"));
         if (BaseDevice* device = m_page->currentDevice(); device && !requestsAnswered(*device, OpenTimeoutMs))
             return failed(QStringLiteral("the device's requests were never answered"));
-        if (const QStringList moving = stillMoving(m_view, StillLimitMs); !moving.isEmpty())
+        // The engine stays idle while the scene stills: a read asked meanwhile
+        // is waited for, and what its answer shows, in another round.
+        const QString serving = QStringLiteral("the data engine serving requests");
+        const QStringList moving = stillMoving(m_view, StillLimitMs, [&] { return idle() ? QString() : serving; });
+        if (moving == QStringList {serving} && waited.elapsed() <= SettleLimitMs)
+            continue;
+        if (!moving.isEmpty())
             return failed(QStringLiteral("still moving: ") + moving.join(QStringLiteral("; ")));
         if (!stillReading(content) && idle())
             return true;

@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QJSValue>
 #include <QQmlContext>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -16,10 +18,12 @@
 
 namespace {
 
-// Samples this far apart, a few frames; still once this many in a row
-// agree, so that a frame the machine was too busy to draw is no end, nor is
-// a transition that starts after a pause of two samples.
+// Samples this far apart, a few frames; still once the samples of StillMs
+// agree, and at least this many in a row, so that a frame the machine was
+// too busy to draw is no end, nor is a change that starts after a short
+// pause (a delayed focus, a read answered a moment later).
 constexpr int SampleMs = 25;
+constexpr int StillMs = 200;
 constexpr int AgreeingSamples = 4;
 
 struct Pose
@@ -34,10 +38,16 @@ struct Pose
     QRgb colour = 0;
     // An image's source, load status and frame.
     QString picture;
+    // What else an item draws that can change in place: its text, its
+    // border and gradient, a canvas's paint.
+    QString text;
+    QString outline;
+    uint paint = 0;
     bool operator==(const Pose& other) const
     {
-        return parent == other.parent && place == other.place && opacity == other.opacity
-            && rotation == other.rotation && colour == other.colour && picture == other.picture;
+        return parent == other.parent && place == other.place && opacity == other.opacity && rotation == other.rotation
+            && colour == other.colour && picture == other.picture && text == other.text && outline == other.outline
+            && paint == other.paint;
     }
 };
 
@@ -59,17 +69,56 @@ QString pictureOf(const QQuickItem* item)
         .arg(item->property("currentFrame").toInt());
 }
 
+QString textOf(const QQuickItem* item)
+{
+    const QVariant text = item->property("text");
+    return text.userType() == QMetaType::QString ? text.toString() : QString();
+}
+
+// A rectangle's border and gradient stops.
+QString outlineOf(const QQuickItem* item)
+{
+    QString outline;
+    if (const auto* border = item->property("border").value<QObject*>())
+        outline = QStringLiteral("%1 %2")
+                      .arg(border->property("color").value<QColor>().name(QColor::HexArgb))
+                      .arg(border->property("width").toReal());
+    const QVariant gradient = item->property("gradient");
+    QObject* stops = gradient.canConvert<QJSValue>() ? gradient.value<QJSValue>().toQObject() : nullptr;
+    if (!stops)
+        return outline;
+    const QQmlListReference list(stops, "stops");
+    for (int i = 0; i < list.count(); ++i)
+        outline += QStringLiteral(" %1@%2")
+                       .arg(list.at(i)->property("color").value<QColor>().name(QColor::HexArgb))
+                       .arg(list.at(i)->property("position").toReal());
+    return outline;
+}
+
+// What a canvas painted, as a hash of its pixels.
+uint paintOf(QQuickItem* item)
+{
+    if (!item->inherits("QQuickCanvasItem"))
+        return 0;
+    QString pixels;
+    QMetaObject::invokeMethod(item, "toDataURL", Q_RETURN_ARG(QString, pixels),
+                              Q_ARG(QString, QStringLiteral("image/bmp")));
+    return qHash(pixels);
+}
+
 // Every shown item, the popups' overlay included. An item that draws
 // nothing and holds nothing (a list's own highlight, which follows its
 // current item's size slowly) is nothing to see.
 void collect(const QQuickItem* item, qreal inherited, Scene& scene)
 {
-    for (const QQuickItem* child : item->childItems()) {
+    for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || (!child->flags().testFlag(QQuickItem::ItemHasContents) && child->childItems().isEmpty()))
             continue;
         const qreal opacity = inherited * child->opacity();
-        scene.insert(child, {item, child->mapRectToScene(QRectF(0, 0, child->width(), child->height())), opacity,
-                             child->rotation(), colourOf(child), pictureOf(child)});
+        scene.insert(child,
+                     {item, child->mapRectToScene(QRectF(0, 0, child->width(), child->height())), opacity,
+                      child->rotation(), colourOf(child), pictureOf(child), textOf(child), outlineOf(child),
+                      paintOf(child)});
         collect(child, opacity, scene);
     }
 }
@@ -110,6 +159,12 @@ QString changeOf(const Pose* before, const Pose& now)
         changes.append(QStringLiteral("changed colour"));
     if (before->picture != now.picture)
         changes.append(QStringLiteral("changed picture"));
+    if (before->text != now.text)
+        changes.append(QStringLiteral("changed text"));
+    if (before->outline != now.outline)
+        changes.append(QStringLiteral("changed border or gradient"));
+    if (before->paint != now.paint)
+        changes.append(QStringLiteral("painted anew"));
     return changes.join(QStringLiteral(", "));
 }
 
@@ -158,33 +213,56 @@ bool tipPending(QQuickItem* root)
 Scene sample(const QQuickItem* root)
 {
     Scene scene;
-    scene.insert(root, {nullptr, QRectF(0, 0, root->width(), root->height()), 1, 0, 0, QString()});
+    scene.insert(root, {nullptr, QRectF(0, 0, root->width(), root->height()), 1, 0, 0, {}, {}, {}, 0});
     collect(root, 1.0, scene);
     return scene;
 }
 
+// The home page's carousel is the one motion that comes back by design: its
+// next turn is held off while the scene is watched, so that a picture is
+// taken between two turns, never during one. A turn under way ends as any
+// fade does.
+void holdCarouselTurns(QQuickItem* root)
+{
+    MainViewHarness::forEachVisible(root, [](QQuickItem* item) {
+        if (!QByteArray(item->metaObject()->className()).startsWith("AdCarousel"))
+            return;
+        QObject* turner = item->findChild<QObject*>(QStringLiteral("turner"), Qt::FindDirectChildrenOnly);
+        if (turner && turner->property("running").toBool())
+            QMetaObject::invokeMethod(turner, "restart");
+    });
+}
+
 } // namespace
 
-QStringList stillMoving(QQuickWindow* window, int limitMs)
+QStringList stillMoving(QQuickWindow* window, int limitMs, const std::function<QString()>& underWay)
 {
     QQuickItem* root = window->contentItem();
+    holdCarouselTurns(root);
     Scene before = sample(root);
     QStringList moving;
     int agreeing = 1;
     QElapsedTimer waited;
+    QElapsedTimer agreed;
     waited.start();
+    agreed.start();
     while (waited.elapsed() < limitMs) {
         QTest::qWait(SampleMs);
+        holdCarouselTurns(root);
         Scene now = sample(root);
         const bool waiting = tipPending(root);
-        const bool same = now == before && !waiting;
-        agreeing = same ? agreeing + 1 : 1;
-        if (agreeing >= AgreeingSamples)
-            return QStringList();
+        const QString work = underWay ? underWay() : QString();
+        const bool same = now == before && !waiting && work.isEmpty();
         if (!same) {
+            agreeing = 1;
+            agreed.restart();
             moving = moversBetween(before, now);
             if (waiting)
                 moving.append(QStringLiteral("a tool tip waiting out its delay"));
+            if (!work.isEmpty())
+                moving.append(work);
+        } else if (++agreeing >= AgreeingSamples && agreed.elapsed() >= StillMs) {
+            return QStringList();
         }
         before = std::move(now);
     }

@@ -1,0 +1,24 @@
+#include "DeviceTestAccess.h"
+
+#include "core/BaseDevice.h"
+#include "protocol/BaseProtocol.h"
+
+#include <typeinfo>
+
+bool DeviceTestAccess::reset(BaseDevice& device, const BaseDevice& made)
+{
+    if (typeid(device) != typeid(made))
+        return false;
+    const BaseDevice::DeviceLock lock(&device);
+    device.takeKeptValues(made);
+    device.m_dataBuf.clear();
+    if (device.m_protocol)
+        device.m_protocol->setFailNumber(false);
+    return true;
+}
+
+QByteArray DeviceTestAccess::replyBuffer(const BaseDevice& device)
+{
+    const BaseDevice::DeviceLock lock(&device);
+    return QByteArray(reinterpret_cast<const char*>(device.m_dataBuf.bytes()), BaseDevice::SharedReport::size());
+}

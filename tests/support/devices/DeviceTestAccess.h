@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+class BaseDevice;
+
+// What tests that keep a device object open from input to input (the fuzz
+// targets) need of it beyond its interface.
+class DeviceTestAccess
+{
+public:
+    // Puts device back to its state at the open, taking the kept values of
+    // made, a device object of its class and model that was never opened:
+    // what its operations and report decoders kept is forgotten, the request
+    // and reply buffer is emptied and the protocol counts failed exchanges
+    // anew; the connection stays. False, changing nothing, when made is of
+    // another class.
+    static bool reset(BaseDevice& device, const BaseDevice& made);
+    // The request and reply buffer the device's exchanges share.
+    static QByteArray replyBuffer(const BaseDevice& device);
+};
