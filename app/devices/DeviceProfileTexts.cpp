@@ -1,6 +1,6 @@
 #include "DeviceProfileTexts.h"
 
-#include <QCoreApplication>
+#include "shell/MarkedTexts.h"
 
 namespace DeviceProfileTexts {
 
@@ -37,15 +37,12 @@ const char* const Texts[] = {
 
 QString shown(const QString& text)
 {
-    return QCoreApplication::translate(Context, text.toUtf8().constData());
+    return MarkedTexts::shown(Context, text);
 }
 
 QStringList marked()
 {
-    QStringList texts;
-    for (const char* text : Texts)
-        texts << QString::fromLatin1(text);
-    return texts;
+    return MarkedTexts::all(Texts);
 }
 
 } // namespace DeviceProfileTexts

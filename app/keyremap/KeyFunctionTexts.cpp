@@ -1,6 +1,6 @@
 #include "KeyFunctionTexts.h"
 
-#include <QCoreApplication>
+#include "shell/MarkedTexts.h"
 
 namespace KeyFunctionTexts {
 
@@ -186,15 +186,12 @@ const char* const Texts[] = {
 
 QString shown(const QString& text)
 {
-    return QCoreApplication::translate(Context, text.toUtf8().constData());
+    return MarkedTexts::shown(Context, text);
 }
 
 QStringList marked()
 {
-    QStringList texts;
-    for (const char* text : Texts)
-        texts << QString::fromUtf8(text);
-    return texts;
+    return MarkedTexts::all(Texts);
 }
 
 } // namespace KeyFunctionTexts
