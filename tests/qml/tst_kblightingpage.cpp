@@ -481,9 +481,10 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("sideLightMode1")));
         QQuickItem* breathing = shown(QStringLiteral("sideLightMode1"));
         QCOMPARE(breathing->property("modeName").toString(), QStringLiteral("Breathing"));
-        QVERIFY(breathing->property("current").toBool());
-        QCOMPARE(manager->sideLight(), 1);
-        QVERIFY(!shown(QStringLiteral("sideLightClose"))->property("on").toBool());
+        // The mode in use is read apart from the list of modes.
+        QTRY_VERIFY(breathing->property("current").toBool());
+        QTRY_COMPARE(manager->sideLight(), 1);
+        QTRY_VERIFY(!shown(QStringLiteral("sideLightClose"))->property("on").toBool());
         // The palette shows the side lights' colour, not its own default.
         QQuickItem* colours = shown(QStringLiteral("sideColourPanel"));
         QVERIFY(colours);
