@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -201,11 +200,9 @@ void ReadDataHandler::abandonRuns(const QString& why)
     QList<Request> dropped;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        auto runs = std::stable_partition(m_requestList.begin(), m_requestList.end(), [](const Request& request) {
-            return TaskType::Rules[taskTypeOf(request.map)].kind != TaskType::Kind::ProfileRun;
+        dropped = takeLocked([](const Request& request) {
+            return TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::ProfileRun;
         });
-        std::move(runs, m_requestList.end(), std::back_inserter(dropped));
-        m_requestList.erase(runs, m_requestList.end());
     }
     m_runner.stop(why);
     reportDropped(dropped, why);
@@ -216,10 +213,7 @@ void ReadDataHandler::dropReads(const QString& why)
     QList<Request> dropped;
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        auto reads = std::stable_partition(m_requestList.begin(), m_requestList.end(),
-                                           [](const Request& request) { return !request.effect.isRead(); });
-        std::move(reads, m_requestList.end(), std::back_inserter(dropped));
-        m_requestList.erase(reads, m_requestList.end());
+        dropped = takeLocked([](const Request& request) { return request.effect.isRead(); });
     }
     reportDropped(dropped, why);
 }
@@ -251,12 +245,9 @@ void ReadDataHandler::setStopTask(const bool& stop)
 void ReadDataHandler::dropPageReads()
 {
     const std::lock_guard<std::mutex> locker(m_mutex);
-    m_requestList.erase(std::remove_if(m_requestList.begin(), m_requestList.end(),
-                                       [](const Request& request) {
-                                           return TaskType::Rules[taskTypeOf(request.map)].kind
-                                               == TaskType::Kind::PageRead;
-                                       }),
-                        m_requestList.end());
+    takeLocked([](const Request& request) {
+        return TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::PageRead;
+    });
 }
 
 bool ReadDataHandler::busy() const
@@ -447,27 +438,27 @@ bool ReadDataHandler::inUseLocked(const BaseDevice* device) const
     return std::find(m_inUse.cbegin(), m_inUse.cend(), device) != m_inUse.cend();
 }
 
+QList<ReadDataHandler::Request> ReadDataHandler::takeLocked(const std::function<bool(const Request&)>& taken)
+{
+    QList<Request> out;
+    QList<Request> kept;
+    for (Request& request : m_requestList)
+        (taken(request) ? out : kept).append(std::move(request));
+    m_requestList.swap(kept);
+    return out;
+}
+
 QList<ReadDataHandler::Request> ReadDataHandler::takeForeignLocked()
 {
-    QList<Request> foreign;
-    QList<Request> kept;
-    for (Request& request : m_requestList) {
+    return takeLocked([this](const Request& request) {
         const bool own = TaskType::Rules[taskTypeOf(request.map)].kind == TaskType::Kind::DeviceRead;
-        const bool belongs = own ? !request.device.isNull() : request.device == m_device;
-        (belongs ? kept : foreign).append(std::move(request));
-    }
-    m_requestList.swap(kept);
-    return foreign;
+        return own ? request.device.isNull() : request.device != m_device;
+    });
 }
 
 QList<ReadDataHandler::Request> ReadDataHandler::takeOfDeviceLocked(const BaseDevice* device)
 {
-    QList<Request> taken;
-    QList<Request> kept;
-    for (Request& request : m_requestList)
-        (request.device == device ? taken : kept).append(std::move(request));
-    m_requestList.swap(kept);
-    return taken;
+    return takeLocked([device](const Request& request) { return request.device == device; });
 }
 
 BaseDevice* ReadDataHandler::getDevice()
@@ -489,8 +480,7 @@ void ReadDataHandler::reportDropped(const QList<Request>& requests, const QStrin
         else if (kind == TaskType::Kind::ProfileRun) {
             answer(&ReadDataHandler::writeDataError, message);
             answer(&ReadDataHandler::profileWriteEnded, QString(), 0, 0);
-        }
-        else if (kind == TaskType::Kind::Write)
+        } else if (kind == TaskType::Kind::Write)
             answer(&ReadDataHandler::forwardedWriteError, message);
         else if (taskType == TaskType::OverviewInfo)
             answer(&ReadDataHandler::emitOverviewInfoChanged,

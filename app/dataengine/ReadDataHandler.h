@@ -292,6 +292,8 @@ private:
     void appendLocked(int taskType, QVariantMap request);
     // Stamps request with the device's count of user writes and queues it.
     void queueLocked(QVariantMap request);
+    // Takes out, in order, the requests taken answers for.
+    QList<Request> takeLocked(const std::function<bool(const Request&)>& taken);
     // Takes out the page requests made for another device than the current
     // one, and the requests of every device that is gone.
     QList<Request> takeForeignLocked();

@@ -879,7 +879,6 @@ protected:
     // the profile and recomputes the addresses from it. Only
     // enterConfiguration calls it (and the memory map's tests).
     virtual void getCurConfigAdd(int profile);
-    friend class ConfigAreaProbe;
 
     // The firmware version of the device and of its receiver, the reply
     // (status in byte 0) shown by format.

@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "ConfigAreaProbe.h"
 
+#include "DeviceTestAccess.h"
 #include "core/BaseDevice.h"
 #include "core/KeyboardMemoryMap.h"
 
@@ -96,7 +96,7 @@ private slots:
         MappedDevice device(model, QStringLiteral("wired"));
         const QList<quint32> fixed = globalAddresses(device.addresses());
         for (int profile : profiles)
-            ConfigAreaProbe::select(device, profile);
+            DeviceTestAccess::selectArea(device, profile);
         QCOMPARE(::profileAddresses(device.addresses()), expected);
         QCOMPARE(globalAddresses(device.addresses()), fixed);
     }

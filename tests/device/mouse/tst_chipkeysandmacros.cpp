@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "MacroMaps.h"
 #include "OpenedNearLinkMouse.h"
 #include "OpenedNordic54Mouse.h"
@@ -157,7 +157,7 @@ private slots:
     void keyRecords()
     {
         plug(Chip::Nordic54);
-        ConfigAreaProbe::select(device(), 2);
+        DeviceTestAccess::selectArea(device(), 2);
         const QVariantMap buttons {{"MouseKeyList", QVariantList {0xF1, 0xF3}}};
         QVERIFY(device().setKey(keyMap(3, 4, buttons)));
         QVERIFY(device().setKey(keyMap(10, 6, {{"VerticalRoller", 255}})));
@@ -177,7 +177,7 @@ private slots:
     void nearLinkKeyList()
     {
         plug(Chip::NearLink);
-        ConfigAreaProbe::select(device(), 2);
+        DeviceTestAccess::selectArea(device(), 2);
         QVERIFY(device().setKey(keyMap(10, 6, {{"VerticalRoller", 255}})));
         QVERIFY(device().setKey(keyMap(2, 15, {{"KeyCodeList", QVariantList {4, 5}}})));
         QCOMPARE(requests(), (QStringList {"write 4 at 0xa28: 0b ff 01 ff", "write 4 at 0xa08: 0d 04 05 00"}));

@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "OpenedInternetMouse.h"
 #include "SignalLog.h"
 #include "StatusSignals.h"
@@ -210,7 +210,7 @@ private slots:
         info.insert("OldDeviceType", 5);
         device().setDeviceInfo(info);
         device().cacheSettings(cached[0], cached[1], cached[2], {{"DPIListX", QVariantList {400}}});
-        ConfigAreaProbe::select(device(), selected + 1);
+        DeviceTestAccess::selectArea(device(), selected + 1);
         SignalLog log;
         watchStatusSignals(&log, &device());
         log.watch<BaseDevice>(&device(), &BaseDevice::emitInternetChange, "internet");

@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "OpenedNearLinkMouse.h"
 #include "SignalLog.h"
 #include "StatusSignals.h"
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(limits.value("MaxMacroBufLen"), QVariant(4096));
 
         for (int configuration : {3, 0, 5}) {
-            ConfigAreaProbe::select(mouse, configuration);
+            DeviceTestAccess::selectArea(mouse, configuration);
             QCOMPARE(map.currentConfigBase, 0xE00u);
             QCOMPARE(map.returnRate, 0x1080u);
             QCOMPARE(map.yDpiList, 0x10C8u);
@@ -117,7 +117,7 @@ private slots:
             QCOMPARE(map.leftRTSwitch, 0x8E4u);
             QCOMPARE(map.rightMotor, 0x8F8u);
         }
-        ConfigAreaProbe::select(mouse, 4);
+        DeviceTestAccess::selectArea(mouse, 4);
         QCOMPARE(map.sensorModes, 0x1200u + 0x2DC);
     }
 

@@ -1,7 +1,7 @@
-#include "ConfigAreaProbe.h"
 #include "TestMain.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "OpenedNordic54Mouse.h"
 #include "SignalLog.h"
 #include "StatusSignals.h"
@@ -90,7 +90,7 @@ private slots:
         QFETCH(quint32, base);
         ProbeNordic54Mouse mouse(Chip6, connectType);
         for (int selection : selections)
-            ConfigAreaProbe::select(mouse, selection);
+            DeviceTestAccess::selectArea(mouse, selection);
         const MouseMemoryMap& map = mouse.mouseAddresses();
         QCOMPARE(map.currentConfigBase, base);
         QCOMPARE(map.keys[0], base);
@@ -124,7 +124,7 @@ private slots:
     void configurationReads()
     {
         plug(Chip6, "wired");
-        ConfigAreaProbe::select(device(), 2);
+        DeviceTestAccess::selectArea(device(), 2);
         QCOMPARE(device().getReturnRate().value("code").toString(), QString("1"));
         QCOMPARE(memoryRequests(), QStringList {"read 8 at 0xc80"});
         QCOMPARE(device().getSupportParaInfo().value("DataMap").toMap().value("MaxConfigNum").toInt(), 8);

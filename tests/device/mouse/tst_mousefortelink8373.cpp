@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "OpenedTelink8373Mouse.h"
 #include "SignalLog.h"
 #include "StatusSignals.h"
@@ -80,7 +80,7 @@ private slots:
         device().getConfigInfo();
         QCOMPARE(memoryRequests(), (QStringList {read(20, 0x38), read(4, 0x34), read(16, 0x48), read(16, 0x90)}));
         for (int configuration : {2, 3, 0}) {
-            ConfigAreaProbe::select(device(), configuration);
+            DeviceTestAccess::selectArea(device(), configuration);
             const int before = memoryRequests().size();
             device().getDPIListInfo();
             device().getReturnRate();
@@ -90,7 +90,7 @@ private slots:
                      (QStringList {read(20, 0x80), read(4, 0x7c), write(4, 0x64, Bytes::of({4, 0, 1, 2})),
                                    write(4, 0x78, Bytes::of({8, 0, 2, 0}))}));
         }
-        ConfigAreaProbe::select(device(), 1);
+        DeviceTestAccess::selectArea(device(), 1);
         QCOMPARE(device().mouseAddresses().dpiList, 0x38u);
         QCOMPARE(device().mouseAddresses().keys[0], 0x10u);
     }

@@ -1,7 +1,7 @@
 #include "TestMain.h"
-#include "ConfigAreaProbe.h"
 
 #include "Bytes.h"
+#include "DeviceTestAccess.h"
 #include "OpenedModel.h"
 #include "SimWchMouse.h"
 #include "core/DeviceFactory.h"
@@ -94,7 +94,7 @@ private slots:
         QFETCH(quint32, base);
         plug(connectType);
         for (int selection : selections)
-            ConfigAreaProbe::select(device(), selection);
+            DeviceTestAccess::selectArea(device(), selection);
         device().getReturnRate();
         device().getMotionSync();
         device().getGlassOver();

@@ -22,3 +22,8 @@ QByteArray DeviceTestAccess::replyBuffer(const BaseDevice& device)
     const BaseDevice::DeviceLock lock(&device);
     return QByteArray(reinterpret_cast<const char*>(device.m_dataBuf.bytes()), BaseDevice::SharedReport::size());
 }
+
+void DeviceTestAccess::selectArea(BaseDevice& device, int area)
+{
+    device.getCurConfigAdd(area);
+}

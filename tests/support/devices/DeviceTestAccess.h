@@ -4,8 +4,8 @@
 
 class BaseDevice;
 
-// What tests that keep a device object open from input to input (the fuzz
-// targets) need of it beyond its interface.
+// What tests need of a device object beyond its interface: those that keep
+// one open from input to input (the fuzz targets), and the memory map's.
 class DeviceTestAccess
 {
 public:
@@ -18,4 +18,7 @@ public:
     static bool reset(BaseDevice& device, const BaseDevice& made);
     // The request and reply buffer the device's exchanges share.
     static QByteArray replyBuffer(const BaseDevice& device);
+    // Moves the device's addresses to a memory area directly, as only its
+    // own entry into a configuration does.
+    static void selectArea(BaseDevice& device, int area);
 };
