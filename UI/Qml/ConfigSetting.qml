@@ -27,7 +27,7 @@ Item {
     function select(index) {
         currentIndex = index
         pairmanager.setIsFilterDevices(true)
-        pairmanager.setPairState(0)
+        pairmanager.cancelPairing()
     }
 
     Connections {

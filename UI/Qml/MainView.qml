@@ -328,7 +328,7 @@ Item {
                 if (settings.shown) {
                     settings.close()
                     config_set_HL.hide()
-                    pairmanager.setPairState(0)
+                    pairmanager.cancelPairing()
                 }
                 root.resetConfigure()
                 device_list_HL.setIsFilterDevices(true)

@@ -323,7 +323,7 @@ void ReadDataHandler::runForDevice(BaseDevice* device, std::function<void()> job
 
 namespace {
 
-// Runs start once on the engine's thread: when the job that holds the devices
+// Runs start once on the engine's thread: when the job that waits for the runs
 // has run, or when it goes unserved (its device released), whichever comes
 // first, so that the work never waits for a request that is gone.
 class StartOnce
@@ -351,7 +351,7 @@ private:
 
 } // namespace
 
-void ReadDataHandler::takeOver(const QList<BaseDevice*>& devices, std::function<void()> start)
+void ReadDataHandler::afterRuns(const QList<BaseDevice*>& devices, std::function<void()> start)
 {
     QList<QPointer<BaseDevice>> taken;
     for (BaseDevice* device : devices) {
@@ -363,42 +363,15 @@ void ReadDataHandler::takeOver(const QList<BaseDevice*>& devices, std::function<
         return;
     }
     auto once = std::make_shared<StartOnce>(this, std::move(start));
-    BaseDevice::DeviceRequest hold([this, taken, once] {
-        for (const QPointer<BaseDevice>& device : taken) {
-            if (!device)
-                continue;
-            device->holdForTakeOver(true);
-            const std::lock_guard<std::mutex> locker(m_mutex);
-            m_held.append(device);
-        }
-        once->fire();
-    });
+    BaseDevice::DeviceRequest fire([once] { once->fire(); });
     {
         const std::lock_guard<std::mutex> locker(m_mutex);
-        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(hold)}},
+        m_requestList.append({{{TaskTypeKey, TaskType::DeviceRequest}, {DeviceRequestKey, QVariant::fromValue(fire)}},
                               taken.first(),
                               RequestEffect::takeOver(),
                               taken.mid(1)});
     }
     m_workChanged.notify_all();
-}
-
-// Only what the take-over held is handed back: one that never started held
-// nothing.
-void ReadDataHandler::handBack(const QList<BaseDevice*>& devices)
-{
-    for (BaseDevice* device : devices) {
-        bool held = false;
-        {
-            const std::lock_guard<std::mutex> locker(m_mutex);
-            const auto at = std::find(m_held.begin(), m_held.end(), QPointer<BaseDevice>(device));
-            held = device && at != m_held.end();
-            if (held)
-                m_held.erase(at);
-        }
-        if (held)
-            device->holdForTakeOver(false);
-    }
 }
 
 bool ReadDataHandler::refusedWhileTakenOver(BaseDevice* device, ErrorSignal reportError, bool write)

@@ -120,13 +120,10 @@ public:
     // Runs job on the worker for device, as effect says it acts; dropped
     // unrun when the device is released first.
     void runForDevice(BaseDevice* device, std::function<void()> job, const RequestEffect& effect);
-    // Work that takes devices over (a pairing through their receiver):
-    // start runs on this object's thread once no profile run on any of them
-    // is in service, the devices held from then on, or at once when none is
-    // left to hold. Until handBack, a profile run asked for any of them is
-    // refused with a notice.
-    void takeOver(const QList<BaseDevice*>& devices, std::function<void()> start);
-    void handBack(const QList<BaseDevice*>& devices);
+    // For work that takes devices over (DeviceTakeOver holds them): start
+    // runs on this object's thread once no profile run on any of them is in
+    // service, at once when none is given, or when the wait goes unserved.
+    void afterRuns(const QList<BaseDevice*>& devices, std::function<void()> start);
     // The runner of this engine's whole-profile reads and writes; the task
     // lists add to it while a run is prepared.
     TaskInitializer& taskRunner() { return m_runner; }
@@ -496,8 +493,6 @@ private:
     std::vector<BaseDevice*> m_releasing;
     // The worker serves requests between the records or parts of another.
     bool m_servingBetween = false;
-    // The devices the take-overs served hold, until handed back.
-    QList<QPointer<BaseDevice>> m_held;
     Run m_run = Run::None;
     BaseDevice* m_runDevice = nullptr;
     // The profile write in progress, or the last one.

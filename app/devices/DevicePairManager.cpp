@@ -6,6 +6,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/DeviceTakeOver.h"
 #include "dataengine/ReadDataHandler.h"
 #include "pairing/DevicePairing.h"
 
@@ -33,17 +34,6 @@ bool isMultiDevice(int chipType)
 bool isPairableType(int deviceType)
 {
     return deviceType == 0 || deviceType == 1 || deviceType == 3;
-}
-
-// Those still there.
-QList<BaseDevice*> devicesOf(const QList<QPointer<BaseDevice>>& devices)
-{
-    QList<BaseDevice*> present;
-    for (const QPointer<BaseDevice>& device : devices) {
-        if (device)
-            present.append(device.data());
-    }
-    return present;
 }
 
 } // namespace
@@ -277,24 +267,15 @@ void DevicePairManager::startThread(const ListedDevice& receiver, int id)
     if (m_deviceHandler)
         m_deviceHandler->setIsFindingDevices(false);
     stopThread();
-    m_taken = {receiver.device};
+    handBack();
+    QList<BaseDevice*> taken {receiver.device};
     for (const ListedDevice& record : listed()) {
         if (record.connectType == Wireless && record.device != receiver.device)
-            m_taken.append(record.device);
+            taken.append(record.device);
     }
-    const quint64 pairing = ++m_pairings;
-    // A pairing given up while it waited hands its devices back at once.
-    const auto start = [manager = QPointer<DevicePairManager>(this), engine = m_engine, taken = m_taken, receiver, id,
-                        pairing] {
-        if (manager && manager->m_pairings == pairing)
-            manager->runThread(receiver, id);
-        else if (engine)
-            engine->handBack(devicesOf(taken));
-    };
-    if (m_engine)
-        m_engine->takeOver(devicesOf(m_taken), start);
-    else
-        start();
+    m_takeOver = std::make_unique<DeviceTakeOver>(taken);
+    // The take-over is this object's: once it has ended, start never runs.
+    m_takeOver->whenFree(m_engine, [this, receiver, id] { runThread(receiver, id); });
 }
 
 void DevicePairManager::runThread(const ListedDevice& receiver, int id)
@@ -325,10 +306,19 @@ void DevicePairManager::stopThread()
 
 void DevicePairManager::handBack()
 {
-    ++m_pairings;
-    const QList<QPointer<BaseDevice>> taken = std::exchange(m_taken, {});
-    if (m_engine)
-        m_engine->handBack(devicesOf(taken));
+    m_takeOver.reset();
+}
+
+void DevicePairManager::cancelPairing()
+{
+    const bool waiting = m_takeOver && !m_pairingThread;
+    if (waiting) {
+        handBack();
+        m_resume.clear();
+        if (m_deviceHandler)
+            m_deviceHandler->setIsFindingDevices(true);
+    }
+    setPairState(Idle);
 }
 
 void DevicePairManager::slotPairingStateChanged(bool state)

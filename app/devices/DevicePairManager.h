@@ -15,6 +15,7 @@
 
 class BaseDevice;
 class DeviceHandler;
+class DeviceTakeOver;
 class ReadDataHandler;
 class DevicePairing;
 
@@ -89,6 +90,10 @@ public:
     // Starts the pairing thread, once per consent (firstPair), in the last
     // step of a flow; id is the chosen device id of the multi-device flow.
     Q_INVOKABLE void startPairing(int id);
+    // The user gave the pairing up (closed the settings, changed their tab):
+    // one that waits for its devices never starts and holds nothing, and the
+    // page returns to rest. A pairing thread that runs ends on its own.
+    Q_INVOKABLE void cancelPairing();
     Q_INVOKABLE void setIsFilterDevices(bool on);
     Q_INVOKABLE void setCurrentPath(QString path) { m_currentPath = std::move(path); }
 
@@ -155,7 +160,7 @@ private:
     void startThread(const ListedDevice& receiver, int id);
     void runThread(const ListedDevice& receiver, int id);
     void stopThread();
-    // Hands the devices the pairing took back to the engine.
+    // Hands the devices the pairing took back.
     void handBack();
     enum class ThreadEnded { No, Yes };
     // Publishes the result and returns the page and discovery to rest.
@@ -171,10 +176,9 @@ private:
     QString m_dongleName;
     std::unique_ptr<DevicePairing> m_pairingThread;
     QPointer<ReadDataHandler> m_engine;
-    QList<QPointer<BaseDevice>> m_taken;
-    // Counts the pairings started and given up, so that a take-over that
-    // ends after its pairing was given up starts nothing.
-    quint64 m_pairings = 0;
+    // The receiver and the wireless devices, from the user's choice to the
+    // result or until the pairing is given up.
+    std::unique_ptr<DeviceTakeOver> m_takeOver;
     ThreadObserver m_threadObserver;
     QString m_currentPath;
     int m_pairState = Idle;

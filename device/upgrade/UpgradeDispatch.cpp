@@ -293,11 +293,13 @@ QVariantMap BaseDevice::nordic52Step(const QVariantMap&)
     return answer(1, Started);
 }
 
-// A refused entry leaves the upgrader held, not started.
+// A refused entry ends the upgrade: the upgrader goes, and with it the hold
+// on the device.
 QVariantMap BaseDevice::enterBootLoaderThenStart(int pauseMs)
 {
     if (!forward(&BaseProtocol::entryBootLoad)) {
         qCDebug(lcDevice) << "entryBootLoad fail!";
+        dropUpgrader();
         return answer(0, BootLoaderRefused);
     }
     startUpgraderAfter(pauseMs);

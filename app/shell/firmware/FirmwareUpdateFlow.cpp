@@ -4,6 +4,7 @@
 #include "FirmwareUpdateLog.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "dataengine/DeviceTakeOver.h"
 #include "devices/DeviceHandler.h"
 #include "devices/FirmwareVersionCheck.h"
 #include "shell/BuildConstants.h"
@@ -625,9 +626,24 @@ void FirmwareUpdateFlow::firmwareUpgrade()
             continue;
         ++m_upgradeStepIndex;
         m_upgradeSteps.remove(step);
+        holdDevice();
         later(masterFirst && step == MasterStep ? 0 : Timing::current().stepPauseMs, [this, step] { startStep(step); });
         return;
     }
+}
+
+// Held across the pauses between steps too: no profile run is served on a
+// device in one of its loaders.
+void FirmwareUpdateFlow::holdDevice()
+{
+    if (!m_takeOver)
+        m_takeOver = std::make_unique<DeviceTakeOver>(QList<BaseDevice*> {m_device.data()});
+}
+
+void FirmwareUpdateFlow::finish()
+{
+    m_takeOver.reset();
+    setFinding(true);
 }
 
 void FirmwareUpdateFlow::later(int ms, std::function<void()> step)
@@ -714,6 +730,7 @@ void FirmwareUpdateFlow::lightControllerUpgrade()
             continue;
         ++m_upgradeStepIndex;
         m_upgradeSteps.remove(step);
+        holdDevice();
         if (step == MasterStep)
             later(Timing::current().masterPauseMs, [this, step] { startLightControllerStep(step); });
         else
@@ -792,7 +809,7 @@ void FirmwareUpdateFlow::slotUpdateDfuFinished()
     if (!m_upgradeSteps.isEmpty())
         firmwareUpgrade();
     else
-        setFinding(true);
+        finish();
 }
 
 void FirmwareUpdateFlow::slotUpdateDfuError(int code, QString message)
@@ -808,6 +825,7 @@ void FirmwareUpdateFlow::abandon()
     m_downloadUrlMap.clear();
     m_upgradeSteps.clear();
     disconnectDevice();
+    m_takeOver.reset();
     setFinding(true);
 }
 

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class BaseDevice;
 class DeviceHandler;
+class DeviceTakeOver;
 class LanguageManager;
 // The flow's tables: the local files and versions of the device's and the
 // receiver's side, and the packages a version file offers.
@@ -170,6 +172,10 @@ private:
     void packageArrived(const Request& request);
 
     void firmwareUpgrade();
+    // The device is the update's from its first step to its end.
+    void holdDevice();
+    // The last step ended well.
+    void finish();
     // The next step: after ms, or at once for 0.
     void later(int ms, std::function<void()> step);
     void startStep(const QString& step);
@@ -213,6 +219,7 @@ private:
     std::function<void()> m_pendingStep;
     QString m_upgradeDir;
     bool m_discoveryPaused = false;
+    std::unique_ptr<DeviceTakeOver> m_takeOver;
     int m_upgradeStepCount = 1;
     int m_upgradeStepIndex = 0;
 };

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "OpenedKeyboard.h"
 #include "dataengine/DataEngineTiming.h"
+#include "dataengine/DeviceTakeOver.h"
 #include "dataengine/TaskInitializer.h"
 #include "keyboard/KeyBoard.h"
 
@@ -213,6 +214,7 @@ private slots:
         // Whether what had to wait for the run (a close, a take-over) ran
         // during it.
         bool ranDuringRun = false;
+        std::unique_ptr<DeviceTakeOver> takeOver;
         auto ask = [&](const QString& part) {
             if (sent || part != pastPart)
                 return;
@@ -251,10 +253,11 @@ private slots:
                     [&done](bool started) { done = started; }, RequestEffect::takeOver());
                 break;
             case Asked::Pairing:
-                engine.takeOver({&keyboard}, [&engine, &keyboard, &ranDuringRun, &done] {
+                takeOver = std::make_unique<DeviceTakeOver>(QList<BaseDevice*> {&keyboard});
+                takeOver->whenFree(&engine, [&engine, &keyboard, &ranDuringRun, &done, &takeOver] {
                     ranDuringRun = engine.taskRunner().isRunning();
                     done = keyboard.isTakenOver();
-                    engine.handBack({&keyboard});
+                    takeOver.reset();
                 });
                 break;
             case Asked::SecondRun:
@@ -356,9 +359,7 @@ private slots:
         ReadDataHandler engine;
         engine.setDevice(&keyboard);
         engine.start();
-        bool held = false;
-        engine.takeOver({&keyboard}, [&held] { held = true; });
-        QTRY_VERIFY(held);
+        auto takeOver = std::make_unique<DeviceTakeOver>(QList<BaseDevice*> {&keyboard});
         QSignalSpy errors(&engine, write ? &ReadDataHandler::writeDataError : &ReadDataHandler::readDataError);
         QSignalSpy profiles(&engine, &ReadDataHandler::emitReadDeviceData);
         const int before = opened.requestCount();
@@ -376,7 +377,7 @@ private slots:
         QTRY_VERIFY(!engine.busy());
         QCOMPARE(opened.requestCount(), before);
 
-        engine.handBack({&keyboard});
+        takeOver.reset();
         QVERIFY(!keyboard.isTakenOver());
         run();
         if (write)

@@ -84,6 +84,56 @@ class tst_DevicePairManager : public QObject
         QList<StartedThread> started;
     };
 
+    // A keyboard whose profile is being written, paired through its
+    // receiver: the pairing is chosen while the write runs.
+    struct PairingDuringAWrite
+    {
+        PairingDuringAWrite()
+        {
+            engine.start();
+            p.manager.setEngine(&engine);
+        }
+        ~PairingDuringAWrite()
+        {
+            proceed.release();
+            if (wireless) {
+                QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), ScanTimeoutMs);
+                engine.releaseDevice(wireless);
+            }
+        }
+
+        // Up to the unplugged cable, the pairing taking its devices over.
+        void unplugDuringTheWrite()
+        {
+            SimModel& cable = p.d.plug("K680diy 61", "wired", "/dev/hidraw-sim0");
+            p.choose("K680diy 61");
+            p.d.plugReceiver("K680diy 61", 0, "/dev/hidraw-sim1");
+            QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
+            for (DeviceInfo* record : p.d.records()) {
+                if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
+                    wireless = record->getDevice();
+            }
+            QVERIFY(wireless);
+            engine.setDevice(wireless);
+            const auto writing = std::make_shared<QSemaphore>();
+            const auto yes = [] { return true; };
+            engine.taskRunner().addWriteTask(0, QStringLiteral("held part"), yes, yes, [writing, this] {
+                writing->release();
+                proceed.acquire();
+                return true;
+            });
+            engine.setWriteCloudConfig({{"SleepTime", 10}});
+            QVERIFY(writing->tryAcquire(1, 5000));
+            cable.device->unplug();
+            QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), int(DevicePairManager::PlainPairing), ScanTimeoutMs);
+        }
+
+        Pairing p;
+        ReadDataHandler engine;
+        QSemaphore proceed;
+        BaseDevice* wireless = nullptr;
+    };
+
 private slots:
     void initTestCase()
     {
@@ -131,47 +181,40 @@ private slots:
         QVERIFY(p.d.handler->isFilterDevices());
     }
 
-    // A pairing through the receiver of a keyboard whose profile is being
-    // written waits for the write to end before its thread starts, and hands
-    // the keyboard back when it is over.
+    // The pairing waits for the write to end before its thread starts, and
+    // hands the keyboard back when it is over.
     void pairingWaitsForAProfileWriteBehindItsReceiver()
     {
         LogCapture quiet(LogCapture::Quiet);
-        Pairing p;
-        ReadDataHandler engine;
-        engine.start();
-        p.manager.setEngine(&engine);
-        SimModel& cable = p.d.plug("K680diy 61", "wired", "/dev/hidraw-sim0");
-        p.choose("K680diy 61");
-        p.d.plugReceiver("K680diy 61", 0, "/dev/hidraw-sim1");
-        QTRY_COMPARE_WITH_TIMEOUT(p.manager.pairState(), 2, ScanTimeoutMs);
-        BaseDevice* wireless = nullptr;
-        for (DeviceInfo* record : p.d.records()) {
-            if (record->getDeviceDataInfo().connectType == QLatin1String("wireless"))
-                wireless = record->getDevice();
-        }
-        QVERIFY(wireless);
-        engine.setDevice(wireless);
-        QSemaphore proceed;
-        const auto writing = std::make_shared<QSemaphore>();
-        const auto yes = [] { return true; };
-        engine.taskRunner().addWriteTask(0, QStringLiteral("held part"), yes, yes, [writing, &proceed] {
-            writing->release();
-            proceed.acquire();
-            return true;
-        });
-        engine.setWriteCloudConfig({{"SleepTime", 10}});
-        QVERIFY(writing->tryAcquire(1, 5000));
+        PairingDuringAWrite w;
+        w.unplugDuringTheWrite();
+        QVERIFY(w.p.started.isEmpty());
+        QVERIFY(w.wireless->isTakenOver());
+        w.proceed.release();
+        QTRY_COMPARE_WITH_TIMEOUT(w.p.log.count("result"), 1, ScanTimeoutMs);
+        QCOMPARE(w.p.started.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.engine.busy(), ScanTimeoutMs);
+        QVERIFY(!w.wireless->isTakenOver());
+    }
 
-        cable.device->unplug();
-        QTest::qWait(500);
-        QVERIFY(p.started.isEmpty());
-        proceed.release();
-        QTRY_COMPARE_WITH_TIMEOUT(p.log.count("result"), 1, ScanTimeoutMs);
-        QCOMPARE(p.started.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine.busy(), ScanTimeoutMs);
-        QVERIFY(!wireless->isTakenOver());
-        engine.releaseDevice(wireless);
+    // Given up while it waits (the settings closed, their tab changed), the
+    // pairing starts no thread when the write ends and holds nothing.
+    void pairingGivenUpWhileWaitingStartsNothing()
+    {
+        LogCapture quiet(LogCapture::Quiet);
+        PairingDuringAWrite w;
+        w.unplugDuringTheWrite();
+        w.p.manager.cancelPairing();
+        QCOMPARE(w.p.manager.pairState(), int(DevicePairManager::Idle));
+        QVERIFY(!w.wireless->isTakenOver());
+        QVERIFY(w.p.d.handler->isFindingDevices());
+        w.proceed.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.engine.busy(), ScanTimeoutMs);
+        // Whatever the end of the wait posted has arrived by now.
+        QVERIFY(requestsAnswered(*w.wireless));
+        QVERIFY(w.p.started.isEmpty());
+        QCOMPARE(w.p.log.count("status"), 0);
+        QVERIFY(!w.wireless->isTakenOver());
     }
 
     // Two receivers that would both do: the page asks for one; unplugging

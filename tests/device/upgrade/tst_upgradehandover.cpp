@@ -696,9 +696,9 @@ private slots:
         QVERIFY(announced.size() == 1 && announced.first().startsWith(char(0)));
     }
 
-    // The CH585 boot-loader entry: refused, the upgrader is held unstarted
-    // and replaced by the class the next dispatch selects; accepted, the
-    // mouse leaves for its loader and the upgrader starts after the pause.
+    // The CH585 boot-loader entry: refused, the upgrade ends there, its
+    // upgrader gone unstarted and the mouse no longer taken over; accepted,
+    // the mouse leaves for its loader and the upgrader starts after the pause.
     void ch585BootLoader()
     {
         StubFactory stubs;
@@ -716,14 +716,9 @@ private slots:
         QCOMPARE(mouse.device.firmwareUpgrade(package.path(), -1, {}), answer(0, "EntryBootLoad file."));
         QPointer<StubUpgrade> refused = stubs.last();
         QCOMPARE(int(refused->type), int(UpgraderClass::WCH585));
-        QTest::qWait(50);
-        QVERIFY(!refused->isRunning());
-        QVERIFY(!target.inLoader());
-
-        QCOMPARE(mouse.device.firmwareUpgrade(package.path(), 2, {}), answer(1, Started));
-        QCOMPARE(int(stubs.last()->type), int(UpgraderClass::Telink));
+        QVERIFY(!mouse.device.isTakenOver());
         QTRY_VERIFY(!refused);
-        mouse.device.updateDfuFinished();
+        QVERIFY(!target.inLoader());
 
         UpgradeTiming slow = UpgradeTiming::current();
         slow.ch585BootPauseMs = 300;

@@ -55,8 +55,11 @@ QVariantMap FakeDevice::upgrade(const char* operation, const QVariantList& argum
     const QVariantMap result = answer<QVariantMap>(operation, arguments, baseAnswer);
     if (result.value(QStringLiteral("code")).toInt() == 1) {
         const std::lock_guard<std::mutex> locker(m_lock);
-        if (!m_upgradeRuns.isEmpty())
+        if (!m_upgradeRuns.isEmpty()) {
+            // As a held upgrader does, the run holds the device until its end.
+            holdForTakeOver(true);
             play(m_upgradeRuns.takeFirst());
+        }
     }
     return result;
 }
@@ -81,6 +84,7 @@ void FakeDevice::play(const UpgradeRun& run)
         invokeOrdered(
             this,
             [this, run] {
+                holdForTakeOver(false);
                 if (run.errorCode == 0)
                     emit emitUpdateDfuFinished();
                 else

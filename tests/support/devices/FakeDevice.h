@@ -272,7 +272,8 @@ public:
     FAKE_OPERATION(QVariantMap, getWASDSwitch)
     // Firmware upgrade. A call answered with "code" 1 plays the next
     // scripted run, as an upgrader does: progress from a thread of its own,
-    // then its end or error through the device's thread. Unscripted, an
+    // then its end or error through the device's thread, the device taken
+    // over until then. Unscripted, an
     // upgrade is refused as by a device without an upgrader.
     FAKE_OPERATION_1(void, setNordicL15UpdateMethod, bool)
     FAKE_OPERATION(bool, inLightMCU)
