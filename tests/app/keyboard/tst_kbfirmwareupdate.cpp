@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "ZipArchive.h"
 
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "keyboard/KBSetManager.h"
 #include "shell/ConfigEngine.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -85,17 +87,22 @@ class tst_KBFirmwareUpdate : public QObject
         device->scriptUpgrade({0, 50, 100});
     }
 
+    static FirmwareUpdateFlow::Timing quickSteps()
+    {
+        FirmwareUpdateFlow::Timing quick;
+        quick.stepPauseMs = 20;
+        quick.masterPauseMs = 20;
+        quick.lightLoaderPauseMs = 20;
+        return quick;
+    }
+
     QVariantList upgradeCall(int i) const { return device->callsOf("firmwareUpgrade").value(i).arguments; }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(server.isListening());
-        FirmwareUpdateFlow::Timing quick;
-        quick.stepPauseMs = 20;
-        quick.masterPauseMs = 20;
-        quick.lightLoaderPauseMs = 20;
-        FirmwareUpdateFlow::Timing::setForTest(quick);
+        FirmwareUpdateFlow::Timing::setForTest(quickSteps());
     }
 
     void init()
@@ -107,6 +114,7 @@ private slots:
 
     void cleanup()
     {
+        FirmwareUpdateFlow::Timing::setForTest(quickSteps());
         manager.reset();
         device.reset();
         handler.reset();
@@ -328,6 +336,41 @@ private slots:
         QCOMPARE(log->count("updateError"), 1);
         QVERIFY(handler->isFindingDevices());
         QCOMPARE(device->callCount("firmwareUpgrade"), upgradeCalls);
+    }
+
+    // Between the light controller's step and the main chip's the keyboard
+    // stays the update's: a profile export asked in the pause is refused,
+    // and the update goes on to its end.
+    void profileRunBetweenStepsIsRefused()
+    {
+        FirmwareUpdateFlow::Timing paused = quickSteps();
+        paused.masterPauseMs = 3000;
+        FirmwareUpdateFlow::Timing::setForTest(paused);
+        open("wired", {{"CurFWVersion", "V1.0"}, {"CurTransparentVersion", "V1.0"}}, 6);
+        serveOffer(Model,
+                   {{"FirmwareVersion", "1.3"},
+                    {"FirmwareURL", "app.zip"},
+                    {"TransparentVersion", "1.1"},
+                    {"TransparentURL", "light.zip"}});
+        upgradersTake();
+        ReadDataHandler engine;
+        engine.setDevice(device.get());
+        engine.start();
+        QSignalSpy refusals(&engine, &ReadDataHandler::readDataError);
+        QSignalSpy stepEnds(device.get(), &BaseDevice::emitUpdateDfuFinished);
+        QVERIFY(checked());
+        manager->downloadFWUpgradeFile();
+        QTRY_COMPARE(stepEnds.count(), 1);
+
+        engine.getDeviceData(QStringLiteral("export.json"));
+        QTRY_COMPARE(refusals.count(), 1);
+        QCOMPARE(refusals.at(0).at(0).toString(),
+                 QStringLiteral("The device is being upgraded or paired; the profile was not read."));
+        QCOMPARE(device->callCount("firmwareUpgrade"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(progress().value(5), 100, 10000);
+        QTRY_VERIFY(handler->isFindingDevices());
+        QVERIFY(!device->isTakenOver());
+        engine.releaseDevice(device.get());
     }
 
     // A check after "Cancel" starts with no step of the earlier offer: the

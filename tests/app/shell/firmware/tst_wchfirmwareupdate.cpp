@@ -1,7 +1,7 @@
 #include "FirmwareUpdateWatch.h"
+#include "GuiExchangeCheck.h"
 #include "LocalHttpServer.h"
 #include "OpenedModel.h"
-#include "RequestWorker.h"
 #include "SignalLog.h"
 #include "SimBootTarget.h"
 #include "SimCh585Loader.h"
@@ -11,11 +11,14 @@
 #include "UpgraderRun.h"
 #include "ZipArchive.h"
 
+#include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
 #include "mouse/MSSettingManager.h"
 #include "mouse/wch/MouseForWCH.h"
 #include "platform/HidBackend.h"
 #include "shell/firmware/FirmwareUpdateFlow.h"
+
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -26,7 +29,12 @@ namespace {
 const QString Model = QStringLiteral("Zendra W1");
 constexpr quint16 WiredPid = 0x506A;
 
+// The ways an update ends.
+enum class End { Done, Failed, BootLoaderRefused, Cancelled, Unplugged };
+
 } // namespace
+
+Q_DECLARE_METATYPE(End)
 
 // The firmware update of the settings page of a CH585 mouse, end to end:
 // "Update now" fetches and unpacks the package, the mouse object sends the
@@ -40,7 +48,7 @@ class tst_WchFirmwareUpdate : public QObject
     std::unique_ptr<TestAppEnvironment> env;
     std::unique_ptr<DeviceHandler> handler;
     std::unique_ptr<OpenedDevice<MouseForWCH, SimWchMouse>> mouse;
-    std::unique_ptr<RequestWorker> worker;
+    std::unique_ptr<ReadDataHandler> engine;
     std::unique_ptr<SimBootTarget> target;
     std::unique_ptr<SimCh585Loader> loader;
     std::unique_ptr<MSSettingManager> manager;
@@ -63,6 +71,13 @@ class tst_WchFirmwareUpdate : public QObject
         server.on("/" + folder + "/app.zip", Response::ok(ZipArchive::of("app.bin", image)));
     }
 
+    static FirmwareUpdateFlow::Timing quickSteps()
+    {
+        FirmwareUpdateFlow::Timing quick;
+        quick.stepPauseMs = 20;
+        return quick;
+    }
+
     // "Update" offered the newer firmware; "Update now" takes it.
     bool updateNow()
     {
@@ -78,9 +93,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(server.isListening());
-        FirmwareUpdateFlow::Timing quick;
-        quick.stepPauseMs = 20;
-        FirmwareUpdateFlow::Timing::setForTest(quick);
+        FirmwareUpdateFlow::Timing::setForTest(quickSteps());
         UpgraderRun::shortenWaits();
     }
 
@@ -94,7 +107,9 @@ private slots:
         loader->onRestart([this] { target->restart(); });
         target->useHidLoader(SimCh585Loader::identity(WiredPid), loader->protocol());
         QVERIFY(mouse->open());
-        worker = std::make_unique<RequestWorker>(mouse->device);
+        engine = std::make_unique<ReadDataHandler>();
+        engine->setDevice(&mouse->device);
+        engine->start();
         manager = std::make_unique<MSSettingManager>(nullptr, handler.get(), &mouse->device, nullptr, nullptr);
         manager->updateFlow()->setFirmwareServer(server.baseUrl());
         manager->onMsSetInfo({{"CurFWVersion", "V1.0"}});
@@ -104,8 +119,10 @@ private slots:
 
     void cleanup()
     {
+        FirmwareUpdateFlow::Timing::setForTest(quickSteps());
         manager.reset();
-        worker.reset();
+        engine->releaseDevice(&mouse->device);
+        engine.reset();
         loader.reset();
         target.reset();
         mouse.reset();
@@ -135,6 +152,60 @@ private slots:
         QVERIFY(handler->isFindingDevices());
         QVERIFY(!FirmwareUpdateWatch::progress(*log).contains(100));
         QVERIFY(!target->flash().isValid());
+    }
+
+    // However the update ends, the mouse is no longer taken over: a profile
+    // export then succeeds on a mouse that runs its firmware, and one left
+    // in its loader with half an image fails as a read, never as refused.
+    void upgradeEnds_data()
+    {
+        QTest::addColumn<End>("end");
+        QTest::addColumn<bool>("exports");
+        QTest::newRow("done") << End::Done << true;
+        QTest::newRow("failed") << End::Failed << false;
+        QTest::newRow("boot loader refused") << End::BootLoaderRefused << true;
+        QTest::newRow("cancelled") << End::Cancelled << true;
+        QTest::newRow("unplugged") << End::Unplugged << false;
+    }
+    void upgradeEnds()
+    {
+        QFETCH(End, end);
+        QFETCH(bool, exports);
+        offer(UpgraderRun::imageOf(200));
+        if (end == End::Failed)
+            target->silenceLoader();
+        else if (end == End::BootLoaderRefused)
+            target->refuseEntry();
+        else if (end == End::Unplugged)
+            target->unplugLoaderAfter(6);
+        else if (end == End::Cancelled) {
+            FirmwareUpdateFlow::Timing paused = quickSteps();
+            paused.stepPauseMs = 3000;
+            FirmwareUpdateFlow::Timing::setForTest(paused);
+        }
+        QVERIFY(updateNow());
+        if (end == End::Cancelled) {
+            // The settings page goes while the update waits for its step.
+            QTRY_VERIFY(mouse->device.isTakenOver());
+            manager.reset();
+        } else if (end == End::Done) {
+            QTRY_COMPARE_WITH_TIMEOUT(lastProgress(), 100, 15000);
+            // The mouse comes back with its new firmware.
+            QTRY_VERIFY(!HidBackend::instance()->enumerate(ModelData::VendorId, WiredPid).isEmpty()
+                        && !target->inLoader());
+            const GuiExchangeCheck::TestOwnExchanges own;
+            QVERIFY(mouse->open());
+        } else
+            QTRY_COMPARE_WITH_TIMEOUT(log->count("updateError"), 1, 15000);
+        QTRY_VERIFY(!mouse->device.isTakenOver());
+
+        QSignalSpy exported(engine.get(), &ReadDataHandler::emitReadDeviceData);
+        QSignalSpy failed(engine.get(), &ReadDataHandler::readDataError);
+        engine->getDeviceData(QStringLiteral("export.json"));
+        QTRY_COMPARE_WITH_TIMEOUT(exported.count() + failed.count(), 1, 15000);
+        const QString error = failed.isEmpty() ? QString() : failed.first().first().toString();
+        QVERIFY2(exported.count() == int(exports), qPrintable(error));
+        QVERIFY2(!error.startsWith(QStringLiteral("The device is being upgraded or paired")), qPrintable(error));
     }
 };
 
