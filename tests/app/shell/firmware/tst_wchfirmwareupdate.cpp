@@ -180,7 +180,7 @@ private slots:
             target->unplugLoaderAfter(6);
         else if (end == End::Cancelled) {
             FirmwareUpdateFlow::Timing paused = quickSteps();
-            paused.stepPauseMs = 3000;
+            paused.stepPauseMs = 60000;
             FirmwareUpdateFlow::Timing::setForTest(paused);
         }
         QVERIFY(updateNow());
