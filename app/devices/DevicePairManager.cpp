@@ -314,7 +314,6 @@ void DevicePairManager::cancelPairing()
     const bool waiting = m_takeOver && !m_pairingThread;
     if (waiting) {
         handBack();
-        m_resume.clear();
         if (m_deviceHandler)
             m_deviceHandler->setIsFindingDevices(true);
     }

@@ -33,6 +33,8 @@ struct FirmwarePackage;
 // Every request the user makes gets an answer: one of the four tips, or
 // updateError() once the update started. One download runs at a time; a
 // request while one runs starts nothing. Everything runs on the GUI thread.
+// From the first upgrade step to the end of the update, whatever ends it,
+// the device is taken over: no profile run starts on it.
 //
 // The pages differ in options: a keyboard's light controller is offered by
 // its own version field too and flashed first, by its chip's rules.
