@@ -149,8 +149,8 @@ constexpr Rule Rules[] = {
 
 constexpr bool rowsInOrder()
 {
-    for (int type = 0; type < Count; ++type) {
-        if (Rules[type].type != type)
+    for (std::size_t row = 0; row < std::size(Rules); ++row) {
+        if (Rules[row].type != int(row))
             return false;
     }
     return true;
