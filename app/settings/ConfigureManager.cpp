@@ -356,10 +356,21 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
         requestCurrentConfiguration(NoConfiguration);
 }
 
+// The read moves an internet-bar mouse to the configuration's own memory;
+// it goes back into the account's copy before anything else is served, and
+// the request is a switch.
 void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
 {
+    const bool internetBar = isInternetBar();
     askBound(
-        RequestEffect::read(), [](BaseDevice& device) { return device.getCurConfig(); },
+        internetBar ? RequestEffect::switchConfiguration() : RequestEffect::read(),
+        [internetBar](BaseDevice& device) {
+            const QVariantMap current = device.getCurConfig();
+            if (internetBar && !failed(current))
+                device.enterConfiguration(current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt(),
+                                          BaseDevice::ConfigEntry::AccountArea);
+            return current;
+        },
         [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 
