@@ -219,7 +219,7 @@ bool DeviceManager::initDevice(const QVariantMap& map)
     // The translator follows the row's own device, not a station's substitute.
     PointerCenter::instance().initConfigManager(rowType, rowName, chipType, m_dataHandler);
 
-    loadCurrentConfiguration(device, chipType);
+    loadCurrentConfiguration(device);
     const ManagerSet* set = managerSet(m_deviceType, m_deviceName);
     if (!set) {
         qDebug() << "*********m_deviceType  error*********:" << m_deviceType;
@@ -238,14 +238,14 @@ bool DeviceManager::failBinding()
     return false;
 }
 
-void DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
+void DeviceManager::loadCurrentConfiguration(BaseDevice* device)
 {
     const bool configured =
         std::find(std::begin(ConfiguredTypes), std::end(ConfiguredTypes), m_deviceType) != std::end(ConfiguredTypes);
     if (!configured || m_deviceName == ModelData::unstoredConfigurationModel())
         return;
     const bool adminConfigs = m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
-        && m_view->permission() != MQuickView::SignedOutPermission && chipType == ModelData::AccountAreaChip;
+        && m_view->permission() != MQuickView::SignedOutPermission && device->keepsAccountArea();
     const bool translated = PointerCenter::instance().getConfigManager() != nullptr;
     device->askRequest(
         this,

@@ -2,7 +2,6 @@
 
 #include "ConfigureTiming.h"
 #include "core/BaseDevice.h"
-#include "core/ModelData.h"
 #include "core/NameField.h"
 #include "dataengine/ReadDataHandler.h"
 #include "devices/DeviceHandler.h"
@@ -424,7 +423,7 @@ bool ConfigureManager::isInternetBar() const
 {
     return ProductSeries == CybercafeSeries && m_view && m_view->loginSuccess()
         && m_view->permission() != MQuickView::SignedOutPermission && m_currentDevice
-        && m_currentDevice->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == ModelData::AccountAreaChip;
+        && m_currentDevice->keepsAccountArea();
 }
 
 // The one place where a slot the device reports becomes a configuration id.
