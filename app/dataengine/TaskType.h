@@ -1,8 +1,10 @@
 #pragma once
 
-#include "profiles/ProfileParts.h"
+#include "core/ProfileParts.h"
 
 #include <QString>
+
+#include <iterator>
 
 // The kinds of request the data engine serves, by the number a request map
 // carries under "TaskType", and how each is queued and served.
@@ -73,6 +75,8 @@ enum class Effect { Read, Change, ChangeEvery, Switch };
 
 struct Rule
 {
+    // The kind of task the row is for: rows stand in the order of the kinds.
+    int type;
     // Its setter records the type as the newest requested.
     bool marksNewest;
     // The worker drops it unserved once a request of another type (or, for
@@ -85,56 +89,74 @@ struct Rule
     const QString* parts[2];
 };
 
-constexpr Rule Rules[Count] = {
-    {true, true, true, Kind::PageRead, Effect::Read, {}},    // 0 key list of a layer
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 1 trigger list
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 2 dynamic lighting
-    {true, false, false, Kind::PageRead, Effect::Read, {}},  // 3 fixed lighting
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 4 macro list
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 5 one macro
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 6 several macros
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 7 performance mode
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 8 keyboard settings
-    {false, false, false, Kind::Write, Effect::Change, {}},  // 9 enter demo mode
-    {false, false, false, Kind::Write, Effect::Change, {}},  // 10 leave demo mode
-    {false, false, false, Kind::PageRead, Effect::Read, {}}, // 11 firmware versions
-    {false, false, false, Kind::Write, Effect::Change, {}},  // 12 WASD shake
-    {true, false, false, Kind::PageRead, Effect::Read, {}},  // 13 WASD shake
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 14 profiles
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 15 profiles of the remap page
-    {false, false, false, Kind::PageRead, Effect::Read, {}}, // 16 current profile
-    {true, false, false, Kind::Write, Effect::Switch, {}},   // 17 select profile
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 18 current lighting mode
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 19 custom lighting count
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 20 DPI list
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 21 mouse settings
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 22 mouse performance
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 23 sensor parameters
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 24 DPI level
-    {true, true, true, Kind::PageRead, Effect::Read, {}},    // 25 DPI key list of a layer
-    {true, true, false, Kind::PageRead, Effect::Read, {}},   // 26 rapid-trigger configuration
-    // 27 select rapid-trigger configuration, and the trigger values it
+// One row per task kind, in order: a kind without its row does not compile.
+constexpr Rule Rules[] = {
+    {KeyInfoList, true, true, true, Kind::PageRead, Effect::Read, {}},          // key list of a layer
+    {TriggerInfoList, true, true, false, Kind::PageRead, Effect::Read, {}},     // trigger list
+    {DynamicLightList, true, true, false, Kind::PageRead, Effect::Read, {}},    // dynamic lighting
+    {FixedLightList, true, false, false, Kind::PageRead, Effect::Read, {}},     // fixed lighting
+    {MacroInfoList, true, true, false, Kind::PageRead, Effect::Read, {}},       // macro list
+    {Macro, true, true, false, Kind::PageRead, Effect::Read, {}},               // one macro
+    {Macros, true, true, false, Kind::PageRead, Effect::Read, {}},              // several macros
+    {PerformanceMode, true, true, false, Kind::PageRead, Effect::Read, {}},     // performance mode
+    {KBSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},           // keyboard settings
+    {InDemoMode, false, false, false, Kind::Write, Effect::Change, {}},         // enter demo mode
+    {ExitDemoMode, false, false, false, Kind::Write, Effect::Change, {}},       // leave demo mode
+    {FwVersion, false, false, false, Kind::PageRead, Effect::Read, {}},         // firmware versions
+    {SetWASDShake, false, false, false, Kind::Write, Effect::Change, {}},       // WASD shake
+    {WASDShake, true, false, false, Kind::PageRead, Effect::Read, {}},          // WASD shake
+    {ConfigInfo, true, true, false, Kind::PageRead, Effect::Read, {}},          // profiles
+    {RemapConfig, true, true, false, Kind::PageRead, Effect::Read, {}},         // profiles of the remap page
+    {CurConfigInfo, false, false, false, Kind::PageRead, Effect::Read, {}},     // current profile
+    {SetCurConfig, true, false, false, Kind::Write, Effect::Switch, {}},        // select profile
+    {CurLightModel, true, true, false, Kind::PageRead, Effect::Read, {}},       // current lighting mode
+    {FixedCustomLightNum, true, true, false, Kind::PageRead, Effect::Read, {}}, // custom lighting count
+    {CurDPIListInfo, true, true, false, Kind::PageRead, Effect::Read, {}},      // DPI list
+    {MsSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},           // mouse settings
+    {MsPerformanceInfo, true, true, false, Kind::PageRead, Effect::Read, {}},   // mouse performance
+    {MsParameterInfo, true, true, false, Kind::PageRead, Effect::Read, {}},     // sensor parameters
+    {CurDPILevelInfo, true, true, false, Kind::PageRead, Effect::Read, {}},     // DPI level
+    {DPIKeyInfoList, true, true, true, Kind::PageRead, Effect::Read, {}},       // DPI key list of a layer
+    {GetGlobalRTConfigID, true, true, false, Kind::PageRead, Effect::Read, {}}, // rapid-trigger configuration
+    // Select a rapid-trigger configuration, and the trigger values it
     // brings. A write: a newer read must not cost the user the setting.
-    {true, false, false, Kind::Write, Effect::Change, {&ProfilePart::GlobalRTConfig, &ProfilePart::Triggers}},
-    {true, false, false, Kind::ProfileRun, Effect::Read, {}},        // 28 read the whole profile
-    {true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}}, // 29 write a cloud profile
-    {true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}}, // 30 write a local profile
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 31 station lighting mode
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 32 station lighting details
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 33 one station lighting mode
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 34 picture names
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 35 play order
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 36 display times
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 37 home background
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 38 backlight switch
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 39 station settings
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 40 roller keys
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 41 headset settings
-    {true, true, false, Kind::PageRead, Effect::Read, {}},           // 42 receiver cross-device information
-    {false, false, false, Kind::DeviceRead, Effect::Read, {}},       // 43 a device's own read
+    {SetGlobalRTConfigID,
+     true,
+     false,
+     false,
+     Kind::Write,
+     Effect::Change,
+     {&ProfilePart::GlobalRTConfig, &ProfilePart::Triggers}},
+    {ReadDeviceData, true, false, false, Kind::ProfileRun, Effect::Read, {}},          // read the whole profile
+    {WriteCloudConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}}, // write a cloud profile
+    {WriteLocalConfig, true, false, false, Kind::ProfileRun, Effect::ChangeEvery, {}}, // write a local profile
+    {DgCurLightModel, true, true, false, Kind::PageRead, Effect::Read, {}},            // station lighting mode
+    {DgLightModelInfo, true, true, false, Kind::PageRead, Effect::Read, {}},           // station lighting details
+    {SingleDgLightModelInfo, true, true, false, Kind::PageRead, Effect::Read, {}},     // one station lighting mode
+    {ImageName, true, true, false, Kind::PageRead, Effect::Read, {}},                  // picture names
+    {PlayOrderList, true, true, false, Kind::PageRead, Effect::Read, {}},              // play order
+    {ScreenTimeList, true, true, false, Kind::PageRead, Effect::Read, {}},             // display times
+    {ScreenBackground, true, true, false, Kind::PageRead, Effect::Read, {}},           // home background
+    {BacklightSwitch, true, true, false, Kind::PageRead, Effect::Read, {}},            // backlight switch
+    {StSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},                  // station settings
+    {RollerKeyInfoList, true, true, false, Kind::PageRead, Effect::Read, {}},          // roller keys
+    {HpSetInfo, true, true, false, Kind::PageRead, Effect::Read, {}},                  // headset settings
+    {MsCrossInfo, true, true, false, Kind::PageRead, Effect::Read, {}},       // receiver cross-device information
+    {DeviceRequest, false, false, false, Kind::DeviceRead, Effect::Read, {}}, // a device's own read
     // Served in turn: it displaces no page's read, and none displaces it.
-    {false, false, false, Kind::AwaitedRead, Effect::Read, {}}, // 44 the overview
+    {OverviewInfo, false, false, false, Kind::AwaitedRead, Effect::Read, {}}, // the overview
 };
+
+constexpr bool rowsInOrder()
+{
+    for (std::size_t row = 0; row < std::size(Rules); ++row) {
+        if (Rules[row].type != int(row))
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(Rules) == Count, "every task kind has its row in the task table");
+static_assert(rowsInOrder(), "the task table's rows stand in the order of their kinds");
 
 constexpr bool isKnown(int type)
 {

@@ -253,7 +253,7 @@ private:
     // Reads the device's current configuration on the data engine's worker
     // and then loads it into the translator; the page fails when the device
     // cannot list its configurations.
-    void loadCurrentConfiguration(BaseDevice* device, int chipType);
+    void loadCurrentConfiguration(BaseDevice* device);
     static CurrentConfiguration readCurrentConfiguration(BaseDevice& device, const QString& deviceName,
                                                          bool adminConfigs, bool translated);
     void applyCurrentConfiguration(const CurrentConfiguration& read, int binding);

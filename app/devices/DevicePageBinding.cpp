@@ -131,11 +131,6 @@ const Maker Makers[DeviceManager::PageManagerCount] = {
 // Device types whose page loads the device's current configuration.
 constexpr int ConfiguredTypes[] = {0, 1, 6};
 
-// The internet-bar edition shifts a signed-in user's configurations of
-// chip-11 mice past the public ones.
-constexpr int AdminConfigChip = 11;
-constexpr int AdminConfigOffset = 5;
-
 const QString Code = QStringLiteral("code");
 
 } // namespace
@@ -224,7 +219,7 @@ bool DeviceManager::initDevice(const QVariantMap& map)
     // The translator follows the row's own device, not a station's substitute.
     PointerCenter::instance().initConfigManager(rowType, rowName, chipType, m_dataHandler);
 
-    loadCurrentConfiguration(device, chipType);
+    loadCurrentConfiguration(device);
     const ManagerSet* set = managerSet(m_deviceType, m_deviceName);
     if (!set) {
         qDebug() << "*********m_deviceType  error*********:" << m_deviceType;
@@ -243,14 +238,14 @@ bool DeviceManager::failBinding()
     return false;
 }
 
-void DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
+void DeviceManager::loadCurrentConfiguration(BaseDevice* device)
 {
     const bool configured =
         std::find(std::begin(ConfiguredTypes), std::end(ConfiguredTypes), m_deviceType) != std::end(ConfiguredTypes);
     if (!configured || m_deviceName == ModelData::unstoredConfigurationModel())
         return;
     const bool adminConfigs = m_productSeries == QLatin1String("Cybercafe") && m_view && m_view->loginSuccess()
-        && m_view->permission() != MQuickView::SignedOutPermission && chipType == AdminConfigChip;
+        && m_view->permission() != MQuickView::SignedOutPermission && device->keepsAccountArea();
     const bool translated = PointerCenter::instance().getConfigManager() != nullptr;
     device->askRequest(
         this,
@@ -258,7 +253,9 @@ void DeviceManager::loadCurrentConfiguration(BaseDevice* device, int chipType)
             return readCurrentConfiguration(served, name, adminConfigs, translated);
         },
         [this, binding = m_binding](const CurrentConfiguration& read) { applyCurrentConfiguration(read, binding); },
-        RequestEffect::read());
+        // Into the account's copy it moves the device: a switch, which a
+        // profile write does not let in.
+        adminConfigs ? RequestEffect::switchConfiguration() : RequestEffect::read());
 }
 
 // On the data engine's worker, like every other exchange of the page.
@@ -275,8 +272,8 @@ DeviceManager::CurrentConfiguration DeviceManager::readCurrentConfiguration(Base
     const QVariant configId = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID"));
     int config = configId.toInt();
     if (adminConfigs) {
-        device.enterConfiguration(config, BaseDevice::ConfigEntry::AccountArea, AdminConfigOffset);
-        config += AdminConfigOffset;
+        device.enterConfiguration(config, BaseDevice::ConfigEntry::AccountArea);
+        config += ModelData::AccountAreaOffset;
         read.adminConfigs = true;
     }
     read.name = device.getConfigName(config);

@@ -7,8 +7,8 @@
 #include "HomeListTiming.h"
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "core/ProfileParts.h"
 #include "dataengine/ReadDataHandler.h"
-#include "profiles/ProfileParts.h"
 #include "shell/BuildConstants.h"
 #include "shell/ConfigEngine.h"
 #include "shell/DeviceConfigEngine.h"
@@ -28,10 +28,6 @@ const QString BatteryKey = QStringLiteral("battery");
 // Device types the home list knows by number.
 constexpr int KeyboardType = 0;
 constexpr int HiddenType = 2;
-constexpr int InternetChipType = 11;
-// How many places on an administrator's configurations of an internet-bar
-// mouse lie.
-constexpr int AccountConfigOffset = 5;
 // A receiver's own type to the type of the device it stands for.
 const QHash<int, int> PairedTypes {{6, 3}, {5, 1}};
 // Type icons by device type; "%1" is the connection.
@@ -308,27 +304,19 @@ bool DeviceListManager::relabel(DeviceInfo* record, DeviceDataInfo& row, int pid
     return true;
 }
 
-// Internet-bar mice of chip type 11 keep the signed-in account's
-// configurations five places after their own; the mouse is asked after a pause.
+// Internet-bar mice keep the signed-in account's copies of their
+// configurations; the mouse is asked after a pause.
 bool DeviceListManager::hasConfigOffset(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
-    return device && device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType;
+    return device && device->keepsAccountArea();
 }
 
 void DeviceListManager::applyConfigOffset(DeviceInfo* record)
 {
     BaseDevice* device = record->getDevice();
     device->runRequest(
-        [device, administrator = isSignedInAdministrator()] {
-            const QVariantMap current = device->getCurConfig();
-            if (current.value(QStringLiteral("code")).toInt() != 1)
-                return;
-            const int configId =
-                current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
-            if (administrator)
-                device->enterConfiguration(configId, BaseDevice::ConfigEntry::AccountArea, AccountConfigOffset);
-        },
+        [device, administrator = isSignedInAdministrator()] { device->enterCurrentConfiguration(administrator); },
         RequestEffect::switchConfiguration());
 }
 
@@ -426,20 +414,18 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, QString confi
 }
 
 // Read on the worker: the name of the configuration the device uses now;
-// nothing for a device without configurations. An internet-bar mouse of an
-// administrator's account uses the configurations five places on.
+// nothing for a device without configurations, or when the device did not
+// say which it uses (busy, timed out), and then nothing moves. An
+// internet-bar mouse of an administrator's account uses the account's copies.
 std::optional<QString> DeviceListManager::readCurrentConfigName(BaseDevice& device, bool accountOffset)
 {
     const QVariantMap limits = device.getSupportParaInfo().value(QStringLiteral("DataMap")).toMap();
     if (limits.value(QStringLiteral("MaxConfigNum")).toInt() < 1)
         return std::nullopt;
-    int config =
-        device.getCurConfig().value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
-    if (accountOffset && device.getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetChipType) {
-        device.enterConfiguration(config, BaseDevice::ConfigEntry::AccountArea, AccountConfigOffset);
-        config += AccountConfigOffset;
-    }
-    return device.getConfigName(config);
+    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(accountOffset);
+    if (entered.index < 0)
+        return std::nullopt;
+    return device.getConfigName(entered.index + (entered.accountCopy ? ModelData::AccountAreaOffset : 0));
 }
 
 bool DeviceListManager::usesAccountOffset() const
@@ -470,11 +456,14 @@ void DeviceListManager::showCurrentConfig(DeviceInfo* record)
     BaseDevice* device = record->getDevice();
     if (!device)
         return;
+    // Into the account's copy it moves the device: a switch, which a
+    // profile write does not let in.
+    const bool offset = usesAccountOffset();
     device->askRequest(
-        this, [offset = usesAccountOffset()](BaseDevice& device) { return readCurrentConfigName(device, offset); },
+        this, [offset](BaseDevice& device) { return readCurrentConfigName(device, offset); },
         [this, held = QPointer<DeviceInfo>(record)](const std::optional<QString>& name) {
             if (held && name)
                 showConfigName(held, *name);
         },
-        RequestEffect::read());
+        offset && device->keepsAccountArea() ? RequestEffect::switchConfiguration() : RequestEffect::read());
 }

@@ -6,8 +6,8 @@
 #include "KBLightingEffectsManager.h"
 
 #include "core/BaseDevice.h"
+#include "core/ProfileParts.h"
 #include "keyremap/KBServiceManager.h"
-#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 

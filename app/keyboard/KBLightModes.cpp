@@ -8,7 +8,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
-#include "profiles/ProfileParts.h"
+#include "core/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 

@@ -1,8 +1,8 @@
 #include "KBPerformanceManager.h"
 
 #include "core/BaseDevice.h"
+#include "core/ProfileParts.h"
 #include "keyremap/KBServiceManager.h"
-#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"

@@ -5,7 +5,7 @@
 #include "KBLightingManager.h"
 
 #include "core/BaseDevice.h"
-#include "profiles/ProfileParts.h"
+#include "core/ProfileParts.h"
 
 #include <QDebug>
 

@@ -6,7 +6,7 @@
 
 #include "TravelKeyRecord.h"
 #include "core/BaseDevice.h"
-#include "profiles/ProfileParts.h"
+#include "core/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 

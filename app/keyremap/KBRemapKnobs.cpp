@@ -4,9 +4,9 @@
 #include "KBRemapManager.h"
 
 #include "core/BaseDevice.h"
+#include "core/ProfileParts.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "keyremap/MacroManager.h"
-#include "profiles/ProfileParts.h"
 
 #include <QDebug>
 

@@ -6,8 +6,8 @@
 #include "MacroMapKeys.h"
 
 #include "core/BaseDevice.h"
+#include "core/ProfileParts.h"
 #include "dataengine/ReadDataHandler.h"
-#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/ModalDialogs.h"

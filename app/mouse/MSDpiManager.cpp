@@ -2,8 +2,8 @@
 
 #include "DpiValueScale.h"
 #include "core/BaseDevice.h"
+#include "core/ProfileParts.h"
 #include "keyremap/KeyBoardDataHandler.h"
-#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"

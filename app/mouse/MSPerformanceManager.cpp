@@ -1,8 +1,8 @@
 #include "MSPerformanceManager.h"
 
 #include "core/BaseDevice.h"
+#include "core/ProfileParts.h"
 #include "devices/FirmwareVersionCheck.h"
-#include "profiles/ProfileParts.h"
 #include "shell/ConfigManager.h"
 #include "shell/PointerCenter.h"
 #include "shell/PromptManager.h"

@@ -2,8 +2,8 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
+#include "core/ProfileParts.h"
 #include "devices/ReceiverFolders.h"
-#include "profiles/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
 #include "shell/MQuickView.h"

@@ -2,7 +2,7 @@
 
 #include "core/BaseDevice.h"
 #include "core/ModelData.h"
-#include "profiles/ProfileParts.h"
+#include "core/ProfileParts.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/Engine.h"
 #include "shell/PointerCenter.h"

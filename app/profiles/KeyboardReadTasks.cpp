@@ -1,7 +1,7 @@
 #include "KeyLayers.h"
-#include "ProfileParts.h"
 #include "ProfileTasks.h"
 
+#include "core/ProfileParts.h"
 #include "dataengine/ReadDataHandler.h"
 
 #include "core/BaseDevice.h"

@@ -1,6 +1,6 @@
-#include "ProfileParts.h"
 #include "ProfileTasks.h"
 
+#include "core/ProfileParts.h"
 #include "dataengine/ReadDataHandler.h"
 
 #include "core/BaseDevice.h"

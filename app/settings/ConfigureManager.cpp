@@ -46,11 +46,9 @@ constexpr int KeyboardType = 0;
 // Headsets and the station family keep no configurations.
 constexpr int FirstTypeWithout = 3;
 constexpr int LastTypeWithout = 6;
-// An internet-bar mouse keeps its configurations above four reserved slots:
-// configuration id + 4, memory slot id + 5.
-constexpr int InternetBarChip = 11;
+// An internet-bar mouse lists an account's configurations above four
+// reserved ids; their memory is the account's copy (ModelData).
 constexpr int InternetBarIdOffset = 4;
-constexpr int InternetBarSlotOffset = 5;
 // The whole-profile write of the local configuration file reports nowhere.
 constexpr int LocalFileWrite = 1;
 
@@ -357,10 +355,21 @@ void ConfigureManager::onDeviceConfigInfo(const QVariantMap& retMap)
         requestCurrentConfiguration(NoConfiguration);
 }
 
+// The read moves an internet-bar mouse to the configuration's own memory;
+// it goes back into the account's copy before anything else is served, and
+// the request is a switch.
 void ConfigureManager::requestCurrentConfiguration(int awaitedSwitch)
 {
+    const bool internetBar = isInternetBar();
     askBound(
-        RequestEffect::read(), [](BaseDevice& device) { return device.getCurConfig(); },
+        internetBar ? RequestEffect::switchConfiguration() : RequestEffect::read(),
+        [internetBar](BaseDevice& device) {
+            const QVariantMap current = device.getCurConfig();
+            if (internetBar && !failed(current))
+                device.enterConfiguration(current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt(),
+                                          BaseDevice::ConfigEntry::AccountArea);
+            return current;
+        },
         [this, awaitedSwitch](const QVariantMap& current) { showCurrentConfiguration(current, awaitedSwitch); });
 }
 
@@ -414,7 +423,7 @@ bool ConfigureManager::isInternetBar() const
 {
     return ProductSeries == CybercafeSeries && m_view && m_view->loginSuccess()
         && m_view->permission() != MQuickView::SignedOutPermission && m_currentDevice
-        && m_currentDevice->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == InternetBarChip;
+        && m_currentDevice->keepsAccountArea();
 }
 
 // The one place where a slot the device reports becomes a configuration id.
@@ -424,17 +433,17 @@ int ConfigureManager::configurationOfSlot(int slot)
 {
     if (!isInternetBar())
         return slot;
-    readdress(slot, BaseDevice::ConfigEntry::AccountArea, InternetBarSlotOffset);
+    readdress(slot, BaseDevice::ConfigEntry::AccountArea);
     return slot + InternetBarIdOffset;
 }
 
-void ConfigureManager::readdress(int index, BaseDevice::ConfigEntry cause, int areaOffset)
+void ConfigureManager::readdress(int index, BaseDevice::ConfigEntry cause)
 {
     if (m_currentDevice)
         m_currentDevice->runRequest(
-            [device = m_currentDevice, index, cause, areaOffset] {
+            [device = m_currentDevice, index, cause] {
                 if (device)
-                    device->enterConfiguration(index, cause, areaOffset);
+                    device->enterConfiguration(index, cause);
             },
             RequestEffect::switchConfiguration());
 }
@@ -674,8 +683,9 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
     const bool internetBar = isInternetBar();
     const QSet<int> listed = m_usedConfigIds;
     const AppBindingFile::Device asked = boundDevice();
+    // An internet-bar mouse may move into the account's copy on the way.
     askBound(
-        RequestEffect::change({}),
+        internetBar ? RequestEffect::switchConfiguration() : RequestEffect::change({}),
         [name, internetBar, listed](BaseDevice& device) {
             const int id = currentConfigurationOf(device, internetBar);
             qDebug("id为 %d", id);
@@ -701,14 +711,10 @@ bool ConfigureManager::setDeviceConfigName(const QString& wanted)
 // answer.
 int ConfigureManager::currentConfigurationOf(BaseDevice& device, bool internetBar)
 {
-    const QVariantMap current = device.getCurConfig();
-    if (failed(current))
+    const BaseDevice::EnteredConfiguration entered = device.enterCurrentConfiguration(internetBar);
+    if (entered.index < 0)
         return NoConfiguration;
-    const int slot = current.value(DataMapKey).toMap().value(QStringLiteral("ConfigID")).toInt();
-    if (!internetBar)
-        return slot;
-    device.enterConfiguration(slot, BaseDevice::ConfigEntry::AccountArea, InternetBarSlotOffset);
-    return slot + InternetBarIdOffset;
+    return entered.accountCopy ? entered.index + InternetBarIdOffset : entered.index;
 }
 
 bool ConfigureManager::deleteDeviceConfigInfo(int index)

@@ -280,9 +280,9 @@ private:
     int capabilityCount() const;
     bool isInternetBar() const;
     int configurationOfSlot(int slot);
-    // Moves the device object to a configuration's memory (offset areaOffset
-    // from it), in turn with its requests.
-    void readdress(int index, BaseDevice::ConfigEntry cause, int areaOffset = 1);
+    // Moves the device object to a configuration's memory (an account's
+    // copy of it for AccountArea), in turn with its requests, as a switch.
+    void readdress(int index, BaseDevice::ConfigEntry cause);
     static int currentConfigurationOf(BaseDevice& device, bool internetBar);
     template<typename Request, typename Shown, typename Kept>
     void askBound(const RequestEffect& effect, Request request, Shown shown, Kept kept);

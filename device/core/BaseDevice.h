@@ -247,20 +247,35 @@ public:
     virtual QVariantMap getDefaultConfig();
     // Why this object enters a configuration: the device reported it, a
     // read of the current configuration found it, the program selected it,
-    // or an account keeps its copy of it offset places on.
+    // or a signed-in account works on its own copy of it.
     enum class ConfigEntry { Reported, Read, Selected, AccountArea };
     // The one way the configuration this object works on moves, and its
     // memory addresses with it: the caches of the configuration left are
     // dropped, and a move the device made on its own (reported, or found by
     // a read) is told to the request runner, so that a profile run on the
     // device does not go on unaware. The addresses are those of area
-    // index + areaOffset (1: the configuration's own). Under the device lock.
+    // index + areaOffset (1: the configuration's own); an account's copy is
+    // at ModelData::AccountAreaOffset. The program asks a move it makes as a
+    // switch (RequestEffect). Under the device lock.
     void enterConfiguration(int index, ConfigEntry cause, int areaOffset = 1);
+    // Whether this model keeps an account's copy of its configurations.
+    bool keepsAccountArea();
+    // The configuration a read of the device found, entered (for
+    // accountCopy, on a model that keeps them, the account's copy of it,
+    // whose name lies ModelData::AccountAreaOffset places on); -1 when the
+    // device did not answer (busy, timed out), and then nothing moves.
+    struct EnteredConfiguration
+    {
+        int index = -1;
+        bool accountCopy = false;
+    };
+    EnteredConfiguration enterCurrentConfiguration(bool accountCopy);
     // While a pin lives, this object writes its memory only in the
-    // configuration it was in when the pin was made (or first known under
-    // it): a whole-profile write holds the configuration it started on,
-    // record by record, and a record that would go elsewhere is refused;
-    // left runs once then, under the device lock, on the writing thread.
+    // configuration and memory area it was in when the pin was made (or
+    // first known under it): a whole-profile write holds the configuration
+    // it started on, record by record, and a record that would go elsewhere
+    // is refused; left runs once then, under the device lock, on the writing
+    // thread.
     class TAVIX_DEVICE_EXPORT ConfigurationPin
     {
     public:
@@ -932,10 +947,12 @@ protected:
     int m_maxLightNum = 15;
     // Between the first pages of two consecutive profiles.
     int m_configStride = 0x5000;
-    // The configuration a whole-profile write holds (ConfigurationPin):
-    // -1 known on the first write; written and read under the device lock.
+    // The configuration and memory area a whole-profile write holds
+    // (ConfigurationPin): -1 known on the first write; written and read
+    // under the device lock.
     bool m_pinned = false;
     int m_pinnedConfig = -1;
+    int m_pinnedArea = -1;
     std::function<void()> m_pinLeft;
     // How many upgrades or pairings hold the device.
     std::atomic<int> m_takers {0};

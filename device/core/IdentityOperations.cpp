@@ -4,6 +4,7 @@
 #include "BaseDevice.h"
 
 #include "DeviceLog.h"
+#include "ModelData.h"
 #include "NameField.h"
 #include "QueryReply.h"
 
@@ -187,7 +188,7 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
 {
     const DeviceLock lock(this);
     const int left = m_curConfig;
-    const int area = index + areaOffset;
+    const int area = index + (cause == ConfigEntry::AccountArea ? ModelData::AccountAreaOffset : areaOffset);
     // An unknown configuration (-1, after a reset) keeps nothing either.
     if (index != left || area != m_curArea || index == -1)
         profileSwitched(left, index);
@@ -203,12 +204,36 @@ void BaseDevice::enterConfiguration(int index, ConfigEntry cause, int areaOffset
     });
 }
 
+bool BaseDevice::keepsAccountArea()
+{
+    return getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == ModelData::AccountAreaChip;
+}
+
+// In one hold of the lock: the read enters the configuration's own area,
+// and nothing is served before the account's copy is entered.
+BaseDevice::EnteredConfiguration BaseDevice::enterCurrentConfiguration(bool accountCopy)
+{
+    EnteredConfiguration entered;
+    const bool intoCopy = accountCopy && keepsAccountArea();
+    const DeviceLock lock(this);
+    const QVariantMap current = getCurConfig();
+    if (current.value(QStringLiteral("code")).toInt() != 1)
+        return entered;
+    entered.index = current.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("ConfigID")).toInt();
+    if (intoCopy) {
+        enterConfiguration(entered.index, ConfigEntry::AccountArea);
+        entered.accountCopy = true;
+    }
+    return entered;
+}
+
 BaseDevice::ConfigurationPin::ConfigurationPin(BaseDevice& device, std::function<void()> left)
     : m_device(device)
 {
     const DeviceLock lock(&m_device);
     m_device.m_pinned = true;
     m_device.m_pinnedConfig = m_device.m_curConfig;
+    m_device.m_pinnedArea = m_device.m_curArea;
     m_device.m_pinLeft = std::move(left);
 }
 
@@ -225,12 +250,15 @@ bool BaseDevice::inPinnedConfiguration()
 {
     if (!m_pinned || m_curConfig == -1)
         return true;
-    if (m_pinnedConfig == -1)
+    if (m_pinnedConfig == -1) {
         m_pinnedConfig = m_curConfig;
-    if (m_curConfig == m_pinnedConfig)
+        m_pinnedArea = m_curArea;
+    }
+    if (m_curConfig == m_pinnedConfig && m_curArea == m_pinnedArea)
         return true;
-    qCInfo(lcDevice) << "The device left configuration" << m_pinnedConfig << "for" << m_curConfig.load()
-                     << "during a profile write: nothing more is written";
+    qCInfo(lcDevice).nospace() << "The device left configuration " << m_pinnedConfig << " (memory area " << m_pinnedArea
+                               << ") for " << m_curConfig.load() << " (memory area " << m_curArea
+                               << ") during a profile write: nothing more is written";
     if (const std::function<void()> left = std::exchange(m_pinLeft, nullptr))
         left();
     return false;

@@ -99,6 +99,10 @@ TAVIX_DEVICE_EXPORT QString officeSeriesPrefix();
 TAVIX_DEVICE_EXPORT QString aiKeyboardModel();
 // The model whose device page opens without loading a stored configuration.
 TAVIX_DEVICE_EXPORT QString unstoredConfigurationModel();
+// Internet-bar mice of this chip type keep a signed-in account's copy of
+// configuration n in memory area n + AccountAreaOffset (their own: n + 1).
+constexpr int AccountAreaChip = 11;
+constexpr int AccountAreaOffset = 5;
 
 // Models sold under another name in the region with code "1": whole
 // catalogue names to the names shown there.

@@ -120,8 +120,10 @@ void MouseForTelink8373::RecvSlot(unsigned char* report)
     decodeReport(report, Layouts);
 }
 
-// A switch the mouse made is checked a moment later, where the device reads
-// run; until then the reports that follow are dropped.
+// A switch the mouse made is checked a moment later, where the device's
+// requests run; until then the reports that follow are dropped. The check
+// may switch the mouse back, so it is asked as a switch: a profile write
+// finishes in the configuration it holds first.
 void MouseForTelink8373::decodeStatus(const QByteArray& report)
 {
     if (m_switchPending) {
@@ -137,12 +139,7 @@ void MouseForTelink8373::decodeStatus(const QByteArray& report)
     }
     m_switchPending = true;
     QTimer::singleShot(DeviceTiming::current().profileNameDelayMs, this, [this, status, previous] {
-        requestRead(
-            [this, status, previous] {
-                checkSwitch(status, previous);
-                return QVariantMap();
-            },
-            &BaseDevice::emitConfigChange);
+        runRequest([this, status, previous] { checkSwitch(status, previous); }, RequestEffect::switchConfiguration());
     });
 }
 

@@ -786,6 +786,36 @@ private slots:
             QCOMPARE(device->calls().filter("Config"), QStringList());
     }
 
+    // A card shows the configuration its device says it uses: a read the
+    // device refused names none, and the card keeps the name it had.
+    void refusedReadNamesNoConfiguration()
+    {
+        Program p(Response::json(200, adReply("[]")));
+        p.fakeDevices();
+        p.plug("Astrel A1", "wireless");
+        QTRY_VERIFY_WITH_TIMEOUT(p.listedAndOpen(1), ScanTimeoutMs);
+        FakeDevice* device = p.fakes.at(0);
+        device->setAnswer("getSupportParaInfo", FakeDevice::success({{"MaxConfigNum", 2}}));
+        device->setAnswer("getCurConfig", FakeDevice::success({{"ConfigID", 1}}));
+        device->setAnswer("getConfigName", QStringLiteral("Work"));
+        p.list->initCurConfig();
+        QTRY_COMPARE(p.cardConfigName(0), QString("Work"));
+        device->setAnswer("getCurConfig", FakeDevice::failed(QStringLiteral("busy")));
+        device->setAnswer("getConfigName", QStringLiteral("Home"));
+        device->clearCalls();
+
+        p.list->initCurConfig();
+        // Served and answered in turn after the card's read.
+        bool after = false;
+        device->askRequest(
+            this, [](BaseDevice&) { return true; }, [&after](bool) { after = true; }, RequestEffect::read());
+
+        QTRY_VERIFY(after);
+        QCOMPARE(device->callCount("getCurConfig"), 1);
+        QCOMPARE(device->callCount("getConfigName"), 0);
+        QCOMPARE(p.cardConfigName(0), QString("Work"));
+    }
+
     // The list asks a wireless keyboard for its battery as it takes it up:
     // the read (here the 3228C's three interrupt exchanges, each waited for)
     // runs on the worker, and the card shows what it answered.

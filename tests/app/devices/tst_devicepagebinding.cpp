@@ -1,6 +1,7 @@
 #include "TestAppEnvironment.h"
 #include "TestMain.h"
 
+#include "DeviceTestAccess.h"
 #include "FakeDevice.h"
 #include "LogCapture.h"
 #include "QueuedDeliveries.h"
@@ -8,6 +9,7 @@
 #include "SimModel.h"
 #include "SimUsbRegistry.h"
 #include "dataengine/ReadDataHandler.h"
+#include "dataengine/TaskInitializer.h"
 #include "devices/DeviceHandler.h"
 #include "devices/DeviceManager.h"
 #include "keyremap/KBRemapManager.h"
@@ -20,11 +22,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QQmlContext>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <list>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -534,6 +538,58 @@ private slots:
         QCOMPARE(logState.count(), announced);
         if (announced)
             QCOMPARE(logState.at(0), QVariantList({permission, true}));
+    }
+
+    // An administrator's page of the mouse opened while a profile is
+    // written to it: the move to the account's copy waits for the write's
+    // end, so every record of the write goes to the memory area it began in.
+    void bindingDuringAPinnedWrite()
+    {
+        resetDevice({{"ChipType", 11}});
+        Page page(m_handler.get());
+        page.manager.setProductSeries("Cybercafe");
+        page.view.setLoginSuccess(true);
+        page.view.setPermission(1);
+        currentConfiguration(2, QStringLiteral("Cafe"));
+        m_device->enterConfiguration(2, BaseDevice::ConfigEntry::Selected);
+        const int ownArea = DeviceTestAccess::area(*m_device);
+        page.engine.setDevice(m_device);
+        page.engine.start();
+        // The areas each part of the write found, the first part held until
+        // the page is opened.
+        std::mutex lock;
+        QList<int> areas;
+        QSemaphore writing;
+        QSemaphore proceed;
+        const auto noteArea = [this, &lock, &areas] {
+            const std::lock_guard<std::mutex> guard(lock);
+            areas.append(DeviceTestAccess::area(*m_device));
+        };
+        TaskInitializer& runner = page.engine.taskRunner();
+        const auto yes = [] { return true; };
+        runner.addWriteTask(0, QStringLiteral("first part"), yes, yes, [&] {
+            noteArea();
+            writing.release();
+            proceed.acquire();
+            return true;
+        });
+        runner.addWriteTask(0, QStringLiteral("second part"), yes, yes, [&] {
+            noteArea();
+            return true;
+        });
+        page.engine.setWriteCloudConfig({{"sleepTime", QVariantMap()}});
+        QVERIFY(writing.tryAcquire(1, 5000));
+
+        QVERIFY(page.manager.initDevice(row("Astrel A1", 1)));
+        proceed.release();
+
+        QVERIFY(page.served());
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            QCOMPARE(areas, (QList<int> {ownArea, ownArea}));
+        }
+        QCOMPARE(DeviceTestAccess::area(*m_device), ownArea + 4);
+        QCOMPARE(m_device->callsOf("getConfigName").at(0).arguments, QVariantList {7});
     }
 };
 

@@ -7,6 +7,8 @@
 #include "StatusSignals.h"
 #include "core/DeviceTiming.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace {
@@ -135,6 +137,60 @@ private slots:
         firmware().failNext(SimFirmware::StatusError);
         QVERIFY(!device().setDefaultConfig(5));
         QCOMPARE(device().mouseAddresses().currentConfigBase, 0x600u);
+    }
+
+    // The mouse moved to user configuration 3 (index 2) on its own; the
+    // host had it on user configuration 2. A read that found it enters its
+    // area, or for an account the account's copy (four areas on); a read
+    // the mouse refused or left busy moves nothing.
+    void enteringTheCurrentConfiguration_data()
+    {
+        QTest::addColumn<bool>("accountCopy");
+        QTest::addColumn<int>("busyPolls"); // -1: refused
+        QTest::addColumn<int>("index");
+        QTest::addColumn<quint32>("area");
+        QTest::newRow("own area") << false << 0 << 2 << 0xE00u;
+        QTest::newRow("account's copy") << true << 0 << 2 << 0x1E00u;
+        QTest::newRow("refused, account") << true << -1 << -1 << 0xA00u;
+        QTest::newRow("busy, account") << true << 1000 << -1 << 0xA00u;
+        QTest::newRow("refused") << false << -1 << -1 << 0xA00u;
+    }
+    void enteringTheCurrentConfiguration()
+    {
+        QFETCH(bool, accountCopy);
+        QFETCH(int, busyPolls);
+        QFETCH(int, index);
+        QFETCH(quint32, area);
+        plug();
+        QVERIFY(device().setCurConfig(1));
+        firmware().writeMemory(ConfigWord, Bytes::of({2, 0, 0, 0}));
+        if (busyPolls < 0)
+            firmware().failNext(SimFirmware::StatusError);
+        else if (busyPolls > 0)
+            firmware().busyFor(busyPolls);
+        const BaseDevice::EnteredConfiguration entered = device().enterCurrentConfiguration(accountCopy);
+        QCOMPARE(entered.index, index);
+        QCOMPARE(entered.accountCopy, accountCopy && index >= 0);
+        QCOMPARE(device().getCurConfigRecord(), index < 0 ? 1 : index);
+        QCOMPARE(device().mouseAddresses().currentConfigBase, area);
+    }
+
+    // A profile write holds the memory area as well as the configuration:
+    // moved to the account's copy of the configuration it writes in, the
+    // mouse takes no more of its records, and the write hears it left.
+    void pinHoldsTheMemoryArea()
+    {
+        plug();
+        QVERIFY(device().setCurConfig(1));
+        int left = 0;
+        const BaseDevice::ConfigurationPin pin(device(), [&left] { ++left; });
+        QVERIFY(device().setSleepTime(5));
+        device().enterConfiguration(1, BaseDevice::ConfigEntry::AccountArea);
+        QCOMPARE(device().mouseAddresses().currentConfigBase, 0x1A00u);
+        const int before = memoryRequests().size();
+        QVERIFY(!device().setSleepTime(6));
+        QCOMPARE(left, 1);
+        QCOMPARE(memoryRequests().mid(before).filter(QRegularExpression("^write")), QStringList());
     }
 
     void limits_data()

@@ -46,6 +46,8 @@ QVariantMap key(int keyId, int keyType, const QVariantMap& info)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QVector<RequestEffect::Kind>)
+
 // The TLSR8373 mouse: its compact map and two configurations, versions, DPI
 // block, report rate, capability map, key records and status reports, on a
 // simulated TLSR8373 mouse.
@@ -378,31 +380,38 @@ private slots:
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<Signals>("expected");
         QTest::addColumn<QStringList>("requests");
+        // What the requests the reports brought said they do: the check of a
+        // switch may switch the mouse back.
+        QTest::addColumn<QVector<RequestEffect::Kind>>("asked");
+        using Asked = QVector<RequestEffect::Kind>;
         const QVariantMap dpi {{"DeviceName", Model}, {"DpiLevel", 3}, {"DpiX", 1600}, {"DpiY", 1600}};
         QTest::newRow("level and rate") << Sim::statusReport(0, 2, 70, 1, 0x02)
                                         << Signals {{"dpi", dpi},
                                                     {"rate", QVariantMap {{"DeviceName", Model}, {"ReturnRate", 500}}},
                                                     {"battery", "70"},
                                                     {"custom", status("70", 3, 0, 2)}}
-                                        << QStringList();
+                                        << QStringList() << Asked();
         QTest::newRow("2000 Hz: cached, not announced")
             << Sim::statusReport(0, 1, 70, 1, 0x84) << Signals {{"battery", "70"}, {"custom", status("70", 2, 0, 4)}}
-            << QStringList();
+            << QStringList() << Asked();
         QTest::newRow("battery above 100")
             << Sim::statusReport(0, 1, 120, 1, 0x01) << Signals {{"battery", "100"}, {"custom", status("100", 2, 0, 3)}}
-            << QStringList();
+            << QStringList() << Asked();
         QTest::newRow("switch to an unnamed configuration")
             << Sim::statusReport(1, 0, 50, 1, 0x01) << Signals()
-            << QStringList {read(16, 0x48), read(16, 0x90), read(4, 0xc), write(4, 0xc, Bytes::of({0, 0, 0, 0}))};
+            << QStringList {read(16, 0x48), read(16, 0x90), read(4, 0xc), write(4, 0xc, Bytes::of({0, 0, 0, 0}))}
+            << Asked {RequestEffect::Kind::Switch};
     }
     void reports()
     {
         QFETCH(QByteArray, report);
         QFETCH(Signals, expected);
         QFETCH(QStringList, requests);
+        QFETCH(QVector<RequestEffect::Kind>, asked);
         plug();
         device().cacheSettings(0, 2, 3, device().getDPIListInfo().value("DataMap").toMap());
         const int before = memoryRequests().size();
+        const int askedBefore = m_mouse->worker.asked().size();
         SignalLog log;
         watchStatusSignals(&log, &device());
         plugged().device->pushInputReport(report);
@@ -410,6 +419,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(memoryRequests().mid(before), requests);
+        QVERIFY(m_mouse->worker.asked().mid(askedBefore) == asked);
     }
 
     // A rate the mouse does not offer is cached: the next report of an

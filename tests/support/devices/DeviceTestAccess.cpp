@@ -27,3 +27,9 @@ void DeviceTestAccess::selectArea(BaseDevice& device, int area)
 {
     device.getCurConfigAdd(area);
 }
+
+int DeviceTestAccess::area(const BaseDevice& device)
+{
+    const BaseDevice::DeviceLock lock(&device);
+    return device.m_curArea;
+}

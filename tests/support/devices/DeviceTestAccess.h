@@ -21,4 +21,7 @@ public:
     // Moves the device's addresses to a memory area directly, as only its
     // own entry into a configuration does.
     static void selectArea(BaseDevice& device, int area);
+    // The memory area the device's addresses are those of (1: configuration
+    // 0's own).
+    static int area(const BaseDevice& device);
 };

@@ -11,9 +11,20 @@ RequestWorker::RequestWorker(BaseDevice& device)
     m_thread->setObjectName(QStringLiteral("Device requests"));
     m_context->moveToThread(m_thread.get());
     m_thread->start();
-    m_device.setRequestRunner([context = m_context.get()](BaseDevice::DeviceRequest request, const RequestEffect&) {
-        invokeOrdered(context, std::move(request), Qt::QueuedConnection);
-    });
+    m_device.setRequestRunner(
+        [this, context = m_context.get()](BaseDevice::DeviceRequest request, const RequestEffect& effect) {
+            {
+                const std::lock_guard<std::mutex> guard(m_askedLock);
+                m_asked.append(effect.kind());
+            }
+            invokeOrdered(context, std::move(request), Qt::QueuedConnection);
+        });
+}
+
+QVector<RequestEffect::Kind> RequestWorker::asked() const
+{
+    const std::lock_guard<std::mutex> guard(m_askedLock);
+    return m_asked;
 }
 
 RequestWorker::~RequestWorker()

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/RequestEffect.h"
+
+#include <QVector>
+
 #include <memory>
+#include <mutex>
 
 class BaseDevice;
 class JoinableThread;
@@ -18,8 +23,13 @@ public:
     RequestWorker(const RequestWorker&) = delete;
     RequestWorker& operator=(const RequestWorker&) = delete;
 
+    // What each request handed to it said it does, in the order asked.
+    QVector<RequestEffect::Kind> asked() const;
+
 private:
     BaseDevice& m_device;
+    mutable std::mutex m_askedLock;
+    QVector<RequestEffect::Kind> m_asked;
     std::unique_ptr<JoinableThread> m_thread;
     std::unique_ptr<QObject> m_context;
 };
