@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "devices/DeviceManager.h"
+#include "keyboard/KBLightingManager.h"
 #include "mouse/MouseDpiRecord.h"
 #include "mouse/MsParameterManager.h"
 #include "shell/HostPointerSettings.h"
@@ -322,6 +323,30 @@ private slots:
         const int mark = firmware().memoryRequests().size();
 
         focus(page, red);
+        leave(page, red);
+
+        const QStringList writes = writesSince(firmware(), mark);
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+        QCOMPARE(red->property("text").toString(), QStringLiteral("0"));
+    }
+
+    // A colour the program shows while the user types in R replaces the
+    // typing: leaving R then sends nothing.
+    void aTextSetWhileTypingIsNotSent()
+    {
+        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
+                                    QStringLiteral("channelR"));
+        QVERIFY(red);
+        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
+        auto* lighting = page.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(lighting);
+        const int mark = firmware().memoryRequests().size();
+
+        focus(page, red);
+        retype(page, QStringLiteral("5"));
+        // As a switch or a reload shows another colour.
+        lighting->setLatestColor(QStringLiteral("#00FF0A"));
+        QTRY_COMPARE(red->property("text").toString(), QStringLiteral("0"));
         leave(page, red);
 
         const QStringList writes = writesSince(firmware(), mark);
