@@ -31,6 +31,17 @@ constexpr RollerRow Rollers[] = {
     {"ClickRoller", &KBRemapManager::clickRollerTextChanged},
 };
 
+// The entries' names that key caps draw as symbols, which the knob's label
+// faces lack: each language, English too, gives them in words here, where
+// the label looks first. Marked for the translation files only.
+[[maybe_unused]] const char* const SymbolNames[] = {
+    QT_TRANSLATE_NOOP("KBRemapManager", "►►|"), QT_TRANSLATE_NOOP("KBRemapManager", "|◄◄"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "►||"), QT_TRANSLATE_NOOP("KBRemapManager", "📢✕"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "📢➕"),  QT_TRANSLATE_NOOP("KBRemapManager", "📢➖"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "📱"),   QT_TRANSLATE_NOOP("KBRemapManager", "✉"),
+    QT_TRANSLATE_NOOP("KBRemapManager", "🏠"),
+};
+
 int rollerNamed(const QString& keyName)
 {
     for (int i = 0; i < KBRemapManager::ClickRoller; ++i) {
@@ -164,27 +175,11 @@ void KBRemapManager::onKeyRollerInfoList(const QVariantMap& map)
         showRollerRecord(record.toMap());
 }
 
-// In words, as the knob's lists name it, else as the table's alias does: a
-// key's name may be symbols ("📢➖") that the label's faces lack.
+// The key-code entry's name, as the page shows it through the translation.
 QString KBRemapManager::entryName(int code, int keyType) const
 {
-    const auto listed = [code, keyType](const QVariantList& pairs, const QVariantList& texts) {
-        for (int i = 0; i < pairs.size() && i < texts.size(); ++i) {
-            const QVariantList pair = pairs.at(i).toList();
-            if (pair.value(0).toString().toInt() == keyType && pair.value(1).toString().toInt(nullptr, 16) == code)
-                return texts.at(i).toString();
-        }
-        return QString();
-    };
-    for (const QString& text : {listed(m_rollerPairs, m_rollerList), listed(m_clickedPairs, m_clickedList)}) {
-        if (!text.isEmpty())
-            return text;
-    }
     MacroManager* macros = macroManager();
-    if (!macros)
-        return QString();
-    const KeyCodeConfigInfo entry = macros->getkeyConfigInfoByKeyCodeAndType(code, keyType, 0);
-    return entry.alias.isEmpty() ? entry.name : entry.alias;
+    return macros ? macros->getkeyConfigInfoByKeyCodeAndType(code, keyType, 0).name : QString();
 }
 
 void KBRemapManager::showRollerRecord(const QVariantMap& record)

@@ -9,6 +9,7 @@
 #include "dataengine/ReadDataHandler.h"
 #include "devices/InteractiveManager.h"
 #include "keyremap/KeyBoardDataHandler.h"
+#include "keyremap/KeyFunctionTexts.h"
 #include "keyremap/MacroManager.h"
 #include "shell/AssignIfChanged.h"
 #include "shell/ConfigManager.h"
@@ -767,7 +768,10 @@ void MSRemapManager::showDuplicateRect(QQuickItem* item)
         return;
     m_currentFunction = functionOf(item, false);
     m_charControls.markDragged(item);
-    setText(m_currentFunction.value(AliasKey).toString());
+    // A keyboard key shows as printed on it: its cap may read as a function
+    // does ("Back" on Backspace).
+    const QString alias = m_currentFunction.value(AliasKey).toString();
+    setText(m_currentFunction.value(TypeKey).toInt() == KeyboardKey ? alias : KeyFunctionTexts::shown(alias));
     setImg(m_currentFunction.value(ImgKey).toString());
     dragDuplicateRect();
 }

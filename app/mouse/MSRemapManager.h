@@ -62,7 +62,8 @@ class MSRemapManager : public QObject
     Q_PROPERTY(bool officeSeries READ officeSeries NOTIFY deviceNameChanged)
     // The drag of a character: the invisible item that carries it, whether
     // it runs, the global pointer positions at the press (x, y) and now
-    // (x1, y1), and the label and image name of the dragged function.
+    // (x1, y1), and the label as shown and image name of the dragged
+    // function.
     Q_PROPERTY(QQuickItem* draggedRect READ draggedRect WRITE setDraggedRect NOTIFY draggedRectChanged)
     Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive NOTIFY dragActiveChanged)
     Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)

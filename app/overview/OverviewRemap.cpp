@@ -143,8 +143,9 @@ std::optional<OverviewManager::RemapValue> OverviewManager::keyboardKeyRow(int, 
     // A combination, or the key's own code, is no remap shown here.
     if (number(info, "SKeyType") != 0 || codes.size() != 1 || codes.first().toInt() == key.code)
         return std::nullopt;
-    return RemapValue {
-        translated(loadKeyConfig(codes.first().toInt(), KeyTypes::Keyboard, 0, 0).alias), RemapState, {}, true};
+    // A key shows as printed on it: its cap may read as a function does
+    // ("Back" on Backspace).
+    return RemapValue {loadKeyConfig(codes.first().toInt(), KeyTypes::Keyboard, 0, 0).alias, RemapState, {}, true};
 }
 
 std::optional<OverviewManager::RemapValue> OverviewManager::mouseButtonRow(int, const QVariantMap& info,
@@ -188,7 +189,7 @@ QString OverviewManager::composedShortcut(const QVariantList& modifiers, const Q
 {
     QString text;
     for (const QVariant& element : modifiers + keys) {
-        const QString alias = translated(loadKeyConfig(element.toInt(), KeyTypes::Keyboard, 0, 0).alias);
+        const QString alias = loadKeyConfig(element.toInt(), KeyTypes::Keyboard, 0, 0).alias;
         if (!alias.isEmpty())
             text += alias + QLatin1Char('+');
     }

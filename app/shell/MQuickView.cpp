@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHideEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -140,10 +141,25 @@ bool MQuickView::event(QEvent* event)
     case QEvent::Hide:
         hideEvent(static_cast<QHideEvent*>(event));
         return false;
+    case QEvent::MouseButtonPress:
+        leaveFieldPressedOutside(static_cast<QMouseEvent*>(event)->windowPos());
+        break;
     default:
         break;
     }
     return QQuickView::event(event);
+}
+
+// The items a click outside leaves need not take focus themselves: the page
+// around a field is mostly plain items, which would leave the caret in it and
+// the user's next keys going there.
+void MQuickView::leaveFieldPressedOutside(const QPointF& at)
+{
+    QQuickItem* field = activeFocusItem();
+    if (!field || !(field->inherits("QQuickTextInput") || field->inherits("QQuickTextEdit")))
+        return;
+    if (!field->contains(field->mapFromScene(at)))
+        field->setFocus(false);
 }
 
 void MQuickView::followWindowState()

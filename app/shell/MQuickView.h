@@ -9,6 +9,7 @@
 class ConfigEngine;
 class QCloseEvent;
 class QHideEvent;
+class QPointF;
 class QQuickItem;
 class QTimer;
 
@@ -99,6 +100,9 @@ private:
     // Nothing while it stays at rest.
     void housekeep();
     void emptyComponentCache();
+    // A press outside the text field being edited takes the focus from it;
+    // whatever was pressed then takes it if it takes focus at all.
+    void leaveFieldPressedOutside(const QPointF& at);
     void followWindowState();
     void dropFrame();
     void restoreFrame();

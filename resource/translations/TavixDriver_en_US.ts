@@ -1646,12 +1646,57 @@
         <translation>Failed to set key</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+38"/>
+        <source>►►|</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|◄◄</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢✕</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>Volume+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢➖</source>
+        <translation>Volume-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>✉</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <source>Failed to get Rollerkey information</source>
         <translation>Failed to get Rollerkey information</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+88"/>
         <source>Failed to set Roller key</source>
         <translation>Failed to set Roller key</translation>
     </message>
@@ -3461,7 +3506,7 @@ Switch</translation>
         <translation>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+100"/>
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
@@ -3516,7 +3561,7 @@ Switch</translation>
         <translation>The roller doesn&apos;t supports Dongle cycle</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+242"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>Failed to get key information</translation>
@@ -3886,7 +3931,7 @@ Switch</translation>
         <translation>Selected macro will be overwritten after import</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+110"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
         <source>Times of cycle</source>
         <translation>Times of cycle</translation>
     </message>
@@ -5082,7 +5127,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5112,7 +5157,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5122,13 +5167,13 @@ protocol</translation>
         <translation>The program ended before the profile transfer was done</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location line="+348"/>
+        <location line="+106"/>
+        <location line="+347"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-233"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5147,7 +5192,7 @@ protocol</translation>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+503"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>

@@ -1645,12 +1645,57 @@
         <translation>キーを設定できませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+38"/>
+        <source>►►|</source>
+        <translation>次の曲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|◄◄</source>
+        <translation>前の曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢✕</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢➖</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>✉</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <source>Failed to get Rollerkey information</source>
         <translation>ノブキーの情報を取得できませんでした</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+88"/>
         <source>Failed to set Roller key</source>
         <translation>ノブキーを設定できませんでした</translation>
     </message>
@@ -3460,7 +3505,7 @@ Switch</source>
         <translation>右側のキーボードから任意の文字を組み合わせられます（最大 3 キー）</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+100"/>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
@@ -3515,7 +3560,7 @@ Switch</source>
         <translation>ホイールにはレシーバーの切り替えを割り当てられません</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+242"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>キー情報を取得できませんでした</translation>
@@ -3885,7 +3930,7 @@ Switch</source>
         <translation>インポートすると選択したマクロは上書きされます</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+110"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
         <source>Times of cycle</source>
         <translation>繰り返し回数</translation>
     </message>
@@ -5081,7 +5126,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5111,7 +5156,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5121,13 +5166,13 @@ protocol</source>
         <translation>プロファイルの転送が終わる前にプログラムが終了しました</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location line="+348"/>
+        <location line="+106"/>
+        <location line="+347"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-233"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>デバイスはアップグレード中またはペアリング中です。プロファイルは書き込まれませんでした。</translation>
     </message>
@@ -5146,7 +5191,7 @@ protocol</source>
         <translation type="vanished">プロファイルの書き込み中にデバイスが別の設定に切り替わりました</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+503"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>デバイスにはまだプロファイルを書き込み中です。新しいプロファイルは書き込まれていません。完了してからもう一度お試しください。</translation>
     </message>

@@ -1645,12 +1645,57 @@
         <translation>키를 설정하지 못했습니다</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+38"/>
+        <source>►►|</source>
+        <translation>다음 곡</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|◄◄</source>
+        <translation>이전 곡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢✕</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>볼륨+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢➖</source>
+        <translation>볼륨-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>✉</source>
+        <translation>메일</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <source>Failed to get Rollerkey information</source>
         <translation>노브 키 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+88"/>
         <source>Failed to set Roller key</source>
         <translation>노브 키를 설정하지 못했습니다</translation>
     </message>
@@ -3460,7 +3505,7 @@ Switch</source>
         <translation>오른쪽 키보드의 문자를 최대 3개까지 조합할 수 있습니다</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+100"/>
         <source>Apply</source>
         <translation>적용</translation>
     </message>
@@ -3515,7 +3560,7 @@ Switch</source>
         <translation>휠에는 리시버 순환 전환을 지정할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+242"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>키 정보를 가져오지 못했습니다</translation>
@@ -3885,7 +3930,7 @@ Switch</source>
         <translation>가져오면 선택한 매크로를 덮어씁니다</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+110"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
         <source>Times of cycle</source>
         <translation>반복 횟수</translation>
     </message>
@@ -5081,7 +5126,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5111,7 +5156,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5121,13 +5166,13 @@ protocol</source>
         <translation>프로필 전송이 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location line="+348"/>
+        <location line="+106"/>
+        <location line="+347"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-233"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>장치가 업그레이드 또는 페어링 중입니다. 프로필을 쓰지 않았습니다.</translation>
     </message>
@@ -5146,7 +5191,7 @@ protocol</source>
         <translation type="vanished">프로필을 쓰는 동안 장치가 다른 설정으로 전환되었습니다</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+503"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>장치에 아직 프로필을 쓰는 중입니다. 새 프로필은 쓰지 않았습니다. 완료된 후 다시 시도하십시오.</translation>
     </message>

@@ -1645,12 +1645,57 @@
         <translation>设置按键失败</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+38"/>
+        <source>►►|</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|◄◄</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢✕</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢➖</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>✉</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <source>Failed to get Rollerkey information</source>
         <translation>获取旋钮按键信息失败</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+88"/>
         <source>Failed to set Roller key</source>
         <translation>设置旋钮按键失败</translation>
     </message>
@@ -3459,7 +3504,7 @@ Switch</source>
         <translation>可组合右侧键盘上的任意字符，最多 3 个按键</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+100"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
@@ -3514,7 +3559,7 @@ Switch</source>
         <translation>滚轮不支持接收器循环切换</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+242"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>获取按键信息失败</translation>
@@ -3884,7 +3929,7 @@ Switch</source>
         <translation>导入后将覆盖所选宏</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+110"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
         <source>Times of cycle</source>
         <translation>循环次数</translation>
     </message>
@@ -5080,7 +5125,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5110,7 +5155,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5120,13 +5165,13 @@ protocol</source>
         <translation>配置传输完成前程序已结束</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location line="+348"/>
+        <location line="+106"/>
+        <location line="+347"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-233"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>设备正在升级或配对；配置文件未写入。</translation>
     </message>
@@ -5145,7 +5190,7 @@ protocol</source>
         <translation type="vanished">写入配置文件时设备切换到了另一个配置</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+503"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>设备仍在写入配置文件；新的配置文件未写入。请在完成后重试。</translation>
     </message>

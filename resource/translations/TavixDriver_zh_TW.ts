@@ -1645,12 +1645,57 @@
         <translation>設定按鍵失敗</translation>
     </message>
     <message>
-        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+158"/>
+        <location filename="../../app/keyremap/KBRemapKnobs.cpp" line="+38"/>
+        <source>►►|</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>|◄◄</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>►||</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢✕</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📢➕</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>📢➖</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>📱</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>✉</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>🏠</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <source>Failed to get Rollerkey information</source>
         <translation>取得旋鈕按鍵資訊失敗</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+88"/>
         <source>Failed to set Roller key</source>
         <translation>設定旋鈕按鍵失敗</translation>
     </message>
@@ -3459,7 +3504,7 @@ Switch</source>
         <translation>可組合右側鍵盤上的任意字元，最多 3 個按鍵</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+100"/>
         <source>Apply</source>
         <translation>套用</translation>
     </message>
@@ -3514,7 +3559,7 @@ Switch</source>
         <translation>滾輪不支援接收器循環切換</translation>
     </message>
     <message>
-        <location filename="../../app/mouse/MSRemapManager.cpp" line="+241"/>
+        <location filename="../../app/mouse/MSRemapManager.cpp" line="+242"/>
         <location line="+38"/>
         <source>Failed to get key information</source>
         <translation>取得按鍵資訊失敗</translation>
@@ -3884,7 +3929,7 @@ Switch</source>
         <translation>匯入後將覆蓋所選巨集</translation>
     </message>
     <message>
-        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+110"/>
+        <location filename="../../UI/Qml/Component/MacroSettingPopup.qml" line="+112"/>
         <source>Times of cycle</source>
         <translation>循環次數</translation>
     </message>
@@ -5080,7 +5125,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1047"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5110,7 +5155,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-865"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5120,13 +5165,13 @@ protocol</source>
         <translation>設定檔傳輸完成前程式已結束</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location line="+348"/>
+        <location line="+106"/>
+        <location line="+347"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-233"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>裝置正在升級或配對；設定檔未寫入。</translation>
     </message>
@@ -5145,7 +5190,7 @@ protocol</source>
         <translation type="vanished">寫入設定檔時裝置切換到了另一個設定</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+503"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>裝置仍在寫入設定檔；新的設定檔未寫入。請在完成後重試。</translation>
     </message>

@@ -619,7 +619,9 @@ private slots:
         click(shown(QStringLiteral("lightingTab0")));
         QTRY_COMPARE(manager->moduleName(), QStringLiteral("UnderShaft"));
         QTRY_COMPARE(manager->latestColor(), QStringLiteral("#FFF500"));
-        QTest::qWait(300);
+        // Once the tab's reads are all answered, none can take it back.
+        QTRY_VERIFY(!devicePage->dataHandler()->busy());
+        QVERIFY(requestsAnswered(*devicePage->currentDevice()));
         QCOMPARE(manager->latestColor(), QStringLiteral("#FFF500"));
         QCOMPARE(shown(QStringLiteral("currentColourText"))->property("text").toString(), QStringLiteral("#FFF500"));
         noQmlWarnings(log);

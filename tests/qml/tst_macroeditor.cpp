@@ -1,6 +1,7 @@
 #include "FakeDevice.h"
 #include "FakeKeyEventTap.h"
 #include "LogCapture.h"
+#include "MainViewHarness.h"
 #include "TestMain.h"
 
 #include "keyremap/MacroManager.h"
@@ -10,6 +11,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -145,6 +147,44 @@ private slots:
         QVERIFY(!manager->isRecording());
         QCOMPARE(manager->macroModel()->elementAtIndex(2).name, QString("Q"));
         QCOMPARE(manager->macroModel()->elementAtIndex(3).keyPressed, false);
+    }
+
+    // A double click opens a macro's name for a rename; Enter on it as it
+    // was writes nothing, a changed name is written once.
+    void renameWritesOnlyAChangedName()
+    {
+        QQuickItem* popup = load("MsMacroSettingPopup", "ms_macro_manager");
+        QVERIFY(popup);
+        QQuickWindow window;
+        window.resize(1000, 700);
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        call(popup, "open");
+        device.setAnswer("setMacroName", true);
+        manager->getMacroInfo({row(0, "Fire"), row(3, "Walk")});
+        // The list's rows are made again as the macro opens.
+        const auto name = [popup] { return MainViewHarness::visualChild(popup, QStringLiteral("macroName")); };
+        QTRY_VERIFY(name());
+        const auto rename = [&](const QString& typed) {
+            QTest::mouseDClick(&window, Qt::LeftButton, Qt::NoModifier,
+                               name()->mapToScene(QPointF(4, name()->height() / 2)).toPoint());
+            QTRY_VERIFY(name() && name()->hasActiveFocus());
+            QVERIFY(!name()->property("readOnly").toBool());
+            for (const QChar key : typed)
+                QTest::keyClick(&window, key.toLatin1());
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTRY_VERIFY(name()->property("readOnly").toBool());
+            QVERIFY(device.settle());
+        };
+
+        rename(QString());
+        QCOMPARE(device.callsOf("setMacroName").size(), 0);
+
+        rename(QStringLiteral("Run"));
+        QCOMPARE(device.callsOf("setMacroName").size(), 1);
+        QCOMPARE(name()->property("text").toString(), QStringLiteral("Run"));
+        root.reset();
     }
 };
 

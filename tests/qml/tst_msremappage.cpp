@@ -290,6 +290,28 @@ private slots:
                 english << text;
         });
         QVERIFY2(english.isEmpty(), qPrintable(english.join(" | ")));
+
+        // Backspace's cap reads "Back", as the browser's and the mouse's back
+        // functions are named: a chip shows the key as printed on it.
+        click(shown(QStringLiteral("remapTab1")));
+        QTRY_VERIFY(shown(QStringLiteral("combinationChip0")));
+        // The page opened again has a manager of its own.
+        remap = list->deviceManager()->pageManager<MSRemapManager>(DeviceManager::MSRemap);
+        QVERIFY(remap);
+        QQuickItem* backspace = nullptr;
+        QTRY_VERIFY(backspace = [remap] {
+            for (QQuickItem* item : remap->charControls()) {
+                if (item && item->property("alias").toString() == QLatin1String("Back")
+                    && item->property("type").toInt() == 1)
+                    return item;
+            }
+            return static_cast<QQuickItem*>(nullptr);
+        }());
+        click(backspace);
+        QTRY_COMPARE(visualChild(shown(QStringLiteral("combinationChip0")), QStringLiteral("chipLabel"))
+                         ->property("text")
+                         .toString(),
+                     QStringLiteral("Back"));
         view->languageManager()->setOptLanguageIndex(1);
         harness.reset();
     }

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "devices/DeviceManager.h"
+#include "keyboard/KBLightingManager.h"
 #include "mouse/MouseDpiRecord.h"
 #include "mouse/MsParameterManager.h"
 #include "shell/HostPointerSettings.h"
@@ -155,13 +156,35 @@ class tst_ValueFields : public QObject
         QTRY_VERIFY(field->hasActiveFocus());
     }
 
-    // Focus goes elsewhere, as a click on another control takes it.
-    static void leave(DevicePageWindow& window, QQuickItem* field)
+    // Focus goes elsewhere, as a click on another control takes it, or as a
+    // click on the page beside the field leaves it.
+    static void leave(DevicePageWindow& window, QQuickItem* field, bool clickBeside = false)
     {
-        window.view()->rootObject()->forceActiveFocus();
+        if (clickBeside)
+            QVERIFY(window.clickBeside(field));
+        else
+            window.view()->rootObject()->forceActiveFocus();
         QTRY_VERIFY(!field->hasActiveFocus());
         QTest::qWait(QuietMs);
         QVERIFY(window.settle());
+    }
+
+    // The field emptied, then typed in, as a user types into it.
+    static void retype(DevicePageWindow& window, const QString& typed)
+    {
+        QTest::keyClick(window.view(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.view(), Qt::Key_Backspace);
+        for (const QChar key : typed)
+            QTest::keyClick(window.view(), key.toLatin1());
+    }
+
+    // The page's field, on the page of module; null when it never took input.
+    QQuickItem* openField(const QString& device, int module, const QString& holder, const QString& name)
+    {
+        DevicePageWindow* page = window(device);
+        if (!page || !page->openPage(module) || !page->settle())
+            return nullptr;
+        return field(*page, holder, name);
     }
 
 private slots:
@@ -180,14 +203,21 @@ private slots:
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstClick");
+        QTest::addColumn<bool>("clickBeside");
 
-        QTest::newRow("dpi") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "";
-        QTest::newRow("dpi x") << "mouse" << DpiModule << "dpiValueX" << "dpiInput" << "xySwitch";
-        QTest::newRow("dpi y") << "mouse" << DpiModule << "dpiValueY" << "dpiInput" << "xySwitch";
-        QTest::newRow("scroll lines") << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField" << "";
-        QTest::newRow("red") << "keyboard" << LightingModule << "colourPanel" << "channelR" << "";
-        QTest::newRow("green") << "keyboard" << LightingModule << "colourPanel" << "channelG" << "";
-        QTest::newRow("blue") << "keyboard" << LightingModule << "colourPanel" << "channelB" << "";
+        QTest::newRow("dpi") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "" << false;
+        QTest::newRow("dpi, clicked beside") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "" << true;
+        QTest::newRow("dpi x") << "mouse" << DpiModule << "dpiValueX" << "dpiInput" << "xySwitch" << false;
+        QTest::newRow("dpi y") << "mouse" << DpiModule << "dpiValueY" << "dpiInput" << "xySwitch" << false;
+        QTest::newRow("scroll lines") << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField" << ""
+                                      << false;
+        QTest::newRow("scroll lines, clicked beside")
+            << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField" << "" << true;
+        QTest::newRow("red") << "keyboard" << LightingModule << "colourPanel" << "channelR" << "" << false;
+        QTest::newRow("red, clicked beside") << "keyboard" << LightingModule << "colourPanel" << "channelR" << ""
+                                             << true;
+        QTest::newRow("green") << "keyboard" << LightingModule << "colourPanel" << "channelG" << "" << false;
+        QTest::newRow("blue") << "keyboard" << LightingModule << "colourPanel" << "channelB" << "" << false;
     }
 
     void leavingAFieldUntouchedSendsNothing()
@@ -197,6 +227,7 @@ private slots:
         QFETCH(QString, holder);
         QFETCH(QString, name);
         QFETCH(QString, firstClick);
+        QFETCH(bool, clickBeside);
         LogCapture log;
         DevicePageWindow* page = window(device);
         QVERIFY(page);
@@ -219,7 +250,7 @@ private slots:
         const int mark = firmware().memoryRequests().size();
 
         focus(*page, input);
-        leave(*page, input);
+        leave(*page, input, clickBeside);
 
         const QStringList writes = writesSince(firmware(), mark);
         QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
@@ -228,6 +259,99 @@ private slots:
         if (device == QLatin1String("mouse"))
             QCOMPARE(dpiLevels(m_mouse->mouse()).value("DPIListX").toList().at(CurrentLevel).toInt(), HeldDpi);
         QVERIFY2(log.qmlWarnings().isEmpty(), qPrintable(log.qmlWarnings().join('\n')));
+    }
+
+    void aFieldLeftIncompleteShowsItsValueAgain_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+
+        QTest::newRow("dpi emptied") << "mouse" << DpiModule << "dpiValueBoth" << "dpiInput" << "";
+        QTest::newRow("scroll lines emptied") << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField"
+                                              << "";
+        QTest::newRow("scroll lines at -") << "mouse" << ParameterModule << "scrollLines" << "scrollLinesField"
+                                           << "-";
+        QTest::newRow("red emptied") << "keyboard" << LightingModule << "colourPanel" << "channelR" << "";
+        QTest::newRow("green emptied") << "keyboard" << LightingModule << "colourPanel" << "channelG" << "";
+        QTest::newRow("blue emptied") << "keyboard" << LightingModule << "colourPanel" << "channelB" << "";
+    }
+
+    // A text the validator finds incomplete finishes no editing: left, the
+    // field shows its value again and sends nothing.
+    void aFieldLeftIncompleteShowsItsValueAgain()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, module);
+        QFETCH(QString, holder);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QQuickItem* input = openField(device, module, holder, name);
+        QVERIFY(input);
+        DevicePageWindow& page = *window(device);
+        const QString shown = input->property("text").toString();
+        const int mark = firmware().memoryRequests().size();
+
+        focus(page, input);
+        retype(page, typed);
+        QCOMPARE(input->property("text").toString(), typed);
+        leave(page, input);
+
+        QCOMPARE(input->property("text").toString(), shown);
+        const QStringList writes = writesSince(firmware(), mark);
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+    }
+
+    // A user empties R and leaves it, then chooses a colour: the red the
+    // colour brought is the program's, and a click into R and out sends
+    // nothing.
+    void aColourChosenAfterAnEmptiedChannelIsNotSentAgain()
+    {
+        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
+                                    QStringLiteral("channelR"));
+        QVERIFY(red);
+        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
+        focus(page, red);
+        retype(page, QString());
+        leave(page, red);
+        // Green, "#00FF0A".
+        page.click(page.shown(QStringLiteral("preset3")));
+        QTRY_COMPARE(red->property("text").toString(), QStringLiteral("0"));
+        QVERIFY(page.settle());
+        const int mark = firmware().memoryRequests().size();
+
+        focus(page, red);
+        leave(page, red);
+
+        const QStringList writes = writesSince(firmware(), mark);
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+        QCOMPARE(red->property("text").toString(), QStringLiteral("0"));
+    }
+
+    // A colour the program shows while the user types in R replaces the
+    // typing: leaving R then sends nothing.
+    void aTextSetWhileTypingIsNotSent()
+    {
+        QQuickItem* red = openField(QStringLiteral("keyboard"), LightingModule, QStringLiteral("colourPanel"),
+                                    QStringLiteral("channelR"));
+        QVERIFY(red);
+        DevicePageWindow& page = *window(QStringLiteral("keyboard"));
+        auto* lighting = page.page()->pageManager<KBLightingManager>(DeviceManager::KBLighting);
+        QVERIFY(lighting);
+        const int mark = firmware().memoryRequests().size();
+
+        focus(page, red);
+        retype(page, QStringLiteral("5"));
+        // As a switch or a reload shows another colour.
+        lighting->setLatestColor(QStringLiteral("#00FF0A"));
+        QTRY_COMPARE(red->property("text").toString(), QStringLiteral("0"));
+        leave(page, red);
+
+        const QStringList writes = writesSince(firmware(), mark);
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+        QCOMPARE(red->property("text").toString(), QStringLiteral("0"));
     }
 
     // The typed value, snapped onto the page's list, is all that is written:

@@ -181,6 +181,7 @@ Rectangle {
 
                 TextInput {
                     id: nameField
+                    objectName: "macroName"
                     anchors.verticalCenter: parent.verticalCenter
                     x: popup.selectMode ? tick.width : 12 * popup.s
                     width: parent.width - x - 40 * popup.s
@@ -194,7 +195,9 @@ Rectangle {
                         if (readOnly)
                             return
                         readOnly = true
-                        popup.manager.setMacroName(index, text)
+                        // A rename left as it was writes nothing.
+                        if (text !== model.name)
+                            popup.manager.setMacroName(index, text)
                         text = Qt.binding(function() { return model.name })
                     }
                 }

@@ -42,6 +42,25 @@ QtObject {
             if (typed.textField.text !== typed.before)
                 typed.committed(typed.textField.text)
         }
+        // Setting a text empties the field's undo steps: a text the program
+        // set while the user typed replaces the typing.
+        function onCanUndoChanged() {
+            if (!typed.textField.canUndo)
+                typed.typing = false
+        }
+        // Left on a text the validator finds incomplete (emptied, a lone
+        // "-"), the field finishes no editing: it shows the program's text
+        // again, which setting a text leaves as the first of its undo steps,
+        // and forgets the typing, or the next text the program sets would
+        // pass for typed.
+        function onActiveFocusChanged() {
+            const field = typed.textField
+            if (field.activeFocus || !typed.typing || field.acceptableInput)
+                return
+            while (field.canUndo && !field.readOnly)
+                field.undo()
+            typed.typing = false
+        }
     }
 
     onTextFieldChanged: current = textField ? textField.text : ""

@@ -203,7 +203,7 @@ Item {
             id: duplicateLabel
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            text: page.manager ? qsTranslate("KeyFunctionTexts", page.manager.text) : ""
+            text: page.manager ? page.manager.text : ""
             color: Skin.current.auxiliaryColor
             font.family: Skin.medium
             font.pixelSize: 13 * page.s

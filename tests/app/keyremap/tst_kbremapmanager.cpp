@@ -8,6 +8,7 @@
 #include "SignalLog.h"
 #include "StoredKeyAssignment.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 
 #include "core/ModelData.h"
 #include "dataengine/ReadDataHandler.h"
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <atomic>
 #include <memory>
@@ -954,11 +956,11 @@ private slots:
 
         QTest::newRow("scroll down, turn right") << 3 << 2 << 4 << "Scroll Down";
         QTest::newRow("zoom in, turn left") << 0 << 1 << 15 << "Zoom In";
-        QTest::newRow("volume up, turn left") << 10 << 1 << 2 << "Volume+";
+        QTest::newRow("volume up, turn left") << 10 << 1 << 2 << "📢➕";
         QTest::newRow("LED+, turn right") << 8 << 2 << 9 << "LED+";
         QTest::newRow("double click, press") << 5 << 5 << 5 << "Double Click";
         QTest::newRow("power, press") << 15 << 5 << 3 << "Power";
-        QTest::newRow("mute, press") << 6 << 5 << 2 << "Mute";
+        QTest::newRow("mute, press") << 6 << 5 << 2 << "📢✕";
     }
 
     void knobChoices()
@@ -978,6 +980,37 @@ private slots:
         manager->setRollerText(roller, QString());
         manager->onKeyRollerInfoList(answer);
         QCOMPARE(manager->rollerText(roller), text);
+    }
+
+    // Every choice of both lists, as its position's label shows it in each
+    // language: a word, never a symbol the label's faces lack or an alias.
+    void knobLabelsReadInWords()
+    {
+        loadPage();
+        QStringList names;
+        for (int index = 0; index < manager->rollerList().size(); ++index) {
+            if (manager->setRollerKeyInfo(index, KBRemapManager::LeftRoller))
+                names << manager->leftRollerText();
+        }
+        for (int index = 0; index < manager->clickedList().size(); ++index) {
+            if (manager->setRollerKeyInfo(index, KBRemapManager::ClickRoller))
+                names << manager->clickRollerText();
+        }
+        QCOMPARE(names.size(), manager->rollerList().size() + manager->clickedList().size());
+        const QRegularExpression word(QStringLiteral("^[\\p{L}\\p{N}][\\p{L}\\p{N} /+\\-()]*$"));
+        QStringList unread;
+        for (const char* code : {"en_US", "zh_CN", "zh_TW", "ja_JP", "ko_KR"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(TestPaths::bin(QStringLiteral("translations/TavixDriver_%1.qm").arg(code))));
+            QCoreApplication::installTranslator(&translator);
+            for (const QString& name : names) {
+                const QString shown = manager->translate(name).simplified();
+                if (!word.match(shown).hasMatch())
+                    unread << QStringLiteral("%1 %2: %3").arg(QLatin1String(code), name, shown);
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QStringLiteral(" | "))));
     }
 
     void knobWriteOnce()
@@ -1036,10 +1069,18 @@ private slots:
                                     {"KeyInfo", QVariantMap {{"KeyCode", 5}}},
                                     {"keyRollerType", true}};
         manager->onKeyRollerInfoList(answer({press, lighting}));
-        // Named as the press's list names it.
-        QCOMPARE(manager->clickRollerText(), QStringLiteral("Middle Click"));
+        QCOMPARE(manager->clickRollerText(), QStringLiteral("Mouse middle"));
         QCOMPARE(manager->leftRollerText(), QStringLiteral("Volume+"));
         QCOMPARE(left.count(), 0);
+
+        // A function no list offers, as another tool leaves it: the entry's
+        // name, not the table's alias ("LED_Mode-").
+        const QVariantMap forward {{"KeyName", "ForwardRoller"},
+                                   {"KeyType", 9},
+                                   {"KeyInfo", QVariantMap {{"KeyCode", 3}}},
+                                   {"keyRollerType", true}};
+        manager->onKeyRollerInfoList(answer({forward}));
+        QCOMPARE(manager->forwordRollerText(), QStringLiteral("LED\nMode-"));
     }
 
     // Keys show the name of their macro; a renamed or changed macro reaches

@@ -2,11 +2,14 @@
 #include "OverviewRows.h"
 #include "OverviewUnderTest.h"
 #include "TestMain.h"
+#include "TestPaths.h"
 #include "keyremap/KeyBoardDataHandler.h"
 #include "overview/OverviewManager.h"
 #include "shell/models/OverviewModel.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 
@@ -73,6 +76,7 @@ private slots:
     void diyKeyboardBasics();
     void remapRows_data();
     void remapRows();
+    void keysShowAsPrintedInEveryLanguage();
     void anAnswerLongerThanTheLayoutStopsAtItsEnd();
     void aMouseWithoutProfileShowsNoKeysOfThePrevious();
     void noDeviceClearsTheLists();
@@ -285,6 +289,30 @@ void TestOverviewManager::remapRows()
     QCOMPARE(reads.first().arguments.at(0).toList().size(),
              KeyBoardDataHandler::loadKeyBoardConfig(DiyKeyboard).keys.size());
     QCOMPARE(reads.first().arguments.at(1).toInt(), 0);
+}
+
+// Backspace's cap reads "Back", as the browser's back function is named: in
+// Japanese a key remapped to it, alone or in a shortcut, still reads "Back".
+void TestOverviewManager::keysShowAsPrintedInEveryLanguage()
+{
+    QTranslator japanese;
+    QVERIFY(japanese.load(TestPaths::bin(QStringLiteral("translations/TavixDriver_ja_JP.qm"))));
+    QCoreApplication::installTranslator(&japanese);
+    const auto english = qScopeGuard([&japanese] { QCoreApplication::removeTranslator(&japanese); });
+    OverviewUnderTest fixture;
+    OverviewManager& overview = fixture.overview;
+    auto keyboard = device(DiyKeyboard, 0, "wired");
+    constexpr int Backspace = 0x2A;
+    keyboard->setAnswer(
+        "getKeyInfoList",
+        FakeDevice::successList(
+            {record(1, {{"SKeyType", 0}, {"KeyCodeList", QVariantList {Backspace}}}),
+             record(15, {{"KeyCodeList", QVariantList {Backspace, 0x00}}, {"ModifyKeyList", QVariantList {0xE0}}})}));
+    QVERIFY(fixture.bind(keyboard.get()));
+    const Rows remap = rows(overview.remapModel());
+    QCOMPARE(remap.size(), 2);
+    QCOMPARE(remap.at(0).at(1), QStringLiteral("Back"));
+    QCOMPARE(remap.at(1).at(1), QStringLiteral("Ctrl+Back"));
 }
 
 void TestOverviewManager::anAnswerLongerThanTheLayoutStopsAtItsEnd()

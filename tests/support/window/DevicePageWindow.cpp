@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineF>
 #include <QQuickItem>
 #include <QTest>
 
@@ -25,6 +26,14 @@
 namespace {
 
 constexpr int OpenTimeoutMs = 5000 * kCheckingBuildSlowdown;
+// The grid of spots clickBeside tries, in pixels.
+constexpr qreal BesideStep = 6;
+
+// The item's own area: a text's bounding rectangle is the text drawn.
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
 // What still moves after this (a page's own animation) is left running.
 constexpr int StillLimitMs = 2000 * kCheckingBuildSlowdown;
 // Reads that keep starting one another for this long never end.
@@ -249,6 +258,37 @@ void DevicePageWindow::click(QQuickItem* target, qreal across) const
     MainViewHarness::waitForPlacing(target);
     QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() * across, target->height() / 2)).toPoint());
+}
+
+bool DevicePageWindow::clickBeside(QQuickItem* target) const
+{
+    MainViewHarness::waitForPlacing(target);
+    QQuickItem* content = m_view->contentItem();
+    QVector<QRectF> controls;
+    MainViewHarness::forEachVisible(content, [&controls](QQuickItem* item) {
+        if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickFlickable"))
+            controls.append(sceneRect(item));
+    });
+    const QRectF field = sceneRect(target);
+    const QRectF window(QPointF(0, 0), m_view->size());
+    QVector<QPointF> spots;
+    for (qreal y = BesideStep / 2; y < window.height(); y += BesideStep) {
+        for (qreal x = BesideStep / 2; x < window.width(); x += BesideStep) {
+            const QPointF spot(x, y);
+            const auto takes = [&spot](const QRectF& control) { return control.contains(spot); };
+            if (!field.contains(spot) && std::none_of(controls.cbegin(), controls.cend(), takes))
+                spots.append(spot);
+        }
+    }
+    if (spots.isEmpty())
+        return false;
+    const QPointF centre = field.center();
+    const auto nearer = [&centre](const QPointF& a, const QPointF& b) {
+        return QLineF(a, centre).length() < QLineF(b, centre).length();
+    };
+    const QPointF spot = *std::min_element(spots.cbegin(), spots.cend(), nearer);
+    QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, spot.toPoint());
+    return true;
 }
 
 bool DevicePageWindow::shoot(const QString& name) const

@@ -63,6 +63,10 @@ public:
     // the page holding it is scrolled to show it.
     void click(QQuickItem* target, qreal across = 0.5) const;
     static void bringIntoView(QQuickItem* target);
+    // A left click beside target on the spot nearest to it that no control
+    // takes (a scrolling page's background counts as none), as a user
+    // clicks away from a field; false when the window has no such spot.
+    bool clickBeside(QQuickItem* target) const;
     QImage picture() const { return m_harness.picture(); }
     // With TAVIX_PAGE_SCREENSHOTS naming a folder, writes the window there
     // as name.png, for a look at the page; true when nothing was asked or

@@ -34,7 +34,8 @@ Item {
         var assigned = manager ? manager[look.text] : ""
         if (assigned === "")
             return prefix.replace(/\s*[\/\uFF0F]\s*$/, "")
-        return prefix + manager.translate(assigned)
+        // On one line: a name may break where a key cap does ("LED\nMode-").
+        return prefix + manager.translate(assigned).replace(/\n/g, " ")
     }
 
     width: buttons.width

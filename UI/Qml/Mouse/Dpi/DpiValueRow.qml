@@ -77,9 +77,10 @@ Item {
         TextInput {
             id: input
             objectName: "dpiInput"
+            // The whole frame is the field: a click on its edge stays in it.
             anchors.fill: parent
-            anchors.leftMargin: 10 * row.s
-            anchors.rightMargin: 10 * row.s
+            leftPadding: 10 * row.s
+            rightPadding: 10 * row.s
             verticalAlignment: TextInput.AlignVCenter
             horizontalAlignment: TextInput.AlignHCenter
             maximumLength: 5

@@ -94,10 +94,12 @@ Item {
                     border.width: current ? 2 : 1
                     border.color: current ? Skin.current.auxiliaryColor : Skin.current.color6
 
+                    // A chip holds a keyboard key, shown as printed on it.
                     Text {
+                        objectName: "chipLabel"
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        text: qsTranslate("KeyFunctionTexts", chip.text)
+                        text: chip.text
                         color: Skin.current.color2
                         font.family: Skin.medium
                         font.pixelSize: 14 * panel.s
