@@ -4951,7 +4951,7 @@ protocol</translation>
 <context>
     <name>ProgramEnd</name>
     <message>
-        <location filename="../../app/shell/ProgramEnd.cpp" line="+34"/>
+        <location filename="../../app/shell/ProgramEnd.cpp" line="+41"/>
         <source>A profile is being written to the device. The program closes when the profile write is done.</source>
         <translation>A profile is being written to the device. The program closes when the profile write is done.</translation>
     </message>
@@ -4971,14 +4971,19 @@ protocol</translation>
         <translation>The program was closed before the profile write was done</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+42"/>
         <source>Profile write</source>
         <translation>Profile write</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</source>
         <translation>The last profile write was cut when the program ended: %1 of %2 parts written to %3; the device holds part of the profile; write it again.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The last profile write to %1 ended short as the program closed. %2</source>
+        <translation>The last profile write to %1 ended short as the program closed. %2</translation>
     </message>
 </context>
 <context>
@@ -5082,7 +5087,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1057"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1099"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5092,7 +5097,12 @@ protocol</translation>
         <translation>Another profile transfer is in progress.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
+        <source>The profile was written whole; the device then switched to another configuration.</source>
+        <translation>The profile was written whole; the device then switched to another configuration.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1: %2 of %3 parts written; the device holds part of the profile;</source>
         <translation>%1: %2 of %3 parts written; the device holds part of the profile;</translation>
     </message>
@@ -5112,7 +5122,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-874"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-917"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5122,13 +5132,13 @@ protocol</translation>
         <translation>The program ended before the profile transfer was done</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location line="+348"/>
+        <location line="+106"/>
+        <location line="+384"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location line="-243"/>
         <source>The device is being upgraded or paired; the profile was not written.</source>
         <translation>The device is being upgraded or paired; the profile was not written.</translation>
     </message>
@@ -5147,7 +5157,7 @@ protocol</translation>
         <translation type="vanished">The device switched to another configuration while the profile was written</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+528"/>
         <source>A profile is still being written to the device; the new one was not written. Try again when it is done.</source>
         <translation>A profile is still being written to the device; the new one was not written. Try again when it is done.</translation>
     </message>
