@@ -805,8 +805,8 @@ void ReadDataHandler::restBetweenParts(int ms)
     for (;;) {
         serveBetween(until);
         std::unique_lock<std::mutex> locker(m_mutex);
-        const bool woken = m_workChanged.wait_until(
-            locker, until, [this] { return !m_isRunning || nextBetweenLocked() >= 0; });
+        const bool woken =
+            m_workChanged.wait_until(locker, until, [this] { return !m_isRunning || nextBetweenLocked() >= 0; });
         if (!woken || !m_isRunning || std::chrono::steady_clock::now() >= until)
             return;
     }

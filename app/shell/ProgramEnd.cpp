@@ -113,8 +113,7 @@ void ProgramEnd::writeEnded(const QString& deviceName, int written, int total)
     m_quit();
 }
 
-void ProgramEnd::recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress,
-                           const QString& notice)
+void ProgramEnd::recordCut(ConfigEngine& config, const ReadDataHandler::WriteProgress& progress, const QString& notice)
 {
     QJsonObject cut {{DeviceKey, progress.deviceName}, {WrittenKey, progress.written}, {TotalKey, progress.total}};
     if (!notice.isEmpty())

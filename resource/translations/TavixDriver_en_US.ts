@@ -4971,7 +4971,7 @@ protocol</translation>
         <translation>The program was closed before the profile write was done</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>Profile write</translation>
     </message>
@@ -5087,7 +5087,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1099"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1100"/>
         <source>No device is connected.</source>
         <translation>No device is connected.</translation>
     </message>
@@ -5122,7 +5122,7 @@ protocol</translation>
         <translation>%1 write the profile again.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-917"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-918"/>
         <source>The program is closing.</source>
         <translation>The program is closing.</translation>
     </message>
@@ -5133,7 +5133,7 @@ protocol</translation>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+384"/>
+        <location line="+385"/>
         <source>The device changed before the request was served.</source>
         <translation>The device changed before the request was served.</translation>
     </message>

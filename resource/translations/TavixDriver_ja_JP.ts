@@ -4970,7 +4970,7 @@ protocol</source>
         <translation>プロファイルの書き込みが終わる前にプログラムが終了されました</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>プロファイルの書き込み</translation>
     </message>
@@ -5086,7 +5086,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1099"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1100"/>
         <source>No device is connected.</source>
         <translation>デバイスが接続されていません。</translation>
     </message>
@@ -5121,7 +5121,7 @@ protocol</source>
         <translation>%1プロファイルをもう一度書き込んでください。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-917"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-918"/>
         <source>The program is closing.</source>
         <translation>プログラムを終了しています。</translation>
     </message>
@@ -5132,7 +5132,7 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+384"/>
+        <location line="+385"/>
         <source>The device changed before the request was served.</source>
         <translation>要求が処理される前にデバイスが切り替わりました。</translation>
     </message>

@@ -4970,7 +4970,7 @@ protocol</source>
         <translation>프로필 쓰기가 끝나기 전에 프로그램이 종료되었습니다</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>프로필 쓰기</translation>
     </message>
@@ -5086,7 +5086,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1099"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1100"/>
         <source>No device is connected.</source>
         <translation>연결된 장치가 없습니다.</translation>
     </message>
@@ -5121,7 +5121,7 @@ protocol</source>
         <translation>%1 프로필을 다시 쓰십시오.</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-917"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-918"/>
         <source>The program is closing.</source>
         <translation>프로그램을 종료하는 중입니다.</translation>
     </message>
@@ -5132,7 +5132,7 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+384"/>
+        <location line="+385"/>
         <source>The device changed before the request was served.</source>
         <translation>요청이 처리되기 전에 장치가 바뀌었습니다.</translation>
     </message>

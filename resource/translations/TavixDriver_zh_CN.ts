@@ -4969,7 +4969,7 @@ protocol</source>
         <translation>配置写入完成前程序已关闭</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>配置写入</translation>
     </message>
@@ -5085,7 +5085,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1099"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1100"/>
         <source>No device is connected.</source>
         <translation>未连接设备。</translation>
     </message>
@@ -5120,7 +5120,7 @@ protocol</source>
         <translation>%1请重新写入配置文件。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-917"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-918"/>
         <source>The program is closing.</source>
         <translation>程序正在关闭。</translation>
     </message>
@@ -5131,7 +5131,7 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+384"/>
+        <location line="+385"/>
         <source>The device changed before the request was served.</source>
         <translation>请求处理前设备已切换。</translation>
     </message>

@@ -4969,7 +4969,7 @@ protocol</source>
         <translation>設定檔寫入完成前程式已關閉</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Profile write</source>
         <translation>設定檔寫入</translation>
     </message>
@@ -5085,7 +5085,7 @@ protocol</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1099"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="+1100"/>
         <source>No device is connected.</source>
         <translation>未連接裝置。</translation>
     </message>
@@ -5120,7 +5120,7 @@ protocol</source>
         <translation>%1請重新寫入設定檔。</translation>
     </message>
     <message>
-        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-917"/>
+        <location filename="../../app/dataengine/ReadDataHandler.cpp" line="-918"/>
         <source>The program is closing.</source>
         <translation>程式正在關閉。</translation>
     </message>
@@ -5131,7 +5131,7 @@ protocol</source>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+384"/>
+        <location line="+385"/>
         <source>The device changed before the request was served.</source>
         <translation>請求處理前裝置已切換。</translation>
     </message>

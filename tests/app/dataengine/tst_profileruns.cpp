@@ -400,7 +400,8 @@ private slots:
     {
         runner().addWriteTask(0, "W1", yes, yes, yes);
         runner().addWriteTask(0, "W2", yes, yes, [this] {
-            engine().runForDevice(&m_fixture->device, [] {}, RequestEffect::deviceSwitched());
+            engine().runForDevice(
+                &m_fixture->device, [] {}, RequestEffect::deviceSwitched());
             return true;
         });
         engine().setWriteCloudConfig({{"sleepTime", QVariantMap()}});

@@ -173,18 +173,23 @@ private slots:
         TaskInitializer& runner = fixture.engine.taskRunner();
         QSemaphore writing;
         QSemaphore proceed;
-        runner.addWriteTask(0, "first", [] { return true; }, [] { return true; },
-                            [&] {
-                                writing.release();
-                                proceed.acquire();
-                                return true;
-                            });
-        runner.addWriteTask(0, "second", [] { return true; }, [] { return true; }, [&] {
-            if (deviceSwitches)
-                fixture.engine.runForDevice(&fixture.device, [] {}, RequestEffect::deviceSwitched());
-            return deviceSwitches;
-        });
-        runner.addWriteTask(0, "third", [] { return true; }, [] { return true; }, [] { return true; });
+        runner.addWriteTask(
+            0, "first", [] { return true; }, [] { return true; },
+            [&] {
+                writing.release();
+                proceed.acquire();
+                return true;
+            });
+        runner.addWriteTask(
+            0, "second", [] { return true; }, [] { return true; },
+            [&] {
+                if (deviceSwitches)
+                    fixture.engine.runForDevice(
+                        &fixture.device, [] {}, RequestEffect::deviceSwitched());
+                return deviceSwitches;
+            });
+        runner.addWriteTask(
+            0, "third", [] { return true; }, [] { return true; }, [] { return true; });
         fixture.engine.setWriteCloudConfig({{"sleepTime", QVariantMap()}});
         QVERIFY(writing.tryAcquire(1, 5000));
         const auto end = endOf(fixture.engine);
